@@ -15,6 +15,8 @@
 #include "apps/cli_session.hpp"
 #include "apps/run_args.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
@@ -57,7 +59,7 @@ std::string message_text(std::string_view code) {
     Num<5> number;
     number.set(Decimal(std::atoi(std::string(code).c_str())));
     Text<62> text;
-    if (Registry::instance().known("PGMS\\STDR0029.DLL")) call("PGMS\\STDR0029.DLL", number, text);
+    if (Registry::instance().known(routines::STDR0029)) call(routines::STDR0029, number, text);
     return latin1_to_utf8(text.trimmed());
 }
 
@@ -120,7 +122,7 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     Text<80> heading;
     Text<20> installation;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00108.DLL", heading, installation, result, s.type(), s.env(), s.conn());
+    call(routines::CHK00108, heading, installation, result, s.type(), s.env(), s.conn());
     Text<2> company(o.company_given ? utf8_to_latin1(o.company) : std::string(installation.view().substr(6, 2)));
     Text<8> unit(o.unit_given ? utf8_to_latin1(o.unit) : std::string(installation.view().substr(8, 8)));
     Text<15> user(utf8_to_latin1(o.user));
@@ -130,7 +132,7 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
         Text<1> kind("N");
         Text<8> caller("ERPBATCH"), name(base);
         Text<256> file;
-        call("PGMS\\STDR0039.DLL", kind, caller, name, file, s.type(), s.env(), s.conn());
+        call(routines::STDR0039, kind, caller, name, file, s.type(), s.env(), s.conn());
         return file;
     };
     Text<256> parameters = temp_file("PARAM");

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/field.hpp"
@@ -24,7 +25,7 @@ public:
         Text<100> details;
         Text<8> password;
         Num<5> result;
-        call("PGMS\\STDR0012.DLL", code, details, user, password, type_, result, env_, conn_);
+        call(routines::STDR0012, code, details, user, password, type_, result, env_, conn_);
         if (result.view() != "00000") {
             err << tool_ << ": a conexão falhou (mensagem " << result.view() << ")\n";
             return false;
@@ -32,7 +33,7 @@ public:
         return true;
     }
     ~CliSession() {
-        if (conn_id()) call("PGMS\\STDR0021.DLL", env_, conn_);
+        if (conn_id()) call(routines::STDR0021, env_, conn_);
     }
     Text<15>& type() { return type_; }
     Bin4& env() { return env_; }

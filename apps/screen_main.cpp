@@ -9,6 +9,8 @@
 #include "outside/routine.hpp"
 #include "pgms/STDR/STDR0038.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/CBX.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/schema.hpp"
@@ -20,7 +22,7 @@ namespace erp::apps {
 
 namespace {
 
-constexpr std::string_view kConnectionList = "PGMS\\CBX\\CBXP0028.DLL";
+constexpr std::string_view kConnectionList = routines::CBXP0028;
 constexpr std::size_t kListEntries = 50, kListEntry = 16;
 
 // Tables every login reads or writes; a database without them was never set
@@ -34,7 +36,7 @@ constexpr std::string_view kProbe =
 // The message text of a number (Latin-1, blanks cut).
 std::string message_text(Num<5>& number) {
     Text<62> text;
-    call("PGMS\\STDR0029.DLL", number, text);
+    call(routines::STDR0029, number, text);
     return std::string(text.trimmed());
 }
 

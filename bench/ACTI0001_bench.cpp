@@ -8,6 +8,9 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/ACT/ACTI0001.hpp"
+#include "routines/ACT.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/files/line_file.hpp"
@@ -51,12 +54,12 @@ struct PostingDb : erp::bench::SqliteFile {
         const fs::path file = dir / "CTBLGCOP";
         const erp::act::PostingParameters p = parameters();
         erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&p), sizeof p));
-        return run_batch("PGMS\\ACT\\ACTI0001.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "nada").string(),
+        return run_batch(erp::routines::ACTI0001, {"01", "UNID01  ", "BENCH"}, (dir / "nada").string(),
                          file.string())
             .str();
     }
 
-    erp::ScopedFake company{"PGMS\\CHK\\CHK00144.DLL", [](erp::Args a) {
+    erp::ScopedFake company{erp::routines::CHK00144, [](erp::Args a) {
                                 erp::text_store(a[10].bytes(), "00000");
                                 return 0;
                             }};
@@ -71,7 +74,7 @@ PostingDb& load_db() {
 // stops there with that movement rolled back and nothing else written.
 void BM_ACTI0001_Load(benchmark::State& state) {
     PostingDb& db = load_db();
-    erp::ScopedFake refuse("PGMS\\INS\\DA018N01.DLL", [](erp::Args) { return -1; });
+    erp::ScopedFake refuse(erp::routines::DA018N01, [](erp::Args) { return -1; });
     for (auto _ : state) {
         if (db.run() != "01599") state.SkipWithError("the load did not reach the posting");
     }

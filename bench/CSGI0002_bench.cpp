@@ -12,6 +12,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/CSG/CSGI0002.hpp"
+#include "routines/CSG.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {
@@ -69,7 +70,7 @@ struct ForecastDb : erp::bench::SqliteFile {
         const std::filesystem::path file = dir / "CSTLDESE";
         const erp::csg::DisbursementParameters p = parameters();
         erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&p), sizeof p));
-        return run_batch("PGMS\\CSG\\CSGI0002.DLL", {"01", "MATRIZ  ", "BENCH"}, (dir / "CSTRDES2").string(),
+        return run_batch(erp::routines::CSGI0002, {"01", "MATRIZ  ", "BENCH"}, (dir / "CSTRDES2").string(),
                          file.string())
             .str();
     }

@@ -11,6 +11,7 @@
 #include "bench/sqlite_file.hpp"
 #include "pgms/CSG/cost_queries.hpp"
 #include "pgms/CSG/cost_report.hpp"
+#include "routines/CSG.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {
@@ -71,7 +72,7 @@ CostReportParameters parameters() {
 struct CostDb : erp::bench::SqliteFile {
     CostDb() : SqliteFile("erp-csgi0003", orders_sql()) {}
 
-    std::string run(std::string_view dll = "PGMS\\CSG\\CSGI0003.DLL") {
+    std::string run(std::string_view dll = erp::routines::CSGI0003) {
         const fs::path file = dir / "CSTLHOPR";
         const CostReportParameters p = parameters();
         erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&p), sizeof p));
@@ -122,7 +123,7 @@ void BM_CSGI0004_Report(benchmark::State& state) {
     const std::size_t rows = db.bare(kCurrencies);
     if (rows < static_cast<std::size_t>(kOrders * kRows)) state.SkipWithError("the fixture gave too few rows");
     erp::bench::time_against_loop(
-        state, [&] { return db.run("PGMS\\CSG\\CSGI0004.DLL"); }, [&] { return db.bare(kCurrencies); }, rows, 3.0);
+        state, [&] { return db.run(erp::routines::CSGI0004); }, [&] { return db.bare(kCurrencies); }, rows, 3.0);
     state.SetItemsProcessed(state.iterations() * kOrders);
     state.counters["rows"] = static_cast<double>(rows);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/sqlite_file.hpp"
+#include "routines/KRA.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::kra {
@@ -83,7 +84,7 @@ struct OrdersDb : erp::bench::SqliteFile {
     std::string run() {
         const std::filesystem::path file = dir / "SUPLOCIM";
         erp::files::write_parameter_file(file.string(), record());
-        return run_batch("PGMS\\KRA\\KRAI0001.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "KRAROCIM").string(),
+        return run_batch(erp::routines::KRAI0001, {"01", "UNID01  ", "BENCH"}, (dir / "KRAROCIM").string(),
                          file.string())
             .str();
     }

@@ -13,6 +13,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/MTL/stock_analysis.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -50,7 +51,7 @@ struct GoodsDb : erp::bench::SqliteFile {
     std::string run() {
         const fs::path file = dir / "ADMLEMTE";
         erp::files::write_parameter_file(file.string(), std::string(139, ' ') + "0");
-        return run_batch("PGMS\\MTL\\MTLI0003.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "ADMREMTE").string(),
+        return run_batch(erp::routines::MTLI0003, {"01", "UNID01  ", "BENCH"}, (dir / "ADMREMTE").string(),
                          file.string())
             .str();
     }

@@ -14,6 +14,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/MTL/receiving_note_print.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -57,7 +58,7 @@ struct NotesDb : erp::bench::SqliteFile {
     std::string run() {
         const std::filesystem::path file = dir / "ADMLNRMI";
         erp::files::write_parameter_file(file.string(), std::string(80, ' ') + std::string(83, '0') + "1111");
-        return run_batch("PGMS\\MTL\\MTLI0007.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "ADMRNRMI").string(),
+        return run_batch(erp::routines::MTLI0007, {"01", "UNID01  ", "BENCH"}, (dir / "ADMRNRMI").string(),
                          file.string())
             .str();
     }

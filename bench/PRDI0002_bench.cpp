@@ -12,6 +12,7 @@
 #include "bench/sqlite_file.hpp"
 #include "pgms/PRD/PRDI0002.hpp"
 #include "pgms/PRD/time_booking_parameters.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {
@@ -58,7 +59,7 @@ struct BookingsDb : erp::bench::SqliteFile {
     std::string run() {
         const std::filesystem::path file = dir / "CPRLAPOP";
         erp::files::write_parameter_file(file.string(), std::string(parameters().view()));
-        return run_batch("PGMS\\PRD\\PRDI0002.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "CPRRAPOP").string(),
+        return run_batch(erp::routines::PRDI0002, {"01", "UNID01  ", "BENCH"}, (dir / "CPRRAPOP").string(),
                          file.string())
             .str();
     }

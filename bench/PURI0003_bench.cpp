@@ -11,6 +11,8 @@
 #include <string>
 
 #include "bench/sqlite_file.hpp"
+#include "routines/GEN.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::pur {
@@ -94,10 +96,10 @@ void BM_PURI0003_ImportData(benchmark::State& state) {
                                                     14, 14, 14, 14, 14, 16, 13, 55, 4,  15, 11, 55, 1};
     const std::string text = erp::pur::puri0003_statement(std::string(129, ' '), "01", "UNID01  ");
     // One untimed turn of each first: the file's pages in the cache for both.
-    db.run("PGMS\\PUR\\PURI0003.DLL", "SUPLDIOC", 129);
+    db.run(erp::routines::PURI0003, "SUPLDIOC", 129);
     db.bare_fetch(text, kWidths);
     const double run_seconds = erp::bench::time_against_loop(
-        state, [&] { return db.run("PGMS\\PUR\\PURI0003.DLL", "SUPLDIOC", 129); },
+        state, [&] { return db.run(erp::routines::PURI0003, "SUPLDIOC", 129); },
         [&] { return db.bare_fetch(text, kWidths); }, kInstallments, 1.3);
     state.counters["rows_per_second"] = state.iterations() * kInstallments / run_seconds;
     state.SetItemsProcessed(state.iterations() * kInstallments);
@@ -108,10 +110,10 @@ void BM_GENI0002_Classifications(benchmark::State& state) {
     ReportsDb& db = reports_db();
     static constexpr std::array<int, 21> kWidths = {15, 40, 8, 6, 6, 6, 4, 1, 1, 1, 2, 1, 15, 1, 7, 3, 2, 4, 1, 2, 55};
     const std::string text = erp::gen::geni0002_statement("SYBASEANY      ", "01", "UNID01  ");
-    db.run("PGMS\\GEN\\GENI0002.DLL", "GRLLCLFI", 80);
+    db.run(erp::routines::GENI0002, "GRLLCLFI", 80);
     db.bare_fetch(text, kWidths);
     const double run_seconds = erp::bench::time_against_loop(
-        state, [&] { return db.run("PGMS\\GEN\\GENI0002.DLL", "GRLLCLFI", 80); },
+        state, [&] { return db.run(erp::routines::GENI0002, "GRLLCLFI", 80); },
         [&] { return db.bare_fetch(text, kWidths); }, kClassifications * 2, 1.3);
     state.counters["rows_per_second"] = state.iterations() * kClassifications * 2 / run_seconds;
     state.SetItemsProcessed(state.iterations() * kClassifications * 2);

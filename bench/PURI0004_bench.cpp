@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/sqlite_file.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -80,7 +81,7 @@ struct LettersDb : erp::bench::SqliteFile {
     std::string run() {
         const std::filesystem::path file = dir / "SUPLEMCP";
         erp::files::write_parameter_file(file.string(), record());
-        std::string result = run_batch("PGMS\\PUR\\PURI0004.DLL", {"01", "UNID01  ", "BENCH"},
+        std::string result = run_batch(erp::routines::PURI0004, {"01", "UNID01  ", "BENCH"},
                                        (dir / "SUPREMCP").string(), file.string())
                                  .str();
         erp::db::StatementRunner(ctx()).run("UPDATE SUPACOLE SET ACOLE_STATUS = ' '");

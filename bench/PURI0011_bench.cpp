@@ -14,6 +14,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::pur {
@@ -97,7 +98,7 @@ struct RequisitionsDb : erp::bench::SqliteFile {
     std::string run() {
         const std::filesystem::path file = dir / "SUPLRCIM";
         erp::files::write_parameter_file(file.string(), record());
-        return run_batch("PGMS\\PUR\\PURI0011.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "SUPRRCIM").string(),
+        return run_batch(erp::routines::PURI0011, {"01", "UNID01  ", "BENCH"}, (dir / "SUPRRCIM").string(),
                          file.string())
             .str();
     }

@@ -12,6 +12,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/SCH/SCHI0003.hpp"
+#include "routines/SCH.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {
@@ -59,7 +60,7 @@ struct VarianceDb : erp::bench::SqliteFile {
         const std::filesystem::path file = dir / "PLNLVCMO";
         const erp::sch::VarianceParameters p = parameters();
         erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&p), sizeof p));
-        return run_batch("PGMS\\SCH\\SCHI0003.DLL", {"01", "MATRIZ  ", "BENCH"}, (dir / "PLNRVCMO").string(),
+        return run_batch(erp::routines::SCHI0003, {"01", "MATRIZ  ", "BENCH"}, (dir / "PLNRVCMO").string(),
                          file.string())
             .str();
     }

@@ -31,6 +31,7 @@
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {
@@ -98,7 +99,7 @@ std::string run_efd(erp::bench::BenchDb& db) {
     r.text_file.set((db.dir / "efd.txt").string());
     const fs::path file = db.dir / "LVFLGEFD";
     erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&r), sizeof r));
-    return db.run_batch("PGMS\\TXB\\TXBI0001.DLL", {"01", "UNID01  ", "BENCH"}, (db.dir / "LVFRGEFD").string(),
+    return db.run_batch(erp::routines::TXBI0001, {"01", "UNID01  ", "BENCH"}, (db.dir / "LVFRGEFD").string(),
                         file.string())
         .str();
 }

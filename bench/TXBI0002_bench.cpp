@@ -19,6 +19,7 @@
 #include "bench/sqlite_file.hpp"
 #include "pgms/TXB/TXBI0002.hpp"
 #include "pgms/TXB/TXBI0002_stock.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
@@ -192,7 +193,7 @@ void BM_BookRun(benchmark::State& state) {
     for (auto _ : state) {
         erp::files::write_parameter_file(params, std::string(reinterpret_cast<const char*>(&p), sizeof p));
         const erp::Num<5> code =
-            db.run_batch("PGMS\\TXB\\TXBI0002.DLL", {"01", "MATRIZ", "BENCH"}, dir + "/erp-book-bench.txt", params);
+            db.run_batch(erp::routines::TXBI0002, {"01", "MATRIZ", "BENCH"}, dir + "/erp-book-bench.txt", params);
         if (code.view() != "00000") state.SkipWithError("the run failed");
     }
     state.SetItemsProcessed(state.iterations() * kRunItems);

@@ -33,6 +33,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/TXB/TXBI0003.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
@@ -90,7 +91,7 @@ INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RE
 std::string run_register(erp::bench::BenchDb& db, const std::string& params) {
     const fs::path file = db.dir / "LVFLGRSA";
     erp::files::write_parameter_file(file.string(), params);
-    return db.run_batch("PGMS\\TXB\\TXBI0003.DLL", {"01", "UNID01  ", "BENCH"}, (db.dir / "LVFRGRSA").string(),
+    return db.run_batch(erp::routines::TXBI0003, {"01", "UNID01  ", "BENCH"}, (db.dir / "LVFRGRSA").string(),
                         file.string())
         .str();
 }

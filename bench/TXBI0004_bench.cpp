@@ -12,6 +12,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/TXB/TXBI0004.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/files/line_file.hpp"
@@ -78,7 +79,7 @@ struct In86Db : erp::bench::SqliteFile {
         const erp::txb::In86Parameters p = parameters();
         const fs::path file = dir / "LVFLIN86";
         erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&p), sizeof p));
-        return run_batch("PGMS\\TXB\\TXBI0004.DLL", {"01", "UNID01  ", "BENCH"}, (dir / "LVFRIN86").string(),
+        return run_batch(erp::routines::TXBI0004, {"01", "UNID01  ", "BENCH"}, (dir / "LVFRIN86").string(),
                          file.string())
             .str();
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 
 namespace {
@@ -68,7 +69,7 @@ void BM_ConverterByName(benchmark::State& state) {
     char in[18] = {'-', '1', '5', '0', '.', '5'};
     for (std::size_t i = 6; i < sizeof in; ++i) in[i] = ' ';
     char out[18];
-    for (auto _ : state) benchmark::DoNotOptimize(erp::call("PGMS\\STDR0018.DLL", in, out));
+    for (auto _ : state) benchmark::DoNotOptimize(erp::call(erp::routines::STDR0018, in, out));
 }
 BENCHMARK(BM_ConverterByName);
 
@@ -81,14 +82,14 @@ void BM_ConverterBlankByName(benchmark::State& state) {
     char in[18];
     for (char& c : in) c = ' ';
     char out[18];
-    for (auto _ : state) benchmark::DoNotOptimize(erp::call("PGMS\\STDR0018.DLL", in, out));
+    for (auto _ : state) benchmark::DoNotOptimize(erp::call(erp::routines::STDR0018, in, out));
 }
 BENCHMARK(BM_ConverterBlankByName);
 
 // The same two calls through the converter resolved once by its name, as
 // the NF-e row calls it.
 void BM_ConverterResolved(benchmark::State& state) {
-    const erp::ResolvedProgram converter("PGMS\\STDR0018.DLL");
+    const erp::ResolvedProgram converter(erp::routines::STDR0018);
     char in[18] = {'-', '1', '5', '0', '.', '5'};
     for (std::size_t i = 6; i < sizeof in; ++i) in[i] = ' ';
     char out[18];
@@ -97,7 +98,7 @@ void BM_ConverterResolved(benchmark::State& state) {
 BENCHMARK(BM_ConverterResolved);
 
 void BM_ConverterBlankResolved(benchmark::State& state) {
-    const erp::ResolvedProgram converter("PGMS\\STDR0018.DLL");
+    const erp::ResolvedProgram converter(erp::routines::STDR0018);
     char in[18];
     for (char& c : in) c = ' ';
     char out[18];
@@ -112,7 +113,7 @@ void BM_FormatterByName(benchmark::State& state) {
     char text[20];
     char value[18] = {'0', '0', '0', '0', '0', '1', '2', '3', '4', '5', '6', '7', '0', '0', '0', '0', '0', '0'};
     char unused[18] = {};
-    for (auto _ : state) benchmark::DoNotOptimize(erp::call("PGMS\\STDR0024.DLL", mask, text, value, unused));
+    for (auto _ : state) benchmark::DoNotOptimize(erp::call(erp::routines::STDR0024, mask, text, value, unused));
 }
 BENCHMARK(BM_FormatterByName);
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/odbc.hpp"
@@ -99,7 +100,7 @@ private:
 };
 
 void BM_CHK00160(benchmark::State& state) {
-    Call call("PGMS\\CHK\\CHK00160.DLL", {"1", "S", "0000000100", "01", "00", std::string(5445, ' ')});
+    Call call(erp::routines::CHK00160, {"1", "S", "0000000100", "01", "00", std::string(5445, ' ')});
     for (auto _ : state) {
         call.run();
         if (call.p(5) != "07") state.SkipWithError("wrong highest line");
@@ -109,7 +110,7 @@ void BM_CHK00160(benchmark::State& state) {
 BENCHMARK(BM_CHK00160)->Iterations(kCalls)->Unit(benchmark::kMicrosecond);
 
 void BM_CHK00112(benchmark::State& state) {
-    Call call("PGMS\\CHK\\CHK00112.DLL", {"1", "S", "0000000100", "01", "00", std::string(4550, ' ')});
+    Call call(erp::routines::CHK00112, {"1", "S", "0000000100", "01", "00", std::string(4550, ' ')});
     for (auto _ : state) {
         call.run();
         if (call.p(5) != "03") state.SkipWithError("wrong count");

@@ -23,6 +23,9 @@
 #include <string>
 
 #include "pgms/SLS/SLSI0007.hpp"
+#include "routines/CHK.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -93,19 +96,19 @@ void per_invoice(benchmark::State& state) {
 // The routines outside the print answer at once: the server clock, the
 // company check, the party's other addresses and the address line.
 struct OutsideAnswers {
-    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock{erp::routines::STDR0033, [](Args a) {
                          text_store(a[0].bytes(), "202612131530000000");
                          return 0;
                      }};
-    ScopedFake company{"PGMS\\CHK\\CHK00144.DLL", [](Args a) {
+    ScopedFake company{erp::routines::CHK00144, [](Args a) {
                            text_store(a[10].bytes(), "00000");
                            return 0;
                        }};
-    ScopedFake addresses{"PGMS\\CHK\\CHK00113.DLL", [](Args a) {
+    ScopedFake addresses{erp::routines::CHK00113, [](Args a) {
                              text_store(a[15].bytes(), "00003");
                              return 0;
                          }};
-    ScopedFake address_line{"PGMS\\CHK\\CHK00080.DLL", [](Args a) {
+    ScopedFake address_line{erp::routines::CHK00080, [](Args a) {
                                 text_store(a[2].bytes(), "AVENIDA DAS INDUSTRIAS, 1500 - CAMPINAS/SP");
                                 return 0;
                             }};
@@ -144,7 +147,7 @@ void BM_ProofPrint_Grown(benchmark::State& state) {
         const double cpu0 = bench::process_cpu_seconds() + db.server_cpu_seconds();
         const auto t0 = std::chrono::steady_clock::now();
         files::write_parameter_file(param_file, record);
-        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", {"01", "MATRIZ  "}, print_file, param_file);
+        const Num<5> result = db.run_batch(erp::routines::SLSI0007, {"01", "MATRIZ  "}, print_file, param_file);
         if (result.value() != 0) state.SkipWithError("the print failed");
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         cpu += bench::process_cpu_seconds() + db.server_cpu_seconds() - cpu0;
@@ -168,7 +171,7 @@ void BM_ProofPrint_Print(benchmark::State& state) {
     const std::string print_file = (db.dir / "VNDRNFIM").string();
     for (auto _ : state) {
         files::write_parameter_file(param_file, record);  // the run deletes it
-        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0007.DLL", {"01", "MATRIZ  "}, print_file, param_file);
+        const Num<5> result = db.run_batch(erp::routines::SLSI0007, {"01", "MATRIZ  "}, print_file, param_file);
         if (result.value() != 0) state.SkipWithError("the print failed");
     }
     per_invoice(state);

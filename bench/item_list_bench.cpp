@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/bench_db.hpp"
+#include "routines/LKP.hpp"
 #include "runtime/call/program.hpp"
 
 namespace {
@@ -58,7 +59,7 @@ struct Call {
         values[15] = "000000000";
         std::vector<ArgView> views;
         for (std::string& v : values) views.push_back(ArgView{v.data(), v.size()});
-        Registry::instance().call("PGMS\\LKP\\LKPR0027.DLL", Args(views.data(), views.size()));
+        Registry::instance().call(erp::routines::LKPR0027, Args(views.data(), views.size()));
     }
 };
 

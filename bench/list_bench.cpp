@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/sqlite_file.hpp"
+#include "routines/LKP.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
@@ -85,7 +86,7 @@ struct Call {
     void run() {
         std::vector<erp::ArgView> views;
         for (std::string& v : values) views.push_back(erp::ArgView{v.data(), v.size()});
-        erp::Registry::instance().call("PGMS\\LKP\\LKPR0001.DLL",
+        erp::Registry::instance().call(erp::routines::LKPR0001,
                                        erp::Args(views.data(), views.size()));
     }
 };

@@ -28,6 +28,9 @@
 #include "bench/import_sink.hpp"
 #include "pgms/MTL/interface_rows.hpp"
 #include "pgms/MTL/nfe_reader.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
@@ -147,12 +150,12 @@ void BM_NfeImportSQLite(benchmark::State& state) {
     char env[4], con[4];
     erp::db::store_id(env, conn.env);
     erp::db::store_id(con, conn.conn);
-    erp::ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [](erp::Args a) {
+    erp::ScopedFake company(erp::routines::CHK00144, [](erp::Args a) {
         std::memcpy(a[4].data, "011222333000181", 15);
         std::memcpy(a[10].data, "00000", 5);
         return 0;
     });
-    erp::ScopedFake texts("PGMS\\STDR0029.DLL", [](erp::Args a) {
+    erp::ScopedFake texts(erp::routines::STDR0029, [](erp::Args a) {
         std::memset(a[1].data, ' ', a[1].size);
         return 0;
     });
@@ -180,7 +183,7 @@ void BM_NfeImportSQLite(benchmark::State& state) {
         erp::Text<8> unit("MATRIZ");
         char type[16] = "SYBASEANY      ";
         state.ResumeTiming();
-        erp::call("PGMS\\MTL\\MTLI0011.DLL", kind, print, params, result, user, company_code, unit, type, env, con);
+        erp::call(erp::routines::MTLI0011, kind, print, params, result, user, company_code, unit, type, env, con);
         state.PauseTiming();
         written = static_cast<std::size_t>(
             std::distance(fs::directory_iterator(dir / "in" / "ESPERA"), fs::directory_iterator{}));

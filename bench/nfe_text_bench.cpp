@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
@@ -105,7 +107,7 @@ std::string file_text(const fs::path& path) {
 void BM_NfeText_Lot(benchmark::State& state) {
     static TextDb db;
     // The server clock answers at once.
-    ScopedFake clock("PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock(erp::routines::STDR0033, [](Args a) {
         text_store(a[0].bytes(), "202612141015300000000");
         return 0;
     });
@@ -120,7 +122,7 @@ void BM_NfeText_Lot(benchmark::State& state) {
         for (const auto& f : fs::directory_iterator(folder)) fs::remove(f.path());
         files::write_parameter_file(param_file, record);  // the run deletes it
         state.ResumeTiming();
-        const Num<5> result = db.run_batch("PGMS\\SLS\\SLSI0002.DLL", {"01", "MATRIZ  "}, print_file, param_file);
+        const Num<5> result = db.run_batch(erp::routines::SLSI0002, {"01", "MATRIZ  "}, print_file, param_file);
         if (result.value() != 0) {
             state.SkipWithError(("the run answered " + result.str()).c_str());
             break;

@@ -5,6 +5,7 @@
 // window LKPW0002 lists: the engineering suite that keeps item revisions is
 // not part of this installation, so the list is empty and the count "00".
 #include "outside/routine.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::outside {
 namespace {
@@ -18,7 +19,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0003, "PGMS\\CBX\\CBXP0003.DLL");
+ERP_REGISTER_PROGRAM(CBXP0003, routines::CBXP0003);
 
 }  // namespace
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // (register_list.hpp). An unknown state ("C"): message 3 "Registro não
 // cadastrado".
 #include "outside/register_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::outside {
 
@@ -35,6 +36,6 @@ public:
         return Params<1, 2, 20, 2, kRows * 3, 5, 15, 4, 4>::list();
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0009, "PGMS\\CBX\\CBXP0009.DLL");
+ERP_REGISTER_PROGRAM(CBXP0009, routines::CBXP0009);
 
 }  // namespace erp::outside

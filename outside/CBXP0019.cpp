@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "outside/routine.hpp"
+#include "routines/CBX.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/screen/row_notes.hpp"
 
@@ -58,6 +59,6 @@ public:
 private:
     static constexpr int kMsgReadFailed = 1599;
 };
-ERP_REGISTER_PROGRAM(CBXP0019, "PGMS\\CBX\\CBXP0019.DLL");
+ERP_REGISTER_PROGRAM(CBXP0019, routines::CBXP0019);
 
 }  // namespace erp::outside

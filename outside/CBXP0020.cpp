@@ -7,6 +7,7 @@
 // register: message 260 "Código ou Tabela de Condição de Entrega não
 // cadastrada".
 #include "outside/register_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::outside {
 
@@ -33,7 +34,7 @@ private:
         sql.text(code.str());
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0020, "PGMS\\CBX\\CBXP0020.DLL");
+ERP_REGISTER_PROGRAM(CBXP0020, routines::CBXP0020);
 
 }  // namespace cbxp0020_local
 }  // namespace erp::outside

@@ -5,6 +5,7 @@
 // operations are those of every list filler (register_list.hpp). An unknown
 // mode ("C") or an empty register: message 3 "Registro não cadastrado".
 #include "outside/register_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::outside {
 
@@ -31,7 +32,7 @@ private:
         sql.text(code.str());
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0021, "PGMS\\CBX\\CBXP0021.DLL");
+ERP_REGISTER_PROGRAM(CBXP0021, routines::CBXP0021);
 
 }  // namespace cbxp0021_local
 }  // namespace erp::outside

@@ -22,6 +22,7 @@
 
 #include "outside/connection_file.hpp"
 #include "outside/routine.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::outside {
 
@@ -99,6 +100,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0028, "PGMS\\CBX\\CBXP0028.DLL");
+ERP_REGISTER_PROGRAM(CBXP0028, routines::CBXP0028);
 
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // filler (register_list.hpp). An unknown code ("C") or an empty register:
 // message 1029 "Código ou Tabela de Tributação de ICMS não Cadastrado".
 #include "outside/register_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::outside {
 
@@ -32,7 +33,7 @@ private:
         sql.text(code.str());
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0030, "PGMS\\CBX\\CBXP0030.DLL");
+ERP_REGISTER_PROGRAM(CBXP0030, routines::CBXP0030);
 
 }  // namespace cbxp0030_local
 }  // namespace erp::outside

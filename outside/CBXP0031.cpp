@@ -6,6 +6,7 @@
 // every list filler (register_list.hpp), " " clearing the type to "0". An
 // unknown type ("C"): message 3 "Registro não cadastrado".
 #include "outside/register_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::outside {
 
@@ -29,7 +30,7 @@ public:
         return Params<1, 1, 30, 2, kRows * 2, 5, 15, 4, 4>::list();
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0031, "PGMS\\CBX\\CBXP0031.DLL");
+ERP_REGISTER_PROGRAM(CBXP0031, routines::CBXP0031);
 
 }  // namespace cbxp0031_local
 }  // namespace erp::outside

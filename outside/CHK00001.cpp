@@ -8,6 +8,7 @@
 // answers 13 and leaves the factor as it was: the order lines then keep
 // their own.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -41,6 +42,6 @@ public:
 private:
     static constexpr int kMsgNoFactor = 13;
 };
-ERP_REGISTER_PROGRAM(CHK00001, "PGMS\\CHK\\CHK00001.DLL");
+ERP_REGISTER_PROGRAM(CHK00001, routines::CHK00001);
 
 }  // namespace erp::outside

@@ -21,6 +21,7 @@
 // function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -67,7 +68,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00002, "PGMS\\CHK\\CHK00002.DLL");
+ERP_REGISTER_PROGRAM(CHK00002, routines::CHK00002);
 
 }  // namespace
 }  // namespace erp::outside

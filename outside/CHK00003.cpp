@@ -19,6 +19,7 @@
 //   changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -80,7 +81,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00003, "PGMS\\CHK\\CHK00003.DLL");
+ERP_REGISTER_PROGRAM(CHK00003, routines::CHK00003);
 
 }  // namespace
 }  // namespace chk00003_local

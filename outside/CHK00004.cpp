@@ -20,6 +20,7 @@
 // nothing; "00000" is left as the caller passed it.
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
@@ -78,6 +79,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00004, "PGMS\\CHK\\CHK00004.DLL");
+ERP_REGISTER_PROGRAM(CHK00004, routines::CHK00004);
 
 }  // namespace erp::outside

@@ -17,6 +17,7 @@
 // function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -57,7 +58,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00007, "PGMS\\CHK\\CHK00007.DLL");
+ERP_REGISTER_PROGRAM(CHK00007, routines::CHK00007);
 
 }  // namespace
 }  // namespace chk00007_local

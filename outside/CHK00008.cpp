@@ -28,6 +28,7 @@
 
 #include "outside/routine.hpp"
 #include "outside/text_page.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -106,5 +107,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00008, "PGMS\\CHK\\CHK00008.DLL");
+ERP_REGISTER_PROGRAM(CHK00008, routines::CHK00008);
 }  // namespace erp::outside

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::outside {
@@ -49,6 +50,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00009, "PGMS\\CHK\\CHK00009.DLL");
+ERP_REGISTER_PROGRAM(CHK00009, routines::CHK00009);
 
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -38,7 +39,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00010, "PGMS\\CHK\\CHK00010.DLL");
+ERP_REGISTER_PROGRAM(CHK00010, routines::CHK00010);
 
 }  // namespace
 }  // namespace erp::outside

@@ -17,6 +17,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -64,6 +65,6 @@ private:
 
     static constexpr int kMsgReadFailed = 1599;
 };
-ERP_REGISTER_PROGRAM(CHK00012, "PGMS\\CHK\\CHK00012.DLL");
+ERP_REGISTER_PROGRAM(CHK00012, routines::CHK00012);
 
 }  // namespace erp::outside

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -111,7 +112,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00013, "PGMS\\CHK\\CHK00013.DLL");
+ERP_REGISTER_PROGRAM(CHK00013, routines::CHK00013);
 
 }  // namespace
 }  // namespace erp::outside

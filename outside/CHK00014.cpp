@@ -25,6 +25,7 @@
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::outside {
@@ -124,7 +125,7 @@ private:
         return Decimal::from_digits(std::string_view(digits, 14), 2, negative);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00014, "PGMS\\CHK\\CHK00014.DLL");
+ERP_REGISTER_PROGRAM(CHK00014, routines::CHK00014);
 
 }  // namespace
 }  // namespace erp::outside

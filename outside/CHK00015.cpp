@@ -22,6 +22,7 @@
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "pgms/SCH/SCHI0003.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -84,7 +85,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00015, "PGMS\\CHK\\CHK00015.DLL");
+ERP_REGISTER_PROGRAM(CHK00015, routines::CHK00015);
 
 }  // namespace
 }  // namespace erp::outside

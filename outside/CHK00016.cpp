@@ -35,6 +35,7 @@
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -139,7 +140,7 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00016, "PGMS\\CHK\\CHK00016.DLL");
+ERP_REGISTER_PROGRAM(CHK00016, routines::CHK00016);
 
 }  // namespace
 }  // namespace chk00016_local

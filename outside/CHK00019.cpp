@@ -6,6 +6,7 @@
 // answers "00000", as the receiving and invoice screens that pass their
 // note's flags rely on.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -25,7 +26,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00019, "PGMS\\CHK\\CHK00019.DLL");
+ERP_REGISTER_PROGRAM(CHK00019, routines::CHK00019);
 
 }  // namespace
 }  // namespace erp::outside

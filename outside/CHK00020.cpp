@@ -10,6 +10,7 @@
 // open to everyone (no user is known yet, or the password must be changed
 // before anything else). Another operation does nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -48,6 +49,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00020, "PGMS\\CHK\\CHK00020.DLL");
+ERP_REGISTER_PROGRAM(CHK00020, routines::CHK00020);
 
 }  // namespace erp::outside

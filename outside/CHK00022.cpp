@@ -13,6 +13,7 @@
 // Every other function (the invoice lines screen's sales-unit check, "2")
 // answers "00000" and changes nothing else.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -61,7 +62,7 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00022, "PGMS\\CHK\\CHK00022.DLL");
+ERP_REGISTER_PROGRAM(CHK00022, routines::CHK00022);
 
 }  // namespace
 }  // namespace erp::outside

@@ -11,6 +11,7 @@
 // share. Another function code answers message 3 and changes nothing.
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -56,7 +57,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00023, "PGMS\\CHK\\CHK00023.DLL");
+ERP_REGISTER_PROGRAM(CHK00023, routines::CHK00023);
 
 }  // namespace
 }  // namespace chk00023_local

@@ -10,6 +10,7 @@
 // The other fields are the callers' own: the routine leaves them as passed,
 // and another function leaves everything as it was.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -43,6 +44,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00024, "PGMS\\CHK\\CHK00024.DLL");
+ERP_REGISTER_PROGRAM(CHK00024, routines::CHK00024);
 
 }  // namespace erp::outside

@@ -24,6 +24,7 @@
 // Another function code changes nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -93,6 +94,6 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00025, "PGMS\\CHK\\CHK00025.DLL");
+ERP_REGISTER_PROGRAM(CHK00025, routines::CHK00025);
 
 }  // namespace erp::outside

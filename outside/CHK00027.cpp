@@ -12,6 +12,7 @@
 // before the number is handed out. So two sessions never get one number.
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -98,7 +99,7 @@ class CHK00027 : public Writer<Tail::company_unit, 1, 3, 10, 5> {
         return !f.failed();
     }
 };
-ERP_REGISTER_PROGRAM(CHK00027, "PGMS\\CHK\\CHK00027.DLL");
+ERP_REGISTER_PROGRAM(CHK00027, routines::CHK00027);
 
 }  // namespace
 }  // namespace erp::pgms

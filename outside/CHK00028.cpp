@@ -13,6 +13,7 @@
 // not registered leaves everything as it was); another function code
 // leaves everything as it was.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -67,6 +68,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00028, "PGMS\\CHK\\CHK00028.DLL");
+ERP_REGISTER_PROGRAM(CHK00028, routines::CHK00028);
 
 }  // namespace erp::outside

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -44,6 +45,6 @@ public:
         return query.last_rc();
     }
 };
-ERP_REGISTER_PROGRAM(CHK00029, "PGMS\\CHK\\CHK00029.DLL");
+ERP_REGISTER_PROGRAM(CHK00029, routines::CHK00029);
 
 }  // namespace erp::outside

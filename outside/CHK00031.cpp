@@ -6,6 +6,7 @@
 // shared register (STDACODE) under the routine's name. Codes "3" to "6"
 // (the user register's role checks) answer "00000".
 #include "outside/code_register.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -27,6 +28,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00031, "PGMS\\CHK\\CHK00031.DLL");
+ERP_REGISTER_PROGRAM(CHK00031, routines::CHK00031);
 
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // "00000" with its name and sector, or 3 "Registro não cadastrado" with
 // the outputs untouched. Another code changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -30,7 +31,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00032, "PGMS\\CHK\\CHK00032.DLL");
+ERP_REGISTER_PROGRAM(CHK00032, routines::CHK00032);
 
 }  // namespace
 }  // namespace erp::outside

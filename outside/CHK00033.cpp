@@ -14,6 +14,7 @@
 // are still given); an order number that is not digits is not registered. Another code does nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -65,5 +66,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00033, "PGMS\\CHK\\CHK00033.DLL");
+ERP_REGISTER_PROGRAM(CHK00033, routines::CHK00033);
 }  // namespace erp::outside

@@ -7,6 +7,7 @@
 // This installation keeps no receivables to weigh against the limit: every
 // invoice is accepted with "00000" and the outputs are left as they came.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -20,6 +21,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00034, "PGMS\\CHK\\CHK00034.DLL");
+ERP_REGISTER_PROGRAM(CHK00034, routines::CHK00034);
 
 }  // namespace erp::outside

@@ -22,6 +22,7 @@
 // refused a statement. Another function code changes nothing.
 #include "outside/routine.hpp"
 #include "outside/stock_posting.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -52,7 +53,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00037, "PGMS\\CHK\\CHK00037.DLL");
+ERP_REGISTER_PROGRAM(CHK00037, routines::CHK00037);
 
 }  // namespace
 }  // namespace erp::outside

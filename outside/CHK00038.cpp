@@ -15,6 +15,7 @@
 // fails answers 01599 with the outputs as they came.
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -69,7 +70,7 @@ class CHK00038 : public Writer<Tail::company_unit, 1, 10, 3, 1, 10, 2, 16, 10, 1
         if (code == '1') field_at<Num<10, 2>>(p(12).bytes()).set(amount(value).abs());
     }
 };
-ERP_REGISTER_PROGRAM(CHK00038, "PGMS\\CHK\\CHK00038.DLL");
+ERP_REGISTER_PROGRAM(CHK00038, routines::CHK00038);
 
 }  // namespace
 }  // namespace erp::pgms

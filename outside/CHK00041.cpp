@@ -10,6 +10,7 @@
 // there is none (or order or operation is not digits). Another code does
 // nothing.
 #include "outside/production_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -40,5 +41,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00041, "PGMS\\CHK\\CHK00041.DLL");
+ERP_REGISTER_PROGRAM(CHK00041, routines::CHK00041);
 }  // namespace erp::outside

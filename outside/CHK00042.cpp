@@ -5,6 +5,7 @@
 // force at the date (the latest on or before it), or zero when none is known.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -31,6 +32,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00042, "PGMS\\CHK\\CHK00042.DLL");
+ERP_REGISTER_PROGRAM(CHK00042, routines::CHK00042);
 
 }  // namespace erp::outside

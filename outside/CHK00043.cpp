@@ -22,6 +22,7 @@
 #include "outside/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -84,7 +85,7 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00043, "PGMS\\CHK\\CHK00043.DLL");
+ERP_REGISTER_PROGRAM(CHK00043, routines::CHK00043);
 
 }  // namespace
 }  // namespace chk00043_local

@@ -5,6 +5,7 @@
 // "Empresa Inativa" and answers "00000" for any other status; another
 // function code answers "00000".
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -21,6 +22,6 @@ public:
 private:
     static constexpr int kMsgInactive = 167;  // "Empresa Inativa"
 };
-ERP_REGISTER_PROGRAM(CHK00045, "PGMS\\CHK\\CHK00045.DLL");
+ERP_REGISTER_PROGRAM(CHK00045, routines::CHK00045);
 
 }  // namespace erp::outside

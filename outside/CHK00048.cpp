@@ -15,6 +15,7 @@
 
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -58,7 +59,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00048, "PGMS\\CHK\\CHK00048.DLL");
+ERP_REGISTER_PROGRAM(CHK00048, routines::CHK00048);
 
 }  // namespace
 }  // namespace chk00048_local

@@ -35,6 +35,7 @@
 
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -114,7 +115,7 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00053, "PGMS\\CHK\\CHK00053.DLL");
+ERP_REGISTER_PROGRAM(CHK00053, routines::CHK00053);
 
 }  // namespace
 }  // namespace chk00053_local

@@ -9,6 +9,7 @@
 // A database failure answers message 1599 "Falha na Leitura do Registro
 // selecionado", never "00000". Another operation leaves the result as it was.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -72,6 +73,6 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00056, "PGMS\\CHK\\CHK00056.DLL");
+ERP_REGISTER_PROGRAM(CHK00056, routines::CHK00056);
 
 }  // namespace erp::outside

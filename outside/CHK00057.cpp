@@ -16,6 +16,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -58,7 +59,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00057, "PGMS\\CHK\\CHK00057.DLL");
+ERP_REGISTER_PROGRAM(CHK00057, routines::CHK00057);
 
 }  // namespace
 }  // namespace erp::outside

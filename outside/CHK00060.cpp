@@ -2,6 +2,7 @@
 // (settings_record.hpp); the settings its callers read at positions 1 and 2-4
 // are blank here.
 #include "outside/settings_record.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -9,5 +10,5 @@ struct CHK00060 : SettingsRecord<516> {
     CHK00060() : SettingsRecord({}) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00060, "PGMS\\CHK\\CHK00060.DLL");
+ERP_REGISTER_PROGRAM(CHK00060, routines::CHK00060);
 }  // namespace erp::outside

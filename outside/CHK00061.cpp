@@ -24,6 +24,7 @@
 
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -95,7 +96,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00061, "PGMS\\CHK\\CHK00061.DLL");
+ERP_REGISTER_PROGRAM(CHK00061, routines::CHK00061);
 
 }  // namespace
 }  // namespace chk00061_local

@@ -11,6 +11,7 @@
 // changes nothing.
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -47,7 +48,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00062, "PGMS\\CHK\\CHK00062.DLL");
+ERP_REGISTER_PROGRAM(CHK00062, routines::CHK00062);
 
 }  // namespace
 }  // namespace chk00062_local

@@ -22,6 +22,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -98,6 +99,6 @@ public:
 private:
     static constexpr int kMsgReadFailed = 1599;
 };
-ERP_REGISTER_PROGRAM(CHK00064, "PGMS\\CHK\\CHK00064.DLL");
+ERP_REGISTER_PROGRAM(CHK00064, routines::CHK00064);
 
 }  // namespace erp::outside

@@ -37,6 +37,7 @@
 #include "outside/receiving_note_charges.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 
@@ -142,7 +143,7 @@ private:
         return f.failed() ? fail() : 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00067, "PGMS\\CHK\\CHK00067.DLL");
+ERP_REGISTER_PROGRAM(CHK00067, routines::CHK00067);
 
 }  // namespace
 }  // namespace erp::outside

@@ -11,6 +11,7 @@
 // Condição de Entrega não cadastrada" otherwise (also when the register
 // could not be read). Another function code leaves everything as it was.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -51,7 +52,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00068, "PGMS\\CHK\\CHK00068.DLL");
+ERP_REGISTER_PROGRAM(CHK00068, routines::CHK00068);
 
 }  // namespace
 }  // namespace erp::outside

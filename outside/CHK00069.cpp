@@ -10,6 +10,7 @@
 // message 199 "Empresa inexistente no cadastro" with the outputs untouched
 // (also when the database refused the read).
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -63,6 +64,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00069, "PGMS\\CHK\\CHK00069.DLL");
+ERP_REGISTER_PROGRAM(CHK00069, routines::CHK00069);
 
 }  // namespace erp::outside

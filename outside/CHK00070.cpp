@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "outside/booking_columns.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 
@@ -34,7 +35,7 @@ class CHK00070 : public Writer<Tail::company_unit, 10, 8, 10, 10, 5, 8, 8, 10, 1
         for (const std::string& r : resources) insert_booking(f, r, p(1).str(), v);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00070, "PGMS\\CHK\\CHK00070.DLL");
+ERP_REGISTER_PROGRAM(CHK00070, routines::CHK00070);
 
 }  // namespace
 }  // namespace erp::pgms

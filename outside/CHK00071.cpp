@@ -11,6 +11,7 @@
 // function code leaves everything as it was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -45,6 +46,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00071, "PGMS\\CHK\\CHK00071.DLL");
+ERP_REGISTER_PROGRAM(CHK00071, routines::CHK00071);
 
 }  // namespace erp::outside

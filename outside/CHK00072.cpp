@@ -12,6 +12,7 @@
 // as they came but on "00000". Another function code changes nothing.
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -57,7 +58,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00072, "PGMS\\CHK\\CHK00072.DLL");
+ERP_REGISTER_PROGRAM(CHK00072, routines::CHK00072);
 
 }  // namespace
 }  // namespace chk00072_local

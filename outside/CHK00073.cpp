@@ -27,6 +27,7 @@
 
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -120,7 +121,7 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00073, "PGMS\\CHK\\CHK00073.DLL");
+ERP_REGISTER_PROGRAM(CHK00073, routines::CHK00073);
 
 }  // namespace chk00073_local
 }  // namespace erp::outside

@@ -5,6 +5,7 @@
 // the date-and-time check ("N" = check). With nothing stored nothing is
 // enforced and both checks are made.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -13,5 +14,5 @@ struct CHK00074 : ParameterReader<23> {
     CHK00074() : ParameterReader("CHK00074", kDefaults) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00074, "PGMS\\CHK\\CHK00074.DLL");
+ERP_REGISTER_PROGRAM(CHK00074, routines::CHK00074);
 }  // namespace erp::outside

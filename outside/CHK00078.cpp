@@ -15,6 +15,7 @@
 // nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -65,7 +66,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00078, "PGMS\\CHK\\CHK00078.DLL");
+ERP_REGISTER_PROGRAM(CHK00078, routines::CHK00078);
 
 }  // namespace
 }  // namespace erp::outside

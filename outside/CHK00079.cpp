@@ -8,6 +8,7 @@
 // A database failure answers message 1599 "Falha na Leitura do Registro
 // selecionado". Another code leaves everything as it was.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -71,6 +72,6 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00079, "PGMS\\CHK\\CHK00079.DLL");
+ERP_REGISTER_PROGRAM(CHK00079, routines::CHK00079);
 
 }  // namespace erp::outside

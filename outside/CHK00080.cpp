@@ -8,6 +8,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -53,6 +54,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00080, "PGMS\\CHK\\CHK00080.DLL");
+ERP_REGISTER_PROGRAM(CHK00080, routines::CHK00080);
 
 }  // namespace erp::outside

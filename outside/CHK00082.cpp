@@ -8,6 +8,7 @@
 // answers "00000".
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -20,7 +21,7 @@ class CHK00082 : public Writer<Tail::company_unit,
                                4, 4, 12, 1, 2, 5> {                // 27-32
     void write(const ParamList& p, WriterFrame&) override { outside::set_result(p(32), 0); }
 };
-ERP_REGISTER_PROGRAM(CHK00082, "PGMS\\CHK\\CHK00082.DLL");
+ERP_REGISTER_PROGRAM(CHK00082, routines::CHK00082);
 
 }  // namespace
 }  // namespace erp::pgms

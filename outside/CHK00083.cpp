@@ -4,6 +4,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -14,7 +15,7 @@ class CHK00083
                     5> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(CHK00083, "PGMS\\CHK\\CHK00083.DLL");
+ERP_REGISTER_PROGRAM(CHK00083, routines::CHK00083);
 
 }  // namespace
 }  // namespace erp::pgms

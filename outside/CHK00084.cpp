@@ -16,6 +16,7 @@
 // was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -73,6 +74,6 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00084, "PGMS\\CHK\\CHK00084.DLL");
+ERP_REGISTER_PROGRAM(CHK00084, routines::CHK00084);
 
 }  // namespace erp::outside

@@ -17,6 +17,7 @@
 // was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -117,7 +118,7 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00085, "PGMS\\CHK\\CHK00085.DLL");
+ERP_REGISTER_PROGRAM(CHK00085, routines::CHK00085);
 
 }  // namespace chk00085_local
 }  // namespace erp::outside

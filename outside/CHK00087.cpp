@@ -6,6 +6,7 @@
 // answers "00000"; a position without a row stays blank. Another function
 // code changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -32,7 +33,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00087, "PGMS\\CHK\\CHK00087.DLL");
+ERP_REGISTER_PROGRAM(CHK00087, routines::CHK00087);
 
 }  // namespace
 }  // namespace erp::outside

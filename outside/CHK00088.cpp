@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -23,6 +24,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00088, "PGMS\\CHK\\CHK00088.DLL");
+ERP_REGISTER_PROGRAM(CHK00088, routines::CHK00088);
 
 }  // namespace erp::outside

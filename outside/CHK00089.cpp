@@ -28,6 +28,7 @@
 
 #include "outside/routine.hpp"
 #include "outside/stock_posting.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -72,7 +73,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00089, "PGMS\\CHK\\CHK00089.DLL");
+ERP_REGISTER_PROGRAM(CHK00089, routines::CHK00089);
 
 }  // namespace
 }  // namespace erp::outside

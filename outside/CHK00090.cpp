@@ -4,6 +4,7 @@
 // the ICMS tax situation answer "00000" with their description; any other
 // answers message 3 "Registro não cadastrado".
 #include "outside/code_table.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -27,6 +28,6 @@ class CHK00090 : public CodeTable<2, 80> {
 public:
     CHK00090() : CodeTable(kSituations, 3) {}
 };
-ERP_REGISTER_PROGRAM(CHK00090, "PGMS\\CHK\\CHK00090.DLL");
+ERP_REGISTER_PROGRAM(CHK00090, routines::CHK00090);
 
 }  // namespace erp::outside

@@ -32,6 +32,7 @@
 #include "outside/receiving_note_charges.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00091_local {
@@ -94,7 +95,7 @@ private:
         });
     }
 };
-ERP_REGISTER_PROGRAM(CHK00091, "PGMS\\CHK\\CHK00091.DLL");
+ERP_REGISTER_PROGRAM(CHK00091, routines::CHK00091);
 
 }  // namespace
 }  // namespace chk00091_local

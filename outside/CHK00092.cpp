@@ -4,6 +4,7 @@
 // of goods answer "00000" with their description; any other answers message
 // 1325 "Código de Origem da Mercadoria não cadastrado".
 #include "outside/code_table.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -27,6 +28,6 @@ class CHK00092 : public CodeTable<1, 80> {
 public:
     CHK00092() : CodeTable(kOrigins, 1325) {}
 };
-ERP_REGISTER_PROGRAM(CHK00092, "PGMS\\CHK\\CHK00092.DLL");
+ERP_REGISTER_PROGRAM(CHK00092, routines::CHK00092);
 
 }  // namespace erp::outside

@@ -13,6 +13,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
@@ -61,7 +62,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00093, "PGMS\\CHK\\CHK00093.DLL");
+ERP_REGISTER_PROGRAM(CHK00093, routines::CHK00093);
 
 }  // namespace
 }  // namespace chk00093_local

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -57,6 +58,6 @@ public:
 private:
     static constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 };
-ERP_REGISTER_PROGRAM(CHK00096, "PGMS\\CHK\\CHK00096.DLL");
+ERP_REGISTER_PROGRAM(CHK00096, routines::CHK00096);
 
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // price-check mode and 87 the order-read option of the receiving-interface
 // manager.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00097_local {
@@ -13,6 +14,6 @@ struct CHK00097 : ParameterReader<99> {
     CHK00097() : ParameterReader("CHK00097", kDefaults) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00097, "PGMS\\CHK\\CHK00097.DLL");
+ERP_REGISTER_PROGRAM(CHK00097, routines::CHK00097);
 }  // namespace chk00097_local
 }  // namespace erp::outside

@@ -11,6 +11,7 @@
 // is "N" and the answer "00000"; nothing is read.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -31,7 +32,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00098, "PGMS\\CHK\\CHK00098.DLL");
+ERP_REGISTER_PROGRAM(CHK00098, routines::CHK00098);
 
 }  // namespace
 }  // namespace erp::outside

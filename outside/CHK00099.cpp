@@ -7,6 +7,7 @@
 // message 3 "Registro não cadastrado" (also when the database refused the
 // read). Another function code changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -36,7 +37,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00099, "PGMS\\CHK\\CHK00099.DLL");
+ERP_REGISTER_PROGRAM(CHK00099, routines::CHK00099);
 
 }  // namespace
 }  // namespace erp::outside

@@ -5,6 +5,7 @@
 // function is unknown.
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -46,7 +47,7 @@ class CHK00102 : public Writer<Tail::database_only, 1, 1, 3, 2, kLines * kLineWi
         outside::set_result(result, 0);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00102, "PGMS\\CHK\\CHK00102.DLL");
+ERP_REGISTER_PROGRAM(CHK00102, routines::CHK00102);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // record (company_parameters.hpp), blank when none is stored. Position 40
 // switches the third lot check of the receiving-interface manager.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -9,5 +10,5 @@ struct CHK00103 : ParameterReader<50> {
     CHK00103() : ParameterReader("CHK00103", {}) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00103, "PGMS\\CHK\\CHK00103.DLL");
+ERP_REGISTER_PROGRAM(CHK00103, routines::CHK00103);
 }  // namespace erp::outside

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -23,7 +24,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00104, "PGMS\\CHK\\CHK00104.DLL");
+ERP_REGISTER_PROGRAM(CHK00104, routines::CHK00104);
 
 }  // namespace
 }  // namespace erp::outside

@@ -13,6 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -57,7 +58,7 @@ class CHK00105 : public Writer<Tail::company_unit, 1, 1, 8, 8, 3, kEntries * kWi
         text_store(count.bytes(), digits);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00105, "PGMS\\CHK\\CHK00105.DLL");
+ERP_REGISTER_PROGRAM(CHK00105, routines::CHK00105);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -49,7 +50,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00107, "PGMS\\CHK\\CHK00107.DLL");
+ERP_REGISTER_PROGRAM(CHK00107, routines::CHK00107);
 
 }  // namespace
 }  // namespace erp::outside

@@ -7,6 +7,7 @@
 // company yet still lets its administrator log in. A database failure has
 // been reported and leaves the outputs alone.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -34,6 +35,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00108, "PGMS\\CHK\\CHK00108.DLL");
+ERP_REGISTER_PROGRAM(CHK00108, routines::CHK00108);
 
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // digits or the database refused the read. Another code does nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -37,5 +38,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00109, "PGMS\\CHK\\CHK00109.DLL");
+ERP_REGISTER_PROGRAM(CHK00109, routines::CHK00109);
 }  // namespace erp::outside

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -32,7 +33,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00111, "PGMS\\CHK\\CHK00111.DLL");
+ERP_REGISTER_PROGRAM(CHK00111, routines::CHK00111);
 
 }  // namespace
 }  // namespace erp::outside

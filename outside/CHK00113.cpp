@@ -9,6 +9,7 @@
 // "Registro não cadastrado" with the outputs untouched (also when the
 // database refused the read).
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -57,6 +58,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00113, "PGMS\\CHK\\CHK00113.DLL");
+ERP_REGISTER_PROGRAM(CHK00113, routines::CHK00113);
 
 }  // namespace erp::outside

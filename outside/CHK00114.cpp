@@ -13,6 +13,7 @@
 // the failure returned.
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -43,7 +44,7 @@ class CHK00114 : public Writer<Tail::company_unit, 3, 3, 10, 10, 1, 5, 1, 15, 5>
         outside::set_result(p(9), f.failed() ? kMsgDataFailure : 0);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00114, "PGMS\\CHK\\CHK00114.DLL");
+ERP_REGISTER_PROGRAM(CHK00114, routines::CHK00114);
 
 }  // namespace
 }  // namespace erp::pgms

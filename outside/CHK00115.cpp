@@ -16,6 +16,7 @@
 // outputs untouched. Another function code changes nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -83,7 +84,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00115, "PGMS\\CHK\\CHK00115.DLL");
+ERP_REGISTER_PROGRAM(CHK00115, routines::CHK00115);
 
 }  // namespace
 }  // namespace erp::outside

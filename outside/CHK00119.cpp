@@ -6,6 +6,7 @@
 // functions change nothing.
 #include "outside/requisition_quantities.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -16,7 +17,7 @@ class CHK00119 : public Writer<Tail::company_unit, 1, 1, 10, 2, 2> {
         requisition_quantities::give_back(f, p(2).str(), p(3).str(), p(4).str(), p(5).str());
     }
 };
-ERP_REGISTER_PROGRAM(CHK00119, "PGMS\\CHK\\CHK00119.DLL");
+ERP_REGISTER_PROGRAM(CHK00119, routines::CHK00119);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -14,6 +14,7 @@
 // 224-225 ("NN": no supplier's item code looked up) and hands 228-232 (the
 // currency of a new line, "R$" here) to the order writers.
 #include "outside/settings_record.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -22,5 +23,5 @@ struct CHK00121 : SettingsRecord<247> {
     CHK00121() : SettingsRecord(kValues) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00121, "PGMS\\CHK\\CHK00121.DLL");
+ERP_REGISTER_PROGRAM(CHK00121, routines::CHK00121);
 }  // namespace erp::outside

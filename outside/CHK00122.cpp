@@ -14,6 +14,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -60,7 +61,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00122, "PGMS\\CHK\\CHK00122.DLL");
+ERP_REGISTER_PROGRAM(CHK00122, routines::CHK00122);
 
 }  // namespace
 }  // namespace chk00122_local

@@ -23,6 +23,7 @@
 
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
@@ -127,7 +128,7 @@ class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
         }
     }
 };
-ERP_REGISTER_PROGRAM(CHK00125, "PGMS\\CHK\\CHK00125.DLL");
+ERP_REGISTER_PROGRAM(CHK00125, routines::CHK00125);
 
 }  // namespace
 }  // namespace chk00125_detail

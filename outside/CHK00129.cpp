@@ -9,6 +9,7 @@
 // A database failure answers 1599 "Falha na Leitura do Registro
 // selecionado" with the outputs untouched.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -43,6 +44,6 @@ public:
 private:
     static constexpr int kMsgReadFailed = 1599;
 };
-ERP_REGISTER_PROGRAM(CHK00129, "PGMS\\CHK\\CHK00129.DLL");
+ERP_REGISTER_PROGRAM(CHK00129, routines::CHK00129);
 
 }  // namespace erp::outside

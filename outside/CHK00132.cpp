@@ -5,6 +5,7 @@
 // "Registro não cadastrado". The code is looked up in the stand-ins' shared
 // register (STDACODE) under the routine's name.
 #include "outside/code_register.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -19,6 +20,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00132, "PGMS\\CHK\\CHK00132.DLL");
+ERP_REGISTER_PROGRAM(CHK00132, routines::CHK00132);
 
 }  // namespace erp::outside

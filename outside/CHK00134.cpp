@@ -6,6 +6,7 @@
 // answers 01599 with the quantity as it came.
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00134_local {
@@ -41,7 +42,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00134, "PGMS\\CHK\\CHK00134.DLL");
+ERP_REGISTER_PROGRAM(CHK00134, routines::CHK00134);
 
 }  // namespace
 }  // namespace chk00134_local

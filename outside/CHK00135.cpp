@@ -5,6 +5,7 @@
 // description; any other answers message 1438 "Código ou Tabela de Situação
 // Tributária não cadastrada".
 #include "outside/code_table.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -31,6 +32,6 @@ class CHK00135 : public CodeTable<2, 80> {
 public:
     CHK00135() : CodeTable(kIpiSituations, 1438) {}
 };
-ERP_REGISTER_PROGRAM(CHK00135, "PGMS\\CHK\\CHK00135.DLL");
+ERP_REGISTER_PROGRAM(CHK00135, routines::CHK00135);
 
 }  // namespace erp::outside

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::outside {
@@ -34,5 +35,5 @@ struct CHK00136 : Program {
     }
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00136, "PGMS\\CHK\\CHK00136.DLL");
+ERP_REGISTER_PROGRAM(CHK00136, routines::CHK00136);
 }  // namespace erp::outside

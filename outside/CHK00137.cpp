@@ -6,6 +6,7 @@
 // answers message 1438 "Código ou Tabela de Situação Tributária não
 // cadastrada".
 #include "outside/code_table.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -74,6 +75,6 @@ class CHK00137 : public CodeTable<2, 100> {
 public:
     CHK00137() : CodeTable(kPisCofinsSituations, 1438) {}
 };
-ERP_REGISTER_PROGRAM(CHK00137, "PGMS\\CHK\\CHK00137.DLL");
+ERP_REGISTER_PROGRAM(CHK00137, routines::CHK00137);
 
 }  // namespace erp::outside

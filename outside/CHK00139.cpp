@@ -11,6 +11,7 @@
 // This installation keeps no stock: the stand-in takes its arguments and
 // answers "00000".
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -25,6 +26,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00139, "PGMS\\CHK\\CHK00139.DLL");
+ERP_REGISTER_PROGRAM(CHK00139, routines::CHK00139);
 
 }  // namespace erp::outside

@@ -8,6 +8,7 @@
 // refused here; a failed read leaves the id unchanged. Another operation
 // does nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -30,6 +31,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00140, "PGMS\\CHK\\CHK00140.DLL");
+ERP_REGISTER_PROGRAM(CHK00140, routines::CHK00140);
 
 }  // namespace erp::outside

@@ -2,6 +2,7 @@
 // record (company_parameters.hpp), blank when none is stored. Positions
 // 41-55 hold the default person code.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -9,5 +10,5 @@ struct CHK00142 : ParameterReader<124> {
     CHK00142() : ParameterReader("CHK00142", {}) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00142, "PGMS\\CHK\\CHK00142.DLL");
+ERP_REGISTER_PROGRAM(CHK00142, routines::CHK00142);
 }  // namespace erp::outside

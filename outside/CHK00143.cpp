@@ -3,6 +3,7 @@
 // the fiscal-code classes of entries in the state, from other states and from
 // abroad; the receiving-note screen shows 113-136.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -10,5 +11,5 @@ struct CHK00143 : ParameterReader<157> {
     CHK00143() : ParameterReader("CHK00143", {}) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00143, "PGMS\\CHK\\CHK00143.DLL");
+ERP_REGISTER_PROGRAM(CHK00143, routines::CHK00143);
 }  // namespace erp::outside

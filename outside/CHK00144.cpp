@@ -22,6 +22,7 @@
 // the second, and the installation's partner type and code go into (2)
 // and (3).
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -100,6 +101,6 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00144, "PGMS\\CHK\\CHK00144.DLL");
+ERP_REGISTER_PROGRAM(CHK00144, routines::CHK00144);
 
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // (also when the chart could not be read); the other fields are left as
 // they came. Another function code changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -31,7 +32,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00146, "PGMS\\CHK\\CHK00146.DLL");
+ERP_REGISTER_PROGRAM(CHK00146, routines::CHK00146);
 
 }  // namespace
 }  // namespace erp::outside

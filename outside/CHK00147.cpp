@@ -9,6 +9,7 @@
 // operation, nothing is recorded. The result stays "00000".
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -33,6 +34,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00147, "PGMS\\CHK\\CHK00147.DLL");
+ERP_REGISTER_PROGRAM(CHK00147, routines::CHK00147);
 
 }  // namespace erp::outside

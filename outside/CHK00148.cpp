@@ -5,6 +5,7 @@
 // company and unit); 141 "Código ou Tabela de Qualificação Inexistente"
 // when there is none. Another code does nothing.
 #include "outside/production_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -34,5 +35,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00148, "PGMS\\CHK\\CHK00148.DLL");
+ERP_REGISTER_PROGRAM(CHK00148, routines::CHK00148);
 }  // namespace erp::outside

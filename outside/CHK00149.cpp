@@ -36,6 +36,7 @@
 
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -151,7 +152,7 @@ int CHK00149::open_order(Args args) {
     return 0;
 }
 
-ERP_REGISTER_PROGRAM(CHK00149, "PGMS\\CHK\\CHK00149.DLL");
+ERP_REGISTER_PROGRAM(CHK00149, routines::CHK00149);
 
 }  // namespace
 }  // namespace chk00149_local

@@ -7,6 +7,7 @@
 // "00000" when both name the same partner (type and code); otherwise
 // message 376 "Empresa da NRM Diferente da Empresa da Ordem de Compra".
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -24,7 +25,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00150, "PGMS\\CHK\\CHK00150.DLL");
+ERP_REGISTER_PROGRAM(CHK00150, routines::CHK00150);
 
 }  // namespace
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // text lines (SUPARCOB) in order; none (or a number not of digits) gives a
 // count of 0.
 #include "outside/text_lines.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -25,7 +26,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00151, "PGMS\\CHK\\CHK00151.DLL");
+ERP_REGISTER_PROGRAM(CHK00151, routines::CHK00151);
 
 }  // namespace
 }  // namespace erp::outside

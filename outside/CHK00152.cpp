@@ -4,6 +4,7 @@
 // billing address codes; without a stored record: no carrier and the
 // customer's main address ("00") for both.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00152_local {
@@ -13,6 +14,6 @@ struct CHK00152 : ParameterReader<64> {
     CHK00152() : ParameterReader("CHK00152", kDefaults) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00152, "PGMS\\CHK\\CHK00152.DLL");
+ERP_REGISTER_PROGRAM(CHK00152, routines::CHK00152);
 }  // namespace chk00152_local
 }  // namespace erp::outside

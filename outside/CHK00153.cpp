@@ -4,6 +4,7 @@
 // Reads the item's description lines of that revision (ENGAIDES) in order;
 // none gives a count of 0.
 #include "outside/text_lines.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -22,7 +23,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00153, "PGMS\\CHK\\CHK00153.DLL");
+ERP_REGISTER_PROGRAM(CHK00153, routines::CHK00153);
 
 }  // namespace
 }  // namespace erp::outside

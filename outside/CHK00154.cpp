@@ -5,6 +5,7 @@
 // Reads the text lines of the order or order line (SUPAOCOB) in order; none
 // (or another code, or a number not of digits) gives a count of 0.
 #include "outside/text_lines.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -29,7 +30,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00154, "PGMS\\CHK\\CHK00154.DLL");
+ERP_REGISTER_PROGRAM(CHK00154, routines::CHK00154);
 
 }  // namespace
 }  // namespace erp::outside

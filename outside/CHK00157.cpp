@@ -21,6 +21,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -84,6 +85,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00157, "PGMS\\CHK\\CHK00157.DLL");
+ERP_REGISTER_PROGRAM(CHK00157, routines::CHK00157);
 
 }  // namespace erp::outside

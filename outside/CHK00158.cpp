@@ -4,6 +4,7 @@
 // (two digits) and 89-92, 93-96 (rates of 9(2)V9(2)) zeros; the other
 // settings its callers read (57-71, 88, 123, 124-132, 134, 145) blank.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00158_local {
@@ -13,6 +14,6 @@ struct CHK00158 : ParameterReader<151> {
     CHK00158() : ParameterReader("CHK00158", kDefaults) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00158, "PGMS\\CHK\\CHK00158.DLL");
+ERP_REGISTER_PROGRAM(CHK00158, routines::CHK00158);
 }  // namespace chk00158_local
 }  // namespace erp::outside

@@ -14,6 +14,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -73,7 +74,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00161, "PGMS\\CHK\\CHK00161.DLL");
+ERP_REGISTER_PROGRAM(CHK00161, routines::CHK00161);
 
 }  // namespace chk00161_local
 }  // namespace erp::outside

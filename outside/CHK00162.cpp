@@ -14,6 +14,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -70,7 +71,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00162, "PGMS\\CHK\\CHK00162.DLL");
+ERP_REGISTER_PROGRAM(CHK00162, routines::CHK00162);
 
 }  // namespace chk00162_local
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // item lines carry. The store keeps 160 characters: positions 161-176 come
 // back blank.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -11,5 +12,5 @@ struct CHK00163 : ParameterReader<176> {
     CHK00163() : ParameterReader("CHK00163", {}) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00163, "PGMS\\CHK\\CHK00163.DLL");
+ERP_REGISTER_PROGRAM(CHK00163, routines::CHK00163);
 }  // namespace erp::outside

@@ -7,6 +7,7 @@
 // "00000" with its data, or message 3 "Registro não cadastrado" with the
 // outputs untouched. Another function code changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -41,6 +42,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00164, "PGMS\\CHK\\CHK00164.DLL");
+ERP_REGISTER_PROGRAM(CHK00164, routines::CHK00164);
 
 }  // namespace erp::outside

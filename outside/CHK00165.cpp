@@ -19,6 +19,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 #include <vector>
@@ -73,6 +74,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00165, "PGMS\\CHK\\CHK00165.DLL");
+ERP_REGISTER_PROGRAM(CHK00165, routines::CHK00165);
 
 }  // namespace erp::outside

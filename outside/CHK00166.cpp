@@ -8,6 +8,7 @@
 #include <span>
 
 #include "outside/code_table.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00166_local {
@@ -41,7 +42,7 @@ public:
         return table.run(Args(rest));
     }
 };
-ERP_REGISTER_PROGRAM(CHK00166, "PGMS\\CHK\\CHK00166.DLL");
+ERP_REGISTER_PROGRAM(CHK00166, routines::CHK00166);
 
 }  // namespace
 }  // namespace chk00166_local

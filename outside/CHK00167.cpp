@@ -23,6 +23,7 @@
 // with the outputs untouched. Another function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -79,7 +80,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00167, "PGMS\\CHK\\CHK00167.DLL");
+ERP_REGISTER_PROGRAM(CHK00167, routines::CHK00167);
 
 }  // namespace
 }  // namespace chk00167_local

@@ -6,6 +6,7 @@
 // on its requisition is given back before the delete, by CHK00119. This
 // stand-in takes its arguments and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class CHK00169 : public Writer<Tail::company_unit, 8, 2, 1, 5, 8, 10, 15, 8, 12, 15, 5, 8, 11, 11, 5, 1> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(CHK00169, "PGMS\\CHK\\CHK00169.DLL");
+ERP_REGISTER_PROGRAM(CHK00169, routines::CHK00169);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -17,6 +17,7 @@
 // changes nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -85,6 +86,6 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00171, "PGMS\\CHK\\CHK00171.DLL");
+ERP_REGISTER_PROGRAM(CHK00171, routines::CHK00171);
 
 }  // namespace erp::outside

@@ -13,6 +13,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -68,7 +69,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00172, "PGMS\\CHK\\CHK00172.DLL");
+ERP_REGISTER_PROGRAM(CHK00172, routines::CHK00172);
 
 }  // namespace
 }  // namespace chk00172_local

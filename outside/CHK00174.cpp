@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -47,6 +48,6 @@ private:
     static constexpr int kMsgNoBook = 1145;      // "Registro de Inventario não Existe"
     static constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 };
-ERP_REGISTER_PROGRAM(CHK00174, "PGMS\\CHK\\CHK00174.DLL");
+ERP_REGISTER_PROGRAM(CHK00174, routines::CHK00174);
 
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // This installation keeps no shipping references: the stand-in takes its
 // arguments and answers "00000".
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -19,6 +20,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00176, "PGMS\\CHK\\CHK00176.DLL");
+ERP_REGISTER_PROGRAM(CHK00176, routines::CHK00176);
 
 }  // namespace erp::outside

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -57,6 +58,6 @@ private:
     };
     std::map<std::string, Totals> packages_;  // by kind of package
 };
-ERP_REGISTER_PROGRAM(CHK00178, "PGMS\\CHK\\CHK00178.DLL");
+ERP_REGISTER_PROGRAM(CHK00178, routines::CHK00178);
 
 }  // namespace erp::outside

@@ -13,6 +13,7 @@
 // leaves everything as it was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -50,6 +51,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00181, "PGMS\\CHK\\CHK00181.DLL");
+ERP_REGISTER_PROGRAM(CHK00181, routines::CHK00181);
 
 }  // namespace erp::outside

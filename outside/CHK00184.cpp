@@ -5,6 +5,7 @@
 // every booking of the group with that start, goes with its hours rows; the
 // first failed statement is its result.
 #include "outside/booking_columns.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -22,7 +23,7 @@ class CHK00184 : public Writer<Tail::company_unit, 1, 10, 15, 8, 10> {
         });
     }
 };
-ERP_REGISTER_PROGRAM(CHK00184, "PGMS\\CHK\\CHK00184.DLL");
+ERP_REGISTER_PROGRAM(CHK00184, routines::CHK00184);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -6,6 +6,7 @@
 // This installation keeps no table of receivables: the routine takes its
 // arguments, writes nothing and answers "00000".
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -19,6 +20,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00185, "PGMS\\CHK\\CHK00185.DLL");
+ERP_REGISTER_PROGRAM(CHK00185, routines::CHK00185);
 
 }  // namespace erp::outside

@@ -5,6 +5,7 @@
 // cadastrado". The code is looked up in the stand-ins' shared register
 // (STDACODE) under the routine's name.
 #include "outside/code_register.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -19,6 +20,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00186, "PGMS\\CHK\\CHK00186.DLL");
+ERP_REGISTER_PROGRAM(CHK00186, routines::CHK00186);
 
 }  // namespace erp::outside

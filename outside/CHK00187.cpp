@@ -21,6 +21,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/shared/password.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -108,6 +109,6 @@ public:
         }
     }
 };
-ERP_REGISTER_PROGRAM(CHK00187, "PGMS\\CHK\\CHK00187.DLL");
+ERP_REGISTER_PROGRAM(CHK00187, routines::CHK00187);
 
 }  // namespace erp::outside

@@ -7,6 +7,7 @@
 // "Código ou Tabela de Motivo de Inventário não cadastrada" for any other,
 // leaving both outputs as they were. Another code does nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::outside {
@@ -51,6 +52,6 @@ public:
 private:
     static constexpr int kMsgUnknownKind = 2018;  // "Código ou Tabela de Motivo de Inventário não cadastrada"
 };
-ERP_REGISTER_PROGRAM(CHK00188, "PGMS\\CHK\\CHK00188.DLL");
+ERP_REGISTER_PROGRAM(CHK00188, routines::CHK00188);
 
 }  // namespace erp::outside

@@ -24,6 +24,7 @@
 // Another function code changes nothing.
 #include "outside/argument_shapes.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -126,7 +127,7 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00189, "PGMS\\CHK\\CHK00189.DLL");
+ERP_REGISTER_PROGRAM(CHK00189, routines::CHK00189);
 
 }  // namespace
 }  // namespace chk00189_local

@@ -5,6 +5,7 @@
 // with its group; any other, message 3 "Registro não cadastrado", the
 // texts untouched. Another function code changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -32,7 +33,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00191, "PGMS\\CHK\\CHK00191.DLL");
+ERP_REGISTER_PROGRAM(CHK00191, routines::CHK00191);
 
 }  // namespace
 }  // namespace erp::outside

@@ -5,6 +5,7 @@
 // blank company and unit: " " reads ("00000" means found), "A" updates, "I"
 // inserts, with CHK00056's answers.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -16,9 +17,9 @@ public:
         Text<2> company;
         Text<8> unit;
         ArgView a[] = {args[0], args[1], args[2], args[3], args[4], arg(company), arg(unit), args[5], args[6], args[7]};
-        return Registry::instance().call("PGMS\\CHK\\CHK00056.DLL", Args(a, 10));
+        return Registry::instance().call(routines::CHK00056, Args(a, 10));
     }
 };
-ERP_REGISTER_PROGRAM(CHK00194, "PGMS\\CHK\\CHK00194.DLL");
+ERP_REGISTER_PROGRAM(CHK00194, routines::CHK00194);
 
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // database type and the two handles. The history stays as the caller
 // formed it (the account's description); the answer is "00000".
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -18,7 +19,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00195, "PGMS\\CHK\\CHK00195.DLL");
+ERP_REGISTER_PROGRAM(CHK00195, routines::CHK00195);
 
 }  // namespace
 }  // namespace erp::outside

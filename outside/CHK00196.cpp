@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
@@ -168,7 +169,7 @@ public:
         Text<50> first;
         Text<500> group;
         Num<5> found;
-        call("PGMS\\CHK\\CHK00197.DLL", code, a[3], a[4], pattern, first, group, found, a[16], a[17], a[18], a[19],
+        call(routines::CHK00197, code, a[3], a[4], pattern, first, group, found, a[16], a[17], a[18], a[19],
              a[20]);
         std::vector<std::string> to;
         for (std::size_t at = 0; found.view() == "00000" && at + 50 <= sizeof group; at += 50) {
@@ -268,7 +269,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00196, "PGMS\\CHK\\CHK00196.DLL");
+ERP_REGISTER_PROGRAM(CHK00196, routines::CHK00196);
 
 }  // namespace
 }  // namespace erp::outside

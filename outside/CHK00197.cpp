@@ -12,6 +12,7 @@
 // (also when the database refused the read or the party code is not all
 // digits). Another function code changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -53,7 +54,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00197, "PGMS\\CHK\\CHK00197.DLL");
+ERP_REGISTER_PROGRAM(CHK00197, routines::CHK00197);
 
 }  // namespace
 }  // namespace erp::outside

@@ -5,6 +5,7 @@
 // order, blank after its last line; "00000" when it has lines, else
 // message 3 "Registro não cadastrado" with a blank text and a count of 0.
 #include "outside/text_lines.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -25,7 +26,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00198, "PGMS\\CHK\\CHK00198.DLL");
+ERP_REGISTER_PROGRAM(CHK00198, routines::CHK00198);
 
 }  // namespace
 }  // namespace erp::outside

@@ -2,6 +2,7 @@
 // record (settings_record.hpp); position 7 is a one-character setting, blank
 // here.
 #include "outside/settings_record.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -9,5 +10,5 @@ struct CHK00199 : SettingsRecord<20> {
     CHK00199() : SettingsRecord({}) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00199, "PGMS\\CHK\\CHK00199.DLL");
+ERP_REGISTER_PROGRAM(CHK00199, routines::CHK00199);
 }  // namespace erp::outside

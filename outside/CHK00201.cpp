@@ -4,6 +4,7 @@
 // unit's rows of SUPAOCCB in line order; the area is blanked first. No row:
 // 3 "Registro não cadastrado" and a blank area.
 #include "outside/text_lines.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -24,7 +25,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00201, "PGMS\\CHK\\CHK00201.DLL");
+ERP_REGISTER_PROGRAM(CHK00201, routines::CHK00201);
 
 }  // namespace
 }  // namespace erp::outside

@@ -9,6 +9,7 @@
 // came; any other function answers "00000" and changes nothing.
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -48,7 +49,7 @@ class CHK00203 : public Writer<Tail::company_unit, 1, 5, 80, 1, 1, 1, 1, 1, 1, 1
         outside::put(p(12), account.view());
     }
 };
-ERP_REGISTER_PROGRAM(CHK00203, "PGMS\\CHK\\CHK00203.DLL");
+ERP_REGISTER_PROGRAM(CHK00203, routines::CHK00203);
 
 }  // namespace
 }  // namespace erp::pgms

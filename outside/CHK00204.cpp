@@ -10,6 +10,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -44,7 +45,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00204, "PGMS\\CHK\\CHK00204.DLL");
+ERP_REGISTER_PROGRAM(CHK00204, routines::CHK00204);
 
 }  // namespace
 }  // namespace erp::outside

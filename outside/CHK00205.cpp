@@ -6,6 +6,7 @@
 // the company and unit (GRLAATIV); 55 "Código ou Tabela de Atividade não
 // cadastrada" when there is none. Another code does nothing.
 #include "outside/production_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -43,5 +44,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00205, "PGMS\\CHK\\CHK00205.DLL");
+ERP_REGISTER_PROGRAM(CHK00205, routines::CHK00205);
 }  // namespace erp::outside

@@ -11,6 +11,7 @@
 // code changes nothing.
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00209_local {
@@ -60,7 +61,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00209, "PGMS\\CHK\\CHK00209.DLL");
+ERP_REGISTER_PROGRAM(CHK00209, routines::CHK00209);
 
 }  // namespace
 }  // namespace chk00209_local

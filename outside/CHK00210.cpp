@@ -12,6 +12,7 @@
 // Every other function (the receiving-note screen's inspection check)
 // answers "00000" and changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -56,7 +57,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00210, "PGMS\\CHK\\CHK00210.DLL");
+ERP_REGISTER_PROGRAM(CHK00210, routines::CHK00210);
 
 }  // namespace
 }  // namespace chk00210_local

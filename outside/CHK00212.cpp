@@ -3,6 +3,7 @@
 // "00000" when the item is in the stand-ins' shared register (STDACODE)
 // under the routine's name, else message 3 "Registro não cadastrado".
 #include "outside/code_register.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -16,7 +17,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00212, "PGMS\\CHK\\CHK00212.DLL");
+ERP_REGISTER_PROGRAM(CHK00212, routines::CHK00212);
 
 }  // namespace
 }  // namespace erp::outside

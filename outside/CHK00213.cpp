@@ -4,6 +4,7 @@
 // (8) the handles. Reads SUPALOCL; a place not found gives blank texts and
 // 3 "Registro não cadastrado". Another code changes nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -28,7 +29,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00213, "PGMS\\CHK\\CHK00213.DLL");
+ERP_REGISTER_PROGRAM(CHK00213, routines::CHK00213);
 
 }  // namespace
 }  // namespace erp::outside

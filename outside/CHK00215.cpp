@@ -5,6 +5,7 @@
 // and leaves the two outputs as the caller set them (the invoice lines
 // reader sets them to zeros before the call).
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class CHK00215 : public Writer<Tail::company_unit, 1, 10, 2, 10, 2> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(CHK00215, "PGMS\\CHK\\CHK00215.DLL");
+ERP_REGISTER_PROGRAM(CHK00215, routines::CHK00215);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -15,6 +15,7 @@
 // "Linha da Nota Fiscal não cadastrada" with the outputs untouched. Other
 // function codes change nothing.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -63,6 +64,6 @@ public:
 private:
     static constexpr int kMsgLineNotFound = 549;  // "Linha da Nota Fiscal não cadastrada"
 };
-ERP_REGISTER_PROGRAM(CHK00216, "PGMS\\CHK\\CHK00216.DLL");
+ERP_REGISTER_PROGRAM(CHK00216, routines::CHK00216);
 
 }  // namespace erp::outside

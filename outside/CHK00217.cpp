@@ -17,6 +17,7 @@
 #include "outside/inventory_book_columns.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -86,7 +87,7 @@ private:
         return digits <= integers;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00217, "PGMS\\CHK\\CHK00217.DLL");
+ERP_REGISTER_PROGRAM(CHK00217, routines::CHK00217);
 
 }  // namespace
 }  // namespace erp::outside

@@ -13,6 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace chk00218_local {
@@ -55,7 +56,7 @@ class CHK00218 : public Writer<Tail::company_unit, 1, 1, 8, 3, kEntries * kWidth
         text_store(count.bytes(), digits);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00218, "PGMS\\CHK\\CHK00218.DLL");
+ERP_REGISTER_PROGRAM(CHK00218, routines::CHK00218);
 
 }  // namespace
 }  // namespace chk00218_local

@@ -29,6 +29,7 @@
 // nothing.
 #include "outside/routine.hpp"
 #include "outside/stock_posting.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00219_local {
@@ -62,7 +63,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00219, "PGMS\\CHK\\CHK00219.DLL");
+ERP_REGISTER_PROGRAM(CHK00219, routines::CHK00219);
 
 }  // namespace
 }  // namespace chk00219_local

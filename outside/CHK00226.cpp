@@ -24,6 +24,7 @@
 // statement. Another function code changes nothing.
 #include "outside/routine.hpp"
 #include "outside/stock_posting.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -56,7 +57,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00226, "PGMS\\CHK\\CHK00226.DLL");
+ERP_REGISTER_PROGRAM(CHK00226, routines::CHK00226);
 
 }  // namespace
 }  // namespace erp::outside

@@ -13,6 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 
@@ -45,6 +46,6 @@ public:
         }
     }
 };
-ERP_REGISTER_PROGRAM(CHK00227, "PGMS\\CHK\\CHK00227.DLL");
+ERP_REGISTER_PROGRAM(CHK00227, routines::CHK00227);
 
 }  // namespace erp::outside

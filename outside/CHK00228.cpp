@@ -3,6 +3,7 @@
 // type and the two handles. Reads the item's requirement lines (ENGAIQUA)
 // in order; none gives a count of 0.
 #include "outside/text_lines.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -18,7 +19,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00228, "PGMS\\CHK\\CHK00228.DLL");
+ERP_REGISTER_PROGRAM(CHK00228, routines::CHK00228);
 
 }  // namespace
 }  // namespace erp::outside

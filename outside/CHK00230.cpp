@@ -8,6 +8,7 @@
 // the state is not registered (also when the database refused the read),
 // the outputs untouched.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -33,6 +34,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00230, "PGMS\\CHK\\CHK00230.DLL");
+ERP_REGISTER_PROGRAM(CHK00230, routines::CHK00230);
 
 }  // namespace erp::outside

@@ -12,6 +12,7 @@
 // payables flag (6) telling whether the type requires instalments. Another
 // function code leaves everything as it was.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -50,6 +51,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00232, "PGMS\\CHK\\CHK00232.DLL");
+ERP_REGISTER_PROGRAM(CHK00232, routines::CHK00232);
 
 }  // namespace erp::outside

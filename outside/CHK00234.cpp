@@ -13,6 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace chk00234_local {
@@ -69,7 +70,7 @@ class CHK00234
         for (std::size_t i = 0; i < costs.size(); ++i) field_at<SNum<10, 2>>(p(14).bytes(), i * 12).set(costs[i]);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00234, "PGMS\\CHK\\CHK00234.DLL");
+ERP_REGISTER_PROGRAM(CHK00234, routines::CHK00234);
 
 }  // namespace
 }  // namespace chk00234_local

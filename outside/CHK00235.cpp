@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -54,7 +55,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00235, "PGMS\\CHK\\CHK00235.DLL");
+ERP_REGISTER_PROGRAM(CHK00235, routines::CHK00235);
 
 }  // namespace
 }  // namespace chk00235_local

@@ -7,6 +7,7 @@
 // cadastrado" when the series is not registered (also when the database
 // refused the read), the outputs untouched.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -36,6 +37,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00237, "PGMS\\CHK\\CHK00237.DLL");
+ERP_REGISTER_PROGRAM(CHK00237, routines::CHK00237);
 
 }  // namespace erp::outside

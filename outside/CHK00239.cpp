@@ -6,6 +6,7 @@
 // it). The answer is "00000" whether or not the code is registered: an
 // unknown nature keeps the description as it came.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -25,6 +26,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00239, "PGMS\\CHK\\CHK00239.DLL");
+ERP_REGISTER_PROGRAM(CHK00239, routines::CHK00239);
 
 }  // namespace erp::outside

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -60,6 +61,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00240, "PGMS\\CHK\\CHK00240.DLL");
+ERP_REGISTER_PROGRAM(CHK00240, routines::CHK00240);
 
 }  // namespace erp::outside

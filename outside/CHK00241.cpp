@@ -7,6 +7,7 @@
 // invoice lines screen gives a service line. With nothing stored: the rates
 // zeros, the rest blank.
 #include "outside/company_parameters.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace chk00241_local {
@@ -16,6 +17,6 @@ struct CHK00241 : ParameterReader<868> {
     CHK00241() : ParameterReader("CHK00241", kDefaults) {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00241, "PGMS\\CHK\\CHK00241.DLL");
+ERP_REGISTER_PROGRAM(CHK00241, routines::CHK00241);
 }  // namespace chk00241_local
 }  // namespace erp::outside

@@ -10,6 +10,7 @@
 // untouched. Another function code leaves everything as it was.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -39,6 +40,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00242, "PGMS\\CHK\\CHK00242.DLL");
+ERP_REGISTER_PROGRAM(CHK00242, routines::CHK00242);
 
 }  // namespace erp::outside

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -107,7 +108,7 @@ private:
         return true;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00243, "PGMS\\CHK\\CHK00243.DLL");
+ERP_REGISTER_PROGRAM(CHK00243, routines::CHK00243);
 
 }  // namespace
 }  // namespace erp::outside

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -44,6 +45,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00247, "PGMS\\CHK\\CHK00247.DLL");
+ERP_REGISTER_PROGRAM(CHK00247, routines::CHK00247);
 
 }  // namespace erp::outside

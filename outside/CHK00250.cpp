@@ -24,6 +24,7 @@
 // Any other operation leaves the result code as it was.
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -125,6 +126,6 @@ private:
         return read_row(ctx, sql.str(), {db::text(held_user)}) == Read::None;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00250, "PGMS\\CHK\\CHK00250.DLL");
+ERP_REGISTER_PROGRAM(CHK00250, routines::CHK00250);
 
 }  // namespace erp::outside

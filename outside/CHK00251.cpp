@@ -6,6 +6,7 @@
 // "Código ou Tabela de Subcentro de Trabalho não cadastrada" when there is
 // none. Another code does nothing.
 #include "outside/production_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -31,5 +32,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00251, "PGMS\\CHK\\CHK00251.DLL");
+ERP_REGISTER_PROGRAM(CHK00251, routines::CHK00251);
 }  // namespace erp::outside

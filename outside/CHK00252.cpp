@@ -11,6 +11,7 @@
 // defaults from it (the purchase-order and receiving screens) go on without
 // them.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -55,6 +56,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00252, "PGMS\\CHK\\CHK00252.DLL");
+ERP_REGISTER_PROGRAM(CHK00252, routines::CHK00252);
 
 }  // namespace erp::outside

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -41,7 +42,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00254, "PGMS\\CHK\\CHK00254.DLL");
+ERP_REGISTER_PROGRAM(CHK00254, routines::CHK00254);
 
 }  // namespace
 }  // namespace erp::outside

@@ -21,6 +21,7 @@
 
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -81,7 +82,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00256, "PGMS\\CHK\\CHK00256.DLL");
+ERP_REGISTER_PROGRAM(CHK00256, routines::CHK00256);
 
 }  // namespace
 }  // namespace chk00256_local

@@ -5,6 +5,7 @@
 // (GRLAMAQN); 159 "Recurso não cadastrado em tabela" when there is none.
 // Another code does nothing.
 #include "outside/production_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -36,5 +37,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00259, "PGMS\\CHK\\CHK00259.DLL");
+ERP_REGISTER_PROGRAM(CHK00259, routines::CHK00259);
 }  // namespace erp::outside

@@ -12,6 +12,7 @@
 // message 3 and leaves the outputs as they were, so the caller keeps its own
 // unit and a factor of 1.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -40,7 +41,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00260, "PGMS\\CHK\\CHK00260.DLL");
+ERP_REGISTER_PROGRAM(CHK00260, routines::CHK00260);
 
 }  // namespace
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // group of the company and unit (GRLAGTRA); 3 "Registro não cadastrado"
 // when there is none.
 #include "outside/production_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -30,5 +31,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00262, "PGMS\\CHK\\CHK00262.DLL");
+ERP_REGISTER_PROGRAM(CHK00262, routines::CHK00262);
 }  // namespace erp::outside

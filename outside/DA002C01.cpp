@@ -9,6 +9,7 @@
 // booking of the group ("G") with that start, and their hours rows; the
 // booking date stays as stored.
 #include "outside/booking_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -35,7 +36,7 @@ class DA002C01
         });
     }
 };
-ERP_REGISTER_PROGRAM(DA002C01, "PGMS\\UPD\\DA002C01.DLL");
+ERP_REGISTER_PROGRAM(DA002C01, routines::DA002C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -7,6 +7,7 @@
 // stored); (16) booking flag text 1; (17) shift digits 1; (18) writer flag
 // text 1; the routine tail.
 #include "outside/booking_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA002N01 : public Writer<Tail::company_unit, 15, 8, 10, 10, 5, 8, 8, 10, 1
         insert_booking(f, p(1).str(), "", v);
     }
 };
-ERP_REGISTER_PROGRAM(DA002N01, "PGMS\\INS\\DA002N01.DLL");
+ERP_REGISTER_PROGRAM(DA002N01, routines::DA002N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 // date of the cost digits 8 (year, month, day), (6) digits 10 (not read).
 // The note's cost rows of that order and date are marked as posted ("S").
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -20,7 +21,7 @@ class DA003C01 : public Writer<Tail::company_unit, 1, 10, 3, 10, 8, 10> {
         f.update("CSTABENE", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA003C01, "PGMS\\UPD\\DA003C01.DLL");
+ERP_REGISTER_PROGRAM(DA003C01, routines::DA003C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -17,6 +17,8 @@
 #include <cstdint>
 
 #include "outside/routine.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -45,7 +47,7 @@ std::string server_date(const db::DbContext& ctx, const ArgView& company, const 
         kept.transaction == now.transaction)
         return kept.date;
     Text<21> stamp;
-    const int rc = call("PGMS\\STDR0033.DLL", stamp, company, unit, type, env, conn);
+    const int rc = call(routines::STDR0033, stamp, company, unit, type, env, conn);
     std::string date(stamp.view().substr(0, 8));
     kept = now;
     if (in_transaction && rc == 0) kept.date = date;
@@ -85,7 +87,7 @@ public:
         }
     }
 };
-ERP_REGISTER_PROGRAM(DA007C01, "PGMS\\INS\\DA007C01.DLL");
+ERP_REGISTER_PROGRAM(DA007C01, routines::DA007C01);
 
 }  // namespace
 }  // namespace erp::outside

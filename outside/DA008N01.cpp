@@ -16,6 +16,8 @@
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
 #include "outside/session_store.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -28,7 +30,7 @@ public:
         const auto ctx = context(args[3], args[4], args[5]);
         const std::string session = session_tag(ctx.conn);
         char stamp[21];
-        call("PGMS\\STDR0033.DLL", stamp, args[1], args[2], args[3], args[4], args[5]);
+        call(routines::STDR0033, stamp, args[1], args[2], args[3], args[4], args[5]);
 
         db::StatementRunner runner(ctx);
         db::SqlBuilder sql;
@@ -84,6 +86,6 @@ private:
         return false;
     }
 };
-ERP_REGISTER_PROGRAM(DA008N01, "PGMS\\INS\\DA008N01.DLL");
+ERP_REGISTER_PROGRAM(DA008N01, routines::DA008N01);
 
 }  // namespace erp::outside

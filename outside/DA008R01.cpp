@@ -9,6 +9,7 @@
 // statement, else of the last one.
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -42,6 +43,6 @@ public:
         return runner.result();
     }
 };
-ERP_REGISTER_PROGRAM(DA008R01, "PGMS\\DEL\\DA008R01.DLL");
+ERP_REGISTER_PROGRAM(DA008R01, routines::DA008R01);
 
 }  // namespace erp::outside

@@ -3,6 +3,7 @@
 // month, day), (4) digits 10 (not read). The order's cost rows of that day
 // are marked as posted ("S").
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -18,7 +19,7 @@ class DA009C01 : public Writer<Tail::company_unit, 1, 10, 8, 10> {
         f.update("CSTACOPB", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA009C01, "PGMS\\UPD\\DA009C01.DLL");
+ERP_REGISTER_PROGRAM(DA009C01, routines::DA009C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -5,6 +5,7 @@
 // the event's start that is), then the company tail. Stored in
 // AEVEN_DATA_OVERLAP and AEVEN_DIAS_OVERLAP of the event's row.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -18,7 +19,7 @@ class DA010C01 : public Writer<Tail::company_unit, 10, 8, 4> {
         f.update("PLNAEVEN", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA010C01, "PGMS\\UPD\\DA010C01.DLL");
+ERP_REGISTER_PROGRAM(DA010C01, routines::DA010C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 // day, each a day number of 8 digits, then the company tail. Stores the six
 // values on the event's row of the company and unit.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -22,7 +23,7 @@ class DA010C02 : public Writer<Tail::company_unit, 10, 4, 4, 8, 8, 8, 8> {
         f.update("PLNAEVEN", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA010C02, "PGMS\\UPD\\DA010C02.DLL");
+ERP_REGISTER_PROGRAM(DA010C02, routines::DA010C02);
 
 }  // namespace
 }  // namespace erp::pgms

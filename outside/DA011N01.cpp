@@ -6,6 +6,7 @@
 // Returns 0 when the row was written, else the code of the failed statement
 // (-1 for a number that is not digits: no statement is built).
 #include "outside/routine.hpp"
+#include "routines/INS.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -45,6 +46,6 @@ private:
         return runner.failed() ? (runner.result() ? runner.result() : 1) : 0;
     }
 };
-ERP_REGISTER_PROGRAM(DA011N01, "PGMS\\INS\\DA011N01.DLL");
+ERP_REGISTER_PROGRAM(DA011N01, routines::DA011N01);
 
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class DA012R01 : public Writer<Tail::company_unit, 1, 10, 2, 1, 10, 2, 2> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA012R01, "PGMS\\DEL\\DA012R01.DLL");
+ERP_REGISTER_PROGRAM(DA012R01, routines::DA012R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // row of the company, unit, item and fiscal code takes the ten accounts and
 // the date.
 #include "outside/item_fiscal_accounts.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -13,7 +14,7 @@ class DA016C01 : public Writer<Tail::company_unit, 16, 4, 11, 11, 11, 11, 11, 11
         f.update("VNDAITCE", Columns(cols).subspan(4), Columns(cols).first(4));
     }
 };
-ERP_REGISTER_PROGRAM(DA016C01, "PGMS\\UPD\\DA016C01.DLL");
+ERP_REGISTER_PROGRAM(DA016C01, routines::DA016C01);
 
 }  // namespace
 }  // namespace erp::pgms

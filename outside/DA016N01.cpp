@@ -3,6 +3,7 @@
 // accounts (text 11 each, in the order of the table's columns), the date of
 // the change (digits 8, day, month, year).
 #include "outside/item_fiscal_accounts.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -13,7 +14,7 @@ class DA016N01 : public Writer<Tail::company_unit, 16, 4, 11, 11, 11, 11, 11, 11
         f.insert("VNDAITCE", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA016N01, "PGMS\\INS\\DA016N01.DLL");
+ERP_REGISTER_PROGRAM(DA016N01, routines::DA016N01);
 
 }  // namespace
 }  // namespace erp::pgms

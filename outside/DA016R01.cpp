@@ -3,6 +3,7 @@
 // (text 4). Operation "1" removes the row of the company, unit, item and
 // fiscal code; any other operation changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -15,7 +16,7 @@ class DA016R01 : public Writer<Tail::company_unit, 1, 16, 4> {
         f.remove("VNDAITCE", where);
     }
 };
-ERP_REGISTER_PROGRAM(DA016R01, "PGMS\\DEL\\DA016R01.DLL");
+ERP_REGISTER_PROGRAM(DA016R01, routines::DA016R01);
 
 }  // namespace
 }  // namespace erp::pgms

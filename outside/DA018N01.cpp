@@ -10,6 +10,7 @@
 // takes the next number of the company and unit, drawn by the insert
 // itself inside the caller's transaction.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -45,7 +46,7 @@ class DA018N01 : public Writer<Tail::company_unit, 10, 10, 5, 11, 11, 1, 2, 1, 1
         });
     }
 };
-ERP_REGISTER_PROGRAM(DA018N01, "PGMS\\INS\\DA018N01.DLL");
+ERP_REGISTER_PROGRAM(DA018N01, routines::DA018N01);
 
 }  // namespace
 }  // namespace erp::pgms

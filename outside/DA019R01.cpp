@@ -14,6 +14,7 @@
 // table writer does.
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -51,6 +52,6 @@ public:
         return runner.result();
     }
 };
-ERP_REGISTER_PROGRAM(DA019R01, "PGMS\\DEL\\DA019R01.DLL");
+ERP_REGISTER_PROGRAM(DA019R01, routines::DA019R01);
 
 }  // namespace erp::outside

@@ -2,6 +2,7 @@
 // parameters of DA020N01; the row of the company, unit and user takes the
 // code, the amounts and the indicator.
 #include "outside/user_amounts_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -12,7 +13,7 @@ class DA020C01 : public Writer<Tail::company_unit, 15, 1, 12, 12, 1> {
         f.update("GRLAUSVL", Columns(cols).subspan(kUserAmountsKey), Columns(cols).first(kUserAmountsKey));
     }
 };
-ERP_REGISTER_PROGRAM(DA020C01, "PGMS\\UPD\\DA020C01.DLL");
+ERP_REGISTER_PROGRAM(DA020C01, routines::DA020C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // address text 50; then the database type and the two handles. Runs inside
 // the caller's transaction.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA021N01 : public Writer<Tail::database_only, 1, 5, 1, 20, 50> {
         f.insert("SUPAMAIL", row);
     }
 };
-ERP_REGISTER_PROGRAM(DA021N01, "PGMS\\INS\\DA021N01.DLL");
+ERP_REGISTER_PROGRAM(DA021N01, routines::DA021N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -5,6 +5,7 @@
 // identification; other operations change nothing. Runs inside the
 // caller's transaction.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -18,7 +19,7 @@ class DA021R01 : public Writer<Tail::database_only, 1, 1, 5, 1, 20> {
         f.remove("SUPAMAIL", rows);
     }
 };
-ERP_REGISTER_PROGRAM(DA021R01, "PGMS\\DEL\\DA021R01.DLL");
+ERP_REGISTER_PROGRAM(DA021R01, routines::DA021R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // insert writer DA023N01; the row of the company, unit and machine takes
 // the description, abbreviation and status.
 #include "outside/machine_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -12,7 +13,7 @@ class DA023C01 : public Writer<Tail::company_unit, 15, 80, 20, 1> {
         f.update("GRLAMAQN", Columns(cols).subspan(3), Columns(cols).first(3));
     }
 };
-ERP_REGISTER_PROGRAM(DA023C01, "PGMS\\UPD\\DA023C01.DLL");
+ERP_REGISTER_PROGRAM(DA023C01, routines::DA023C01);
 
 }  // namespace
 }  // namespace erp::pgms

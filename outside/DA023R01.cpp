@@ -2,6 +2,7 @@
 // machine (text 15). Operation "1" removes the row of the company, unit and
 // machine; any other operation changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -14,7 +15,7 @@ class DA023R01 : public Writer<Tail::company_unit, 1, 15> {
         f.remove("GRLAMAQN", where);
     }
 };
-ERP_REGISTER_PROGRAM(DA023R01, "PGMS\\DEL\\DA023R01.DLL");
+ERP_REGISTER_PROGRAM(DA023R01, routines::DA023R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -10,6 +10,7 @@
 // callers go on to store the same new password in the user register) and
 // returns 0.
 #include "outside/routine.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::outside {
 
@@ -18,6 +19,6 @@ public:
     std::span<const std::size_t> parameters() const override { return Params<15, 8, 8, 15, 15, 4, 4>::list(); }
     int run(Args) override { return 0; }
 };
-ERP_REGISTER_PROGRAM(DA024C03, "PGMS\\UPD\\DA024C03.DLL");
+ERP_REGISTER_PROGRAM(DA024C03, routines::DA024C03);
 
 }  // namespace erp::outside

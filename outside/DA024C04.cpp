@@ -7,6 +7,7 @@
 // refused without a statement (return -1); otherwise returns the code of
 // the update, which is not zero when no such user exists.
 #include "outside/routine.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -26,6 +27,6 @@ public:
         return runner.result();
     }
 };
-ERP_REGISTER_PROGRAM(DA024C04, "PGMS\\UPD\\DA024C04.DLL");
+ERP_REGISTER_PROGRAM(DA024C04, routines::DA024C04);
 
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // and amounts rows stay. Any other operation changes nothing. Runs inside
 // the caller's transaction.
 #include "outside/routine.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -38,7 +39,7 @@ public:
         return runner.result();
     }
 };
-ERP_REGISTER_PROGRAM(DA024R01, "PGMS\\DEL\\DA024R01.DLL");
+ERP_REGISTER_PROGRAM(DA024R01, routines::DA024R01);
 
 }  // namespace
 }  // namespace da024r01_local

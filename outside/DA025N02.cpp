@@ -1,6 +1,7 @@
 // DA025N02: copies the additions of an invoice's import declarations (VNDANFAI)
 // to a new number of the same type, each row as the source holds it.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -19,7 +20,7 @@ class DA025N02 : public Writer<Tail::company_unit, 1, 10, 10> {
         copy_invoice_rows(f, "VNDANFAI", kColumns, key, p(1), p(2), p(1), p(3));
     }
 };
-ERP_REGISTER_PROGRAM(DA025N02, "PGMS\\INS\\DA025N02.DLL");
+ERP_REGISTER_PROGRAM(DA025N02, routines::DA025N02);
 
 }  // namespace
 }  // namespace erp::outside

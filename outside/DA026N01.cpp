@@ -1,6 +1,7 @@
 // DA026N01: inserts the attachment row of an invoice's file (VNDANFAN), by
 // which other programs find the file: its path and a description.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -15,7 +16,7 @@ class DA026N01 : public Writer<Tail::company_unit, 1, 10, 100, 55> {
         f.insert("VNDANFAN", row);
     }
 };
-ERP_REGISTER_PROGRAM(DA026N01, "PGMS\\INS\\DA026N01.DLL");
+ERP_REGISTER_PROGRAM(DA026N01, routines::DA026N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // row of the invoice with that file path; mode "1": every row of the
 // invoice. Other modes change nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -20,7 +21,7 @@ class DA026R01 : public Writer<Tail::company_unit, 1, 1, 10, 100> {
         else f.remove("VNDANFAN", invoice);
     }
 };
-ERP_REGISTER_PROGRAM(DA026R01, "PGMS\\DEL\\DA026R01.DLL");
+ERP_REGISTER_PROGRAM(DA026R01, routines::DA026R01);
 
 }  // namespace
 }  // namespace erp::pgms

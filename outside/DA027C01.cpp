@@ -2,6 +2,7 @@
 // (ANFCD_FLAG_RSCD := "S"). The fiscal file takes only marked invoices and
 // the register run selects only unmarked ones.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA027C01 : public Writer<Tail::company_unit, 1, 10> {
         f.update("VNDANFCD", set, key);
     }
 };
-ERP_REGISTER_PROGRAM(DA027C01, "PGMS\\UPD\\DA027C01.DLL");
+ERP_REGISTER_PROGRAM(DA027C01, routines::DA027C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // as the observation writers recomputed it, in the invoice header
 // (ANFCD_NRO_OBSERV).
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA027C02 : public Writer<Tail::company_unit, 1, 10, 2> {
         f.update("VNDANFCD", set, key);
     }
 };
-ERP_REGISTER_PROGRAM(DA027C02, "PGMS\\UPD\\DA027C02.DLL");
+ERP_REGISTER_PROGRAM(DA027C02, routines::DA027C02);
 
 }  // namespace
 }  // namespace erp::pgms

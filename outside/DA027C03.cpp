@@ -4,6 +4,7 @@
 // (ANFCD_TPEMI_NFE: "N" normal, "C" contingency), and the lot of the text
 // layout's file (ANFCD_LOTE_NFE) when the lot given is not zero.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -25,7 +26,7 @@ class DA027C03 : public Writer<Tail::company_unit, 1, 10, 10, 1, 1, 10, 8> {
         f.update("VNDANFCD", std::span<const Column>(set, with_lot ? 4 : 3), key);
     }
 };
-ERP_REGISTER_PROGRAM(DA027C03, "PGMS\\UPD\\DA027C03.DLL");
+ERP_REGISTER_PROGRAM(DA027C03, routines::DA027C03);
 
 }  // namespace
 }  // namespace erp::pgms

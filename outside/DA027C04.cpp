@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -89,7 +90,7 @@ class DA027C04 : public Writer<Tail::company_unit, 1, 10, 1, 5, 8, 3, 3, 3, 3, 1
         return s == v.bytes;
     }
 };
-ERP_REGISTER_PROGRAM(DA027C04, "PGMS\\UPD\\DA027C04.DLL");
+ERP_REGISTER_PROGRAM(DA027C04, routines::DA027C04);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -5,6 +5,7 @@
 // (11) ISS withheld, (12) invoice total, digits 10.2 each; then company,
 // unit, database type and the two handles.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -23,7 +24,7 @@ class DA027C05 : public Writer<Tail::company_unit, 1, 10, 4, 4, 12, 12, 12, 12, 
         f.update("VNDANFCD", set, key);
     }
 };
-ERP_REGISTER_PROGRAM(DA027C05, "PGMS\\UPD\\DA027C05.DLL");
+ERP_REGISTER_PROGRAM(DA027C05, routines::DA027C05);
 
 }  // namespace
 }  // namespace erp::pgms

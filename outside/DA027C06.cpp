@@ -2,6 +2,7 @@
 // deleted (note number). The company's and unit's invoice headers that name
 // the note (ANFCD_NUM_NRM) no longer do: the column goes back to zeros.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -15,7 +16,7 @@ class DA027C06 : public Writer<Tail::company_unit, 10> {
         f.update("VNDANFCD", set, key);
     }
 };
-ERP_REGISTER_PROGRAM(DA027C06, "PGMS\\UPD\\DA027C06.DLL");
+ERP_REGISTER_PROGRAM(DA027C06, routines::DA027C06);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 // insert and the line writers, so the stand-in takes its arguments and
 // changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class DA027C07 : public Writer<Tail::company_unit, 1, 10> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA027C07, "PGMS\\UPD\\DA027C07.DLL");
+ERP_REGISTER_PROGRAM(DA027C07, routines::DA027C07);
 
 }  // namespace
 }  // namespace erp::pgms

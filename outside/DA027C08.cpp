@@ -3,6 +3,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class DA027C08 : public Writer<Tail::company_unit, 1, 10> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA027C08, "PGMS\\UPD\\DA027C08.DLL");
+ERP_REGISTER_PROGRAM(DA027C08, routines::DA027C08);
 
 }  // namespace
 }  // namespace erp::pgms

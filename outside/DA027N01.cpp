@@ -2,6 +2,7 @@
 // type, registered on the given date (ANFCD_DATA_CAD, year, month, day);
 // every other column as the source holds it.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -15,7 +16,7 @@ class DA027N01 : public Writer<Tail::company_unit, 1, 10, 10, 8> {
                           p(3), {{"ANFCD_DATA_CAD", date_ymd(p(4).str())}});
     }
 };
-ERP_REGISTER_PROGRAM(DA027N01, "PGMS\\INS\\DA027N01.DLL");
+ERP_REGISTER_PROGRAM(DA027N01, routines::DA027N01);
 
 }  // namespace
 }  // namespace erp::outside

@@ -22,6 +22,9 @@
 // each); 43 representative; 44 user.
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -35,13 +38,13 @@ using Header = Writer<Tail::company_unit,
 class DA027N02 : public Header {
     void write(const ParamList& p, WriterFrame& f) override {
         Text<21> now;
-        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+        f.call_routine(routines::STDR0033, Tail::company_unit, now);
 
         Text<3> series(is(p(4), "S") ? "NFF" : "NFE");
         if (is_zero(p(5))) {
             if (!next_number(f, series, p(5))) return;
         } else {
-            f.call_writer("PGMS\\UPD\\DA073C02.DLL", series, p(5));
+            f.call_writer(routines::DA073C02, series, p(5));
         }
 
         const Column cols[] = {
@@ -105,7 +108,7 @@ class DA027N02 : public Header {
         return true;
     }
 };
-ERP_REGISTER_PROGRAM(DA027N02, "PGMS\\INS\\DA027N02.DLL");
+ERP_REGISTER_PROGRAM(DA027N02, routines::DA027N02);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 // registration date (ANFCD_DATA_CAD); every other column as the source
 // holds it.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -21,7 +22,7 @@ class DA027N03 : public Writer<Tail::company_unit, 1, 10, 1, 10, 8, 3, 8> {
                            {"ANFCD_DATA_CAD", date_ymd(p(7).str())}});
     }
 };
-ERP_REGISTER_PROGRAM(DA027N03, "PGMS\\INS\\DA027N03.DLL");
+ERP_REGISTER_PROGRAM(DA027N03, routines::DA027N03);
 
 }  // namespace
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // references, export details and lines, and last the header itself, so that
 // no line outlives its header. Another operation does nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -39,7 +40,7 @@ class DA027R01 : public Writer<Tail::company_unit, 1, 1, 10> {
         }
     }
 };
-ERP_REGISTER_PROGRAM(DA027R01, "PGMS\\DEL\\DA027R01.DLL");
+ERP_REGISTER_PROGRAM(DA027R01, routines::DA027R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class DA028N01 : public Writer<Tail::company_unit, 1, 10, 10> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA028N01, "PGMS\\INS\\DA028N01.DLL");
+ERP_REGISTER_PROGRAM(DA028N01, routines::DA028N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class DA028N02 : public Writer<Tail::company_unit, 1, 10, 2, 16, 2, 15, 12, 1, 3, 15> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA028N02, "PGMS\\INS\\DA028N02.DLL");
+ERP_REGISTER_PROGRAM(DA028N02, routines::DA028N02);
 
 }  // namespace
 }  // namespace erp::pgms

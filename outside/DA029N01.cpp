@@ -1,6 +1,7 @@
 // DA029N01: copies the export data of an invoice (VNDANFDE)
 // to a new number of the same type, each row as the source holds it.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace da029n01_local {
@@ -19,7 +20,7 @@ class DA029N01 : public Writer<Tail::company_unit, 1, 10, 10> {
         copy_invoice_rows(f, "VNDANFDE", kColumns, key, p(1), p(2), p(1), p(3));
     }
 };
-ERP_REGISTER_PROGRAM(DA029N01, "PGMS\\INS\\DA029N01.DLL");
+ERP_REGISTER_PROGRAM(DA029N01, routines::DA029N01);
 
 }  // namespace
 }  // namespace da029n01_local

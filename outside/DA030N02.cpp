@@ -1,6 +1,7 @@
 // DA030N02: copies the import declarations of an invoice's lines (VNDANFDI)
 // to a new number of the same type, each row as the source holds it.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace da030n02_local {
@@ -21,7 +22,7 @@ class DA030N02 : public Writer<Tail::company_unit, 1, 10, 10> {
         copy_invoice_rows(f, "VNDANFDI", kColumns, key, p(1), p(2), p(1), p(3));
     }
 };
-ERP_REGISTER_PROGRAM(DA030N02, "PGMS\\INS\\DA030N02.DLL");
+ERP_REGISTER_PROGRAM(DA030N02, routines::DA030N02);
 
 }  // namespace
 }  // namespace da030n02_local

@@ -4,6 +4,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -13,7 +14,7 @@ class DA031N01
                     1, 1, 5, 10, 2, 10, 2, 16, 11, 11, 8, 12, 11, 11, 12, 12> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA031N01, "PGMS\\INS\\DA031N01.DLL");
+ERP_REGISTER_PROGRAM(DA031N01, routines::DA031N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // IOF, digits 10.2 each). The four values replace those of the line in
 // VNDANFLN, inside the caller's transaction.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -16,7 +17,7 @@ class DA034C01 : public Writer<Tail::company_unit, 1, 10, 2, 12, 12, 12, 12> {
         f.update("VNDANFLN", values, invoice_line_key(f, p(1), p(2), p(3)));
     }
 };
-ERP_REGISTER_PROGRAM(DA034C01, "PGMS\\UPD\\DA034C01.DLL");
+ERP_REGISTER_PROGRAM(DA034C01, routines::DA034C01);
 
 }  // namespace
 }  // namespace erp::pgms

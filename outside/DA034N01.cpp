@@ -1,6 +1,7 @@
 // DA034N01: copies the lines of an invoice (VNDANFLN) to a new number of
 // the same type, each line as the source holds it.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -13,7 +14,7 @@ class DA034N01 : public Writer<Tail::company_unit, 1, 10, 10> {
         copy_invoice_rows(f, "VNDANFLN", kInvoiceLineColumns, kInvoiceLineKey, p(1), p(2), p(1), p(3));
     }
 };
-ERP_REGISTER_PROGRAM(DA034N01, "PGMS\\INS\\DA034N01.DLL");
+ERP_REGISTER_PROGRAM(DA034N01, routines::DA034N01);
 
 }  // namespace
 }  // namespace erp::outside

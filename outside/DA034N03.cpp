@@ -1,6 +1,7 @@
 // DA034N03: copies the lines of an invoice (VNDANFLN) under a new type and
 // number, each line as the source holds it.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -13,7 +14,7 @@ class DA034N03 : public Writer<Tail::company_unit, 1, 10, 1, 10> {
         copy_invoice_rows(f, "VNDANFLN", kInvoiceLineColumns, kInvoiceLineKey, p(1), p(2), p(3), p(4));
     }
 };
-ERP_REGISTER_PROGRAM(DA034N03, "PGMS\\INS\\DA034N03.DLL");
+ERP_REGISTER_PROGRAM(DA034N03, routines::DA034N03);
 
 }  // namespace
 }  // namespace erp::outside

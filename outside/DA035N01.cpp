@@ -5,6 +5,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class DA035N01 : public Writer<Tail::company_unit, 1, 1, 5, 10, 2, 11, 12, 8, 8, 16, 10, 3> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA035N01, "PGMS\\INS\\DA035N01.DLL");
+ERP_REGISTER_PROGRAM(DA035N01, routines::DA035N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -1,6 +1,7 @@
 // DA036N01: copies the observations of an invoice (VNDANFOB), every line key and line
 // to a new number of the same type, each row as the source holds it.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace da036n01_local {
@@ -19,7 +20,7 @@ class DA036N01 : public Writer<Tail::company_unit, 1, 10, 10> {
         copy_invoice_rows(f, "VNDANFOB", kColumns, key, p(1), p(2), p(1), p(3));
     }
 };
-ERP_REGISTER_PROGRAM(DA036N01, "PGMS\\INS\\DA036N01.DLL");
+ERP_REGISTER_PROGRAM(DA036N01, routines::DA036N01);
 
 }  // namespace
 }  // namespace da036n01_local

@@ -3,6 +3,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class DA036N04 : public Writer<Tail::company_unit, 1, 10, 2, 10, 2> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA036N04, "PGMS\\INS\\DA036N04.DLL");
+ERP_REGISTER_PROGRAM(DA036N04, routines::DA036N04);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // VNDANFRF row (company, unit, the invoice's type and number, the referred
 // invoice's type and number).
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -20,7 +21,7 @@ class DA039N01 : public Writer<Tail::company_unit, 1, 10, 1, 10> {
         f.insert("VNDANFRF", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA039N01, "PGMS\\INS\\DA039N01.DLL");
+ERP_REGISTER_PROGRAM(DA039N01, routines::DA039N01);
 
 }  // namespace
 }  // namespace erp::outside

@@ -2,6 +2,7 @@
 // carrying its number) under a new packing-list number, as lines of the
 // given invoice; line, sequence, item and quantity as the source holds them.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace da040n01_local {
@@ -27,7 +28,7 @@ class DA040N01 : public Writer<Tail::company_unit, 10, 10, 1, 10> {
         copy_rows(f, "VNDANFRL", kColumns, changed, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA040N01, "PGMS\\INS\\DA040N01.DLL");
+ERP_REGISTER_PROGRAM(DA040N01, routines::DA040N01);
 
 }  // namespace
 }  // namespace da040n01_local

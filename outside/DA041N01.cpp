@@ -2,6 +2,7 @@
 // number, attached to the given invoice and registered on the given date
 // (year, month, day).
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace da041n01_local {
@@ -27,7 +28,7 @@ class DA041N01 : public Writer<Tail::company_unit, 10, 10, 1, 10, 8> {
         copy_rows(f, "VNDANFRO", kColumns, changed, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA041N01, "PGMS\\INS\\DA041N01.DLL");
+ERP_REGISTER_PROGRAM(DA041N01, routines::DA041N01);
 
 }  // namespace
 }  // namespace da041n01_local

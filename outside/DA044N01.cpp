@@ -8,6 +8,7 @@
 // first), so the instalments keep the order in which they were written.
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -33,7 +34,7 @@ class DA044N01 : public Writer<Tail::company_unit, 10, 8, 5, 5, 12, 48, 60, 60> 
         });
     }
 };
-ERP_REGISTER_PROGRAM(DA044N01, "PGMS\\INS\\DA044N01.DLL");
+ERP_REGISTER_PROGRAM(DA044N01, routines::DA044N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class DA044N02 : public Writer<Tail::company_unit, 1, 10, 10, 5> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA044N02, "PGMS\\INS\\DA044N02.DLL");
+ERP_REGISTER_PROGRAM(DA044N02, routines::DA044N02);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -6,6 +6,7 @@
 // freight bills (FINATPFR), so a deleted note leaves nothing owed behind;
 // another mode does nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -27,7 +28,7 @@ class DA044R01 : public Writer<Tail::company_unit, 1, 10, 8> {
         f.remove("FINATPFR", freight);
     }
 };
-ERP_REGISTER_PROGRAM(DA044R01, "PGMS\\DEL\\DA044R01.DLL");
+ERP_REGISTER_PROGRAM(DA044R01, routines::DA044R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class DA045R01 : public Writer<Tail::company_unit, 1, 10, 11, 1> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA045R01, "PGMS\\DEL\\DA045R01.DLL");
+ERP_REGISTER_PROGRAM(DA045R01, routines::DA045R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // against a sales-invoice line (ADMANRLD): the arguments of DA046N02; the
 // row of the note line, invoice line and lot takes the item and quantity.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -16,7 +17,7 @@ class DA046C01 : public Writer<Tail::company_unit, 10, 3, 1, 10, 2, 16, 15, 11> 
         f.update("ADMANRLD", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA046C01, "PGMS\\UPD\\DA046C01.DLL");
+ERP_REGISTER_PROGRAM(DA046C01, routines::DA046C01);
 
 }  // namespace
 }  // namespace erp::pgms

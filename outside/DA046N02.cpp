@@ -4,6 +4,7 @@
 // line (digits 2), item (text 16), lot (text 15), quantity returned (digits
 // 8.3).
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -18,7 +19,7 @@ class DA046N02 : public Writer<Tail::company_unit, 10, 3, 1, 10, 2, 16, 15, 11> 
         f.insert("ADMANRLD", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA046N02, "PGMS\\INS\\DA046N02.DLL");
+ERP_REGISTER_PROGRAM(DA046N02, routines::DA046N02);
 
 }  // namespace
 }  // namespace erp::pgms

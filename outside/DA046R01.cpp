@@ -4,6 +4,7 @@
 // 2), lot (text 15). Operation "3" removes the one row of that note line,
 // invoice line and lot; any other operation changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -18,7 +19,7 @@ class DA046R01 : public Writer<Tail::company_unit, 1, 10, 3, 1, 10, 2, 15> {
         f.remove("ADMANRLD", where);
     }
 };
-ERP_REGISTER_PROGRAM(DA046R01, "PGMS\\DEL\\DA046R01.DLL");
+ERP_REGISTER_PROGRAM(DA046R01, routines::DA046R01);
 
 }  // namespace
 }  // namespace erp::pgms

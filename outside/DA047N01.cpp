@@ -3,6 +3,7 @@
 // 55; then company, unit, database type and the two handles. The path is
 // kept as the caller holds it.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA047N01 : public Writer<Tail::company_unit, 10, 100, 55> {
         f.insert("ADMANRAN", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA047N01, "PGMS\\INS\\DA047N01.DLL");
+ERP_REGISTER_PROGRAM(DA047N01, routines::DA047N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -5,6 +5,7 @@
 // text is not used); another mode does nothing. The attached files
 // themselves stay where they are.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -18,7 +19,7 @@ class DA047R01 : public Writer<Tail::company_unit, 1, 10, 100> {
         f.remove("ADMANRAN", key);
     }
 };
-ERP_REGISTER_PROGRAM(DA047R01, "PGMS\\DEL\\DA047R01.DLL");
+ERP_REGISTER_PROGRAM(DA047R01, routines::DA047R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -12,6 +12,7 @@
 // Updates the note's row; registration date, user, lines, value and flags
 // stay as stored.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -59,7 +60,7 @@ class DA048C01 : public Writer<Tail::company_unit, 10, 8, 10, 1, 5, 3, 3, 10, 8,
         f.update("ADMANRMC", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA048C01, "PGMS\\UPD\\DA048C01.DLL");
+ERP_REGISTER_PROGRAM(DA048C01, routines::DA048C01);
 
 }  // namespace
 }  // namespace erp::pgms

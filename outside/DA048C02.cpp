@@ -3,6 +3,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class DA048C02 : public Writer<Tail::company_unit, 10, 3, 1> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA048C02, "PGMS\\UPD\\DA048C02.DLL");
+ERP_REGISTER_PROGRAM(DA048C02, routines::DA048C02);
 
 }  // namespace
 }  // namespace erp::pgms

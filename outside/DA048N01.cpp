@@ -12,6 +12,7 @@
 // Note number 0 takes the next number of series "NRM" (CHK00027), written
 // back into argument 1. The note starts without lines and with value zero.
 #include "outside/nrm_header_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -32,7 +33,7 @@ class DA048N01 : public Writer<Tail::company_unit, 10, 15, 8, 8, 10, 1, 5, 3, 3,
         f.insert("ADMANRMC", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA048N01, "PGMS\\INS\\DA048N01.DLL");
+ERP_REGISTER_PROGRAM(DA048N01, routines::DA048N01);
 
 }  // namespace
 }  // namespace erp::pgms

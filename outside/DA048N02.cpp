@@ -6,6 +6,7 @@
 // the given date (year, month, day) as arrival and registration date. No row
 // when the invoice has no header.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -40,7 +41,7 @@ class DA048N02 : public Writer<Tail::company_unit, 1, 10, 10, 3, 3, 8, 8, 15> {
         insert_select(f, "ADMANRMC", cols, "VNDANFCD", where);
     }
 };
-ERP_REGISTER_PROGRAM(DA048N02, "PGMS\\INS\\DA048N02.DLL");
+ERP_REGISTER_PROGRAM(DA048N02, routines::DA048N02);
 
 }  // namespace
 }  // namespace erp::outside

@@ -15,6 +15,7 @@
 // caller's transaction), written back into argument 1; no number, no row.
 // The totals are the invoice's as imported.
 #include "outside/nrm_header_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -38,7 +39,7 @@ class DA048N03 : public Writer<Tail::company_unit, 10, 15, 8, 8, 10, 1, 5, 3, 3,
         f.insert("ADMANRMC", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA048N03, "PGMS\\INS\\DA048N03.DLL");
+ERP_REGISTER_PROGRAM(DA048N03, routines::DA048N03);
 
 }  // namespace
 }  // namespace erp::pgms

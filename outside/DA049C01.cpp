@@ -19,6 +19,7 @@
 // after a good write and left as it came otherwise.
 #include "outside/receiving_line_writer.hpp"
 #include "outside/routine.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -79,7 +80,7 @@ class DA049C01
         if (!f.failed() && f.result() == 0) outside::set_result(p(74), 0);
     }
 };
-ERP_REGISTER_PROGRAM(DA049C01, "PGMS\\UPD\\DA049C01.DLL");
+ERP_REGISTER_PROGRAM(DA049C01, routines::DA049C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 // of the item's fiscal operation as material cost and the recovered ICMS,
 // IPI, PIS and COFINS.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::outside {
 namespace {
@@ -29,7 +30,7 @@ class DA049C02 : public Writer<Tail::company_unit, 10, 3, 12, 12, 12, 12, 12, 12
         f.update("ADMANRMI", set, key);
     }
 };
-ERP_REGISTER_PROGRAM(DA049C02, "PGMS\\UPD\\DA049C02.DLL");
+ERP_REGISTER_PROGRAM(DA049C02, routines::DA049C02);
 
 }  // namespace
 }  // namespace erp::outside

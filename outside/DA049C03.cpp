@@ -3,6 +3,7 @@
 // material value in the second and in the third currency (digits 10.2
 // each).
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA049C03 : public Writer<Tail::company_unit, 10, 3, 12, 12, 12> {
         f.update("ADMANRMI", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA049C03, "PGMS\\UPD\\DA049C03.DLL");
+ERP_REGISTER_PROGRAM(DA049C03, routines::DA049C03);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -29,6 +29,7 @@
 // RESULT-CODE is "00000" after a good write and left as it came otherwise.
 #include "outside/receiving_line_writer.hpp"
 #include "outside/routine.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -94,7 +95,7 @@ class DA049N01
         if (!f.failed() && f.result() == 0) outside::set_result(p(73), 0);
     }
 };
-ERP_REGISTER_PROGRAM(DA049N01, "PGMS\\INS\\DA049N01.DLL");
+ERP_REGISTER_PROGRAM(DA049N01, routines::DA049N01);
 
 }  // namespace
 }  // namespace erp::pgms

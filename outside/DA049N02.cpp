@@ -4,6 +4,7 @@
 // delivered quantity (received and accepted), value, fiscal codes, bases,
 // rates and taxes, and the line's total as ANRMI_VALOR_NF.
 #include "outside/invoice_copy.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -52,7 +53,7 @@ class DA049N02 : public Writer<Tail::company_unit, 1, 10, 10> {
         });
     }
 };
-ERP_REGISTER_PROGRAM(DA049N02, "PGMS\\INS\\DA049N02.DLL");
+ERP_REGISTER_PROGRAM(DA049N02, routines::DA049N02);
 
 }  // namespace
 }  // namespace erp::outside

@@ -30,6 +30,7 @@
 // own error has been reported), with the failure returned.
 #include "outside/receiving_line_writer.hpp"
 #include "outside/routine.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace da049n03_local {
@@ -100,7 +101,7 @@ class DA049N03
         outside::set_result(p(70), f.failed() ? kMsgDataFailure : 0);
     }
 };
-ERP_REGISTER_PROGRAM(DA049N03, "PGMS\\INS\\DA049N03.DLL");
+ERP_REGISTER_PROGRAM(DA049N03, routines::DA049N03);
 
 }  // namespace
 }  // namespace da049n03_local

@@ -10,6 +10,7 @@
 // Operation "1" deletes the line's ADMANRMI row and brings the note's number
 // of lines and value up to date. Another operation does nothing.
 #include "outside/receiving_line_writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -25,7 +26,7 @@ class DA049R01 : public Writer<Tail::company_unit, 1, 10, 1, 5, 10, 2, 10, 4, 3,
         keep_note_totals(f, p(2));
     }
 };
-ERP_REGISTER_PROGRAM(DA049R01, "PGMS\\DEL\\DA049R01.DLL");
+ERP_REGISTER_PROGRAM(DA049R01, routines::DA049R01);
 
 }  // namespace
 }  // namespace erp::pgms

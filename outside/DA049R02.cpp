@@ -7,6 +7,7 @@
 // Operation "1" deletes the line's ADMANRMI row; the order's quantities are
 // not this installation's. Another operation does nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -21,7 +22,7 @@ class DA049R02 : public Writer<Tail::company_unit, 1, 10, 3, 1, 1, 10, 2, 2, 11,
         f.remove("ADMANRMI", where);
     }
 };
-ERP_REGISTER_PROGRAM(DA049R02, "PGMS\\DEL\\DA049R02.DLL");
+ERP_REGISTER_PROGRAM(DA049R02, routines::DA049R02);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // invoice type (text 1), invoice number (digits 10), invoice line (digits
 // 2), quantity returned (digits 8.3), its value (digits 10.2).
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA051C01 : public Writer<Tail::company_unit, 10, 3, 1, 10, 2, 11, 12> {
         f.update("ADMANRDV", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA051C01, "PGMS\\UPD\\DA051C01.DLL");
+ERP_REGISTER_PROGRAM(DA051C01, routines::DA051C01);
 
 }  // namespace
 }  // namespace erp::pgms

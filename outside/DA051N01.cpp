@@ -4,6 +4,7 @@
 // invoice line (digits 2), a text 15 (not kept), quantity returned (digits
 // 8.3), its value (digits 10.2).
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -18,7 +19,7 @@ class DA051N01 : public Writer<Tail::company_unit, 10, 3, 1, 10, 2, 15, 11, 12> 
         f.insert("ADMANRDV", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA051N01, "PGMS\\INS\\DA051N01.DLL");
+ERP_REGISTER_PROGRAM(DA051N01, routines::DA051N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -6,6 +6,7 @@
 // nothing: the reference remover DA052R01 calls it with "1" for a whole
 // note, and this installation relies on nothing further from that call.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -20,7 +21,7 @@ class DA051R01 : public Writer<Tail::company_unit, 1, 10, 3, 1, 10, 2, 15> {
         f.remove("ADMANRDV", where);
     }
 };
-ERP_REGISTER_PROGRAM(DA051R01, "PGMS\\DEL\\DA051R01.DLL");
+ERP_REGISTER_PROGRAM(DA051R01, routines::DA051R01);
 
 }  // namespace
 }  // namespace erp::pgms

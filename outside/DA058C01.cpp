@@ -3,6 +3,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class DA058C01 : public Writer<Tail::company_unit, 10, 2, 10, 1, 10, 2> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA058C01, "PGMS\\UPD\\DA058C01.DLL");
+ERP_REGISTER_PROGRAM(DA058C01, routines::DA058C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -6,6 +6,7 @@
 // order, "3" those of the list line whose allocation no longer exists (the
 // complements DA001R01 "3" deleted). Another mode does nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -31,7 +32,7 @@ class DA059R01 : public Writer<Tail::company_unit, 1, 10, 1, 3, 2, 2> {
         }
     }
 };
-ERP_REGISTER_PROGRAM(DA059R01, "PGMS\\DEL\\DA059R01.DLL");
+ERP_REGISTER_PROGRAM(DA059R01, routines::DA059R01);
 
 }  // namespace
 }  // namespace erp::pgms

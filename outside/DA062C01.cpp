@@ -3,6 +3,7 @@
 // origin's movements are posted, digits 8 (year, month, day). The
 // company's and unit's row of the origin is replaced.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -20,7 +21,7 @@ class DA062C01 : public Writer<Tail::company_unit, 2, 8> {
         f.insert("CTBACTRL", row);
     }
 };
-ERP_REGISTER_PROGRAM(DA062C01, "PGMS\\UPD\\DA062C01.DLL");
+ERP_REGISTER_PROGRAM(DA062C01, routines::DA062C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -7,6 +7,8 @@
 // answers a company without a row with its defaults, which the screen
 // then saves as a change).
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -28,8 +30,8 @@ class DA064C01 : public Writer<Tail::company_unit, 124> {
         f.insert("GRLAPRMS", row);
     }
 };
-ERP_REGISTER_PROGRAM(DA064N01, "PGMS\\INS\\DA064N01.DLL");
-ERP_REGISTER_PROGRAM(DA064C01, "PGMS\\UPD\\DA064C01.DLL");
+ERP_REGISTER_PROGRAM(DA064N01, routines::DA064N01);
+ERP_REGISTER_PROGRAM(DA064C01, routines::DA064C01);
 
 }  // namespace
 }  // namespace erp::pgms

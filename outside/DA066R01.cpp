@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "outside/routine.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -88,7 +89,7 @@ private:
         return runner.failed();
     }
 };
-ERP_REGISTER_PROGRAM(DA066R01, "PGMS\\DEL\\DA066R01.DLL");
+ERP_REGISTER_PROGRAM(DA066R01, routines::DA066R01);
 
 }  // namespace
 }  // namespace erp::outside

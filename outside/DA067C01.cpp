@@ -4,6 +4,7 @@
 // handles. A row that is not there is a failure: the caller's write of
 // that item is not stored.
 #include "outside/inventory_book_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -13,7 +14,7 @@ class DA067C01 : public Writer<Tail::company_unit, 16, 8, 11, 12, 12, 12, 11, 12
         f.update("LVFARICD", own_row_amount_columns(p, 3), own_row_key(p, f, 1, 2));
     }
 };
-ERP_REGISTER_PROGRAM(DA067C01, "PGMS\\UPD\\DA067C01.DLL");
+ERP_REGISTER_PROGRAM(DA067C01, routines::DA067C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 // transit, the quantity and values of work in process (quantities 9(8)V9(3),
 // values 9(10)V9(2)); then company, unit, database type and the two handles.
 #include "outside/inventory_book_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -13,7 +14,7 @@ class DA067N01 : public Writer<Tail::company_unit, 16, 8, 11, 12, 12, 12, 11, 12
         f.insert("LVFARICD", join(own_row_key(p, f, 1, 2), own_row_amount_columns(p, 3)));
     }
 };
-ERP_REGISTER_PROGRAM(DA067N01, "PGMS\\INS\\DA067N01.DLL");
+ERP_REGISTER_PROGRAM(DA067N01, routines::DA067N01);
 
 }  // namespace
 }  // namespace erp::pgms

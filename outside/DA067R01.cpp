@@ -5,6 +5,7 @@
 // ARICD_COD_ITEM, so that the header delete that follows sees the date
 // empty when both deletes took everything.
 #include "pgms/common/inventory_book.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA067R01 : public InventoryWriter<> {
         f.statement([&](db::SqlBuilder& sql) { inventory_delete_text(sql, kBookRows, p, f); });
     }
 };
-ERP_REGISTER_PROGRAM(DA067R01, "PGMS\\DEL\\DA067R01.DLL");
+ERP_REGISTER_PROGRAM(DA067R01, routines::DA067R01);
 
 }  // namespace
 }  // namespace erp::pgms

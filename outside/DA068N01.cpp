@@ -4,6 +4,8 @@
 // type and the two handles. The update of a header that is not there is a
 // failure.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -22,14 +24,14 @@ class DA068N01 : public Writer<Tail::company_unit, 8, 8, 2> {
         f.insert("LVFARIHD", join(header_key(p, f), header_values(p)));
     }
 };
-ERP_REGISTER_PROGRAM(DA068N01, "PGMS\\INS\\DA068N01.DLL");
+ERP_REGISTER_PROGRAM(DA068N01, routines::DA068N01);
 
 class DA068C01 : public Writer<Tail::company_unit, 8, 8, 2> {
     void write(const ParamList& p, WriterFrame& f) override {
         f.update("LVFARIHD", header_values(p), header_key(p, f));
     }
 };
-ERP_REGISTER_PROGRAM(DA068C01, "PGMS\\UPD\\DA068C01.DLL");
+ERP_REGISTER_PROGRAM(DA068C01, routines::DA068C01);
 
 }  // namespace
 }  // namespace erp::pgms

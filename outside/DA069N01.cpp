@@ -4,6 +4,7 @@
 // with other parties, 9(8)V9(3); (7), (8) their values, 9(10)V9(2); then
 // company, unit, database type and the two handles.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -23,7 +24,7 @@ class DA069N01 : public Writer<Tail::company_unit, 16, 1, 5, 8, 11, 11, 12, 12> 
         f.insert("LVFARITE", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA069N01, "PGMS\\INS\\DA069N01.DLL");
+ERP_REGISTER_PROGRAM(DA069N01, routines::DA069N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -5,6 +5,7 @@
 // other amounts, IPI base, value, exempt and other amounts, substitution
 // base, rate and value, two amounts nothing fills yet).
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -43,7 +44,7 @@ class DA070N01 : public Writer<Tail::company_unit, 10, 3, 3, 8, 4, 12, 12, 4, 4,
         f.insert("LVFARSCD", row);
     }
 };
-ERP_REGISTER_PROGRAM(DA070N01, "PGMS\\INS\\DA070N01.DLL");
+ERP_REGISTER_PROGRAM(DA070N01, routines::DA070N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -6,6 +6,7 @@
 // SUFRAMA amount, freight, insurance and other-expense totals, four flags
 // and the cancellation mark.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -47,7 +48,7 @@ class DA071N01 : public Writer<Tail::company_unit, 3, 3, 10, 8, 8, 8, 1, 1, 5, 2
         f.insert("LVFARSHD", row);
     }
 };
-ERP_REGISTER_PROGRAM(DA071N01, "PGMS\\INS\\DA071N01.DLL");
+ERP_REGISTER_PROGRAM(DA071N01, routines::DA071N01);
 
 }  // namespace
 }  // namespace erp::pgms

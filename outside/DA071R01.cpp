@@ -4,6 +4,7 @@
 // (LVFARSCD), so that the booking that follows inserts into a clean place.
 // Any other mode does nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -26,7 +27,7 @@ class DA071R01 : public Writer<Tail::company_unit, 1, 3, 3, 10> {
         f.remove("LVFARSHD", header);
     }
 };
-ERP_REGISTER_PROGRAM(DA071R01, "PGMS\\DEL\\DA071R01.DLL");
+ERP_REGISTER_PROGRAM(DA071R01, routines::DA071R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // the item's fields 3 to 54 (product, tax figures of ICMS, rate difference,
 // substitution, IPI, PIS and COFINS, revenue account).
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -87,7 +88,7 @@ class DA072N01
         f.insert("LVFARSIT", row);
     }
 };
-ERP_REGISTER_PROGRAM(DA072N01, "PGMS\\INS\\DA072N01.DLL");
+ERP_REGISTER_PROGRAM(DA072N01, routines::DA072N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // higher, so that the numbers drawn later through CHK00027 follow it. A
 // series without a row gets one.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -30,7 +31,7 @@ class DA073C02 : public Writer<Tail::company_unit, 3, 10> {
         });
     }
 };
-ERP_REGISTER_PROGRAM(DA073C02, "PGMS\\UPD\\DA073C02.DLL");
+ERP_REGISTER_PROGRAM(DA073C02, routines::DA073C02);
 
 }  // namespace
 }  // namespace erp::pgms

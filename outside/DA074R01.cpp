@@ -4,6 +4,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class DA074R01 : public Writer<Tail::database_only, 1, 16, 2, 6, 3, 10, 3, 2> {
     void write(const ParamList&, WriterFrame&) override {}
 };
-ERP_REGISTER_PROGRAM(DA074R01, "PGMS\\DEL\\DA074R01.DLL");
+ERP_REGISTER_PROGRAM(DA074R01, routines::DA074R01);
 
 }  // namespace
 }  // namespace erp::pgms

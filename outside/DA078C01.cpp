@@ -2,6 +2,7 @@
 // parameters of DA078N01; the row of the company, unit, classification and
 // fiscal code takes the fourteen values.
 #include "outside/tax_situation_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -12,7 +13,7 @@ class DA078C01 : public Writer<Tail::company_unit, 15, 4, 7, 5, 2, 2, 2, 2, 3, 3
         f.update("GRLATCST", Columns(cols).subspan(kTaxSituationKey), Columns(cols).first(kTaxSituationKey));
     }
 };
-ERP_REGISTER_PROGRAM(DA078C01, "PGMS\\UPD\\DA078C01.DLL");
+ERP_REGISTER_PROGRAM(DA078C01, routines::DA078C01);
 
 }  // namespace
 }  // namespace erp::pgms

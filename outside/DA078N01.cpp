@@ -2,6 +2,7 @@
 // classification and fiscal code (GRLATCST); parameters in
 // tax_situation_columns.hpp.
 #include "outside/tax_situation_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 class DA078N01 : public Writer<Tail::company_unit, 15, 4, 7, 5, 2, 2, 2, 2, 3, 3, 8, 2, 9, 10, 1, 3> {
     void write(const ParamList& p, WriterFrame& f) override { f.insert("GRLATCST", tax_situation_columns(f, p)); }
 };
-ERP_REGISTER_PROGRAM(DA078N01, "PGMS\\INS\\DA078N01.DLL");
+ERP_REGISTER_PROGRAM(DA078N01, routines::DA078N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -3,6 +3,7 @@
 // removes the row of the company, unit, classification and fiscal code;
 // any other operation changes nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA078R01 : public Writer<Tail::company_unit, 1, 15, 4> {
         f.remove("GRLATCST", where);
     }
 };
-ERP_REGISTER_PROGRAM(DA078R01, "PGMS\\DEL\\DA078R01.DLL");
+ERP_REGISTER_PROGRAM(DA078R01, routines::DA078R01);
 
 }  // namespace
 }  // namespace erp::pgms

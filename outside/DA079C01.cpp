@@ -5,6 +5,7 @@
 // number and date is marked as posted ("S"), whatever its time and
 // sequence: the posting run posts them as one grouped movement.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -22,7 +23,7 @@ class DA079C01 : public Writer<Tail::company_unit, 1, 16, 5, 10, 8> {
         f.update("ADMATRNS", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA079C01, "PGMS\\UPD\\DA079C01.DLL");
+ERP_REGISTER_PROGRAM(DA079C01, routines::DA079C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -6,6 +6,7 @@
 // keeps no topics: the reply is always "N" (none chosen) and the topic text
 // is left as it came.
 #include "outside/routine.hpp"
+#include "routines/GEN.hpp"
 
 namespace erp::outside {
 namespace {
@@ -22,5 +23,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(GENP0014, "PGMS\\GEN\\GENP0014.DLL");
+ERP_REGISTER_PROGRAM(GENP0014, routines::GENP0014);
 }  // namespace erp::outside

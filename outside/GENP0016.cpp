@@ -1,6 +1,7 @@
 // GENP0016 stand-in: the help program of the selector, opened from the
 // main program's menu. Not delivered by this system: see placeholder_window.hpp.
 #include "outside/placeholder_window.hpp"
+#include "routines/GEN.hpp"
 
 namespace erp::outside {
 namespace {
@@ -8,5 +9,5 @@ struct GENP0016 : PlaceholderWindow {
     GENP0016() : PlaceholderWindow("GENP0016") {}
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(GENP0016, "PGMS\\GEN\\GENP0016.DLL");
+ERP_REGISTER_PROGRAM(GENP0016, routines::GENP0016);
 }  // namespace erp::outside

@@ -2,6 +2,7 @@
 // purchase order or of one of its lines (the purchase-order screen
 // PURP0008), 999 lines of 55 characters; screens/GEN/GENP0017.scr.
 #include "outside/text_window.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::outside {
@@ -30,7 +31,7 @@ const screen::FieldMapRegistrar fields{kGenp0017Spec.screenset, {
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(GENP0017, kGenp0017Spec, "PGMS\\GEN\\GENP0017.DLL");
+ERP_REGISTER_SCREEN(GENP0017, kGenp0017Spec, routines::GENP0017);
 
 }  // namespace genp0017_local
 }  // namespace erp::outside

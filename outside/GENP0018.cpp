@@ -14,6 +14,8 @@
 
 #include "outside/placeholder_window.hpp"
 #include "outside/routine.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 namespace {
@@ -31,10 +33,10 @@ struct GENP0018 : PlaceholderWindow {
         Text<8> id("GENP0018"), target;
         Text<40> path;
         Num<5> rc;
-        call("PGMS\\STDR0038.DLL", op, id, target, path, user, rc, args[1], args[2]);
+        call(routines::STDR0038, op, id, target, path, user, rc, args[1], args[2]);
         return 0;
     }
 };
 }  // namespace
-ERP_REGISTER_PROGRAM(GENP0018, "PGMS\\GEN\\GENP0018.DLL");
+ERP_REGISTER_PROGRAM(GENP0018, routines::GENP0018);
 }  // namespace erp::outside

@@ -3,6 +3,7 @@
 // of a receiving-note line (MTLP0006), 99 lines of 55 characters;
 // screens/GEN/GENP0019.scr.
 #include "outside/text_window.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::outside {
@@ -30,6 +31,6 @@ const screen::FieldMapRegistrar fields{kGenp0019Spec.screenset, {
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(GENP0019, kGenp0019Spec, "PGMS\\GEN\\GENP0019.DLL");
+ERP_REGISTER_SCREEN(GENP0019, kGenp0019Spec, routines::GENP0019);
 
 }  // namespace erp::outside

@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include "outside/routine.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -110,7 +111,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(GENV0003, "PGMS\\GEN\\GENV0003.DLL");
+ERP_REGISTER_PROGRAM(GENV0003, routines::GENV0003);
 
 }  // namespace genv0003_local
 }  // namespace erp::outside

@@ -11,6 +11,8 @@
 // A blank machine answers 3 "Registro não cadastrado", a lock held by
 // another user 1, a refused read 1599; the fields then stay as they were.
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -35,7 +37,7 @@ public:
         Text<1> one("1"), m("M");
         Text<8> table("GRLAMAQN");
         Text<80> key(args[0].str());
-        call("PGMS\\CHK\\CHK00250.DLL", one, m, args[5], args[4], table, key, args[7], args[8], args[9], args[10],
+        call(routines::CHK00250, one, m, args[5], args[4], table, key, args[7], args[8], args[9], args[10],
              args[11], args[12]);
         if (args[7].str() != "00000") return 0;
         Text<80> description;
@@ -65,7 +67,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(GENV0005, "PGMS\\GEN\\GENV0005.DLL");
+ERP_REGISTER_PROGRAM(GENV0005, routines::GENV0005);
 
 }  // namespace
 }  // namespace genv0005_local

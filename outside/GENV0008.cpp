@@ -30,6 +30,7 @@
 #include "outside/routine.hpp"
 #include "pgms/shared/password.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -239,7 +240,7 @@ private:
     ArgView type_, env_, conn_;
     db::DbContext ctx_;
 };
-ERP_REGISTER_PROGRAM(GENV0008, "PGMS\\GEN\\GENV0008.DLL");
+ERP_REGISTER_PROGRAM(GENV0008, routines::GENV0008);
 
 }  // namespace
 }  // namespace genv0008_local

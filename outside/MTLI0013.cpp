@@ -13,6 +13,8 @@
 // file-error routine with its status and the run still answers "00000".
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -33,7 +35,7 @@ public:
         if (st.str()[0] == '3' || st.str()[0] == '9') {
             Text<8> name(file_);
             Text<2> code(st.str());
-            call("PGMS\\STDR0028.DLL", name, code, args[8], args[9]);
+            call(routines::STDR0028, name, code, args[8], args[9]);
         }
         finish_silent_run(args);
         return 0;
@@ -48,8 +50,8 @@ const bool listings_registered = [] {
         const char* path;
         const char* file;
     };
-    for (const Listing l : {Listing{"PGMS\\MTL\\MTLI0013.DLL", "ADMLTRIT"}, Listing{"PGMS\\MTL\\MTLI0012.DLL", "ADMLTRCP"},
-                            Listing{"PGMS\\MTL\\MTLI0001.DLL", "ADMLDGTR"}})
+    for (const Listing l : {Listing{routines::MTLI0013, "ADMLTRIT"}, Listing{routines::MTLI0012, "ADMLTRCP"},
+                            Listing{routines::MTLI0001, "ADMLDGTR"}})
         Registry::instance().add(l.path, [l] { return std::make_unique<MTLI0013>(l.file); });
     return true;
 }();

@@ -23,6 +23,8 @@
 
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
@@ -47,7 +49,7 @@ public:
         Text<1> op("1"), mode("M");
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
-        call("PGMS\\CHK\\CHK00250.DLL", op, mode, a[5], a[6], table, key, a[7], a[8], a[9], a[10], a[11], a[12]);
+        call(routines::CHK00250, op, mode, a[5], a[6], table, key, a[7], a[8], a[9], a[10], a[11], a[12]);
         if (a[7].str() != "00000") return set_result(a[7], kMsgItemInUse), 0;
 
         const auto ctx = context(a[10], a[11], a[12]);
@@ -104,7 +106,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(MTLV0001, "PGMS\\MTL\\MTLV0001.DLL");
+ERP_REGISTER_PROGRAM(MTLV0001, routines::MTLV0001);
 
 }  // namespace
 }  // namespace mtlv0001_local

@@ -19,6 +19,8 @@
 
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
@@ -42,7 +44,7 @@ public:
         Text<5> locked;
         const ArgView lock[] = {arg(one), arg(m), a[4], a[5], arg(table), arg(key), arg(locked),
                                 a[7],     a[8],   a[9], a[10], a[11]};
-        Registry::instance().call("PGMS\\CHK\\CHK00250.DLL", Args(lock, std::size(lock)));
+        Registry::instance().call(routines::CHK00250, Args(lock, std::size(lock)));
         if (locked.view() != "00000") return set_result(a[6], kMsgItemInUse), 0;
 
         const auto ctx = context(a[9], a[10], a[11]);
@@ -84,7 +86,7 @@ private:
         if (trimmed(n.view()).empty() || !store_number(n, ArgView{out, 11}, 8, 3)) std::memset(out, '0', 11);
     }
 };
-ERP_REGISTER_PROGRAM(MTLV0004, "PGMS\\MTL\\MTLV0004.DLL");
+ERP_REGISTER_PROGRAM(MTLV0004, routines::MTLV0004);
 
 }  // namespace
 }  // namespace mtlv0004_local

@@ -17,6 +17,8 @@
 
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
@@ -43,7 +45,7 @@ public:
         Text<1> op("1"), mode("M");
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
-        call("PGMS\\CHK\\CHK00250.DLL", op, mode, a[4], a[5], table, key, a[6], a[7], a[8], a[9], a[10], a[11]);
+        call(routines::CHK00250, op, mode, a[4], a[5], table, key, a[6], a[7], a[8], a[9], a[10], a[11]);
         if (a[6].str() != "00000") return set_result(a[6], kMsgItemInUse), 0;
 
         const auto ctx = context(a[9], a[10], a[11]);
@@ -73,7 +75,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(MTLV0012, "PGMS\\MTL\\MTLV0012.DLL");
+ERP_REGISTER_PROGRAM(MTLV0012, routines::MTLV0012);
 
 }  // namespace
 }  // namespace mtlv0012_local

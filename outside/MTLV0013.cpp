@@ -19,6 +19,7 @@
 
 #include "outside/routine.hpp"
 #include "outside/row_values.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
@@ -80,7 +81,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(MTLV0013, "PGMS\\MTL\\MTLV0013.DLL");
+ERP_REGISTER_PROGRAM(MTLV0013, routines::MTLV0013);
 
 }  // namespace
 }  // namespace mtlv0013_local

@@ -23,6 +23,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
+#include "routines/PRD.hpp"
 
 namespace erp::outside {
 namespace {
@@ -119,5 +120,5 @@ private:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(PRDV0001, "PGMS\\PRD\\PRDV0001.DLL");
+ERP_REGISTER_PROGRAM(PRDV0001, routines::PRDV0001);
 }  // namespace erp::outside

@@ -21,6 +21,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
+#include "routines/PRD.hpp"
 
 namespace erp::outside {
 namespace {
@@ -128,7 +129,7 @@ private:
         put(a[kMode], "A");
     }
 };
-ERP_REGISTER_PROGRAM(PRDV0006, "PGMS\\PRD\\PRDV0006.DLL");
+ERP_REGISTER_PROGRAM(PRDV0006, routines::PRDV0006);
 
 }  // namespace
 }  // namespace erp::outside

@@ -12,6 +12,8 @@
 // file-error routine with its status and the run still answers "00000".
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -34,13 +36,13 @@ public:
         if (!st.ok()) {
             Text<8> name("SUPLOCGE");
             Text<2> code(st.str());
-            call("PGMS\\STDR0028.DLL", name, code, args[8], args[9]);
+            call(routines::STDR0028, name, code, args[8], args[9]);
         }
         finish_silent_run(args);
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(PURI0010, "PGMS\\PUR\\PURI0010.DLL");
+ERP_REGISTER_PROGRAM(PURI0010, routines::PURI0010);
 
 }  // namespace
 }  // namespace erp::outside

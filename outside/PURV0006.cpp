@@ -25,6 +25,8 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -60,7 +62,7 @@ public:
         Text<8> table("SUPAITFR");
         Text<80> key(std::string(a[0].str()) + std::string(a[1].str()) + std::string(a[2].str()) +
                      std::string(a[3].str()));
-        call("PGMS\\CHK\\CHK00250.DLL", one, m, a[13], a[14], table, key, rc, a[16], a[17], a[18], a[19], a[20]);
+        call(routines::CHK00250, one, m, a[13], a[14], table, key, rc, a[16], a[17], a[18], a[19], a[20]);
         if (trimmed(rc) != "00000") return 0;
 
         const std::string_view dmy = a[3].str();
@@ -138,7 +140,7 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(PURV0006, "PGMS\\PUR\\PURV0006.DLL");
+ERP_REGISTER_PROGRAM(PURV0006, routines::PURV0006);
 
 }  // namespace purv0006_local
 }  // namespace erp::outside

@@ -21,6 +21,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/PUR/company_mail.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -78,7 +79,7 @@ private:
         std::memcpy(a[12].data, count.data(), 3);
     }
 };
-ERP_REGISTER_PROGRAM(PURV0007, "PGMS\\PUR\\PURV0007.DLL");
+ERP_REGISTER_PROGRAM(PURV0007, routines::PURV0007);
 
 }  // namespace
 }  // namespace purv0007_local

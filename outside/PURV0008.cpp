@@ -35,6 +35,8 @@
 
 #include "outside/routine.hpp"
 #include "pgms/PUR/PURP0008.hpp"
+#include "routines/CHK.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -154,7 +156,7 @@ private:
         Text<1> one("1"), m("M");
         Text<8> table("SUPAOCCD");
         Text<80> key(std::string(a[1].str()) + std::string(a[2].str()));
-        call("PGMS\\CHK\\CHK00250.DLL", one, m, a[34], a[35], table, key, rc, a[38], a[39], a[40], a[41], a[42]);
+        call(routines::CHK00250, one, m, a[34], a[35], table, key, rc, a[38], a[39], a[40], a[41], a[42]);
         if (trimmed(rc) != "00000") return;
 
         Text<20> buyer_name;
@@ -464,7 +466,7 @@ private:
         });
     }
 };
-ERP_REGISTER_PROGRAM(PURV0008, "PGMS\\PUR\\PURV0008.DLL");
+ERP_REGISTER_PROGRAM(PURV0008, routines::PURV0008);
 
 }  // namespace
 }  // namespace purv0008_local

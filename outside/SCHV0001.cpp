@@ -21,6 +21,7 @@
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
 #include "pgms/SCH/allocation_list.hpp"
+#include "routines/SCH.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::outside {
@@ -193,7 +194,7 @@ private:
         return out;
     }
 };
-ERP_REGISTER_PROGRAM(SCHV0001, "PGMS\\SCH\\SCHV0001.DLL");
+ERP_REGISTER_PROGRAM(SCHV0001, routines::SCHV0001);
 
 }  // namespace
 }  // namespace schv0001_local

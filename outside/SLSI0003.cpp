@@ -12,6 +12,8 @@
 // and the run still answers "00000".
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/relative_file.hpp"
 
@@ -37,13 +39,13 @@ public:
         if (!st.ok()) {
             Text<8> name("VNDLEMCP");
             Text<2> code(st.str());
-            call("PGMS\\STDR0028.DLL", name, code, args[8], args[9]);
+            call(routines::STDR0028, name, code, args[8], args[9]);
         }
         finish_silent_run(args);
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(SLSI0003, "PGMS\\SLS\\SLSI0003.DLL");
+ERP_REGISTER_PROGRAM(SLSI0003, routines::SLSI0003);
 
 }  // namespace
 }  // namespace slsi0003_local

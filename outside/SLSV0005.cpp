@@ -21,6 +21,8 @@
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "pgms/SLS/SLSV0008.hpp"
+#include "routines/CHK.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
@@ -223,12 +225,12 @@ public:
         Text<1> op("1"), mode("M");
         Text<8> table("VNDANFCD");
         Text<80> key(std::string(a(kType).str()) + std::string(a(kNumber).str()));
-        call("PGMS\\CHK\\CHK00250.DLL", op, mode, a(kUser), a(kCaller), table, key, a(kResult), a(kCompany),
+        call(routines::CHK00250, op, mode, a(kUser), a(kCaller), table, key, a(kResult), a(kCompany),
              a(kUnit), a(kDatabaseType), a(kEnv), a(kConn));
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(SLSV0005, "PGMS\\SLS\\SLSV0005.DLL");
+ERP_REGISTER_PROGRAM(SLSV0005, routines::SLSV0005);
 
 }  // namespace
 }  // namespace slsv0005_local

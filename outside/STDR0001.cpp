@@ -3,6 +3,7 @@
 // (3) program id text 8; (4) USER-ID text 15; (5) database type text 15;
 // (6), (7) the two handles. No result.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {
@@ -16,6 +17,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0001, "PGMS\\STDR0001.DLL");
+ERP_REGISTER_PROGRAM(STDR0001, routines::STDR0001);
 
 }  // namespace erp::outside

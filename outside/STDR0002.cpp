@@ -28,6 +28,7 @@
 #include <filesystem>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
@@ -91,6 +92,6 @@ private:
         return true;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0002, "PGMS\\STDR0002.DLL");
+ERP_REGISTER_PROGRAM(STDR0002, routines::STDR0002);
 
 }  // namespace erp::outside

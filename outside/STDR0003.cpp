@@ -2,6 +2,7 @@
 // "00000" when the two check digits (modulus 11, weights 2 to 9 from the
 // right) are right, else message 95 "CNPJ Inválido" (fourteen zeros included).
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 namespace {
@@ -29,7 +30,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0003, "PGMS\\STDR0003.DLL");
+ERP_REGISTER_PROGRAM(STDR0003, routines::STDR0003);
 
 }  // namespace
 }  // namespace erp::outside

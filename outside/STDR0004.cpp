@@ -3,6 +3,7 @@
 // to 2, then 11 to 2), else message 104 "CPF Inválido" (eleven equal digits
 // included).
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 namespace {
@@ -27,7 +28,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0004, "PGMS\\STDR0004.DLL");
+ERP_REGISTER_PROGRAM(STDR0004, routines::STDR0004);
 
 }  // namespace
 }  // namespace erp::outside

@@ -5,6 +5,7 @@
 // time zero included), else message 18 "Data Inválida"; another function
 // changes nothing.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {
@@ -22,7 +23,7 @@ public:
         Num<8> date;
         std::memcpy(date.data(), args[1].data, 8);
         Num<5> rc;
-        Registry::instance().call("PGMS\\STDR0013.DLL", std::array<ArgView, 2>{arg(date), arg(rc)});
+        Registry::instance().call(routines::STDR0013, std::array<ArgView, 2>{arg(date), arg(rc)});
         const std::string_view t = args[2].str();
         const bool digits = t.find_first_not_of("0123456789") == std::string_view::npos;
         const bool time_ok = digits && t.substr(0, 2) < "24" && t.substr(2, 2) < "60" && t.substr(4, 2) < "60";
@@ -30,7 +31,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0005, "PGMS\\STDR0005.DLL");
+ERP_REGISTER_PROGRAM(STDR0005, routines::STDR0005);
 
 }  // namespace
 }  // namespace erp::outside

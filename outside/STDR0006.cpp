@@ -4,6 +4,7 @@
 // "Data Inválida" when either is not a calendar date; message 79 "Data Final
 // menor que a Inicial" when the final date is before the initial one.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {
@@ -24,6 +25,6 @@ private:
     static constexpr int kMsgInvalidDate = 18;         // "Data Inválida"
     static constexpr int kMsgFinalBeforeInitial = 79;  // "Data Final menor que a Inicial"
 };
-ERP_REGISTER_PROGRAM(STDR0006, "PGMS\\STDR0006.DLL");
+ERP_REGISTER_PROGRAM(STDR0006, routines::STDR0006);
 
 }  // namespace erp::outside

@@ -11,6 +11,7 @@
 // mode does nothing.
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -29,6 +30,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0007, "PGMS\\STDR0007.DLL");
+ERP_REGISTER_PROGRAM(STDR0007, routines::STDR0007);
 
 }  // namespace erp::outside

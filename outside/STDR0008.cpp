@@ -2,6 +2,7 @@
 // (2) result code: "00000" for a time of day (00:00:00 to 23:59:59), else
 // message 60 "Hora Inválida".
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 namespace {
@@ -17,7 +18,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0008, "PGMS\\STDR0008.DLL");
+ERP_REGISTER_PROGRAM(STDR0008, routines::STDR0008);
 
 }  // namespace
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // the CNPJ as "99.999.999/9999-99"; any other kind, or a number that is not
 // all digits, gives blanks and 1.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -39,6 +40,6 @@ public:
         return 1;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0011, "PGMS\\STDR0011.DLL");
+ERP_REGISTER_PROGRAM(STDR0011, routines::STDR0011);
 
 }  // namespace erp::outside

@@ -18,6 +18,7 @@
 
 #include "outside/connection_file.hpp"
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -48,6 +49,6 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0012, "PGMS\\STDR0012.DLL");
+ERP_REGISTER_PROGRAM(STDR0012, routines::STDR0012);
 
 }  // namespace erp::outside

@@ -2,6 +2,7 @@
 // digits 5: "00000" for a calendar date, else message 18 "Data Inválida"
 // ("00000000" and the 31st of February included).
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {
@@ -16,6 +17,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0013, "PGMS\\STDR0013.DLL");
+ERP_REGISTER_PROGRAM(STDR0013, routines::STDR0013);
 
 }  // namespace erp::outside

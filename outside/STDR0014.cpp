@@ -7,6 +7,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {
@@ -26,7 +27,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0014, "PGMS\\STDR0014.DLL");
+ERP_REGISTER_PROGRAM(STDR0014, routines::STDR0014);
 
 }  // namespace
 }  // namespace erp::outside

@@ -14,6 +14,7 @@
 
 #include "outside/db_errors.hpp"
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {
@@ -46,6 +47,6 @@ public:
         return -1;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0015, "PGMS\\STDR0015.DLL");
+ERP_REGISTER_PROGRAM(STDR0015, routines::STDR0015);
 
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // other file. Returns 0, or 1 when the file exists and cannot be deleted.
 // Another mode does nothing.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -24,6 +25,6 @@ public:
         return st.ok() || st == files::FileStatus("35") ? 0 : 1;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0019, "PGMS\\STDR0019.DLL");
+ERP_REGISTER_PROGRAM(STDR0019, routines::STDR0019);
 
 }  // namespace erp::outside

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/file_status.hpp"
 
@@ -70,6 +71,6 @@ private:
     std::vector<std::string> names_;
     std::size_t next_ = 0;
 };
-ERP_REGISTER_PROGRAM(STDR0020, "PGMS\\STDR0020.DLL");
+ERP_REGISTER_PROGRAM(STDR0020, routines::STDR0020);
 
 }  // namespace erp::outside

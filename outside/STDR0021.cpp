@@ -3,6 +3,7 @@
 // fields keep their values: the callers clear them themselves.
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/connection.hpp"
 
 namespace erp::outside {
@@ -16,6 +17,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0021, "PGMS\\STDR0021.DLL");
+ERP_REGISTER_PROGRAM(STDR0021, routines::STDR0021);
 
 }  // namespace erp::outside

@@ -7,6 +7,7 @@
 // in (1); a day number of 0 or one past 9999-12-31 leaves "00000000" and
 // gives return code 1.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {
@@ -33,6 +34,6 @@ private:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0022, "PGMS\\STDR0022.DLL");
+ERP_REGISTER_PROGRAM(STDR0022, routines::STDR0022);
 
 }  // namespace erp::outside

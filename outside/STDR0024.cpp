@@ -17,6 +17,7 @@
 // cutting decimals is leaving digits out, and the sign is the last digit's.
 #include <cstring>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -94,7 +95,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0024, "PGMS\\STDR0024.DLL");
+ERP_REGISTER_PROGRAM(STDR0024, routines::STDR0024);
 
 }  // namespace
 }  // namespace stdr0024_local

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "outside/number_editor.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -42,6 +43,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0025, "PGMS\\STDR0025.DLL");
+ERP_REGISTER_PROGRAM(STDR0025, routines::STDR0025);
 
 }  // namespace erp::outside

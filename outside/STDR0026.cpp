@@ -2,6 +2,7 @@
 // Latin-1: "a" to "z" and the accented small letters (à to þ, but not the
 // division sign) become their capitals; every other byte stays.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -17,6 +18,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0026, "PGMS\\STDR0026.DLL");
+ERP_REGISTER_PROGRAM(STDR0026, routines::STDR0026);
 
 }  // namespace erp::outside

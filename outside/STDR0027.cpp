@@ -13,6 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -38,6 +39,6 @@ public:
 private:
     std::size_t items_ = 0;  // per-item calls since the last start call
 };
-ERP_REGISTER_PROGRAM(STDR0027, "PGMS\\STDR0027.DLL");
+ERP_REGISTER_PROGRAM(STDR0027, routines::STDR0027);
 
 }  // namespace erp::outside

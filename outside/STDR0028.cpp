@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -15,6 +16,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0028, "PGMS\\STDR0028.DLL");
+ERP_REGISTER_PROGRAM(STDR0028, routines::STDR0028);
 
 }  // namespace erp::outside

@@ -1,6 +1,7 @@
 // STDR0030 message box: (1) text 62. Shows the text and returns when the user
 // has closed the box.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -12,6 +13,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0030, "PGMS\\STDR0030.DLL");
+ERP_REGISTER_PROGRAM(STDR0030, routines::STDR0030);
 
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // 2 to 9 repeated from the rightmost digit, modulus 11; a remainder of 0 or
 // 1 gives 0, any other 11 minus the remainder. A non-digit counts as its
 // distance from "0" would, so the digit is still one of 0 to 9.
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::outside {
@@ -26,7 +27,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0031, "PGMS\\STDR0031.DLL");
+ERP_REGISTER_PROGRAM(STDR0031, routines::STDR0031);
 
 }  // namespace
 }  // namespace erp::outside

@@ -4,6 +4,7 @@
 // blank-padded, and its first three letters. A month outside 1-12 or
 // another code leaves both names blank and gives return code 1.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 namespace {
@@ -28,7 +29,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0032, "PGMS\\STDR0032.DLL");
+ERP_REGISTER_PROGRAM(STDR0032, routines::STDR0032);
 
 }  // namespace
 }  // namespace erp::outside

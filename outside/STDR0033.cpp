@@ -12,6 +12,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/odbc.hpp"
 
 namespace erp::outside {
@@ -46,6 +47,6 @@ public:
         return ok ? 0 : 1;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0033, "PGMS\\STDR0033.DLL");
+ERP_REGISTER_PROGRAM(STDR0033, routines::STDR0033);
 
 }  // namespace erp::outside

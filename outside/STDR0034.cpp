@@ -3,6 +3,7 @@
 // (5) database type text 15. Without a front end nobody can answer, and the
 // answer stays as the caller set it.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {
@@ -16,6 +17,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0034, "PGMS\\STDR0034.DLL");
+ERP_REGISTER_PROGRAM(STDR0034, routines::STDR0034);
 
 }  // namespace erp::outside

@@ -1,6 +1,7 @@
 // STDR0035 about box: (1) version text 5; (2) version date text 8
 // ("dd/mm/yy"); (3) program id text 8. No result.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {
@@ -14,6 +15,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0035, "PGMS\\STDR0035.DLL");
+ERP_REGISTER_PROGRAM(STDR0035, routines::STDR0035);
 
 }  // namespace erp::outside

@@ -13,6 +13,7 @@
 // answers "00254" ("Opção Inválida").
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -31,6 +32,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0036, "PGMS\\STDR0036.DLL");
+ERP_REGISTER_PROGRAM(STDR0036, routines::STDR0036);
 
 }  // namespace erp::outside

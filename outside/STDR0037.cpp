@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -28,7 +29,7 @@ public:
         Text<1> kind("N");
         Text<8> caller("STDR0037"), base("PARM");
         Text<256> path;
-        call("PGMS\\STDR0039.DLL", kind, caller, base, path, args[2], args[3], args[4]);
+        call(routines::STDR0039, kind, caller, base, path, args[2], args[3], args[4]);
         const std::string_view made = path.trimmed();
         if (made.empty()) return 0;
         if (made.size() > kBatchPathWidth) {
@@ -44,6 +45,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0037, "PGMS\\STDR0037.DLL");
+ERP_REGISTER_PROGRAM(STDR0037, routines::STDR0037);
 
 }  // namespace erp::outside

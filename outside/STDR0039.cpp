@@ -27,6 +27,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 
 namespace erp::outside {
@@ -95,6 +96,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0039, "PGMS\\STDR0039.DLL");
+ERP_REGISTER_PROGRAM(STDR0039, routines::STDR0039);
 
 }  // namespace erp::outside

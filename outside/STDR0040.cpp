@@ -11,6 +11,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -45,6 +46,6 @@ public:
 private:
     std::map<std::string, std::map<std::int32_t, std::string>> stores_;
 };
-ERP_REGISTER_PROGRAM(STDR0040, "PGMS\\STDR0040.DLL");
+ERP_REGISTER_PROGRAM(STDR0040, routines::STDR0040);
 
 }  // namespace erp::outside

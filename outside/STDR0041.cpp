@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -42,6 +43,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0041, "PGMS\\STDR0041.DLL");
+ERP_REGISTER_PROGRAM(STDR0041, routines::STDR0041);
 
 }  // namespace erp::outside

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::outside {
 
@@ -103,6 +104,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0042, "PGMS\\STDR0042.DLL");
+ERP_REGISTER_PROGRAM(STDR0042, routines::STDR0042);
 
 }  // namespace erp::outside

@@ -6,6 +6,7 @@
 // declares the operation only, so that either form reaches it. Without a
 // screen front end (command line, batch) there is nothing to show.
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {
@@ -20,6 +21,6 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0043, "PGMS\\STDR0043.DLL");
+ERP_REGISTER_PROGRAM(STDR0043, routines::STDR0043);
 
 }  // namespace erp::outside

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/process.hpp"
 
@@ -66,6 +67,6 @@ public:
         return *status == 0 ? 0 : 1;
     }
 };
-ERP_REGISTER_PROGRAM(STDR0044, "PGMS\\STDR0044.DLL");
+ERP_REGISTER_PROGRAM(STDR0044, routines::STDR0044);
 
 }  // namespace erp::outside

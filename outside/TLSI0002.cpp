@@ -19,6 +19,8 @@
 #include "pgms/common/tax_id_text.hpp"
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TLS.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/files/print_file.hpp"
@@ -38,7 +40,7 @@ public:
         files::FileStatus st =
             files::read_parameter_file(files::native_path(parameters.str()), {record, sizeof record});
         Text<1> mode("F");
-        call("PGMS\\STDR0019.DLL", mode, parameters, args[7], args[8], args[9]);
+        call(routines::STDR0019, mode, parameters, args[7], args[8], args[9]);
         if (st.is_error()) return file_error(args, "UTLLRECE", st);
         heading_.assign(record, 80);
 
@@ -201,9 +203,9 @@ private:
     static int file_error(Args args, std::string_view name, const files::FileStatus& st) {
         Text<8> logical(name);
         Text<2> code(st.str());
-        call("PGMS\\STDR0028.DLL", logical, code, args[8], args[9]);
+        call(routines::STDR0028, logical, code, args[8], args[9]);
         Text<1> mode("F");
-        call("PGMS\\STDR0019.DLL", mode, args[1], args[7], args[8], args[9]);
+        call(routines::STDR0019, mode, args[1], args[7], args[8], args[9]);
         put(args[1], "");
         set_result(args[3], kMsgReadFailed);
         return 0;
@@ -211,6 +213,6 @@ private:
 
     std::string heading_;
 };
-ERP_REGISTER_PROGRAM(TLSI0002, "PGMS\\TLS\\TLSI0002.DLL");
+ERP_REGISTER_PROGRAM(TLSI0002, routines::TLSI0002);
 
 }  // namespace erp::outside

@@ -20,6 +20,8 @@
 #include <array>
 
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -55,7 +57,7 @@ class DA001N01 : public Writer<Tail::company_unit, 10, 1, 3, 2, 16, 2, 50, 5, 3,
         f.insert("ADMAALOC", join(allocation_key(f, p), values));
     }
 };
-ERP_REGISTER_PROGRAM(DA001N01, "PGMS\\INS\\DA001N01.DLL");
+ERP_REGISTER_PROGRAM(DA001N01, routines::DA001N01);
 
 class DA001C01 : public Writer<Tail::company_unit, 10, 1, 3, 2, 16, 2, 50, 5, 3, 11, 11, 18, 5, 11, 11> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -72,7 +74,7 @@ class DA001C01 : public Writer<Tail::company_unit, 10, 1, 3, 2, 16, 2, 50, 5, 3,
         f.update("ADMAALOC", set, allocation_key(f, p));
     }
 };
-ERP_REGISTER_PROGRAM(DA001C01, "PGMS\\UPD\\DA001C01.DLL");
+ERP_REGISTER_PROGRAM(DA001C01, routines::DA001C01);
 
 class DA001C02 : public Writer<Tail::company_unit, 10, 1, 3, 2, 50, 5, 3, 11, 11> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -89,7 +91,7 @@ class DA001C02 : public Writer<Tail::company_unit, 10, 1, 3, 2, 50, 5, 3, 11, 11
         });
     }
 };
-ERP_REGISTER_PROGRAM(DA001C02, "PGMS\\UPD\\DA001C02.DLL");
+ERP_REGISTER_PROGRAM(DA001C02, routines::DA001C02);
 
 class DA059N01 : public Writer<Tail::company_unit, 10, 1, 3, 2, 5445> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -103,7 +105,7 @@ class DA059N01 : public Writer<Tail::company_unit, 10, 1, 3, 2, 5445> {
         f.insert("ADMADPRC", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA059N01, "PGMS\\INS\\DA059N01.DLL");
+ERP_REGISTER_PROGRAM(DA059N01, routines::DA059N01);
 
 }  // namespace
 }  // namespace erp::pgms

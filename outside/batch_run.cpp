@@ -4,6 +4,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -33,7 +34,7 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
     Text<1> new_file("N");
     Text<8> caller(name), base;
     Text<256> output;
-    call("PGMS\\STDR0039.DLL", new_file, caller, base, output, database_type, env, conn);
+    call(routines::STDR0039, new_file, caller, base, output, database_type, env, conn);
     if (output.trimmed().empty()) {
         set_result(result, kMsgInvalidOption);
         return {};
@@ -48,8 +49,8 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
 
 void finish_silent_run(Args args) {
     Text<1> remove("F");
-    call("PGMS\\STDR0019.DLL", remove, args[2], args[7], args[8], args[9]);
-    call("PGMS\\STDR0019.DLL", remove, args[1], args[7], args[8], args[9]);
+    call(routines::STDR0019, remove, args[2], args[7], args[8], args[9]);
+    call(routines::STDR0019, remove, args[1], args[7], args[8], args[9]);
     put(args[1], "");
     set_result(args[3], 0);
 }

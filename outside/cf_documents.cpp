@@ -32,6 +32,12 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -107,7 +113,7 @@ private:
         Text<1> one("1"), m("M");
         Text<8> table("SUPACFCD");
         Text<80> key(std::string(a[1].str()) + std::string(a[6].str()));
-        call("PGMS\\CHK\\CHK00250.DLL", one, m, a[19], a[20], table, key, rc, a[23], a[24], a[25], a[26], a[27]);
+        call(routines::CHK00250, one, m, a[19], a[20], table, key, rc, a[23], a[24], a[25], a[26], a[27]);
         if (trimmed(rc) != "00000") return;
         Text<2> code, reference;
         Text<1> flag;
@@ -169,7 +175,7 @@ private:
         }
     }
 };
-ERP_REGISTER_PROGRAM(PURV0001, "PGMS\\PUR\\PURV0001.DLL");
+ERP_REGISTER_PROGRAM(PURV0001, routines::PURV0001);
 
 class CBXP0018 : public Program {
 public:
@@ -210,7 +216,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0018, "PGMS\\CBX\\CBXP0018.DLL");
+ERP_REGISTER_PROGRAM(CBXP0018, routines::CBXP0018);
 
 }  // namespace
 }  // namespace erp::outside
@@ -250,14 +256,14 @@ class DA005N01 : public CfLine {
         f.insert("SUPACFIT", join(cf_line_key(f, p(1), p(2)), cf_line_values(p)));
     }
 };
-ERP_REGISTER_PROGRAM(DA005N01, "PGMS\\INS\\DA005N01.DLL");
+ERP_REGISTER_PROGRAM(DA005N01, routines::DA005N01);
 
 class DA005C01 : public CfLine {
     void write(const ParamList& p, WriterFrame& f) override {
         f.update("SUPACFIT", cf_line_values(p), cf_line_key(f, p(1), p(2)));
     }
 };
-ERP_REGISTER_PROGRAM(DA005C01, "PGMS\\UPD\\DA005C01.DLL");
+ERP_REGISTER_PROGRAM(DA005C01, routines::DA005C01);
 
 class DA005R01 : public Writer<Tail::company_unit, 1, 10, 16> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -265,7 +271,7 @@ class DA005R01 : public Writer<Tail::company_unit, 1, 10, 16> {
         f.remove("SUPACFIT", cf_line_key(f, p(2), p(3)));
     }
 };
-ERP_REGISTER_PROGRAM(DA005R01, "PGMS\\DEL\\DA005R01.DLL");
+ERP_REGISTER_PROGRAM(DA005R01, routines::DA005R01);
 
 }  // namespace
 }  // namespace erp::pgms

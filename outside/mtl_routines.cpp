@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
@@ -59,50 +60,50 @@ const bool registered = [] {
     const std::vector<Entry> entries = {
         // record readers: code "1", the record, RESULT-CODE
         // a new note's number, the inspection and line checks
-        {"PGMS\\CHK\\CHK00202.DLL", {1, 3, 10, 5, TAIL}, 3},
+        {routines::CHK00202, {1, 3, 10, 5, TAIL}, 3},
         // the purchase-order screen: the purchasing parameters record, the
         // delete check of an order, the checks of a supplier changed on a
         // stored order (its receipts; its quotations and history)
-        {"PGMS\\CHK\\CHK00095.DLL", {1, 33, 5, TAIL}, 2},
-        {"PGMS\\CHK\\CHK00046.DLL", {1, 1, 10, 2, 2, 5, TAIL}, 5},
-        {"PGMS\\CHK\\CHK00077.DLL", {1, 10, 16, 1, 10, 2, 2, 5, TAIL}, 7},
-        {"PGMS\\CHK\\CHK00190.DLL", {1, 1, 5, 3, 16, 1, 10, 5, TAIL}, 7},
+        {routines::CHK00095, {1, 33, 5, TAIL}, 2},
+        {routines::CHK00046, {1, 1, 10, 2, 2, 5, TAIL}, 5},
+        {routines::CHK00077, {1, 10, 16, 1, 10, 2, 2, 5, TAIL}, 7},
+        {routines::CHK00190, {1, 1, 5, 3, 16, 1, 10, 5, TAIL}, 7},
         // the purchase-order lines and deliveries: the order's supplier for
         // a requisition, a calendar check of a delivery date
-        {"PGMS\\CHK\\CHK00116.DLL", {1, 10, 1, 5, 10, 5, TAIL}, 5},
-        {"PGMS\\CHK\\CHK00044.DLL", {1, 8, 4, 3, 3, 3, 8, 3, 1, 1, 72, 5, TAIL}, 11},
-        {"PGMS\\CHK\\CHK00193.DLL", {1, 10, 3, 10, 8, 10, 11, 12, 3, 12, 12, 12, 3, 12, 12, 12, 3, 12, 12, 12, 5, TAIL}, 20},
+        {routines::CHK00116, {1, 10, 1, 5, 10, 5, TAIL}, 5},
+        {routines::CHK00044, {1, 8, 4, 3, 3, 3, 8, 3, 1, 1, 72, 5, TAIL}, 11},
+        {routines::CHK00193, {1, 10, 3, 10, 8, 10, 11, 12, 3, 12, 12, 12, 3, 12, 12, 12, 3, 12, 12, 12, 5, TAIL}, 20},
         // the duplicate invoice
-        {"PGMS\\CHK\\CHK00248.DLL", {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},
+        {routines::CHK00248, {1, 1, 5, 3, 3, 10, 5, 10, 5, TAIL}, 8},
         // other documents of the supplier (11 work fields, the key, four
         // amounts, five flags)
-        {"PGMS\\CHK\\CHK00123.DLL", {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
+        {routines::CHK00123, {1, 1, 5, 3, 3, 10, 10, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 44, 12, 12, 12, 12, 1, 1, 1, 1, 1, 5, TAIL}, 28},
         // the inspection report of a note line
-        {"PGMS\\CHK\\CHK00036.DLL", {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
+        {routines::CHK00036, {1, 10, 10, 3, 2, 8, 15, 8, 11, 11, 11, 11, 16, 55, 1, 4, 15, 11, 11, 11, 8, 10, 5, TAIL}, 22},
         // the item's type and flags against the note's flags
-        {"PGMS\\CHK\\CHK00018.DLL", {1, 1, 2, 5, SHORT_TAIL}, 3},
+        {routines::CHK00018, {1, 1, 2, 5, SHORT_TAIL}, 3},
         // the return check of a line
-        {"PGMS\\CHK\\CHK00229.DLL", {1, 10, 1, 5, 3, 16, 12, 12, 12, 11, 5, TAIL}, 10},
+        {routines::CHK00229, {1, 10, 1, 5, 3, 16, 12, 12, 12, 11, 5, TAIL}, 10},
         // the invoice header screen's check of an existing invoice (its
         // customer or its operation type changed) and of a nature of
         // operation with a customer category and an operation type
-        {"PGMS\\CHK\\CHK00076.DLL", {1, 1, 10, 2, 1, 5, 2, 5, TAIL}, 7},
-        {"PGMS\\CHK\\CHK00236.DLL", {1, 8, 2, 3, 5, TAIL}, 4},
+        {routines::CHK00076, {1, 1, 10, 2, 1, 5, 2, 5, TAIL}, 7},
+        {routines::CHK00236, {1, 8, 2, 3, 5, TAIL}, 4},
         // the source key of an output invoice line without a sales order
         // (function, key number, key code, invoice type and number, line,
         // quantity): the key fields stay as the invoice lines reader set them
-        {"PGMS\\CHK\\CHK00005.DLL", {1, 10, 3, 1, 10, 2, 11, 5, TAIL}, 7},
+        {routines::CHK00005, {1, 10, 3, 1, 10, 2, 11, 5, TAIL}, 7},
         // the invoice lines screen: whether a line may be deleted (a counter
         // digits 3 from 1 to 5 in place of the function code, invoice type
         // and number, line) and the item's revision (function "6": item,
         // revision, digits 8, text 15, digits 8, text 15, text 80); its
         // sales-unit check is CHK00022.cpp
-        {"PGMS\\CHK\\CHK00133.DLL", {3, 1, 10, 2, 5, TAIL}, 4},
-        {"PGMS\\CHK\\CHK00011.DLL", {1, 16, 2, 8, 15, 8, 15, 80, 5, TAIL}, 8},
+        {routines::CHK00133, {3, 1, 10, 2, 5, TAIL}, 4},
+        {routines::CHK00011, {1, 16, 2, 8, 15, 8, 15, 80, 5, TAIL}, 8},
         // the receipt line's second and third currency values at its
         // quotation date (the inventory book): date, cost, the two values,
         // the two currency codes; the values stay as stored on the line
-        {"PGMS\\CHK\\CHK00100.DLL", {8, 12, 12, 12, 5, 5, 5, SHORT_TAIL}, 6},
+        {routines::CHK00100, {8, 12, 12, 12, 5, 5, 5, SHORT_TAIL}, 6},
         // the stock screens: a quantity leaving a position (item, location,
         // lot, project, application, date, number, quantity, position
         // quantity, two flags, user), the stock-screen bracket (item, its
@@ -111,19 +112,19 @@ const bool registered = [] {
         // (item, location, lot, quantity, the location's controls and three
         // limits), a lot, a stock document and its number, the user's access
         // to a location, an item allowed in a location
-        {"PGMS\\CHK\\CHK00030.DLL", {1, 16, 10, 15, 50, 15, 8, 10, 11, 11, 1, 1, 15, 5, TAIL}, 13},
-        {"PGMS\\CHK\\CHK00035.DLL", {1, 16, 55, 1, 4, 5, 10, 10, 15, 50, 11, 5, 10, 10, 15, 50, 11, 8, 10, 10, 5, TAIL}, 20},
-        {"PGMS\\CHK\\CHK00058.DLL", {1, 16, 10, 15, 11, 1, 1, 5, 1, 5, 11, 11, 11, 5, TAIL}, 13},
-        {"PGMS\\CHK\\CHK00086.DLL", {1, 16, 15, 1, 5, TAIL}, 4},
-        {"PGMS\\CHK\\CHK00101.DLL", {1, 16, 5, 10, 10, 15, 10, 1, 3, 3, 8, 10, 5, TAIL}, 12},
-        {"PGMS\\CHK\\CHK00192.DLL", {1, 10, 8, 15, 5, TAIL}, 4},
-        {"PGMS\\CHK\\CHK00211.DLL", {1, 10, 16, 10, 5, TAIL}, 4},
+        {routines::CHK00030, {1, 16, 10, 15, 50, 15, 8, 10, 11, 11, 1, 1, 15, 5, TAIL}, 13},
+        {routines::CHK00035, {1, 16, 55, 1, 4, 5, 10, 10, 15, 50, 11, 5, 10, 10, 15, 50, 11, 8, 10, 10, 5, TAIL}, 20},
+        {routines::CHK00058, {1, 16, 10, 15, 11, 1, 1, 5, 1, 5, 11, 11, 11, 5, TAIL}, 13},
+        {routines::CHK00086, {1, 16, 15, 1, 5, TAIL}, 4},
+        {routines::CHK00101, {1, 16, 5, 10, 10, 15, 10, 1, 3, 3, 8, 10, 5, TAIL}, 12},
+        {routines::CHK00192, {1, 10, 8, 15, 5, TAIL}, 4},
+        {routines::CHK00211, {1, 10, 16, 10, 5, TAIL}, 4},
         // the allocation screen: whether a zero allocated quantity ("7") or
         // a delete ("8") is allowed (order, list, line, complement,
         // component, four work fields); the production-order operations
         // screen: whether an operation may be deleted (order, operation)
-        {"PGMS\\CHK\\CHK00040.DLL", {1, 10, 1, 3, 2, 16, 15, 8, 10, 11, 288, 5, TAIL}, 11},
-        {"PGMS\\CHK\\CHK00059.DLL", {10, 5, 5, SHORT_TAIL}, 2},
+        {routines::CHK00040, {1, 10, 1, 3, 2, 16, 15, 8, 10, 11, 288, 5, TAIL}, 11},
+        {routines::CHK00059, {10, 5, 5, SHORT_TAIL}, 2},
     };
     for (const Entry& e : entries)
         Registry::instance().add(e.path, [e] {
@@ -132,7 +133,7 @@ const bool registered = [] {
     // CHK00214, the dates of a lot (function, lot-control flag, item, lot,
     // lot flag, the limit date and two dates out, then company, unit,
     // database type and the handles; no RESULT-CODE): the three dates zero.
-    Registry::instance().add("PGMS\\CHK\\CHK00214.DLL", [] { return std::make_unique<LotDates>(); });
+    Registry::instance().add(routines::CHK00214, [] { return std::make_unique<LotDates>(); });
     return true;
 }();
 

@@ -40,6 +40,8 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
+#include "routines/TEC.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 
@@ -166,7 +168,7 @@ private:
         std::memset(row + 42, ' ', 22);
     }
 };
-ERP_REGISTER_PROGRAM(TECV0001, "PGMS\\TEC\\TECV0001.DLL");
+ERP_REGISTER_PROGRAM(TECV0001, routines::TECV0001);
 
 class TECV0002 : public Program {
 public:
@@ -212,7 +214,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(TECV0002, "PGMS\\TEC\\TECV0002.DLL");
+ERP_REGISTER_PROGRAM(TECV0002, routines::TECV0002);
 
 class CHK00168 : public Program {
 public:
@@ -238,7 +240,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00168, "PGMS\\CHK\\CHK00168.DLL");
+ERP_REGISTER_PROGRAM(CHK00168, routines::CHK00168);
 
 class CHK00094 : public Program {
 public:
@@ -247,11 +249,11 @@ public:
         Text<1> one("1"), m("M");
         Text<2> company;
         Text<8> unit;
-        call("PGMS\\CHK\\CHK00250.DLL", one, m, a[0], a[1], a[2], a[3], a[4], company, unit, a[5], a[6], a[7]);
+        call(routines::CHK00250, one, m, a[0], a[1], a[2], a[3], a[4], company, unit, a[5], a[6], a[7]);
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00094, "PGMS\\CHK\\CHK00094.DLL");
+ERP_REGISTER_PROGRAM(CHK00094, routines::CHK00094);
 
 class CHK00249 : public Program {
 public:
@@ -261,7 +263,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00249, "PGMS\\CHK\\CHK00249.DLL");
+ERP_REGISTER_PROGRAM(CHK00249, routines::CHK00249);
 
 }  // namespace
 }  // namespace operation_sheet_routines_local

@@ -22,6 +22,9 @@
 //   DA013R01 description delete: operation "2", item, revisions, a kind
 //            text 1 and two digits (not used): every text of the revision.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -52,21 +55,21 @@ class DA015N01 : public Writer<Tail::database_only, 16, 2, 2, 5, 2, 15, 2, 8, 8,
         f.insert("ENGAFOOP", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA015N01, "PGMS\\INS\\DA015N01.DLL");
+ERP_REGISTER_PROGRAM(DA015N01, routines::DA015N01);
 
 class DA015C01 : public Writer<Tail::database_only, 16, 2, 2, 5, 2, 15, 2, 8, 8, 11, 11, 5, 3> {
     void write(const ParamList& p, WriterFrame& f) override {
         f.update("ENGAFOOP", operation_values(p), operation_key(p, 1));
     }
 };
-ERP_REGISTER_PROGRAM(DA015C01, "PGMS\\UPD\\DA015C01.DLL");
+ERP_REGISTER_PROGRAM(DA015C01, routines::DA015C01);
 
 class DA015R01 : public Writer<Tail::database_only, 1, 16, 2, 2, 5, 2> {
     void write(const ParamList& p, WriterFrame& f) override {
         if (is(p(1), "3")) f.remove("ENGAFOOP", operation_key(p, 2));
     }
 };
-ERP_REGISTER_PROGRAM(DA015R01, "PGMS\\DEL\\DA015R01.DLL");
+ERP_REGISTER_PROGRAM(DA015R01, routines::DA015R01);
 
 std::array<Column, 3> revision_key(const ParamList& p, std::size_t at, const char* prefix) {
     const std::string_view pre(prefix);
@@ -89,7 +92,7 @@ class DA014N01 : public Writer<Tail::company_unit, 16, 2, 2, 15, 8> {
         f.insert("ENGAFORV", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA014N01, "PGMS\\INS\\DA014N01.DLL");
+ERP_REGISTER_PROGRAM(DA014N01, routines::DA014N01);
 
 class DA014C01 : public Writer<Tail::database_only, 16, 2, 2, 8> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -97,7 +100,7 @@ class DA014C01 : public Writer<Tail::database_only, 16, 2, 2, 8> {
         f.update("ENGAFORV", set, revision_key(p, 1, "AFORV"));
     }
 };
-ERP_REGISTER_PROGRAM(DA014C01, "PGMS\\UPD\\DA014C01.DLL");
+ERP_REGISTER_PROGRAM(DA014C01, routines::DA014C01);
 
 class DA014R01 : public Writer<Tail::database_only, 1, 16, 2, 2> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -107,7 +110,7 @@ class DA014R01 : public Writer<Tail::database_only, 1, 16, 2, 2> {
         f.remove("ENGAFORV", revision_key(p, 2, "AFORV"));
     }
 };
-ERP_REGISTER_PROGRAM(DA014R01, "PGMS\\DEL\\DA014R01.DLL");
+ERP_REGISTER_PROGRAM(DA014R01, routines::DA014R01);
 
 class DA013N01 : public Writer<Tail::database_only, 16, 2, 2, 1, 5445> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -116,14 +119,14 @@ class DA013N01 : public Writer<Tail::database_only, 16, 2, 2, 1, 5445> {
         f.insert("ENGAFODS", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA013N01, "PGMS\\INS\\DA013N01.DLL");
+ERP_REGISTER_PROGRAM(DA013N01, routines::DA013N01);
 
 class DA013R01 : public Writer<Tail::database_only, 1, 16, 2, 2, 1, 2> {
     void write(const ParamList& p, WriterFrame& f) override {
         if (is(p(1), "2")) f.remove("ENGAFODS", revision_key(p, 2, "AFODS"));
     }
 };
-ERP_REGISTER_PROGRAM(DA013R01, "PGMS\\DEL\\DA013R01.DLL");
+ERP_REGISTER_PROGRAM(DA013R01, routines::DA013R01);
 
 }  // namespace
 }  // namespace erp::pgms

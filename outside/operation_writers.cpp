@@ -14,6 +14,9 @@
 #include <array>
 
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -40,7 +43,7 @@ class DA060N01 : public Writer<Tail::company_unit, 10, 5, 15, 2, 8, 8, 11, 11, 5
         f.insert("CPRAOPOP", join(operation_key(f, p(1), p(2)), values));
     }
 };
-ERP_REGISTER_PROGRAM(DA060N01, "PGMS\\INS\\DA060N01.DLL");
+ERP_REGISTER_PROGRAM(DA060N01, routines::DA060N01);
 
 class DA060C01 : public Writer<Tail::company_unit, 10, 5, 15, 2, 8, 8, 11, 11, 5, 3> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -51,7 +54,7 @@ class DA060C01 : public Writer<Tail::company_unit, 10, 5, 15, 2, 8, 8, 11, 11, 5
         f.update("CPRAOPOP", set, operation_key(f, p(1), p(2)));
     }
 };
-ERP_REGISTER_PROGRAM(DA060C01, "PGMS\\UPD\\DA060C01.DLL");
+ERP_REGISTER_PROGRAM(DA060C01, routines::DA060C01);
 
 class DA060R01 : public Writer<Tail::company_unit, 1, 10, 5, 2> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -59,7 +62,7 @@ class DA060R01 : public Writer<Tail::company_unit, 1, 10, 5, 2> {
         f.remove("CPRAOPOP", operation_key(f, p(2), p(3)));
     }
 };
-ERP_REGISTER_PROGRAM(DA060R01, "PGMS\\DEL\\DA060R01.DLL");
+ERP_REGISTER_PROGRAM(DA060R01, routines::DA060R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -1,12 +1,14 @@
 #include "outside/placeholder_window.hpp"
 
+#include "routines/STDR.hpp"
+
 namespace erp::outside {
 
 int PlaceholderWindow::run(Args args) {
     Num<5> message(Decimal(256));
     Text<62> text;
-    call("PGMS\\STDR0029.DLL", message, text);
-    call("PGMS\\STDR0030.DLL", text);
+    call(routines::STDR0029, message, text);
+    call(routines::STDR0030, text);
     // The user of the session: byte 33 of the session record, byte 65 of the
     // common area (told apart by their length).
     const std::size_t user_at = args[0].size >= 415 ? 65 : 33;
@@ -15,7 +17,7 @@ int PlaceholderWindow::run(Args args) {
     Text<8> target;
     Text<40> path;
     Num<5> rc;
-    call("PGMS\\STDR0038.DLL", op, id_, target, path, user, rc, args[1], args[2]);
+    call(routines::STDR0038, op, id_, target, path, user, rc, args[1], args[2]);
     return 0;
 }
 

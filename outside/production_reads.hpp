@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "outside/routine.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -37,7 +38,7 @@ inline bool hold_lock(std::string_view table, std::string_view key, const ArgVie
     Text<1> one("1"), m("M");
     Text<8> name(table);
     Text<80> k(key);
-    call("PGMS\\CHK\\CHK00250.DLL", one, m, user, caller, name, k, result, tail[0], tail[1], tail[2], tail[3],
+    call(routines::CHK00250, one, m, user, caller, name, k, result, tail[0], tail[1], tail[2], tail[3],
          tail[4]);
     return result.str() == "00000";
 }

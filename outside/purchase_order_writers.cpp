@@ -46,6 +46,10 @@
 #include "outside/requisition_quantities.hpp"
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -58,7 +62,7 @@ inline constexpr std::size_t kTextWidth = kTextRow * kTextRows;  // 54945
 // The date of the server, year, month and day.
 std::string today(WriterFrame& f) {
     Text<21> now;
-    f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+    f.call_routine(routines::STDR0033, Tail::company_unit, now);
     return std::string(now.view().substr(0, 8));
 }
 
@@ -99,7 +103,7 @@ class DA053N01 : public HeaderInsert {
         f.insert("SUPAOCCD", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA053N01, "PGMS\\INS\\DA053N01.DLL");
+ERP_REGISTER_PROGRAM(DA053N01, routines::DA053N01);
 
 using HeaderUpdate = Writer<Tail::company_unit, 1, 1, 10, 2, 15, 8, 1, 1, 5, 5, 16, 2, 2, 2, 2, 2, 2, 3, 5, 2, 8, 8,
                             10, 5, 15>;
@@ -133,7 +137,7 @@ class DA053C01 : public HeaderUpdate {
         f.update("SUPAOCCD", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA053C01, "PGMS\\UPD\\DA053C01.DLL");
+ERP_REGISTER_PROGRAM(DA053C01, routines::DA053C01);
 
 class DA053C02 : public Writer<Tail::company_unit, 1, 10, 2, 15> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -152,7 +156,7 @@ class DA053C02 : public Writer<Tail::company_unit, 1, 10, 2, 15> {
         f.update("SUPAOCCD", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA053C02, "PGMS\\UPD\\DA053C02.DLL");
+ERP_REGISTER_PROGRAM(DA053C02, routines::DA053C02);
 
 using OrderRemoval = Writer<Tail::company_unit, 1, 1, 10, 8, 2, 1, 5, 10, 5, 1>;
 
@@ -166,7 +170,7 @@ class DA053R01 : public OrderRemoval {
         Text<1> whole("1");
         Num<2> line, installment;
         Text<15> guide;
-        f.call_writer("PGMS\\DEL\\DA054R01.DLL", whole, p(2), p(3), line, installment, guide);
+        f.call_writer(routines::DA054R01, whole, p(2), p(3), line, installment, guide);
         const auto key = [&](db::Literal type, db::Literal number, db::Literal company, db::Literal unit) {
             return std::array<Column, 4>{{{company, text(f.company())},
                                           {unit, text(f.unit())},
@@ -179,7 +183,7 @@ class DA053R01 : public OrderRemoval {
         f.remove("SUPAOCCD", key("AOCCD_TIPO_OC", "AOCCD_OC", "AOCCD_EMPRESA", "AOCCD_UNIDADE"));
     }
 };
-ERP_REGISTER_PROGRAM(DA053R01, "PGMS\\DEL\\DA053R01.DLL");
+ERP_REGISTER_PROGRAM(DA053R01, routines::DA053R01);
 
 class DA055R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 3> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -195,7 +199,7 @@ class DA055R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 3> {
         f.remove("SUPAOCOB", Columns(order, whole ? 4 : 5));
     }
 };
-ERP_REGISTER_PROGRAM(DA055R01, "PGMS\\DEL\\DA055R01.DLL");
+ERP_REGISTER_PROGRAM(DA055R01, routines::DA055R01);
 
 class DA055N01 : public Writer<Tail::company_unit, 1, 10, 2, kTextWidth> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -218,7 +222,7 @@ class DA055N01 : public Writer<Tail::company_unit, 1, 10, 2, kTextWidth> {
         }
     }
 };
-ERP_REGISTER_PROGRAM(DA055N01, "PGMS\\INS\\DA055N01.DLL");
+ERP_REGISTER_PROGRAM(DA055N01, routines::DA055N01);
 
 
 // The key of an order line (SUPAOCIT) and of a delivery (SUPAOCPC).
@@ -274,7 +278,7 @@ class DA056N01 : public LineInsert {
         f.update("SUPAOCCD", header, order);
     }
 };
-ERP_REGISTER_PROGRAM(DA056N01, "PGMS\\INS\\DA056N01.DLL");
+ERP_REGISTER_PROGRAM(DA056N01, routines::DA056N01);
 
 using LineUpdate = Writer<Tail::company_unit, 1, 1, 1, 10, 8, 2, 1, 5, 2, 2, 16, 50, 10, 8, 8, 15, 15, 15, 15, 4, 2, 8,
                           12, 12, 5, 5, 5, 12, 12, 4>;
@@ -301,7 +305,7 @@ class DA056C01 : public LineUpdate {
         f.update("SUPAOCIT", set, key);
     }
 };
-ERP_REGISTER_PROGRAM(DA056C01, "PGMS\\UPD\\DA056C01.DLL");
+ERP_REGISTER_PROGRAM(DA056C01, routines::DA056C01);
 
 using LineRemoval = Writer<Tail::company_unit, 1, 1, 10, 2, 2, 8, 2, 1, 5, 8, 10, 15, 11, 8, 12, 15, 5, 5, 1>;
 
@@ -313,7 +317,7 @@ class DA056R01 : public LineRemoval {
         Text<1> line_only("2");
         Num<2> no_installment;
         Text<15> no_guide;
-        f.call_writer("PGMS\\DEL\\DA054R01.DLL", line_only, p(2), p(3), p(4), no_installment, no_guide);
+        f.call_writer(routines::DA054R01, line_only, p(2), p(3), p(4), no_installment, no_guide);
         const Column texts[] = {{"AOCOB_EMPRESA", text(f.company())}, {"AOCOB_UNIDADE", text(f.unit())},
                                 {"AOCOB_TIPO_OC", text(p(2))},       {"AOCOB_OC", digits(p(3))},
                                 {"AOCOB_LINHA_OC", digits(p(4))}};
@@ -331,7 +335,7 @@ class DA056R01 : public LineRemoval {
         f.update("SUPAOCCD", header, order);
     }
 };
-ERP_REGISTER_PROGRAM(DA056R01, "PGMS\\DEL\\DA056R01.DLL");
+ERP_REGISTER_PROGRAM(DA056R01, routines::DA056R01);
 
 // The requisition instalment's quantity on orders raised by `quantity`
 // (eight integer and three decimal digits) and read back into `total`.
@@ -381,7 +385,7 @@ class DA057N01 : public DeliveryInsert {
         add_to_requisition(f, p(8), p(9).str(), p(7), p(14));
     }
 };
-ERP_REGISTER_PROGRAM(DA057N01, "PGMS\\INS\\DA057N01.DLL");
+ERP_REGISTER_PROGRAM(DA057N01, routines::DA057N01);
 
 using GeneratedDelivery = Writer<Tail::company_unit, 1, 10, 2, 10, 8, 8, 11, 2, 2, 10, 16, 10, 15, 8, 12, 15, 5, 5, 2,
                                  8, 8, 1, 5, 1>;
@@ -408,7 +412,7 @@ class DA057N02 : public GeneratedDelivery {
         add_to_requisition(f, p(4), "01", p(7), ArgView{});
     }
 };
-ERP_REGISTER_PROGRAM(DA057N02, "PGMS\\INS\\DA057N02.DLL");
+ERP_REGISTER_PROGRAM(DA057N02, routines::DA057N02);
 
 using DeliveryUpdate = Writer<Tail::company_unit, 1, 10, 2, 2, 8, 8, 8, 8, 8, 11, 11, 11, 8, 2, 1, 5, 8, 10, 15, 12, 15,
                               5, 5, 15>;
@@ -430,7 +434,7 @@ class DA057C01 : public DeliveryUpdate {
         f.update("SUPAOCPC", set, delivery_key(f, p(1), p(2), p(3), p(4).str()));
     }
 };
-ERP_REGISTER_PROGRAM(DA057C01, "PGMS\\UPD\\DA057C01.DLL");
+ERP_REGISTER_PROGRAM(DA057C01, routines::DA057C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -17,6 +17,9 @@
 #include <string>
 
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -67,14 +70,14 @@ class DA017N01 : public QuotationRow {
         f.insert("SUPAITFR", join(quotation_key(f, p(1), p(2), p(3), p(4)), quotation_values(p)));
     }
 };
-ERP_REGISTER_PROGRAM(DA017N01, "PGMS\\INS\\DA017N01.DLL");
+ERP_REGISTER_PROGRAM(DA017N01, routines::DA017N01);
 
 class DA017C01 : public QuotationRow {
     void write(const ParamList& p, WriterFrame& f) override {
         f.update("SUPAITFR", quotation_values(p), quotation_key(f, p(1), p(2), p(3), p(4)));
     }
 };
-ERP_REGISTER_PROGRAM(DA017C01, "PGMS\\UPD\\DA017C01.DLL");
+ERP_REGISTER_PROGRAM(DA017C01, routines::DA017C01);
 
 class DA017R01 : public Writer<Tail::company_unit, 1, 16, 1, 5, 8> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -82,7 +85,7 @@ class DA017R01 : public Writer<Tail::company_unit, 1, 16, 1, 5, 8> {
         f.remove("SUPAITFR", quotation_key(f, p(2), p(3), p(4), p(5)));
     }
 };
-ERP_REGISTER_PROGRAM(DA017R01, "PGMS\\DEL\\DA017R01.DLL");
+ERP_REGISTER_PROGRAM(DA017R01, routines::DA017R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -40,6 +40,7 @@
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/note_window.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
@@ -252,7 +253,7 @@ public:
 private:
     pgms::NoteWindow window_ = entries_window(5);
 };
-ERP_REGISTER_PROGRAM(CHK00065, "PGMS\\CHK\\CHK00065.DLL");
+ERP_REGISTER_PROGRAM(CHK00065, routines::CHK00065);
 
 class CHK00246 : public Program {
 public:
@@ -284,7 +285,7 @@ public:
 private:
     pgms::NoteWindow window_ = entries_window(19);
 };
-ERP_REGISTER_PROGRAM(CHK00246, "PGMS\\CHK\\CHK00246.DLL");
+ERP_REGISTER_PROGRAM(CHK00246, routines::CHK00246);
 
 class CHK00245 : public Program {
 public:
@@ -304,7 +305,7 @@ public:
 private:
     pgms::NoteWindow window_ = entries_window(4);
 };
-ERP_REGISTER_PROGRAM(CHK00245, "PGMS\\CHK\\CHK00245.DLL");
+ERP_REGISTER_PROGRAM(CHK00245, routines::CHK00245);
 
 }  // namespace
 }  // namespace receiving_note_readers_local

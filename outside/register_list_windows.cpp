@@ -12,6 +12,7 @@
 
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::outside {
@@ -277,7 +278,7 @@ private:
     lkp::Row row_{lkp::text(kCodeWidth), lkp::text(kDescriptionWidth)};
 };
 
-ERP_REGISTER_PROGRAM(LKPRLIST, ERP_LKP_PATH("LKPRLIST"));
+ERP_REGISTER_PROGRAM(LKPRLIST, routines::LKPRLIST);
 
 }  // namespace
 }  // namespace register_list_detail

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <fmt/format.h>
 
+#include "routines/STDR.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/charset.hpp"
@@ -36,7 +37,7 @@ std::string help_line(std::string_view number) {
     std::fill(std::begin(digits), std::end(digits), '0');
     const std::size_t n = std::min(number.size(), sizeof digits);
     std::copy_n(number.end() - n, n, std::end(digits) - n);
-    call("PGMS\\STDR0023.DLL", digits, text);
+    call(routines::STDR0023, digits, text);
     return {text, sizeof text};
 }
 

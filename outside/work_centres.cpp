@@ -12,6 +12,9 @@
 //             resource; "1" removes that row, another operation nothing.
 #include "outside/production_reads.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -39,7 +42,7 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00145, "PGMS\\CHK\\CHK00145.DLL");
+ERP_REGISTER_PROGRAM(CHK00145, routines::CHK00145);
 }  // namespace erp::outside
 
 namespace erp::pgms {
@@ -65,6 +68,6 @@ class DA004R01 : public Writer<Tail::company_unit, 1, 15, 15, 15> {
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(DA004N01, "PGMS\\INS\\DA004N01.DLL");
-ERP_REGISTER_PROGRAM(DA004R01, "PGMS\\DEL\\DA004R01.DLL");
+ERP_REGISTER_PROGRAM(DA004N01, routines::DA004N01);
+ERP_REGISTER_PROGRAM(DA004R01, routines::DA004R01);
 }  // namespace erp::pgms

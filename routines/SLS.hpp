@@ -18,6 +18,7 @@ inline constexpr char SLSP0008[] = "PGMS\\SLS\\SLSP0008.DLL";
 inline constexpr char SLSP0009[] = "PGMS\\SLS\\SLSP0009.DLL";
 inline constexpr char SLSP0010[] = "PGMS\\SLS\\SLSP0010.DLL";
 inline constexpr char SLSP0011[] = "PGMS\\SLS\\SLSP0011.DLL";
+inline constexpr char SLSP0012[] = "PGMS\\SLS\\SLSP0012.DLL";
 inline constexpr char SLSV0004[] = "PGMS\\SLS\\SLSV0004.DLL";
 inline constexpr char SLSV0005[] = "PGMS\\SLS\\SLSV0005.DLL";
 inline constexpr char SLSV0006[] = "PGMS\\SLS\\SLSV0006.DLL";

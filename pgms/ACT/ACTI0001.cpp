@@ -18,6 +18,10 @@
 
 #include "pgms/ACT/ACTI0001.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/ACT.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
@@ -29,7 +33,7 @@ Decimal converted(std::string_view text) {
     Text<18> in;
     in.set(text);
     SNum<10, 8> out;
-    call("PGMS\\STDR0018.DLL", in, out);
+    call(routines::STDR0018, in, out);
     return out.value();
 }
 }  // namespace
@@ -90,15 +94,15 @@ private:
         Text<1> kind;
         Text<15> registration;
         Text<2> state, country;
-        call("PGMS\\CHK\\CHK00144.DLL", function, company_.letter, company_.number, name, tax_number, person_number,
+        call(routines::CHK00144, function, company_.letter, company_.number, name, tax_number, person_number,
              kind, registration, state, country, run.result_code(), run.company(), run.unit(), run.database_type(),
              run.env(), run.conn());
         if (!run.result_is(0)) return;
         function.set("1");
-        call("PGMS\\CHK\\CHK00097.DLL", function, codes_.stock, run.result_code(), run.company(), run.unit(),
+        call(routines::CHK00097, function, codes_.stock, run.result_code(), run.company(), run.unit(),
              run.database_type(), run.env(), run.conn());
         if (!run.result_is(0)) return;
-        call("PGMS\\CHK\\CHK00142.DLL", function, codes_.purchasing, run.result_code(), run.company(), run.unit(),
+        call(routines::CHK00142, function, codes_.purchasing, run.result_code(), run.company(), run.unit(),
              run.database_type(), run.env(), run.conn());
     }
 
@@ -210,16 +214,16 @@ private:
             case '5': {
                 mode.set("2");
                 Num<3> line;
-                return call("PGMS\\UPD\\DA003C01.DLL", mode, row.document_number, line, number, date, zeros,
+                return call(routines::DA003C01, mode, row.document_number, line, number, date, zeros,
                             run.company(), run.unit(), run.database_type(), run.env(), run.conn());
             }
             case '7':
                 mode.set("2");
-                return call("PGMS\\UPD\\DA009C01.DLL", mode, number, date, zeros, run.company(), run.unit(),
+                return call(routines::DA009C01, mode, number, date, zeros, run.company(), run.unit(),
                             run.database_type(), run.env(), run.conn());
             default:
                 mode.set("1");
-                return call("PGMS\\UPD\\DA079C01.DLL", mode, row.item, row.document, row.document_number, date,
+                return call(routines::DA079C01, mode, row.item, row.document, row.document_number, date,
                             run.company(), run.unit(), run.database_type(), run.env(), run.conn());
         }
     }
@@ -231,7 +235,7 @@ private:
         const std::string_view d = params_.posted_up_to.view();
         up_to.set(text_integer(std::string(d.substr(4, 4)) + std::string(d.substr(2, 2)) + std::string(d.substr(0, 2))));
         const bool saved = db::run_save(run.context(), [&] {
-            return call("PGMS\\UPD\\DA062C01.DLL", origin, up_to, run.company(), run.unit(), run.database_type(),
+            return call(routines::DA062C01, origin, up_to, run.company(), run.unit(), run.database_type(),
                         run.env(), run.conn());
         });
         if (!saved) {
@@ -254,7 +258,7 @@ private:
     std::vector<MovementRow> movements_;
 };
 
-ERP_REGISTER_PROGRAM(ACTI0001, "PGMS\\ACT\\ACTI0001.DLL");
+ERP_REGISTER_PROGRAM(ACTI0001, routines::ACTI0001);
 
 }  // namespace
 }  // namespace erp::act

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "pgms/ACT/ACTI0001.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::act {
@@ -74,7 +76,7 @@ bool read_order(const MovementRow& row, const PostingContext& ctx, Text<11>& thi
     Text<1> f1;
     Text<11> a1, a2, a3;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00107.DLL", function, order, f15, date, f16, f55, f2, f4, f1, a1, a2, a3, result,
+    call(routines::CHK00107, function, order, f15, date, f16, f55, f2, f4, f1, a1, a2, a3, result,
          ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
     if (!is_ok(result)) return false;
     third = a3;
@@ -86,7 +88,7 @@ bool read_order(const MovementRow& row, const PostingContext& ctx, Text<11>& thi
 bool read_item_fiscal(MovementRow& row, const PostingContext& ctx, LookupFields& w, Text<11>& first) {
     Text<1> function("1");
     Num<5> result;
-    call("PGMS\\CHK\\CHK00204.DLL", function, row.item, row.fiscal_code, w.date, first, w.accounts[1],
+    call(routines::CHK00204, function, row.item, row.fiscal_code, w.date, first, w.accounts[1],
          w.accounts[2], w.accounts[3], w.accounts[4], w.accounts[5], w.accounts[6], w.accounts[7], w.accounts[8],
          w.accounts[9], result, ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
     return is_ok(result);
@@ -103,7 +105,7 @@ bool read_item_sales(MovementRow& row, const PostingContext& ctx, LookupFields& 
     Text<3> topic;
     Num<8, 3> quantities[3];
     Num<5> result;
-    call("PGMS\\CHK\\CHK00073.DLL", function, row.item, species, packaging, group, rates[0], rates[1], rates[2],
+    call(routines::CHK00073, function, row.item, species, packaging, group, rates[0], rates[1], rates[2],
          rates[3], rates[4], flag, w.date, first, w.accounts[1], w.accounts[2], w.accounts[3], w.accounts[4],
          w.accounts[5], w.accounts[6], w.accounts[7], w.accounts[8], w.accounts[9], origin, sale, kind, topic,
          quantities[0], quantities[1], quantities[2], result, ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3],
@@ -119,15 +121,15 @@ int write_entry(PostingEntry& e, const PostingContext& ctx) {
     Text<1> f1;
     Text<8> f8;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00146.DLL", function, e.account, description, second, f11, f1, f8, result, ctx.tail[0],
+    call(routines::CHK00146, function, e.account, description, second, f11, f1, f8, result, ctx.tail[0],
          ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
     if (!is_ok(result)) description.clear();
     e.history.set(description.view());
     Text<2> origin("TR");
     Text<3> blank3;
-    call("PGMS\\CHK\\CHK00195.DLL", origin, e.document, e.document, blank3, e.document_number, e.history, result,
+    call(routines::CHK00195, origin, e.document, e.document, blank3, e.document_number, e.history, result,
          ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
-    return call("PGMS\\INS\\DA018N01.DLL", e.document, e.document_number, e.entry_code_a, e.account,
+    return call(routines::DA018N01, e.document, e.document_number, e.entry_code_a, e.account,
                 e.counterpart, e.side, e.origin, e.kind, e.application, e.entry_code_b, e.amount, e.run_date,
                 e.movement_date, e.item, e.currency, e.history, e.history_sequence, e.company_letter,
                 e.company_number, e.status, e.batch, e.instalment, ctx.tail[0], ctx.tail[1], ctx.tail[2],

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "pgms/CBX/table_filler.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -44,10 +45,10 @@ private:
     bool short_list_;
 };
 const bool document_fillers_registered = [] {
-    Registry::instance().add("PGMS\\CBX\\CBXP0001.DLL", [] { return std::make_unique<CBXP0001>('-', false); });
-    Registry::instance().add("PGMS\\CBX\\CBXP0014.DLL", [] { return std::make_unique<CBXP0001>('+', false); });
-    Registry::instance().add("PGMS\\CBX\\CBXP0025.DLL", [] { return std::make_unique<CBXP0001>('-', true); });
-    Registry::instance().add("PGMS\\CBX\\CBXP0026.DLL", [] { return std::make_unique<CBXP0001>('+', true); });
+    Registry::instance().add(routines::CBXP0001, [] { return std::make_unique<CBXP0001>('-', false); });
+    Registry::instance().add(routines::CBXP0014, [] { return std::make_unique<CBXP0001>('+', false); });
+    Registry::instance().add(routines::CBXP0025, [] { return std::make_unique<CBXP0001>('-', true); });
+    Registry::instance().add(routines::CBXP0026, [] { return std::make_unique<CBXP0001>('+', true); });
     return true;
 }();
 

@@ -4,6 +4,7 @@
 // are loaded although the list has room for 99. Empty table: message 141
 // "Código ou Tabela de Qualificação Inexistente".
 #include "pgms/CBX/table_filler.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::pgms {
 namespace cbxp0002_local {
@@ -26,7 +27,7 @@ private:
         sql << "SELECT AQUAL_CODIGO,AQUAL_ABREVIADA FROM GRLAQUAL ORDER BY AQUAL_CODIGO";
     }
 };
-ERP_REGISTER_PROGRAM(CBXP0002, "PGMS\\CBX\\CBXP0002.DLL");
+ERP_REGISTER_PROGRAM(CBXP0002, routines::CBXP0002);
 
 }  // namespace
 }  // namespace cbxp0002_local

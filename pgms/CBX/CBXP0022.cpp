@@ -1,6 +1,7 @@
 // CBXP0022: list of the consults of the receiving-note consult menu
 // (LKPW0007): the consult texts and the lookup windows they open.
 #include "pgms/CBX/consult_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -24,7 +25,7 @@ class CBXP0022 : public ConsultListFiller {
 public:
     CBXP0022() : ConsultListFiller(kEntries) {}
 };
-ERP_REGISTER_PROGRAM(CBXP0022, "PGMS\\CBX\\CBXP0022.DLL");
+ERP_REGISTER_PROGRAM(CBXP0022, routines::CBXP0022);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -1,6 +1,7 @@
 // CBXP0023: list of the consults of the invoice consult menu (LKPW0010):
 // the consult texts and the lookup windows they open.
 #include "pgms/CBX/consult_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::pgms {
 namespace cbxp0023_local {
@@ -29,7 +30,7 @@ class CBXP0023 : public ConsultListFiller {
 public:
     CBXP0023() : ConsultListFiller(kEntries) {}
 };
-ERP_REGISTER_PROGRAM(CBXP0023, "PGMS\\CBX\\CBXP0023.DLL");
+ERP_REGISTER_PROGRAM(CBXP0023, routines::CBXP0023);
 
 }  // namespace
 }  // namespace cbxp0023_local

@@ -1,6 +1,7 @@
 // CBXP0024: list of the consults of the commodity consult menu (LKPW0011):
 // the consult texts and the lookup windows they open.
 #include "pgms/CBX/consult_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::pgms {
 namespace cbxp0024_local {
@@ -15,7 +16,7 @@ class CBXP0024 : public ConsultListFiller {
 public:
     CBXP0024() : ConsultListFiller(kEntries) {}
 };
-ERP_REGISTER_PROGRAM(CBXP0024, "PGMS\\CBX\\CBXP0024.DLL");
+ERP_REGISTER_PROGRAM(CBXP0024, routines::CBXP0024);
 
 }  // namespace
 }  // namespace cbxp0024_local

@@ -1,6 +1,7 @@
 // CBXP0029: list of the consults of the production-resource consult menu
 // (LKPW0016): the consult texts and the lookup windows they open.
 #include "pgms/CBX/consult_list.hpp"
+#include "routines/CBX.hpp"
 
 namespace erp::pgms {
 namespace cbxp0029_local {
@@ -21,7 +22,7 @@ class CBXP0029 : public ConsultListFiller {
 public:
     CBXP0029() : ConsultListFiller(kEntries) {}
 };
-ERP_REGISTER_PROGRAM(CBXP0029, "PGMS\\CBX\\CBXP0029.DLL");
+ERP_REGISTER_PROGRAM(CBXP0029, routines::CBXP0029);
 
 }  // namespace
 }  // namespace cbxp0029_local

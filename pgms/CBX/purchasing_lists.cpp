@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "pgms/CBX/table_filler.hpp"
+#include "routines/CBX.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::pgms {
@@ -57,41 +58,41 @@ private:
 
 const std::vector<ListDef>& lists() {
     static const std::vector<ListDef> all = {
-        {"PGMS\\CBX\\CBXP0010.DLL", {2, kNameActive, 100, 100, kMsgNoBuyers},
+        {routines::CBXP0010, {2, kNameActive, 100, 100, kMsgNoBuyers},
          {1, 2, 20, 1, 3, 300, 5, 15, 4, 4},
          "SELECT COMPRADOR, DESC_COMPRADOR, ATIVO FROM GRLVCMPR ORDER BY COMPRADOR"},
-        {"PGMS\\CBX\\CBXP0013.DLL", {2, kNameActive, 99, 99, kMsgNoExpediters},
+        {routines::CBXP0013, {2, kNameActive, 99, 99, kMsgNoExpediters},
          {1, 2, 20, 1, 2, 297, 5, 15, 4, 4},
          "SELECT DILIGENCIADOR, DESC_DILIGENCIADOR, ATIVO FROM GRLVDILI ORDER BY DILIGENCIADOR"},
-        {"PGMS\\CBX\\CBXP0015.DLL", {2, kText, 100, 100, kMsgEmpty},
+        {routines::CBXP0015, {2, kText, 100, 100, kMsgEmpty},
          {1, 2, 20, 3, 300, 5, 2, 8, 15, 4, 4},
          "SELECT APZPG_PRAZO_PAG, APZPG_DESC_ABREV FROM GRLAPZPG ORDER BY APZPG_PRAZO_PAG"},
-        {"PGMS\\CBX\\CBXP0016.DLL", {2, kText, 20, 20, kMsgEmpty},
+        {routines::CBXP0016, {2, kText, 20, 20, kMsgEmpty},
          {1, 2, 20, 2, 60, 5, 15, 4, 4},
          "SELECT ALOCL_CODIGO, ALOCL_DESCRICAO FROM SUPALOCL ORDER BY ALOCL_CODIGO"},
-        {"PGMS\\CBX\\CBXP0017.DLL", {3, kText, 30, 30, kMsgEmpty},
+        {routines::CBXP0017, {3, kText, 30, 30, kMsgEmpty},
          {1, 3, 20, 2, 120, 5, 15, 4, 4},
          "SELECT ACTRA_CODIGO, ACTRA_DESCRICAO FROM SUPACTRA ORDER BY ACTRA_CODIGO"},
-        {"PGMS\\CBX\\CBXP0005.DLL", {4, kUnitDetails, 100, 100, kMsgEmpty},
+        {routines::CBXP0005, {4, kUnitDetails, 100, 100, kMsgEmpty},
          {1, 4, 20, 1, 1, 1, 11, 3, 500, 5, 15, 4, 4},
          "SELECT AUNIM_CODIGO, SUBSTR(AUNIM_DESCRICAO, 1, 20), COALESCE(AUNIM_FLAG_INTEIRA, 'N'), 'N', 'N', '00000000000' "
          "FROM GRLAUNIM ORDER BY AUNIM_CODIGO"},
-        {"PGMS\\CBX\\CBXP0011.DLL", {5, kText, 30, 30, kMsgEmpty},
+        {routines::CBXP0011, {5, kText, 30, 30, kMsgEmpty},
          {1, 5, 20, 2, 180, 5, 15, 4, 4},
          "SELECT AMOED_CODIGO, AMOED_DESCRICAO FROM GRLAMOED ORDER BY AMOED_CODIGO"},
-        {"PGMS\\CBX\\CBXP0006.DLL", {10, kText, 50, 50, kMsgEmpty},
+        {routines::CBXP0006, {10, kText, 50, 50, kMsgEmpty},
          {1, 10, 20, 2, 550, 5, 15, 4, 4},
          "SELECT AGUIA_CODIGO, AGUIA_DESCRICAO FROM SUPAGUIA ORDER BY AGUIA_CODIGO"},
-        {"PGMS\\CBX\\CBXP0012.DLL", {10, kText, 50, 50, kMsgEmpty},
+        {routines::CBXP0012, {10, kText, 50, 50, kMsgEmpty},
          {1, 10, 20, 2, 550, 5, 15, 4, 4},
          "SELECT ADESP_CODIGO, ADESP_NOME FROM SUPADESP ORDER BY ADESP_CODIGO"},
-        {"PGMS\\CBX\\CBXP0004.DLL", {4, {}, 900, 90, kMsgNone},
+        {routines::CBXP0004, {4, {}, 900, 90, kMsgNone},
          {1, 4, 3, 4500, 5, 15, 4, 4},
          "SELECT ATOPI_TIPO || ATOPI_TOPICO FROM GRLATOPI ORDER BY ATOPI_TIPO, ATOPI_TOPICO"},
-        {"PGMS\\CBX\\CBXP0007.DLL", {2, kText, 99, 90, kMsgEmpty},
+        {routines::CBXP0007, {2, kText, 99, 90, kMsgEmpty},
          {1, 2, 20, 2, 297, 5, 15, 4, 4},
          "SELECT AGRUP_CODIGO, AGRUP_DESCRICAO FROM GRLAGRUP ORDER BY AGRUP_CODIGO"},
-        {"PGMS\\CBX\\CBXP0008.DLL", {4, {}, 99, 90, kMsgEmpty},
+        {routines::CBXP0008, {4, {}, 99, 90, kMsgEmpty},
          {1, 4, 2, 495, 5, 15, 4, 4},
          "SELECT DISTINCT AMENU_SELETOR FROM GRLAMENU ORDER BY AMENU_SELETOR"},
     };

@@ -3,6 +3,7 @@
 // without export data gives RESULT-CODE 00003 and leaves the three fields
 // as they were. RESULT-CODE is written only then: the caller sets it first.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -41,7 +42,7 @@ public:
     static constexpr Function<CHK00017> functions[] = {{'1', &CHK00017::read}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00017, ERP_CHK_PATH("CHK00017"));
+ERP_REGISTER_PROGRAM(CHK00017, routines::CHK00017);
 
 }  // namespace
 }  // namespace erp::chk

@@ -13,6 +13,9 @@
 // the first failure of its writers, else the code of its last call.
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::chk {
 namespace {
@@ -128,7 +131,7 @@ private:
             text_store(order.bytes(), row(2));
             Text<2> order_line(row(3));
             Text<3> delivery(row(4));
-            r.rc = f.call_writer("PGMS\\UPD\\DA063C01.DLL", function, order, order_line, delivery,
+            r.rc = f.call_writer(routines::DA063C01, function, order, order_line, delivery,
                                  ordered, received, delivered, first, second, zero, r.p(kText15));
             if (r.rc != 0) put_result(r, kMsgNotAllLines);
         }
@@ -180,7 +183,7 @@ private:
                 Text<16> item(row(2));
                 Num<10> number10;
                 Num<3> number3;
-                const int rc = f.call_writer("PGMS\\INS\\DA035N01.DLL", operation, partner_type,
+                const int rc = f.call_writer(routines::DA035N01, operation, partner_type,
                                              partner, r.p(kInvoiceNumber), line, quantity, value,
                                              emitted, emitted, item, number10, number3);
                 if (rc != 0) put_result(r, kMsgNotAllLines);
@@ -212,14 +215,14 @@ private:
         SNum<8, 3> signed_quantity;
         SNum<10, 2> signed_amount;
         Num<5> result;
-        f.call_routine("PGMS\\CHK\\CHK00083.DLL", Tail::company_unit, function, operation, partner_type,
+        f.call_routine(routines::CHK00083, Tail::company_unit, function, operation, partner_type,
                        partner, r.p(kInvoiceNumber), line, item, description, unit, item_field,
                        quantity1, quantity2, date1, date2, date3, amount1, amount2, text10, number2,
                        note, note_line, signed_quantity, signed_amount, result);
         return result.view() != "00000";
     }
 };
-ERP_REGISTER_PROGRAM(CHK00039, ERP_CHK_PATH("CHK00039"));
+ERP_REGISTER_PROGRAM(CHK00039, routines::CHK00039);
 
 }  // namespace
 }  // namespace erp::chk

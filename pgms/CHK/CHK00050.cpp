@@ -20,6 +20,7 @@
 
 #include "pgms/CHK/CHK00050.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -38,8 +39,8 @@ constexpr int kRecordNotFound = 3;     // "Registro não cadastrado"
 constexpr int kNoQuotation = 855;      // "Não foi possível encontrar Cotação para o Item"
 constexpr int kNoItemOfSupplier = 1653;  // "Não foi possível obter o Item no Histórico do Fornecedor"
 
-constexpr std::string_view kValueColumnsRoutine = "PGMS\\CHK\\CHK00029.DLL";
-constexpr std::string_view kExchangeRateRoutine = "PGMS\\CHK\\CHK00042.DLL";
+constexpr std::string_view kValueColumnsRoutine = routines::CHK00029;
+constexpr std::string_view kExchangeRateRoutine = routines::CHK00042;
 
 constexpr std::size_t kValueColumns = 10, kEntryWidth = 19;
 
@@ -236,7 +237,7 @@ public:
         {'4', &CHK00050::latest_since},       {'5', &CHK00050::item_of_supplier_code}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00050, ERP_CHK_PATH("CHK00050"));
+ERP_REGISTER_PROGRAM(CHK00050, routines::CHK00050);
 
 }  // namespace
 

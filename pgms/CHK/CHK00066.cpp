@@ -13,6 +13,7 @@
 // do Registro selecionado"), never "00000": a check that could not look must
 // not let the same supplier invoice or access key be received twice.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -207,7 +208,7 @@ public:
         {'0', &CHK00066::note_of_key}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00066, ERP_CHK_PATH("CHK00066"));
+ERP_REGISTER_PROGRAM(CHK00066, routines::CHK00066);
 
 }  // namespace
 }  // namespace chk00066_local

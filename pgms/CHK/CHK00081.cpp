@@ -26,6 +26,7 @@
 #include <cstring>
 
 #include "pgms/shared/password.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -148,6 +149,6 @@ private:
              args[15], args[16]);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00081, "PGMS\\CHK\\CHK00081.DLL");
+ERP_REGISTER_PROGRAM(CHK00081, routines::CHK00081);
 
 }  // namespace erp

@@ -4,6 +4,7 @@
 // clears the count and the table first.
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -48,7 +49,7 @@ public:
     static constexpr Function<CHK00112> functions[] = {{'1', &CHK00112::read}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00112, ERP_CHK_PATH("CHK00112"));
+ERP_REGISTER_PROGRAM(CHK00112, routines::CHK00112);
 
 }  // namespace
 }  // namespace chk00112_local

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -148,7 +149,7 @@ public:
         {'9', &CHK00117::other_charge_lines}, {'T', &CHK00117::line_types}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00117, ERP_CHK_PATH("CHK00117"));
+ERP_REGISTER_PROGRAM(CHK00117, routines::CHK00117);
 
 }  // namespace
 }  // namespace erp::chk

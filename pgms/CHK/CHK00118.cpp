@@ -4,6 +4,7 @@
 // count and the table first.
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -45,7 +46,7 @@ public:
     static constexpr Function<CHK00118> functions[] = {{'1', &CHK00118::read}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00118, ERP_CHK_PATH("CHK00118"));
+ERP_REGISTER_PROGRAM(CHK00118, routines::CHK00118);
 
 }  // namespace
 }  // namespace chk00118_local

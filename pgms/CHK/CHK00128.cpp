@@ -6,6 +6,7 @@
 // RESULT-CODE 01560 and leaves every output as it was. RESULT-CODE is
 // written only then: the caller sets it first.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -57,7 +58,7 @@ public:
     static constexpr Function<CHK00128> functions[] = {{'1', &CHK00128::read}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00128, ERP_CHK_PATH("CHK00128"));
+ERP_REGISTER_PROGRAM(CHK00128, routines::CHK00128);
 
 }  // namespace
 }  // namespace chk00128_local

@@ -10,6 +10,7 @@
 // the database refused is reported by the runner and refuses nothing.
 #include <cstdio>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -77,7 +78,7 @@ private:
         text_store(a.bytes(), digits);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00130, "PGMS\\CHK\\CHK00130.DLL");
+ERP_REGISTER_PROGRAM(CHK00130, routines::CHK00130);
 
 }  // namespace
 }  // namespace chk00130_local

@@ -9,6 +9,7 @@
 // found; its callers pass "00000". Any other code runs nothing and changes
 // nothing.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -186,7 +187,7 @@ public:
         {'7', &CHK00155::invoice_referring_to_note}, {'8', &CHK00155::invoice_of_key}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00155, ERP_CHK_PATH("CHK00155"));
+ERP_REGISTER_PROGRAM(CHK00155, routines::CHK00155);
 
 }  // namespace
 }  // namespace chk00155_local

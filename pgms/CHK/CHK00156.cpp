@@ -13,6 +13,8 @@
 // adjustments, each cut to two decimals, stored without its sign.
 #include "pgms/CHK/CHK00156.hpp"
 
+#include "routines/CHK.hpp"
+
 namespace erp::chk {
 
 using namespace erp::lkp;
@@ -191,7 +193,7 @@ public:
         {'5', &CHK00156::first_open_installment}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00156, ERP_CHK_PATH("CHK00156"));
+ERP_REGISTER_PROGRAM(CHK00156, routines::CHK00156);
 
 }  // namespace
 

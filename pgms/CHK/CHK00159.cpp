@@ -20,6 +20,11 @@
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::chk {
 namespace chk00159_local {
@@ -47,7 +52,7 @@ public:
         WriterFrame f(args, Tail::company_unit);
         const pgms::ParamList p(args);
         Text<21> now;
-        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+        f.call_routine(routines::STDR0033, Tail::company_unit, now);
         Text<8> date(now.view().substr(0, 8));
 
         switch (p(kFunction).data[0]) {
@@ -74,22 +79,22 @@ private:
         const bool nff = pgms::is(p(kSeriesFlag), "S") || pgms::is(type, "S");
         if (!new_number(p, f, nff ? "NFF" : "NFE")) return;
 
-        f.call_writer("PGMS\\INS\\DA027N01.DLL", type, number, target, date);
-        f.call_writer("PGMS\\INS\\DA034N01.DLL", type, number, target);
+        f.call_writer(routines::DA027N01, type, number, target, date);
+        f.call_writer(routines::DA034N01, type, number, target);
         if (!pgms::is_blank(p(kOrder)) && pgms::is(p(kOrderMode), "I") && pgms::is(type, "S")) {
             Text<1> mode("1");
             Num<2> line;
             Text<16> item;
             Text<10> text10;
             Text<15> text15;
-            f.call_writer("PGMS\\INS\\DA038N01.DLL", type, number, target);
-            f.call_writer("PGMS\\DEL\\DA038R01.DLL", mode, type, number, line, item, text10, text15);
-            f.call_writer("PGMS\\UPD\\DA058C02.DLL", type, number, target);
+            f.call_writer(routines::DA038N01, type, number, target);
+            f.call_writer(routines::DA038R01, mode, type, number, line, item, text10, text15);
+            f.call_writer(routines::DA058C02, type, number, target);
         }
         for (std::string_view writer :
-             {"PGMS\\INS\\DA028N01.DLL", "PGMS\\INS\\DA036N01.DLL", "PGMS\\INS\\DA043N01.DLL",
-              "PGMS\\INS\\DA032N01.DLL", "PGMS\\INS\\DA029N01.DLL", "PGMS\\INS\\DA030N02.DLL",
-              "PGMS\\INS\\DA025N02.DLL"})
+             {routines::DA028N01, routines::DA036N01, routines::DA043N01,
+              routines::DA032N01, routines::DA029N01, routines::DA030N02,
+              routines::DA025N02})
             f.call_writer(writer, type, number, target);
 
         packing_lists(args, f, type, target, date);
@@ -100,14 +105,14 @@ private:
         if (!new_number(p, f, pgms::is(p(kSeriesFlag), "S") ? "NFF" : "NFE")) return;
 
         Text<1> entry("E");
-        f.call_writer("PGMS\\INS\\DA027N03.DLL", type, number, entry, target, p(kNature),
+        f.call_writer(routines::DA027N03, type, number, entry, target, p(kNature),
                       p(kOperationType), date);
-        f.call_writer("PGMS\\INS\\DA039N01.DLL", entry, target, type, number);
-        f.call_writer("PGMS\\INS\\DA034N03.DLL", type, number, entry, target);
-        f.call_writer("PGMS\\UPD\\DA034C03.DLL", entry, target);
-        f.call_writer("PGMS\\INS\\DA036N03.DLL", type, number, entry, target);
-        f.call_writer("PGMS\\INS\\DA043N02.DLL", type, number, entry, target);
-        f.call_writer("PGMS\\UPD\\DA027C07.DLL", entry, target);
+        f.call_writer(routines::DA039N01, entry, target, type, number);
+        f.call_writer(routines::DA034N03, type, number, entry, target);
+        f.call_writer(routines::DA034C03, entry, target);
+        f.call_writer(routines::DA036N03, type, number, entry, target);
+        f.call_writer(routines::DA043N02, type, number, entry, target);
+        f.call_writer(routines::DA027C07, entry, target);
 
         const ArgView entry_type{entry.data(), entry.size()};
         packing_lists(args, f, entry_type, target, date);
@@ -147,13 +152,13 @@ private:
             text_store(old_list.bytes(), list);
             Num<10> new_list;
             if (!pgms::draw_number(f, "ROM", new_list)) continue;
-            f.call_writer("PGMS\\INS\\DA041N01.DLL", old_list, new_list, new_type, new_number, date);
-            f.call_writer("PGMS\\INS\\DA040N01.DLL", old_list, new_list, new_type, new_number);
-            f.call_writer("PGMS\\INS\\DA037N01.DLL", old_list, new_list);
+            f.call_writer(routines::DA041N01, old_list, new_list, new_type, new_number, date);
+            f.call_writer(routines::DA040N01, old_list, new_list, new_type, new_number);
+            f.call_writer(routines::DA037N01, old_list, new_list);
         }
     }
 };
-ERP_REGISTER_PROGRAM(CHK00159, ERP_CHK_PATH("CHK00159"));
+ERP_REGISTER_PROGRAM(CHK00159, routines::CHK00159);
 
 }  // namespace
 }  // namespace chk00159_local

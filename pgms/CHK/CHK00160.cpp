@@ -3,6 +3,7 @@
 // highest line number placed; code "2" returns only the highest line number.
 // Every code first clears the line number ("00") and the 99 entries.
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -59,7 +60,7 @@ public:
                                                        {'2', &CHK00160::highest_line}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00160, ERP_CHK_PATH("CHK00160"));
+ERP_REGISTER_PROGRAM(CHK00160, routines::CHK00160);
 
 }  // namespace
 }  // namespace chk00160_local

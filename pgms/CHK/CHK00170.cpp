@@ -28,6 +28,7 @@
 
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -250,7 +251,7 @@ public:
                                                        {'3', &CHK00170::note_items}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00170, ERP_CHK_PATH("CHK00170"));
+ERP_REGISTER_PROGRAM(CHK00170, routines::CHK00170);
 
 }  // namespace
 }  // namespace chk00170_local

@@ -32,6 +32,8 @@
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
@@ -40,16 +42,16 @@ namespace {
 using lkp::Reading;
 using pgms::LineTableRow;
 
-constexpr std::string_view kNature = "PGMS\\CHK\\CHK00167.DLL";
-constexpr std::string_view kNatureRules = "PGMS\\CHK\\CHK00164.DLL";
-constexpr std::string_view kDestination = "PGMS\\CHK\\CHK00048.DLL";
-constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00025.DLL";
-constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
-constexpr std::string_view kTaxData = "PGMS\\CHK\\CHK00171.DLL";
-constexpr std::string_view kItemMaster = "PGMS\\CHK\\CHK00043.DLL";
-constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
-constexpr std::string_view kPrice = "PGMS\\CHK\\CHK00072.DLL";
-constexpr std::string_view kCostTable = "PGMS\\CHK\\CHK00012.DLL";
+constexpr std::string_view kNature = routines::CHK00167;
+constexpr std::string_view kNatureRules = routines::CHK00164;
+constexpr std::string_view kDestination = routines::CHK00048;
+constexpr std::string_view kItemFiscal = routines::CHK00025;
+constexpr std::string_view kFiscalCode = routines::CHK00165;
+constexpr std::string_view kTaxData = routines::CHK00171;
+constexpr std::string_view kItemMaster = routines::CHK00043;
+constexpr std::string_view kServerDate = routines::STDR0033;
+constexpr std::string_view kPrice = routines::CHK00072;
+constexpr std::string_view kCostTable = routines::CHK00012;
 
 constexpr int kMsgNoFiscalClass = 84;       // "Código de Item não possui Classificação Fiscal"
 constexpr int kMsgNoPrice = 404;            // "Código ou Tabela de Preços do Produto não cadastrada"
@@ -390,6 +392,6 @@ public:
     static constexpr lkp::Function<CHK00177> functions[] = {
         {'1', &CHK00177::complete}, {'2', &CHK00177::prices}, {'3', &CHK00177::unit_values}};
 };
-ERP_REGISTER_PROGRAM(CHK00177, ERP_CHK_PATH("CHK00177"));
+ERP_REGISTER_PROGRAM(CHK00177, routines::CHK00177);
 
 }  // namespace erp::chk

@@ -47,6 +47,10 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -57,14 +61,14 @@ namespace {
 using lkp::Reading;
 using pgms::LineTableRow;
 
-constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
-constexpr std::string_view kLineBuilder = "PGMS\\CHK\\CHK00180.DLL";
-constexpr std::string_view kPackages = "PGMS\\CHK\\CHK00178.DLL";
-constexpr std::string_view kObservations = "PGMS\\CHK\\CHK00231.DLL";
-constexpr std::string_view kCreditCheck = "PGMS\\CHK\\CHK00034.DLL";
-constexpr std::string_view kReceivables = "PGMS\\CHK\\CHK00185.DLL";
-constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA027N02.DLL";
-constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA027C07.DLL";
+constexpr std::string_view kServerDate = routines::STDR0033;
+constexpr std::string_view kLineBuilder = routines::CHK00180;
+constexpr std::string_view kPackages = routines::CHK00178;
+constexpr std::string_view kObservations = routines::CHK00231;
+constexpr std::string_view kCreditCheck = routines::CHK00034;
+constexpr std::string_view kReceivables = routines::CHK00185;
+constexpr std::string_view kHeaderInsert = routines::DA027N02;
+constexpr std::string_view kHeaderUpdate = routines::DA027C07;
 
 constexpr int kMsgBelowMinimum = 536;  // "Total da Nota não ultrapassou o valor mínimo de faturamento"
 constexpr int kMsgTooManyLines = 987;  // "Limite Máximo de linhas da Nota foi excedido"
@@ -494,7 +498,7 @@ private:
 };
 }  // namespace
 
-ERP_REGISTER_PROGRAM(CHK00179, ERP_CHK_PATH("CHK00179"));
+ERP_REGISTER_PROGRAM(CHK00179, routines::CHK00179);
 
 }  // namespace chk00179_local
 }  // namespace erp::chk

@@ -37,6 +37,9 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::chk {
 
@@ -94,19 +97,19 @@ enum : std::size_t {
 // Messages.
 constexpr int kTooManyLines = 987;  // "Limite Máximo de linhas da Nota foi excedido"
 
-constexpr std::string_view kServerTime = "PGMS\\STDR0033.DLL";
-constexpr std::string_view kNoteCollector = ERP_CHK_PATH("CHK00231");
-constexpr std::string_view kUnitConversion = ERP_CHK_PATH("CHK00260");
-constexpr std::string_view kListPrice = ERP_CHK_PATH("CHK00072");
-constexpr std::string_view kExchangeRate = ERP_CHK_PATH("CHK00042");
-constexpr std::string_view kIcmsRate = ERP_CHK_PATH("CHK00181");
-constexpr std::string_view kBaseShare = ERP_CHK_PATH("CHK00023");
-constexpr std::string_view kStateRate = ERP_CHK_PATH("CHK00084");
-constexpr std::string_view kShipping = ERP_CHK_PATH("CHK00176");
-constexpr std::string_view kPackages = ERP_CHK_PATH("CHK00178");
-constexpr std::string_view kOrderObservationLines = ERP_CHK_PATH("CHK00235");
-constexpr std::string_view kStockTransfer = ERP_CHK_PATH("CHK00139");
-constexpr std::string_view kLineWriter = "PGMS\\INS\\DA034N02.DLL";
+constexpr std::string_view kServerTime = routines::STDR0033;
+constexpr std::string_view kNoteCollector = routines::CHK00231;
+constexpr std::string_view kUnitConversion = routines::CHK00260;
+constexpr std::string_view kListPrice = routines::CHK00072;
+constexpr std::string_view kExchangeRate = routines::CHK00042;
+constexpr std::string_view kIcmsRate = routines::CHK00181;
+constexpr std::string_view kBaseShare = routines::CHK00023;
+constexpr std::string_view kStateRate = routines::CHK00084;
+constexpr std::string_view kShipping = routines::CHK00176;
+constexpr std::string_view kPackages = routines::CHK00178;
+constexpr std::string_view kOrderObservationLines = routines::CHK00235;
+constexpr std::string_view kStockTransfer = routines::CHK00139;
+constexpr std::string_view kLineWriter = routines::DA034N02;
 
 // ------------------------------------------------------------- arithmetic
 
@@ -972,7 +975,7 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_PROGRAM(CHK00180, ERP_CHK_PATH("CHK00180"));
+ERP_REGISTER_PROGRAM(CHK00180, routines::CHK00180);
 
 }  // namespace chk00180_local
 }  // namespace erp::chk

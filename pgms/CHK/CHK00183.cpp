@@ -12,6 +12,7 @@
 // letters.
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -121,7 +122,7 @@ public:
                                                        {'2', &CHK00183::of_note}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00183, ERP_CHK_PATH("CHK00183"));
+ERP_REGISTER_PROGRAM(CHK00183, routines::CHK00183);
 
 }  // namespace
 }  // namespace chk00183_local

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -25,10 +26,10 @@ namespace {
 // Parameters, counted from 1.
 enum : std::size_t { kItem = 2, kQuantity, kValue };
 
-constexpr std::string_view kPurchaseHistory = "PGMS\\CHK\\CHK00156.DLL";
-constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
-constexpr std::string_view kItemCost = "PGMS\\CHK\\CHK00088.DLL";
-constexpr std::string_view kCostTable = "PGMS\\CHK\\CHK00012.DLL";
+constexpr std::string_view kPurchaseHistory = routines::CHK00156;
+constexpr std::string_view kExchangeRate = routines::CHK00042;
+constexpr std::string_view kItemCost = routines::CHK00088;
+constexpr std::string_view kCostTable = routines::CHK00012;
 
 // The widths of CHK00156's parameters 3 to 36, lent as working fields; the
 // last purchase's currency, unit value and date are 22, 23 and 24.
@@ -140,7 +141,7 @@ public:
     static constexpr Function<CHK00200>::Step otherwise = &CHK00200::cost;
 };
 
-ERP_REGISTER_PROGRAM(CHK00200, ERP_CHK_PATH("CHK00200"));
+ERP_REGISTER_PROGRAM(CHK00200, routines::CHK00200);
 
 }  // namespace
 }  // namespace chk00200_local

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -152,7 +153,7 @@ private:
     std::size_t count_ = 0;
 };
 
-ERP_REGISTER_PROGRAM(CHK00208, "PGMS\\CHK\\CHK00208.DLL");
+ERP_REGISTER_PROGRAM(CHK00208, routines::CHK00208);
 
 }  // namespace
 }  // namespace chk00208_local

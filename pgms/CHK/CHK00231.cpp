@@ -33,6 +33,9 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
@@ -41,11 +44,11 @@ namespace {
 
 using lkp::Reading;
 
-constexpr std::string_view kFiscalTexts = "PGMS\\CHK\\CHK00102.DLL";
-constexpr std::string_view kOrderTexts = "PGMS\\CHK\\CHK00235.DLL";
-constexpr std::string_view kCustomer = "PGMS\\CHK\\CHK00053.DLL";
-constexpr std::string_view kNumberFormatter = "PGMS\\STDR0025.DLL";
-constexpr std::string_view kObservationWriter = "PGMS\\INS\\DA036N02.DLL";
+constexpr std::string_view kFiscalTexts = routines::CHK00102;
+constexpr std::string_view kOrderTexts = routines::CHK00235;
+constexpr std::string_view kCustomer = routines::CHK00053;
+constexpr std::string_view kNumberFormatter = routines::STDR0025;
+constexpr std::string_view kObservationWriter = routines::DA036N02;
 
 constexpr std::size_t kRows = 99, kLineWidth = 55;
 constexpr int kMsgLimit = 1157;  // "Limite Máximo de linhas da Observação da Nota excedido"
@@ -239,7 +242,7 @@ public:
                                                           {'S', &CHK00231::credit_sentence},
                                                           {'G', &CHK00231::write}};
 };
-ERP_REGISTER_PROGRAM(CHK00231, ERP_CHK_PATH("CHK00231"));
+ERP_REGISTER_PROGRAM(CHK00231, routines::CHK00231);
 
 }  // namespace chk00231_local
 }  // namespace erp::chk

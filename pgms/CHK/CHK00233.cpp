@@ -20,6 +20,10 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::chk {
 namespace chk00233_local {
@@ -119,7 +123,7 @@ public:
         WriterFrame f(args, Tail::company_unit);
         Call c(args, f);
         Text<21> now;
-        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+        f.call_routine(routines::STDR0033, Tail::company_unit, now);
         Text<8> date(now.view().substr(0, 8));
 
         const bool drawn = pgms::draw_number(f, "NRM", c.note);
@@ -127,20 +131,20 @@ public:
         if (!drawn) return f.result();
 
         const pgms::ParamList& p = c.p;
-        f.call_writer("PGMS\\INS\\DA048N02.DLL", p(kInvoiceType), p(kInvoiceNumber), c.note,
+        f.call_writer(routines::DA048N02, p(kInvoiceType), p(kInvoiceNumber), c.note,
                       p(kNoteType), p(kSeries), p(kNature), date, p(kUser));
-        f.call_writer("PGMS\\INS\\DA049N02.DLL", p(kInvoiceType), p(kInvoiceNumber), c.note);
-        f.call_writer("PGMS\\INS\\DA050N02.DLL", p(kInvoiceType), p(kInvoiceNumber), c.note);
-        f.call_writer("PGMS\\INS\\DA044N02.DLL", p(kReferencedType), p(kReferencedNumber), c.note,
+        f.call_writer(routines::DA049N02, p(kInvoiceType), p(kInvoiceNumber), c.note);
+        f.call_writer(routines::DA050N02, p(kInvoiceType), p(kInvoiceNumber), c.note);
+        f.call_writer(routines::DA044N02, p(kReferencedType), p(kReferencedNumber), c.note,
                       p(kText5));
-        f.call_writer("PGMS\\INS\\DA052N01.DLL", c.note, p(kReferencedType), p(kReferencedNumber));
+        f.call_writer(routines::DA052N01, c.note, p(kReferencedType), p(kReferencedNumber));
 
         items(args, c);
 
-        f.call_writer("PGMS\\UPD\\DA048C02.DLL", c.note, c.count, p(kHeaderFlag));
+        f.call_writer(routines::DA048C02, c.note, c.count, p(kHeaderFlag));
         if (pgms::is(p(kRunCheck), "S")) {
             Text<1> operation("I");
-            f.call_routine("PGMS\\CHK\\CHK00114.DLL", Tail::company_unit, p(kNoteType), p(kSeries),
+            f.call_routine(routines::CHK00114, Tail::company_unit, p(kNoteType), p(kSeries),
                            p(kInvoiceNumber), c.note, p(kPartnerType), p(kPartner), operation,
                            p(kUser), c.result);
         }
@@ -206,7 +210,7 @@ private:
         no_number.set(Decimal(9999999999LL));
         SNum<8, 3> no_quantity;
         Text<1> function("1"), operation("S");
-        f.call_routine("PGMS\\CHK\\CHK00234.DLL", Tail::company_unit, function, operation,
+        f.call_routine(routines::CHK00234, Tail::company_unit, function, operation,
                        p(kReferencedNumber), it.invoice_line, c.note, it.line, p(kPartnerType),
                        p(kPartner), c.item_text, no_date, no_date, no_number, no_quantity, returned,
                        c.result);
@@ -222,7 +226,7 @@ private:
         }
 
         Num<10, 2> zero, amounts[5];
-        f.call_routine("PGMS\\CHK\\CHK00082.DLL", Tail::company_unit, function, it.differential,
+        f.call_routine(routines::CHK00082, Tail::company_unit, function, it.differential,
                        it.recover_difference, it.import, it.resale, it.recover_pis,
                        it.recover_cofins, it.recover_ipi, it.recover_icms, it.return_flag, zero,
                        c.kept_amount, c.kept_rate, it.difference, it.material, it.invoice_value,
@@ -230,15 +234,15 @@ private:
                        amounts[2], amounts[3], amounts[4], it.icms_rate, c.kept_rate2, it.icms_base,
                        it.origin, p(kText2), p(kResult));
 
-        f.call_writer("PGMS\\UPD\\DA049C02.DLL", c.note, it.line, sums[0], sums[1], sums[2],
+        f.call_writer(routines::DA049C02, c.note, it.line, sums[0], sums[1], sums[2],
                       amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]);
-        f.call_writer("PGMS\\INS\\DA051N01.DLL", c.note, it.line, p(kReferencedType),
+        f.call_writer(routines::DA051N01, c.note, it.line, p(kReferencedType),
                       p(kReferencedNumber), it.invoice_line, c.link_text, it.quantity, it.material);
-        f.call_writer("PGMS\\INS\\DA046N01.DLL", c.note, it.line, p(kReferencedType),
+        f.call_writer(routines::DA046N01, c.note, it.line, p(kReferencedType),
                       p(kReferencedNumber), it.invoice_line);
     }
 };
-ERP_REGISTER_PROGRAM(CHK00233, ERP_CHK_PATH("CHK00233"));
+ERP_REGISTER_PROGRAM(CHK00233, routines::CHK00233);
 
 }  // namespace
 }  // namespace chk00233_local

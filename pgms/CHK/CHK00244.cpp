@@ -16,6 +16,7 @@
 
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/common/note_window.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::chk {
 
@@ -108,7 +109,7 @@ public:
     static constexpr Function<CHK00244> functions[] = {{'1', &CHK00244::lines}};
 };
 
-ERP_REGISTER_PROGRAM(CHK00244, ERP_CHK_PATH("CHK00244"));
+ERP_REGISTER_PROGRAM(CHK00244, routines::CHK00244);
 
 }  // namespace
 }  // namespace chk00244_local

@@ -8,6 +8,7 @@
 // codes in turn before it deletes a machine.
 #include <cstdio>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -73,7 +74,7 @@ public:
         return 0;
     }
 };
-ERP_REGISTER_PROGRAM(CHK00258, "PGMS\\CHK\\CHK00258.DLL");
+ERP_REGISTER_PROGRAM(CHK00258, routines::CHK00258);
 
 }  // namespace
 }  // namespace erp::chk

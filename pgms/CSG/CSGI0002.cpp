@@ -38,6 +38,9 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/run_memo.hpp"
+#include "routines/CHK.hpp"
+#include "routines/CSG.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
@@ -138,7 +141,7 @@ struct ParcelRow {
 std::uint32_t day_number(std::string_view ymd) {
     Text<8> date(ymd);
     char out[4] = {0, 0, 0, 0};
-    call("PGMS\\STDR0022.DLL", date, out);
+    call(routines::STDR0022, date, out);
     std::uint32_t day = 0;
     for (char c : out) day = (day << 8) | static_cast<unsigned char>(c);
     return day;
@@ -148,7 +151,7 @@ std::string date_of_day(std::uint32_t day) {
     Text<8> date("00000000");
     char in[4];
     for (int i = 0; i < 4; ++i) in[i] = static_cast<char>((day >> (24 - 8 * i)) & 0xFF);
-    call("PGMS\\STDR0022.DLL", date, in);
+    call(routines::STDR0022, date, in);
     return date.str();
 }
 
@@ -286,7 +289,7 @@ private:
         event_code_known_ = false;
         event_count_.set(Decimal(0));
         ArgView area{reinterpret_cast<char*>(&events_), sizeof events_};
-        call("PGMS\\CHK\\CHK00247.DLL", area, event_count_, run_->result_code(), run_->database_type(),
+        call(routines::CHK00247, area, event_count_, run_->result_code(), run_->database_type(),
              run_->env(), run_->conn());
         if (run_->result_is(0) && event_count_.value().is_zero()) run_->set_result(kNoEvents);
         if (params_.due_range == "1") {
@@ -335,7 +338,7 @@ private:
         Text<8> caller("CSGI0002");
         Text<8> base(kWorkName);
         work_path_.clear();
-        call("PGMS\\STDR0039.DLL", kind, caller, base, work_path_, run_->database_type(), run_->env(),
+        call(routines::STDR0039, kind, caller, base, work_path_, run_->database_type(), run_->env(),
              run_->conn());
         const std::string native = files::native_path(work_path_.view());
         if (native.empty()) run_->check_file(files::FileStatus("30"), kWorkName);
@@ -397,7 +400,7 @@ private:
             Text<20> short_text;
             Text<1> kind;
             Num<5> result;
-            call("PGMS\\CHK\\CHK00240.DLL", row_.term, text, short_text, kind, days_, installments_, result,
+            call(routines::CHK00240, row_.term, text, short_text, kind, days_, installments_, result,
                  run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
             return std::make_pair(days_, installments_);
         });
@@ -460,7 +463,7 @@ private:
             if (d.find_first_not_of("0123456789") == std::string_view::npos)
                 std::memcpy(arg(date).bytes().data(), d.data(), 8);
             Text<5> code(currency.view());
-            call("PGMS\\CHK\\CHK00042.DLL", code, date, r, run_->database_type(), run_->env(), run_->conn());
+            call(routines::CHK00042, code, date, r, run_->database_type(), run_->env(), run_->conn());
             return r.value().is_zero() ? Decimal(1) : r.value();
         });
     }
@@ -545,7 +548,7 @@ private:
             Text<1> flag;
             Text<1> function("4");
             Num<5> result;
-            call("PGMS\\CHK\\CHK00084.DLL", function, row_.supplier_state, params_.icms_state, row_.origin, icms_rate,
+            call(routines::CHK00084, function, row_.supplier_state, params_.icms_state, row_.origin, icms_rate,
                  second, text, rate_text, r3, r4, r5, flag, result, run_->company(), run_->unit(),
                  run_->database_type(), run_->env(), run_->conn());
             return IcmsRate{result.value().is_zero(), icms_rate.value()};
@@ -708,7 +711,7 @@ private:
         if (!run_->finish_report(*report_, kPrintName)) throw pgms::FileError{};
         run_->check_file(work_->close(), kWorkName);
         Text<1> mode("D");
-        call("PGMS\\STDR0019.DLL", mode, work_path_, run_->database_type(), run_->env(), run_->conn());
+        call(routines::STDR0019, mode, work_path_, run_->database_type(), run_->env(), run_->conn());
         work_.reset();
     }
 
@@ -749,7 +752,7 @@ private:
     pgms::RunMemo<std::uint32_t, Text<8>> dates_of_days_{kDatesHeld};
 };
 
-ERP_REGISTER_PROGRAM(CSGI0002, "PGMS\\CSG\\CSGI0002.DLL");
+ERP_REGISTER_PROGRAM(CSGI0002, routines::CSGI0002);
 
 }  // namespace
 }  // namespace erp::csg

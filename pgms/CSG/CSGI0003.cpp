@@ -16,6 +16,8 @@
 
 #include "pgms/CSG/cost_body.hpp"
 #include "pgms/CSG/cost_report.hpp"
+#include "routines/CHK.hpp"
+#include "routines/CSG.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::csg {
@@ -31,7 +33,7 @@ protected:
     void first_step() override {
         for (auto& n : names_) n.clear();
         Text<1> function("2");
-        call("PGMS\\CHK\\CHK00087.DLL", function, names_[0], names_[1], names_[2], names_[3], names_[4], names_[5],
+        call(routines::CHK00087, function, names_[0], names_[1], names_[2], names_[3], names_[4], names_[5],
              names_[6], names_[7], run_->result_code(), run_->company(), run_->unit(), run_->database_type(),
              run_->env(), run_->conn());
     }
@@ -47,7 +49,7 @@ private:
     std::array<Text<13>, kComponents> names_;  // CHK00087, in cost-table order
 };
 
-ERP_REGISTER_PROGRAM(CSGI0003, "PGMS\\CSG\\CSGI0003.DLL");
+ERP_REGISTER_PROGRAM(CSGI0003, routines::CSGI0003);
 
 }  // namespace
 }  // namespace erp::csg

@@ -12,6 +12,7 @@
 
 #include "pgms/CSG/cost_body.hpp"
 #include "pgms/CSG/cost_report.hpp"
+#include "routines/CSG.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::csg {
@@ -31,7 +32,7 @@ protected:
     }
 };
 
-ERP_REGISTER_PROGRAM(CSGI0004, "PGMS\\CSG\\CSGI0004.DLL");
+ERP_REGISTER_PROGRAM(CSGI0004, routines::CSGI0004);
 
 }  // namespace
 }  // namespace erp::csg

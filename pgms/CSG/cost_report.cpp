@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
@@ -207,7 +208,7 @@ void BasicCostWorkFile<Record>::create(pgms::BatchRun& run, std::string_view pro
     Text<8> caller(program_id);
     Text<8> base(kWorkFile);
     path_.clear();
-    call("PGMS\\STDR0039.DLL", kind, caller, base, path_, run.database_type(), run.env(), run.conn());
+    call(routines::STDR0039, kind, caller, base, path_, run.database_type(), run.env(), run.conn());
     const std::string native = files::native_path(path_.view());
     if (native.empty()) run.check_file(files::FileStatus("30"), kWorkFile);
     file_ = std::make_unique<files::IndexedFile>(native, sizeof(Record),
@@ -263,7 +264,7 @@ void BasicCostWorkFile<Record>::abandon() {
 template <class Record>
 void BasicCostWorkFile<Record>::remove(pgms::BatchRun& run) {
     Text<1> mode("D");
-    call("PGMS\\STDR0019.DLL", mode, path_, run.database_type(), run.env(), run.conn());
+    call(routines::STDR0019, mode, path_, run.database_type(), run.env(), run.conn());
     file_.reset();
 }
 
@@ -360,7 +361,7 @@ Decimal converted(std::string_view fetched) {
     Text<18> in;
     in.set(fetched);
     SNum<10, 8> out;
-    call("PGMS\\STDR0018.DLL", in, out);
+    call(routines::STDR0018, in, out);
     return out.value();
 }
 

@@ -8,6 +8,7 @@
 // first failure and marks the connection with it, since its caller commits
 // whatever it returns.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -37,10 +38,10 @@ class DA001R01 : public Writer<Tail::company_unit, 1, 10, 1, 3, 2, 16, 11> {
                 break;
         }
         Num<2> no_complement;
-        f.call_writer("PGMS\\DEL\\DA059R01.DLL", p(1), p(2), p(3), p(4), p(5), no_complement);
+        f.call_writer(routines::DA059R01, p(1), p(2), p(3), p(4), p(5), no_complement);
     }
 };
-ERP_REGISTER_PROGRAM(DA001R01, "PGMS\\DEL\\DA001R01.DLL");
+ERP_REGISTER_PROGRAM(DA001R01, routines::DA001R01);
 
 }  // namespace
 }  // namespace erp::pgms

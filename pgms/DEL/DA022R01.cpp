@@ -3,6 +3,7 @@
 // every company and unit (the statement has no company or unit condition),
 // "3" one qualification of a resource.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -23,7 +24,7 @@ class DA022R01 : public Writer<Tail::company_unit, 1, 15, 2> {
         }
     }
 };
-ERP_REGISTER_PROGRAM(DA022R01, "PGMS\\DEL\\DA022R01.DLL");
+ERP_REGISTER_PROGRAM(DA022R01, routines::DA022R01);
 
 }  // namespace
 }  // namespace erp::pgms

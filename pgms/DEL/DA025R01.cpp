@@ -3,6 +3,7 @@
 // one addition. Modes "1" to "3" do not read the addition number and
 // sequence, which callers may leave blank.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA025R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 15, 3, 5> {
         f.remove("VNDANFAI", Columns(key).first(key_columns[mode]));
     }
 };
-ERP_REGISTER_PROGRAM(DA025R01, "PGMS\\DEL\\DA025R01.DLL");
+ERP_REGISTER_PROGRAM(DA025R01, routines::DA025R01);
 
 }  // namespace
 }  // namespace erp::pgms

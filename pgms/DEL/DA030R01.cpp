@@ -2,6 +2,7 @@
 // ("1" all of the invoice, "2" of one line, "3" one guide of a line), then
 // their additions through DA025R01 with the same mode.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -19,11 +20,11 @@ class DA030R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 15> {
         // The modes passed on never read the addition number and sequence.
         Text<3> no_addition;
         Text<5> no_sequence;
-        f.call_writer("PGMS\\DEL\\DA025R01.DLL", p(1), p(2), p(3), p(4), p(5), no_addition,
+        f.call_writer(routines::DA025R01, p(1), p(2), p(3), p(4), p(5), no_addition,
                       no_sequence);
     }
 };
-ERP_REGISTER_PROGRAM(DA030R01, "PGMS\\DEL\\DA030R01.DLL");
+ERP_REGISTER_PROGRAM(DA030R01, routines::DA030R01);
 
 }  // namespace
 }  // namespace erp::pgms

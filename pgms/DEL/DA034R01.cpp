@@ -9,6 +9,9 @@
 // caller's field holds the last mode used ("1", or "5" for an outgoing
 // invoice).
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -25,28 +28,28 @@ class DA034R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 10, 2, 3, 1, 5, 
 
         f.remove("VNDANFLN", invoice_line_key(f, type, number, line));
 
-        f.call_writer("PGMS\\UPD\\DA027C08.DLL", type, number);
+        f.call_writer(routines::DA027C08, type, number);
         Num<10> zero10;
         Num<3> zero3;
         child_mode('2');
-        f.call_writer("PGMS\\DEL\\DA075R01.DLL", mode, zero10, zero3, type, number, line);
+        f.call_writer(routines::DA075R01, mode, zero10, zero3, type, number, line);
         Text<2> line_key(line.str());
         Num<2> counter, removed;
         child_mode('3');
-        f.call_writer("PGMS\\DEL\\DA036R01.DLL", mode, type, number, line_key, counter, removed);
+        f.call_writer(routines::DA036R01, mode, type, number, line_key, counter, removed);
         child_mode('1');
-        f.call_writer("PGMS\\DEL\\DA042R01.DLL", mode, type, number, line);
+        f.call_writer(routines::DA042R01, mode, type, number, line);
         Text<15> no_guide;
         child_mode('2');
-        f.call_writer("PGMS\\DEL\\DA030R01.DLL", mode, type, number, line, no_guide);
+        f.call_writer(routines::DA030R01, mode, type, number, line, no_guide);
         child_mode('1');
-        f.call_writer("PGMS\\DEL\\DA028R01.DLL", mode, type, number, line);
+        f.call_writer(routines::DA028R01, mode, type, number, line);
 
         if (!is(type, "S")) return;
         goods_of_other_parties(p, f);
         child_mode('5');
         Text<1> outgoing("S");
-        f.call_writer("PGMS\\DEL\\DA035R01.DLL", mode, outgoing, p(8), p(9), number, line, zero10,
+        f.call_writer(routines::DA035R01, mode, outgoing, p(8), p(9), number, line, zero10,
                       zero3);
 
         if (is_zero(p(5)) || !(is(p(10), "S") || is(p(11), "S"))) return;
@@ -59,7 +62,7 @@ class DA034R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 10, 2, 3, 1, 5, 
         // the caller's field keeps "5" from the movement delete.
         Text<1> function("1"), spare("0");
         Num<8, 3> zero_quantity1, zero_quantity2;
-        f.call_writer("PGMS\\UPD\\DA063C01.DLL", function, p(5), p(6), p(7), zero_quantity1,
+        f.call_writer(routines::DA063C01, function, p(5), p(6), p(7), zero_quantity1,
                       zero_quantity2, p(13), first_flag, second_flag, spare, p(14));
     }
 
@@ -82,13 +85,13 @@ class DA034R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 10, 2, 3, 1, 5, 
         SNum<8, 3> signed_quantity;
         SNum<10, 2> signed_amount;
         Num<5> result;
-        f.call_routine("PGMS\\CHK\\CHK00083.DLL", Tail::company_unit, function, operation, blank1a,
+        f.call_routine(routines::CHK00083, Tail::company_unit, function, operation, blank1a,
                        code, blank10, zeros2, blank16, blank55, blank4, blank1b, quantity1, quantity2,
                        date1, date2, date3, amount1, amount2, number, p(4), zero10, zero3,
                        signed_quantity, signed_amount, result);
     }
 };
-ERP_REGISTER_PROGRAM(DA034R01, "PGMS\\DEL\\DA034R01.DLL");
+ERP_REGISTER_PROGRAM(DA034R01, routines::DA034R01);
 
 }  // namespace
 }  // namespace erp::pgms

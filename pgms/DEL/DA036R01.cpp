@@ -4,6 +4,7 @@
 // "3" one line key without touching the counter.
 #include "pgms/common/invoice_columns.hpp"
 #include "pgms/common/observations.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -20,7 +21,7 @@ class DA036R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 2, 2> {
             update_header_counter(f, p(2), p(3), p(5), p(6), -1);
     }
 };
-ERP_REGISTER_PROGRAM(DA036R01, "PGMS\\DEL\\DA036R01.DLL");
+ERP_REGISTER_PROGRAM(DA036R01, routines::DA036R01);
 
 }  // namespace
 }  // namespace erp::pgms

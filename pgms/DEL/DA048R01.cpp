@@ -10,6 +10,8 @@
 // connection with it: the receiving-note screen commits whatever it returns,
 // and must not commit a half-deleted note.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -47,22 +49,22 @@ class DA048R01 : public Writer<Tail::company_unit, 1, 10, 1, 5, 10> {
             mode.set(letter);
             return mode;
         };
-        f.call_writer("PGMS\\UPD\\DA027C06.DLL", note);
-        f.call_writer("PGMS\\DEL\\DA047R01.DLL", with("1"), note, blank100);
-        f.call_writer("PGMS\\DEL\\DA044R01.DLL", with("1"), note, zero8);
-        f.call_writer("PGMS\\DEL\\DA050R01.DLL", with("1"), note, line_key, zero2);
-        f.call_writer("PGMS\\DEL\\DA039R01.DLL", with("2"), blank1, zero10, note_reference, note);
-        f.call_writer("PGMS\\DEL\\DA045R01.DLL", with("1"), note, blank11, blank1);
+        f.call_writer(routines::DA027C06, note);
+        f.call_writer(routines::DA047R01, with("1"), note, blank100);
+        f.call_writer(routines::DA044R01, with("1"), note, zero8);
+        f.call_writer(routines::DA050R01, with("1"), note, line_key, zero2);
+        f.call_writer(routines::DA039R01, with("2"), blank1, zero10, note_reference, note);
+        f.call_writer(routines::DA045R01, with("1"), note, blank11, blank1);
         // The references the note holds, then those other notes hold to it.
-        f.call_writer("PGMS\\DEL\\DA052R01.DLL", with("1"), note, note_reference, note);
-        f.call_writer("PGMS\\DEL\\DA052R01.DLL", with("3"), note, note_reference, note);
-        f.call_writer("PGMS\\DEL\\DA074R01.DLL", Tail::database_only, with("3"), blank16, blank2, zero6, origin,
+        f.call_writer(routines::DA052R01, with("1"), note, note_reference, note);
+        f.call_writer(routines::DA052R01, with("3"), note, note_reference, note);
+        f.call_writer(routines::DA074R01, Tail::database_only, with("3"), blank16, blank2, zero6, origin,
                       note, zero3, zero2);
-        f.call_writer("PGMS\\DEL\\DA035R01.DLL", with("1"), incoming, p(3), p(4), p(5), zero2, note, zero3);
-        f.call_writer("PGMS\\DEL\\DA065R01.DLL", with("2"), zero10, note, zero3);
+        f.call_writer(routines::DA035R01, with("1"), incoming, p(3), p(4), p(5), zero2, note, zero3);
+        f.call_writer(routines::DA065R01, with("2"), zero10, note, zero3);
     }
 };
-ERP_REGISTER_PROGRAM(DA048R01, "PGMS\\DEL\\DA048R01.DLL");
+ERP_REGISTER_PROGRAM(DA048R01, routines::DA048R01);
 
 }  // namespace
 }  // namespace erp::pgms

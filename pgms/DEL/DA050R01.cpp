@@ -1,6 +1,7 @@
 // DA050R01: deletes receiving-note observations from ADMANRMO by mode: "1"
 // every line key of the note, "2" the lines of one line key.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA050R01 : public Writer<Tail::company_unit, 1, 10, 3, 2> {
         f.remove("ADMANRMO", Columns(key).first(3 + mode));
     }
 };
-ERP_REGISTER_PROGRAM(DA050R01, "PGMS\\DEL\\DA050R01.DLL");
+ERP_REGISTER_PROGRAM(DA050R01, routines::DA050R01);
 
 }  // namespace
 }  // namespace erp::pgms

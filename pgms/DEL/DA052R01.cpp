@@ -7,6 +7,7 @@
 // returns its first failure and marks the connection with it, since its
 // callers commit whatever it returns.
 #include "pgms/common/writer.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -40,10 +41,10 @@ class DA052R01 : public Writer<Tail::company_unit, 1, 10, 1, 10> {
         Num<3> no_line;
         Num<2> no_item;
         Text<15> no_text;
-        f.call_writer("PGMS\\DEL\\DA051R01.DLL", p(1), p(2), no_line, p(3), p(4), no_item, no_text);
+        f.call_writer(routines::DA051R01, p(1), p(2), no_line, p(3), p(4), no_item, no_text);
     }
 };
-ERP_REGISTER_PROGRAM(DA052R01, "PGMS\\DEL\\DA052R01.DLL");
+ERP_REGISTER_PROGRAM(DA052R01, routines::DA052R01);
 
 }  // namespace
 }  // namespace erp::pgms

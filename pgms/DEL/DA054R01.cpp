@@ -2,6 +2,7 @@
 // mode: "1" all of the order, "2" of one order line, "3" of one instalment,
 // "4" one guide of an instalment.
 #include "pgms/common/import_documents.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -16,7 +17,7 @@ class DA054R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 2, 15> {
         f.remove("SUPAOCDI", Columns(key).first(key_columns[mode]));
     }
 };
-ERP_REGISTER_PROGRAM(DA054R01, "PGMS\\DEL\\DA054R01.DLL");
+ERP_REGISTER_PROGRAM(DA054R01, routines::DA054R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -7,6 +7,9 @@
 // returns its first failure, of its delete or of any program it called, and
 // marks the connection with it: its caller commits whatever it returns.
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -28,10 +31,10 @@ class DA057R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 2, 2, 8, 2, 1, 5
 
         if (one_instalment) {
             Text<1> function("3");
-            f.call_writer("PGMS\\CHK\\CHK00119.DLL", function, type, order, line, instalment);
+            f.call_writer(routines::CHK00119, function, type, order, line, instalment);
             Num<10> no_number;
             Text<2> code("RC");
-            f.call_writer("PGMS\\DEL\\DA012R01.DLL", p(1), no_number, code, type, order, line, instalment);
+            f.call_writer(routines::DA012R01, p(1), no_number, code, type, order, line, instalment);
         }
 
         const Column key[] = {{"AOCPC_EMPRESA", text(f.company())}, {"AOCPC_UNIDADE", text(f.unit())},
@@ -40,11 +43,11 @@ class DA057R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 2, 2, 8, 2, 1, 5
         f.remove("SUPAOCPC", Columns(key).first(4 + mode));
 
         Text<15> no_guide;
-        f.call_writer("PGMS\\DEL\\DA054R01.DLL", p(1), type, order, line, instalment, no_guide);
-        if (one_instalment) f.call_writer("PGMS\\UPD\\DA056C02.DLL", type, order, line, p(6));
+        f.call_writer(routines::DA054R01, p(1), type, order, line, instalment, no_guide);
+        if (one_instalment) f.call_writer(routines::DA056C02, type, order, line, p(6));
         Num<10> no_number;
         Text<16> no_text;
-        f.call_writer("PGMS\\DEL\\DA006R01.DLL", p(1), no_number, no_text, type, order, line, instalment);
+        f.call_writer(routines::DA006R01, p(1), no_number, no_text, type, order, line, instalment);
         if (one_instalment) instalment_data(p, f);
     }
 
@@ -55,11 +58,11 @@ class DA057R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 2, 2, 8, 2, 1, 5
         Num<8> zero_date;
         Num<8, 3> zero_quantity;
         Text<1> flag("X");
-        f.call_writer("PGMS\\CHK\\CHK00169.DLL", first, p(8), p(9), p(10), p(11), p(12), p(13), second, p(16),
+        f.call_writer(routines::CHK00169, first, p(8), p(9), p(10), p(11), p(12), p(13), second, p(16),
                       p(17), p(18), zero_date, p(14), zero_quantity, p(19), flag);
     }
 };
-ERP_REGISTER_PROGRAM(DA057R01, "PGMS\\DEL\\DA057R01.DLL");
+ERP_REGISTER_PROGRAM(DA057R01, routines::DA057R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -7,6 +7,7 @@
 // returns its first failure and marks the connection with it, since its
 // callers commit whatever it returns.
 #include "pgms/common/inventory_book.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -17,9 +18,9 @@ class DA068R01 : public InventoryWriter<> {
         if (!is(p(1), "1")) return;
         f.cascade();
         Text<1> mode("1");
-        pass_on(f, "PGMS\\DEL\\DA067R01.DLL", mode, p);
+        pass_on(f, routines::DA067R01, mode, p);
         mode.set("1");
-        pass_on(f, "PGMS\\DEL\\DA069R01.DLL", mode, p);
+        pass_on(f, routines::DA069R01, mode, p);
         f.statement([&](db::SqlBuilder& sql) {
             const Column key[] = {{"ARIHD_EMPRESA", text(f.company())},
                                   {"ARIHD_UNIDADE", text(f.unit())},
@@ -39,7 +40,7 @@ class DA068R01 : public InventoryWriter<> {
                       p(14), p(15), p(16), p(17));
     }
 };
-ERP_REGISTER_PROGRAM(DA068R01, "PGMS\\DEL\\DA068R01.DLL");
+ERP_REGISTER_PROGRAM(DA068R01, routines::DA068R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // (mode "1"; any other mode does nothing): all of them, or those of the
 // items that the active filters select.
 #include "pgms/common/inventory_book.hpp"
+#include "routines/DEL.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -12,7 +13,7 @@ class DA069R01 : public InventoryWriter<> {
         f.statement([&](db::SqlBuilder& sql) { inventory_delete_text(sql, kInventoryItems, p, f); });
     }
 };
-ERP_REGISTER_PROGRAM(DA069R01, "PGMS\\DEL\\DA069R01.DLL");
+ERP_REGISTER_PROGRAM(DA069R01, routines::DA069R01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -15,6 +15,8 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -95,7 +97,7 @@ db::SqlBuilder statement(std::string_view database_type, std::string_view compan
 std::string rate(const Text<6>& text) {
     Text<18> in(text.view());
     SNum<10, 8> out;
-    call("PGMS\\STDR0018.DLL", in, out);
+    call(routines::STDR0018, in, out);
     // Into 9(2)V99: the last two integer digits and the first two decimals
     // (the sign rides on the last decimal, not kept).
     const char* d = out.data() + 8;
@@ -213,7 +215,7 @@ private:
     bool have_ = false;
     std::size_t count_ = 0;
 };
-ERP_REGISTER_PROGRAM(GENI0002, "PGMS\\GEN\\GENI0002.DLL");
+ERP_REGISTER_PROGRAM(GENI0002, routines::GENI0002);
 
 }  // namespace
 

@@ -19,6 +19,9 @@
 #include <cstring>
 
 #include "pgms/GEN/password_checks.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::gen {
@@ -103,7 +106,7 @@ private:
         Text<1> op("C");
         Text<4> extra;
         session_user_ = caller_->user_id;
-        call("PGMS\\CHK\\CHK00227.DLL", op, server_login_, connection_code_, connection_details_, second_connection_,
+        call(routines::CHK00227, op, server_login_, connection_code_, connection_details_, second_connection_,
              session_user_, s_.compare, caller_->database_type, extra, env_, conn_);
         s_.compare.clear();  // nothing to compare in clear: the register's hash is asked instead
     }
@@ -210,13 +213,13 @@ private:
         const bool server_login = server_login_ == "N" && !s_.user_selector.trimmed().empty();
         if (server_login && (caller_->database_type == "SYBASESRV" || caller_->database_type == "SQLSERVER")) {
             copy.set(s_.new_password, old_password);
-            call("PGMS\\UPD\\DA024C03.DLL", s_.user_id, copy.new_password, copy.old_password, caller_->user_id,
+            call(routines::DA024C03, s_.user_id, copy.new_password, copy.old_password, caller_->user_id,
                  caller_->database_type, env_, conn_);
         }
         const db::DbContext ctx = db::DbContext::from_fields(caller_->database_type.view(), env_, conn_);
         const bool stored = db::run_save(ctx, [&] {
             copy.set(s_.new_password, old_password);
-            const int rc = call("PGMS\\UPD\\DA024C01.DLL", server_login_, s_.user_id, s_.user_selector,
+            const int rc = call(routines::DA024C01, server_login_, s_.user_id, s_.user_selector,
                                 copy.new_password, copy.old_password, caller_->user_id, caller_->company,
                                 caller_->unit, caller_->database_type, env_, conn_);
             if (rc != 0 && rc != 1) {
@@ -244,7 +247,7 @@ private:
             Text<100> details = connection_details_;
             Text<8> password = s_.new_password;
             Text<4> extra;
-            call("PGMS\\CHK\\CHK00227.DLL", op, flag, code, details, second, user, password, caller_->database_type,
+            call(routines::CHK00227, op, flag, code, details, second, user, password, caller_->database_type,
                  extra, env_, conn_);
             password.clear();
         }
@@ -290,6 +293,6 @@ public:
 };
 }  // namespace
 
-ERP_REGISTER_SCREEN(GENP0001, kSpec, "PGMS\\GEN\\GENP0001.DLL");
+ERP_REGISTER_SCREEN(GENP0001, kSpec, routines::GENP0001);
 
 }  // namespace erp::gen

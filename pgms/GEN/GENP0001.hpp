@@ -5,6 +5,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/GEN.hpp"
 
 namespace erp::gen {
 
@@ -37,6 +38,6 @@ static_assert(offsetof(PasswordScreen, new_password) == 276);
 static_assert(offsetof(PasswordScreen, confirmation) == 284);
 
 inline constexpr std::string_view kPasswordScreenset = "PGMS\\GEN\\GENP0001";
-inline constexpr std::string_view kPasswordPath = "PGMS\\GEN\\GENP0001.DLL";
+inline constexpr std::string_view kPasswordPath = routines::GENP0001;
 
 }  // namespace erp::gen

@@ -19,6 +19,11 @@
 #include <functional>
 
 #include "pgms/GEN/trel_common.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::gen {
@@ -93,7 +98,7 @@ private:
         take_lock();
         if (ok()) {
             Text<21> stamp;
-            call("PGMS\\STDR0033.DLL", stamp, own_.company, own_.unit, s_.database_type, env_, conn_);
+            call(routines::STDR0033, stamp, own_.company, own_.unit, s_.database_type, env_, conn_);
             show_date_time(stamp, s_.date, s_.time);
         }
         if (ok()) {
@@ -114,9 +119,9 @@ private:
         if (!s_.admin_user.trimmed().empty() && connected) {
             release_locks();
             Text<1> op("1");
-            call("PGMS\\DEL\\DA008R01.DLL", op, s_.admin_user, s_.database_type, env_, conn_);
+            call(routines::DA008R01, op, s_.admin_user, s_.database_type, env_, conn_);
         }
-        if (connected) call("PGMS\\STDR0021.DLL", env_, conn_);
+        if (connected) call(routines::STDR0021, env_, conn_);
         env_.set(std::int32_t{0});
         conn_.set(std::int32_t{0});
     }
@@ -134,7 +139,7 @@ private:
     void drop(char op, Text<15>& user) {
         save([&] {
             Text<1> operation(std::string_view(&op, 1));
-            call("PGMS\\DEL\\DA008R01.DLL", operation, user, s_.database_type, env_, conn_);
+            call(routines::DA008R01, operation, user, s_.database_type, env_, conn_);
         });
     }
     // The chosen user's connection rows.
@@ -143,7 +148,7 @@ private:
     void drop_others() { drop('2', s_.admin_user); }
     // The chosen user active or inactive.
     void user_flag() {
-        save([&] { call("PGMS\\UPD\\DA024C04.DLL", s_.chosen_user, s_.chosen_flag, s_.database_type, env_, conn_); });
+        save([&] { call(routines::DA024C04, s_.chosen_user, s_.chosen_flag, s_.database_type, env_, conn_); });
     }
 
     // The administrator lock on the connection table: one administrator at a
@@ -152,7 +157,7 @@ private:
         Text<1> op("6"), mode("M");
         Text<8> id(kSpec.program_id), table("GRLACOMA");
         Text<80> key;
-        call("PGMS\\CHK\\CHK00250.DLL", op, mode, s_.admin_user, id, table, key, s_.result, own_.company,
+        call(routines::CHK00250, op, mode, s_.admin_user, id, table, key, s_.result, own_.company,
              own_.unit, s_.database_type, env_, conn_);
     }
 
@@ -163,7 +168,7 @@ private:
         Text<8> password;
         Text<15> type(s_.database_type.view());
         Bin4 extra;
-        call("PGMS\\CHK\\CHK00227.DLL", op, server_login, code, details, s_.session_second, user, password, type,
+        call(routines::CHK00227, op, server_login, code, details, s_.session_second, user, password, type,
              extra, env_, conn_);
     }
 
@@ -171,7 +176,7 @@ private:
     void read_lists() {
         if (!ok()) return;
         Text<8> id(kSpec.program_id);
-        call("PGMS\\GEN\\GENV0003.DLL", event(), s_.session_count, s_.session_list, s_.chosen_user,
+        call(routines::GENV0003, event(), s_.session_count, s_.session_list, s_.chosen_user,
              s_.chosen_connection_user, s_.second_count, s_.second_list, id, mode(), s_.result,
              own_.company, own_.unit, s_.database_type, env_, conn_);
     }
@@ -213,7 +218,7 @@ public:
         {'P', "WIN2-GENP0003", &GENP0003::user_flag},
     });
 };
-ERP_REGISTER_SCREEN(GENP0003, kSpec, "PGMS\\GEN\\GENP0003.DLL");
+ERP_REGISTER_SCREEN(GENP0003, kSpec, routines::GENP0003);
 
 }  // namespace genp0003_local
 }  // namespace erp::gen

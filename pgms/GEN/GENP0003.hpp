@@ -7,6 +7,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/GEN.hpp"
 
 namespace erp::gen {
 
@@ -56,6 +57,6 @@ static_assert(offsetof(AdminScreen, date) == 38370);
 static_assert(offsetof(AdminScreen, chosen_flag) == 38384);
 
 inline constexpr std::string_view kAdminScreenset = "PGMS\\GEN\\GENP0003";
-inline constexpr std::string_view kAdminPath = "PGMS\\GEN\\GENP0003.DLL";
+inline constexpr std::string_view kAdminPath = routines::GENP0003;
 
 }  // namespace erp::gen

@@ -18,6 +18,11 @@
 #include <cstring>
 
 #include "pgms/GEN/password_checks.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
@@ -65,7 +70,7 @@ std::int32_t day_of(const Text<8>& ymd) {
     Num<8> date;
     if (all_digits(ymd.view())) move(date, ymd);
     char out[4];
-    call("PGMS\\STDR0022.DLL", date, out);
+    call(routines::STDR0022, date, out);
     std::uint32_t v = 0;
     for (char c : out) v = (v << 8) | static_cast<unsigned char>(c);
     return static_cast<std::int32_t>(v);
@@ -141,7 +146,7 @@ private:
         std::memcpy(caller_->data() + 186, local_.data() + 186, 200);
         Text<1> op("I");
         Num<5> rc;
-        call("PGMS\\CHK\\CHK00147.DLL", op, *caller_, s_.user_selector, rc, caller_env_, caller_conn_);
+        call(routines::CHK00147, op, *caller_, s_.user_selector, rc, caller_env_, caller_conn_);
         launcher_end();
     }
 
@@ -177,7 +182,7 @@ private:
     }
 
     void connection_list() {
-        call("PGMS\\CBX\\CBXP0028.DLL", s_.list_operation, s_.second_connection, s_.connection_code,
+        call(routines::CBXP0028, s_.list_operation, s_.second_connection, s_.connection_code,
              s_.connection_details, s_.list_count, s_.list, s_.result, s_.company, s_.database_type,
              s_.env_handle, s_.conn_handle);
     }
@@ -192,7 +197,7 @@ private:
 
     void disconnect() {
         if (s_.conn_handle.get() == 0) return;
-        call("PGMS\\STDR0021.DLL", s_.env_handle, s_.conn_handle);
+        call(routines::STDR0021, s_.env_handle, s_.conn_handle);
         s_.env_handle.set(std::int32_t{0});
         s_.conn_handle.set(std::int32_t{0});
     }
@@ -202,11 +207,11 @@ private:
     void connect() {
         disconnect();
         passed_ = {};
-        call("PGMS\\STDR0012.DLL", s_.connection_code, s_.connection_details, s_.user_id, s_.password,
+        call(routines::STDR0012, s_.connection_code, s_.connection_details, s_.user_id, s_.password,
              s_.database_type, s_.result, s_.env_handle, s_.conn_handle);
         if (ok() && connected()) {
             Text<20> company_text;
-            call("PGMS\\CHK\\CHK00108.DLL", caller_->heading, company_text, s_.result, s_.database_type,
+            call(routines::CHK00108, caller_->heading, company_text, s_.result, s_.database_type,
                  s_.env_handle, s_.conn_handle);
             s_.company.set(company_text.view().substr(6, 2));
             s_.unit.set(company_text.view().substr(8, 8));
@@ -220,13 +225,13 @@ private:
             Text<15> cgc, state_reg;
             Text<11> cpf;
             Text<2> status, state;
-            call("PGMS\\CHK\\CHK00144.DLL", op, letter, number, name, cgc, cpf, kind, state_reg, status, state,
+            call(routines::CHK00144, op, letter, number, name, cgc, cpf, kind, state_reg, status, state,
                  s_.result, s_.company, s_.unit, s_.database_type, s_.env_handle, s_.conn_handle);
         }
         if (ok() && connected() && s_.login_mode.view() != "1") {
             Text<1> op("1");
             Text<15> session_field;
-            call("PGMS\\CHK\\CHK00004.DLL", op, session_field, s_.user_id, s_.result, s_.company, s_.unit,
+            call(routines::CHK00004, op, session_field, s_.user_id, s_.result, s_.company, s_.unit,
                  s_.database_type, s_.env_handle, s_.conn_handle);
         }
         if (ok() && connected()) {
@@ -237,13 +242,13 @@ private:
             Text<1> kind("X");
             Text<8> base;
             Text<256> path;
-            call("PGMS\\STDR0039.DLL", kind, id, base, path, s_.database_type, s_.env_handle, s_.conn_handle);
+            call(routines::STDR0039, kind, id, base, path, s_.database_type, s_.env_handle, s_.conn_handle);
             continue_screen();
         }
     }
 
     void server_time() {
-        call("PGMS\\STDR0033.DLL", server_time_, s_.company, s_.unit, s_.database_type, s_.env_handle,
+        call(routines::STDR0033, server_time_, s_.company, s_.unit, s_.database_type, s_.env_handle,
              s_.conn_handle);
     }
 
@@ -265,7 +270,7 @@ private:
         if (ok()) {
             Text<1> op2("1");
             Text<8> asker(local_.login_reply().asking_program.view());
-            call("PGMS\\CHK\\CHK00020.DLL", op2, asker, s_.user_id, s_.result, s_.company, s_.unit,
+            call(routines::CHK00020, op2, asker, s_.user_id, s_.result, s_.company, s_.unit,
                  s_.database_type, s_.env_handle, s_.conn_handle);
         }
         if (ok() && connected()) {
@@ -315,7 +320,7 @@ private:
             Num<8> dmy;
             move(dmy, Text<8>(ymd_to_dmy(renewal_.view())));
             Num<5> rc;
-            call("PGMS\\STDR0013.DLL", dmy, rc);
+            call(routines::STDR0013, dmy, rc);
             if (rc.view() != "00000") {
                 set_result(kMsgExpired);
                 return;
@@ -396,7 +401,7 @@ private:
         const db::DbContext ctx = db::DbContext::from_fields(s_.database_type.view(), arg(s_.env_handle),
                                                              arg(s_.conn_handle));
         db::run_save(ctx, [&] {
-            call("PGMS\\INS\\DA008N01.DLL", s_.user_id, s_.company, s_.unit, s_.database_type, s_.env_handle,
+            call(routines::DA008N01, s_.user_id, s_.company, s_.unit, s_.database_type, s_.env_handle,
                  s_.conn_handle);
             return 0;
         });
@@ -438,7 +443,7 @@ public:
         {'P', "WIN-GENP0004", &GENP0004::finish},
     });
 };
-ERP_REGISTER_SCREEN(GENP0004, kSpec, "PGMS\\GEN\\GENP0004.DLL");
+ERP_REGISTER_SCREEN(GENP0004, kSpec, routines::GENP0004);
 
 }  // namespace genp0004_local
 }  // namespace erp::gen

@@ -5,6 +5,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/GEN.hpp"
 
 namespace erp::gen {
 
@@ -55,6 +56,6 @@ static_assert(offsetof(LoginScreen, list_count) == 542);
 static_assert(offsetof(LoginScreen, list) == 544);
 
 inline constexpr std::string_view kLoginScreenset = "PGMS\\GEN\\GENP0004";
-inline constexpr std::string_view kLoginPath = "PGMS\\GEN\\GENP0004.DLL";
+inline constexpr std::string_view kLoginPath = routines::GENP0004;
 
 }  // namespace erp::gen

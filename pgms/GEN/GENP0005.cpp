@@ -9,6 +9,11 @@
 #include "pgms/GEN/GENP0005.hpp"
 
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::gen {
 namespace {
@@ -16,11 +21,11 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\GEN\\GENV0005.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA023N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA023C01.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA023R01.DLL";
-inline constexpr std::string_view kInUse = "PGMS\\CHK\\CHK00258.DLL";
+inline constexpr std::string_view kReader = routines::GENV0005;
+inline constexpr std::string_view kInsert = routines::DA023N01;
+inline constexpr std::string_view kUpdate = routines::DA023C01;
+inline constexpr std::string_view kDelete = routines::DA023R01;
+inline constexpr std::string_view kInUse = routines::CHK00258;
 inline constexpr int kInUseCodes = 16;
 
 constexpr KeyPiece kMachine{offsetof(Genp0005Block, machine), 15, 1};
@@ -136,5 +141,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(GENP0005, kGenp0005Spec, "PGMS\\GEN\\GENP0005.DLL");
+ERP_REGISTER_SCREEN(GENP0005, kGenp0005Spec, routines::GENP0005);
 }  // namespace erp::gen

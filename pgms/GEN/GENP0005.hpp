@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {
@@ -57,6 +58,6 @@ inline constexpr frame::FrameSpec kGenp0005Spec{
     .flags_offset = offsetof(Genp0005Block, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kGenp0005Path = "PGMS\\GEN\\GENP0005.DLL";
+inline constexpr std::string_view kGenp0005Path = routines::GENP0005;
 
 }  // namespace erp::gen

@@ -12,6 +12,12 @@
 #include "pgms/GEN/GENP0006.hpp"
 
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::gen {
 namespace genp0006_local {
@@ -20,22 +26,22 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\GEN\\GENV0006.DLL";
-inline constexpr std::string_view kGroups = "PGMS\\CBX\\CBXP0007.DLL";
-inline constexpr std::string_view kSelectors = "PGMS\\CBX\\CBXP0008.DLL";
-inline constexpr std::string_view kUnitCheck = "PGMS\\CHK\\CHK00032.DLL";
-inline constexpr std::string_view kRoleCheck = "PGMS\\CHK\\CHK00031.DLL";
-inline constexpr std::string_view kProgramCheck = "PGMS\\CHK\\CHK00140.DLL";
-inline constexpr std::string_view kExpediterCheck = "PGMS\\CHK\\CHK00207.DLL";
-inline constexpr std::string_view kBuyerCheck = "PGMS\\CHK\\CHK00126.DLL";
-inline constexpr std::string_view kCoordinatorCheck = "PGMS\\CHK\\CHK00127.DLL";
-inline constexpr std::string_view kDeletionCheck = "PGMS\\CHK\\CHK00026.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA024N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA024C02.DLL";
-inline constexpr std::string_view kSwitch = "PGMS\\UPD\\DA024C04.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA024R01.DLL";
-inline constexpr std::string_view kAmountsInsert = "PGMS\\INS\\DA020N01.DLL";
-inline constexpr std::string_view kAmountsUpdate = "PGMS\\UPD\\DA020C01.DLL";
+inline constexpr std::string_view kReader = routines::GENV0006;
+inline constexpr std::string_view kGroups = routines::CBXP0007;
+inline constexpr std::string_view kSelectors = routines::CBXP0008;
+inline constexpr std::string_view kUnitCheck = routines::CHK00032;
+inline constexpr std::string_view kRoleCheck = routines::CHK00031;
+inline constexpr std::string_view kProgramCheck = routines::CHK00140;
+inline constexpr std::string_view kExpediterCheck = routines::CHK00207;
+inline constexpr std::string_view kBuyerCheck = routines::CHK00126;
+inline constexpr std::string_view kCoordinatorCheck = routines::CHK00127;
+inline constexpr std::string_view kDeletionCheck = routines::CHK00026;
+inline constexpr std::string_view kInsert = routines::DA024N01;
+inline constexpr std::string_view kUpdate = routines::DA024C02;
+inline constexpr std::string_view kSwitch = routines::DA024C04;
+inline constexpr std::string_view kDelete = routines::DA024R01;
+inline constexpr std::string_view kAmountsInsert = routines::DA020N01;
+inline constexpr std::string_view kAmountsUpdate = routines::DA020C01;
 
 constexpr KeyPiece kUser{offsetof(Genp0006Block, user), 15};
 constexpr KeyPiece kGroup{offsetof(Genp0006Block, group), 2};
@@ -293,6 +299,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(GENP0006, kGenp0006Spec, "PGMS\\GEN\\GENP0006.DLL");
+ERP_REGISTER_SCREEN(GENP0006, kGenp0006Spec, routines::GENP0006);
 }  // namespace genp0006_local
 }  // namespace erp::gen

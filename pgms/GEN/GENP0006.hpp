@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {
@@ -80,6 +81,6 @@ inline constexpr frame::FrameSpec kGenp0006Spec{
     .flags_offset = offsetof(Genp0006Block, flags),
     .flags_count = 19,
 };
-inline constexpr std::string_view kGenp0006Path = "PGMS\\GEN\\GENP0006.DLL";
+inline constexpr std::string_view kGenp0006Path = routines::GENP0006;
 
 }  // namespace erp::gen

@@ -9,6 +9,11 @@
 #include "pgms/GEN/GENP0007.hpp"
 
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::gen {
 
@@ -34,16 +39,16 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\CHK\\CHK00142.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA064N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA064C01.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00007.DLL";
-inline constexpr std::string_view kRequisitionerCheck = "PGMS\\CHK\\CHK00032.DLL";
-inline constexpr std::string_view kUnits = "PGMS\\CBX\\CBXP0005.DLL";
-inline constexpr std::string_view kOutgoing = "PGMS\\CBX\\CBXP0001.DLL";
-inline constexpr std::string_view kIncoming = "PGMS\\CBX\\CBXP0014.DLL";
-inline constexpr std::string_view kRequisitions = "PGMS\\CBX\\CBXP0025.DLL";
-inline constexpr std::string_view kOrders = "PGMS\\CBX\\CBXP0026.DLL";
+inline constexpr std::string_view kReader = routines::CHK00142;
+inline constexpr std::string_view kInsert = routines::DA064N01;
+inline constexpr std::string_view kUpdate = routines::DA064C01;
+inline constexpr std::string_view kItemCheck = routines::CHK00007;
+inline constexpr std::string_view kRequisitionerCheck = routines::CHK00032;
+inline constexpr std::string_view kUnits = routines::CBXP0005;
+inline constexpr std::string_view kOutgoing = routines::CBXP0001;
+inline constexpr std::string_view kIncoming = routines::CBXP0014;
+inline constexpr std::string_view kRequisitions = routines::CBXP0025;
+inline constexpr std::string_view kOrders = routines::CBXP0026;
 inline constexpr std::string_view kLockTable = "GRLAPPLN";
 inline constexpr int kMsgBlankForm = 425;  // "Nome do Arquivo não pode estar em branco"
 
@@ -292,6 +297,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(GENP0007, kGenp0007Spec, "PGMS\\GEN\\GENP0007.DLL");
+ERP_REGISTER_SCREEN(GENP0007, kGenp0007Spec, routines::GENP0007);
 }  // namespace genp0007_local
 }  // namespace erp::gen

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {
@@ -117,6 +118,6 @@ inline constexpr frame::FrameSpec kGenp0007Spec{
     .flags_offset = offsetof(Genp0007Block, markers),
     .flags_count = 19,
 };
-inline constexpr std::string_view kGenp0007Path = "PGMS\\GEN\\GENP0007.DLL";
+inline constexpr std::string_view kGenp0007Path = routines::GENP0007;
 
 }  // namespace erp::gen

@@ -12,6 +12,12 @@
 
 #include "pgms/GEN/GENV0009.hpp"
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::gen {
 namespace genp0009_local {
@@ -20,17 +26,17 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kClassCheck = "PGMS\\CHK\\CHK00025.DLL";
-inline constexpr std::string_view kFiscalCheck = "PGMS\\CHK\\CHK00165.DLL";
-inline constexpr std::string_view kPisCofinsCheck = "PGMS\\CHK\\CHK00137.DLL";
-inline constexpr std::string_view kIpiCheck = "PGMS\\CHK\\CHK00135.DLL";
-inline constexpr std::string_view kIcmsCheck = "PGMS\\CHK\\CHK00090.DLL";
-inline constexpr std::string_view kCsosnCheck = "PGMS\\CHK\\CHK00166.DLL";
-inline constexpr std::string_view kFramingCheck = "PGMS\\CHK\\CHK00191.DLL";
-inline constexpr std::string_view kTopics = "PGMS\\CBX\\CBXP0004.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA078N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA078C01.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA078R01.DLL";
+inline constexpr std::string_view kClassCheck = routines::CHK00025;
+inline constexpr std::string_view kFiscalCheck = routines::CHK00165;
+inline constexpr std::string_view kPisCofinsCheck = routines::CHK00137;
+inline constexpr std::string_view kIpiCheck = routines::CHK00135;
+inline constexpr std::string_view kIcmsCheck = routines::CHK00090;
+inline constexpr std::string_view kCsosnCheck = routines::CHK00166;
+inline constexpr std::string_view kFramingCheck = routines::CHK00191;
+inline constexpr std::string_view kTopics = routines::CBXP0004;
+inline constexpr std::string_view kInsert = routines::DA078N01;
+inline constexpr std::string_view kUpdate = routines::DA078C01;
+inline constexpr std::string_view kDelete = routines::DA078R01;
 inline constexpr int kMsgInactiveCode = 840;  // "Codificação Fiscal Inativa"
 // The first 55 characters of a caller's key: classification and its text.
 inline constexpr std::size_t kCallerKey = 55;
@@ -273,6 +279,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(GENP0009, kGenp0009Spec, "PGMS\\GEN\\GENP0009.DLL");
+ERP_REGISTER_SCREEN(GENP0009, kGenp0009Spec, routines::GENP0009);
 }  // namespace genp0009_local
 }  // namespace erp::gen

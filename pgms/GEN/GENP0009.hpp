@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {
@@ -77,6 +78,6 @@ inline constexpr frame::FrameSpec kGenp0009Spec{
     .flags_offset = offsetof(Genp0009Block, flags),
     .flags_count = 19,
 };
-inline constexpr std::string_view kGenp0009Path = "PGMS\\GEN\\GENP0009.DLL";
+inline constexpr std::string_view kGenp0009Path = routines::GENP0009;
 
 }  // namespace erp::gen

@@ -17,6 +17,7 @@
 // with the amounts mode "A", or "I" with zeros and a blank indicator. The
 // password is never read. A blank key answers 3, a read that failed 1599.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/GEN.hpp"
 
 namespace erp::gen {
 namespace {
@@ -92,7 +93,7 @@ public:
 
     static constexpr void (GENV0006::*every_call)(NoteReading&) = &GENV0006::read;
 };
-ERP_REGISTER_PROGRAM(GENV0006, "PGMS\\GEN\\GENV0006.DLL");
+ERP_REGISTER_PROGRAM(GENV0006, routines::GENV0006);
 
 }  // namespace
 }  // namespace erp::gen

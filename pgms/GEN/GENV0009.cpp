@@ -12,6 +12,8 @@
 // been reported through STDR0015).
 #include "pgms/GEN/GENV0009.hpp"
 
+#include "routines/GEN.hpp"
+
 namespace erp::gen {
 
 using namespace erp::lkp;
@@ -64,7 +66,7 @@ public:
 
     static constexpr void (GENV0009::*every_call)(NoteReading&) = &GENV0009::read;
 };
-ERP_REGISTER_PROGRAM(GENV0009, "PGMS\\GEN\\GENV0009.DLL");
+ERP_REGISTER_PROGRAM(GENV0009, routines::GENV0009);
 
 }  // namespace
 }  // namespace erp::gen

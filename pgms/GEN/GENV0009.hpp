@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/GEN.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {
 
-inline constexpr std::string_view kGenv0009Path = "PGMS\\GEN\\GENV0009.DLL";
+inline constexpr std::string_view kGenv0009Path = routines::GENV0009;
 
 // USER-ID, the caller's id, the record mode and RESULT-CODE, from 1.
 inline constexpr lkp::NoteTail kGenv0009Tail{18, 17, 19, 20};

@@ -29,6 +29,10 @@
 #include <optional>
 
 #include "pgms/GEN/trel_common.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::gen {
@@ -175,7 +179,7 @@ private:
         Text<1> op("1");
         Text<15> session_field;
         Num<5> rc;
-        call("PGMS\\CHK\\CHK00004.DLL", op, session_field, copy_.user_id, rc, copy_.company, copy_.unit,
+        call(routines::CHK00004, op, session_field, copy_.user_id, rc, copy_.company, copy_.unit,
              copy_.database_type, env_, conn_);
         return rc;
     }
@@ -188,7 +192,7 @@ private:
             std::memcpy(settings_.data(), batch_option_.data(), 2);
             Text<8> id(kSpec.program_id);
             Num<5> rc;
-            call("PGMS\\CHK\\CHK00056.DLL", settings_op_, copy_.user_id, id, settings_, rc, copy_.company,
+            call(routines::CHK00056, settings_op_, copy_.user_id, id, settings_, rc, copy_.company,
                  copy_.unit, copy_.database_type, env_, conn_);
             Text<1> op("6");
             Text<8> table;
@@ -197,9 +201,9 @@ private:
         }
         if (user && connected()) {
             Text<1> op("1");
-            call("PGMS\\DEL\\DA008R01.DLL", op, copy_.user_id, copy_.database_type, env_, conn_);
+            call(routines::DA008R01, op, copy_.user_id, copy_.database_type, env_, conn_);
         }
-        if (connected()) call("PGMS\\STDR0021.DLL", env_, conn_);
+        if (connected()) call(routines::STDR0021, env_, conn_);
         env_.set(std::int32_t{0});
         conn_.set(std::int32_t{0});
         copy_.user_id.clear();
@@ -208,11 +212,11 @@ private:
     void load_menu() {
         wait_indicator(true);
         Text<21> stamp;
-        call("PGMS\\STDR0033.DLL", stamp, copy_.company, copy_.unit, copy_.database_type, env_, conn_);
+        call(routines::STDR0033, stamp, copy_.company, copy_.unit, copy_.database_type, env_, conn_);
         show_date_time(stamp, s_.date, s_.time);
         settings_op_.clear();
         Text<8> id(kSpec.program_id);
-        call("PGMS\\CHK\\CHK00056.DLL", settings_op_, copy_.user_id, id, settings_, s_.result, copy_.company,
+        call(routines::CHK00056, settings_op_, copy_.user_id, id, settings_, s_.result, copy_.company,
              copy_.unit, copy_.database_type, env_, conn_);
         if (ok()) {
             batch_option_.set(settings_.view().substr(0, 2));
@@ -238,7 +242,7 @@ private:
         Num<8> renewal;
         Text<4> selector;
         Num<1> priority;
-        call("PGMS\\CHK\\CHK00081.DLL", op, copy_.user_id, s_.user_name, short_name, password, renewal, selector,
+        call(routines::CHK00081, op, copy_.user_id, s_.user_name, short_name, password, renewal, selector,
              priority, s_.start_programs[0], s_.start_programs[1], s_.start_programs[2], s_.start_programs[3],
              s_.start_programs[4], s_.result, copy_.database_type, env_, conn_);
     }
@@ -529,7 +533,7 @@ private:
         Text<1> kind("N");
         Text<8> caller(kSpec.program_id), base;
         Text<256> path;
-        call("PGMS\\STDR0039.DLL", kind, caller, base, path, copy_.database_type, env_, conn_);
+        call(routines::STDR0039, kind, caller, base, path, copy_.database_type, env_, conn_);
         if (write_parameter_file(std::string(path.trimmed()))) {
             Text<1> mode("I");
             Text<3> run_kind(std::string("I") + std::string(batch_option_.view()));
@@ -585,7 +589,7 @@ public:
         {'P', "WIN-GENP0008", &MainProgram::run_target_now},
     });
 };
-ERP_REGISTER_SCREEN(MainProgram, kSpec, "PGMS\\GEN\\GENP0008.DLL");
+ERP_REGISTER_SCREEN(MainProgram, kSpec, routines::GENP0008);
 ERP_REGISTER_PROGRAM(MainProgram, "TREL");
 
 }  // namespace trel_local

@@ -7,6 +7,8 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::gen {
 
@@ -94,10 +96,10 @@ static_assert(offsetof(MainScreen, menu) == 715);
 
 inline constexpr std::string_view kMainScreenset = "PGMS\\GEN\\GENP0008";
 // The main program is delivered twice, under both names; both behave alike.
-inline constexpr std::string_view kMainPath = "PGMS\\GEN\\GENP0008.DLL";
+inline constexpr std::string_view kMainPath = routines::GENP0008;
 inline constexpr std::string_view kTrelPath = "TREL";
-inline constexpr std::string_view kMenuReader = "PGMS\\GEN\\GENV0008.DLL";
-inline constexpr std::string_view kCommandRunner = "PGMS\\STDR0044.DLL";
-inline constexpr std::string_view kImmediateRun = "PGMS\\STDR0007.DLL";
+inline constexpr std::string_view kMenuReader = routines::GENV0008;
+inline constexpr std::string_view kCommandRunner = routines::STDR0044;
+inline constexpr std::string_view kImmediateRun = routines::STDR0007;
 
 }  // namespace erp::gen

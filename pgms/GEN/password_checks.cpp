@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "routines/STDR.hpp"
+
 namespace erp::gen {
 
 void to_capitals(Text<8>& password) {
     Text<80> work(password.view());
-    call("PGMS\\STDR0026.DLL", work);
+    call(routines::STDR0026, work);
     password.set(work.view().substr(0, 8));
     work.clear();
 }

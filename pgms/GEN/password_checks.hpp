@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -27,7 +28,7 @@ inline constexpr int kMsgTooShort = 960;           // "Senha não pode ter menos
 inline constexpr int kMsgStoreFailed = 1406;       // "Falha na Conexão da Matrícula, Favor comunicar ao CPD"
 inline constexpr int kMsgExpired = 2145;           // "Senha expirou, atualização obrigatória"
 
-inline constexpr std::string_view kUserReader = "PGMS\\CHK\\CHK00081.DLL";
+inline constexpr std::string_view kUserReader = routines::CHK00081;
 
 // The message number in a result code; -1 when it is not digits (a
 // failure all the same).

@@ -2,6 +2,7 @@
 // CPRAMAQL with the date of its last revision ("99999999" when the
 // qualification screen replaces a resource's list).
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA022N01 : public Writer<Tail::company_unit, 15, 2, 8> {
         f.insert("CPRAMAQL", cols);
     }
 };
-ERP_REGISTER_PROGRAM(DA022N01, "PGMS\\INS\\DA022N01.DLL");
+ERP_REGISTER_PROGRAM(DA022N01, routines::DA022N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // password yet and the renewal date "00000000", so that the first login
 // leads to the password change.
 #include "pgms/common/user_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -23,7 +24,7 @@ class DA024N01 : public Writer<Tail::database_only, 15, 80, 20, 1, 4, 8, 2, 10, 
         f.insert("GRLAMATR", cols, ",");
     }
 };
-ERP_REGISTER_PROGRAM(DA024N01, "PGMS\\INS\\DA024N01.DLL");
+ERP_REGISTER_PROGRAM(DA024N01, routines::DA024N01);
 
 }  // namespace
 }  // namespace erp::pgms

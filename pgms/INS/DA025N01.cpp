@@ -1,6 +1,7 @@
 // DA025N01: inserts one addition of an invoice line's import declaration
 // into VNDANFAI.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -13,7 +14,7 @@ class DA025N01 : public Writer<Tail::company_unit, 1, 10, 2, 15, 3, 5, 1, 5, 20,
                                   addition_values(p)));
     }
 };
-ERP_REGISTER_PROGRAM(DA025N01, "PGMS\\INS\\DA025N01.DLL");
+ERP_REGISTER_PROGRAM(DA025N01, routines::DA025N01);
 
 }  // namespace
 }  // namespace erp::pgms

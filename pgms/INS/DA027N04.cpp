@@ -13,6 +13,10 @@
 
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -33,14 +37,14 @@ using Header = Writer<Tail::company_unit,
 class DA027N04 : public Header {
     void write(const ParamList& p, WriterFrame& f) override {
         Text<21> now;
-        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+        f.call_routine(routines::STDR0033, Tail::company_unit, now);
 
         const bool nff = is(p(27), "S") || is(p(1), "S");
         Text<3> series(nff ? "NFF" : "NFE");
         if (is_zero(p(2))) {
             if (!next_number(f, series, p(2))) return;
         } else {
-            f.call_writer("PGMS\\UPD\\DA073C02.DLL", series, p(2));
+            f.call_writer(routines::DA073C02, series, p(2));
         }
 
         Text<55> transport_remark(p(18).str());
@@ -163,7 +167,7 @@ class DA027N04 : public Header {
         if (count == 0 || table.trimmed().empty()) return;
         Text<2> line_key("ZZ");
         Num<2> counter, added;
-        f.call_writer("PGMS\\INS\\DA036N02.DLL", p(1), p(2), line_key, table, counter, added);
+        f.call_writer(routines::DA036N02, p(1), p(2), line_key, table, counter, added);
     }
 
     // Appends the lines of one standard text behind the `count` lines taken;
@@ -174,7 +178,7 @@ class DA027N04 : public Header {
         Num<2> lines;
         TextTable text_lines;
         Num<5> result;
-        f.call_routine("PGMS\\CHK\\CHK00102.DLL", Tail::database_only, function, kind, code, lines,
+        f.call_routine(routines::CHK00102, Tail::database_only, function, kind, code, lines,
                        text_lines, result);
         const std::size_t n = std::min(number_of(arg(lines)), kLines);
         for (std::size_t j = 0; j < n && count < kLines; ++j, ++count)
@@ -203,7 +207,7 @@ class DA027N04 : public Header {
         return static_cast<std::size_t>(display_value(a.bytes(), 0, false).to_int64());
     }
 };
-ERP_REGISTER_PROGRAM(DA027N04, "PGMS\\INS\\DA027N04.DLL");
+ERP_REGISTER_PROGRAM(DA027N04, routines::DA027N04);
 
 }  // namespace
 }  // namespace erp::pgms

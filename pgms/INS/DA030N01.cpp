@@ -1,6 +1,7 @@
 // DA030N01: inserts one import declaration (guide) of an invoice line into
 // VNDANFDI.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -15,7 +16,7 @@ class DA030N01
         f.insert("VNDANFDI", join(declaration_key(f, p(1), p(2), p(3), p(4)), declaration_values(p, 5)));
     }
 };
-ERP_REGISTER_PROGRAM(DA030N01, "PGMS\\INS\\DA030N01.DLL");
+ERP_REGISTER_PROGRAM(DA030N01, routines::DA030N01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -6,6 +6,10 @@
 // "3", "5" or "8") gets its import-content record when parameter 88 asks
 // for it.
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -30,7 +34,7 @@ using Line = Writer<Tail::company_unit,
 class DA034N02 : public Line {
     void write(const ParamList& p, WriterFrame& f) override {
         Text<21> now;
-        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+        f.call_routine(routines::STDR0033, Tail::company_unit, now);
 
         // Posting quantity: the smaller of parameters 92 and 55, compared as
         // digit texts; parameter 92 is zero afterwards.
@@ -145,23 +149,23 @@ class DA034N02 : public Line {
             import_content(p, f);
         const bool order = is(p(1), "P") || is(p(1), "O");
         if (is(p(1), "O") && is(p(58), "P"))
-            f.call_writer("PGMS\\UPD\\DA058C01.DLL", p(10), p(12), p(11), p(2), p(3), p(4));
+            f.call_writer(routines::DA058C01, p(10), p(12), p(11), p(2), p(3), p(4));
         if (order) {
             Text<1> function("4");
-            f.call_writer("PGMS\\UPD\\DA063C01.DLL", function, p(7), p(8), p(9), p(92), posting, p(55),
+            f.call_writer(routines::DA063C01, function, p(7), p(8), p(9), p(92), posting, p(55),
                           first_flag, second_flag, p(91), p(108));
-            f.call_writer("PGMS\\UPD\\DA063C02.DLL", p(7), p(8), p(9), p(93), p(94), p(105), p(106),
+            f.call_writer(routines::DA063C02, p(7), p(8), p(9), p(93), p(94), p(105), p(106),
                           p(107), p(108));
         }
         if (is(p(1), "T")) other_parties_goods(p, f, now);
         if (!is(p(85), "00") && is(p(86), "S") && order)
-            f.call_writer("PGMS\\INS\\DA036N04.DLL", p(2), p(3), p(4), p(7), p(8));
+            f.call_writer(routines::DA036N04, p(2), p(3), p(4), p(7), p(8));
         if (is(p(1), "T")) {
             Text<1> function("1");
-            f.call_routine("PGMS\\CHK\\CHK00238.DLL", Tail::company_unit, function, p(2), p(3), p(4),
+            f.call_routine(routines::CHK00238, Tail::company_unit, function, p(2), p(3), p(4),
                            p(95), p(96), p(97), p(98), p(99), p(100), p(101), p(102), p(103));
         }
-        if (is(p(1), "S")) f.call_writer("PGMS\\INS\\DA075N01.DLL", p(2), p(3), p(4), p(5), p(6), p(55));
+        if (is(p(1), "S")) f.call_writer(routines::DA075N01, p(2), p(3), p(4), p(5), p(6), p(55));
     }
 
     // The import content of one unit: the line value less IPI and ICMS,
@@ -190,7 +194,7 @@ class DA034N02 : public Line {
             return;
         }
         Content content(value);
-        f.call_writer("PGMS\\INS\\DA028N02.DLL", p(2), p(3), p(4), p(13), p(14), p(27), content, p(105),
+        f.call_writer(routines::DA028N02, p(2), p(3), p(4), p(13), p(14), p(27), content, p(105),
                       p(106), p(108));
     }
 
@@ -208,11 +212,11 @@ class DA034N02 : public Line {
                                       std::string(ymd.substr(0, 4)));
         Num<10, 2> amount;
         text_store(amount.bytes(), p(104).str());
-        f.call_writer("PGMS\\INS\\DA031N01.DLL", p(95), p(96), p(97), p(98), p(99), number, line, p(13),
+        f.call_writer(routines::DA031N01, p(95), p(96), p(97), p(98), p(99), number, line, p(13),
                       quantity1, quantity2, today, amount, p(100), p(101), p(102), p(103));
     }
 };
-ERP_REGISTER_PROGRAM(DA034N02, "PGMS\\INS\\DA034N02.DLL");
+ERP_REGISTER_PROGRAM(DA034N02, routines::DA034N02);
 
 }  // namespace
 }  // namespace erp::pgms

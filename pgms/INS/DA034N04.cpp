@@ -18,6 +18,7 @@
 // the states, two operation flags, two parameter codes and the invoice
 // currency; 95 USER-ID.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace da034n04_local {
@@ -69,7 +70,7 @@ class DA034N04 : public Line {
         });
     }
 };
-ERP_REGISTER_PROGRAM(DA034N04, "PGMS\\INS\\DA034N04.DLL");
+ERP_REGISTER_PROGRAM(DA034N04, routines::DA034N04);
 
 }  // namespace
 }  // namespace da034n04_local

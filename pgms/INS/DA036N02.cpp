@@ -6,6 +6,7 @@
 // the counter to DA027C02.
 #include "pgms/common/invoice_columns.hpp"
 #include "pgms/common/observations.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace da036n02_local {
@@ -35,7 +36,7 @@ class DA036N02 : public Writer<Tail::company_unit, 1, 10, 2, kLines * kLineWidth
         update_header_counter(f, p(1), p(2), p(5), p(6), +1);
     }
 };
-ERP_REGISTER_PROGRAM(DA036N02, "PGMS\\INS\\DA036N02.DLL");
+ERP_REGISTER_PROGRAM(DA036N02, routines::DA036N02);
 
 }  // namespace
 }  // namespace da036n02_local

@@ -3,6 +3,7 @@
 // "P"), then those of the invoice as a whole (line keys "00" and "ZZ"). The
 // copies keep the source rows' company, unit, line keys and line numbers.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -42,7 +43,7 @@ class DA036N03 : public Writer<Tail::company_unit, 1, 10, 1, 10> {
         });
     }
 };
-ERP_REGISTER_PROGRAM(DA036N03, "PGMS\\INS\\DA036N03.DLL");
+ERP_REGISTER_PROGRAM(DA036N03, routines::DA036N03);
 
 }  // namespace
 }  // namespace erp::pgms

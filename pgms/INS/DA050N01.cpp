@@ -7,6 +7,7 @@
 #include <array>
 
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -39,7 +40,7 @@ class DA050N01 : public Writer<Tail::company_unit, 10, 3, kLines * kLineWidth> {
 
     std::array<char, kLines * kLineWidth> area_{};  // the writer's own copy
 };
-ERP_REGISTER_PROGRAM(DA050N01, "PGMS\\INS\\DA050N01.DLL");
+ERP_REGISTER_PROGRAM(DA050N01, routines::DA050N01);
 
 }  // namespace
 }  // namespace da050n01_local

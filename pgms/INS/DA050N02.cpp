@@ -5,6 +5,7 @@
 // "ZZ", become the note's additional information, "ZZZ". Both statements
 // always run, in this order.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -30,7 +31,7 @@ class DA050N02 : public Writer<Tail::company_unit, 1, 10, 10> {
         copy("'Z'", "ANFOB_LINHA_NOTA = 'ZZ'");
     }
 };
-ERP_REGISTER_PROGRAM(DA050N02, "PGMS\\INS\\DA050N02.DLL");
+ERP_REGISTER_PROGRAM(DA050N02, routines::DA050N02);
 
 }  // namespace
 }  // namespace erp::pgms

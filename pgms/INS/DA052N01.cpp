@@ -2,6 +2,8 @@
 // stamped with the database server's date. It does not look for an
 // existing row: a second insert of the same reference is run as given.
 #include "pgms/common/writer.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -12,7 +14,7 @@ namespace {
 class DA052N01 : public Writer<Tail::company_unit, 10, 1, 10> {
     void write(const ParamList& p, WriterFrame& f) override {
         Text<21> now;
-        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, now);
+        f.call_routine(routines::STDR0033, Tail::company_unit, now);
         const Column cols[] = {{"ANRRF_EMPRESA", text(f.company())},
                                {"ANRRF_UNIDADE", text(f.unit())},
                                {"ANRRF_NUM_NRM", digits(p(1))},
@@ -23,7 +25,7 @@ class DA052N01 : public Writer<Tail::company_unit, 10, 1, 10> {
         f.insert("ADMANRRF", cols, ",");
     }
 };
-ERP_REGISTER_PROGRAM(DA052N01, "PGMS\\INS\\DA052N01.DLL");
+ERP_REGISTER_PROGRAM(DA052N01, routines::DA052N01);
 
 }  // namespace
 }  // namespace erp::pgms

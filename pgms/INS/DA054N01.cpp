@@ -2,6 +2,7 @@
 // instalment into SUPAOCDI, with its dates, guide code and value, broker,
 // places of shipment and storage and its sixteen expense values.
 #include "pgms/common/import_documents.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -16,7 +17,7 @@ class DA054N01 : public Writer<Tail::company_unit, 1, 10, 2, 2, 15, 8, 8, 8, 8, 
                  join(import_document_key(f, p(1), p(2), p(3), p(4), p(5)), import_document_values(p)));
     }
 };
-ERP_REGISTER_PROGRAM(DA054N01, "PGMS\\INS\\DA054N01.DLL");
+ERP_REGISTER_PROGRAM(DA054N01, routines::DA054N01);
 
 }  // namespace
 }  // namespace erp::pgms

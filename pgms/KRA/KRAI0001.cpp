@@ -31,6 +31,9 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/KRA.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -301,7 +304,7 @@ private:
     // The site's header lines (CHK00201) and the company's web address.
     void site_lines() {
         Text<800> area;
-        call("PGMS\\CHK\\CHK00201.DLL", area, run_->result_code(), run_->company(), run_->unit(),
+        call(routines::CHK00201, area, run_->result_code(), run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         run_->set_result(0);
         values_[S::SiteLine1] = area.view().substr(0, 80);
@@ -516,7 +519,7 @@ private:
         Num<5> number5;
         number5.set(Decimal(std::clamp(code, 0, 99999)));
         Text<62> text;
-        call("PGMS\\STDR0029.DLL", number5, text);
+        call(routines::STDR0029, number5, text);
         std::string line(kFormWidth, ' ');
         pgms::place_at(line, 1, type);
         pgms::place_at(line, 2, number);
@@ -562,7 +565,7 @@ private:
             Text<80> text;
             Text<20> short_text;
             Num<5> result;
-            call("PGMS\\CHK\\CHK00213.DLL", code, place, text, short_text, result, run_->database_type(), run_->env(),
+            call(routines::CHK00213, code, place, text, short_text, result, run_->database_type(), run_->env(),
                  run_->conn());
             values_[S::DeliveryText1] = text.view().substr(0, 42);
             values_[S::DeliveryText2] = text.view().substr(43, 37);
@@ -593,7 +596,7 @@ private:
             Text<10> t34;
             Text<55> t35;
             Num<5> result;
-            call("PGMS\\CHK\\CHK00157.DLL", type, code, cgc, cpf, name, short_name, t7, t8, t9, t10, kind, state_reg,
+            call(routines::CHK00157, type, code, cgc, cpf, name, short_name, t7, t8, t9, t10, kind, state_reg,
                  municipal_reg, street, number, complement, district, postal, city, state, country, contacts[0],
                  contacts[1], contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7],
                  contacts[8], contacts[9], contacts[10], d33, t34, t35, result, run_->database_type(), run_->env(),
@@ -624,7 +627,7 @@ private:
         k += Text<2>(state).view();
         key.set(k);
         Text<80> line;
-        call("PGMS\\CHK\\CHK00080.DLL", one, key, line, run_->company(), run_->unit(), run_->database_type(),
+        call(routines::CHK00080, one, key, line, run_->company(), run_->unit(), run_->database_type(),
              run_->env(), run_->conn());
         return std::string(line.view());
     }
@@ -637,7 +640,7 @@ private:
         Text<10> order(row_.order.view());
         Text<2> number(line);
         Num<3> count;
-        call("PGMS\\CHK\\CHK00154.DLL", code, type, order, number, count, *texts_, run_->company(), run_->unit(),
+        call(routines::CHK00154, code, type, order, number, count, *texts_, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         return static_cast<std::size_t>(std::min(999L, std::strtol(std::string(count.view()).c_str(), nullptr, 10)));
     }
@@ -655,7 +658,7 @@ private:
         {
             Text<2> revision(r.description_revision.view());
             Num<3> count;
-            call("PGMS\\CHK\\CHK00153.DLL", item, revision, count, *lines55_, run_->company(), run_->unit(),
+            call(routines::CHK00153, item, revision, count, *lines55_, run_->company(), run_->unit(),
                  run_->database_type(), run_->env(), run_->conn());
             const long n = std::min(999L, std::strtol(std::string(count.view()).c_str(), nullptr, 10));
             if (n <= 0) add(r.item_description.view());
@@ -666,7 +669,7 @@ private:
         for (std::size_t i = 0; i < n; ++i) add(std::string_view(texts_->data() + i * 55, 55));
         {
             Num<3> count;
-            call("PGMS\\CHK\\CHK00228.DLL", item, count, *lines58_, run_->database_type(), run_->env(), run_->conn());
+            call(routines::CHK00228, item, count, *lines58_, run_->database_type(), run_->env(), run_->conn());
             const long q = std::min(999L, std::strtol(std::string(count.view()).c_str(), nullptr, 10));
             if (q > 0) add("REQUISITO(S) DE QUALIDADE:");
             for (long i = 0; i < q; ++i) add(std::string_view(lines58_->data() + i * 58, 55));
@@ -683,7 +686,7 @@ private:
             Text<5> currency(r.currency.view());
             Text<8> base(r.base_date.view());
             Num<5, 4> rate;
-            call("PGMS\\CHK\\CHK00042.DLL", currency, base, rate, run_->database_type(), run_->env(), run_->conn());
+            call(routines::CHK00042, currency, base, rate, run_->database_type(), run_->env(), run_->conn());
             Decimal factor = rate.value();
             if (factor.is_zero()) factor = Decimal(1);
             const Decimal quantity = (report_number(r.quantity.view()) * report_number(r.factor.view())).truncated(3);
@@ -765,7 +768,7 @@ private:
     std::unique_ptr<std::array<char, 999 * 58>> lines58_ = std::make_unique<std::array<char, 999 * 58>>();
     std::size_t orders_ = 0, printed_ = 0, sent_ = 0, refused_ = 0;
 };
-ERP_REGISTER_PROGRAM(KRAI0001, "PGMS\\KRA\\KRAI0001.DLL");
+ERP_REGISTER_PROGRAM(KRAI0001, routines::KRAI0001);
 
 }  // namespace
 

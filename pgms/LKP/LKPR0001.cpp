@@ -6,6 +6,7 @@
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -173,6 +174,6 @@ private:
 db::SqlBuilder statements::lkpr0001_opening(Reading& r) { return LKPR0001::opening_statement(r); }
 db::SqlBuilder statements::lkpr0001_list(Reading& r) { return LKPR0001().list_statement(r); }
 
-ERP_REGISTER_PROGRAM(LKPR0001, ERP_LKP_PATH("LKPR0001"));
+ERP_REGISTER_PROGRAM(LKPR0001, routines::LKPR0001);
 
 }  // namespace erp::lkp

@@ -7,6 +7,7 @@
 // empty form: revision X(2), code X(2), date 9(8), text X(10), date 9(8),
 // text X(10), four texts X(15), text X(55)).
 #include "pgms/LKP/list_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -38,6 +39,6 @@ private:
     Row row_{text(2), text(2), code(8), text(10), code(8), text(10), text(60), text(55)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0002, ERP_LKP_PATH("LKPR0002"));
+ERP_REGISTER_PROGRAM(LKPR0002, routines::LKPR0002);
 
 }  // namespace erp::lkp

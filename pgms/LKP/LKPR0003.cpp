@@ -11,6 +11,7 @@
 // none of the further values: "CARREGA-DADOS" leaves them as the window
 // passed them (zeros and blanks). Any other operation changes nothing.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -37,6 +38,6 @@ public:
     static constexpr Operation<LKPR0003> operations[] = {{"INICIALIZA", &LKPR0003::header},
                                                          {"CARREGA-DADOS", &LKPR0003::load}};
 };
-ERP_REGISTER_PROGRAM(LKPR0003, ERP_LKP_PATH("LKPR0003"));
+ERP_REGISTER_PROGRAM(LKPR0003, routines::LKPR0003);
 
 }  // namespace erp::lkp

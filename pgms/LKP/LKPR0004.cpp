@@ -2,6 +2,7 @@
 // purchase-order instalment, with its dates, guide code and value, customs
 // broker, shipping and storage places and sixteen expense values.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -46,6 +47,6 @@ public:
     static constexpr Operation<LKPR0004> operations[] = {{"CARREGA-DADOS", &LKPR0004::load}};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0004, ERP_LKP_PATH("LKPR0004"));
+ERP_REGISTER_PROGRAM(LKPR0004, routines::LKPR0004);
 
 }  // namespace erp::lkp

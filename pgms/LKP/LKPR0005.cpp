@@ -6,6 +6,7 @@
 
 #include "pgms/LKP/cursor_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -105,6 +106,6 @@ private:
 db::SqlBuilder statements::lkpr0005_count(Reading& r) { return LKPR0005::count_statement(r); }
 db::SqlBuilder statements::lkpr0005_list(Reading& r) { return LKPR0005().list_statement(r); }
 
-ERP_REGISTER_PROGRAM(LKPR0005, ERP_LKP_PATH("LKPR0005"));
+ERP_REGISTER_PROGRAM(LKPR0005, routines::LKPR0005);
 
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -140,6 +141,6 @@ private:
 
 db::SqlBuilder statements::lkpr0006_list(Reading& r) { return LKPR0006().list_statement(r); }
 
-ERP_REGISTER_PROGRAM(LKPR0006, ERP_LKP_PATH("LKPR0006"));
+ERP_REGISTER_PROGRAM(LKPR0006, routines::LKPR0006);
 
 }  // namespace erp::lkp

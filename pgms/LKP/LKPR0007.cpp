@@ -1,6 +1,7 @@
 // LKPR0007 receiving-note number check: whether a receiving note exists for
 // the session's company and unit, with its supplier and supplier invoice.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -27,6 +28,6 @@ public:
     static constexpr Operation<LKPR0007> operations[] = {{"NUMERO-NRM", &LKPR0007::check}};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0007, ERP_LKP_PATH("LKPR0007"));
+ERP_REGISTER_PROGRAM(LKPR0007, routines::LKPR0007);
 
 }  // namespace erp::lkp

@@ -3,6 +3,7 @@
 // observation lines kept under the line key "000" (LKPR0008) or "ZZZ"
 // (LKPR0030).
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -33,7 +34,7 @@ public:
 
 using LKPR0008 = ReceivingNoteObservations<false>;
 using LKPR0030 = ReceivingNoteObservations<true>;
-ERP_REGISTER_PROGRAM(LKPR0008, ERP_LKP_PATH("LKPR0008"));
-ERP_REGISTER_PROGRAM(LKPR0030, ERP_LKP_PATH("LKPR0030"));
+ERP_REGISTER_PROGRAM(LKPR0008, routines::LKPR0008);
+ERP_REGISTER_PROGRAM(LKPR0030, routines::LKPR0030);
 
 }  // namespace erp::lkp

@@ -5,12 +5,14 @@
 //
 // The delivery totals are added to what the caller passes.
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
 namespace {
 
-constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
+constexpr std::string_view kExchangeRate = routines::CHK00042;
 
 constexpr Column kHeader[] = {
     text(1, 3),   code(5, 4),   text(2, 10),  text(5, 12),  text(1, 34),   code(5, 35),
@@ -125,6 +127,6 @@ private:
     }
 };
 
-ERP_REGISTER_PROGRAM(LKPR0009, ERP_LKP_PATH("LKPR0009"));
+ERP_REGISTER_PROGRAM(LKPR0009, routines::LKPR0009);
 
 }  // namespace erp::lkp

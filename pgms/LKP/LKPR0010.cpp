@@ -1,6 +1,7 @@
 // LKPR0010 invoice-number check: whether an issued invoice exists, with its
 // customer, emission date, invoice flag and NF-e status and their texts.
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -13,6 +14,6 @@ public:
     static constexpr Operation<LKPR0010> operations[] = {{"NUMERO-NFF", &LKPR0010::check}};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0010, ERP_LKP_PATH("LKPR0010"));
+ERP_REGISTER_PROGRAM(LKPR0010, routines::LKPR0010);
 
 }  // namespace erp::lkp

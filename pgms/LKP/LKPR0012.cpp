@@ -9,15 +9,17 @@
 
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/common/invoice_line_table.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
 namespace {
 
-constexpr std::string_view kStateRate = "PGMS\\CHK\\CHK00084.DLL";
-constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00177.DLL";
-constexpr std::string_view kPaymentCondition = "PGMS\\CHK\\CHK00242.DLL";
-constexpr std::string_view kInvoiceGenerator = "PGMS\\CHK\\CHK00179.DLL";
+constexpr std::string_view kStateRate = routines::CHK00084;
+constexpr std::string_view kLineCheck = routines::CHK00177;
+constexpr std::string_view kPaymentCondition = routines::CHK00242;
+constexpr std::string_view kInvoiceGenerator = routines::CHK00179;
 
 // The lines statement, in SELECT order.
 enum LineColumn : std::size_t {
@@ -323,6 +325,6 @@ private:
 
 }  // namespace
 
-ERP_REGISTER_PROGRAM(LKPR0012, ERP_LKP_PATH("LKPR0012"));
+ERP_REGISTER_PROGRAM(LKPR0012, routines::LKPR0012);
 
 }  // namespace erp::lkp

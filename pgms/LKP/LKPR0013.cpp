@@ -11,12 +11,14 @@
 
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
 namespace {
 
-constexpr std::string_view kTaxTotals = "PGMS\\CHK\\CHK00117.DLL";
+constexpr std::string_view kTaxTotals = routines::CHK00117;
 
 // Sums are bound as wide as the converter's input (kConverterInput), so
 // that a sum longer than its result field is seen and refused rather than cut.
@@ -163,6 +165,6 @@ private:
     }
 };
 
-ERP_REGISTER_PROGRAM(LKPR0013, ERP_LKP_PATH("LKPR0013"));
+ERP_REGISTER_PROGRAM(LKPR0013, routines::LKPR0013);
 
 }  // namespace erp::lkp

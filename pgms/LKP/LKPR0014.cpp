@@ -4,6 +4,7 @@
 // the line's sales commission with the deductions the caller chooses.
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -106,7 +107,7 @@ public:
     static constexpr Operation<LKPR0014> operations[] = {{"CARREGA-DADOS", &LKPR0014::load}};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0014, ERP_LKP_PATH("LKPR0014"));
+ERP_REGISTER_PROGRAM(LKPR0014, routines::LKPR0014);
 
 }  // namespace lkpr0014_local
 }  // namespace erp::lkp

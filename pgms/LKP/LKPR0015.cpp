@@ -6,6 +6,7 @@
 
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -250,6 +251,6 @@ private:
 
 db::SqlBuilder statements::lkpr0015_position(Reading& r) { return LKPR0015().position_query(r); }
 
-ERP_REGISTER_PROGRAM(LKPR0015, ERP_LKP_PATH("LKPR0015"));
+ERP_REGISTER_PROGRAM(LKPR0015, routines::LKPR0015);
 
 }  // namespace erp::lkp

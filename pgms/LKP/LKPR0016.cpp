@@ -1,6 +1,7 @@
 // LKPR0016 resource check: whether a resource (machine register) exists for
 // the session's company and unit, with its short name.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -21,6 +22,6 @@ public:
     static constexpr Operation<LKPR0016> operations[] = {{"RECURSO", &LKPR0016::check}};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0016, ERP_LKP_PATH("LKPR0016"));
+ERP_REGISTER_PROGRAM(LKPR0016, routines::LKPR0016);
 
 }  // namespace erp::lkp

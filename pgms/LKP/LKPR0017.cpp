@@ -2,6 +2,7 @@
 // and by description, in code order, with the rates and the flags in words.
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -64,6 +65,6 @@ private:
 
 db::SqlBuilder statements::lkpr0017_list(Reading& r) { return LKPR0017().list_statement(r); }
 
-ERP_REGISTER_PROGRAM(LKPR0017, ERP_LKP_PATH("LKPR0017"));
+ERP_REGISTER_PROGRAM(LKPR0017, routines::LKPR0017);
 
 }  // namespace erp::lkp

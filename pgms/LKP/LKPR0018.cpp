@@ -3,6 +3,7 @@
 // in words.
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -72,6 +73,6 @@ private:
 
 db::SqlBuilder statements::lkpr0018_list(Reading& r) { return LKPR0018().list_statement(r); }
 
-ERP_REGISTER_PROGRAM(LKPR0018, ERP_LKP_PATH("LKPR0018"));
+ERP_REGISTER_PROGRAM(LKPR0018, routines::LKPR0018);
 
 }  // namespace erp::lkp

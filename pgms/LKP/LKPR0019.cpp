@@ -7,6 +7,7 @@
 // or derived value too large for its field (a very small quantity) ends the
 // read with 01599 and every result as the caller passed it.
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -112,6 +113,6 @@ private:
     }
 };
 
-ERP_REGISTER_PROGRAM(LKPR0019, ERP_LKP_PATH("LKPR0019"));
+ERP_REGISTER_PROGRAM(LKPR0019, routines::LKPR0019);
 
 }  // namespace erp::lkp

@@ -2,6 +2,7 @@
 // billing data and its sales data for the session's company and unit
 // ("CARREGA-DADOS").
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -68,6 +69,6 @@ private:
     }
 };
 
-ERP_REGISTER_PROGRAM(LKPR0020, ERP_LKP_PATH("LKPR0020"));
+ERP_REGISTER_PROGRAM(LKPR0020, routines::LKPR0020);
 
 }  // namespace erp::lkp

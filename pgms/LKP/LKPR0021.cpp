@@ -2,6 +2,7 @@
 // order: every row is fetched and kept in the row store when the search
 // starts, then handed out 17 at a time.
 #include "pgms/LKP/cursor_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -41,6 +42,6 @@ private:
     Row row_{text(15), date(), date(), date(), date(), text(10), text(14), text(10)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0021, ERP_LKP_PATH("LKPR0021"));
+ERP_REGISTER_PROGRAM(LKPR0021, routines::LKPR0021);
 
 }  // namespace erp::lkp

@@ -4,11 +4,12 @@
 // area (22 rows of 120), position counter, loaded-row count, group size,
 // RESULT-CODE and the readers' tail.
 #include "pgms/LKP/cursor_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
 class LKPR0022 : public EmptyCursorReader<18, 2640, 9, 9, 9> {};
 
-ERP_REGISTER_PROGRAM(LKPR0022, ERP_LKP_PATH("LKPR0022"));
+ERP_REGISTER_PROGRAM(LKPR0022, routines::LKPR0022);
 
 }  // namespace erp::lkp

@@ -5,11 +5,12 @@
 // date, record time, rows area (22 rows of 143), position counter,
 // loaded-row count, group size, RESULT-CODE and the readers' tail.
 #include "pgms/LKP/cursor_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
 class LKPR0023 : public EmptyCursorReader<18, 8, 10, 3146, 9, 9, 9> {};
 
-ERP_REGISTER_PROGRAM(LKPR0023, ERP_LKP_PATH("LKPR0023"));
+ERP_REGISTER_PROGRAM(LKPR0023, routines::LKPR0023);
 
 }  // namespace erp::lkp

@@ -3,6 +3,7 @@
 // not found) and the list of its declarations with their exporters.
 #include "pgms/LKP/invoice_line_read.hpp"
 #include "pgms/LKP/list_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -57,6 +58,6 @@ private:
              text(14), code(1), code(14), text(2), text(1),  code(5), text(20)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0024, ERP_LKP_PATH("LKPR0024"));
+ERP_REGISTER_PROGRAM(LKPR0024, routines::LKPR0024);
 
 }  // namespace erp::lkp

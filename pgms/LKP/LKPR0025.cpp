@@ -3,6 +3,7 @@
 // and the list of the declaration's additions with their manufacturers.
 #include "pgms/LKP/invoice_line_read.hpp"
 #include "pgms/LKP/list_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -50,6 +51,6 @@ private:
     Row row_{code(3), code(5), text(1), code(5), text(20), text(14), text(20)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0025, ERP_LKP_PATH("LKPR0025"));
+ERP_REGISTER_PROGRAM(LKPR0025, routines::LKPR0025);
 
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 // the 22 rows in their empty form: code 9(8), a field X(15), a description
 // X(55)).
 #include "pgms/LKP/list_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -36,6 +37,6 @@ private:
     Row row_{code(8), text(15), text(55)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0026, ERP_LKP_PATH("LKPR0026"));
+ERP_REGISTER_PROGRAM(LKPR0026, routines::LKPR0026);
 
 }  // namespace erp::lkp

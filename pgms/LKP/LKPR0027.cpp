@@ -6,6 +6,7 @@
 // with the five quantity columns blank. "INICIALIZA" accepts every code; the
 // text, the code and the ten choices are taken and select nothing.
 #include "pgms/LKP/list_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -46,6 +47,6 @@ private:
     Row row_{text(16), text(55), text(4), text(1)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0027, ERP_LKP_PATH("LKPR0027"));
+ERP_REGISTER_PROGRAM(LKPR0027, routines::LKPR0027);
 
 }  // namespace erp::lkp

@@ -2,6 +2,7 @@
 // ("INICIALIZA", 159 when the resource is not registered) and the list of
 // its qualifications with their descriptions, in code order.
 #include "pgms/LKP/list_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -49,6 +50,6 @@ private:
     Row row_{text(2), date(), text(80)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0028, ERP_LKP_PATH("LKPR0028"));
+ERP_REGISTER_PROGRAM(LKPR0028, routines::LKPR0028);
 
 }  // namespace erp::lkp

@@ -4,6 +4,7 @@
 // code order.
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -68,6 +69,6 @@ private:
              account(), account(), account(), account(), account(), text(55)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0029, ERP_LKP_PATH("LKPR0029"));
+ERP_REGISTER_PROGRAM(LKPR0029, routines::LKPR0029);
 
 }  // namespace erp::lkp

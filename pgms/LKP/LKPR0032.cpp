@@ -2,6 +2,7 @@
 // the invoice header with its customer, and the observation lines kept under
 // the line key "00" (LKPR0032) or "ZZ" (LKPR0031).
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -35,7 +36,7 @@ public:
 
 using LKPR0032 = InvoiceObservations<false>;
 using LKPR0031 = InvoiceObservations<true>;
-ERP_REGISTER_PROGRAM(LKPR0032, ERP_LKP_PATH("LKPR0032"));
-ERP_REGISTER_PROGRAM(LKPR0031, ERP_LKP_PATH("LKPR0031"));
+ERP_REGISTER_PROGRAM(LKPR0032, routines::LKPR0032);
+ERP_REGISTER_PROGRAM(LKPR0031, routines::LKPR0031);
 
 }  // namespace erp::lkp

@@ -4,6 +4,8 @@
 // by STDR0011.
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::lkp {
 
@@ -53,7 +55,7 @@ public:
         text_store(cpf, row_(10));
         const std::span<char> tax_id = out.next(18);
         ArgView tax_text{tax_id.data(), tax_id.size()};
-        r.call("PGMS\\STDR0011.DLL", kind, cnpj, cpf, tax_text);
+        r.call(routines::STDR0011, kind, cnpj, cpf, tax_text);
         out.text(row_(12), 15).text(row_(13), 2).text(row_(14), 3);
     }
     void empty_group_row(std::span<char> g) {
@@ -78,6 +80,6 @@ private:
              text(44), code(15), code(11), text(1), text(15), text(2), code(3)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0033, ERP_LKP_PATH("LKPR0033"));
+ERP_REGISTER_PROGRAM(LKPR0033, routines::LKPR0033);
 
 }  // namespace erp::lkp

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "pgms/LKP/list_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 namespace lkpr0105_local {
@@ -76,7 +77,7 @@ private:
     Row row_{text(8), text(55)};
 };
 
-ERP_REGISTER_PROGRAM(LKPR0105, ERP_LKP_PATH("LKPR0105"));
+ERP_REGISTER_PROGRAM(LKPR0105, routines::LKPR0105);
 
 }  // namespace lkpr0105_local
 }  // namespace erp::lkp

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::lkp {
 
@@ -22,8 +25,8 @@ using B = StockTransactionsWindow;
 constexpr WindowSpec kSpec = window_spec<B>("LKPW0001", "01.00", "01/03/24", kStockTransactionsScreenset,
                                             "RHACE", offsetof(B, call_mode), "LKPR0001");
 
-constexpr std::string_view kCostCurrencies = "PGMS\\CHK\\CHK00096.DLL";
-constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+constexpr std::string_view kCostCurrencies = routines::CHK00096;
+constexpr std::string_view kDateCheck = routines::STDR0013;
 constexpr std::size_t kCurrencyCodes = 46;  // the three codes in positions 47-61 of the record
 
 // The transaction reference of a row: document kind, document number,
@@ -122,6 +125,6 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0001::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0001, kSpec.frame, "PGMS\\LKP\\LKPW0001.DLL");
+ERP_REGISTER_SCREEN(LKPW0001, kSpec.frame, routines::LKPW0001);
 
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -46,6 +47,6 @@ static_assert(offsetof(StockTransactionsWindow, currencies) == 369);
 static_assert(offsetof(StockTransactionsWindow, rows) == 387);
 
 inline constexpr std::string_view kStockTransactionsScreenset = "PGMS\\LKP\\LKPW0001";
-inline constexpr std::string_view kStockTransactionsPath = "PGMS\\LKP\\LKPW0001.DLL";
+inline constexpr std::string_view kStockTransactionsPath = routines::LKPW0001;
 
 }  // namespace erp::lkp

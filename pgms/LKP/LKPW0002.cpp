@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -141,7 +142,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0002::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0002, kSpec.frame, "PGMS\\LKP\\LKPW0002.DLL");
+ERP_REGISTER_SCREEN(LKPW0002, kSpec.frame, routines::LKPW0002);
 
 }  // namespace lkpw0002_local
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -37,6 +38,6 @@ static_assert(offsetof(ItemRevisionsWindow, item) == 375);
 static_assert(offsetof(ItemRevisionsWindow, rows) == 453);
 
 inline constexpr std::string_view kItemRevisionsScreenset = "PGMS\\LKP\\LKPW0002";
-inline constexpr std::string_view kItemRevisionsPath = "PGMS\\LKP\\LKPW0002.DLL";
+inline constexpr std::string_view kItemRevisionsPath = routines::LKPW0002;
 
 }  // namespace erp::lkp

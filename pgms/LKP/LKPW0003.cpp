@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "pgms/LKP/detail_window.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -20,8 +22,8 @@ using B = ItemDataWindow;
 
 constexpr WindowSpec kSpec = detail_spec<B>("LKPW0003", "01.00", "20/05/98", kItemDataScreenset, "HACE",
                                             offsetof(B, call_mode), "LKPR0003");
-constexpr std::string_view kStockSettings = "PGMS\\CHK\\CHK00097.DLL";
-constexpr std::string_view kItemSettings = "PGMS\\CHK\\CHK00199.DLL";
+constexpr std::string_view kStockSettings = routines::CHK00097;
+constexpr std::string_view kItemSettings = routines::CHK00199;
 
 // The item block: code, description, unit of measure and origin follow one
 // another in the data block as in the callee's positions 2-77.
@@ -101,7 +103,7 @@ private:
     Num<2> setting_3_;         // CHK00097 positions 9-10, for the reader
     Num<8, 3> zero_;           // a value the reader always gets as zero
 };
-ERP_REGISTER_SCREEN(LKPW0003, kSpec.frame, "PGMS\\LKP\\LKPW0003.DLL");
+ERP_REGISTER_SCREEN(LKPW0003, kSpec.frame, routines::LKPW0003);
 
 }  // namespace lkpw0003_local
 }  // namespace erp::lkp

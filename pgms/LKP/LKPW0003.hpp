@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -38,6 +39,6 @@ static_assert(offsetof(ItemDataWindow, quantities) == 298);
 static_assert(offsetof(ItemDataWindow, setting_1) == 881);
 
 inline constexpr std::string_view kItemDataScreenset = "PGMS\\LKP\\LKPW0003";
-inline constexpr std::string_view kItemDataPath = "PGMS\\LKP\\LKPW0003.DLL";
+inline constexpr std::string_view kItemDataPath = routines::LKPW0003;
 
 }  // namespace erp::lkp

@@ -9,6 +9,8 @@
 #include "pgms/LKP/LKPW0004.hpp"
 
 #include "pgms/LKP/detail_window.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -23,7 +25,7 @@ constexpr WindowSpec kSpec = [] {
     s.wait_operation_alone = true;
     return s;
 }();
-constexpr std::string_view kExpenseNames = "PGMS\\CHK\\CHK00136.DLL";
+constexpr std::string_view kExpenseNames = routines::CHK00136;
 }  // namespace
 
 class LKPW0004 : public DetailWindow<LKPW0004, ImportGuideWindow> {
@@ -56,7 +58,7 @@ public:
         {'C', "ATUALIZA-DADOS", &LKPW0004::refresh},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0004, kSpec.frame, "PGMS\\LKP\\LKPW0004.DLL");
+ERP_REGISTER_SCREEN(LKPW0004, kSpec.frame, routines::LKPW0004);
 
 }  // namespace lkpw0004_local
 }  // namespace erp::lkp

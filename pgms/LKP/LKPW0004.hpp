@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -45,6 +46,6 @@ static_assert(offsetof(ImportGuideWindow, expenses) == 297);
 static_assert(offsetof(ImportGuideWindow, expense_names) == 489);
 
 inline constexpr std::string_view kImportGuideScreenset = "PGMS\\LKP\\LKPW0004";
-inline constexpr std::string_view kImportGuidePath = "PGMS\\LKP\\LKPW0004.DLL";
+inline constexpr std::string_view kImportGuidePath = routines::LKPW0004;
 
 }  // namespace erp::lkp

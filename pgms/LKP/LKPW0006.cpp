@@ -10,6 +10,8 @@
 #include <string>
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::lkp {
 
@@ -24,8 +26,8 @@ constexpr WindowSpec kSpec = [] {
     return s;
 }();
 
-constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-constexpr std::string_view kRangeCheck = "PGMS\\STDR0006.DLL";
+constexpr std::string_view kDateCheck = routines::STDR0013;
+constexpr std::string_view kRangeCheck = routines::STDR0006;
 
 // The status and order texts, Latin-1; an unknown status reads as all, an
 // unknown order has no text.
@@ -163,7 +165,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0006::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0006, kSpec.frame, "PGMS\\LKP\\LKPW0006.DLL");
+ERP_REGISTER_SCREEN(LKPW0006, kSpec.frame, routines::LKPW0006);
 
 }  // namespace lkpw0006_local
 }  // namespace erp::lkp

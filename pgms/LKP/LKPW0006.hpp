@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -41,6 +42,6 @@ static_assert(offsetof(ItemAllocationsWindow, item) == 364);
 static_assert(offsetof(ItemAllocationsWindow, rows) == 484);
 
 inline constexpr std::string_view kItemAllocationsScreenset = "PGMS\\LKP\\LKPW0006";
-inline constexpr std::string_view kItemAllocationsPath = "PGMS\\LKP\\LKPW0006.DLL";
+inline constexpr std::string_view kItemAllocationsPath = routines::LKPW0006;
 
 }  // namespace erp::lkp

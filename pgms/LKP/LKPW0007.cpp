@@ -5,6 +5,8 @@
 #include "pgms/LKP/LKPW0007.hpp"
 
 #include "pgms/LKP/consult_menu.hpp"
+#include "routines/CBX.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -27,7 +29,7 @@ class LKPW0007 : public ConsultMenu<LKPW0007, NoteConsultMenu> {
 public:
     LKPW0007() : ConsultMenu(kSpec) {}
 
-    static constexpr MenuSpec menu{"PGMS\\CBX\\CBXP0022.DLL", "NUMERO-NRM", kAnyCallMode};
+    static constexpr MenuSpec menu{routines::CBXP0022, "NUMERO-NRM", kAnyCallMode};
     static constexpr KeyField check_keys[] = {{1, 10, offsetof(B, note_number)}};
     static constexpr BlockField check_fields[] = {
         {offsetof(B, note_number), 10},   {offsetof(B, partner_type), 1},  {offsetof(B, partner_code), 5},
@@ -57,7 +59,7 @@ public:
         {'P', "WIN-LKPW0007", &LKPW0007::open_consult},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0007, kSpec.frame, "PGMS\\LKP\\LKPW0007.DLL");
+ERP_REGISTER_SCREEN(LKPW0007, kSpec.frame, routines::LKPW0007);
 
 }  // namespace lkpw0007_local
 }  // namespace erp::lkp

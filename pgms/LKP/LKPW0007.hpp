@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/consult_menu.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -31,6 +32,6 @@ static_assert(offsetof(NoteConsultMenu, note_number) == 249);
 static_assert(offsetof(NoteConsultMenu, consults) == 390);
 
 inline constexpr std::string_view kNoteMenuScreenset = "PGMS\\LKP\\LKPW0007";
-inline constexpr std::string_view kNoteMenuPath = "PGMS\\LKP\\LKPW0007.DLL";
+inline constexpr std::string_view kNoteMenuPath = routines::LKPW0007;
 
 }  // namespace erp::lkp

@@ -7,6 +7,7 @@
 #include "pgms/LKP/LKPW0008.hpp"
 
 #include "pgms/LKP/detail_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -48,8 +49,8 @@ public:
 
 using LKPW0008 = NoteObservations<Observations>;
 using LKPW0030 = NoteObservations<AdditionalInformation>;
-ERP_REGISTER_SCREEN(LKPW0008, Observations::spec.frame, "PGMS\\LKP\\LKPW0008.DLL");
-ERP_REGISTER_SCREEN(LKPW0030, AdditionalInformation::spec.frame, "PGMS\\LKP\\LKPW0030.DLL");
+ERP_REGISTER_SCREEN(LKPW0008, Observations::spec.frame, routines::LKPW0008);
+ERP_REGISTER_SCREEN(LKPW0030, AdditionalInformation::spec.frame, routines::LKPW0030);
 
 }  // namespace lkpw0008_local
 }  // namespace erp::lkp

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -32,8 +33,8 @@ static_assert(offsetof(NoteObservationsWindow, note_number) == 163);
 static_assert(offsetof(NoteObservationsWindow, rows) == 242);
 
 inline constexpr std::string_view kNoteObservationsScreenset = "PGMS\\LKP\\LKPW0008";
-inline constexpr std::string_view kNoteObservationsPath = "PGMS\\LKP\\LKPW0008.DLL";
+inline constexpr std::string_view kNoteObservationsPath = routines::LKPW0008;
 inline constexpr std::string_view kNoteInformationScreenset = "PGMS\\LKP\\LKPW0030";
-inline constexpr std::string_view kNoteInformationPath = "PGMS\\LKP\\LKPW0030.DLL";
+inline constexpr std::string_view kNoteInformationPath = routines::LKPW0030;
 
 }  // namespace erp::lkp

@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "pgms/LKP/detail_window.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -19,7 +21,7 @@ using B = SalesOrderWindow;
 
 constexpr WindowSpec kSpec = detail_spec<B>("LKPW0009", "01.00", "11/05/04", kSalesOrderScreenset, "HACE",
                                             offsetof(B, call_mode), "LKPR0009");
-constexpr std::string_view kCompanySettings = "PGMS\\CHK\\CHK00158.DLL";
+constexpr std::string_view kCompanySettings = routines::CHK00158;
 
 // Every field from the order number to the currency, in the reader's order.
 constexpr BlockField kReaderFields[] = {
@@ -82,7 +84,7 @@ public:
 private:
     Text<151> record_;  // the company settings record of CHK00158
 };
-ERP_REGISTER_SCREEN(LKPW0009, kSpec.frame, "PGMS\\LKP\\LKPW0009.DLL");
+ERP_REGISTER_SCREEN(LKPW0009, kSpec.frame, routines::LKPW0009);
 
 }  // namespace lkpw0009_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -66,6 +67,6 @@ static_assert(offsetof(SalesOrderWindow, order) == 163);
 static_assert(offsetof(SalesOrderWindow, totals) == 666);
 
 inline constexpr std::string_view kSalesOrderScreenset = "PGMS\\LKP\\LKPW0009";
-inline constexpr std::string_view kSalesOrderPath = "PGMS\\LKP\\LKPW0009.DLL";
+inline constexpr std::string_view kSalesOrderPath = routines::LKPW0009;
 
 }  // namespace erp::lkp

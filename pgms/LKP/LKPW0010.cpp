@@ -6,6 +6,8 @@
 #include "pgms/LKP/LKPW0010.hpp"
 
 #include "pgms/LKP/consult_menu.hpp"
+#include "routines/CBX.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -35,7 +37,7 @@ class LKPW0010 : public ConsultMenu<LKPW0010, InvoiceConsultMenu> {
 public:
     LKPW0010() : ConsultMenu(kSpec) {}
 
-    static constexpr MenuSpec menu{"PGMS\\CBX\\CBXP0023.DLL", "NUMERO-NFF", '1'};
+    static constexpr MenuSpec menu{routines::CBXP0023, "NUMERO-NFF", '1'};
     static constexpr KeyField check_keys[] = {{1, 1, offsetof(B, invoice_type)}, {2, 10, offsetof(B, invoice_number)}};
     static constexpr BlockField check_fields[] = {
         {offsetof(B, invoice_type), 1},  {offsetof(B, invoice_number), 10}, {offsetof(B, invoice_flag), 1},
@@ -72,7 +74,7 @@ public:
         {'P', "WIN-LKPW0010", &LKPW0010::open_consult},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0010, kSpec.frame, "PGMS\\LKP\\LKPW0010.DLL");
+ERP_REGISTER_SCREEN(LKPW0010, kSpec.frame, routines::LKPW0010);
 
 }  // namespace lkpw0010_local
 }  // namespace erp::lkp

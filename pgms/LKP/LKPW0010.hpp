@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/consult_menu.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -34,6 +35,6 @@ static_assert(offsetof(InvoiceConsultMenu, invoice_type) == 249);
 static_assert(offsetof(InvoiceConsultMenu, consults) == 351);
 
 inline constexpr std::string_view kInvoiceMenuScreenset = "PGMS\\LKP\\LKPW0010";
-inline constexpr std::string_view kInvoiceMenuPath = "PGMS\\LKP\\LKPW0010.DLL";
+inline constexpr std::string_view kInvoiceMenuPath = routines::LKPW0010;
 
 }  // namespace erp::lkp

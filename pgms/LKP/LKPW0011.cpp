@@ -7,6 +7,9 @@
 #include "pgms/LKP/LKPW0011.hpp"
 
 #include "pgms/LKP/consult_menu.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -23,14 +26,14 @@ constexpr WindowSpec kSpec = [] {
     return s;
 }();
 
-constexpr std::string_view kCommodityCheck = "PGMS\\CHK\\CHK00024.DLL";
+constexpr std::string_view kCommodityCheck = routines::CHK00024;
 }  // namespace
 
 class LKPW0011 : public ConsultMenu<LKPW0011, CommodityConsultMenu> {
 public:
     LKPW0011() : ConsultMenu(kSpec) {}
 
-    static constexpr MenuSpec menu{"PGMS\\CBX\\CBXP0024.DLL", "COMMODITY-CODE", '3'};
+    static constexpr MenuSpec menu{routines::CBXP0024, "COMMODITY-CODE", '3'};
     static constexpr KeyField check_keys[] = {{2, 10, offsetof(B, commodity)}};
     static constexpr Opening openings[] = {
         {"WIN-LKPW0050", "LKPW0050", '2', {from_block(offsetof(B, commodity), 10, 18)},
@@ -74,7 +77,7 @@ private:
     Text<2> unused2a_, unused2b_, unused2c_, unused2d_;
     Text<3> unused3a_, unused3b_, unused3c_;
 };
-ERP_REGISTER_SCREEN(LKPW0011, kSpec.frame, "PGMS\\LKP\\LKPW0011.DLL");
+ERP_REGISTER_SCREEN(LKPW0011, kSpec.frame, routines::LKPW0011);
 
 }  // namespace lkpw0011_local
 }  // namespace erp::lkp

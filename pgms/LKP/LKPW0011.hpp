@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/consult_menu.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -20,6 +21,6 @@ static_assert(sizeof(CommodityConsultMenu) == 5820);
 static_assert(offsetof(CommodityConsultMenu, commodity) == 249);
 
 inline constexpr std::string_view kCommodityMenuScreenset = "PGMS\\LKP\\LKPW0011";
-inline constexpr std::string_view kCommodityMenuPath = "PGMS\\LKP\\LKPW0011.DLL";
+inline constexpr std::string_view kCommodityMenuPath = routines::LKPW0011;
 
 }  // namespace erp::lkp

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "pgms/LKP/detail_window.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -23,10 +25,10 @@ using B = OrderInvoiceWindow;
 
 constexpr WindowSpec kSpec = detail_spec<B>("LKPW0012", "01.00", "26/06/08", kOrderInvoiceScreenset, "HACE",
                                             offsetof(B, call_mode), "LKPR0012");
-constexpr std::string_view kInvoicingSettings = "PGMS\\CHK\\CHK00060.DLL";
-constexpr std::string_view kCompanySettings = "PGMS\\CHK\\CHK00158.DLL";
-constexpr std::string_view kFiscalSettings = "PGMS\\CHK\\CHK00241.DLL";
-constexpr std::string_view kCompanyReader = "PGMS\\CHK\\CHK00144.DLL";
+constexpr std::string_view kInvoicingSettings = routines::CHK00060;
+constexpr std::string_view kCompanySettings = routines::CHK00158;
+constexpr std::string_view kFiscalSettings = routines::CHK00241;
+constexpr std::string_view kCompanyReader = routines::CHK00144;
 
 // The reader's parameters 2 to 65, all in the block.
 constexpr auto kBlockFields = [] {
@@ -148,7 +150,7 @@ private:
     Text<151> company_;    // the record of CHK00158
     Text<868> fiscal_;     // the record of CHK00241
 };
-ERP_REGISTER_SCREEN(LKPW0012, kSpec.frame, "PGMS\\LKP\\LKPW0012.DLL");
+ERP_REGISTER_SCREEN(LKPW0012, kSpec.frame, routines::LKPW0012);
 
 }  // namespace lkpw0012_local
 }  // namespace erp::lkp

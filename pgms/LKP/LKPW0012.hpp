@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -59,6 +60,6 @@ static_assert(offsetof(OrderInvoiceWindow, values) == 262);
 static_assert(offsetof(OrderInvoiceWindow, setting_124) == 756);
 
 inline constexpr std::string_view kOrderInvoiceScreenset = "PGMS\\LKP\\LKPW0012";
-inline constexpr std::string_view kOrderInvoicePath = "PGMS\\LKP\\LKPW0012.DLL";
+inline constexpr std::string_view kOrderInvoicePath = routines::LKPW0012;
 
 }  // namespace erp::lkp

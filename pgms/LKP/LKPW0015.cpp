@@ -6,6 +6,7 @@
 #include "pgms/LKP/LKPW0015.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -82,7 +83,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0015::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0015, kSpec.frame, "PGMS\\LKP\\LKPW0015.DLL");
+ERP_REGISTER_SCREEN(LKPW0015, kSpec.frame, routines::LKPW0015);
 
 }  // namespace lkpw0015_local
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -42,6 +43,6 @@ static_assert(offsetof(ItemPositionWindow, item) == 225);
 static_assert(offsetof(ItemPositionWindow, rows) == 370);
 
 inline constexpr std::string_view kItemPositionScreenset = "PGMS\\LKP\\LKPW0015";
-inline constexpr std::string_view kItemPositionPath = "PGMS\\LKP\\LKPW0015.DLL";
+inline constexpr std::string_view kItemPositionPath = routines::LKPW0015;
 
 }  // namespace erp::lkp

@@ -5,6 +5,8 @@
 #include "pgms/LKP/LKPW0016.hpp"
 
 #include "pgms/LKP/consult_menu.hpp"
+#include "routines/CBX.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -20,7 +22,7 @@ class LKPW0016 : public ConsultMenu<LKPW0016, ResourceConsultMenu> {
 public:
     LKPW0016() : ConsultMenu(kSpec) {}
 
-    static constexpr MenuSpec menu{"PGMS\\CBX\\CBXP0029.DLL", "RECURSO", kAnyCallMode};
+    static constexpr MenuSpec menu{routines::CBXP0029, "RECURSO", kAnyCallMode};
     static constexpr KeyField check_keys[] = {{2, 15, offsetof(B, resource)}};
     static constexpr BlockField check_fields[] = {{offsetof(B, resource), 15}, {offsetof(B, abbreviation), 20}};
     static constexpr Opening openings[] = {
@@ -43,7 +45,7 @@ public:
         {'P', "WIN-LKPW0016", &LKPW0016::open_consult},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0016, kSpec.frame, "PGMS\\LKP\\LKPW0016.DLL");
+ERP_REGISTER_SCREEN(LKPW0016, kSpec.frame, routines::LKPW0016);
 
 }  // namespace lkpw0016_local
 }  // namespace erp::lkp

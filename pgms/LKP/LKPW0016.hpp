@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/consult_menu.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -20,6 +21,6 @@ static_assert(sizeof(ResourceConsultMenu) == 5830);
 static_assert(offsetof(ResourceConsultMenu, resource) == 249);
 
 inline constexpr std::string_view kResourceMenuScreenset = "PGMS\\LKP\\LKPW0016";
-inline constexpr std::string_view kResourceMenuPath = "PGMS\\LKP\\LKPW0016.DLL";
+inline constexpr std::string_view kResourceMenuPath = routines::LKPW0016;
 
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "pgms/LKP/LKPW0017.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -49,7 +50,7 @@ public:
         {'C', "IMPRIMIR", &LKPW0017::print},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0017, kSpec.frame, "PGMS\\LKP\\LKPW0017.DLL");
+ERP_REGISTER_SCREEN(LKPW0017, kSpec.frame, routines::LKPW0017);
 
 }  // namespace lkpw0017_local
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -28,6 +29,6 @@ static_assert(offsetof(ClassificationWindow, code) == 200);
 static_assert(offsetof(ClassificationWindow, rows) == 255);
 
 inline constexpr std::string_view kClassificationScreenset = "PGMS\\LKP\\LKPW0017";
-inline constexpr std::string_view kClassificationPath = "PGMS\\LKP\\LKPW0017.DLL";
+inline constexpr std::string_view kClassificationPath = routines::LKPW0017;
 
 }  // namespace erp::lkp

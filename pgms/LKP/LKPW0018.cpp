@@ -7,6 +7,7 @@
 #include "pgms/LKP/LKPW0018.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -125,7 +126,7 @@ public:
         {'C', "IMPRIMIR", &LKPW0018::print},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0018, kSpec.frame, "PGMS\\LKP\\LKPW0018.DLL");
+ERP_REGISTER_SCREEN(LKPW0018, kSpec.frame, routines::LKPW0018);
 
 }  // namespace lkpw0018_local
 }  // namespace erp::lkp

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -35,6 +36,6 @@ static_assert(offsetof(ActivityWindow, chosen) == 376);
 static_assert(offsetof(ActivityWindow, rows) == 459);
 
 inline constexpr std::string_view kActivityScreenset = "PGMS\\LKP\\LKPW0018";
-inline constexpr std::string_view kActivityPath = "PGMS\\LKP\\LKPW0018.DLL";
+inline constexpr std::string_view kActivityPath = routines::LKPW0018;
 
 }  // namespace erp::lkp

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "pgms/LKP/detail_window.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -25,7 +27,7 @@ constexpr WindowSpec kSpec = [] {
     s.wait_operation_alone = true;
     return s;
 }();
-constexpr std::string_view kValueColumns = "PGMS\\CHK\\CHK00029.DLL";
+constexpr std::string_view kValueColumns = routines::CHK00029;
 constexpr std::size_t kColumns = 10, kColumnWidth = 19;
 }  // namespace
 
@@ -76,7 +78,7 @@ public:
         {'C', "ATUALIZA-DADOS", &LKPW0019::refresh},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0019, kSpec.frame, "PGMS\\LKP\\LKPW0019.DLL");
+ERP_REGISTER_SCREEN(LKPW0019, kSpec.frame, routines::LKPW0019);
 
 }  // namespace lkpw0019_local
 }  // namespace erp::lkp

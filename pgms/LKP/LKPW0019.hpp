@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -55,6 +56,6 @@ static_assert(offsetof(QuotationWindow, columns) == 722);
 static_assert(offsetof(QuotationWindow, date_rule) == 972);
 
 inline constexpr std::string_view kQuotationScreenset = "PGMS\\LKP\\LKPW0019";
-inline constexpr std::string_view kQuotationPath = "PGMS\\LKP\\LKPW0019.DLL";
+inline constexpr std::string_view kQuotationPath = routines::LKPW0019;
 
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include "pgms/LKP/LKPW0020.hpp"
 
 #include "pgms/LKP/detail_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -51,7 +52,7 @@ public:
         {'C', "ATUALIZA-DADOS", &LKPW0020::refresh},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0020, kSpec.frame, "PGMS\\LKP\\LKPW0020.DLL");
+ERP_REGISTER_SCREEN(LKPW0020, kSpec.frame, routines::LKPW0020);
 
 }  // namespace lkpw0020_local
 }  // namespace erp::lkp

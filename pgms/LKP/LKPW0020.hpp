@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -50,6 +51,6 @@ static_assert(offsetof(ItemSalesWindow, item) == 163);
 static_assert(offsetof(ItemSalesWindow, accounts) == 457);
 
 inline constexpr std::string_view kItemSalesScreenset = "PGMS\\LKP\\LKPW0020";
-inline constexpr std::string_view kItemSalesPath = "PGMS\\LKP\\LKPW0020.DLL";
+inline constexpr std::string_view kItemSalesPath = routines::LKPW0020;
 
 }  // namespace erp::lkp

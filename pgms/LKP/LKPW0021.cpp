@@ -6,6 +6,7 @@
 #include "pgms/LKP/LKPW0021.hpp"
 
 #include "pgms/LKP/cursor_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -57,7 +58,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0021::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0021, kSpec.frame, "PGMS\\LKP\\LKPW0021.DLL");
+ERP_REGISTER_SCREEN(LKPW0021, kSpec.frame, routines::LKPW0021);
 
 }  // namespace lkpw0021_local
 }  // namespace erp::lkp

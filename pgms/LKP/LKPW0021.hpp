@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -41,6 +42,6 @@ static_assert(offsetof(GuideListWindow, call_mode) == 177);
 static_assert(offsetof(GuideListWindow, rows) == 364);
 
 inline constexpr std::string_view kGuideListScreenset = "PGMS\\LKP\\LKPW0021";
-inline constexpr std::string_view kGuideListPath = "PGMS\\LKP\\LKPW0021.DLL";
+inline constexpr std::string_view kGuideListPath = routines::LKPW0021;
 
 }  // namespace erp::lkp

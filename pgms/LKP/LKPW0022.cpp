@@ -4,6 +4,7 @@
 #include "pgms/LKP/LKPW0022.hpp"
 
 #include "pgms/LKP/cursor_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -50,7 +51,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0022::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0022, kSpec.frame, "PGMS\\LKP\\LKPW0022.DLL");
+ERP_REGISTER_SCREEN(LKPW0022, kSpec.frame, routines::LKPW0022);
 
 }  // namespace lkpw0022_local
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -40,8 +41,8 @@ struct InterfaceLinesWindow : RecordBytes<InterfaceLinesWindow> {
 static_assert(sizeof(InterfaceLinesWindow) == 3367);
 
 inline constexpr std::string_view kInterfaceListScreenset = "PGMS\\LKP\\LKPW0022";
-inline constexpr std::string_view kInterfaceListPath = "PGMS\\LKP\\LKPW0022.DLL";
+inline constexpr std::string_view kInterfaceListPath = routines::LKPW0022;
 inline constexpr std::string_view kInterfaceLinesScreenset = "PGMS\\LKP\\LKPW0023";
-inline constexpr std::string_view kInterfaceLinesPath = "PGMS\\LKP\\LKPW0023.DLL";
+inline constexpr std::string_view kInterfaceLinesPath = routines::LKPW0023;
 
 }  // namespace erp::lkp

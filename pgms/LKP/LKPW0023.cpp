@@ -5,6 +5,7 @@
 #include "pgms/LKP/LKPW0022.hpp"
 
 #include "pgms/LKP/cursor_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -47,7 +48,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0023::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0023, kSpec.frame, "PGMS\\LKP\\LKPW0023.DLL");
+ERP_REGISTER_SCREEN(LKPW0023, kSpec.frame, routines::LKPW0023);
 
 }  // namespace lkpw0023_local
 }  // namespace erp::lkp

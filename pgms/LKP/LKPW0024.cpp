@@ -7,6 +7,7 @@
 #include "pgms/LKP/LKPW0024.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -51,7 +52,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0024::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0024, kSpec.frame, "PGMS\\LKP\\LKPW0024.DLL");
+ERP_REGISTER_SCREEN(LKPW0024, kSpec.frame, routines::LKPW0024);
 
 }  // namespace lkpw0024_local
 }  // namespace erp::lkp

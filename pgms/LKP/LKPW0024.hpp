@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -101,6 +102,6 @@ static_assert(offsetof(ImportDeclarationsWindow, tax_base) == 377);
 static_assert(offsetof(ImportDeclarationsWindow, rows) == 425);
 
 inline constexpr std::string_view kImportDeclarationsScreenset = "PGMS\\LKP\\LKPW0024";
-inline constexpr std::string_view kImportDeclarationsPath = "PGMS\\LKP\\LKPW0024.DLL";
+inline constexpr std::string_view kImportDeclarationsPath = routines::LKPW0024;
 
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "pgms/LKP/LKPW0025.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -39,7 +40,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0025::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0025, kSpec.frame, "PGMS\\LKP\\LKPW0025.DLL");
+ERP_REGISTER_SCREEN(LKPW0025, kSpec.frame, routines::LKPW0025);
 
 }  // namespace lkpw0025_local
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/LKPW0024.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -26,6 +27,6 @@ static_assert(offsetof(ImportAdditionsWindow, declaration) == 377);
 static_assert(offsetof(ImportAdditionsWindow, rows) == 392);
 
 inline constexpr std::string_view kImportAdditionsScreenset = "PGMS\\LKP\\LKPW0025";
-inline constexpr std::string_view kImportAdditionsPath = "PGMS\\LKP\\LKPW0025.DLL";
+inline constexpr std::string_view kImportAdditionsPath = routines::LKPW0025;
 
 }  // namespace erp::lkp

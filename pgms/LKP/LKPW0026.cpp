@@ -5,6 +5,7 @@
 #include "pgms/LKP/LKPW0026.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -46,7 +47,7 @@ public:
         {'C', "DEVOLVE", &LKPW0026::hand_back_choice},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0026, kSpec.frame, "PGMS\\LKP\\LKPW0026.DLL");
+ERP_REGISTER_SCREEN(LKPW0026, kSpec.frame, routines::LKPW0026);
 
 }  // namespace lkpw0026_local
 }  // namespace erp::lkp

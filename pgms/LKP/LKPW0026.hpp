@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -38,6 +39,6 @@ static_assert(offsetof(NonConformityWindow, chosen) == 272);
 static_assert(offsetof(NonConformityWindow, rows) == 280);
 
 inline constexpr std::string_view kNonConformityScreenset = "PGMS\\LKP\\LKPW0026";
-inline constexpr std::string_view kNonConformityPath = "PGMS\\LKP\\LKPW0026.DLL";
+inline constexpr std::string_view kNonConformityPath = routines::LKPW0026;
 
 }  // namespace erp::lkp

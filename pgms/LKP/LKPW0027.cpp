@@ -5,6 +5,7 @@
 #include "pgms/LKP/LKPW0027.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -76,7 +77,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0027::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0027, kSpec.frame, "PGMS\\LKP\\LKPW0027.DLL");
+ERP_REGISTER_SCREEN(LKPW0027, kSpec.frame, routines::LKPW0027);
 
 }  // namespace lkpw0027_local
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -30,6 +31,6 @@ static_assert(offsetof(CommodityItemsWindow, commodity) == 215);
 static_assert(offsetof(CommodityItemsWindow, rows) == 320);
 
 inline constexpr std::string_view kCommodityItemsScreenset = "PGMS\\LKP\\LKPW0027";
-inline constexpr std::string_view kCommodityItemsPath = "PGMS\\LKP\\LKPW0027.DLL";
+inline constexpr std::string_view kCommodityItemsPath = routines::LKPW0027;
 
 }  // namespace erp::lkp

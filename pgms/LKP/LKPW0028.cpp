@@ -5,6 +5,7 @@
 #include "pgms/LKP/LKPW0028.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -37,7 +38,7 @@ public:
         {'C', "DEVOLVE", &LKPW0028::hand_back_choice},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0028, kSpec.frame, "PGMS\\LKP\\LKPW0028.DLL");
+ERP_REGISTER_SCREEN(LKPW0028, kSpec.frame, routines::LKPW0028);
 
 }  // namespace lkpw0028_local
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -28,6 +29,6 @@ static_assert(offsetof(QualificationWindow, chosen) == 228);
 static_assert(offsetof(QualificationWindow, rows) == 230);
 
 inline constexpr std::string_view kQualificationScreenset = "PGMS\\LKP\\LKPW0028";
-inline constexpr std::string_view kQualificationPath = "PGMS\\LKP\\LKPW0028.DLL";
+inline constexpr std::string_view kQualificationPath = routines::LKPW0028;
 
 }  // namespace erp::lkp

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -63,7 +64,7 @@ public:
         {'C', "DEVOLVE", &LKPW0029::hand_back_choice},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0029, kSpec.frame, "PGMS\\LKP\\LKPW0029.DLL");
+ERP_REGISTER_SCREEN(LKPW0029, kSpec.frame, routines::LKPW0029);
 
 }  // namespace lkpw0029_local
 }  // namespace erp::lkp

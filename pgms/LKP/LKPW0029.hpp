@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -39,6 +40,6 @@ static_assert(offsetof(ItemAccountsWindow, picked_accounts) == 456);
 static_assert(offsetof(ItemAccountsWindow, rows) == 566);
 
 inline constexpr std::string_view kItemAccountsScreenset = "PGMS\\LKP\\LKPW0029";
-inline constexpr std::string_view kItemAccountsPath = "PGMS\\LKP\\LKPW0029.DLL";
+inline constexpr std::string_view kItemAccountsPath = routines::LKPW0029;
 
 }  // namespace erp::lkp

@@ -6,6 +6,7 @@
 #include "pgms/LKP/LKPW0032.hpp"
 
 #include "pgms/LKP/detail_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -48,8 +49,8 @@ public:
 
 using LKPW0032 = InvoiceObservations<Observations>;
 using LKPW0031 = InvoiceObservations<AdditionalInformation>;
-ERP_REGISTER_SCREEN(LKPW0032, Observations::spec.frame, "PGMS\\LKP\\LKPW0032.DLL");
-ERP_REGISTER_SCREEN(LKPW0031, AdditionalInformation::spec.frame, "PGMS\\LKP\\LKPW0031.DLL");
+ERP_REGISTER_SCREEN(LKPW0032, Observations::spec.frame, routines::LKPW0032);
+ERP_REGISTER_SCREEN(LKPW0031, AdditionalInformation::spec.frame, routines::LKPW0031);
 
 }  // namespace lkpw0032_local
 }  // namespace erp::lkp

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -35,8 +36,8 @@ static_assert(offsetof(InvoiceObservationsWindow, invoice_type) == 163);
 static_assert(offsetof(InvoiceObservationsWindow, rows) == 258);
 
 inline constexpr std::string_view kInvoiceObservationsScreenset = "PGMS\\LKP\\LKPW0032";
-inline constexpr std::string_view kInvoiceObservationsPath = "PGMS\\LKP\\LKPW0032.DLL";
+inline constexpr std::string_view kInvoiceObservationsPath = routines::LKPW0032;
 inline constexpr std::string_view kInvoiceInformationScreenset = "PGMS\\LKP\\LKPW0031";
-inline constexpr std::string_view kInvoiceInformationPath = "PGMS\\LKP\\LKPW0031.DLL";
+inline constexpr std::string_view kInvoiceInformationPath = routines::LKPW0031;
 
 }  // namespace erp::lkp

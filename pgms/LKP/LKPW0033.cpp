@@ -6,6 +6,7 @@
 #include "pgms/LKP/LKPW0033.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -41,7 +42,7 @@ public:
         {'C', "MONTA-GRUPO", &LKPW0033::page_group},
     });
 };
-ERP_REGISTER_SCREEN(LKPW0033, kSpec.frame, "PGMS\\LKP\\LKPW0033.DLL");
+ERP_REGISTER_SCREEN(LKPW0033, kSpec.frame, routines::LKPW0033);
 
 }  // namespace lkpw0033_local
 }  // namespace erp::lkp

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 
@@ -36,6 +37,6 @@ static_assert(offsetof(ReferencedDocumentsWindow, cgc) == 232);
 static_assert(offsetof(ReferencedDocumentsWindow, rows) == 279);
 
 inline constexpr std::string_view kReferencedDocumentsScreenset = "PGMS\\LKP\\LKPW0033";
-inline constexpr std::string_view kReferencedDocumentsPath = "PGMS\\LKP\\LKPW0033.DLL";
+inline constexpr std::string_view kReferencedDocumentsPath = routines::LKPW0033;
 
 }  // namespace erp::lkp

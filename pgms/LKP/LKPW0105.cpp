@@ -7,6 +7,7 @@
 #include "pgms/LKP/LKPW0105.hpp"
 
 #include "pgms/LKP/list_window.hpp"
+#include "routines/LKP.hpp"
 
 namespace erp::lkp {
 namespace lkpw0105_local {
@@ -40,7 +41,7 @@ public:
     });
 };
 
-ERP_REGISTER_SCREEN(LKPW0105, kSpec.frame, "PGMS\\LKP\\LKPW0105.DLL");
+ERP_REGISTER_SCREEN(LKPW0105, kSpec.frame, routines::LKPW0105);
 
 }  // namespace lkpw0105_local
 }  // namespace erp::lkp

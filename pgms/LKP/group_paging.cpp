@@ -4,6 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
+
 namespace erp::lkp {
 
 GroupArea::GroupArea(std::span<char> bytes, std::size_t rows, std::size_t width)
@@ -131,12 +134,12 @@ std::string edited(Reading& r, std::string_view path, std::string_view code, con
 
 std::string edited_quantity(Reading& r, std::string_view code, const Decimal& value,
                             std::size_t width) {
-    return edited(r, "PGMS\\STDR0009.DLL", code, value, 10, width);
+    return edited(r, routines::STDR0009, code, value, 10, width);
 }
 
 std::string edited_value(Reading& r, std::string_view code, const Decimal& value,
                          std::size_t width) {
-    return edited(r, "PGMS\\STDR0010.DLL", code, value, 8, width);
+    return edited(r, routines::STDR0010, code, value, 8, width);
 }
 
 Decimal item_stock(Reading& r, const ArgView& item, char kind, const ArgView& user) {
@@ -148,7 +151,7 @@ Decimal item_stock(Reading& r, const ArgView& item, char kind, const ArgView& us
     text_store(batch, "%");
     std::memset(date, '0', sizeof date);
     std::memset(quantity, '0', sizeof quantity);
-    r.call("PGMS\\CHK\\CHK00085.DLL", function, key, item, location, batch, date, quantity,
+    r.call(routines::CHK00085, function, key, item, location, batch, date, quantity,
            stock_kind, flag, user, r.result(), r.company(), r.unit(), r.database_type(),
            r.env_handle(), r.conn_handle());
     r.set_result(0);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
+
 namespace erp::lkp {
 
 namespace {
-constexpr std::string_view kConverter = "PGMS\\STDR0018.DLL";
-constexpr std::string_view kFineConverter = "PGMS\\STDR0017.DLL";
-constexpr std::string_view kQuantityConverter = "PGMS\\STDR0016.DLL";
+constexpr std::string_view kConverter = routines::STDR0018;
+constexpr std::string_view kFineConverter = routines::STDR0017;
+constexpr std::string_view kQuantityConverter = routines::STDR0016;
 }  // namespace
 
 // ------------------------------------------------------------------ Row
@@ -316,7 +319,7 @@ void fill_table(Reading& r, const TableView& t, const db::SqlBuilder& sql) {
 namespace erp::lkp {
 
 namespace {
-constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
+constexpr std::string_view kRecordLock = routines::CHK00250;
 constexpr std::size_t kSessionFields = 5;
 }  // namespace
 

@@ -399,9 +399,6 @@ private:
     char window_id_[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 };
 
-// The call path of a reader: "PGMS\LKP\<id>.DLL".
-#define ERP_LKP_PATH(id) "PGMS\\LKP\\" id ".DLL"
-
 // ------------------------------------------------- routines by function code
 //
 // The shared routines (validation routines and document readers called by
@@ -493,9 +490,6 @@ private:
 // document" must not give that answer when it could not look.
 enum class Found : std::uint8_t { row, none, failed };
 Found read_one_checked(Reading& r, const db::SqlBuilder& sql, Row& row);
-
-// The call path of a shared routine: "PGMS\CHK\<id>.DLL".
-#define ERP_CHK_PATH(id) "PGMS\\CHK\\" id ".DLL"
 
 // ------------------------------------------------------------ table readers
 //
@@ -771,8 +765,5 @@ private:
         }
     }
 };
-
-// The call path of a receiving-note reader: "PGMS\MTL\<id>.DLL".
-#define ERP_MTL_PATH(id) "PGMS\\MTL\\" id ".DLL"
 
 }  // namespace erp::lkp

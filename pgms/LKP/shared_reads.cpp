@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "routines/CHK.hpp"
+
 namespace erp::lkp {
 
 db::SqlBuilder& invoice_lines(Reading& r, db::SqlBuilder& sql) {
@@ -83,7 +85,7 @@ void partner_short_name(Reading& r, const ArgView& type, const ArgView& code,
                         const ArgView& short_name) {
     char function[1] = {'C'};
     char company_tax[15], person_tax[11], kind[1], name[55], text15[15], a[2], b[2], c[2];
-    r.call("PGMS\\CHK\\CHK00028.DLL", function, type, code, company_tax, person_tax, kind, name,
+    r.call(routines::CHK00028, function, type, code, company_tax, person_tax, kind, name,
            short_name, text15, a, b, c, r.result(), r.database_type(), r.env_handle(),
            r.conn_handle());
 }

@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "pgms/MTL/stock_analysis.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::mtl {
@@ -217,7 +219,7 @@ private:
         Num<3> line = r.line;
         Num<2> count;
         std::string table(50 * 48, ' ');
-        call("PGMS\\CHK\\CHK00093.DLL", note, line, count, table, run_->batch().company(), run_->batch().unit(),
+        call(routines::CHK00093, note, line, count, table, run_->batch().company(), run_->batch().unit(),
              run_->batch().database_type(), run_->batch().env(), run_->batch().conn());
         Decimal remaining = pending;
         const auto n = count.is_numeric() ? std::min<std::int64_t>(count.value().to_int64(), 50) : 0;
@@ -407,7 +409,7 @@ private:
 
     AnalysisRun* run_ = nullptr;
 };
-ERP_REGISTER_PROGRAM(MTLI0002, "PGMS\\MTL\\MTLI0002.DLL");
+ERP_REGISTER_PROGRAM(MTLI0002, routines::MTLI0002);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "pgms/MTL/stock_analysis.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::mtl {
@@ -208,7 +209,7 @@ private:
     Row row_;
     std::size_t items_ = 0;
 };
-ERP_REGISTER_PROGRAM(MTLI0003, "PGMS\\MTL\\MTLI0003.DLL");
+ERP_REGISTER_PROGRAM(MTLI0003, routines::MTLI0003);
 
 }  // namespace
 

@@ -31,6 +31,9 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/note_window.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 
@@ -277,7 +280,7 @@ private:
         std::memcpy(cnpj.b, r.text(kPartnerCnpj).data(), 15);
         std::memcpy(cpf.b, r.text(kPartnerCpf).data(), 11);
         Text<18> tax_id;
-        call("PGMS\\STDR0011.DLL", kind, cnpj, cpf, tax_id);
+        call(routines::STDR0011, kind, cnpj, cpf, tax_id);
         h4_ = image({{1, r.text(kPartnerType)},
                      {2, r.text(kSupplierCode)},
                      {8, "-"},
@@ -450,14 +453,14 @@ private:
         std::memcpy(note.b, h.text(kNoteNumber).data(), 10);
         Num<10, 2> total;
         instalments_.clear();
-        call("PGMS\\CHK\\CHK00065.DLL", note, total, instalments_.count, instalments_.table, run_->company(),
+        call(routines::CHK00065, note, total, instalments_.count, instalments_.table, run_->company(),
              run_->unit(), run_->database_type(), run_->env(), run_->conn());
         Text<1> function("1");
         bills_.clear();
-        call("PGMS\\CHK\\CHK00246.DLL", function, note, bills_.count, bills_.table, run_->company(), run_->unit(),
+        call(routines::CHK00246, function, note, bills_.count, bills_.table, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         bill_instalments_.clear();
-        call("PGMS\\CHK\\CHK00245.DLL", note, bill_instalments_.count, bill_instalments_.table, run_->company(),
+        call(routines::CHK00245, note, bill_instalments_.count, bill_instalments_.table, run_->company(),
              run_->unit(), run_->database_type(), run_->env(), run_->conn());
     }
 
@@ -495,7 +498,7 @@ private:
             Text<20> short_name;
             Text<15> state_registration;
             Text<2> status, state, country;
-            call("PGMS\\CHK\\CHK00028.DLL", function, type, carrier, cnpj, cpf, kind, name, short_name,
+            call(routines::CHK00028, function, type, carrier, cnpj, cpf, kind, name, short_name,
                  state_registration, status, state, country, run_->result_code(), run_->database_type(), run_->env(),
                  run_->conn());
             // An unknown carrier neither stops the print nor changes the run's result.
@@ -546,7 +549,7 @@ private:
         std::memcpy(number.b, note.data(), 10);
         Text<3> key(line);
         texts_.clear();
-        call("PGMS\\CHK\\CHK00244.DLL", function, number, key, texts_.count, texts_.table, run_->result_code(),
+        call(routines::CHK00244, function, number, key, texts_.count, texts_.table, run_->result_code(),
              run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
         return texts_.size();
     }
@@ -670,6 +673,6 @@ private:
 
 }  // namespace
 
-ERP_REGISTER_PROGRAM(MTLI0007, "PGMS\\MTL\\MTLI0007.DLL");
+ERP_REGISTER_PROGRAM(MTLI0007, routines::MTLI0007);
 
 }  // namespace erp::mtl

@@ -5,6 +5,7 @@
 // NF-e and CT-e reader (nfe_reader.hpp).
 #include "pgms/MTL/import_frame.hpp"
 #include "pgms/MTL/nfe_reader.hpp"
+#include "routines/MTL.hpp"
 
 namespace erp::mtl {
 
@@ -12,6 +13,6 @@ class MTLI0011 : public ImportProgram {
 public:
     MTLI0011() : ImportProgram(nfe_import_spec()) {}
 };
-ERP_REGISTER_PROGRAM(MTLI0011, "PGMS\\MTL\\MTLI0011.DLL");
+ERP_REGISTER_PROGRAM(MTLI0011, routines::MTLI0011);
 
 }  // namespace erp::mtl

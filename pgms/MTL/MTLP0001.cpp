@@ -21,6 +21,9 @@
 
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::mtl {
 namespace {
@@ -29,10 +32,10 @@ using B = Mtlp0001Block;
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0001.DLL";
-inline constexpr std::string_view kPost = "PGMS\\CHK\\CHK00226.DLL";
-inline constexpr std::string_view kCosts = "PGMS\\CHK\\CHK00012.DLL";
-inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kReader = routines::MTLV0001;
+inline constexpr std::string_view kPost = routines::CHK00226;
+inline constexpr std::string_view kCosts = routines::CHK00012;
+inline constexpr std::string_view kDateRange = routines::STDR0006;
 
 inline constexpr int kMsgBeforeCostClosing = 147;  // "Data não pode ser menor que a do Fechamento de custos"
 inline constexpr int kMsgAboveOrigin = 663;        // "Quantidade a Devolver maior que a Quantidade Origem"
@@ -436,6 +439,6 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(MTLP0001, kMtlp0001Spec, "PGMS\\MTL\\MTLP0001.DLL");
+ERP_REGISTER_SCREEN(MTLP0001, kMtlp0001Spec, routines::MTLP0001);
 
 }  // namespace erp::mtl

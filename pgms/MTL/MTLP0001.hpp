@@ -11,6 +11,7 @@
 
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -126,6 +127,6 @@ inline constexpr frame::FrameSpec kMtlp0001Spec{
     .releases_locks = true,
     .ends_on_file_error = false,
 };
-inline constexpr std::string_view kMtlp0001Path = "PGMS\\MTL\\MTLP0001.DLL";
+inline constexpr std::string_view kMtlp0001Path = routines::MTLP0001;
 
 }  // namespace erp::mtl

@@ -26,6 +26,8 @@
 
 #include "pgms/MTL/stock_frame.hpp"
 #include "pgms/frame/lookups.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::mtl {
@@ -36,19 +38,19 @@ using B = Mtlp0004Block;
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0004.DLL";
-inline constexpr std::string_view kNextNumber = "PGMS\\CHK\\CHK00027.DLL";
-inline constexpr std::string_view kMovement = "PGMS\\CHK\\CHK00089.DLL";
-inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
-inline constexpr std::string_view kCapacity = "PGMS\\CHK\\CHK00058.DLL";
-inline constexpr std::string_view kPositionStock = "PGMS\\CHK\\CHK00085.DLL";
-inline constexpr std::string_view kLotCheck = "PGMS\\CHK\\CHK00086.DLL";
-inline constexpr std::string_view kAvailable = "PGMS\\CHK\\CHK00134.DLL";
-inline constexpr std::string_view kLocationAccess = "PGMS\\CHK\\CHK00192.DLL";
-inline constexpr std::string_view kLocation = "PGMS\\CHK\\CHK00209.DLL";
-inline constexpr std::string_view kItemInLocation = "PGMS\\CHK\\CHK00211.DLL";
-inline constexpr std::string_view kLotDates = "PGMS\\CHK\\CHK00214.DLL";
+inline constexpr std::string_view kReader = routines::MTLV0004;
+inline constexpr std::string_view kNextNumber = routines::CHK00027;
+inline constexpr std::string_view kMovement = routines::CHK00089;
+inline constexpr std::string_view kItemFlags = routines::CHK00019;
+inline constexpr std::string_view kQuantityOut = routines::CHK00030;
+inline constexpr std::string_view kCapacity = routines::CHK00058;
+inline constexpr std::string_view kPositionStock = routines::CHK00085;
+inline constexpr std::string_view kLotCheck = routines::CHK00086;
+inline constexpr std::string_view kAvailable = routines::CHK00134;
+inline constexpr std::string_view kLocationAccess = routines::CHK00192;
+inline constexpr std::string_view kLocation = routines::CHK00209;
+inline constexpr std::string_view kItemInLocation = routines::CHK00211;
+inline constexpr std::string_view kLotDates = routines::CHK00214;
 inline constexpr std::string_view kTextWindow = "GENP0019";
 
 inline constexpr int kMsgNotChecked = 3;           // "Registro não cadastrado"
@@ -665,7 +667,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(MTLP0004, kMtlp0004Spec, "PGMS\\MTL\\MTLP0004.DLL");
+ERP_REGISTER_SCREEN(MTLP0004, kMtlp0004Spec, routines::MTLP0004);
 
 }  // namespace mtlp0004_local
 }  // namespace erp::mtl

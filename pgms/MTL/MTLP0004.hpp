@@ -14,6 +14,7 @@
 
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -146,6 +147,6 @@ inline constexpr frame::FrameSpec kMtlp0004Spec{
     .releases_locks = true,
     .ends_on_file_error = false,
 };
-inline constexpr std::string_view kMtlp0004Path = "PGMS\\MTL\\MTLP0004.DLL";
+inline constexpr std::string_view kMtlp0004Path = routines::MTLP0004;
 
 }  // namespace erp::mtl

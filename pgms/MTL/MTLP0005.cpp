@@ -35,6 +35,11 @@
 #include <string>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/MTL.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {
@@ -43,20 +48,20 @@ namespace {
 
 using frame::SessionView;
 
-inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
-inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
-inline constexpr std::string_view kStockDocument = "PGMS\\CHK\\CHK00203.DLL";
-inline constexpr std::string_view kStockSettings = "PGMS\\CHK\\CHK00097.DLL";
-inline constexpr std::string_view kReturnsLedger = "PGMS\\CHK\\CHK00038.DLL";
-inline constexpr std::string_view kStockExits = "PGMS\\CHK\\CHK00234.DLL";
-inline constexpr std::string_view kLotInsert = "PGMS\\INS\\DA046N02.DLL";
-inline constexpr std::string_view kLotUpdate = "PGMS\\UPD\\DA046C01.DLL";
-inline constexpr std::string_view kLotDelete = "PGMS\\DEL\\DA046R01.DLL";
-inline constexpr std::string_view kLinkInsert = "PGMS\\INS\\DA051N01.DLL";
-inline constexpr std::string_view kLinkUpdate = "PGMS\\UPD\\DA051C01.DLL";
-inline constexpr std::string_view kLinkDelete = "PGMS\\DEL\\DA051R01.DLL";
-inline constexpr std::string_view kMaterialUpdate = "PGMS\\UPD\\DA049C03.DLL";
-inline constexpr std::string_view kReferenceInsert = "PGMS\\INS\\DA052N01.DLL";
+inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
+inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
+inline constexpr std::string_view kStockDocument = routines::CHK00203;
+inline constexpr std::string_view kStockSettings = routines::CHK00097;
+inline constexpr std::string_view kReturnsLedger = routines::CHK00038;
+inline constexpr std::string_view kStockExits = routines::CHK00234;
+inline constexpr std::string_view kLotInsert = routines::DA046N02;
+inline constexpr std::string_view kLotUpdate = routines::DA046C01;
+inline constexpr std::string_view kLotDelete = routines::DA046R01;
+inline constexpr std::string_view kLinkInsert = routines::DA051N01;
+inline constexpr std::string_view kLinkUpdate = routines::DA051C01;
+inline constexpr std::string_view kLinkDelete = routines::DA051R01;
+inline constexpr std::string_view kMaterialUpdate = routines::DA049C03;
+inline constexpr std::string_view kReferenceInsert = routines::DA052N01;
 
 inline constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
 inline constexpr int kMsgZeroQuantity = 345;     // "Quantidade não pode ser igual a zeros"
@@ -617,7 +622,7 @@ public:
         {'B', "VNDANFCD", &MTLP0005::release_invoice},
     });
 };
-ERP_REGISTER_SCREEN(MTLP0005, kMtlp0005Spec, "PGMS\\MTL\\MTLP0005.DLL");
+ERP_REGISTER_SCREEN(MTLP0005, kMtlp0005Spec, routines::MTLP0005);
 
 }  // namespace
 }  // namespace mtlp0005_local

@@ -12,6 +12,7 @@
 
 #include "pgms/MTL/MTLV0005.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -131,6 +132,6 @@ inline constexpr frame::FrameSpec kMtlp0005Spec{
     .releases_locks = true,
     .ends_on_file_error = true,
 };
-inline constexpr std::string_view kMtlp0005Path = "PGMS\\MTL\\MTLP0005.DLL";
+inline constexpr std::string_view kMtlp0005Path = routines::MTLP0005;
 
 }  // namespace erp::mtl

@@ -12,6 +12,7 @@
 // the note this screen holds: the number "NUMERO-NRM" loaded without a
 // refusal, or the new note CHK00202 accepted (inserted once).
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "routines/MTL.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 namespace {
@@ -1185,7 +1186,7 @@ void MTLP0006::inspection_lock() {
 }
 
 namespace {
-ERP_REGISTER_SCREEN(MTLP0006, kMtlp0006Spec, "PGMS\\MTL\\MTLP0006.DLL");
+ERP_REGISTER_SCREEN(MTLP0006, kMtlp0006Spec, routines::MTLP0006);
 }  // namespace
 
 }  // namespace erp::mtl::mtlp0006_local

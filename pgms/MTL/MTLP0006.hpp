@@ -13,6 +13,7 @@
 #include "pgms/MTL/MTLP0006_line.hpp"
 #include "pgms/MTL/MTLV0006.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -143,6 +144,6 @@ inline constexpr frame::FrameSpec kMtlp0006Spec{
     .releases_locks = true,
     .ends_on_file_error = false,
 };
-inline constexpr std::string_view kMtlp0006Path = "PGMS\\MTL\\MTLP0006.DLL";
+inline constexpr std::string_view kMtlp0006Path = routines::MTLP0006;
 
 }  // namespace erp::mtl

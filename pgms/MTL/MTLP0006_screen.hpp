@@ -15,6 +15,12 @@
 
 #include "pgms/MTL/MTLP0006_taxes.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/db/runner.hpp"
 
@@ -28,58 +34,58 @@ void put_digits(F& field, std::string_view digits) {
     std::memcpy(field.data(), digits.data(), std::min(field.size(), digits.size()));
 }
 
-inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00158.DLL";
-inline constexpr std::string_view kUnitTexts = "PGMS\\CHK\\CHK00143.DLL";
-inline constexpr std::string_view kHeading = "PGMS\\CHK\\CHK00108.DLL";
-inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00144.DLL";
-inline constexpr std::string_view kCustomer = "PGMS\\CHK\\CHK00053.DLL";
-inline constexpr std::string_view kStateCheck = "PGMS\\CHK\\CHK00230.DLL";
-inline constexpr std::string_view kCostRecord = "PGMS\\CHK\\CHK00096.DLL";
-inline constexpr std::string_view kUnitParameters121 = "PGMS\\CHK\\CHK00121.DLL";
-inline constexpr std::string_view kUnitParameters = "PGMS\\CHK\\CHK00097.DLL";
-inline constexpr std::string_view kUnitRecord103 = "PGMS\\CHK\\CHK00103.DLL";
-inline constexpr std::string_view kFreightList = "PGMS\\CBX\\CBXP0020.DLL";
-inline constexpr std::string_view kTaxationList = "PGMS\\CBX\\CBXP0030.DLL";
-inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
-inline constexpr std::string_view kInspectionCheck = "PGMS\\CHK\\CHK00210.DLL";
-inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00193.DLL";
-inline constexpr std::string_view kSupplierTaxes = "PGMS\\CHK\\CHK00064.DLL";
-inline constexpr std::string_view kDuplicateInvoice = "PGMS\\CHK\\CHK00248.DLL";
-inline constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
-inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA048N01.DLL";
-inline constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA048C01.DLL";
-inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA048R01.DLL";
-inline constexpr std::string_view kNoteLineDelete = "PGMS\\DEL\\DA049R02.DLL";
-inline constexpr std::string_view kPayables = "PGMS\\CHK\\CHK00114.DLL";
-inline constexpr std::string_view kFreight = "PGMS\\CHK\\CHK00091.DLL";
-inline constexpr std::string_view kObservationDelete = "PGMS\\DEL\\DA050R01.DLL";
-inline constexpr std::string_view kObservationInsert = "PGMS\\INS\\DA050N01.DLL";
-inline constexpr std::string_view kCheckDigit = "PGMS\\STDR0031.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
-inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
-inline constexpr std::string_view kTimeCheck = "PGMS\\STDR0008.DLL";
-inline constexpr std::string_view kLineLedger = "PGMS\\CHK\\CHK00038.DLL";
-inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
-inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
-inline constexpr std::string_view kInspection = "PGMS\\CHK\\CHK00036.DLL";
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kUnitRecord = routines::CHK00158;
+inline constexpr std::string_view kUnitTexts = routines::CHK00143;
+inline constexpr std::string_view kHeading = routines::CHK00108;
+inline constexpr std::string_view kCompany = routines::CHK00144;
+inline constexpr std::string_view kCustomer = routines::CHK00053;
+inline constexpr std::string_view kStateCheck = routines::CHK00230;
+inline constexpr std::string_view kCostRecord = routines::CHK00096;
+inline constexpr std::string_view kUnitParameters121 = routines::CHK00121;
+inline constexpr std::string_view kUnitParameters = routines::CHK00097;
+inline constexpr std::string_view kUnitRecord103 = routines::CHK00103;
+inline constexpr std::string_view kFreightList = routines::CBXP0020;
+inline constexpr std::string_view kTaxationList = routines::CBXP0030;
+inline constexpr std::string_view kNumberCheck = routines::CHK00202;
+inline constexpr std::string_view kInspectionCheck = routines::CHK00210;
+inline constexpr std::string_view kLineCheck = routines::CHK00193;
+inline constexpr std::string_view kSupplierTaxes = routines::CHK00064;
+inline constexpr std::string_view kDuplicateInvoice = routines::CHK00248;
+inline constexpr std::string_view kLock = routines::CHK00250;
+inline constexpr std::string_view kHeaderInsert = routines::DA048N01;
+inline constexpr std::string_view kHeaderUpdate = routines::DA048C01;
+inline constexpr std::string_view kHeaderDelete = routines::DA048R01;
+inline constexpr std::string_view kNoteLineDelete = routines::DA049R02;
+inline constexpr std::string_view kPayables = routines::CHK00114;
+inline constexpr std::string_view kFreight = routines::CHK00091;
+inline constexpr std::string_view kObservationDelete = routines::DA050R01;
+inline constexpr std::string_view kObservationInsert = routines::DA050N01;
+inline constexpr std::string_view kCheckDigit = routines::STDR0031;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kDateRange = routines::STDR0006;
+inline constexpr std::string_view kDateTimeCheck = routines::STDR0005;
+inline constexpr std::string_view kTimeCheck = routines::STDR0008;
+inline constexpr std::string_view kLineLedger = routines::CHK00038;
+inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
+inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
+inline constexpr std::string_view kInspection = routines::CHK00036;
 inline constexpr int kMsgInspectionInUse = 2055;  // "RIR Sendo Utilizado por outro usuário"
-inline constexpr std::string_view kOtherDocuments = "PGMS\\CHK\\CHK00123.DLL";
-inline constexpr std::string_view kNoteType = "PGMS\\CHK\\CHK00232.DLL";
-inline constexpr std::string_view kSeries = "PGMS\\CHK\\CHK00237.DLL";
-inline constexpr std::string_view kNature = "PGMS\\CHK\\CHK00239.DLL";
-inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-inline constexpr std::string_view kPartnerFlag = "PGMS\\CHK\\CHK00045.DLL";
-inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
-inline constexpr std::string_view kCnpjCheck = "PGMS\\STDR0003.DLL";
-inline constexpr std::string_view kCpfCheck = "PGMS\\STDR0004.DLL";
+inline constexpr std::string_view kOtherDocuments = routines::CHK00123;
+inline constexpr std::string_view kNoteType = routines::CHK00232;
+inline constexpr std::string_view kSeries = routines::CHK00237;
+inline constexpr std::string_view kNature = routines::CHK00239;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kPartnerFlag = routines::CHK00045;
+inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
+inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
+inline constexpr std::string_view kCpfCheck = routines::STDR0004;
 inline constexpr int kMsgNumberRequired = 210;     // "Número da Nota Fiscal é Obrigatório"
 inline constexpr int kMsgFreightTerms = 2022;      // "NRM possui Conh. de Frete, Condição de Entrega inválida"
 inline constexpr int kMsgReturnNote = 2084;        // "Operação inválida para NRM de Devolução"
 inline constexpr int kMsgOwnIssueNote = 2085;      // "Operação inválida para NRM de Emissão Própria"
-inline constexpr std::string_view kNoteLines = "PGMS\\CHK\\CHK00067.DLL";
-inline constexpr std::string_view kOtherPartyGoods = "PGMS\\CHK\\CHK00083.DLL";
+inline constexpr std::string_view kNoteLines = routines::CHK00067;
+inline constexpr std::string_view kOtherPartyGoods = routines::CHK00083;
 inline constexpr int kMsgFromEntryInvoice = 1819;  // "NRM Gerada a partir de uma Nota Fiscal de Entrada"
 inline constexpr int kMsgReferenced = 2087;        // "NRM referenciada a uma Nota Fiscal"
 inline constexpr int kMsgConfirmedLines = 409;     // "NRM Possui linhas já confirmadas, não pode excluir"
@@ -92,26 +98,26 @@ inline constexpr int kMsgBeforeClosing = 147;   // "Data não pode ser menor que
 inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyModel = 20, kKeySeries = 22,
                              kKeyNumber = 25, kKeyEmission = 34, kKeyDigit = 43;
 
-inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kOverDelivery = "PGMS\\CHK\\CHK00016.DLL";
-inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
-inline constexpr std::string_view kService = "PGMS\\CHK\\CHK00098.DLL";
-inline constexpr std::string_view kItemTaxes = "PGMS\\CHK\\CHK00025.DLL";
-inline constexpr std::string_view kOrderLine = "PGMS\\CHK\\CHK00115.DLL";
-inline constexpr std::string_view kInstalment = "PGMS\\CHK\\CHK00078.DLL";
-inline constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
-inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
-inline constexpr std::string_view kReturnCheck = "PGMS\\CHK\\CHK00229.DLL";
-inline constexpr std::string_view kOrderHeader = "PGMS\\CHK\\CHK00149.DLL";
-inline constexpr std::string_view kSameSupplier = "PGMS\\CHK\\CHK00150.DLL";
-inline constexpr std::string_view kItemTypeCheck = "PGMS\\CHK\\CHK00018.DLL";
-inline constexpr std::string_view kItemFlagsCheck = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kStateRate = "PGMS\\CHK\\CHK00084.DLL";
-inline constexpr std::string_view kDayNumber = "PGMS\\STDR0022.DLL";
-inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA049N01.DLL";
-inline constexpr std::string_view kLineUpdate = "PGMS\\UPD\\DA049C01.DLL";
-inline constexpr std::string_view kLineDelete = "PGMS\\DEL\\DA049R01.DLL";
+inline constexpr std::string_view kItem = routines::CHK00002;
+inline constexpr std::string_view kItemFlags = routines::CHK00003;
+inline constexpr std::string_view kOverDelivery = routines::CHK00016;
+inline constexpr std::string_view kItemFiscal = routines::CHK00189;
+inline constexpr std::string_view kService = routines::CHK00098;
+inline constexpr std::string_view kItemTaxes = routines::CHK00025;
+inline constexpr std::string_view kOrderLine = routines::CHK00115;
+inline constexpr std::string_view kInstalment = routines::CHK00078;
+inline constexpr std::string_view kExchangeRate = routines::CHK00042;
+inline constexpr std::string_view kApplication = routines::CHK00007;
+inline constexpr std::string_view kReturnCheck = routines::CHK00229;
+inline constexpr std::string_view kOrderHeader = routines::CHK00149;
+inline constexpr std::string_view kSameSupplier = routines::CHK00150;
+inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;
+inline constexpr std::string_view kItemFlagsCheck = routines::CHK00019;
+inline constexpr std::string_view kStateRate = routines::CHK00084;
+inline constexpr std::string_view kDayNumber = routines::STDR0022;
+inline constexpr std::string_view kLineInsert = routines::DA049N01;
+inline constexpr std::string_view kLineUpdate = routines::DA049C01;
+inline constexpr std::string_view kLineDelete = routines::DA049R01;
 inline constexpr int kMsgZeroQuantity = 315;     // "Quantidade Recebida não pode ser igual a zeros"
 inline constexpr int kMsgBelowConfirmed = 1080;  // "Quantidade Menor que a já Confirmada no Estoque"
 inline constexpr int kMsgReturnedDiffers = 1825; // "Qtd. Recebida não pode ser diferente do total da Devolução"

@@ -11,19 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::mtl {
 
 namespace {
 
-inline constexpr std::string_view kFiscalCodeSettings = "PGMS\\CHK\\CHK00165.DLL";
-inline constexpr std::string_view kTaxProposal = "PGMS\\CHK\\CHK00171.DLL";
-inline constexpr std::string_view kItemBilling = "PGMS\\CHK\\CHK00073.DLL";
-inline constexpr std::string_view kOriginCheck = "PGMS\\CHK\\CHK00092.DLL";
-inline constexpr std::string_view kTaxationList = "PGMS\\CBX\\CBXP0030.DLL";
-inline constexpr std::string_view kIpiSituation = "PGMS\\CHK\\CHK00135.DLL";
-inline constexpr std::string_view kPisCofinsSituation = "PGMS\\CHK\\CHK00137.DLL";
+inline constexpr std::string_view kFiscalCodeSettings = routines::CHK00165;
+inline constexpr std::string_view kTaxProposal = routines::CHK00171;
+inline constexpr std::string_view kItemBilling = routines::CHK00073;
+inline constexpr std::string_view kOriginCheck = routines::CHK00092;
+inline constexpr std::string_view kTaxationList = routines::CBXP0030;
+inline constexpr std::string_view kIpiSituation = routines::CHK00135;
+inline constexpr std::string_view kPisCofinsSituation = routines::CHK00137;
 
 // Messages of the tax events.
 inline constexpr int kMsgIcmsBase = 213;

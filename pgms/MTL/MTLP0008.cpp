@@ -23,6 +23,11 @@
 
 #include "pgms/MTL/MTLV0008.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {
@@ -31,10 +36,10 @@ namespace {
 
 using frame::SessionView;
 
-inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kEditor = "PGMS\\CHK\\CHK00008.DLL";
-inline constexpr std::string_view kObservationDelete = "PGMS\\DEL\\DA050R01.DLL";
-inline constexpr std::string_view kObservationInsert = "PGMS\\INS\\DA050N01.DLL";
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kEditor = routines::CHK00008;
+inline constexpr std::string_view kObservationDelete = routines::DA050R01;
+inline constexpr std::string_view kObservationInsert = routines::DA050N01;
 inline constexpr std::string_view kTopics = "GENP0014";
 inline constexpr std::string_view kNoteLookup = "LKPW0094";
 inline constexpr int kMsgNotStored = 3;  // "Registro não cadastrado": nothing was stored
@@ -268,7 +273,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(MTLP0008, kMtlp0008Spec, "PGMS\\MTL\\MTLP0008.DLL");
+ERP_REGISTER_SCREEN(MTLP0008, kMtlp0008Spec, routines::MTLP0008);
 
 }  // namespace mtlp0008_local
 }  // namespace erp::mtl

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -81,6 +82,6 @@ inline constexpr frame::FrameSpec kMtlp0008Spec{
     .settings_store = frame::SettingsStore::company_unit,
     .wait_form = frame::WaitForm::with_help,
 };
-inline constexpr std::string_view kMtlp0008Path = "PGMS\\MTL\\MTLP0008.DLL";
+inline constexpr std::string_view kMtlp0008Path = routines::MTLP0008;
 
 }  // namespace erp::mtl

@@ -26,6 +26,11 @@
 #include <string>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {
@@ -34,12 +39,12 @@ namespace {
 
 using frame::SessionView;
 
-inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kTaxIdFormat = "PGMS\\STDR0011.DLL";
-inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
-inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
-inline constexpr std::string_view kReferenceDelete = "PGMS\\DEL\\DA052R01.DLL";
-inline constexpr std::string_view kReferenceInsert = "PGMS\\INS\\DA052N01.DLL";
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kTaxIdFormat = routines::STDR0011;
+inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
+inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
+inline constexpr std::string_view kReferenceDelete = routines::DA052R01;
+inline constexpr std::string_view kReferenceInsert = routines::DA052N01;
 
 inline constexpr int kMsgNotStored = 3;       // "Registro não cadastrado"
 inline constexpr int kMsgTooMany = 597;       // "Limite Máximo de ocorrências excedido"
@@ -375,7 +380,7 @@ public:
         {'B', "ADMANRMC", &MTLP0009::release_note},
     });
 };
-ERP_REGISTER_SCREEN(MTLP0009, kMtlp0009Spec, "PGMS\\MTL\\MTLP0009.DLL");
+ERP_REGISTER_SCREEN(MTLP0009, kMtlp0009Spec, routines::MTLP0009);
 
 }  // namespace
 }  // namespace mtlp0009_local

@@ -10,6 +10,7 @@
 
 #include "pgms/MTL/MTLV0009.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -96,6 +97,6 @@ inline constexpr frame::FrameSpec kMtlp0009Spec{
     .releases_locks = true,
     .ends_on_file_error = true,
 };
-inline constexpr std::string_view kMtlp0009Path = "PGMS\\MTL\\MTLP0009.DLL";
+inline constexpr std::string_view kMtlp0009Path = routines::MTLP0009;
 
 }  // namespace erp::mtl

@@ -23,6 +23,12 @@
 
 #include "pgms/MTL/entry_situations.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
@@ -33,72 +39,72 @@ namespace erp::mtl {
 namespace mtlp0010_local {
 namespace {
 
-inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00144.DLL";
-inline constexpr std::string_view kUser = "PGMS\\CHK\\CHK00031.DLL";
-inline constexpr std::string_view kRecord97 = "PGMS\\CHK\\CHK00097.DLL";
-inline constexpr std::string_view kRecord143 = "PGMS\\CHK\\CHK00143.DLL";
-inline constexpr std::string_view kRecord142 = "PGMS\\CHK\\CHK00142.DLL";
-inline constexpr std::string_view kRecord96 = "PGMS\\CHK\\CHK00096.DLL";
-inline constexpr std::string_view kRecord121 = "PGMS\\CHK\\CHK00121.DLL";
-inline constexpr std::string_view kRecord103 = "PGMS\\CHK\\CHK00103.DLL";
-inline constexpr std::string_view kPartnerTypes = "PGMS\\CBX\\CBXP0019.DLL";
-inline constexpr std::string_view kCnpjCheck = "PGMS\\STDR0003.DLL";
-inline constexpr std::string_view kCpfCheck = "PGMS\\STDR0004.DLL";
-inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
-inline constexpr std::string_view kNoteHeaders = "PGMS\\CHK\\CHK00066.DLL";
-inline constexpr std::string_view kPartnerFlag = "PGMS\\CHK\\CHK00045.DLL";
-inline constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
-inline constexpr std::string_view kLockRelease = "PGMS\\DEL\\DA019R01.DLL";
-inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
-inline constexpr std::string_view kNoteType = "PGMS\\CHK\\CHK00232.DLL";
-inline constexpr std::string_view kDelivery = "PGMS\\CHK\\CHK00068.DLL";
-inline constexpr std::string_view kSeries = "PGMS\\CHK\\CHK00237.DLL";
-inline constexpr std::string_view kFreight = "PGMS\\CHK\\CHK00091.DLL";
-inline constexpr std::string_view kDuplicateInvoice = "PGMS\\CHK\\CHK00248.DLL";
-inline constexpr std::string_view kNature = "PGMS\\CHK\\CHK00239.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
-inline constexpr std::string_view kInvoiceHeaders = "PGMS\\CHK\\CHK00155.DLL";
-inline constexpr std::string_view kDocument = "PGMS\\CHK\\CHK00186.DLL";
-inline constexpr std::string_view kHeaderWriter = "PGMS\\INS\\DA048N03.DLL";
-inline constexpr std::string_view kObservationWriter = "PGMS\\INS\\DA050N01.DLL";
-inline constexpr std::string_view kAttachmentWriter = "PGMS\\INS\\DA047N01.DLL";
-inline constexpr std::string_view kReferenceWriter = "PGMS\\INS\\DA052N01.DLL";
-inline constexpr std::string_view kLineWriter = "PGMS\\INS\\DA049N03.DLL";
-inline constexpr std::string_view kInstalmentWriter = "PGMS\\INS\\DA044N01.DLL";
-inline constexpr std::string_view kNoteLines = "PGMS\\CHK\\CHK00067.DLL";
-inline constexpr std::string_view kPayables = "PGMS\\CHK\\CHK00114.DLL";
-inline constexpr std::string_view kInterfaceRemover = "PGMS\\DEL\\DA066R01.DLL";
-inline constexpr std::string_view kFilePath = "PGMS\\STDR0002.DLL";
-inline constexpr std::string_view kSupplierItem = "PGMS\\CHK\\CHK00050.DLL";
-inline constexpr std::string_view kReturnItem = "PGMS\\CHK\\CHK00260.DLL";
-inline constexpr std::string_view kItemByCode = "PGMS\\CHK\\CHK00043.DLL";
-inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kOverDelivery = "PGMS\\CHK\\CHK00016.DLL";
-inline constexpr std::string_view kOrderHeader = "PGMS\\CHK\\CHK00149.DLL";
-inline constexpr std::string_view kSameSupplier = "PGMS\\CHK\\CHK00150.DLL";
-inline constexpr std::string_view kOrderLine = "PGMS\\CHK\\CHK00115.DLL";
-inline constexpr std::string_view kInstalment = "PGMS\\CHK\\CHK00078.DLL";
-inline constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
-inline constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
-inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
-inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kItemTypeCheck = "PGMS\\CHK\\CHK00018.DLL";
-inline constexpr std::string_view kItemFlagsCheck = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
-inline constexpr std::string_view kDestination = "PGMS\\CHK\\CHK00098.DLL";
-inline constexpr std::string_view kClassification = "PGMS\\CHK\\CHK00025.DLL";
-inline constexpr std::string_view kTaxSituations = "PGMS\\CHK\\CHK00171.DLL";
-inline constexpr std::string_view kPisCofinsSituation = "PGMS\\CHK\\CHK00137.DLL";
-inline constexpr std::string_view kIpiSituation = "PGMS\\CHK\\CHK00135.DLL";
-inline constexpr std::string_view kItemBilling = "PGMS\\CHK\\CHK00073.DLL";
-inline constexpr std::string_view kOrigin = "PGMS\\CHK\\CHK00092.DLL";
-inline constexpr std::string_view kIcmsSituation = "PGMS\\CHK\\CHK00090.DLL";
-inline constexpr std::string_view kSimplifiedSituation = "PGMS\\CHK\\CHK00166.DLL";
-inline constexpr std::string_view kReturnLine = "PGMS\\CHK\\CHK00229.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00212.DLL";
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kCompany = routines::CHK00144;
+inline constexpr std::string_view kUser = routines::CHK00031;
+inline constexpr std::string_view kRecord97 = routines::CHK00097;
+inline constexpr std::string_view kRecord143 = routines::CHK00143;
+inline constexpr std::string_view kRecord142 = routines::CHK00142;
+inline constexpr std::string_view kRecord96 = routines::CHK00096;
+inline constexpr std::string_view kRecord121 = routines::CHK00121;
+inline constexpr std::string_view kRecord103 = routines::CHK00103;
+inline constexpr std::string_view kPartnerTypes = routines::CBXP0019;
+inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
+inline constexpr std::string_view kCpfCheck = routines::STDR0004;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
+inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
+inline constexpr std::string_view kPartnerFlag = routines::CHK00045;
+inline constexpr std::string_view kLock = routines::CHK00250;
+inline constexpr std::string_view kLockRelease = routines::DA019R01;
+inline constexpr std::string_view kNumberCheck = routines::CHK00202;
+inline constexpr std::string_view kNoteType = routines::CHK00232;
+inline constexpr std::string_view kDelivery = routines::CHK00068;
+inline constexpr std::string_view kSeries = routines::CHK00237;
+inline constexpr std::string_view kFreight = routines::CHK00091;
+inline constexpr std::string_view kDuplicateInvoice = routines::CHK00248;
+inline constexpr std::string_view kNature = routines::CHK00239;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kDateRange = routines::STDR0006;
+inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
+inline constexpr std::string_view kDocument = routines::CHK00186;
+inline constexpr std::string_view kHeaderWriter = routines::DA048N03;
+inline constexpr std::string_view kObservationWriter = routines::DA050N01;
+inline constexpr std::string_view kAttachmentWriter = routines::DA047N01;
+inline constexpr std::string_view kReferenceWriter = routines::DA052N01;
+inline constexpr std::string_view kLineWriter = routines::DA049N03;
+inline constexpr std::string_view kInstalmentWriter = routines::DA044N01;
+inline constexpr std::string_view kNoteLines = routines::CHK00067;
+inline constexpr std::string_view kPayables = routines::CHK00114;
+inline constexpr std::string_view kInterfaceRemover = routines::DA066R01;
+inline constexpr std::string_view kFilePath = routines::STDR0002;
+inline constexpr std::string_view kSupplierItem = routines::CHK00050;
+inline constexpr std::string_view kReturnItem = routines::CHK00260;
+inline constexpr std::string_view kItemByCode = routines::CHK00043;
+inline constexpr std::string_view kItem = routines::CHK00002;
+inline constexpr std::string_view kOverDelivery = routines::CHK00016;
+inline constexpr std::string_view kOrderHeader = routines::CHK00149;
+inline constexpr std::string_view kSameSupplier = routines::CHK00150;
+inline constexpr std::string_view kOrderLine = routines::CHK00115;
+inline constexpr std::string_view kInstalment = routines::CHK00078;
+inline constexpr std::string_view kExchangeRate = routines::CHK00042;
+inline constexpr std::string_view kFiscalCode = routines::CHK00165;
+inline constexpr std::string_view kApplication = routines::CHK00007;
+inline constexpr std::string_view kItemFlags = routines::CHK00003;
+inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;
+inline constexpr std::string_view kItemFlagsCheck = routines::CHK00019;
+inline constexpr std::string_view kItemFiscal = routines::CHK00189;
+inline constexpr std::string_view kDestination = routines::CHK00098;
+inline constexpr std::string_view kClassification = routines::CHK00025;
+inline constexpr std::string_view kTaxSituations = routines::CHK00171;
+inline constexpr std::string_view kPisCofinsSituation = routines::CHK00137;
+inline constexpr std::string_view kIpiSituation = routines::CHK00135;
+inline constexpr std::string_view kItemBilling = routines::CHK00073;
+inline constexpr std::string_view kOrigin = routines::CHK00092;
+inline constexpr std::string_view kIcmsSituation = routines::CHK00090;
+inline constexpr std::string_view kSimplifiedSituation = routines::CHK00166;
+inline constexpr std::string_view kReturnLine = routines::CHK00229;
+inline constexpr std::string_view kItemCheck = routines::CHK00212;
 
 inline constexpr int kMsgInUse = 1;              // "Registro Sendo Utilizado por outro usuário"
 inline constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
@@ -2184,7 +2190,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(MTLP0010, kMtlp0010Spec, "PGMS\\MTL\\MTLP0010.DLL");
+ERP_REGISTER_SCREEN(MTLP0010, kMtlp0010Spec, routines::MTLP0010);
 
 }  // namespace mtlp0010_local
 }  // namespace erp::mtl

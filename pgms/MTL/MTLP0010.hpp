@@ -14,6 +14,7 @@
 
 #include "pgms/MTL/MTLV0010.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -348,7 +349,7 @@ inline constexpr frame::FrameSpec kMtlp0010Spec{
     .releases_locks = true,
     .ends_on_file_error = true,
 };
-inline constexpr std::string_view kMtlp0010Path = "PGMS\\MTL\\MTLP0010.DLL";
+inline constexpr std::string_view kMtlp0010Path = routines::MTLP0010;
 
 // The month folder an imported file moves to: the file must lie in a folder
 // named "ESPERA"; the target is the folder "YYYYMM" of the note date beside

@@ -20,6 +20,8 @@
 
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
 
 namespace erp::mtl {
 namespace mtlp0012_local {
@@ -29,8 +31,8 @@ using B = Mtlp0012Block;
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0012.DLL";
-inline constexpr std::string_view kPost = "PGMS\\CHK\\CHK00037.DLL";
+inline constexpr std::string_view kReader = routines::MTLV0012;
+inline constexpr std::string_view kPost = routines::CHK00037;
 
 inline constexpr int kMsgAboveLocation = 346;  // "Quantidade não pode ser maior que a da Localização"
 inline constexpr int kMsgNoStock = 532;        // "Não existe Estoque Disponível para este Item"
@@ -451,7 +453,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(MTLP0012, kMtlp0012Spec, "PGMS\\MTL\\MTLP0012.DLL");
+ERP_REGISTER_SCREEN(MTLP0012, kMtlp0012Spec, routines::MTLP0012);
 
 }  // namespace mtlp0012_local
 }  // namespace erp::mtl

@@ -11,6 +11,7 @@
 
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -134,6 +135,6 @@ inline constexpr frame::FrameSpec kMtlp0012Spec{
     .releases_locks = true,
     .ends_on_file_error = false,
 };
-inline constexpr std::string_view kMtlp0012Path = "PGMS\\MTL\\MTLP0012.DLL";
+inline constexpr std::string_view kMtlp0012Path = routines::MTLP0012;
 
 }  // namespace erp::mtl

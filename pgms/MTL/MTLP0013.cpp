@@ -20,6 +20,8 @@
 
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
 
 namespace erp::mtl {
 namespace mtlp0013_local {
@@ -29,10 +31,10 @@ using B = Mtlp0013Block;
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\MTL\\MTLV0013.DLL";
-inline constexpr std::string_view kPost = "PGMS\\CHK\\CHK00219.DLL";
-inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kLotCheck = "PGMS\\CHK\\CHK00086.DLL";
+inline constexpr std::string_view kReader = routines::MTLV0013;
+inline constexpr std::string_view kPost = routines::CHK00219;
+inline constexpr std::string_view kItemFlags = routines::CHK00019;
+inline constexpr std::string_view kLotCheck = routines::CHK00086;
 
 inline constexpr int kMsgAboveOrigin = 346;     // "Quantidade não pode ser maior que a da Localização"
 inline constexpr int kMsgNoStock = 532;         // "Não existe Estoque Disponível para este Item"
@@ -577,7 +579,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(MTLP0013, kMtlp0013Spec, "PGMS\\MTL\\MTLP0013.DLL");
+ERP_REGISTER_SCREEN(MTLP0013, kMtlp0013Spec, routines::MTLP0013);
 
 }  // namespace mtlp0013_local
 }  // namespace erp::mtl

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
@@ -190,6 +191,6 @@ inline constexpr frame::FrameSpec kMtlp0013Spec{
     .releases_locks = true,
     .ends_on_file_error = false,
 };
-inline constexpr std::string_view kMtlp0013Path = "PGMS\\MTL\\MTLP0013.DLL";
+inline constexpr std::string_view kMtlp0013Path = routines::MTLP0013;
 
 }  // namespace erp::mtl

@@ -29,6 +29,8 @@
 
 #include <algorithm>
 
+#include "routines/MTL.hpp"
+
 namespace erp::mtl {
 
 using namespace erp::lkp;
@@ -231,7 +233,7 @@ public:
                                                              {"MONTA-DEV-NFF", &MTLV0005::lots}};
 };
 
-ERP_REGISTER_PROGRAM(MTLV0005, ERP_MTL_PATH("MTLV0005"));
+ERP_REGISTER_PROGRAM(MTLV0005, routines::MTLV0005);
 
 static_assert(std::size(MTLV0005::Parameters::widths) == kMtlv0005Parameters);
 

@@ -8,11 +8,12 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
 
-inline constexpr std::string_view kMtlv0005Path = "PGMS\\MTL\\MTLV0005.DLL";
+inline constexpr std::string_view kMtlv0005Path = routines::MTLV0005;
 
 // Parameters, counted from 1: the operation, the note and its line, the
 // line's twelve fields, the invoice (type, number, line), the invoice

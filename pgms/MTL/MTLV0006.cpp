@@ -38,6 +38,7 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/MTL/MTLV0006.hpp"
+#include "routines/MTL.hpp"
 
 namespace erp::mtl {
 
@@ -411,7 +412,7 @@ private:
     }
 };
 
-ERP_REGISTER_PROGRAM(MTLV0006, ERP_MTL_PATH("MTLV0006"));
+ERP_REGISTER_PROGRAM(MTLV0006, routines::MTLV0006);
 
 constexpr std::size_t declared_width() {
     std::size_t sum = 0;

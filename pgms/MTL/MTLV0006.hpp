@@ -12,12 +12,13 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
 
-inline constexpr std::string_view kMtlv0006Path = "PGMS\\MTL\\MTLV0006.DLL";
+inline constexpr std::string_view kMtlv0006Path = routines::MTLV0006;
 
 // LINE-ENTRY, 186 bytes: one note line, in the row its line number gives.
 struct LineEntry {

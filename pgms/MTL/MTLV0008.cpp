@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "pgms/LKP/shared_reads.hpp"
+#include "routines/MTL.hpp"
 
 namespace erp::mtl {
 
@@ -85,7 +86,7 @@ public:
                                                              {"OBSERVACAO-NRM", &MTLV0008::lines}};
 };
 
-ERP_REGISTER_PROGRAM(MTLV0008, ERP_MTL_PATH("MTLV0008"));
+ERP_REGISTER_PROGRAM(MTLV0008, routines::MTLV0008);
 
 static_assert(std::size(MTLV0008::Parameters::widths) == kMtlv0008Parameters);
 

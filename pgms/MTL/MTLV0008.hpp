@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/MTL.hpp"
 
 namespace erp::mtl {
 
-inline constexpr std::string_view kMtlv0008Path = "PGMS\\MTL\\MTLV0008.DLL";
+inline constexpr std::string_view kMtlv0008Path = routines::MTLV0008;
 
 // Parameters, counted from 1: the operation, the note, the nine header
 // fields, the line key, the observation table, then RECORD-MODE, USER-ID,

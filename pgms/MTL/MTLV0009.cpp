@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+#include "routines/MTL.hpp"
+
 namespace erp::mtl {
 
 using namespace erp::lkp;
@@ -148,6 +150,6 @@ public:
         {"NUMERO-NRM", &MTLV0009::header}, {"REFERENCIADAS", &MTLV0009::references}};
 };
 
-ERP_REGISTER_PROGRAM(MTLV0009, ERP_MTL_PATH("MTLV0009"));
+ERP_REGISTER_PROGRAM(MTLV0009, routines::MTLV0009);
 
 }  // namespace erp::mtl

@@ -12,11 +12,12 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
 
-inline constexpr std::string_view kMtlv0009Path = "PGMS\\MTL\\MTLV0009.DLL";
+inline constexpr std::string_view kMtlv0009Path = routines::MTLV0009;
 
 // REFERENCE-ROW, 155 bytes: one referenced invoice (kind "E" or "S") or
 // receiving note (kind "N").

@@ -41,6 +41,10 @@
 #include <ranges>
 #include <string>
 
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
 
@@ -627,7 +631,7 @@ void MTLV0010::orders(NoteReading& r) {
     std::memset(stamp, ' ', sizeof stamp);
     ArgView company = r.company(), unit = r.unit(), type = r.database_type();
     ArgView env = r.env_handle(), conn = r.conn_handle();
-    r.call("PGMS\\STDR0033.DLL", stamp, company, unit, type, env, conn);
+    r.call(routines::STDR0033, stamp, company, unit, type, env, conn);
     r.rc = 0;
     const std::string today(stamp, 8);
     if (!valid_date_ymd(today)) return;
@@ -708,7 +712,7 @@ bool MTLV0010::collect(NoteReading& r, OrderItem& entry, const InterfaceLine& li
             text_store(date, on);
             std::memset(rate, '0', sizeof rate);
             ArgView type_field = r.database_type(), env_field = r.env_handle(), conn_field = r.conn_handle();
-            r.call("PGMS\\CHK\\CHK00042.DLL", currency, date, rate, type_field, env_field, conn_field);
+            r.call(routines::CHK00042, currency, date, rate, type_field, env_field, conn_field);
             r.rc = 0;
             unit_value = (unit_value * display_value(rate, 4, false)).rounded(2);
         }
@@ -831,7 +835,7 @@ void MTLV0010::emails(NoteReading& r) {
             text_store(buyer, e.buyer.view());
             ArgView company = r.company(), unit = r.unit(), db_type = r.database_type();
             ArgView env = r.env_handle(), conn = r.conn_handle();
-            const int rc = r.call("PGMS\\INS\\DA011N01.DLL", event, type, number, note, item, user, email, buyer,
+            const int rc = r.call(routines::DA011N01, event, type, number, note, item, user, email, buyer,
                                   company, unit, db_type, env, conn);
             if (rc != 0) return r.set_result(rc > 0 && rc <= 99999 ? rc : kMsgReadFailed);
             break;
@@ -847,6 +851,6 @@ const NoteOperation<MTLV0010> MTLV0010::operations[9] = {
     {"ERROS-NRM", &MTLV0010::header_errors},
 };
 
-ERP_REGISTER_PROGRAM(MTLV0010, ERP_MTL_PATH("MTLV0010"));
+ERP_REGISTER_PROGRAM(MTLV0010, routines::MTLV0010);
 
 }  // namespace erp::mtl

@@ -9,11 +9,12 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {
 
-inline constexpr std::string_view kMtlv0010Path = "PGMS\\MTL\\MTLV0010.DLL";
+inline constexpr std::string_view kMtlv0010Path = routines::MTLV0010;
 
 // ------------------------------------------------------------ table rows
 

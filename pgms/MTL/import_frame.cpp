@@ -63,6 +63,9 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/transaction.hpp"
@@ -218,7 +221,7 @@ private:
         Text<1> f1;
         Text<15> f2;
         Text<2> f3, f4;
-        call("PGMS\\CHK\\CHK00144.DLL", code, second, number, name, cnpj_, cpf, f1, f2, f3, f4, run_.result_code(),
+        call(routines::CHK00144, code, second, number, name, cnpj_, cpf, f1, f2, f3, f4, run_.result_code(),
              run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
         return run_.result_is(0);
     }
@@ -234,7 +237,7 @@ private:
         Text<1> op("6"), mode("M");
         Text<8> program(spec_.program_id), table(kLockTable);
         Text<80> key = lock_key();
-        call("PGMS\\CHK\\CHK00250.DLL", op, mode, run_.user(), program, table, key, run_.result_code(),
+        call(routines::CHK00250, op, mode, run_.user(), program, table, key, run_.result_code(),
              run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
         locked_ = run_.result_is(0);
         return locked_;
@@ -244,7 +247,7 @@ private:
         Text<1> op("2");
         Text<8> program(spec_.program_id), table(kLockTable);
         Text<80> key = lock_key();
-        call("PGMS\\DEL\\DA019R01.DLL", op, run_.user(), program, table, key, run_.database_type(), run_.env(),
+        call(routines::DA019R01, op, run_.user(), program, table, key, run_.database_type(), run_.env(),
              run_.conn());
         locked_ = false;
     }
@@ -258,7 +261,7 @@ private:
         Num<5> result;
         for (;;) {
             name.clear();
-            call("PGMS\\STDR0020.DLL", mode, mask, name, result, run_.database_type(), run_.env(), run_.conn());
+            call(routines::STDR0020, mode, mask, name, result, run_.database_type(), run_.env(), run_.conn());
             if (result.view() != "00000") break;
             names_.emplace_back(name.trimmed());
             if (names_.size() >= spec_.file_limit) break;
@@ -284,7 +287,7 @@ private:
         if (f.message > 0) {
             Num<5> number;
             number.set(Decimal(f.message % 100000));
-            call("PGMS\\STDR0029.DLL", number, text);
+            call(routines::STDR0029, number, text);
         } else {
             text.set(utf8_to_latin1(f.text));
         }

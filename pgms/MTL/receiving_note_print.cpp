@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/edit.hpp"
@@ -210,7 +211,7 @@ Decimal cut_number(std::string_view text, int int_digits, int decimals) {
     }
     Text<18> in(text.substr(0, 18));
     SNum<10, 8> out;
-    call("PGMS\\STDR0018.DLL", in, out);
+    call(routines::STDR0018, in, out);
     if (!out.is_numeric()) return Decimal();
     // The kept digits as they stand in the 10.8 field, the sign (carried on
     // the eighth decimal) left behind.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/files/file_status.hpp"
@@ -298,7 +300,7 @@ void AnalysisRun::run(const pgms::PageHeading& heading, std::string_view line6_l
         Text<1> kind("N");
         Text<8> program(run_.program_id()), base(work_name_);
         Text<256> path;
-        call("PGMS\\STDR0039.DLL", kind, program, base, path, run_.database_type(), run_.env(), run_.conn());
+        call(routines::STDR0039, kind, program, base, path, run_.database_type(), run_.env(), run_.conn());
         work_ = std::make_unique<files::IndexedFile>(files::native_path(path.view()), work_record_,
                                                      files::KeySpec{0, work_key_, false});
         check_work(work_->open(files::OpenMode::output));
@@ -316,7 +318,7 @@ void AnalysisRun::run(const pgms::PageHeading& heading, std::string_view line6_l
         }
         check_work(work_->close());
         Text<1> mode("D");
-        call("PGMS\\STDR0019.DLL", mode, path, run_.database_type(), run_.env(), run_.conn());
+        call(routines::STDR0019, mode, path, run_.database_type(), run_.env(), run_.conn());
         if (!run_.finish_report(report, print_name_)) throw pgms::FileError{};
     });
     if (!ended) return;
@@ -333,7 +335,7 @@ std::vector<Component> AnalysisRun::components(std::string_view item, std::strin
     Num<8, 3> qty(quantity);
     Num<3> count;
     std::string table(29000, ' ');
-    call("PGMS\\CHK\\CHK00208.DLL", function, product, product_lot, qty, count, table, run_.company(), run_.unit(),
+    call(routines::CHK00208, function, product, product_lot, qty, count, table, run_.company(), run_.unit(),
          run_.database_type(), run_.env(), run_.conn());
     const auto n = std::min<std::int64_t>(count.value().to_int64(), 500);
     for (std::int64_t i = 0; i < n; ++i) {
@@ -354,13 +356,13 @@ std::vector<Component> AnalysisRun::components(std::string_view item, std::strin
         Text<40> t40;
         Num<8, 3> n1, n2, n3;
         Num<5> rc;
-        call("PGMS\\CHK\\CHK00002.DLL", f3, code, description, unit, type, t16a, commodity, t16b, t40, n1, n2, n3, rc,
+        call(routines::CHK00002, f3, code, description, unit, type, t16a, commodity, t16b, t40, n1, n2, n3, rc,
              run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
         Text<1> origin, a1, a4;
         Text<15> a15;
         Text<2> a2, a5, a6, user;
         Text<3> a3;
-        call("PGMS\\CHK\\CHK00003.DLL", f1, code, origin, a15, a2, a4, a3, a5, a6, user, rc, run_.company(),
+        call(routines::CHK00003, f1, code, origin, a15, a2, a4, a3, a5, a6, user, rc, run_.company(),
              run_.unit(), run_.database_type(), run_.env(), run_.conn());
         Text<1> p1, p2, p5, p9, p13, p25;
         Num<2, 2> p3, p20, p21;
@@ -369,7 +371,7 @@ std::vector<Component> AnalysisRun::components(std::string_view item, std::strin
         Num<8, 3> p7, q1, q2, q3, q4, q5, q6;
         Num<4> p8, p10, p11, p12;
         Text<2> planner;
-        call("PGMS\\CHK\\CHK00016.DLL", f3, code, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, q1, q2, q3,
+        call(routines::CHK00016, f3, code, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, q1, q2, q3,
              q4, q5, q6, p20, p21, planner, p25, rc, run_.company(), run_.unit(), run_.database_type(), run_.env(),
              run_.conn());
         c.description = description.str();
@@ -395,7 +397,7 @@ std::optional<LotReceipt> AnalysisRun::lot_receipt(std::string_view item, std::s
     Num<8, 3> quantity;
     Num<8> date;
     Num<5> rc;
-    call("PGMS\\CHK\\CHK00210.DLL", function, code, lot_code, note, line, supplier_type, supplier, invoice, quantity,
+    call(routines::CHK00210, function, code, lot_code, note, line, supplier_type, supplier, invoice, quantity,
          date, rc, run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
     if (rc.view() != "00000") return std::nullopt;
     return LotReceipt{note.str(), supplier_type.str(), supplier.str(), invoice.str()};

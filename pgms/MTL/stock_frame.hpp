@@ -31,6 +31,9 @@
 
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -82,20 +85,20 @@ constexpr const StockScreenSpec& stock_screen(std::string_view id) {
     throw "tela de estoque desconhecida";
 }
 
-inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kClosingDate = "PGMS\\CHK\\CHK00096.DLL";
-inline constexpr std::string_view kInstallation = "PGMS\\CHK\\CHK00108.DLL";
-inline constexpr std::string_view kTransferDefaults = "PGMS\\CHK\\CHK00142.DLL";
-inline constexpr std::string_view kCheckSwitches = "PGMS\\CHK\\CHK00097.DLL";
-inline constexpr std::string_view kDocumentCheck = "PGMS\\CHK\\CHK00203.DLL";
-inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kItemStockData = "PGMS\\CHK\\CHK00016.DLL";
-inline constexpr std::string_view kStockBracket = "PGMS\\CHK\\CHK00035.DLL";
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kClosingDate = routines::CHK00096;
+inline constexpr std::string_view kInstallation = routines::CHK00108;
+inline constexpr std::string_view kTransferDefaults = routines::CHK00142;
+inline constexpr std::string_view kCheckSwitches = routines::CHK00097;
+inline constexpr std::string_view kDocumentCheck = routines::CHK00203;
+inline constexpr std::string_view kApplication = routines::CHK00007;
+inline constexpr std::string_view kItemRead = routines::CHK00002;
+inline constexpr std::string_view kItemCheck = routines::CHK00003;
+inline constexpr std::string_view kItemStockData = routines::CHK00016;
+inline constexpr std::string_view kStockBracket = routines::CHK00035;
 using frame::kRecordLock;
-inline constexpr std::string_view kExitDocuments = "PGMS\\CBX\\CBXP0001.DLL";
-inline constexpr std::string_view kEntryDocuments = "PGMS\\CBX\\CBXP0014.DLL";
+inline constexpr std::string_view kExitDocuments = routines::CBXP0001;
+inline constexpr std::string_view kEntryDocuments = routines::CBXP0014;
 
 // The tables whose rows the stock screens lock: an item's stock positions
 // and a location.

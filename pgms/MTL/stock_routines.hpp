@@ -10,18 +10,19 @@
 
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/MTL/stock_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::mtl {
 
-inline constexpr std::string_view kQuantityOut = "PGMS\\CHK\\CHK00030.DLL";
-inline constexpr std::string_view kCapacity = "PGMS\\CHK\\CHK00058.DLL";
-inline constexpr std::string_view kPositionStock = "PGMS\\CHK\\CHK00085.DLL";
-inline constexpr std::string_view kDocumentNumber = "PGMS\\CHK\\CHK00101.DLL";
-inline constexpr std::string_view kAvailable = "PGMS\\CHK\\CHK00134.DLL";
-inline constexpr std::string_view kLocationAccess = "PGMS\\CHK\\CHK00192.DLL";
-inline constexpr std::string_view kLocationRead = "PGMS\\CHK\\CHK00209.DLL";
-inline constexpr std::string_view kItemInLocation = "PGMS\\CHK\\CHK00211.DLL";
-inline constexpr std::string_view kLotDates = "PGMS\\CHK\\CHK00214.DLL";
+inline constexpr std::string_view kQuantityOut = routines::CHK00030;
+inline constexpr std::string_view kCapacity = routines::CHK00058;
+inline constexpr std::string_view kPositionStock = routines::CHK00085;
+inline constexpr std::string_view kDocumentNumber = routines::CHK00101;
+inline constexpr std::string_view kAvailable = routines::CHK00134;
+inline constexpr std::string_view kLocationAccess = routines::CHK00192;
+inline constexpr std::string_view kLocationRead = routines::CHK00209;
+inline constexpr std::string_view kItemInLocation = routines::CHK00211;
+inline constexpr std::string_view kLotDates = routines::CHK00214;
 
 // What a check answered "00000" for: the values it saw.
 struct Checked {

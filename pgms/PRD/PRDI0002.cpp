@@ -27,6 +27,8 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/PRD.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
@@ -42,8 +44,8 @@ constexpr std::string_view kVersion = "01.02";
 constexpr std::string_view kTitle = "RELATORIO DE APONTAMENTOS POR OP - CONFERENCIA";
 constexpr std::string_view kParameterFile = "CPRLAPOP";
 constexpr std::string_view kPrintFile = "CPRRAPOP";
-constexpr std::string_view kNumericText = "PGMS\\STDR0018.DLL";
-constexpr std::string_view kHoursText = "PGMS\\STDR0041.DLL";
+constexpr std::string_view kNumericText = routines::STDR0018;
+constexpr std::string_view kHoursText = routines::STDR0041;
 constexpr std::size_t kStatementSize = 20000;
 constexpr std::size_t kWidth = 132;
 constexpr std::size_t kActivities = 99;
@@ -444,7 +446,7 @@ private:
     }
 };
 
-ERP_REGISTER_PROGRAM(PRDI0002, "PGMS\\PRD\\PRDI0002.DLL");
+ERP_REGISTER_PROGRAM(PRDI0002, routines::PRDI0002);
 
 constexpr std::string_view kSelect =
     "SELECT AAPON_MAQUINA,AAPON_DATA_INICIO,AAPON_HORA_INICIO,AAPON_NUM_OP,AAPON_NUM_OPERACAO,"

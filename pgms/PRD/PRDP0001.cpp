@@ -13,6 +13,11 @@
 #include <string>
 
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/PRD.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::prd {
@@ -23,32 +28,32 @@ using frame::KeyPiece;
 using frame::Lookup;
 using B = Prdp0001Block;
 
-inline constexpr std::string_view kReader = "PGMS\\PRD\\PRDV0001.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA002N01.DLL";
-inline constexpr std::string_view kInsertGroup = "PGMS\\CHK\\CHK00070.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA002C01.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\CHK\\CHK00184.DLL";
-inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kCostSettings = "PGMS\\CHK\\CHK00096.DLL";
-inline constexpr std::string_view kBookingSettings = "PGMS\\CHK\\CHK00074.DLL";
-inline constexpr std::string_view kResource = "PGMS\\CHK\\CHK00259.DLL";
-inline constexpr std::string_view kResourceSubcentre = "PGMS\\CHK\\CHK00055.DLL";
-inline constexpr std::string_view kWorkGroup = "PGMS\\CHK\\CHK00262.DLL";
-inline constexpr std::string_view kOverlap = "PGMS\\CHK\\CHK00051.DLL";
-inline constexpr std::string_view kShift = "PGMS\\CHK\\CHK00054.DLL";
-inline constexpr std::string_view kOperator = "PGMS\\CHK\\CHK00031.DLL";
-inline constexpr std::string_view kSubcentre = "PGMS\\CHK\\CHK00251.DLL";
-inline constexpr std::string_view kActivity = "PGMS\\CHK\\CHK00205.DLL";
-inline constexpr std::string_view kOrder = "PGMS\\CHK\\CHK00033.DLL";
-inline constexpr std::string_view kOrderEnd = "PGMS\\CHK\\CHK00047.DLL";
-inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00016.DLL";
-inline constexpr std::string_view kOperation = "PGMS\\CHK\\CHK00041.DLL";
-inline constexpr std::string_view kBooked = "PGMS\\CHK\\CHK00109.DLL";
-inline constexpr std::string_view kQualified = "PGMS\\CHK\\CHK00130.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
-inline constexpr std::string_view kDateRange = "PGMS\\STDR0006.DLL";
-inline constexpr std::string_view kTimeCheck = "PGMS\\STDR0008.DLL";
+inline constexpr std::string_view kReader = routines::PRDV0001;
+inline constexpr std::string_view kInsert = routines::DA002N01;
+inline constexpr std::string_view kInsertGroup = routines::CHK00070;
+inline constexpr std::string_view kUpdate = routines::DA002C01;
+inline constexpr std::string_view kDelete = routines::CHK00184;
+inline constexpr std::string_view kServerDate = routines::STDR0033;
+inline constexpr std::string_view kCostSettings = routines::CHK00096;
+inline constexpr std::string_view kBookingSettings = routines::CHK00074;
+inline constexpr std::string_view kResource = routines::CHK00259;
+inline constexpr std::string_view kResourceSubcentre = routines::CHK00055;
+inline constexpr std::string_view kWorkGroup = routines::CHK00262;
+inline constexpr std::string_view kOverlap = routines::CHK00051;
+inline constexpr std::string_view kShift = routines::CHK00054;
+inline constexpr std::string_view kOperator = routines::CHK00031;
+inline constexpr std::string_view kSubcentre = routines::CHK00251;
+inline constexpr std::string_view kActivity = routines::CHK00205;
+inline constexpr std::string_view kOrder = routines::CHK00033;
+inline constexpr std::string_view kOrderEnd = routines::CHK00047;
+inline constexpr std::string_view kItem = routines::CHK00016;
+inline constexpr std::string_view kOperation = routines::CHK00041;
+inline constexpr std::string_view kBooked = routines::CHK00109;
+inline constexpr std::string_view kQualified = routines::CHK00130;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kDateTimeCheck = routines::STDR0005;
+inline constexpr std::string_view kDateRange = routines::STDR0006;
+inline constexpr std::string_view kTimeCheck = routines::STDR0008;
 
 // Messages the screen gives itself.
 constexpr int kMsgOperationZero = 155;      // "Operação não pode ser zero"
@@ -515,6 +520,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PRDP0001, kPrdp0001Spec, "PGMS\\PRD\\PRDP0001.DLL");
+ERP_REGISTER_SCREEN(PRDP0001, kPrdp0001Spec, routines::PRDP0001);
 }  // namespace prdp0001_local
 }  // namespace erp::prd

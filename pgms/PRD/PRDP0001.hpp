@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {
@@ -121,6 +122,6 @@ inline constexpr frame::FrameSpec kPrdp0001Spec{
     .flags_offset = offsetof(Prdp0001Block, flags),
     .flags_count = 29,
 };
-inline constexpr std::string_view kPrdp0001Path = "PGMS\\PRD\\PRDP0001.DLL";
+inline constexpr std::string_view kPrdp0001Path = routines::PRDP0001;
 
 }  // namespace erp::prd

@@ -20,6 +20,8 @@
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/PRD.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::prd {
 namespace prdp0002_local {
@@ -31,8 +33,8 @@ using frame::Range;
 using frame::SessionView;
 using B = Prdp0002Block;
 
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kDateRangeCheck = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kDateRangeCheck = routines::STDR0006;
 inline constexpr std::string_view kRun = "PRDI0002";
 inline constexpr std::string_view kFileName = "CPRLAPOP";
 inline constexpr std::string_view kTitle = "Relat\xF3rio de Apontamentos por OP";
@@ -198,7 +200,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(PRDP0002, kPrdp0002Spec, "PGMS\\PRD\\PRDP0002.DLL");
+ERP_REGISTER_SCREEN(PRDP0002, kPrdp0002Spec, routines::PRDP0002);
 
 }  // namespace prdp0002_local
 }  // namespace erp::prd

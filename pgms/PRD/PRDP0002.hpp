@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {
@@ -73,6 +74,6 @@ inline constexpr frame::FrameSpec kPrdp0002Spec{
     .flags_offset = offsetof(Prdp0002Block, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kPrdp0002Path = "PGMS\\PRD\\PRDP0002.DLL";
+inline constexpr std::string_view kPrdp0002Path = routines::PRDP0002;
 
 }  // namespace erp::prd

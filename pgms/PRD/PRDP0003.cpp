@@ -16,6 +16,10 @@
 #include <cstdlib>
 
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PRD.hpp"
 
 namespace erp::prd {
 namespace prdp0003_local {
@@ -24,13 +28,13 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kWorkCentreCheck = "PGMS\\CHK\\CHK00145.DLL";
-inline constexpr std::string_view kSubcentreCheck = "PGMS\\CHK\\CHK00251.DLL";
-inline constexpr std::string_view kSubcentreResource = "PGMS\\CHK\\CHK00055.DLL";
-inline constexpr std::string_view kMachineCheck = "PGMS\\CHK\\CHK00259.DLL";
-inline constexpr std::string_view kYieldCheck = "PGMS\\CHK\\CHK00175.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA004N01.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA004R01.DLL";
+inline constexpr std::string_view kWorkCentreCheck = routines::CHK00145;
+inline constexpr std::string_view kSubcentreCheck = routines::CHK00251;
+inline constexpr std::string_view kSubcentreResource = routines::CHK00055;
+inline constexpr std::string_view kMachineCheck = routines::CHK00259;
+inline constexpr std::string_view kYieldCheck = routines::CHK00175;
+inline constexpr std::string_view kInsert = routines::DA004N01;
+inline constexpr std::string_view kDelete = routines::DA004R01;
 
 inline constexpr int kMsgAlreadyListed = 2;  // "Registro já cadastrado"
 inline constexpr int kMsgListFull = 597;     // "Limite Máximo de ocorrências excedido"
@@ -264,6 +268,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PRDP0003, kPrdp0003Spec, "PGMS\\PRD\\PRDP0003.DLL");
+ERP_REGISTER_SCREEN(PRDP0003, kPrdp0003Spec, routines::PRDP0003);
 }  // namespace prdp0003_local
 }  // namespace erp::prd

@@ -6,6 +6,7 @@
 
 #include "pgms/PRD/resource_list.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {
@@ -67,6 +68,6 @@ inline constexpr frame::FrameSpec kPrdp0003Spec{
     .flags_offset = offsetof(Prdp0003Block, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kPrdp0003Path = "PGMS\\PRD\\PRDP0003.DLL";
+inline constexpr std::string_view kPrdp0003Path = routines::PRDP0003;
 
 }  // namespace erp::prd

@@ -11,6 +11,12 @@
 
 #include "pgms/PRD/qualification_lists.hpp"
 #include "pgms/PRD/machine_screen.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PRD.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::prd {
 namespace prdp0004_local {
@@ -19,11 +25,11 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kQualificationCheck = "PGMS\\CHK\\CHK00148.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA022N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA022C01.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA022R01.DLL";
+inline constexpr std::string_view kQualificationCheck = routines::CHK00148;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kInsert = routines::DA022N01;
+inline constexpr std::string_view kUpdate = routines::DA022C01;
+inline constexpr std::string_view kDelete = routines::DA022R01;
 
 constexpr KeyPiece kMachine{offsetof(Prdp0004Block, machine), 15, 1};
 constexpr KeyPiece kQualification{offsetof(Prdp0004Block, qualification), 2, 1};
@@ -132,6 +138,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PRDP0004, kPrdp0004Spec, "PGMS\\PRD\\PRDP0004.DLL");
+ERP_REGISTER_SCREEN(PRDP0004, kPrdp0004Spec, routines::PRDP0004);
 }  // namespace prdp0004_local
 }  // namespace erp::prd

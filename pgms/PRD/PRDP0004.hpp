@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {
@@ -57,6 +58,6 @@ inline constexpr frame::FrameSpec kPrdp0004Spec{
     .flags_offset = offsetof(Prdp0004Block, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kPrdp0004Path = "PGMS\\PRD\\PRDP0004.DLL";
+inline constexpr std::string_view kPrdp0004Path = routines::PRDP0004;
 
 }  // namespace erp::prd

@@ -23,6 +23,9 @@
 #include <string>
 
 #include "pgms/PRD/machine_screen.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PRD.hpp"
 
 namespace erp::prd {
 namespace prdp0005_local {
@@ -31,8 +34,8 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA022N01.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA022R01.DLL";
+inline constexpr std::string_view kInsert = routines::DA022N01;
+inline constexpr std::string_view kDelete = routines::DA022R01;
 inline constexpr std::string_view kNoLimit = "99999999";
 
 constexpr KeyPiece kMachine{offsetof(Prdp0005Block, machine), 15, 1};
@@ -202,6 +205,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PRDP0005, kPrdp0005Spec, "PGMS\\PRD\\PRDP0005.DLL");
+ERP_REGISTER_SCREEN(PRDP0005, kPrdp0005Spec, routines::PRDP0005);
 }  // namespace prdp0005_local
 }  // namespace erp::prd

@@ -6,6 +6,7 @@
 
 #include "pgms/PRD/qualification_lists.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {
@@ -67,6 +68,6 @@ inline constexpr frame::FrameSpec kPrdp0005Spec{
     .flags_offset = offsetof(Prdp0005Block, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kPrdp0005Path = "PGMS\\PRD\\PRDP0005.DLL";
+inline constexpr std::string_view kPrdp0005Path = routines::PRDP0005;
 
 }  // namespace erp::prd

@@ -16,6 +16,12 @@
 #include <string>
 
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PRD.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::prd {
 namespace prdp0006_local {
@@ -24,12 +30,12 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kSubcentreCheck = "PGMS\\CHK\\CHK00251.DLL";
-inline constexpr std::string_view kDeleteCheck = "PGMS\\CHK\\CHK00059.DLL";
-inline constexpr std::string_view kQualificationList = "PGMS\\CBX\\CBXP0002.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA060N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA060C01.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA060R01.DLL";
+inline constexpr std::string_view kSubcentreCheck = routines::CHK00251;
+inline constexpr std::string_view kDeleteCheck = routines::CHK00059;
+inline constexpr std::string_view kQualificationList = routines::CBXP0002;
+inline constexpr std::string_view kInsert = routines::DA060N01;
+inline constexpr std::string_view kUpdate = routines::DA060C01;
+inline constexpr std::string_view kDelete = routines::DA060R01;
 
 inline constexpr int kMsgMinimumNone = 72;    // "Quantidade e Percentual Mínimo não podem ser zero"
 inline constexpr int kMsgMinimumBoth = 73;    // "Escolha Quantidade ou Percentual Mínimo para utilizar"
@@ -259,6 +265,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PRDP0006, kPrdp0006Spec, "PGMS\\PRD\\PRDP0006.DLL");
+ERP_REGISTER_SCREEN(PRDP0006, kPrdp0006Spec, routines::PRDP0006);
 }  // namespace prdp0006_local
 }  // namespace erp::prd

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {
@@ -88,7 +89,7 @@ inline constexpr frame::FrameSpec kPrdp0006Spec{
     .flags_offset = offsetof(Prdp0006Block, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kPrdp0006Path = "PGMS\\PRD\\PRDP0006.DLL";
-inline constexpr std::string_view kPrdv0006Path = "PGMS\\PRD\\PRDV0006.DLL";
+inline constexpr std::string_view kPrdp0006Path = routines::PRDP0006;
+inline constexpr std::string_view kPrdv0006Path = routines::PRDV0006;
 
 }  // namespace erp::prd

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "routines/PRD.hpp"
+
 namespace erp::prd {
 
 using namespace erp::lkp;
@@ -66,7 +68,7 @@ public:
     static constexpr NoteOperation<PRDV0003> operations[] = {{"SUBCENTRO", &PRDV0003::resources}};
 };
 
-ERP_REGISTER_PROGRAM(PRDV0003, "PGMS\\PRD\\PRDV0003.DLL");
+ERP_REGISTER_PROGRAM(PRDV0003, routines::PRDV0003);
 
 }  // namespace
 }  // namespace erp::prd

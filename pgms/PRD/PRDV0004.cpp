@@ -9,6 +9,8 @@
 // Any other operation code only sets RESULT-CODE to "00000".
 #include "pgms/PRD/PRDV0004.hpp"
 
+#include "routines/PRD.hpp"
+
 namespace erp::prd {
 
 using namespace erp::lkp;
@@ -53,7 +55,7 @@ public:
     static constexpr NoteOperation<PRDV0004> operations[] = {{"QUALIFICACAO", &PRDV0004::revision_date}};
 };
 
-ERP_REGISTER_PROGRAM(PRDV0004, "PGMS\\PRD\\PRDV0004.DLL");
+ERP_REGISTER_PROGRAM(PRDV0004, routines::PRDV0004);
 
 }  // namespace
 }  // namespace prdv0004_local

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "routines/PRD.hpp"
+
 namespace erp::prd {
 
 using namespace erp::lkp;
@@ -106,7 +108,7 @@ public:
     static constexpr NoteOperation<PRDV0005> operations[] = {{"QUALIFICACAO", &PRDV0005::qualifications}};
 };
 
-ERP_REGISTER_PROGRAM(PRDV0005, "PGMS\\PRD\\PRDV0005.DLL");
+ERP_REGISTER_PROGRAM(PRDV0005, routines::PRDV0005);
 
 }  // namespace
 }  // namespace erp::prd

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::prd {
 
-inline constexpr std::string_view kMachineCheck = "PGMS\\CHK\\CHK00259.DLL";
+inline constexpr std::string_view kMachineCheck = routines::CHK00259;
 
 template <class Self>
 class MachineScreen : public frame::RegisterScreen<Self> {

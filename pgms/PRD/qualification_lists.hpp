@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {
@@ -29,7 +30,7 @@ using HeldQualifications = QualificationList<99>;
 static_assert(sizeof(AvailableQualifications) == 8300);
 static_assert(sizeof(HeldQualifications) == 8217);
 
-inline constexpr std::string_view kPrdv0005Path = "PGMS\\PRD\\PRDV0005.DLL";
-inline constexpr std::string_view kPrdv0004Path = "PGMS\\PRD\\PRDV0004.DLL";
+inline constexpr std::string_view kPrdv0005Path = routines::PRDV0005;
+inline constexpr std::string_view kPrdv0004Path = routines::PRDV0004;
 
 }  // namespace erp::prd

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/PRD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {
@@ -27,6 +28,6 @@ struct ResourceList : RecordBytes<ResourceList> {
 };
 static_assert(sizeof(ResourceList) == 24278);
 
-inline constexpr std::string_view kPrdv0003Path = "PGMS\\PRD\\PRDV0003.DLL";
+inline constexpr std::string_view kPrdv0003Path = routines::PRDV0003;
 
 }  // namespace erp::prd

@@ -19,6 +19,9 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -146,7 +149,7 @@ template <int I, int D>
 std::string_view unsigned_digits(std::string_view text, char (&field)[I + D]) {
     Text<18> in(text);
     SNum<10, 8> out;
-    call("PGMS\\STDR0018.DLL", in, out);
+    call(routines::STDR0018, in, out);
     std::memcpy(field, out.data() + (10 - I), I + D);  // the sign rides on the last decimal, not kept
     return {field, I + D};
 }
@@ -217,7 +220,7 @@ protected:
             [&](pgms::ReportPages& report) {
                 report_ = &report;
                 captions_.clear();
-                call("PGMS\\CHK\\CHK00136.DLL", captions_, run.result_code(), run.database_type(), run.env(),
+                call(routines::CHK00136, captions_, run.result_code(), run.database_type(), run.env(),
                      run.conn());
                 headings(report);
             },
@@ -277,7 +280,7 @@ private:
         if (params_.date_on.view() == "1") {
             for (Text<8>* d : {&params_.date_from, &params_.date_to}) {
                 Num<5> rc;
-                call("PGMS\\STDR0013.DLL", *d, rc);
+                call(routines::STDR0013, *d, rc);
                 if (rc.view() != "00000") {
                     run_->set_result(kMsgInvalidDate);
                     return;
@@ -343,7 +346,7 @@ private:
         std::memcpy(cnpj.data(), cnpj_text.data(), 15);
         std::memcpy(cpf.data(), cpf_text.data(), 11);
         Text<18> tax_id;
-        call("PGMS\\STDR0011.DLL", kind, cnpj, cpf, tax_id);
+        call(routines::STDR0011, kind, cnpj, cpf, tax_id);
         const std::string line = pgms::line_of({{1, row_.order_type.view()},
                                                 {2, row_.order.view()},
                                                 {13, row_.supplier_type.view()},
@@ -416,7 +419,7 @@ private:
     std::int64_t totals_[1 + kExpenses];
     std::size_t orders_ = 0, rows_ = 0;
 };
-ERP_REGISTER_PROGRAM(PURI0003, "PGMS\\PUR\\PURI0003.DLL");
+ERP_REGISTER_PROGRAM(PURI0003, routines::PURI0003);
 
 }  // namespace
 

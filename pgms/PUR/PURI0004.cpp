@@ -59,6 +59,10 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
@@ -325,7 +329,7 @@ private:
         Text<1> code("1");
         Num<4> count;
         Num<5> result;
-        call("PGMS\\CHK\\CHK00198.DLL", code, letter_text_, count, result, run_->company(), run_->unit(),
+        call(routines::CHK00198, code, letter_text_, count, result, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         text_lines_ = std::min(50, static_cast<int>(std::strtol(std::string(count.view()).c_str(), nullptr, 10)));
 
@@ -763,7 +767,7 @@ private:
             Num<8> date;
             Num<3> number;
             Text<1> send(email ? "E" : "C");
-            const int rc = call("PGMS\\INS\\DA007C01.DLL", mode, collection, type, partner, requisition, date, number,
+            const int rc = call(routines::DA007C01, mode, collection, type, partner, requisition, date, number,
                                 send, run_->user(), run_->company(), run_->unit(), run_->database_type(), run_->env(),
                                 run_->conn());
             if (rc != 0 && rc != 1) return rc;
@@ -828,19 +832,19 @@ private:
         // Answer date: the run date plus the answer term.
         Text<8> date(stamp_.view().substr(0, 8));
         char day_bytes[4] = {0, 0, 0, 0};
-        call("PGMS\\STDR0022.DLL", date, day_bytes);
+        call(routines::STDR0022, date, day_bytes);
         std::uint32_t n = 0;
         for (char c : day_bytes) n = (n << 8) | static_cast<unsigned char>(c);
         n += static_cast<std::uint32_t>(std::strtoul(std::string(row_.term.view()).c_str(), nullptr, 10));
         for (int i = 0; i < 4; ++i) day_bytes[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
         Text<8> answer("00000000");
-        call("PGMS\\STDR0022.DLL", answer, day_bytes);
+        call(routines::STDR0022, answer, day_bytes);
         const std::string ymd(answer.view());
         Text<1> month_code("2");
         Text<3> short_month;
         Text<9> month;
         Text<2> month_number(ymd.substr(4, 2));
-        call("PGMS\\STDR0032.DLL", month_code, short_month, month, month_number);
+        call(routines::STDR0032, month_code, short_month, month, month_number);
         const std::string_view name = month.view().substr(0, month.view().find(' '));
         const std::string long_date = ymd.substr(6, 2) + " de " + std::string(name) + " de " + ymd.substr(0, 4);
 
@@ -853,7 +857,7 @@ private:
         key += std::string(row_.district.view());
         address_key.set(key);
         Text<80> address;
-        call("PGMS\\CHK\\CHK00080.DLL", one, address_key, address, run_->company(), run_->unit(),
+        call(routines::CHK00080, one, address_key, address, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
 
         const std::string cep = whole_digits(numeric(row_.postcode_text), 8);
@@ -920,7 +924,7 @@ private:
         Text<11> quantity2;
         Text<8> date2;
         Num<5> result;
-        call("PGMS\\CHK\\CHK00050.DLL", two, item16, row_.partner_type, row_.partner, date, price, lead, supplier_item,
+        call(routines::CHK00050, two, item16, row_.partner_type, row_.partner, date, price, lead, supplier_item,
              quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2, result,
              run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
 
@@ -934,7 +938,7 @@ private:
             Text<2> rev(revision);
             Num<3> count;
             auto& lines = descriptions_;
-            call("PGMS\\CHK\\CHK00153.DLL", item16, rev, count, *lines, run_->company(), run_->unit(),
+            call(routines::CHK00153, item16, rev, count, *lines, run_->company(), run_->unit(),
                  run_->database_type(), run_->env(), run_->conn());
             const int n = std::atoi(std::string(count.view()).c_str());
             if (n <= 0) {
@@ -951,7 +955,7 @@ private:
             Text<10> number(requisition);
             Num<2> count;
             auto& lines = requisition_text_;
-            call("PGMS\\CHK\\CHK00151.DLL", number, *lines, count, run_->company(), run_->unit(),
+            call(routines::CHK00151, number, *lines, count, run_->company(), run_->unit(),
                  run_->database_type(), run_->env(), run_->conn());
             const int n = std::min(99, std::atoi(std::string(count.view()).c_str()));
             for (int i = 0; i < n; ++i) out(pgms::line_of({{12, std::string_view(lines->data() + i * 55, 55)}}), 1);
@@ -979,7 +983,7 @@ private:
         {
             Num<3> count;
             auto& lines = quality_;
-            call("PGMS\\CHK\\CHK00228.DLL", item16, count, *lines, run_->database_type(), run_->env(), run_->conn());
+            call(routines::CHK00228, item16, count, *lines, run_->database_type(), run_->env(), run_->conn());
             const int n = std::min(999, std::atoi(std::string(count.view()).c_str()));
             if (n > 0) {
                 out(pgms::line_of({{10, "* REQUISITOS DA QUALIDADE"}}), 2);
@@ -1035,7 +1039,7 @@ private:
     std::unique_ptr<std::array<char, 999 * 58>> quality_ = std::make_unique<std::array<char, 999 * 58>>();
     std::size_t letters_ = 0, printed_ = 0, sent_ = 0, refused_ = 0;
 };
-ERP_REGISTER_PROGRAM(PURI0004, "PGMS\\PUR\\PURI0004.DLL");
+ERP_REGISTER_PROGRAM(PURI0004, routines::PURI0004);
 
 }  // namespace
 

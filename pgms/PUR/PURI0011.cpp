@@ -30,6 +30,10 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/KRA.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -311,7 +315,7 @@ protected:
             value_columns_.fill(' ');
             for (std::size_t n = 0; n < 10; ++n) std::memcpy(value_columns_.data() + n * 19, "00", 2);
             ArgView table{value_columns_.data(), value_columns_.size()};
-            call("PGMS\\CHK\\CHK00029.DLL", table, run.result_code(), run.database_type(), run.env(), run.conn());
+            call(routines::CHK00029, table, run.result_code(), run.database_type(), run.env(), run.conn());
             if (run.result_is(0)) main_step();
             end_step();
         });
@@ -354,7 +358,7 @@ private:
     Decimal row_quantity() {
         Text<18> in(row_.quantity.view());
         SNum<10, 8> out;
-        call("PGMS\\STDR0018.DLL", in, out);
+        call(routines::STDR0018, in, out);
         return kept(out.value(), 11, 3);
     }
 
@@ -399,28 +403,28 @@ private:
             Text<2> revision(r.description_revision.view());
             Num<3> count;
             ArgView area{descriptions_->data(), descriptions_->size()};
-            call("PGMS\\CHK\\CHK00153.DLL", item, revision, count, area, run_->company(), run_->unit(),
+            call(routines::CHK00153, item, revision, count, area, run_->company(), run_->unit(),
                  run_->database_type(), run_->env(), run_->conn());
             descriptions_n_ = std::min<int>(count_of(count.view()), kDescriptionRows);
         }
         {
             Num<3> count;
             ArgView area{quality_->data(), quality_->size()};
-            call("PGMS\\CHK\\CHK00228.DLL", item, count, area, run_->database_type(), run_->env(), run_->conn());
+            call(routines::CHK00228, item, count, area, run_->database_type(), run_->env(), run_->conn());
             quality_n_ = std::min<int>(count_of(count.view()), kQualityRows);
         }
         {
             Text<10> number(r.requisition.view());
             Num<2> count;
             ArgView area{observations_->data(), observations_->size()};
-            call("PGMS\\CHK\\CHK00151.DLL", number, area, count, run_->company(), run_->unit(),
+            call(routines::CHK00151, number, area, count, run_->company(), run_->unit(),
                  run_->database_type(), run_->env(), run_->conn());
             observations_n_ = std::min<int>(count_of(count.view()), kObservationRows);
         }
         {
             Num<2> count;
             ArgView area{references_.data(), references_.size()};
-            call("PGMS\\CHK\\CHK00010.DLL", item, area, count, run_->company(), run_->unit(), run_->database_type(),
+            call(routines::CHK00010, item, area, count, run_->company(), run_->unit(), run_->database_type(),
                  run_->env(), run_->conn());
             references_n_ = std::min<int>(count_of(count.view()), kReferenceRows);
         }
@@ -435,7 +439,7 @@ private:
             Num<2> count;
             ArgView area{quotations_.data(), quotations_.size()};
             ArgView columns{value_columns_.data(), value_columns_.size()};
-            call("PGMS\\CHK\\CHK00014.DLL", code, item, count, area, columns, run_->result_code(), run_->company(),
+            call(routines::CHK00014, code, item, count, area, columns, run_->result_code(), run_->company(),
                  run_->unit(), run_->database_type(), run_->env(), run_->conn());
         }
         last_purchase(item);
@@ -447,7 +451,7 @@ private:
         Text<5> cur(currency);
         Text<8> date(ymd);
         Num<5, 4> rate;
-        call("PGMS\\CHK\\CHK00042.DLL", cur, date, rate, run_->database_type(), run_->env(), run_->conn());
+        call(routines::CHK00042, cur, date, rate, run_->database_type(), run_->env(), run_->conn());
         const Decimal r = display(rate.view(), 4);
         return r.is_zero() ? Decimal(1) : r;
     }
@@ -471,7 +475,7 @@ private:
         for (const ArgView* a : {&run_->result_code(), &run_->company(), &run_->unit(), &run_->database_type(),
                                  &run_->env(), &run_->conn()})
             args.push_back(*a);
-        Registry::instance().call("PGMS\\CHK\\CHK00156.DLL", Args(args.data(), args.size()));
+        Registry::instance().call(routines::CHK00156, Args(args.data(), args.size()));
         values_ = {Decimal(0), Decimal(0), Decimal(0)};
         if (!run_->result_is(0)) {
             run_->set_result(0);
@@ -750,7 +754,7 @@ private:
         Text<10> rc(number);
         Num<3> count;
         ArgView area{attachments_->data(), attachments_->size()};
-        call("PGMS\\CHK\\CHK00254.DLL", rc, count, area, run_->company(), run_->unit(), run_->database_type(),
+        call(routines::CHK00254, rc, count, area, run_->company(), run_->unit(), run_->database_type(),
              run_->env(), run_->conn());
         const int n = std::min<int>(count_of(count.view()), kAttachmentRows);
         for (int i = 0; i < n; ++i) {
@@ -812,13 +816,13 @@ class PURI0011 : public RequisitionCheck {
 public:
     PURI0011() : RequisitionCheck(kPuri0011) {}
 };
-ERP_REGISTER_PROGRAM(PURI0011, "PGMS\\PUR\\PURI0011.DLL");
+ERP_REGISTER_PROGRAM(PURI0011, routines::PURI0011);
 
 class KRAI0003 : public RequisitionCheck {
 public:
     KRAI0003() : RequisitionCheck(kKrai0003) {}
 };
-ERP_REGISTER_PROGRAM(KRAI0003, "PGMS\\KRA\\KRAI0003.DLL");
+ERP_REGISTER_PROGRAM(KRAI0003, routines::KRAI0003);
 
 }  // namespace
 

@@ -24,6 +24,12 @@
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
@@ -32,21 +38,21 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0001.DLL";
-inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
-inline constexpr std::string_view kClassCheck = "PGMS\\CHK\\CHK00018.DLL";
-inline constexpr std::string_view kFlagCheck = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kSupplierItem = "PGMS\\CHK\\CHK00190.DLL";
-inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
-inline constexpr std::string_view kHistory = "PGMS\\CHK\\CHK00156.DLL";
-inline constexpr std::string_view kUnitFactor = "PGMS\\CHK\\CHK00001.DLL";
-inline constexpr std::string_view kReceipts = "PGMS\\CHK\\CHK00077.DLL";
-inline constexpr std::string_view kUnits = "PGMS\\CBX\\CBXP0005.DLL";
-inline constexpr std::string_view kCurrencies = "PGMS\\CBX\\CBXP0011.DLL";
-inline constexpr std::string_view kReferences = "PGMS\\CBX\\CBXP0018.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA005N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA005C01.DLL";
-inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA005R01.DLL";
+inline constexpr std::string_view kReader = routines::PURV0001;
+inline constexpr std::string_view kCompanyParams = routines::CHK00121;
+inline constexpr std::string_view kClassCheck = routines::CHK00018;
+inline constexpr std::string_view kFlagCheck = routines::CHK00019;
+inline constexpr std::string_view kSupplierItem = routines::CHK00190;
+inline constexpr std::string_view kQuotations = routines::CHK00050;
+inline constexpr std::string_view kHistory = routines::CHK00156;
+inline constexpr std::string_view kUnitFactor = routines::CHK00001;
+inline constexpr std::string_view kReceipts = routines::CHK00077;
+inline constexpr std::string_view kUnits = routines::CBXP0005;
+inline constexpr std::string_view kCurrencies = routines::CBXP0011;
+inline constexpr std::string_view kReferences = routines::CBXP0018;
+inline constexpr std::string_view kInsert = routines::DA005N01;
+inline constexpr std::string_view kUpdate = routines::DA005C01;
+inline constexpr std::string_view kRemoval = routines::DA005R01;
 
 inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
 inline constexpr int kMsgZeroFactor = 11;         // "Fator de Conversão não pode ser zero"
@@ -375,5 +381,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PURP0001, kPurp0001Spec, "PGMS\\PUR\\PURP0001.DLL");
+ERP_REGISTER_SCREEN(PURP0001, kPurp0001Spec, routines::PURP0001);
 }  // namespace erp::pur

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -104,6 +105,6 @@ inline constexpr frame::FrameSpec kPurp0001Spec{
     .flags_offset = offsetof(Purp0001Block, flags),
     .flags_count = 19,
 };
-inline constexpr std::string_view kPurp0001Path = "PGMS\\PUR\\PURP0001.DLL";
+inline constexpr std::string_view kPurp0001Path = routines::PURP0001;
 
 }  // namespace erp::pur

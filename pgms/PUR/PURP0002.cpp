@@ -27,6 +27,13 @@
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
@@ -36,17 +43,17 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0002.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kOrderCheck = "PGMS\\CHK\\CHK00149.DLL";
-inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00115.DLL";
-inline constexpr std::string_view kInstallmentCheck = "PGMS\\CHK\\CHK00078.DLL";
-inline constexpr std::string_view kExpenseNames = "PGMS\\CHK\\CHK00136.DLL";
-inline constexpr std::string_view kGuideCodes = "PGMS\\CBX\\CBXP0006.DLL";
-inline constexpr std::string_view kBrokers = "PGMS\\CBX\\CBXP0012.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA054N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA054C01.DLL";
-inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA054R01.DLL";
+inline constexpr std::string_view kReader = routines::PURV0002;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kOrderCheck = routines::CHK00149;
+inline constexpr std::string_view kLineCheck = routines::CHK00115;
+inline constexpr std::string_view kInstallmentCheck = routines::CHK00078;
+inline constexpr std::string_view kExpenseNames = routines::CHK00136;
+inline constexpr std::string_view kGuideCodes = routines::CBXP0006;
+inline constexpr std::string_view kBrokers = routines::CBXP0012;
+inline constexpr std::string_view kInsert = routines::DA054N01;
+inline constexpr std::string_view kUpdate = routines::DA054C01;
+inline constexpr std::string_view kRemoval = routines::DA054R01;
 
 inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
 inline constexpr int kMsgPercentLimit = 257;   // "Percentual ultrapassou o limite de 100% ou -100%"
@@ -392,6 +399,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PURP0002, kPurp0002Spec, "PGMS\\PUR\\PURP0002.DLL");
+ERP_REGISTER_SCREEN(PURP0002, kPurp0002Spec, routines::PURP0002);
 }  // namespace purp0002_local
 }  // namespace erp::pur

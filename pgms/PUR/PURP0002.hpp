@@ -9,6 +9,7 @@
 
 #include "pgms/PUR/import_guides.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -96,6 +97,6 @@ inline constexpr frame::FrameSpec kPurp0002Spec{
     .flags_offset = offsetof(Purp0002Block, flags),
     .flags_count = 19,
 };
-inline constexpr std::string_view kPurp0002Path = "PGMS\\PUR\\PURP0002.DLL";
+inline constexpr std::string_view kPurp0002Path = routines::PURP0002;
 
 }  // namespace erp::pur

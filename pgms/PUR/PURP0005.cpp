@@ -19,11 +19,12 @@
 
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
+#include "routines/PUR.hpp"
 
 namespace erp::pur {
 namespace {
 
-inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0005.DLL";
+inline constexpr std::string_view kReader = routines::PURV0005;
 
 using B = Purp0005Block;
 
@@ -169,5 +170,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PURP0005, kPurp0005Spec, "PGMS\\PUR\\PURP0005.DLL");
+ERP_REGISTER_SCREEN(PURP0005, kPurp0005Spec, routines::PURP0005);
 }  // namespace erp::pur

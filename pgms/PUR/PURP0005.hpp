@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -121,7 +122,7 @@ inline constexpr frame::FrameSpec kPurp0005Spec{
     .flags_offset = offsetof(Purp0005Block, c) + offsetof(CompanyMailHead, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kPurp0005Path = "PGMS\\PUR\\PURP0005.DLL";
+inline constexpr std::string_view kPurp0005Path = routines::PURP0005;
 
 inline constexpr frame::FrameSpec kPurp0007Spec{
     .program_id = "PURP0007",
@@ -140,6 +141,6 @@ inline constexpr frame::FrameSpec kPurp0007Spec{
     .flags_offset = offsetof(Purp0007Block, c) + offsetof(CompanyMailHead, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kPurp0007Path = "PGMS\\PUR\\PURP0007.DLL";
+inline constexpr std::string_view kPurp0007Path = routines::PURP0007;
 
 }  // namespace erp::pur

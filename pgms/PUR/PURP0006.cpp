@@ -30,6 +30,13 @@
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
@@ -39,25 +46,25 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0006.DLL";
-inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00096.DLL";
-inline constexpr std::string_view kComponents = "PGMS\\CHK\\CHK00029.DLL";
-inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00144.DLL";
-inline constexpr std::string_view kCurrencies = "PGMS\\CBX\\CBXP0011.DLL";
-inline constexpr std::string_view kClassCheck = "PGMS\\CHK\\CHK00018.DLL";
-inline constexpr std::string_view kFlagCheck = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
-inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-inline constexpr std::string_view kPairRate = "PGMS\\CHK\\CHK00084.DLL";
-inline constexpr std::string_view kNoteRules = "PGMS\\CHK\\CHK00067.DLL";
-inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
-inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
-inline constexpr std::string_view kTermText = "PGMS\\CHK\\CHK00240.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA017N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA017C01.DLL";
-inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA017R01.DLL";
+inline constexpr std::string_view kReader = routines::PURV0006;
+inline constexpr std::string_view kServerDate = routines::STDR0033;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kUnitRecord = routines::CHK00096;
+inline constexpr std::string_view kComponents = routines::CHK00029;
+inline constexpr std::string_view kCompany = routines::CHK00144;
+inline constexpr std::string_view kCurrencies = routines::CBXP0011;
+inline constexpr std::string_view kClassCheck = routines::CHK00018;
+inline constexpr std::string_view kFlagCheck = routines::CHK00019;
+inline constexpr std::string_view kItemFiscal = routines::CHK00189;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kPairRate = routines::CHK00084;
+inline constexpr std::string_view kNoteRules = routines::CHK00067;
+inline constexpr std::string_view kQuotations = routines::CHK00050;
+inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
+inline constexpr std::string_view kTermText = routines::CHK00240;
+inline constexpr std::string_view kInsert = routines::DA017N01;
+inline constexpr std::string_view kUpdate = routines::DA017C01;
+inline constexpr std::string_view kRemoval = routines::DA017R01;
 
 inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
 inline constexpr int kMsgZeroQuantity = 154;   // "Quantidade da Cotação do Item não pode ser zeros"
@@ -490,6 +497,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PURP0006, kPurp0006Spec, "PGMS\\PUR\\PURP0006.DLL");
+ERP_REGISTER_SCREEN(PURP0006, kPurp0006Spec, routines::PURP0006);
 }  // namespace purp0006_local
 }  // namespace erp::pur

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -116,6 +117,6 @@ inline constexpr frame::FrameSpec kPurp0006Spec{
     .flags_offset = offsetof(Purp0006Block, flags),
     .flags_count = 9,
 };
-inline constexpr std::string_view kPurp0006Path = "PGMS\\PUR\\PURP0006.DLL";
+inline constexpr std::string_view kPurp0006Path = routines::PURP0006;
 
 }  // namespace erp::pur

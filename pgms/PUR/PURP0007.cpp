@@ -27,11 +27,12 @@
 
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
+#include "routines/PUR.hpp"
 
 namespace erp::pur {
 namespace {
 
-inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0007.DLL";
+inline constexpr std::string_view kReader = routines::PURV0007;
 inline constexpr int kMsgBlankCode = 554;   // "Código não pode ser igual a espaços"
 inline constexpr int kMsgReserved = 1742;   // "Código Reservado usado em Dado Adicional, favor alterar"
 inline constexpr int kMsgDuplicate = 863;   // "Registro em Duplicidade"
@@ -290,5 +291,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(PURP0007, kPurp0007Spec, "PGMS\\PUR\\PURP0007.DLL");
+ERP_REGISTER_SCREEN(PURP0007, kPurp0007Spec, routines::PURP0007);
 }  // namespace erp::pur

@@ -7,6 +7,12 @@
 #include <string>
 
 #include "pgms/frame/lookups.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
@@ -16,27 +22,27 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0008.DLL";
-inline constexpr std::string_view kPurchasingParams = "PGMS\\CHK\\CHK00095.DLL";
-inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
-inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
-inline constexpr std::string_view kSupplier = "PGMS\\CHK\\CHK00069.DLL";
-inline constexpr std::string_view kPartnerStatus = "PGMS\\CHK\\CHK00045.DLL";
-inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
-inline constexpr std::string_view kReceipts = "PGMS\\CHK\\CHK00077.DLL";
-inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-inline constexpr std::string_view kDeleteCheck = "PGMS\\CHK\\CHK00046.DLL";
-inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00115.DLL";
-inline constexpr std::string_view kBuyers = "PGMS\\CBX\\CBXP0010.DLL";
-inline constexpr std::string_view kExpediters = "PGMS\\CBX\\CBXP0013.DLL";
-inline constexpr std::string_view kTerms = "PGMS\\CBX\\CBXP0015.DLL";
-inline constexpr std::string_view kPlaces = "PGMS\\CBX\\CBXP0016.DLL";
-inline constexpr std::string_view kTransports = "PGMS\\CBX\\CBXP0017.DLL";
-inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA053N01.DLL";
-inline constexpr std::string_view kHeaderUpdate = "PGMS\\UPD\\DA053C01.DLL";
-inline constexpr std::string_view kOrderRemoval = "PGMS\\DEL\\DA053R01.DLL";
-inline constexpr std::string_view kTextRemoval = "PGMS\\DEL\\DA055R01.DLL";
-inline constexpr std::string_view kTextInsert = "PGMS\\INS\\DA055N01.DLL";
+inline constexpr std::string_view kReader = routines::PURV0008;
+inline constexpr std::string_view kPurchasingParams = routines::CHK00095;
+inline constexpr std::string_view kCompanyParams = routines::CHK00121;
+inline constexpr std::string_view kNumberCheck = routines::CHK00202;
+inline constexpr std::string_view kSupplier = routines::CHK00069;
+inline constexpr std::string_view kPartnerStatus = routines::CHK00045;
+inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
+inline constexpr std::string_view kReceipts = routines::CHK00077;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kDeleteCheck = routines::CHK00046;
+inline constexpr std::string_view kLineCheck = routines::CHK00115;
+inline constexpr std::string_view kBuyers = routines::CBXP0010;
+inline constexpr std::string_view kExpediters = routines::CBXP0013;
+inline constexpr std::string_view kTerms = routines::CBXP0015;
+inline constexpr std::string_view kPlaces = routines::CBXP0016;
+inline constexpr std::string_view kTransports = routines::CBXP0017;
+inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
+inline constexpr std::string_view kHeaderUpdate = routines::DA053C01;
+inline constexpr std::string_view kOrderRemoval = routines::DA053R01;
+inline constexpr std::string_view kTextRemoval = routines::DA055R01;
+inline constexpr std::string_view kTextInsert = routines::DA055N01;
 inline constexpr int kMsgBuyerInactive = 1804;    // "Comprador esta inativo"
 inline constexpr int kMsgExpediterInactive = 1781;  // "Diligenciador esta inativo"
 inline constexpr int kHelpOrderText = 239;        // "Digite a Observação da Ordem de Compra"
@@ -582,6 +588,6 @@ bool PURP0008::line_in_grid() const {
     return n >= 1 && n <= 99;
 }
 
-ERP_REGISTER_SCREEN(PURP0008, kPurp0008Spec, "PGMS\\PUR\\PURP0008.DLL");
+ERP_REGISTER_SCREEN(PURP0008, kPurp0008Spec, routines::PURP0008);
 }  // namespace purp0008_local
 }  // namespace erp::pur

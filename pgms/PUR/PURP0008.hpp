@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -300,7 +301,7 @@ inline constexpr frame::FrameSpec kPurp0008Spec{
     .flags_offset = offsetof(Purp0008Block, flags_1),
     .flags_count = 19,
 };
-inline constexpr std::string_view kPurp0008Path = "PGMS\\PUR\\PURP0008.DLL";
+inline constexpr std::string_view kPurp0008Path = routines::PURP0008;
 
 // The order and line texts: 999 rows of 55 characters.
 inline constexpr std::size_t kOrderTextWidth = 54945;

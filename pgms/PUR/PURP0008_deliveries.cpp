@@ -6,14 +6,16 @@
 #include <cstring>
 #include <string>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace purp0008_local {
 namespace {
 
-inline constexpr std::string_view kCalendar = "PGMS\\CHK\\CHK00044.DLL";
-inline constexpr std::string_view kDateOrder = "PGMS\\STDR0006.DLL";
+inline constexpr std::string_view kCalendar = routines::CHK00044;
+inline constexpr std::string_view kDateOrder = routines::STDR0006;
 inline constexpr int kMsgBadDelivery = 242;       // "Entrega da Ordem de Compra Inválida"
 inline constexpr int kMsgBeforeRequisition = 243; // "Data não pode ser menor que a Data de Emissão da RC"
 inline constexpr int kMsgZeroQuantity = 244;      // "Quantidade Encomendada não pode ser zeros"

@@ -6,18 +6,21 @@
 #include <cstring>
 #include <string>
 
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace purp0008_local {
 namespace {
 
-inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA056N01.DLL";
-inline constexpr std::string_view kLineUpdate = "PGMS\\UPD\\DA056C01.DLL";
-inline constexpr std::string_view kLineRemoval = "PGMS\\DEL\\DA056R01.DLL";
-inline constexpr std::string_view kDeliveryInsert = "PGMS\\INS\\DA057N01.DLL";
-inline constexpr std::string_view kDeliveryUpdate = "PGMS\\UPD\\DA057C01.DLL";
-inline constexpr std::string_view kDeliveryRemoval = "PGMS\\DEL\\DA057R01.DLL";
+inline constexpr std::string_view kLineInsert = routines::DA056N01;
+inline constexpr std::string_view kLineUpdate = routines::DA056C01;
+inline constexpr std::string_view kLineRemoval = routines::DA056R01;
+inline constexpr std::string_view kDeliveryInsert = routines::DA057N01;
+inline constexpr std::string_view kDeliveryUpdate = routines::DA057C01;
+inline constexpr std::string_view kDeliveryRemoval = routines::DA057R01;
 
 }  // namespace
 

@@ -6,28 +6,30 @@
 #include <cstring>
 #include <string>
 
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace purp0008_local {
 namespace {
 
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kItemFit = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kItemKind = "PGMS\\CHK\\CHK00018.DLL";
-inline constexpr std::string_view kItemAccount = "PGMS\\CHK\\CHK00189.DLL";
-inline constexpr std::string_view kDestination = "PGMS\\CHK\\CHK00098.DLL";
-inline constexpr std::string_view kRequisitionSupplier = "PGMS\\CHK\\CHK00116.DLL";
-inline constexpr std::string_view kItemTaxes = "PGMS\\CHK\\CHK00025.DLL";
-inline constexpr std::string_view kItemValue = "PGMS\\CHK\\CHK00200.DLL";
-inline constexpr std::string_view kPurchaseHistory = "PGMS\\CHK\\CHK00156.DLL";
-inline constexpr std::string_view kApplications = "PGMS\\CHK\\CHK00007.DLL";
-inline constexpr std::string_view kRequesters = "PGMS\\CHK\\CHK00032.DLL";
-inline constexpr std::string_view kUnitFactor = "PGMS\\CHK\\CHK00001.DLL";
-inline constexpr std::string_view kUnits = "PGMS\\CBX\\CBXP0005.DLL";
-inline constexpr std::string_view kCurrencies = "PGMS\\CBX\\CBXP0011.DLL";
-inline constexpr std::string_view kReferences = "PGMS\\CBX\\CBXP0018.DLL";
+inline constexpr std::string_view kItemRead = routines::CHK00002;
+inline constexpr std::string_view kItemFlags = routines::CHK00003;
+inline constexpr std::string_view kItemFit = routines::CHK00019;
+inline constexpr std::string_view kItemKind = routines::CHK00018;
+inline constexpr std::string_view kItemAccount = routines::CHK00189;
+inline constexpr std::string_view kDestination = routines::CHK00098;
+inline constexpr std::string_view kRequisitionSupplier = routines::CHK00116;
+inline constexpr std::string_view kItemTaxes = routines::CHK00025;
+inline constexpr std::string_view kItemValue = routines::CHK00200;
+inline constexpr std::string_view kPurchaseHistory = routines::CHK00156;
+inline constexpr std::string_view kApplications = routines::CHK00007;
+inline constexpr std::string_view kRequesters = routines::CHK00032;
+inline constexpr std::string_view kUnitFactor = routines::CHK00001;
+inline constexpr std::string_view kUnits = routines::CBXP0005;
+inline constexpr std::string_view kCurrencies = routines::CBXP0011;
+inline constexpr std::string_view kReferences = routines::CBXP0018;
 inline constexpr int kMsgZeroFactor = 11;         // "Fator de Conversão não pode ser zero"
 inline constexpr int kMsgOtherBuyer = 180;        // "Comprador da RC difere do Comprador da OC"
 inline constexpr int kMsgNoOrders = 181;          // "Aplicação não permite emissão de OC"

@@ -43,17 +43,19 @@
 #include "pgms/PUR/PURP0008.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace purp0008_local {
 
-inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kDateTimeCheck = "PGMS\\STDR0005.DLL";
-inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
-inline constexpr std::string_view kSupplierChange = "PGMS\\CHK\\CHK00190.DLL";
-inline constexpr std::string_view kRequisitions = "PGMS\\CHK\\CHK00013.DLL";
+inline constexpr std::string_view kServerDate = routines::STDR0033;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kDateTimeCheck = routines::STDR0005;
+inline constexpr std::string_view kQuotations = routines::CHK00050;
+inline constexpr std::string_view kSupplierChange = routines::CHK00190;
+inline constexpr std::string_view kRequisitions = routines::CHK00013;
 
 inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
 inline constexpr int kMsgZeroValue = 247;         // "Valor Unitário da Ordem de Compra não pode ser zeros"

@@ -26,6 +26,11 @@
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 
 namespace erp::pur {
 namespace purp0009_local {
@@ -35,20 +40,20 @@ using frame::KeyPiece;
 using frame::Lookup;
 using B = Purp0009Block;
 
-inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0009.DLL";
-inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
-inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
-inline constexpr std::string_view kCollectionSupplier = "PGMS\\CHK\\CHK00116.DLL";
-inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-inline constexpr std::string_view kPartnerStatus = "PGMS\\CHK\\CHK00045.DLL";
-inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
-inline constexpr std::string_view kSupplierTerms = "PGMS\\CHK\\CHK00252.DLL";
-inline constexpr std::string_view kPlaces = "PGMS\\CBX\\CBXP0016.DLL";
-inline constexpr std::string_view kFreights = "PGMS\\CBX\\CBXP0017.DLL";
-inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA053N01.DLL";
-inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA056N01.DLL";
-inline constexpr std::string_view kDeliveryInsert = "PGMS\\INS\\DA057N02.DLL";
+inline constexpr std::string_view kReader = routines::PURV0009;
+inline constexpr std::string_view kServerDate = routines::STDR0033;
+inline constexpr std::string_view kQuotations = routines::CHK00050;
+inline constexpr std::string_view kCompanyParams = routines::CHK00121;
+inline constexpr std::string_view kCollectionSupplier = routines::CHK00116;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kPartnerStatus = routines::CHK00045;
+inline constexpr std::string_view kNumberCheck = routines::CHK00202;
+inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
+inline constexpr std::string_view kPlaces = routines::CBXP0016;
+inline constexpr std::string_view kFreights = routines::CBXP0017;
+inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
+inline constexpr std::string_view kLineInsert = routines::DA056N01;
+inline constexpr std::string_view kDeliveryInsert = routines::DA057N02;
 
 inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
 inline constexpr int kMsgNoRows = 1377;           // "Coleta não possui Registros para Gerar uma OC"
@@ -544,7 +549,7 @@ public:
         {'B', "SUPAOCCD", &PURP0009::release_order},
     });
 };
-ERP_REGISTER_SCREEN(PURP0009, kPurp0009Spec, "PGMS\\PUR\\PURP0009.DLL");
+ERP_REGISTER_SCREEN(PURP0009, kPurp0009Spec, routines::PURP0009);
 
 }  // namespace
 }  // namespace purp0009_local

@@ -10,6 +10,7 @@
 
 #include "pgms/PUR/requisition_orders.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -114,6 +115,6 @@ inline constexpr frame::FrameSpec kPurp0009Spec{
     .wait_form = frame::WaitForm::with_help,
     .load_step_waits = true,
 };
-inline constexpr std::string_view kPurp0009Path = "PGMS\\PUR\\PURP0009.DLL";
+inline constexpr std::string_view kPurp0009Path = routines::PURP0009;
 
 }  // namespace erp::pur

@@ -30,6 +30,12 @@
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::pur {
@@ -40,32 +46,32 @@ using frame::KeyPiece;
 using frame::Lookup;
 using B = Purp0010Block;
 
-inline constexpr std::string_view kReader = "PGMS\\PUR\\PURV0010.DLL";
-inline constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kDateOrder = "PGMS\\STDR0006.DLL";
-inline constexpr std::string_view kTempFile = "PGMS\\STDR0039.DLL";
-inline constexpr std::string_view kRunNow = "PGMS\\STDR0007.DLL";
-inline constexpr std::string_view kQuotations = "PGMS\\CHK\\CHK00050.DLL";
-inline constexpr std::string_view kPurchaseHistory = "PGMS\\CHK\\CHK00156.DLL";
-inline constexpr std::string_view kCompanyParams = "PGMS\\CHK\\CHK00121.DLL";
-inline constexpr std::string_view kRequisitions = "PGMS\\CHK\\CHK00013.DLL";
-inline constexpr std::string_view kRequisitionSupplier = "PGMS\\CHK\\CHK00116.DLL";
-inline constexpr std::string_view kItemTaxes = "PGMS\\CHK\\CHK00025.DLL";
-inline constexpr std::string_view kItemValue = "PGMS\\CHK\\CHK00200.DLL";
-inline constexpr std::string_view kOpenOrder = "PGMS\\CHK\\CHK00149.DLL";
-inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00115.DLL";
-inline constexpr std::string_view kExpediter = "PGMS\\CHK\\CHK00207.DLL";
-inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-inline constexpr std::string_view kPartnerStatus = "PGMS\\CHK\\CHK00045.DLL";
-inline constexpr std::string_view kGeneratedList = "PGMS\\CHK\\CHK00243.DLL";
-inline constexpr std::string_view kBuyers = "PGMS\\CBX\\CBXP0010.DLL";
-inline constexpr std::string_view kPlaces = "PGMS\\CBX\\CBXP0016.DLL";
-inline constexpr std::string_view kFreights = "PGMS\\CBX\\CBXP0017.DLL";
-inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA053N01.DLL";
-inline constexpr std::string_view kHeaderRevision = "PGMS\\UPD\\DA053C02.DLL";
-inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA056N01.DLL";
-inline constexpr std::string_view kDeliveryInsert = "PGMS\\INS\\DA057N02.DLL";
+inline constexpr std::string_view kReader = routines::PURV0010;
+inline constexpr std::string_view kServerDate = routines::STDR0033;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kDateOrder = routines::STDR0006;
+inline constexpr std::string_view kTempFile = routines::STDR0039;
+inline constexpr std::string_view kRunNow = routines::STDR0007;
+inline constexpr std::string_view kQuotations = routines::CHK00050;
+inline constexpr std::string_view kPurchaseHistory = routines::CHK00156;
+inline constexpr std::string_view kCompanyParams = routines::CHK00121;
+inline constexpr std::string_view kRequisitions = routines::CHK00013;
+inline constexpr std::string_view kRequisitionSupplier = routines::CHK00116;
+inline constexpr std::string_view kItemTaxes = routines::CHK00025;
+inline constexpr std::string_view kItemValue = routines::CHK00200;
+inline constexpr std::string_view kOpenOrder = routines::CHK00149;
+inline constexpr std::string_view kLineCheck = routines::CHK00115;
+inline constexpr std::string_view kExpediter = routines::CHK00207;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kPartnerStatus = routines::CHK00045;
+inline constexpr std::string_view kGeneratedList = routines::CHK00243;
+inline constexpr std::string_view kBuyers = routines::CBXP0010;
+inline constexpr std::string_view kPlaces = routines::CBXP0016;
+inline constexpr std::string_view kFreights = routines::CBXP0017;
+inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
+inline constexpr std::string_view kHeaderRevision = routines::DA053C02;
+inline constexpr std::string_view kLineInsert = routines::DA056N01;
+inline constexpr std::string_view kDeliveryInsert = routines::DA057N02;
 inline constexpr std::string_view kListRun = "PURI0010";
 inline constexpr std::string_view kListFile = "SUPLOCGE";
 inline constexpr std::string_view kListTitle = "Relação de Ordens de Compra Geradas";
@@ -890,7 +896,7 @@ public:
         {'B', "SUPAOCGE", &PURP0010::release_both},
     });
 };
-ERP_REGISTER_SCREEN(PURP0010, kPurp0010Spec, "PGMS\\PUR\\PURP0010.DLL");
+ERP_REGISTER_SCREEN(PURP0010, kPurp0010Spec, routines::PURP0010);
 
 }  // namespace
 }  // namespace purp0010_local

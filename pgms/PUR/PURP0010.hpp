@@ -10,6 +10,7 @@
 
 #include "pgms/PUR/requisition_orders.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -150,6 +151,6 @@ inline constexpr frame::FrameSpec kPurp0010Spec{
     .flags_offset = offsetof(Purp0010Block, screen_flags),
     .flags_count = 19,
 };
-inline constexpr std::string_view kPurp0010Path = "PGMS\\PUR\\PURP0010.DLL";
+inline constexpr std::string_view kPurp0010Path = routines::PURP0010;
 
 }  // namespace erp::pur

@@ -25,6 +25,7 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/import_guides.hpp"
+#include "routines/PUR.hpp"
 
 namespace erp::pur {
 namespace {
@@ -79,7 +80,7 @@ public:
 
     static constexpr void (PURV0002::*every_call)(NoteReading&) = &PURV0002::read;
 };
-ERP_REGISTER_PROGRAM(PURV0002, "PGMS\\PUR\\PURV0002.DLL");
+ERP_REGISTER_PROGRAM(PURV0002, routines::PURV0002);
 
 }  // namespace
 }  // namespace erp::pur

@@ -27,6 +27,7 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/company_mail.hpp"
+#include "routines/PUR.hpp"
 
 namespace erp::pur {
 namespace {
@@ -72,7 +73,7 @@ public:
         {"CARREGA-DADOS", &PURV0005::load},
     };
 };
-ERP_REGISTER_PROGRAM(PURV0005, "PGMS\\PUR\\PURV0005.DLL");
+ERP_REGISTER_PROGRAM(PURV0005, routines::PURV0005);
 
 }  // namespace
 }  // namespace erp::pur

@@ -45,6 +45,8 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
+#include "routines/CHK.hpp"
+#include "routines/PUR.hpp"
 
 namespace erp::pur {
 namespace {
@@ -236,7 +238,7 @@ private:
         Num<5> result;
         ArgView company = r.company(), unit = r.unit(), dbtype = r.database_type(), env = r.env_handle(),
                 conn = r.conn_handle();
-        erp::call(ERP_CHK_PATH("CHK00050"), function, item, type, supplier, quote_date, price, lead,
+        erp::call(routines::CHK00050, function, item, type, supplier, quote_date, price, lead,
                   supplier_item, quantity, currency, payment, name, dili, status, term_text, wanted, since,
                   result, company, unit, dbtype, env, conn);
         const bool quoted = !all_zeros(quote_date.view());
@@ -255,7 +257,7 @@ private:
         Num<2> n2;
         Num<4> n4;
         Num<5> item_result;
-        erp::call(ERP_CHK_PATH("CHK00025"), item_function, item, tax_class, description, rate1, rate2, rate3, t4,
+        erp::call(routines::CHK00025, item_function, item, tax_class, description, rate1, rate2, rate3, t4,
                   t1a, t1b, t2, t1c, classification, n7, t3, n2, n4, t1d, item_result, company, unit, dbtype,
                   env, conn);
         r.rc = 0;
@@ -330,7 +332,7 @@ private:
         text_store(rate_day.bytes(), quote_date.view().substr(4, 4));
         std::memcpy(rate_day.data() + 4, quote_date.data() + 2, 2);
         std::memcpy(rate_day.data() + 6, quote_date.data(), 2);
-        erp::call(ERP_CHK_PATH("CHK00042"), rate_currency, rate_day, rate, dbtype, env, conn);
+        erp::call(routines::CHK00042, rate_currency, rate_day, rate, dbtype, env, conn);
         r.rc = 0;
         const Decimal exchange = value_of(rate.bytes(), 4);
         const Decimal value = exchange.is_zero() ? (unit_price * open).truncated(2)
@@ -362,7 +364,7 @@ private:
     std::array<char, kStoreLines * kStoreWidth> store_{};
     std::size_t store_count_ = 0;
 };
-ERP_REGISTER_PROGRAM(PURV0009, "PGMS\\PUR\\PURV0009.DLL");
+ERP_REGISTER_PROGRAM(PURV0009, routines::PURV0009);
 
 }  // namespace
 }  // namespace erp::pur

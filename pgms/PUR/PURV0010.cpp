@@ -18,6 +18,7 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
+#include "routines/PUR.hpp"
 
 namespace erp::pur {
 
@@ -140,7 +141,7 @@ private:
         std::memset(at + rq::kOpenQuantity, '0', 11);
     }
 };
-ERP_REGISTER_PROGRAM(PURV0010, "PGMS\\PUR\\PURV0010.DLL");
+ERP_REGISTER_PROGRAM(PURV0010, routines::PURV0010);
 
 }  // namespace
 }  // namespace erp::pur

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -157,7 +158,7 @@ inline void company_step(const CompanyStep& s) {
     Text<80> key(std::string(s.type.str().substr(0, 1)) + std::string(s.code.str().substr(0, 5)));
     ArgView user = s.user, caller = s.caller, result = s.result, company = s.company, unit = s.unit,
             database_type = s.database_type, env = s.env, conn = s.conn;
-    erp::call("PGMS\\CHK\\CHK00250.DLL", one, mode, user, caller, table, key, result, company, unit, database_type,
+    erp::call(routines::CHK00250, one, mode, user, caller, table, key, result, company, unit, database_type,
               env, conn);
 }
 

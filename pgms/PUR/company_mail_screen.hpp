@@ -17,12 +17,15 @@
 #include "pgms/PUR/company_mail.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CBX.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
 
 namespace erp::pur {
 
-inline constexpr std::string_view kTypeList = "PGMS\\CBX\\CBXP0019.DLL";
-inline constexpr std::string_view kMailInsert = "PGMS\\INS\\DA021N01.DLL";
-inline constexpr std::string_view kMailRemoval = "PGMS\\DEL\\DA021R01.DLL";
+inline constexpr std::string_view kTypeList = routines::CBXP0019;
+inline constexpr std::string_view kMailInsert = routines::DA021N01;
+inline constexpr std::string_view kMailRemoval = routines::DA021R01;
 inline constexpr int kMsgNotHeld = 3;  // "Registro não cadastrado"
 
 template <class Self, class Block>

@@ -10,6 +10,7 @@
 
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -65,9 +66,9 @@ private:
     int refusal_ = kNotHeld;
 };
 
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemData = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kItemRate = "PGMS\\CHK\\CHK00025.DLL";
+inline constexpr std::string_view kItemRead = routines::CHK00002;
+inline constexpr std::string_view kItemData = routines::CHK00003;
+inline constexpr std::string_view kItemRate = routines::CHK00025;
 
 // `routine(path, fields...)` calls an outside routine with the screen's
 // routine tail.

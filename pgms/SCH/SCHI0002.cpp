@@ -38,6 +38,9 @@
 #include <system_error>
 
 #include "pgms/common/batch_frame.hpp"
+#include "routines/SCH.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
@@ -206,7 +209,7 @@ private:
             const bool due_is_date = valid_date_dmy(due);
             if (due_is_date) ymd.set(Decimal(number(dmy_to_ymd(due))));
             char out[4] = {0, 0, 0, 0};
-            call("PGMS\\STDR0022.DLL", ymd, out);
+            call(routines::STDR0022, ymd, out);
             std::uint32_t day = 0;
             for (char c : out) day = (day << 8) | static_cast<unsigned char>(c);
             root_end_day_ = day;
@@ -247,7 +250,7 @@ private:
             Text<1> kind("X");
             Text<8> caller("SCHI0002"), base(kControlFile);
             Text<256> path;
-            call("PGMS\\STDR0039.DLL", kind, caller, base, path, run.database_type(), run.env(), run.conn());
+            call(routines::STDR0039, kind, caller, base, path, run.database_type(), run.env(), run.conn());
             folder = files::native_path(path.view());
         }
         const std::string named = files::native_path(params_.control_path.view());
@@ -272,7 +275,7 @@ private:
         Text<8> version_date("10/07/14"), id("SCHI0002");
         Text<15> user(run_->user().str());
         ArgView record{reinterpret_cast<char*>(&progress_), sizeof progress_};
-        call("PGMS\\STDR0027.DLL", op, version, version_date, id, record, flag, user, run_->company(),
+        call(routines::STDR0027, op, version, version_date, id, record, flag, user, run_->company(),
              run_->unit(), run_->database_type(), run_->env(), run_->conn());
     }
 
@@ -347,14 +350,14 @@ private:
         Text<18> in;
         in.set(text);
         SNum<10, 8> out;
-        call("PGMS\\STDR0018.DLL", in, out);
+        call(routines::STDR0018, in, out);
         return out.value();
     }
     static Decimal converted20(std::string_view text) {
         Text<20> in;
         in.set(text);
         SNum<8, 10> out;
-        call("PGMS\\STDR0017.DLL", in, out);
+        call(routines::STDR0017, in, out);
         return out.value();
     }
 
@@ -480,7 +483,7 @@ private:
 
     // WRITE-EVENT-DATES.
     void write_event_dates() {
-        call("PGMS\\UPD\\DA010C02.DLL", row_.event, row_.lead_time, row_.minimum_days, row_.start_day,
+        call(routines::DA010C02, row_.event, row_.lead_time, row_.minimum_days, row_.start_day,
              row_.end_day, row_.parent_start_day, row_.limit_day, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
     }
@@ -489,7 +492,7 @@ private:
     void write_parent_overlap(LevelEntry& entry) {
         const std::int64_t day = number(entry.overlap_day);
         if (day == 0 || day <= number(entry.start_day)) return;
-        call("PGMS\\UPD\\DA010C01.DLL", entry.event, entry.overlap_day, entry.overlap_days, run_->company(),
+        call(routines::DA010C01, entry.event, entry.overlap_day, entry.overlap_days, run_->company(),
              run_->unit(), run_->database_type(), run_->env(), run_->conn());
     }
 
@@ -504,7 +507,7 @@ private:
     std::int64_t root_end_day_ = 0;
     std::size_t events_ = 0;
 };
-ERP_REGISTER_PROGRAM(SCHI0002, "PGMS\\SCH\\SCHI0002.DLL");
+ERP_REGISTER_PROGRAM(SCHI0002, routines::SCHI0002);
 
 }  // namespace
 }  // namespace erp::sch

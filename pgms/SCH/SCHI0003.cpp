@@ -39,6 +39,9 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/run_memo.hpp"
+#include "routines/CHK.hpp"
+#include "routines/SCH.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/edit.hpp"
@@ -295,7 +298,7 @@ private:
         Text<8> caller("SCHI0003");
         Text<8> base(kWorkName);
         work_path_.clear();
-        call("PGMS\\STDR0039.DLL", kind, caller, base, work_path_, run_->database_type(), run_->env(),
+        call(routines::STDR0039, kind, caller, base, work_path_, run_->database_type(), run_->env(),
              run_->conn());
         const std::string native = files::native_path(work_path_.view());
         if (native.empty()) run_->check_file(files::FileStatus("30"), kWorkName);
@@ -444,7 +447,7 @@ private:
         Text<40> t40;
         Num<8, 3> q1, q2, q3;
         Text<1> function("1");
-        call("PGMS\\CHK\\CHK00002.DLL", function, product_, f.description, unit, type, t16a, t10, t16b, t40, q1, q2,
+        call(routines::CHK00002, function, product_, f.description, unit, type, t16a, t10, t16b, t40, q1, q2,
              q3, run_->result_code(), run_->company(), run_->unit(), run_->database_type(), run_->env(),
              run_->conn());
         run_->set_result(0);
@@ -453,12 +456,12 @@ private:
         Text<2> c2a, c2b, c2c, c2d;
         Text<1> c1;
         Text<3> c3;
-        call("PGMS\\CHK\\CHK00003.DLL", function, product_, item_class, t15, c2a, c1, c3, c2b, c2c, c2d,
+        call(routines::CHK00003, function, product_, item_class, t15, c2a, c1, c3, c2b, c2c, c2d,
              run_->result_code(), run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
         run_->set_result(0);
         Text<1> blank;
         Num<5> own_result;
-        call("PGMS\\CHK\\CHK00019.DLL", function, blank, item_class, f.kind, own_result, run_->database_type(),
+        call(routines::CHK00019, function, blank, item_class, f.kind, own_result, run_->database_type(),
              run_->env(), run_->conn());
         return f;
     }
@@ -511,7 +514,7 @@ private:
         structure_count_.set(Decimal(0));
         Text<1> n("N"), t("T");
         ArgView table{reinterpret_cast<char*>(&structure_), sizeof structure_};
-        call("PGMS\\CHK\\CHK00015.DLL", product_, revision_, made_, structure_count_, table,
+        call(routines::CHK00015, product_, revision_, made_, structure_count_, table,
              params_.structure_option, n, n, t, n, n, run_->user(), result, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         const std::size_t count = std::min<std::size_t>(
@@ -647,7 +650,7 @@ private:
         if (!run_->finish_report(*report_, kPrintName)) throw pgms::FileError{};
         run_->check_file(work_->close(), kWorkName);
         Text<1> mode("D");
-        call("PGMS\\STDR0019.DLL", mode, work_path_, run_->database_type(), run_->env(), run_->conn());
+        call(routines::STDR0019, mode, work_path_, run_->database_type(), run_->env(), run_->conn());
         work_.reset();
         if (structure_cut_ && run_->result_is(0)) run_->set_result(kMsgTableFull);
     }
@@ -680,7 +683,7 @@ private:
     ProductFacts uncached_;
 };
 
-ERP_REGISTER_PROGRAM(SCHI0003, "PGMS\\SCH\\SCHI0003.DLL");
+ERP_REGISTER_PROGRAM(SCHI0003, routines::SCHI0003);
 
 }  // namespace
 }  // namespace erp::sch

@@ -19,6 +19,12 @@
 #include <string>
 
 #include "pgms/frame/register_frame.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/SCH.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::sch {
@@ -27,19 +33,19 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemFlags = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kItemGroup = "PGMS\\CHK\\CHK00018.DLL";
-inline constexpr std::string_view kItemKind = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kUnitFlags = "PGMS\\CHK\\CHK00022.DLL";
-inline constexpr std::string_view kAllocationCheck = "PGMS\\CHK\\CHK00040.DLL";
-inline constexpr std::string_view kRevisions = "PGMS\\CBX\\CBXP0003.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA001N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA001C01.DLL";
-inline constexpr std::string_view kUpdateComplements = "PGMS\\UPD\\DA001C02.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA001R01.DLL";
-inline constexpr std::string_view kTextDelete = "PGMS\\DEL\\DA059R01.DLL";
-inline constexpr std::string_view kTextInsert = "PGMS\\INS\\DA059N01.DLL";
+inline constexpr std::string_view kItemRead = routines::CHK00002;
+inline constexpr std::string_view kItemFlags = routines::CHK00003;
+inline constexpr std::string_view kItemGroup = routines::CHK00018;
+inline constexpr std::string_view kItemKind = routines::CHK00019;
+inline constexpr std::string_view kUnitFlags = routines::CHK00022;
+inline constexpr std::string_view kAllocationCheck = routines::CHK00040;
+inline constexpr std::string_view kRevisions = routines::CBXP0003;
+inline constexpr std::string_view kInsert = routines::DA001N01;
+inline constexpr std::string_view kUpdate = routines::DA001C01;
+inline constexpr std::string_view kUpdateComplements = routines::DA001C02;
+inline constexpr std::string_view kDelete = routines::DA001R01;
+inline constexpr std::string_view kTextDelete = routines::DA059R01;
+inline constexpr std::string_view kTextInsert = routines::DA059N01;
 inline constexpr std::string_view kTextWindow = "GENP0019";
 
 inline constexpr int kMsgUsedZero = 8;             // "Quantidade utilizada não pode ser zero"
@@ -655,5 +661,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(SCHP0001, kSchp0001Spec, "PGMS\\SCH\\SCHP0001.DLL");
+ERP_REGISTER_SCREEN(SCHP0001, kSchp0001Spec, routines::SCHP0001);
 }  // namespace erp::sch

@@ -6,6 +6,7 @@
 
 #include "pgms/SCH/allocation_list.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/SCH.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sch {
@@ -101,7 +102,7 @@ inline constexpr frame::FrameSpec kSchp0001Spec{
     .flags_offset = offsetof(Schp0001Block, flags),
     .flags_count = 19,
 };
-inline constexpr std::string_view kSchp0001Path = "PGMS\\SCH\\SCHP0001.DLL";
+inline constexpr std::string_view kSchp0001Path = routines::SCHP0001;
 
 // The quantity used per structure ("CALCULA-QTD"): the number of pieces,
 // the length and the width (millimetres, divided by 1000) multiplied as the

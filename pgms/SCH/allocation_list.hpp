@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/SCH.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sch {
@@ -46,6 +47,6 @@ struct AllocationList : RecordBytes<AllocationList> {
 };
 static_assert(sizeof(AllocationList) == 119500);
 
-inline constexpr std::string_view kSchv0001Path = "PGMS\\SCH\\SCHV0001.DLL";
+inline constexpr std::string_view kSchv0001Path = routines::SCHV0001;
 
 }  // namespace erp::sch

@@ -46,6 +46,12 @@
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/issue_claim.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/byte_stream.hpp"
@@ -286,7 +292,7 @@ bool NfeXmlGenerator::build_key() {
     key += '0';
     key_.set(key);
     Text<1> operation("1");
-    call("PGMS\\STDR0031.DLL", operation, key_);
+    call(routines::STDR0031, operation, key_);
     return all_digits(key_.view());
 }
 
@@ -465,9 +471,9 @@ private:
         Text<1> code("1");
         Text<3> nfi_series("NFI"), nfe_series("NFE");
         Num<10> nfi, nfe;
-        call("PGMS\\CHK\\CHK00027.DLL", code, nfi_series, nfi, run_->result_code(), run_->company(), run_->unit(),
+        call(routines::CHK00027, code, nfi_series, nfi, run_->result_code(), run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
-        call("PGMS\\CHK\\CHK00027.DLL", code, nfe_series, nfe, run_->result_code(), run_->company(), run_->unit(),
+        call(routines::CHK00027, code, nfe_series, nfe, run_->result_code(), run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         if (!run_->result_is(0)) return;
 
@@ -593,12 +599,12 @@ private:
                 Text<100> stored(slsi0001_stored_path(paths_[i]));
                 Text<1> mode("2");
                 Text<55> description(kAttachment);
-                keep(call("PGMS\\UPD\\DA027C03.DLL", f.invoice_type, f.invoice_number, zeros, f.spare_flag, mark,
+                keep(call(routines::DA027C03, f.invoice_type, f.invoice_number, zeros, f.spare_flag, mark,
                      f.control_number, f.issue_date, run_->company(), run_->unit(), run_->database_type(),
                      run_->env(), run_->conn()));
-                keep(call("PGMS\\DEL\\DA026R01.DLL", mode, f.invoice_type, f.invoice_number, stored, run_->company(),
+                keep(call(routines::DA026R01, mode, f.invoice_type, f.invoice_number, stored, run_->company(),
                      run_->unit(), run_->database_type(), run_->env(), run_->conn()));
-                keep(call("PGMS\\INS\\DA026N01.DLL", f.invoice_type, f.invoice_number, stored, description,
+                keep(call(routines::DA026N01, f.invoice_type, f.invoice_number, stored, description,
                      run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()));
                 if (!pgms::store_access_key(ctx, run_->company().str(), run_->unit().str(), f.invoice_type.view(),
                                             f.invoice_number.view(), access_key(paths_[i])))
@@ -606,9 +612,9 @@ private:
             }
             Text<3> nfi_series("NFI"), nfe_series("NFE");
             Num<10> nfi = generator_.nfi_number(), nfe = generator_.nfe_number();
-            keep(call("PGMS\\UPD\\DA073C01.DLL", nfi_series, nfi, run_->company(), run_->unit(),
+            keep(call(routines::DA073C01, nfi_series, nfi, run_->company(), run_->unit(),
                       run_->database_type(), run_->env(), run_->conn()));
-            keep(call("PGMS\\UPD\\DA073C01.DLL", nfe_series, nfe, run_->company(), run_->unit(),
+            keep(call(routines::DA073C01, nfe_series, nfe, run_->company(), run_->unit(),
                       run_->database_type(), run_->env(), run_->conn()));
             if (failure != 0) return failure;
             for (; renamed < paths_.size(); ++renamed) {
@@ -674,7 +680,7 @@ private:
     bool report_written_ = false;
     std::size_t refused_ = 0;
 };
-ERP_REGISTER_PROGRAM(SLSI0001, "PGMS\\SLS\\SLSI0001.DLL");
+ERP_REGISTER_PROGRAM(SLSI0001, routines::SLSI0001);
 
 }  // namespace
 

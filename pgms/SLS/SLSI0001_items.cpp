@@ -16,6 +16,7 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {
@@ -80,7 +81,7 @@ void NfeXmlGenerator::read_item_master_data(const ItemEntry& e) {
     Num<4> n4;
     Text<1> party_type = party_.type;
     Num<5> party_code = party_.code;
-    call("PGMS\\CHK\\CHK00260.DLL", customer_fn, party_type, party_code, product, customer_code, x4, n15, n11a,
+    call(routines::CHK00260, customer_fn, party_type, party_code, product, customer_code, x4, n15, n11a,
          n11b, x16, n4, result, s.database_type, s.env, s.conn);
 
     Text<1> item_fn("2");
@@ -94,7 +95,7 @@ void NfeXmlGenerator::read_item_master_data(const ItemEntry& e) {
     w.anvisa.clear();
     w.max_price.clear();
     result.clear();
-    call("PGMS\\CHK\\CHK00043.DLL", item_fn, product, x10, w.gtin, w.tax_gtin, w.description, w.batch_flag, x1,
+    call(routines::CHK00043, item_fn, product, x10, w.gtin, w.tax_gtin, w.description, w.batch_flag, x1,
          w.anvisa, w.max_price, n12, n11a, n11b, result, s.database_type, s.env, s.conn);
 
     if (!blank(customer_code.view())) w.product_code = customer_code;
@@ -111,7 +112,7 @@ void NfeXmlGenerator::read_item_master_data(const ItemEntry& e) {
             b.quantity.clear();
         }
         ArgView table{reinterpret_cast<char*>(w.batches), sizeof w.batches};
-        call("PGMS\\CHK\\CHK00172.DLL", fn, type_, number_, line, product, w.batch_count, table, s.company, s.unit,
+        call(routines::CHK00172, fn, type_, number_, line, product, w.batch_count, table, s.company, s.unit,
              s.database_type, s.env, s.conn);
     }
 }
@@ -125,7 +126,7 @@ void NfeXmlGenerator::build_item_text_lines(const ItemEntry& e) {
     Num<2> count;
     for (auto& l : w.text_lines) l.clear();
     ArgView table{reinterpret_cast<char*>(w.text_lines), sizeof w.text_lines};
-    call("PGMS\\CHK\\CHK00160.DLL", fn, type_, number_, line, count, table, s.company, s.unit, s.database_type,
+    call(routines::CHK00160, fn, type_, number_, line, count, table, s.company, s.unit, s.database_type,
          s.env, s.conn);
     w.text_count = count.is_numeric() ? std::min<std::size_t>(count.value().to_int64(), kMaxItemTextLines) : 0;
 
@@ -133,7 +134,7 @@ void NfeXmlGenerator::build_item_text_lines(const ItemEntry& e) {
     Num<3, 2> percent;
     Num<5> result;
     w.fci_number.clear();
-    call("PGMS\\CHK\\CHK00071.DLL", fn, type_, number_, line, w.fci_number, imported, second, percent, result,
+    call(routines::CHK00071, fn, type_, number_, line, w.fci_number, imported, second, percent, result,
          s.company, s.unit, s.database_type, s.env, s.conn);
     if (result.view() != "00000") {
         w.fci_number.clear();
@@ -226,7 +227,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
         Num<8, 3> n11;
         Num<5> result;
         NfeSession& s = session_;
-        call("PGMS\\CHK\\CHK00022.DLL", fn, unit, x80, x20, abbreviation, f1, f2, f3, n11, result, s.database_type,
+        call(routines::CHK00022, fn, unit, x80, x20, abbreviation, f1, f2, f3, n11, result, s.database_type,
              s.env, s.conn);
         if (result.view() == "00000" && !blank(abbreviation.view())) p.u_trib.set(abbreviation.view());
         else p.u_trib.set(unit.view());
@@ -259,7 +260,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
         chk::ImportDeclarationEntry table[chk::kImportDeclarationRows];
         ArgView view{reinterpret_cast<char*>(table), sizeof table};
         NfeSession& s = session_;
-        call("PGMS\\CHK\\CHK00112.DLL", fn, type_, number_, line, count, view, s.company, s.unit, s.database_type,
+        call(routines::CHK00112, fn, type_, number_, line, count, view, s.company, s.unit, s.database_type,
              s.env, s.conn);
         const std::size_t n =
             count.is_numeric() ? std::min<std::size_t>(count.value().to_int64(), chk::kImportDeclarationRows) : 0;
@@ -325,7 +326,7 @@ void NfeXmlGenerator::write_import_declaration(const ItemEntry& e, const chk::Im
     }
     ArgView view{reinterpret_cast<char*>(table), sizeof table};
     NfeSession& s = session_;
-    call("PGMS\\CHK\\CHK00118.DLL", fn, type_, number_, line, number, count, view, s.company, s.unit,
+    call(routines::CHK00118, fn, type_, number_, line, number, count, view, s.company, s.unit,
          s.database_type, s.env, s.conn);
     const std::size_t n =
         std::max<std::size_t>(1, count.is_numeric() ? std::min<std::size_t>(count.value().to_int64(), chk::kAdditionRows) : 0);
@@ -357,7 +358,7 @@ void NfeXmlGenerator::write_order_reference(const ItemEntry& e) {
         Text<15> x15;
         Num<5> result;
         NfeSession& s = session_;
-        call("PGMS\\CHK\\CHK00122.DLL", fn, order, order_line, x16, x2, n5, reference, x15, result, s.company,
+        call(routines::CHK00122, fn, order, order_line, x16, x2, n5, reference, x15, result, s.company,
              s.unit, s.database_type, s.env, s.conn);
         if (result.view() == "00000" && !blank(reference.view())) split_order_reference(reference.view(), number, item);
     }

@@ -41,6 +41,10 @@
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/issue_claim.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
@@ -249,16 +253,16 @@ private:
             Text<1> mode("2");
             Text<55> description(kAttachment);
             for (WrittenFile& f : written_) {
-                keep(call("PGMS\\UPD\\DA027C03.DLL", f.invoice_type, f.invoice_number, lot_, f.spare_flag, mark,
+                keep(call(routines::DA027C03, f.invoice_type, f.invoice_number, lot_, f.spare_flag, mark,
                           f.control_number, f.issue_date, run_->company(), run_->unit(), run_->database_type(),
                           run_->env(), run_->conn()));
-                keep(call("PGMS\\DEL\\DA026R01.DLL", mode, f.invoice_type, f.invoice_number, stored, run_->company(),
+                keep(call(routines::DA026R01, mode, f.invoice_type, f.invoice_number, stored, run_->company(),
                           run_->unit(), run_->database_type(), run_->env(), run_->conn()));
-                keep(call("PGMS\\INS\\DA026N01.DLL", f.invoice_type, f.invoice_number, stored, description,
+                keep(call(routines::DA026N01, f.invoice_type, f.invoice_number, stored, description,
                           run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()));
             }
             Text<3> series(kLotSeries);
-            keep(call("PGMS\\UPD\\DA073C01.DLL", series, lot_, run_->company(), run_->unit(), run_->database_type(),
+            keep(call(routines::DA073C01, series, lot_, run_->company(), run_->unit(), run_->database_type(),
                       run_->env(), run_->conn()));
             if (failure == 0 && has_file) {
                 const int rc = files::rename_file(sink_->path(), files::native_path(path_));
@@ -326,7 +330,7 @@ private:
     std::vector<WrittenFile> written_;
     std::vector<pgms::InvoiceIssueState> states_;
 };
-ERP_REGISTER_PROGRAM(SLSI0002, "PGMS\\SLS\\SLSI0002.DLL");
+ERP_REGISTER_PROGRAM(SLSI0002, routines::SLSI0002);
 
 }  // namespace
 }  // namespace slsi0002_local

@@ -14,6 +14,7 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::sls {
@@ -61,7 +62,7 @@ std::size_t read_observations(NfeSession& s, Text<1>& type, Num<10>& number,
     Num<2> count;
     table.assign(kMaxTextLines * kTextLineWidth, ' ');
     ArgView area{table.data(), table.size()};
-    call("PGMS\\CHK\\CHK00160.DLL", one, type, number, lines, count, area, s.company, s.unit, s.database_type, s.env,
+    call(routines::CHK00160, one, type, number, lines, count, area, s.company, s.unit, s.database_type, s.env,
          s.conn);
     clean_text(table);
     if (!count.is_numeric()) return 0;
@@ -257,7 +258,7 @@ void TextLayoutWriter::write_export_record() {
     Text<2> state;
     Text<60> exporting, dispatch;
     Num<5> result;  // "00000"
-    call("PGMS\\CHK\\CHK00017.DLL", one, type_, number_, state, exporting, dispatch, result, session_.company,
+    call(routines::CHK00017, one, type_, number_, state, exporting, dispatch, result, session_.company,
          session_.unit, session_.database_type, session_.env, session_.conn);
     if (result.view() != "00000") return;
     RecordLine za("ZA");

@@ -5,6 +5,7 @@
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::sls {
 
@@ -201,7 +202,7 @@ void TextLayoutWriter::prepare_recipient() {
     Text<50> email;
     Text<500> list;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00197.DLL", code, company_type, company_code, purpose, email, list, result, session_.company,
+    call(routines::CHK00197, code, company_type, company_code, purpose, email, list, result, session_.company,
          session_.unit, session_.database_type, session_.env, session_.conn);
     r.email = result.view() == "00000" ? cleaned(email.view()) : "";
 

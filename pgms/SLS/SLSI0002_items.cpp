@@ -11,6 +11,7 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_item_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::sls {
 
@@ -162,7 +163,7 @@ void TextLayoutWriter::prepare_product_data(ItemEntry& e) {
     Text<16> text16;
     Num<4> n4;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00260.DLL", code3, dest_company_type_, dest_company_code_, e.product, customer_code, unit4, factor, q1,
+    call(routines::CHK00260, code3, dest_company_type_, dest_company_code_, e.product, customer_code, unit4, factor, q1,
          q2, text16, n4, result, session_.database_type, session_.env, session_.conn);
 
     // The product's bar codes, description, lot control and medicine data.
@@ -177,7 +178,7 @@ void TextLayoutWriter::prepare_product_data(ItemEntry& e) {
     lot_flag_.clear();
     vpmc_.clear();
     result.clear();
-    call("PGMS\\CHK\\CHK00043.DLL", code2, e.product, text10, ean, ean_trib, description, lot_flag_, flag, anvisa,
+    call(routines::CHK00043, code2, e.product, text10, ean, ean_trib, description, lot_flag_, flag, anvisa,
          vpmc_, value2, q3, q4, result, session_.database_type, session_.env, session_.conn);
 
     cprod_ = blank(customer_code.view()) ? std::string(e.product.view()) : std::string(customer_code.view());
@@ -191,7 +192,7 @@ void TextLayoutWriter::prepare_product_data(ItemEntry& e) {
         lot_count_.clear();
         std::memset(static_cast<void*>(lots_.data()), ' ', sizeof lots_);
         ArgView table{reinterpret_cast<char*>(lots_.data()), sizeof lots_};
-        call("PGMS\\CHK\\CHK00172.DLL", function, type_, number_, e.line_number, e.product, lot_count_, table,
+        call(routines::CHK00172, function, type_, number_, e.line_number, e.product, lot_count_, table,
              session_.company, session_.unit, session_.database_type, session_.env, session_.conn);
     }
 }
@@ -218,7 +219,7 @@ void TextLayoutWriter::build_text_lines(ItemEntry& e) {
     Num<2> count;
     std::vector<char> table(kMaxTextLines * kTextLineWidth, ' ');
     ArgView lines{table.data(), table.size()};
-    call("PGMS\\CHK\\CHK00160.DLL", one, type_, number_, e.line_number, count, lines, session_.company,
+    call(routines::CHK00160, one, type_, number_, e.line_number, count, lines, session_.company,
          session_.unit, session_.database_type, session_.env, session_.conn);
     const std::size_t stored =
         count.is_numeric() ? std::min<std::size_t>(static_cast<std::size_t>(count.value().to_int64()), kMaxTextLines)
@@ -230,7 +231,7 @@ void TextLayoutWriter::build_text_lines(ItemEntry& e) {
     Num<3, 2> content;
     Num<5> result;
     nfci_.clear();
-    call("PGMS\\CHK\\CHK00071.DLL", one, type_, number_, e.line_number, nfci_, imported, second, content, result,
+    call(routines::CHK00071, one, type_, number_, e.line_number, nfci_, imported, second, content, result,
          session_.company, session_.unit, session_.database_type, session_.env, session_.conn);
     if (result.view() != "00000") {
         nfci_.clear();
@@ -330,7 +331,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
     Text<1> f1, f2, f3;
     Num<8, 3> q;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00022.DLL", three, unit_arg, t80, t20, tax_unit, f1, f2, f3, q, result,
+    call(routines::CHK00022, three, unit_arg, t80, t20, tax_unit, f1, f2, f3, q, result,
          session_.database_type, session_.env, session_.conn);
     if (result.view() != "00000" || blank(tax_unit.view())) tax_unit.set(std::string(unit_code.view()) + "  ");
     const Decimal qty = e.qty_delivered.value();
@@ -360,7 +361,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
         Text<50> reference;
         Text<15> t15;
         Num<5> order_result;
-        call("PGMS\\CHK\\CHK00122.DLL", one, e.order, e.order_line, t16, t2, n5, reference, t15, order_result,
+        call(routines::CHK00122, one, e.order, e.order_line, t16, t2, n5, reference, t15, order_result,
              session_.company, session_.unit, session_.database_type, session_.env, session_.conn);
         if (order_result.view() == "00000" && !blank(reference.view())) split(reference.view());
     }
@@ -422,7 +423,7 @@ void TextLayoutWriter::write_import_declarations(ItemEntry& e) {
     Num<2> count;
     std::array<ImportDeclarationEntry, chk::kImportDeclarationRows> declarations{};
     ArgView table{reinterpret_cast<char*>(declarations.data()), sizeof declarations};
-    call("PGMS\\CHK\\CHK00112.DLL", one, type_, number_, e.line_number, count, table, session_.company,
+    call(routines::CHK00112, one, type_, number_, e.line_number, count, table, session_.company,
          session_.unit, session_.database_type, session_.env, session_.conn);
     const std::size_t n = lot_total(count);  // at most 50, as the lots
     if (n == 0) return;
@@ -451,7 +452,7 @@ void TextLayoutWriter::write_import_declarations(ItemEntry& e) {
         std::vector<AdditionEntry> rows(chk::kAdditionRows);
         for (AdditionEntry& a : rows) a = AdditionEntry{};  // numbers zero, texts blank
         ArgView additions_table{reinterpret_cast<char*>(rows.data()), rows.size() * sizeof(AdditionEntry)};
-        call("PGMS\\CHK\\CHK00118.DLL", one, type_, number_, e.line_number, di_number, additions, additions_table,
+        call(routines::CHK00118, one, type_, number_, e.line_number, di_number, additions, additions_table,
              session_.company, session_.unit, session_.database_type, session_.env, session_.conn);
         std::size_t m = additions.is_numeric()
                             ? std::min<std::size_t>(static_cast<std::size_t>(additions.value().to_int64()),

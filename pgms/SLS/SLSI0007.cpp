@@ -48,6 +48,9 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/digits.hpp"
@@ -469,7 +472,7 @@ private:
         Num<11> cpf;
         Text<15> text15;
         Text<2> text2a, text2b;
-        call("PGMS\\CHK\\CHK00144.DLL", code, second, company_number, name, cnpj, cpf, flag, text15, text2a, text2b,
+        call(routines::CHK00144, code, second, company_number, name, cnpj, cpf, flag, text15, text2a, text2b,
              run_->result_code(), run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
     }
 
@@ -564,12 +567,12 @@ private:
             if (c.fetch == Fetch::Number) {
                 Text<18> in(text(i));
                 SNum<10, 8> out;
-                call("PGMS\\STDR0018.DLL", in, out);
+                call(routines::STDR0018, in, out);
                 values_[i] = moved(out.value(), c);
             } else if (c.fetch == Fetch::Fine) {
                 Text<20> in(text(i));
                 SNum<8, 10> out;
-                call("PGMS\\STDR0017.DLL", in, out);
+                call(routines::STDR0017, in, out);
                 values_[i] = moved(out.value(), c);
             }
         }
@@ -691,7 +694,7 @@ private:
         PartnerNames names;
         Text<15> state_reg;
         Text<2> t1, t2, t3;
-        call("PGMS\\CHK\\CHK00028.DLL", code, partner_type, partner, cnpj, cpf, kind, names.name, names.short_name,
+        call(routines::CHK00028, code, partner_type, partner, cnpj, cpf, kind, names.name, names.short_name,
              state_reg, t1, t2, t3, run_->result_code(), run_->database_type(), run_->env(), run_->conn());
         reset_result();
         return names;
@@ -706,7 +709,7 @@ private:
         Text<1> code("1");
         Text<125> address_key(key);
         Text<80> address;
-        call("PGMS\\CHK\\CHK00080.DLL", code, address_key, address, run_->company(), run_->unit(),
+        call(routines::CHK00080, code, address_key, address, run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         return std::string(address.view());
     }
@@ -716,7 +719,7 @@ private:
         Text<15> c(cnpj);
         Text<11> p(cpf);
         Text<18> out;
-        call("PGMS\\STDR0011.DLL", k, c, p, out);
+        call(routines::STDR0011, k, c, p, out);
         return std::string(out.view());
     }
     // An address line: the street part (district and postal code in their
@@ -781,7 +784,7 @@ private:
         Num<11> cpf;
         Text<15> state_reg;
         Text<1> kind1;
-        call("PGMS\\CHK\\CHK00113.DLL", type, partner, address_code, a.street, a.number, a.complement, a.district,
+        call(routines::CHK00113, type, partner, address_code, a.street, a.number, a.complement, a.district,
              a.cep, a.city, a.state, t2, kind1, cnpj, cpf, state_reg, run_->result_code(), run_->database_type(),
              run_->env(), run_->conn());
         if (!run_->result_is(0)) {
@@ -800,7 +803,7 @@ private:
     void read_instalments() {
         Text<1> code("1");
         ArgView table{reinterpret_cast<char*>(instalments_.data()), sizeof instalments_};
-        call("PGMS\\CHK\\CHK00162.DLL", code, key_type_, key_number_, instalment_count_, table,
+        call(routines::CHK00162, code, key_type_, key_number_, instalment_count_, table,
              run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
         words1_.assign(kWidth, ' ');
         words2_.assign(kWidth, ' ');
@@ -815,7 +818,7 @@ private:
         total.set(values_[TOT_NOTA]);
         if (instalment_count_.view() == "00") return;
         Text<189> words;
-        call("PGMS\\STDR0042.DLL", total, words);
+        call(routines::STDR0042, total, words);
         pgms::place_at(words1_, 11, words.view().substr(0, 95));
         pgms::place_at(words2_, 11, words.view().substr(95, 94));
     }
@@ -1003,7 +1006,7 @@ private:
         Text<36> fci;
         Num<10, 2> share, outgoing;
         Num<3, 2> percent;
-        call("PGMS\\CHK\\CHK00071.DLL", code, key_type_, key_number_, line_number, fci, share, outgoing, percent,
+        call(routines::CHK00071, code, key_type_, key_number_, line_number, fci, share, outgoing, percent,
              run_->result_code(), run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
         if (!run_->result_is(0)) {
             reset_result();
@@ -1020,7 +1023,7 @@ private:
     void read_observations(std::string_view line) {
         Text<1> code("1");
         Text<2> invoice_line(line);
-        call("PGMS\\CHK\\CHK00160.DLL", code, key_type_, key_number_, invoice_line, observation_count_, observations_,
+        call(routines::CHK00160, code, key_type_, key_number_, invoice_line, observation_count_, observations_,
              run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
     }
     std::size_t observation_count() const {
@@ -1128,7 +1131,7 @@ private:
         Text<10> number(text(NUM_NOTA));
         Num<5> result;
         ArgView table{reinterpret_cast<char*>(volumes_.data()), sizeof volumes_};
-        call("PGMS\\CHK\\CHK00161.DLL", code, type, number, table, volume_count_, flag, result, run_->company(),
+        call(routines::CHK00161, code, type, number, table, volume_count_, flag, result, run_->company(),
              run_->unit(), run_->database_type(), run_->env(), run_->conn());
     }
 
@@ -1185,7 +1188,7 @@ private:
         } c;
         static_assert(offsetof(Carrier, state) + 2 - offsetof(Carrier, street) == 125);
         c.number.set(value_of_digits(TRANSP));
-        call("PGMS\\CHK\\CHK00157.DLL", c.code, c.number, c.cnpj, c.cpf, c.name, c.short_name, c.t2a, c.t5, c.t11,
+        call(routines::CHK00157, c.code, c.number, c.cnpj, c.cpf, c.name, c.short_name, c.t2a, c.t5, c.t11,
              c.t2b, c.kind, c.state_reg, c.t15, c.street, c.house, c.complement, c.district, c.cep, c.city, c.state,
              c.t2c, c.t20[0], c.t20[1], c.t20[2], c.t20[3], c.t20[4], c.t20[5], c.t20[6], c.t20[7], c.t20[8],
              c.t20[9], c.t20[10], c.d8, c.t10, c.t55, run_->result_code(), run_->database_type(), run_->env(),
@@ -1323,7 +1326,7 @@ private:
     std::set<std::string> skipped_;                // their type and number
 };
 
-ERP_REGISTER_PROGRAM(SLSI0007, "PGMS\\SLS\\SLSI0007.DLL");
+ERP_REGISTER_PROGRAM(SLSI0007, routines::SLSI0007);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::sls {
@@ -210,7 +211,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(SLSP0003, kSlsp0003Spec, "PGMS\\SLS\\SLSP0003.DLL");
+ERP_REGISTER_SCREEN(SLSP0003, kSlsp0003Spec, routines::SLSP0003);
 
 }  // namespace slsp0003_local
 }  // namespace erp::sls

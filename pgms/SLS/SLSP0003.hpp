@@ -10,6 +10,7 @@
 
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -111,6 +112,6 @@ inline constexpr frame::FrameSpec kSlsp0003Spec{
     .wait_form = frame::WaitForm::with_help,
     .ends_on_file_error = false,
 };
-inline constexpr std::string_view kSlsp0003Path = "PGMS\\SLS\\SLSP0003.DLL";
+inline constexpr std::string_view kSlsp0003Path = routines::SLSP0003;
 
 }  // namespace erp::sls

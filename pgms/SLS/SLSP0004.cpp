@@ -22,6 +22,12 @@
 
 #include "pgms/SLS/SLSV0004.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
@@ -33,14 +39,14 @@ using frame::lookup_for;
 using frame::SessionView;
 using B = Slsp0004Block;
 
-inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kFiscalCode = "PGMS\\CHK\\CHK00165.DLL";
-inline constexpr std::string_view kAccountCheck = "PGMS\\CHK\\CHK00146.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA016N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA016C01.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA016R01.DLL";
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kItemRead = routines::CHK00002;
+inline constexpr std::string_view kItemCheck = routines::CHK00003;
+inline constexpr std::string_view kFiscalCode = routines::CHK00165;
+inline constexpr std::string_view kAccountCheck = routines::CHK00146;
+inline constexpr std::string_view kInsert = routines::DA016N01;
+inline constexpr std::string_view kUpdate = routines::DA016C01;
+inline constexpr std::string_view kDelete = routines::DA016R01;
 
 inline constexpr int kMsgInactive = 840;   // "Codificação Fiscal Inativa"
 inline constexpr int kMsgNotStored = 3;    // "Registro não cadastrado": nothing was read
@@ -251,7 +257,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(SLSP0004, kSlsp0004Spec, "PGMS\\SLS\\SLSP0004.DLL");
+ERP_REGISTER_SCREEN(SLSP0004, kSlsp0004Spec, routines::SLSP0004);
 
 }  // namespace slsp0004_local
 }  // namespace erp::sls

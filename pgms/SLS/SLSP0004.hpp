@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -84,6 +85,6 @@ inline constexpr frame::FrameSpec kSlsp0004Spec{
     .settings_store = frame::SettingsStore::user_program,
     .wait_form = frame::WaitForm::with_help,
 };
-inline constexpr std::string_view kSlsp0004Path = "PGMS\\SLS\\SLSP0004.DLL";
+inline constexpr std::string_view kSlsp0004Path = routines::SLSP0004;
 
 }  // namespace erp::sls

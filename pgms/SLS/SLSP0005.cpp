@@ -30,6 +30,13 @@
 #include <string>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
@@ -38,41 +45,41 @@ namespace {
 
 using frame::SessionView;
 
-inline constexpr std::string_view kReader = "PGMS\\SLS\\SLSV0005.DLL";
-inline constexpr std::string_view kIssuer = "PGMS\\CHK\\CHK00144.DLL";
-inline constexpr std::string_view kSalesParameters = "PGMS\\CHK\\CHK00158.DLL";
-inline constexpr std::string_view kInvoiceDefaults = "PGMS\\CHK\\CHK00152.DLL";
-inline constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00143.DLL";
-inline constexpr std::string_view kFiscalParameters = "PGMS\\CHK\\CHK00241.DLL";
-inline constexpr std::string_view kCustomerTypes = "PGMS\\CBX\\CBXP0019.DLL";
-inline constexpr std::string_view kFreightTermsList = "PGMS\\CBX\\CBXP0020.DLL";
-inline constexpr std::string_view kTransportModes = "PGMS\\CBX\\CBXP0021.DLL";
-inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-inline constexpr std::string_view kCustomerAddress = "PGMS\\CHK\\CHK00069.DLL";
-inline constexpr std::string_view kInvoiceCheck = "PGMS\\CHK\\CHK00076.DLL";
-inline constexpr std::string_view kCreditSituation = "PGMS\\CHK\\CHK00129.DLL";
-inline constexpr std::string_view kDefaultOperation = "PGMS\\CHK\\CHK00167.DLL";
-inline constexpr std::string_view kCommercialData = "PGMS\\CHK\\CHK00064.DLL";
-inline constexpr std::string_view kFiscalData = "PGMS\\CHK\\CHK00053.DLL";
-inline constexpr std::string_view kStateRates = "PGMS\\CHK\\CHK00084.DLL";
-inline constexpr std::string_view kStatusCheck = "PGMS\\CHK\\CHK00045.DLL";
-inline constexpr std::string_view kPaymentTerms = "PGMS\\CHK\\CHK00242.DLL";
-inline constexpr std::string_view kNature = "PGMS\\CHK\\CHK00239.DLL";
-inline constexpr std::string_view kOperationType = "PGMS\\CHK\\CHK00164.DLL";
-inline constexpr std::string_view kNatureAndType = "PGMS\\CHK\\CHK00236.DLL";
-inline constexpr std::string_view kStateCode = "PGMS\\CHK\\CHK00230.DLL";
-inline constexpr std::string_view kAdditionalAddress = "PGMS\\CHK\\CHK00113.DLL";
-inline constexpr std::string_view kAddressText = "PGMS\\CHK\\CHK00080.DLL";
-inline constexpr std::string_view kNumberCheck = "PGMS\\CHK\\CHK00202.DLL";
-inline constexpr std::string_view kCnpjCheck = "PGMS\\STDR0003.DLL";
-inline constexpr std::string_view kCpfCheck = "PGMS\\STDR0004.DLL";
-inline constexpr std::string_view kTaxTotals = "PGMS\\CHK\\CHK00117.DLL";
-inline constexpr std::string_view kCreditCheck = "PGMS\\CHK\\CHK00034.DLL";
-inline constexpr std::string_view kHeaderInsert = "PGMS\\INS\\DA027N04.DLL";
-inline constexpr std::string_view kHeaderChange = "PGMS\\UPD\\DA027C04.DLL";
-inline constexpr std::string_view kTotalsChange = "PGMS\\UPD\\DA027C05.DLL";
-inline constexpr std::string_view kHeaderDelete = "PGMS\\DEL\\DA027R01.DLL";
-inline constexpr std::string_view kBillWriter = "PGMS\\CHK\\CHK00125.DLL";
+inline constexpr std::string_view kReader = routines::SLSV0005;
+inline constexpr std::string_view kIssuer = routines::CHK00144;
+inline constexpr std::string_view kSalesParameters = routines::CHK00158;
+inline constexpr std::string_view kInvoiceDefaults = routines::CHK00152;
+inline constexpr std::string_view kUnitRecord = routines::CHK00143;
+inline constexpr std::string_view kFiscalParameters = routines::CHK00241;
+inline constexpr std::string_view kCustomerTypes = routines::CBXP0019;
+inline constexpr std::string_view kFreightTermsList = routines::CBXP0020;
+inline constexpr std::string_view kTransportModes = routines::CBXP0021;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kCustomerAddress = routines::CHK00069;
+inline constexpr std::string_view kInvoiceCheck = routines::CHK00076;
+inline constexpr std::string_view kCreditSituation = routines::CHK00129;
+inline constexpr std::string_view kDefaultOperation = routines::CHK00167;
+inline constexpr std::string_view kCommercialData = routines::CHK00064;
+inline constexpr std::string_view kFiscalData = routines::CHK00053;
+inline constexpr std::string_view kStateRates = routines::CHK00084;
+inline constexpr std::string_view kStatusCheck = routines::CHK00045;
+inline constexpr std::string_view kPaymentTerms = routines::CHK00242;
+inline constexpr std::string_view kNature = routines::CHK00239;
+inline constexpr std::string_view kOperationType = routines::CHK00164;
+inline constexpr std::string_view kNatureAndType = routines::CHK00236;
+inline constexpr std::string_view kStateCode = routines::CHK00230;
+inline constexpr std::string_view kAdditionalAddress = routines::CHK00113;
+inline constexpr std::string_view kAddressText = routines::CHK00080;
+inline constexpr std::string_view kNumberCheck = routines::CHK00202;
+inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
+inline constexpr std::string_view kCpfCheck = routines::STDR0004;
+inline constexpr std::string_view kTaxTotals = routines::CHK00117;
+inline constexpr std::string_view kCreditCheck = routines::CHK00034;
+inline constexpr std::string_view kHeaderInsert = routines::DA027N04;
+inline constexpr std::string_view kHeaderChange = routines::DA027C04;
+inline constexpr std::string_view kTotalsChange = routines::DA027C05;
+inline constexpr std::string_view kHeaderDelete = routines::DA027R01;
+inline constexpr std::string_view kBillWriter = routines::CHK00125;
 
 inline constexpr int kMsgNumberRequired = 210;    // "Número da Nota Fiscal é Obrigatório"
 inline constexpr int kMsgRepresentative = 94;     // "Código Representante Inválido"
@@ -1329,7 +1336,7 @@ public:
         {'B', "VNDANFCD", &SLSP0005::release_invoice},
     });
 };
-ERP_REGISTER_SCREEN(SLSP0005, kSlsp0005Spec, "PGMS\\SLS\\SLSP0005.DLL");
+ERP_REGISTER_SCREEN(SLSP0005, kSlsp0005Spec, routines::SLSP0005);
 
 }  // namespace
 }  // namespace slsp0005_local

@@ -12,6 +12,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -331,6 +332,6 @@ inline constexpr frame::FrameSpec kSlsp0005Spec{
     .releases_locks = true,
     .ends_on_file_error = true,
 };
-inline constexpr std::string_view kSlsp0005Path = "PGMS\\SLS\\SLSP0005.DLL";
+inline constexpr std::string_view kSlsp0005Path = routines::SLSP0005;
 
 }  // namespace erp::sls

@@ -38,6 +38,13 @@
 
 #include "pgms/SLS/SLSV0006.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
@@ -50,24 +57,24 @@ using frame::lookup_for;
 using frame::SessionView;
 using B = Slsp0006Block;
 
-inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kInvoiceRead = "PGMS\\CHK\\CHK00155.DLL";
-inline constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00216.DLL";
-inline constexpr std::string_view kDeclarationSearch = "PGMS\\CHK\\CHK00128.DLL";
-inline constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kCnpjCheck = "PGMS\\STDR0003.DLL";
-inline constexpr std::string_view kPartyTypes = "PGMS\\CBX\\CBXP0019.DLL";
-inline constexpr std::string_view kStates = "PGMS\\CBX\\CBXP0009.DLL";
-inline constexpr std::string_view kTransportWays = "PGMS\\CBX\\CBXP0021.DLL";
-inline constexpr std::string_view kImportTypes = "PGMS\\CBX\\CBXP0031.DLL";
-inline constexpr std::string_view kLineTaxes = "PGMS\\UPD\\DA034C01.DLL";
-inline constexpr std::string_view kDeclarationInsert = "PGMS\\INS\\DA030N01.DLL";
-inline constexpr std::string_view kDeclarationUpdate = "PGMS\\UPD\\DA030C02.DLL";
-inline constexpr std::string_view kDeclarationDelete = "PGMS\\DEL\\DA030R01.DLL";
-inline constexpr std::string_view kAdditionInsert = "PGMS\\INS\\DA025N01.DLL";
-inline constexpr std::string_view kAdditionUpdate = "PGMS\\UPD\\DA025C01.DLL";
-inline constexpr std::string_view kAdditionDelete = "PGMS\\DEL\\DA025R01.DLL";
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kInvoiceRead = routines::CHK00155;
+inline constexpr std::string_view kLineCheck = routines::CHK00216;
+inline constexpr std::string_view kDeclarationSearch = routines::CHK00128;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
+inline constexpr std::string_view kPartyTypes = routines::CBXP0019;
+inline constexpr std::string_view kStates = routines::CBXP0009;
+inline constexpr std::string_view kTransportWays = routines::CBXP0021;
+inline constexpr std::string_view kImportTypes = routines::CBXP0031;
+inline constexpr std::string_view kLineTaxes = routines::DA034C01;
+inline constexpr std::string_view kDeclarationInsert = routines::DA030N01;
+inline constexpr std::string_view kDeclarationUpdate = routines::DA030C02;
+inline constexpr std::string_view kDeclarationDelete = routines::DA030R01;
+inline constexpr std::string_view kAdditionInsert = routines::DA025N01;
+inline constexpr std::string_view kAdditionUpdate = routines::DA025C01;
+inline constexpr std::string_view kAdditionDelete = routines::DA025R01;
 
 inline constexpr int kMsgNotStored = 3;         // "Registro não cadastrado"
 inline constexpr int kMsgInvoiceMissing = 374;  // "Nota Fiscal não Cadastrada"
@@ -638,7 +645,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(SLSP0006, kSlsp0006Spec, "PGMS\\SLS\\SLSP0006.DLL");
+ERP_REGISTER_SCREEN(SLSP0006, kSlsp0006Spec, routines::SLSP0006);
 
 }  // namespace slsp0006_local
 }  // namespace erp::sls

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -128,6 +129,6 @@ inline constexpr frame::FrameSpec kSlsp0006Spec{
     .settings_store = frame::SettingsStore::user_program,
     .wait_form = frame::WaitForm::with_help,
 };
-inline constexpr std::string_view kSlsp0006Path = "PGMS\\SLS\\SLSP0006.DLL";
+inline constexpr std::string_view kSlsp0006Path = routines::SLSP0006;
 
 }  // namespace erp::sls

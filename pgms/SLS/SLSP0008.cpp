@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "pgms/frame/save_bracket.hpp"
+#include "routines/SLS.hpp"
 
 namespace erp::sls::slsp0008 {
 
@@ -1503,6 +1504,6 @@ void SLSP0008::observations_screen() {
 
 void SLSP0008::nothing() {}
 
-ERP_REGISTER_SCREEN(SLSP0008, kSlsp0008Spec, "PGMS\\SLS\\SLSP0008.DLL");
+ERP_REGISTER_SCREEN(SLSP0008, kSlsp0008Spec, routines::SLSP0008);
 
 }  // namespace erp::sls::slsp0008

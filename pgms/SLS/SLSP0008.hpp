@@ -13,6 +13,7 @@
 
 #include "pgms/SLS/SLSV0008.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -505,6 +506,6 @@ inline constexpr frame::FrameSpec kSlsp0008Spec{
     .releases_locks = true,
     .ends_on_file_error = true,
 };
-inline constexpr std::string_view kSlsp0008Path = "PGMS\\SLS\\SLSP0008.DLL";
+inline constexpr std::string_view kSlsp0008Path = routines::SLSP0008;
 
 }  // namespace erp::sls

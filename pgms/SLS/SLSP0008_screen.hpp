@@ -17,6 +17,11 @@
 #include "pgms/common/interstate_st.hpp"
 #include "pgms/common/st_arithmetic.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -24,62 +29,62 @@ namespace erp::sls::slsp0008 {
 
 using namespace lines;
 
-inline constexpr std::string_view kIssuer = "PGMS\\CHK\\CHK00144.DLL";
-inline constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00143.DLL";
-inline constexpr std::string_view kRecord516 = "PGMS\\CHK\\CHK00060.DLL";
-inline constexpr std::string_view kSalesParameters = "PGMS\\CHK\\CHK00158.DLL";
-inline constexpr std::string_view kFiscalParameters = "PGMS\\CHK\\CHK00241.DLL";
-inline constexpr std::string_view kDateTime = "PGMS\\STDR0033.DLL";
-inline constexpr std::string_view kCommercialData = "PGMS\\CHK\\CHK00064.DLL";
-inline constexpr std::string_view kFiscalData = "PGMS\\CHK\\CHK00053.DLL";
-inline constexpr std::string_view kStateRates = "PGMS\\CHK\\CHK00084.DLL";
-inline constexpr std::string_view kRepresentative = "PGMS\\CHK\\CHK00062.DLL";
-inline constexpr std::string_view kCreditSituation = "PGMS\\CHK\\CHK00129.DLL";
-inline constexpr std::string_view kStatusCheck = "PGMS\\CHK\\CHK00045.DLL";
-inline constexpr std::string_view kObservations = "PGMS\\CHK\\CHK00160.DLL";
-inline constexpr std::string_view kSalesOrder = "PGMS\\CHK\\CHK00256.DLL";
-inline constexpr std::string_view kInvoiceCheck = "PGMS\\CHK\\CHK00076.DLL";
-inline constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
-inline constexpr std::string_view kOrderLine = "PGMS\\CHK\\CHK00122.DLL";
-inline constexpr std::string_view kOrderObservations = "PGMS\\CHK\\CHK00235.DLL";
-inline constexpr std::string_view kOrderDelivery = "PGMS\\CHK\\CHK00061.DLL";
-inline constexpr std::string_view kEarlyDate = "PGMS\\STDR0005.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kPriceList = "PGMS\\CHK\\CHK00072.DLL";
-inline constexpr std::string_view kExchangeRate = "PGMS\\CHK\\CHK00042.DLL";
-inline constexpr std::string_view kItem = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemData = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kItemSales = "PGMS\\CHK\\CHK00016.DLL";
-inline constexpr std::string_view kOriginCheck = "PGMS\\CHK\\CHK00019.DLL";
-inline constexpr std::string_view kDocumentCheck = "PGMS\\CHK\\CHK00018.DLL";
-inline constexpr std::string_view kItemFiscal = "PGMS\\CHK\\CHK00189.DLL";
-inline constexpr std::string_view kClassification = "PGMS\\CHK\\CHK00025.DLL";
-inline constexpr std::string_view kItemCommercial = "PGMS\\CHK\\CHK00073.DLL";
-inline constexpr std::string_view kItemDetail = "PGMS\\CHK\\CHK00043.DLL";
-inline constexpr std::string_view kItemQuantities = "PGMS\\CHK\\CHK00104.DLL";
-inline constexpr std::string_view kRevision = "PGMS\\CHK\\CHK00011.DLL";
-inline constexpr std::string_view kSaleType = "PGMS\\CHK\\CHK00048.DLL";
-inline constexpr std::string_view kFiscalCodeByType = "PGMS\\CHK\\CHK00167.DLL";
-inline constexpr std::string_view kFiscalOperation = "PGMS\\CHK\\CHK00165.DLL";
-inline constexpr std::string_view kNatureAndType = "PGMS\\CHK\\CHK00236.DLL";
-inline constexpr std::string_view kApplication = "PGMS\\CHK\\CHK00007.DLL";
-inline constexpr std::string_view kOriginCode = "PGMS\\CHK\\CHK00092.DLL";
-inline constexpr std::string_view kTaxCode = "PGMS\\CHK\\CHK00090.DLL";
-inline constexpr std::string_view kIpiSituation = "PGMS\\CHK\\CHK00135.DLL";
-inline constexpr std::string_view kPisCofinsSituation = "PGMS\\CHK\\CHK00137.DLL";
-inline constexpr std::string_view kCsosn = "PGMS\\CHK\\CHK00166.DLL";
-inline constexpr std::string_view kUnit = "PGMS\\CHK\\CHK00022.DLL";
-inline constexpr std::string_view kStock = "PGMS\\CHK\\CHK00085.DLL";
-inline constexpr std::string_view kCreditCheck = "PGMS\\CHK\\CHK00034.DLL";
-inline constexpr std::string_view kDeleteCheck = "PGMS\\CHK\\CHK00133.DLL";
-inline constexpr std::string_view kIcmsRate = "PGMS\\CHK\\CHK00181.DLL";
-inline constexpr std::string_view kIcmsReduction = "PGMS\\CHK\\CHK00023.DLL";
-inline constexpr std::string_view kStData = "PGMS\\CHK\\CHK00171.DLL";
-inline constexpr std::string_view kLineInsert = "PGMS\\INS\\DA034N04.DLL";
-inline constexpr std::string_view kLineUpdate = "PGMS\\UPD\\DA034C02.DLL";
-inline constexpr std::string_view kLineDelete = "PGMS\\DEL\\DA034R01.DLL";
-inline constexpr std::string_view kTotalsUpdate = "PGMS\\UPD\\DA027C09.DLL";
-inline constexpr std::string_view kBillWriter = "PGMS\\CHK\\CHK00125.DLL";
+inline constexpr std::string_view kIssuer = routines::CHK00144;
+inline constexpr std::string_view kUnitRecord = routines::CHK00143;
+inline constexpr std::string_view kRecord516 = routines::CHK00060;
+inline constexpr std::string_view kSalesParameters = routines::CHK00158;
+inline constexpr std::string_view kFiscalParameters = routines::CHK00241;
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kCommercialData = routines::CHK00064;
+inline constexpr std::string_view kFiscalData = routines::CHK00053;
+inline constexpr std::string_view kStateRates = routines::CHK00084;
+inline constexpr std::string_view kRepresentative = routines::CHK00062;
+inline constexpr std::string_view kCreditSituation = routines::CHK00129;
+inline constexpr std::string_view kStatusCheck = routines::CHK00045;
+inline constexpr std::string_view kObservations = routines::CHK00160;
+inline constexpr std::string_view kSalesOrder = routines::CHK00256;
+inline constexpr std::string_view kInvoiceCheck = routines::CHK00076;
+inline constexpr std::string_view kLock = routines::CHK00250;
+inline constexpr std::string_view kOrderLine = routines::CHK00122;
+inline constexpr std::string_view kOrderObservations = routines::CHK00235;
+inline constexpr std::string_view kOrderDelivery = routines::CHK00061;
+inline constexpr std::string_view kEarlyDate = routines::STDR0005;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kPriceList = routines::CHK00072;
+inline constexpr std::string_view kExchangeRate = routines::CHK00042;
+inline constexpr std::string_view kItem = routines::CHK00002;
+inline constexpr std::string_view kItemData = routines::CHK00003;
+inline constexpr std::string_view kItemSales = routines::CHK00016;
+inline constexpr std::string_view kOriginCheck = routines::CHK00019;
+inline constexpr std::string_view kDocumentCheck = routines::CHK00018;
+inline constexpr std::string_view kItemFiscal = routines::CHK00189;
+inline constexpr std::string_view kClassification = routines::CHK00025;
+inline constexpr std::string_view kItemCommercial = routines::CHK00073;
+inline constexpr std::string_view kItemDetail = routines::CHK00043;
+inline constexpr std::string_view kItemQuantities = routines::CHK00104;
+inline constexpr std::string_view kRevision = routines::CHK00011;
+inline constexpr std::string_view kSaleType = routines::CHK00048;
+inline constexpr std::string_view kFiscalCodeByType = routines::CHK00167;
+inline constexpr std::string_view kFiscalOperation = routines::CHK00165;
+inline constexpr std::string_view kNatureAndType = routines::CHK00236;
+inline constexpr std::string_view kApplication = routines::CHK00007;
+inline constexpr std::string_view kOriginCode = routines::CHK00092;
+inline constexpr std::string_view kTaxCode = routines::CHK00090;
+inline constexpr std::string_view kIpiSituation = routines::CHK00135;
+inline constexpr std::string_view kPisCofinsSituation = routines::CHK00137;
+inline constexpr std::string_view kCsosn = routines::CHK00166;
+inline constexpr std::string_view kUnit = routines::CHK00022;
+inline constexpr std::string_view kStock = routines::CHK00085;
+inline constexpr std::string_view kCreditCheck = routines::CHK00034;
+inline constexpr std::string_view kDeleteCheck = routines::CHK00133;
+inline constexpr std::string_view kIcmsRate = routines::CHK00181;
+inline constexpr std::string_view kIcmsReduction = routines::CHK00023;
+inline constexpr std::string_view kStData = routines::CHK00171;
+inline constexpr std::string_view kLineInsert = routines::DA034N04;
+inline constexpr std::string_view kLineUpdate = routines::DA034C02;
+inline constexpr std::string_view kLineDelete = routines::DA034R01;
+inline constexpr std::string_view kTotalsUpdate = routines::DA027C09;
+inline constexpr std::string_view kBillWriter = routines::CHK00125;
 
 inline constexpr int kMsgNotStored = 3;            // "Registro não cadastrado"
 inline constexpr int kMsgNoInvoice = 374;          // "Nota Fiscal não Cadastrada"

@@ -26,6 +26,10 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/SLS/SLSV0009.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {
@@ -37,9 +41,9 @@ using frame::lookup_for;
 using frame::SessionView;
 using B = Slsp0009Block;
 
-inline constexpr std::string_view kEditor = "PGMS\\CHK\\CHK00008.DLL";
-inline constexpr std::string_view kObservationDelete = "PGMS\\DEL\\DA036R01.DLL";
-inline constexpr std::string_view kObservationInsert = "PGMS\\INS\\DA036N02.DLL";
+inline constexpr std::string_view kEditor = routines::CHK00008;
+inline constexpr std::string_view kObservationDelete = routines::DA036R01;
+inline constexpr std::string_view kObservationInsert = routines::DA036N02;
 inline constexpr std::string_view kStandardTexts = "GENP0014";
 inline constexpr int kMsgNotRead = 374;   // "Nota Fiscal não Cadastrada": nothing was read
 inline constexpr int kMsgNotStored = 3;   // "Registro não cadastrado": the save was rolled back
@@ -258,7 +262,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(SLSP0009, kSlsp0009Spec, "PGMS\\SLS\\SLSP0009.DLL");
+ERP_REGISTER_SCREEN(SLSP0009, kSlsp0009Spec, routines::SLSP0009);
 
 }  // namespace slsp0009_local
 }  // namespace erp::sls

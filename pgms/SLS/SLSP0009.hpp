@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -80,6 +81,6 @@ inline constexpr frame::FrameSpec kSlsp0009Spec{
     .settings_store = frame::SettingsStore::company_unit,
     .wait_form = frame::WaitForm::with_help,
 };
-inline constexpr std::string_view kSlsp0009Path = "PGMS\\SLS\\SLSP0009.DLL";
+inline constexpr std::string_view kSlsp0009Path = routines::SLSP0009;
 
 }  // namespace erp::sls

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/SLS.hpp"
 
 namespace erp::sls {
 namespace slsp0010_local {
@@ -29,22 +31,22 @@ namespace {
 
 using shipping::Amount;
 
-constexpr std::string_view kLineParameters = "PGMS\\CHK\\CHK00060.DLL";
-constexpr std::string_view kFiscalParameters = "PGMS\\CHK\\CHK00241.DLL";
-constexpr std::string_view kSalesParameters = "PGMS\\CHK\\CHK00158.DLL";
-constexpr std::string_view kIssuer = "PGMS\\CHK\\CHK00144.DLL";
-constexpr std::string_view kInvoiceNumber = "PGMS\\CHK\\CHK00202.DLL";
-constexpr std::string_view kMaterialsParameters = "PGMS\\CHK\\CHK00097.DLL";
-constexpr std::string_view kUnitRecord = "PGMS\\CHK\\CHK00143.DLL";
-constexpr std::string_view kPartner = "PGMS\\CHK\\CHK00028.DLL";
-constexpr std::string_view kCommercialData = "PGMS\\CHK\\CHK00064.DLL";
-constexpr std::string_view kFiscalData = "PGMS\\CHK\\CHK00053.DLL";
-constexpr std::string_view kStateRates = "PGMS\\CHK\\CHK00084.DLL";
-constexpr std::string_view kCreditSituation = "PGMS\\CHK\\CHK00129.DLL";
-constexpr std::string_view kPaymentTerms = "PGMS\\CHK\\CHK00242.DLL";
-constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
-constexpr std::string_view kLineCheck = "PGMS\\CHK\\CHK00177.DLL";
-constexpr std::string_view kGenerator = "PGMS\\CHK\\CHK00179.DLL";
+constexpr std::string_view kLineParameters = routines::CHK00060;
+constexpr std::string_view kFiscalParameters = routines::CHK00241;
+constexpr std::string_view kSalesParameters = routines::CHK00158;
+constexpr std::string_view kIssuer = routines::CHK00144;
+constexpr std::string_view kInvoiceNumber = routines::CHK00202;
+constexpr std::string_view kMaterialsParameters = routines::CHK00097;
+constexpr std::string_view kUnitRecord = routines::CHK00143;
+constexpr std::string_view kPartner = routines::CHK00028;
+constexpr std::string_view kCommercialData = routines::CHK00064;
+constexpr std::string_view kFiscalData = routines::CHK00053;
+constexpr std::string_view kStateRates = routines::CHK00084;
+constexpr std::string_view kCreditSituation = routines::CHK00129;
+constexpr std::string_view kPaymentTerms = routines::CHK00242;
+constexpr std::string_view kLock = routines::CHK00250;
+constexpr std::string_view kLineCheck = routines::CHK00177;
+constexpr std::string_view kGenerator = routines::CHK00179;
 
 using B = Slsp0010Block;
 
@@ -556,7 +558,7 @@ public:
         {'B', "VNDAPECD", &SLSP0010::release_item_locks},
     });
 };
-ERP_REGISTER_SCREEN(SLSP0010, kSlsp0010Spec, "PGMS\\SLS\\SLSP0010.DLL");
+ERP_REGISTER_SCREEN(SLSP0010, kSlsp0010Spec, routines::SLSP0010);
 
 }  // namespace
 }  // namespace slsp0010_local

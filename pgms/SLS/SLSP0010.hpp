@@ -13,6 +13,7 @@
 
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -162,7 +163,7 @@ inline constexpr frame::FrameSpec kSlsp0010Spec{
     .ends_on_file_error = true,
     .any_read_restarts = true,
 };
-inline constexpr std::string_view kSlsp0010Path = "PGMS\\SLS\\SLSP0010.DLL";
+inline constexpr std::string_view kSlsp0010Path = routines::SLSP0010;
 
 // Messages the screen gives itself.
 inline constexpr int kMsgShippingInvoiced = 503;  // "Ordem de Empacotamento já está faturada"

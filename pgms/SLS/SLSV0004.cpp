@@ -16,6 +16,8 @@
 
 #include <iterator>
 
+#include "routines/SLS.hpp"
+
 namespace erp::sls {
 
 using namespace erp::lkp;
@@ -90,7 +92,7 @@ public:
     static constexpr NoteOperation<SLSV0004> operations[] = {{"COD-FISCAL", &SLSV0004::fiscal_code}};
 };
 
-ERP_REGISTER_PROGRAM(SLSV0004, "PGMS\\SLS\\SLSV0004.DLL");
+ERP_REGISTER_PROGRAM(SLSV0004, routines::SLSV0004);
 
 static_assert(std::size(SLSV0004::Parameters::widths) == kSlsv0004Parameters);
 

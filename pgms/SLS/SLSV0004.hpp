@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/SLS.hpp"
 
 namespace erp::sls {
 
-inline constexpr std::string_view kSlsv0004Path = "PGMS\\SLS\\SLSV0004.DLL";
+inline constexpr std::string_view kSlsv0004Path = routines::SLSV0004;
 
 // Parameters, counted from 1: the operation, item and fiscal code, the
 // item's date and ten default accounts, the row's date and ten accounts,

@@ -19,6 +19,8 @@
 #include <iterator>
 #include <string>
 
+#include "routines/SLS.hpp"
+
 namespace erp::sls {
 
 using namespace erp::lkp;
@@ -124,7 +126,7 @@ public:
                                                              {"SEQ-ADICAO-DI", &SLSV0006::addition_item}};
 };
 
-ERP_REGISTER_PROGRAM(SLSV0006, "PGMS\\SLS\\SLSV0006.DLL");
+ERP_REGISTER_PROGRAM(SLSV0006, routines::SLSV0006);
 
 static_assert(std::size(SLSV0006::Parameters::widths) == kSlsv0006Parameters);
 

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/SLS.hpp"
 
 namespace erp::sls {
 
-inline constexpr std::string_view kSlsv0006Path = "PGMS\\SLS\\SLSV0006.DLL";
+inline constexpr std::string_view kSlsv0006Path = routines::SLSV0006;
 
 // Parameters, counted from 1: the operation, the invoice line (type,
 // number, line), its four import amounts, the declaration and its fields,

@@ -41,6 +41,10 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
+
 namespace erp::sls {
 
 using namespace erp::lkp;
@@ -67,9 +71,9 @@ enum : std::size_t {
 
 constexpr int kNotRegistered = 374;  // "Nota Fiscal não Cadastrada"
 
-constexpr std::string_view kServerDate = "PGMS\\STDR0033.DLL";
-constexpr std::string_view kOrderLink = "PGMS\\CHK\\CHK00215.DLL";
-constexpr std::string_view kSourceKey = "PGMS\\CHK\\CHK00005.DLL";
+constexpr std::string_view kServerDate = routines::STDR0033;
+constexpr std::string_view kOrderLink = routines::CHK00215;
+constexpr std::string_view kSourceKey = routines::CHK00005;
 
 // The invoice's key columns in a statement.
 struct KeyColumns {
@@ -436,7 +440,7 @@ private:
     }
 };
 
-ERP_REGISTER_PROGRAM(SLSV0008, "PGMS\\SLS\\SLSV0008.DLL");
+ERP_REGISTER_PROGRAM(SLSV0008, routines::SLSV0008);
 
 constexpr std::size_t declared_width() {
     std::size_t sum = 0;

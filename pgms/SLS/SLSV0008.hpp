@@ -14,12 +14,13 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
 
-inline constexpr std::string_view kSlsv0008Path = "PGMS\\SLS\\SLSV0008.DLL";
+inline constexpr std::string_view kSlsv0008Path = routines::SLSV0008;
 
 // LINE-ROW, 704 bytes. Offsets counted from 0 (the screen's positions
 // minus one). A row without a database line holds the defaults the reader

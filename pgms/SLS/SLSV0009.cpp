@@ -21,6 +21,8 @@
 #include <iterator>
 #include <string>
 
+#include "routines/SLS.hpp"
+
 namespace erp::sls {
 
 using namespace erp::lkp;
@@ -119,7 +121,7 @@ public:
                                                              {"OBSERVACAO-NFF", &SLSV0009::observations}};
 };
 
-ERP_REGISTER_PROGRAM(SLSV0009, "PGMS\\SLS\\SLSV0009.DLL");
+ERP_REGISTER_PROGRAM(SLSV0009, routines::SLSV0009);
 
 static_assert(std::size(SLSV0009::Parameters::widths) == kSlsv0009Parameters);
 

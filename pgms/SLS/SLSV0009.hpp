@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/SLS.hpp"
 
 namespace erp::sls {
 
-inline constexpr std::string_view kSlsv0009Path = "PGMS\\SLS\\SLSV0009.DLL";
+inline constexpr std::string_view kSlsv0009Path = routines::SLSV0009;
 
 // Parameters, counted from 1: the operation, the invoice (type, number),
 // the customer, issue date, print flag, NF-e status, output-register flag,

@@ -43,6 +43,8 @@
 #include <cstring>
 #include <string>
 
+#include "routines/SLS.hpp"
+
 namespace erp::sls {
 
 using namespace erp::lkp;
@@ -490,7 +492,7 @@ private:
     Num<2> last_line_number_;
 };
 
-ERP_REGISTER_PROGRAM(SLSV0010, "PGMS\\SLS\\SLSV0010.DLL");
+ERP_REGISTER_PROGRAM(SLSV0010, routines::SLSV0010);
 
 constexpr bool declared_as_the_call() {
     const auto& w = SLSV0010::Parameters::widths;

@@ -27,12 +27,13 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
 
-inline constexpr std::string_view kSlsv0010Path = "PGMS\\SLS\\SLSV0010.DLL";
+inline constexpr std::string_view kSlsv0010Path = routines::SLSV0010;
 
 // SHIPPING-LINE-ROW (523 bytes, offsets from 0) and SHIPPING-LINE-TABLE
 // (99 rows, 51777 bytes; row k starts at (k - 1) x 523).

@@ -6,6 +6,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 
@@ -23,7 +24,7 @@ bool register_installments(const BillingRequest& r, const NfeSession& session) {
         Text<1> type = r.invoice_type;
         Num<10> number = r.invoice_number;
         Num<8> emission = r.emission_dmy, registration = r.registration_dmy;
-        return call("PGMS\\CHK\\CHK00125.DLL", function, type, number, emission, registration, s.company, s.unit,
+        return call(routines::CHK00125, function, type, number, emission, registration, s.company, s.unit,
                     s.database_type, s.env, s.conn);
     });
 }
@@ -39,7 +40,7 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
     Num<10> number = request.invoice_number;
     Num<2> count;
     Text<kMaxInstallments * kInstallmentEntry> table;
-    call("PGMS\\CHK\\CHK00162.DLL", function, type, number, count, table, s.company, s.unit, s.database_type, s.env,
+    call(routines::CHK00162, function, type, number, count, table, s.company, s.unit, s.database_type, s.env,
          s.conn);
 
     BillingData b;

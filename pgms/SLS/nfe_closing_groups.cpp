@@ -19,6 +19,7 @@
 #include "pgms/SLS/nfe_billing.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {
@@ -409,7 +410,7 @@ struct ObservationLines {
         Num<2> n;
         for (auto& l : lines) l.clear();
         ArgView table{reinterpret_cast<char*>(lines), sizeof lines};
-        call("PGMS\\CHK\\CHK00160.DLL", fn, type, number, line_key, n, table, s.company, s.unit, s.database_type,
+        call(routines::CHK00160, fn, type, number, line_key, n, table, s.company, s.unit, s.database_type,
              s.env, s.conn);
         count = n.is_numeric() ? std::min<std::size_t>(n.value().to_int64(), kMaxItemTextLines) : 0;
         // Only the lines the routine answered are used.
@@ -462,7 +463,7 @@ void write_exporta(NfeStepContext& c) {
     Text<2> state;
     Text<60> place, dispatch;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00017.DLL", fn, type, number, state, place, dispatch, result, s.company, s.unit,
+    call(routines::CHK00017, fn, type, number, state, place, dispatch, result, s.company, s.unit,
          s.database_type, s.env, s.conn);
     if (result.view() != "00000") return;
     clean_text(place.bytes());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pgms/common/invoice_figures.hpp"
+#include "routines/CHK.hpp"
 
 namespace erp::sls {
 
@@ -72,7 +73,7 @@ StateRates CalledItemRoutines::state_rates(const InvoiceRow& row) {
     Text<45> text45;
     Text<1> flag;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00084.DLL", code, emitter_uf_, to, origin, first, second, text45, st_registration, r3, r4, r5,
+    call(routines::CHK00084, code, emitter_uf_, to, origin, first, second, text45, st_registration, r3, r4, r5,
          flag, result, tail_[0], tail_[1], tail_[2], tail_[3], tail_[4]);
     // Each rate only through its first four digits (99V99).
     return {first.value().truncated(2), second.value().truncated(2)};
@@ -87,7 +88,7 @@ void CalledItemRoutines::tax_benefit(const InvoiceRow& row, ItemEntry& e) {
     Text<1> flag;
     Text<3> code3;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00171.DLL", code, fiscal_class, fiscal_code, e.deferral_percentage, e.tax_total_percentage,
+    call(routines::CHK00171, code, fiscal_class, fiscal_code, e.deferral_percentage, e.tax_total_percentage,
          e.cst_pis, e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework, e.benefit_code, e.relief_reason, rate,
          rate2, flag, code3, result, tail_[0], tail_[1], tail_[2], tail_[3], tail_[4]);
 }

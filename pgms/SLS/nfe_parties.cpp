@@ -6,6 +6,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {
@@ -142,7 +143,7 @@ DestWork prepare_recipient_texts(const InvoiceRow& row, const NfeRunParameters& 
     Text<500> text;
     Num<5> result;
     NfeSession s = session;
-    call("PGMS\\CHK\\CHK00197.DLL", code, type, party_code, purpose, email, text, result, s.company, s.unit,
+    call(routines::CHK00197, code, type, party_code, purpose, email, text, result, s.company, s.unit,
          s.database_type, s.env, s.conn);
     if (result.view() == "00000") {
         clean(email);
@@ -170,14 +171,14 @@ OtherAddress read_other_address(const Text<1>& party_type, const Num<5>& party_c
     Text<2> code(address_code);
     OtherAddress a;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00113.DLL", type, code_of_party, code, a.street, a.number, a.complement, a.district, a.cep,
+    call(routines::CHK00113, type, code_of_party, code, a.street, a.number, a.complement, a.district, a.cep,
          a.city, a.state, a.country, a.person, a.cnpj, a.cpf, a.registration, result, s.database_type, s.env, s.conn);
     a.abroad = a.country.view() != p.emitter_country.view();
     if (!a.abroad) {
         Text<1> fn("1");
         Text<80> text;
         Num<5> result2;
-        call("PGMS\\CHK\\CHK00099.DLL", fn, a.state, a.city, text, a.city_code, result2, s.database_type, s.env,
+        call(routines::CHK00099, fn, a.state, a.city, text, a.city_code, result2, s.database_type, s.env,
              s.conn);
     }
     return a;

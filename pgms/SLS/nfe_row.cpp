@@ -9,6 +9,7 @@
 
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {
@@ -222,8 +223,8 @@ void convert_columns(InvoiceRow& row, const ResolvedProgram& number, const Resol
 // order, resolved once by their names. Their answers are kept per thread,
 // and only while the converters themselves answer.
 void convert_numbers(InvoiceRow& row) {
-    static const ResolvedProgram number_converter("PGMS\\STDR0018.DLL");
-    static const ResolvedProgram fine_converter("PGMS\\STDR0017.DLL");
+    static const ResolvedProgram number_converter(routines::STDR0018);
+    static const ResolvedProgram fine_converter(routines::STDR0017);
     static thread_local KeptNumbers kept;
     KeptNumbers* use = number_converter.faked() || fine_converter.faked() ? nullptr : &kept;
     convert_columns(row, number_converter, fine_converter, use, std::make_index_sequence<col::kInvoiceColumns>{});

@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -142,7 +143,7 @@ void read_referenced_documents(NfeReferencedDocuments& refs, const Text<1>& invo
     refs.count_field.clear();
     std::memset(static_cast<void*>(refs.rows), ' ', sizeof refs.rows);
     ArgView table{reinterpret_cast<char*>(refs.rows), sizeof refs.rows};
-    call("PGMS\\CHK\\CHK00183.DLL", code, type, number, refs.count_field, table, s.company, s.unit,
+    call(routines::CHK00183, code, type, number, refs.count_field, table, s.company, s.unit,
          s.database_type, s.env, s.conn);
 }
 

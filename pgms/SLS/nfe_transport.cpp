@@ -6,6 +6,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {
@@ -42,7 +43,7 @@ void read_carrier(std::string_view carrier_code, CarrierData& c, const NfeSessio
             state = part(c.address, 123, 2);
     std::memset(number.data, '0', number.size);
     std::memset(cep.data, '0', cep.size);
-    call("PGMS\\CHK\\CHK00157.DLL", partner_kind, code, c.cnpj, c.cpf, c.name, short_name, x2a, n5, x11, x2b,
+    call(routines::CHK00157, partner_kind, code, c.cnpj, c.cpf, c.name, short_name, x2a, n5, x11, x2b,
          c.person_type, c.ie, x15, street, number, complement, district, cep, city, state, c.country, x20[0], x20[1],
          x20[2], x20[3], x20[4], x20[5], x20[6], x20[7], x20[8], x20[9], x20[10], n8, x10, x55, result,
          s.database_type, s.env, s.conn);
@@ -60,13 +61,13 @@ void read_carrier(std::string_view carrier_code, CarrierData& c, const NfeSessio
     Text<7> t7;
     c.ie_flag.set("N");
     result.clear();
-    call("PGMS\\CHK\\CHK00053.DLL", function, partner_kind, code, f1[0], f1[1], f1[2], f1[3], f1[4], t10a, t10b,
+    call(routines::CHK00053, function, partner_kind, code, f1[0], f1[1], f1[2], f1[3], f1[4], t10a, t10b,
          f7[0], f7[1], f7[2], f7[3], f7[4], f7[5], f7[6], t20, n3, t110, d8, t15, t7, c.ie_flag, extra1, extra2,
          result, s.database_type, s.env, s.conn);
 
     Text<1> address_fn("1");
     Text<125> key = c.address;
-    call("PGMS\\CHK\\CHK00080.DLL", address_fn, key, c.address_line, s.company, s.unit, s.database_type, s.env,
+    call(routines::CHK00080, address_fn, key, c.address_line, s.company, s.unit, s.database_type, s.env,
          s.conn);
 
     clean_text(c.name.bytes());
@@ -84,7 +85,7 @@ void read_volumes(const Text<1>& invoice_type, const Num<10>& invoice_number, Tr
     Num<2> count;
     Text<1> flag;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00161.DLL", function, type, number, table, count, flag, result, s.company, s.unit,
+    call(routines::CHK00161, function, type, number, table, count, flag, result, s.company, s.unit,
          s.database_type, s.env, s.conn);
     const std::size_t n = count.is_numeric() ? static_cast<std::size_t>(count.value().to_int64()) : 0;
     t.volume_count = std::min(n, kMaxVolumes);

@@ -13,10 +13,12 @@
 
 #include "pgms/common/text_layout.hpp"
 
+#include "routines/STDR.hpp"
+
 namespace erp::sls {
 
 inline constexpr std::size_t kRecordLineWidth = 15000;
-inline constexpr pgms::LineStyle kNfeTextStyle{kRecordLineWidth, pgms::Framing::id_first, "PGMS\\STDR0024.DLL"};
+inline constexpr pgms::LineStyle kNfeTextStyle{kRecordLineWidth, pgms::Framing::id_first, routines::STDR0024};
 
 using pgms::FieldKind;
 using pgms::FieldSpec;

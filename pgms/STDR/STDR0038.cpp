@@ -21,6 +21,9 @@
 #include <string_view>
 
 #include "pgms/STDR/STDR0038.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/screen.hpp"
@@ -90,7 +93,7 @@ private:
         target_.set(target.str());
         session_ = SessionData{};
         Text<1> op_t("T");
-        call("PGMS\\CHK\\CHK00227.DLL", op_t, session_.server_login, session_.connection_code,
+        call(routines::CHK00227, op_t, session_.server_login, session_.connection_code,
              session_.connection_details, session_.second_connection, session_.user, session_.password,
              session_.database_type, session_.extra, env, conn);
         session_.password.clear();  // nothing of it is used here
@@ -98,7 +101,7 @@ private:
         if (!(target_ == "GENP0004") && !(target_ == "GENP0001")) session_check(user, env, conn);
         if (!(target_ == "GENP0004")) {
             Text<1> op1("1");
-            call("PGMS\\CHK\\CHK00140.DLL", op1, target_, result_, company_, unit_, session_.database_type,
+            call(routines::CHK00140, op1, target_, result_, company_, unit_, session_.database_type,
                  env, conn);
             std::memcpy(target.data, target_.data(), target_.size());
         }
@@ -108,7 +111,7 @@ private:
         if (ok() && with_rights) {
             Text<1> op2("2");
             Text<15> user_id(user.str());
-            call("PGMS\\CHK\\CHK00020.DLL", op2, target_, user_id, result_, company_, unit_,
+            call(routines::CHK00020, op2, target_, user_id, result_, company_, unit_,
                  session_.database_type, env, conn);
         }
         if (!ok()) {
@@ -126,14 +129,14 @@ private:
     void session_check(const ArgView& user, const ArgView& env, const ArgView& conn) {
         if (!ok()) return;
         Text<1> op2("2");
-        call("PGMS\\CHK\\CHK00004.DLL", op2, session_.second_connection, session_.user, result_, company_,
+        call(routines::CHK00004, op2, session_.second_connection, session_.user, result_, company_,
              unit_, session_.database_type, env, conn);
         if (ok()) return;
         failure_box();
         Text<1> op1("1");
         Text<15> user_id(user.str());
-        call("PGMS\\DEL\\DA008R01.DLL", op1, user_id, session_.database_type, env, conn);
-        call("PGMS\\STDR0021.DLL", env, conn);
+        call(routines::DA008R01, op1, user_id, session_.database_type, env, conn);
+        call(routines::STDR0021, env, conn);
         throw RunEnded("sessão encerrada pela verificação de sessão");
     }
 
@@ -142,10 +145,10 @@ private:
     // routine.
     void failure_box() {
         Text<62> text;
-        call("PGMS\\STDR0029.DLL", result_, text);
+        call(routines::STDR0029, result_, text);
         Text<kBoxCaption.size()> caption(kBoxCaption);
         if (!Registry::instance().known(screen::kMessageBoxCall) || call(screen::kMessageBoxCall, text, caption) != 0)
-            call("PGMS\\STDR0030.DLL", text);
+            call(routines::STDR0030, text);
     }
 
     bool ok() const { return result_.is_numeric() && result_.value() == Decimal(0); }
@@ -166,6 +169,6 @@ private:
 };
 }  // namespace
 
-ERP_REGISTER_PROGRAM(STDR0038, "PGMS\\STDR0038.DLL");
+ERP_REGISTER_PROGRAM(STDR0038, routines::STDR0038);
 
 }  // namespace erp

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "routines/STDR.hpp"
+
 namespace erp {
 
-inline constexpr std::string_view launcher_path = "PGMS\\STDR0038.DLL";
+inline constexpr std::string_view launcher_path = routines::STDR0038;
 
 // Thrown by the launcher when the session check fails: the session is over
 // (its connection row was removed and the connection closed) and the client

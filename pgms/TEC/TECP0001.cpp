@@ -25,6 +25,12 @@
 #include "pgms/TEC/TECP0001.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/TEC.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::tec {
 namespace {
@@ -32,19 +38,19 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\TEC\\TECV0001.DLL";
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kRevisionCheck = "PGMS\\CHK\\CHK00011.DLL";
-inline constexpr std::string_view kSheetCheck = "PGMS\\CHK\\CHK00168.DLL";
-inline constexpr std::string_view kSubcentre = "PGMS\\CHK\\CHK00251.DLL";
-inline constexpr std::string_view kPurchasingParams = "PGMS\\CHK\\CHK00095.DLL";
-inline constexpr std::string_view kCompanyRecord = "PGMS\\CHK\\CHK00142.DLL";
-inline constexpr std::string_view kItemLock = "PGMS\\CHK\\CHK00094.DLL";
-inline constexpr std::string_view kQualifications = "PGMS\\CBX\\CBXP0002.DLL";
-inline constexpr std::string_view kInsert = "PGMS\\INS\\DA015N01.DLL";
-inline constexpr std::string_view kUpdate = "PGMS\\UPD\\DA015C01.DLL";
-inline constexpr std::string_view kRemoval = "PGMS\\DEL\\DA015R01.DLL";
+inline constexpr std::string_view kReader = routines::TECV0001;
+inline constexpr std::string_view kItemRead = routines::CHK00002;
+inline constexpr std::string_view kItemCheck = routines::CHK00003;
+inline constexpr std::string_view kRevisionCheck = routines::CHK00011;
+inline constexpr std::string_view kSheetCheck = routines::CHK00168;
+inline constexpr std::string_view kSubcentre = routines::CHK00251;
+inline constexpr std::string_view kPurchasingParams = routines::CHK00095;
+inline constexpr std::string_view kCompanyRecord = routines::CHK00142;
+inline constexpr std::string_view kItemLock = routines::CHK00094;
+inline constexpr std::string_view kQualifications = routines::CBXP0002;
+inline constexpr std::string_view kInsert = routines::DA015N01;
+inline constexpr std::string_view kUpdate = routines::DA015C01;
+inline constexpr std::string_view kRemoval = routines::DA015R01;
 inline constexpr std::string_view kLockTable = "ENGAIREV";
 
 inline constexpr int kMsgNotHeld = 3;       // "Registro não cadastrado"
@@ -412,5 +418,5 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(TECP0001, kTecp0001Spec, "PGMS\\TEC\\TECP0001.DLL");
+ERP_REGISTER_SCREEN(TECP0001, kTecp0001Spec, routines::TECP0001);
 }  // namespace erp::tec

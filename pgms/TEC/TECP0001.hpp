@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/TEC.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::tec {
@@ -139,6 +140,6 @@ inline constexpr frame::FrameSpec kTecp0001Spec{
     .settings_store = frame::SettingsStore::company_unit,
     .wait_form = frame::WaitForm::with_help,
 };
-inline constexpr std::string_view kTecp0001Path = "PGMS\\TEC\\TECP0001.DLL";
+inline constexpr std::string_view kTecp0001Path = routines::TECP0001;
 
 }  // namespace erp::tec

@@ -21,6 +21,12 @@
 #include "pgms/TEC/TECP0002.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TEC.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::tec {
 namespace tecp0002_local {
@@ -29,21 +35,21 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = "PGMS\\TEC\\TECV0002.DLL";
-inline constexpr std::string_view kItemRead = "PGMS\\CHK\\CHK00002.DLL";
-inline constexpr std::string_view kItemCheck = "PGMS\\CHK\\CHK00003.DLL";
-inline constexpr std::string_view kRevisionCheck = "PGMS\\CHK\\CHK00011.DLL";
-inline constexpr std::string_view kSheetCheck = "PGMS\\CHK\\CHK00168.DLL";
-inline constexpr std::string_view kUseCheck = "PGMS\\CHK\\CHK00249.DLL";
-inline constexpr std::string_view kItemLock = "PGMS\\CHK\\CHK00094.DLL";
-inline constexpr std::string_view kEditor = "PGMS\\CHK\\CHK00008.DLL";
+inline constexpr std::string_view kReader = routines::TECV0002;
+inline constexpr std::string_view kItemRead = routines::CHK00002;
+inline constexpr std::string_view kItemCheck = routines::CHK00003;
+inline constexpr std::string_view kRevisionCheck = routines::CHK00011;
+inline constexpr std::string_view kSheetCheck = routines::CHK00168;
+inline constexpr std::string_view kUseCheck = routines::CHK00249;
+inline constexpr std::string_view kItemLock = routines::CHK00094;
+inline constexpr std::string_view kEditor = routines::CHK00008;
 inline constexpr std::string_view kTopics = "GENP0014";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kRevisionInsert = "PGMS\\INS\\DA014N01.DLL";
-inline constexpr std::string_view kRevisionUpdate = "PGMS\\UPD\\DA014C01.DLL";
-inline constexpr std::string_view kRevisionRemoval = "PGMS\\DEL\\DA014R01.DLL";
-inline constexpr std::string_view kTextInsert = "PGMS\\INS\\DA013N01.DLL";
-inline constexpr std::string_view kTextRemoval = "PGMS\\DEL\\DA013R01.DLL";
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kRevisionInsert = routines::DA014N01;
+inline constexpr std::string_view kRevisionUpdate = routines::DA014C01;
+inline constexpr std::string_view kRevisionRemoval = routines::DA014R01;
+inline constexpr std::string_view kTextInsert = routines::DA013N01;
+inline constexpr std::string_view kTextRemoval = routines::DA013R01;
 inline constexpr std::string_view kLockTable = "ENGAIREV";
 
 inline constexpr int kMsgNotHeld = 3;       // "Registro não cadastrado"
@@ -368,6 +374,6 @@ public:
 };
 
 }  // namespace
-ERP_REGISTER_SCREEN(TECP0002, kTecp0002Spec, "PGMS\\TEC\\TECP0002.DLL");
+ERP_REGISTER_SCREEN(TECP0002, kTecp0002Spec, routines::TECP0002);
 }  // namespace tecp0002_local
 }  // namespace erp::tec

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/TEC.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::tec {
@@ -70,6 +71,6 @@ inline constexpr frame::FrameSpec kTecp0002Spec{
     .flags_offset = offsetof(Tecp0002Block, marks),
     .flags_count = 9,
 };
-inline constexpr std::string_view kTecp0002Path = "PGMS\\TEC\\TECP0002.DLL";
+inline constexpr std::string_view kTecp0002Path = routines::TECP0002;
 
 }  // namespace erp::tec

@@ -24,6 +24,11 @@
 #include <string>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TLS.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/files/line_file.hpp"
@@ -63,11 +68,11 @@ constexpr std::string_view kParameterFile = "UTLLRECE";
 constexpr std::string_view kInterfaceLock = "UTLWRECE";
 constexpr std::string_view kCleanUpKey = "LIMPEZA";
 
-constexpr std::string_view kPathStore = "PGMS\\CHK\\CHK00079.DLL";
-constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
-constexpr std::string_view kImmediateRun = "PGMS\\STDR0007.DLL";
-constexpr std::string_view kTempPath = "PGMS\\STDR0039.DLL";
-constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
+constexpr std::string_view kPathStore = routines::CHK00079;
+constexpr std::string_view kRecordLock = routines::CHK00250;
+constexpr std::string_view kImmediateRun = routines::STDR0007;
+constexpr std::string_view kTempPath = routines::STDR0039;
+constexpr std::string_view kDateCheck = routines::STDR0013;
 
 constexpr int kMsgInterfaceInUse = 1597;  // "Existem Registros sendo Atualizados, função Bloqueada"
 constexpr int kMsgRemovalFailed = 1599;   // "Falha na Leitura do Registro selecionado"
@@ -151,7 +156,7 @@ private:
         program_lock_flag_.set("N");
         program_lock();
         if (ok()) {
-            call("PGMS\\STDR0033.DLL", stamp_, saved_.company, saved_.unit, saved_.database_type, env_, conn_);
+            call(routines::STDR0033, stamp_, saved_.company, saved_.unit, saved_.database_type, env_, conn_);
         }
         if (ok()) read_user_settings();
         if (ok()) read_folder();
@@ -201,9 +206,9 @@ private:
         }
         if (logged_in && connected) {
             Text<1> op("1");
-            call("PGMS\\DEL\\DA008R01.DLL", op, saved_.user_id, saved_.database_type, env_, conn_);
+            call(routines::DA008R01, op, saved_.user_id, saved_.database_type, env_, conn_);
         }
-        if (connected) call("PGMS\\STDR0021.DLL", env_, conn_);
+        if (connected) call(routines::STDR0021, env_, conn_);
         env_.set(std::int32_t{0});
         conn_.set(std::int32_t{0});
     }
@@ -251,29 +256,29 @@ private:
         if (!ok()) return;
         Text<1> op("6");
         Text<256> second;
-        call("PGMS\\STDR0002.DLL", op, s_.import_folder, second, s_.result, saved_.database_type, env_, conn_);
+        call(routines::STDR0002, op, s_.import_folder, second, s_.result, saved_.database_type, env_, conn_);
     }
 
     // "INICIA-TABELA": the company's parameter records, the company's data
     // and the partner-type list; the first failure stops the reads.
     void parameter_reads() {
-        reader("PGMS\\CHK\\CHK00103.DLL", receiving_parameters_);
-        reader("PGMS\\CHK\\CHK00097.DLL", stock_parameters_);
-        reader("PGMS\\CHK\\CHK00143.DLL", fiscal_parameters_);
-        reader("PGMS\\CHK\\CHK00142.DLL", purchase_parameters_);
-        reader("PGMS\\CHK\\CHK00158.DLL", company_parameters_);
-        reader("PGMS\\CHK\\CHK00096.DLL", cost_parameters_);
+        reader(routines::CHK00103, receiving_parameters_);
+        reader(routines::CHK00097, stock_parameters_);
+        reader(routines::CHK00143, fiscal_parameters_);
+        reader(routines::CHK00142, purchase_parameters_);
+        reader(routines::CHK00158, company_parameters_);
+        reader(routines::CHK00096, cost_parameters_);
         if (ok()) {
             Text<1> op("L");
             company_kind_.clear();
             company_code_.clear();
-            call("PGMS\\CHK\\CHK00144.DLL", op, company_kind_, company_code_, company_name_, company_cnpj_,
+            call(routines::CHK00144, op, company_kind_, company_code_, company_name_, company_cnpj_,
                  company_cpf_, company_doc_kind_, company_registration_, receiving_state_, receiving_country_,
                  s_.result, saved_.company, saved_.unit, saved_.database_type, env_, conn_);
         }
         if (ok()) {
             Text<14> key;
-            call("PGMS\\CBX\\CBXP0019.DLL", s_.list_code, s_.supplier_partner_type, key, s_.list_count, s_.list,
+            call(routines::CBXP0019, s_.list_code, s_.supplier_partner_type, key, s_.list_count, s_.list,
                  s_.result, saved_.database_type, env_, conn_);
         }
     }
@@ -383,7 +388,7 @@ private:
         if (!ok()) return;
         const bool removed = db::run_save(context(), [this] {
             Text<1> op("7");
-            return call("PGMS\\DEL\\DA066R01.DLL", op, s_.limit_date, s_.invoice_time, s_.log_line,
+            return call(routines::DA066R01, op, s_.limit_date, s_.invoice_time, s_.log_line,
                         saved_.company, saved_.unit, saved_.database_type, env_, conn_);
         });
         if (!removed) set_result(kMsgRemovalFailed);
@@ -507,6 +512,6 @@ public:
         {'C', "LIB-ROTINA1", &TLSP0002::step<&ValidationRun::release_header>},
     });
 };
-ERP_REGISTER_SCREEN(TLSP0002, kSpec, "PGMS\\TLS\\TLSP0002.DLL");
+ERP_REGISTER_SCREEN(TLSP0002, kSpec, routines::TLSP0002);
 
 }  // namespace erp::tls

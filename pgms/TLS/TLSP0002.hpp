@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/TLS.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::tls {
@@ -176,6 +177,6 @@ struct RunParameters {
 static_assert(sizeof(RunParameters) == 336);
 
 inline constexpr std::string_view kManagerScreenset = "PGMS\\TLS\\TLSP0002";
-inline constexpr std::string_view kManagerPath = "PGMS\\TLS\\TLSP0002.DLL";
+inline constexpr std::string_view kManagerPath = routines::TLSP0002;
 
 }  // namespace erp::tls

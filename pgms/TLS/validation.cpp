@@ -17,6 +17,10 @@
 
 #include "pgms/common/tax_id_text.hpp"
 #include "pgms/common/writer.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/charset.hpp"
@@ -49,14 +53,14 @@ constexpr int kMsgNcmDiffers = 1334;      // "Código NBMSH Informado difere do 
 
 // The public code tables a line's codes are checked against, with the words
 // that name them and the answer each routine gives a code it does not know.
-constexpr LineCodeTable kTablePisSituations{"PGMS\\CHK\\CHK00137.DLL", "SITUAÇÃO TRIBUTÁRIA PIS", 1438,
+constexpr LineCodeTable kTablePisSituations{routines::CHK00137, "SITUAÇÃO TRIBUTÁRIA PIS", 1438,
                                                        false};
-constexpr LineCodeTable kTableCofinsSituations{"PGMS\\CHK\\CHK00137.DLL", "SITUAÇÃO TRIBUTÁRIA COFINS",
+constexpr LineCodeTable kTableCofinsSituations{routines::CHK00137, "SITUAÇÃO TRIBUTÁRIA COFINS",
                                                           1438, false};
-constexpr LineCodeTable kTableIpiSituations{"PGMS\\CHK\\CHK00135.DLL", "SITUAÇÃO TRIBUTÁRIA IPI", 1438,
+constexpr LineCodeTable kTableIpiSituations{routines::CHK00135, "SITUAÇÃO TRIBUTÁRIA IPI", 1438,
                                                        false};
-constexpr LineCodeTable kTableOrigins{"PGMS\\CHK\\CHK00092.DLL", "ORIGEM DA MERCADORIA", 1325, true};
-constexpr LineCodeTable kTableIcmsSituations{"PGMS\\CHK\\CHK00090.DLL", "SITUAÇÃO TRIBUTÁRIA ICMS", 3,
+constexpr LineCodeTable kTableOrigins{routines::CHK00092, "ORIGEM DA MERCADORIA", 1325, true};
+constexpr LineCodeTable kTableIcmsSituations{routines::CHK00090, "SITUAÇÃO TRIBUTÁRIA ICMS", 3,
                                                         true};
 constexpr int kMsgQuoteDate = 1340;       // "Data de Cotação Inválida"
 constexpr int kMsgCfopInactive = 840;     // "Codificação Fiscal Inativa"
@@ -185,7 +189,7 @@ void ValidationRun::add_result_with_code(MessageList& list, std::string_view cod
     Num<5> number = s_.result;
     add_result(list);
     Text<62> message;
-    call("PGMS\\STDR0029.DLL", number, message);
+    call(routines::STDR0029, number, message);
     const std::string_view text = message.trimmed();
     std::size_t at = std::string_view::npos;
     for (std::string_view words : {std::string_view("n\xE3o cadastrad"), std::string_view("N\xC3O CADASTRAD")})
@@ -219,7 +223,7 @@ void ValidationRun::add_result(MessageList& list) {
 void ValidationRun::convert(std::string_view text, std::span<char> value, int integer_digits, int decimals) {
     Text<18> work(text);
     SNum<10, 8> number;
-    call("PGMS\\STDR0018.DLL", work, number);
+    call(routines::STDR0018, work, number);
     const char* d = number.data();
     std::memcpy(value.data(), d + 10 - integer_digits, static_cast<std::size_t>(integer_digits));
     std::memcpy(value.data() + integer_digits, d + 10, static_cast<std::size_t>(decimals));
@@ -297,7 +301,7 @@ void ValidationRun::lock_header() {
     Text<1> op("1"), mode("M");
     Text<8> id(kProgramId), name(kInterfaceLock);
     Text<80> key(lock_key());
-    call("PGMS\\CHK\\CHK00250.DLL", op, mode, run_.session.user_id, id, name, key, s_.result,
+    call(routines::CHK00250, op, mode, run_.session.user_id, id, name, key, s_.result,
          run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
     if (!ok()) {
         s_.result.set(Decimal(0));
@@ -309,7 +313,7 @@ void ValidationRun::release_header() {
     Text<1> op("3");
     Text<8> id(kProgramId), name(kInterfaceLock);
     Text<80> key(lock_key());
-    call("PGMS\\DEL\\DA019R01.DLL", op, run_.session.user_id, id, name, key, run_.session.database_type,
+    call(routines::DA019R01, op, run_.session.user_id, id, name, key, run_.session.database_type,
          run_.env, run_.conn);
 }
 
@@ -326,7 +330,7 @@ void ValidationRun::check_header() {
     MessageList& errors = s_.header_errors;
 
     Text<21> stamp;
-    call("PGMS\\STDR0033.DLL", stamp, run_.session.company, run_.session.unit, db_type, env, conn);
+    call(routines::STDR0033, stamp, run_.session.company, run_.session.unit, db_type, env, conn);
     Num<8> today;
     std::memcpy(today.data(), stamp.data(), 8);
     s_.check_date = dmy(today);
@@ -336,7 +340,7 @@ void ValidationRun::check_header() {
 
     if (ok()) {
         Text<1> op("1");
-        call("PGMS\\CHK\\CHK00031.DLL", op, header_.user, user_data_.name, user_data_.short_name,
+        call(routines::CHK00031, op, header_.user, user_data_.name, user_data_.short_name,
              user_data_.field_8, user_data_.field_2, user_data_.email, user_data_.codes[0], user_data_.codes[1],
              user_data_.codes[2], user_data_.codes[3], s_.result, db_type, env, conn);
         // The user who imported the invoice, by name: the log would else say
@@ -345,25 +349,25 @@ void ValidationRun::check_header() {
     }
     if (ok()) {
         Text<1> op("C");
-        call("PGMS\\CBX\\CBXP0019.DLL", op, header_.partner_type, list_key_, s_.list_count, s_.list, s_.result,
+        call(routines::CBXP0019, op, header_.partner_type, list_key_, s_.list_count, s_.list, s_.result,
              db_type, env, conn);
         add_result(errors);
     }
     if (ok() && header_.doc_type == " " && !all_zero(header_.cnpj)) {
         Num<14> cnpj;
         std::memcpy(cnpj.data(), header_.cnpj.data() + 1, 14);
-        call("PGMS\\STDR0003.DLL", cnpj, s_.result);
+        call(routines::STDR0003, cnpj, s_.result);
         add_result(errors);
     }
     if (ok() && header_.doc_type == "F" && !all_zero(header_.cpf)) {
-        call("PGMS\\STDR0004.DLL", header_.cpf, s_.result);
+        call(routines::STDR0004, header_.cpf, s_.result);
         add_result(errors);
     }
     if (ok()) {
         partner_.codes[0].clear();
         // The screen's supplier fields: a supplier found by its tax number
         // leaves its code there for the line checks.
-        call("PGMS\\CHK\\CHK00028.DLL", s_.supplier_id_kind, s_.supplier_partner_type, s_.supplier_code,
+        call(routines::CHK00028, s_.supplier_id_kind, s_.supplier_partner_type, s_.supplier_code,
              s_.supplier_cnpj, s_.supplier_cpf, s_.supplier_doc_type, partner_.name, partner_.short_name, partner_.reference,
              partner_.codes[0], partner_.codes[1], partner_.codes[2], s_.result, db_type, env, conn);
         // A supplier nobody registered is named the way the file gave it:
@@ -382,7 +386,7 @@ void ValidationRun::check_header() {
     }
     if (ok()) {
         Text<1> op("1");
-        call("PGMS\\CHK\\CHK00045.DLL", op, blank_kind_, partner_.codes[0], s_.result, db_type, env, conn);
+        call(routines::CHK00045, op, blank_kind_, partner_.codes[0], s_.result, db_type, env, conn);
         add_result(s_.header_warnings);
     }
     // The partner's latest receiving note: its type, series and nature of
@@ -408,7 +412,7 @@ void ValidationRun::check_header() {
         else s_.result.set(Decimal(0));
     }
     if (ok() && last_series_.trimmed().empty()) {
-        call("PGMS\\CHK\\CHK00237.DLL", header_.series, series_.description, series_.short_description,
+        call(routines::CHK00237, header_.series, series_.description, series_.short_description,
              series_.code, series_.number, series_.flag, s_.result, db_type, env, conn);
         add_result_naming(errors, "SÉRIE", header_.series.view(), true);
     }
@@ -416,7 +420,7 @@ void ValidationRun::check_header() {
     if (ok() && last_nature_.trimmed().empty()) {
         Text<55> name;
         Text<1> flag;
-        call("PGMS\\CHK\\CHK00239.DLL", header_.ntop, name, flag, s_.result, db_type, env, conn);
+        call(routines::CHK00239, header_.ntop, name, flag, s_.result, db_type, env, conn);
         add_result(errors);
     }
     if (ok() && !header_.access_key.trimmed().empty()) {
@@ -427,7 +431,7 @@ void ValidationRun::check_header() {
     if (ok() && !header_.access_key.trimmed().empty()) check_access_key(errors);
     emission_ = dmy(header_.issue_date);
     if (ok()) {
-        call("PGMS\\STDR0013.DLL", emission_, s_.result);
+        call(routines::STDR0013, emission_, s_.result);
         add_result(errors);
     }
     if (ok()) date_order(emission_, s_.check_date, errors, kMsgAfterToday);
@@ -438,7 +442,7 @@ void ValidationRun::check_header() {
     }
     arrival_ = all_zero(header_.arrival_date) ? s_.check_date : dmy(header_.arrival_date);
     if (ok()) {
-        call("PGMS\\STDR0013.DLL", arrival_, s_.result);
+        call(routines::STDR0013, arrival_, s_.result);
         add_result(errors);
     }
     if (ok()) date_order(emission_, arrival_, errors, kMsgArrivalBeforeIssue);
@@ -462,7 +466,7 @@ void ValidationRun::check_access_key(MessageList& errors) {
     } else {
         Text<1> function;
         Text<44> computed(key);
-        call("PGMS\\STDR0031.DLL", function, computed);
+        call(routines::STDR0031, function, computed);
         if (computed.view()[43] != key[43])
             words = std::string("CHAVE DA NF-E COM DÍGITO VERIFICADOR ") + key[43] + " INVÁLIDO (O CORRETO É " +
                     computed.view()[43] + ")";
@@ -474,7 +478,7 @@ void ValidationRun::check_access_key(MessageList& errors) {
 
 // STDR0006 on two dates: the second before the first gives `message`.
 void ValidationRun::date_order(Num<8>& first, Num<8>& second, MessageList& list, int message) {
-    call("PGMS\\STDR0006.DLL", first, second, s_.result);
+    call(routines::STDR0006, first, second, s_.result);
     if (!ok()) add(list, message);
 }
 
@@ -482,7 +486,7 @@ void ValidationRun::date_order(Num<8>& first, Num<8>& second, MessageList& list,
 // among them.
 void ValidationRun::type_call(Text<3>& type) {
     Text<1> op("3");
-    call("PGMS\\CHK\\CHK00232.DLL", op, type, type_.description, type_.short_description, type_.document,
+    call(routines::CHK00232, op, type, type_.description, type_.short_description, type_.document,
          instalments_required_, type_.code, type_.kind, type_.issuer, type_.sintegra, s_.result,
          run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
 }
@@ -502,7 +506,7 @@ void ValidationRun::note_call(char code, Text<3>& type, Text<3>& series, Text<8>
     static constexpr int kAmounts[11] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     Num<10, 2> a[11];
     for (int i = 0; i < 11; ++i) a[i] = header_.money[kAmounts[i]];
-    call("PGMS\\CHK\\CHK00066.DLL", op, note, s_.supplier_partner_type, s_.supplier_code, type, series,
+    call(routines::CHK00066, op, note, s_.supplier_partner_type, s_.supplier_code, type, series,
          header_.number, nature, arrival_, emission_, header_.access_key, type_.document, a[0], a[1], a[2], a[3],
          a[4], a[5], a[6], a[7], a[8], a[9], a[10], partner_.short_name, t2a, t30, n15, n11, t1,
          partner_.reference, type_.sintegra, n3, s_.result, run_.session.company, run_.session.unit,
@@ -574,7 +578,7 @@ void ValidationRun::check_line_fields() {
     const bool with_order = l.item_kind == "C";
     if (ok() && without_order) {
         Text<1> op("1");
-        call("PGMS\\CHK\\CHK00045.DLL", op, blank_kind_, partner_.codes[0], s_.result, db_type, env, conn);
+        call(routines::CHK00045, op, blank_kind_, partner_.codes[0], s_.result, db_type, env, conn);
         add_result(errors);
     }
     if (ok() && !without_order && !with_order) add(errors, kMsgLineType);
@@ -593,7 +597,7 @@ void ValidationRun::check_line_fields() {
         add_result(errors);
     }
     if (ok() && with_order) {
-        call("PGMS\\CHK\\CHK00150.DLL", s_.supplier_partner_type, s_.supplier_code, s_.supplier_cnpj, s_.supplier_cpf,
+        call(routines::CHK00150, s_.supplier_partner_type, s_.supplier_code, s_.supplier_cnpj, s_.supplier_cpf,
              s_.supplier_doc_type, order_.partner_type, order_.partner_code, order_.partner_cnpj, order_.partner_cpf,
              order_.partner_kind, s_.result, db_type, env, conn);
         add_result(errors);
@@ -624,12 +628,12 @@ void ValidationRun::check_line_fields() {
     }
     if (ok() && without_order) {
         Text<1> op("1");
-        call("PGMS\\CHK\\CHK00018.DLL", op, blank_kind_, item_group_, s_.result, db_type, env, conn);
+        call(routines::CHK00018, op, blank_kind_, item_group_, s_.result, db_type, env, conn);
         add_result(errors);
     }
     if (ok() && without_order) {
         Text<1> op("3");
-        call("PGMS\\CHK\\CHK00019.DLL", op, blank_kind_, item_kind_3_, blank_kind_2_, s_.result, db_type, env,
+        call(routines::CHK00019, op, blank_kind_, item_kind_3_, blank_kind_2_, s_.result, db_type, env,
              conn);
         add_result(errors);
     }
@@ -673,7 +677,7 @@ void ValidationRun::check_line_fields() {
     }
     if (ok()) {
         Num<8> quote = dmy(l.quote_date);
-        call("PGMS\\STDR0013.DLL", quote, s_.result);
+        call(routines::STDR0013, quote, s_.result);
         if (!ok()) add(errors, kMsgQuoteDate);
     }
     const std::string_view national(run_.cost_parameters.data() + 46, 5);
@@ -685,7 +689,7 @@ void ValidationRun::check_line_fields() {
         Num<3, 7> shares[5];
         Text<8> tail8;
         std::array<Text<1>, 48>& f = cfop_flags_;
-        call("PGMS\\CHK\\CHK00165.DLL", op, l.cfop, description, blank_nature_, cfop_class_, others[0],
+        call(routines::CHK00165, op, l.cfop, description, blank_nature_, cfop_class_, others[0],
              others[1], others[2], f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12],
              f[13], f[14], f[15], f[16], f[17], f[18], f[19], f[20], f[21], f[22], f[23], f[24], f[25], f[26],
              f[27], f[28], f[29], f[30], f[31], f[32], f[33], f[34], f[35], f[36], f[37], f[38], f[39], f[40],
@@ -734,7 +738,7 @@ void ValidationRun::check_line_fields() {
         Num<10> note;
         Num<3> zeros;
         Num<10, 2> out[3];
-        call("PGMS\\CHK\\CHK00229.DLL", op, note, s_.supplier_partner_type, s_.supplier_code, zeros, l.item,
+        call(routines::CHK00229, op, note, s_.supplier_partner_type, s_.supplier_code, zeros, l.item,
              out[0], out[1], out[2], l.received, s_.result, run_.session.company, run_.session.unit, db_type, env,
              conn);
         add_result(errors);
@@ -765,7 +769,7 @@ void ValidationRun::order_header_call() {
     Order& o = order_;
     Text<1> op("1");
     Text<1> read_option(std::string_view(run_.stock_parameters.data() + 86, 1));
-    call("PGMS\\CHK\\CHK00149.DLL", op, line_.order_kind, line_.order_number, o.delivery_key, o.partner_type,
+    call(routines::CHK00149, op, line_.order_kind, line_.order_number, o.delivery_key, o.partner_type,
          o.partner_code, user_data_.codes[3], user_data_.codes[0], o.codes[0], o.codes[1], o.codes[2], o.t3, o.t1,
          o.n5, o.history_key, o.n8, o.n2a, o.n2b, o.partner_cnpj, o.partner_cpf, o.partner_kind, o.t20,
          o.delivery_text, read_option, o.person_code, s_.result, run_.session.company, run_.session.unit,
@@ -778,7 +782,7 @@ void ValidationRun::order_line_call() {
     Order& o = order_;
     Text<1> op("4");
     Text<8> program(kProgramId);
-    call("PGMS\\CHK\\CHK00115.DLL", op, line_.order_kind, line_.order_number, line_.order_line, o.item, o.n10,
+    call(routines::CHK00115, op, line_.order_kind, line_.order_number, line_.order_line, o.item, o.n10,
          o.revision, o.person_code, o.unit, o.factor, o.currency, o.price, o.added[0], o.added[1], o.rate, o.date,
          o.t2, o.n2c, o.n2d, o.person_status, item_description_, run_.session.user_id, program, s_.result,
          run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
@@ -794,7 +798,7 @@ void ValidationRun::item_history_call() {
     Num<8, 3> q1, q2;
     Text<5> t5;
     Text<20> t20;
-    call("PGMS\\CHK\\CHK00050.DLL", op, line_.item, s_.supplier_partner_type, s_.supplier_code, n8a, amount, n3,
+    call(routines::CHK00050, op, line_.item, s_.supplier_partner_type, s_.supplier_code, n8a, amount, n3,
          line_.quoted_item, q1, t5, order_.history_key, partner_.short_name, user_data_.codes[0], partner_.codes[0],
          t20, q2, n8b, s_.result, run_.session.company, run_.session.unit, run_.session.database_type, run_.env,
          run_.conn);
@@ -807,7 +811,7 @@ void ValidationRun::item_call() {
     Text<10> t10;
     Text<40> t40;
     Num<8, 3> q[3];
-    call("PGMS\\CHK\\CHK00002.DLL", op, line_.item, item_description_, item_unit_, item_group_, t16a, t10, t16b,
+    call(routines::CHK00002, op, line_.item, item_description_, item_unit_, item_group_, t16a, t10, t16b,
          t40, q[0], q[1], q[2], s_.result, run_.session.company, run_.session.unit, run_.session.database_type,
          run_.env, run_.conn);
 }
@@ -819,7 +823,7 @@ void ValidationRun::item_flags_call() {
     Text<2> t2a, t2b;
     Text<1> t1;
     Text<3> t3;
-    call("PGMS\\CHK\\CHK00003.DLL", op, line_.item, item_kind_3_, t15, t2a, t1, t3, order_.revision, t2b,
+    call(routines::CHK00003, op, line_.item, item_kind_3_, t15, t2a, t1, t3, order_.revision, t2b,
          user_data_.codes[2], s_.result, run_.session.company, run_.session.unit, run_.session.database_type,
          run_.env, run_.conn);
 }
@@ -834,7 +838,7 @@ void ValidationRun::item_purchase_call() {
     Num<8, 3> q[7];
     Num<4> n4[4];
     Num<2, 2> p2;
-    call("PGMS\\CHK\\CHK00016.DLL", op, line_.item, a, b, p, n8, c, t10, q[0], n4[0], d, n4[1], n4[2], n4[3], e,
+    call(routines::CHK00016, op, line_.item, a, b, p, n8, c, t10, q[0], n4[0], d, n4[1], n4[2], n4[3], e,
          q[1], q[2], q[3], q[4], q[5], q[6], p2, receipt_tolerance_, user_data_.codes[1], f, s_.result,
          run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
 }
@@ -848,7 +852,7 @@ void ValidationRun::item_fiscal_call() {
     Text<2> t2;
     Num<8, 7> n15;
     Num<8> n8;
-    call("PGMS\\CHK\\CHK00189.DLL", op, line_.item, n2, t11[0], t11[1], t11[2], t11[3], t15, t2, item_kind_10_,
+    call(routines::CHK00189, op, line_.item, n2, t11[0], t11[1], t11[2], t11[3], t15, t2, item_kind_10_,
          n15, n8, s_.result, run_.session.company, run_.session.unit, run_.session.database_type, run_.env,
          run_.conn);
 }
@@ -856,7 +860,7 @@ void ValidationRun::item_fiscal_call() {
 // CHK00078 function "4": the delivery instalment of the order line.
 void ValidationRun::delivery_call() {
     Text<1> op("4");
-    call("PGMS\\CHK\\CHK00078.DLL", op, line_.order_kind, line_.order_number, order_.delivery_key,
+    call(routines::CHK00078, op, line_.order_kind, line_.order_number, order_.delivery_key,
          user_data_.codes[3], order_.delivery_text, line_.order_line, item_unit_, order_.unit, order_.factor,
          line_.order_instalment, delivery_dates_[0], delivery_dates_[1], delivery_dates_[2], delivery_ordered_,
          delivery_received_, delivery_third_, delivery_open_, s_.result, run_.session.company, run_.session.unit,
@@ -874,7 +878,7 @@ void ValidationRun::convert_order_currency() {
         std::memcpy(rate_date.data() + 4, d.data() + 2, 2);
         std::memcpy(rate_date.data() + 6, d.data(), 2);
     }
-    call("PGMS\\CHK\\CHK00042.DLL", order_.currency, rate_date, exchange_rate_, run_.session.database_type,
+    call(routines::CHK00042, order_.currency, rate_date, exchange_rate_, run_.session.database_type,
          run_.env, run_.conn);
     order_.price.set((order_.price.value() * exchange_rate_.value()).rounded(2));
 }
@@ -892,7 +896,7 @@ void ValidationRun::person_call() {
     Text<1> t1b;
     Text<3> t3;
     Text<1> f[13];
-    call("PGMS\\CHK\\CHK00007.DLL", op, person_code_, name, t2a, n8[0], n8[1], n8[2], n8[3], t15a,
+    call(routines::CHK00007, op, person_code_, name, t2a, n8[0], n8[1], n8[2], n8[3], t15a,
          order_.person_status, t1[0], t1[1], t1[2], n5, t2b, t2c, t20, t1b, t3, t15b, f[0], f[1], f[2], f[3], f[4],
          f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], s_.result, run_.session.company, run_.session.unit,
          run_.session.database_type, run_.env, run_.conn);
@@ -911,7 +915,7 @@ void ValidationRun::classification_call(char code, Text<15>& registered) {
     Num<2> n2;
     Num<4> n4;
     Text<1> e;
-    call("PGMS\\CHK\\CHK00025.DLL", op, line_.item, line_.ncm, t40, p[0], p[1], p[2], t4, a, b, c, d,
+    call(routines::CHK00025, op, line_.item, line_.ncm, t40, p[0], p[1], p[2], t4, a, b, c, d,
          registered, n7, t3, n2, n4, e, s_.result, run_.session.company, run_.session.unit,
          run_.session.database_type, run_.env, run_.conn);
 }
@@ -930,7 +934,7 @@ void ValidationRun::billing_check() {
     Text<1> g;
     Text<3> h;
     Num<8, 3> q[3];
-    call("PGMS\\CHK\\CHK00073.DLL", op, line_.item, a, b, c, p[0], p[1], p[2], p[3], p[4], d, e, t[0], t[1],
+    call(routines::CHK00073, op, line_.item, a, b, c, p[0], p[1], p[2], p[3], p[4], d, e, t[0], t[1],
          t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], item_kind_10_, f, g, h, q[0], q[1], q[2], s_.result,
          run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
     if (!ok()) add(s_.line_errors, kMsgNoBillingData);
@@ -1005,31 +1009,31 @@ void ValidationRun::check_lot() {
     if (ok()) {
         Text<1> op("4");
         lot_number_.clear();
-        call("PGMS\\CHK\\CHK00131.DLL", op, lot_number_, line_.item, lot_.number, lot_check_quantity_, s_.result,
+        call(routines::CHK00131, op, lot_number_, line_.item, lot_.number, lot_check_quantity_, s_.result,
              run_.session.company, run_.session.unit, db_type, run_.env, run_.conn);
         add_result(errors);
     }
     if (ok()) {
         Text<1> op("1");
         Num<10> number;
-        call("PGMS\\CHK\\CHK00132.DLL", op, number, line_.item, lot_.number, s_.result, run_.session.company,
+        call(routines::CHK00132, op, number, line_.item, lot_.number, s_.result, run_.session.company,
              run_.session.unit, db_type, run_.env, run_.conn);
         add_result(errors);
     }
     if (ok() && run_.receiving_parameters.data()[39] == 'S') {
         Text<1> op("2");
         lot_number_.clear();
-        call("PGMS\\CHK\\CHK00131.DLL", op, lot_number_, line_.item, lot_.number, lot_check_quantity_, s_.result,
+        call(routines::CHK00131, op, lot_number_, line_.item, lot_.number, lot_check_quantity_, s_.result,
              run_.session.company, run_.session.unit, db_type, run_.env, run_.conn);
         add_result(errors);
     }
     Num<8> made = dmy(lot_.manufacture), expiry = dmy(lot_.expiry);
     if (ok()) {
-        call("PGMS\\STDR0013.DLL", made, s_.result);
+        call(routines::STDR0013, made, s_.result);
         add_result(errors);
     }
     if (ok()) {
-        call("PGMS\\STDR0013.DLL", expiry, s_.result);
+        call(routines::STDR0013, expiry, s_.result);
         add_result(errors);
     }
     if (ok()) date_order(made, expiry, errors, kMsgExpiryBeforeMade);
@@ -1078,7 +1082,7 @@ void ValidationRun::check_instalment() {
     MessageList& errors = s_.instalment_errors;
     Num<8> due = dmy(instalment_.due);
     if (ok()) {
-        call("PGMS\\STDR0013.DLL", due, s_.result);
+        call(routines::STDR0013, due, s_.result);
         add_result(errors);
     }
     // An invoice received late keeps its due dates: a date already past is
@@ -1088,7 +1092,7 @@ void ValidationRun::check_instalment() {
         Text<1> op("1");
         Text<80> description;
         Text<20> short_description;
-        call("PGMS\\CHK\\CHK00186.DLL", op, instalment_.document_type, description, short_description, s_.result,
+        call(routines::CHK00186, op, instalment_.document_type, description, short_description, s_.result,
              run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
         add_result_naming(errors, "DOCUMENTO", instalment_.document_type.view(), false);
     }
@@ -1257,7 +1261,7 @@ void ValidationRun::log_list(const MessageList& list, char kind) {
         if (all_zero(list.numbers[i])) continue;
         s_.log_message_kind.set(std::string_view(&kind, 1));
         s_.result = list.numbers[i];
-        call("PGMS\\STDR0029.DLL", s_.result, s_.head.message);
+        call(routines::STDR0029, s_.result, s_.head.message);
         s_.log_message_text.set(s_.head.message.view());
         // The message line shows the named words too, not the bare text.
         for (const OwnWords& w : own_words_)

@@ -44,6 +44,8 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/STDR/texts.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/db/snapshot.hpp"
@@ -172,7 +174,7 @@ private:
         Text<1> op("5");
         Text<256> unused;
         Text<5> result("00000");
-        call("PGMS\\STDR0002.DLL", op, unused, params_.text_file, result, run.database_type(), run.env(), run.conn());
+        call(routines::STDR0002, op, unused, params_.text_file, result, run.database_type(), run.env(), run.conn());
         if (result != "00000") {
             const int n = static_cast<int>(display_value(result.view(), 0, false).to_int64());
             return {n, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
@@ -256,7 +258,7 @@ private:
         run.finish_report(report, kPrintFile);
     }
 };
-ERP_REGISTER_PROGRAM(TXBI0001, "PGMS\\TXB\\TXBI0001.DLL");
+ERP_REGISTER_PROGRAM(TXBI0001, routines::TXBI0001);
 
 }  // namespace
 }  // namespace erp::txb

@@ -59,6 +59,12 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/transaction.hpp"
@@ -285,7 +291,7 @@ private:
         Text<1> operation("1");
         InventoryParameters& p = params_;
         const bool deleted = db::run_save(ctx_, [&] {
-            return call("PGMS\\DEL\\DA068R01.DLL", operation, p.item_filter, p.item_from, p.item_to,
+            return call(routines::DA068R01, operation, p.item_filter, p.item_from, p.item_to,
                         p.commodity_filter, p.commodity_from, p.commodity_to, p.origin_filter, p.origin_from,
                         p.origin_to, p.status_filter, p.status_from, p.status_to, p.type_filter, p.type_from,
                         p.type_to, p.inventory_date, run_->company(), run_->unit(), run_->database_type(),
@@ -457,7 +463,7 @@ private:
                 Text<8> quote = e.quote_date;
                 Num<10, 2> cost_field(cost), value2(completed(e.number(kValue2), e.number(kCost), cost)),
                     value3(completed(e.number(kValue3), e.number(kCost), cost));
-                call("PGMS\\CHK\\CHK00100.DLL", quote, cost_field, value2, value3, params_.currency2,
+                call(routines::CHK00100, quote, cost_field, value2, value3, params_.currency2,
                      params_.currency3, run_->result_code(), run_->database_type(), run_->env(), run_->conn());
                 received[1] += value2.value();
                 received[2] += value3.value();
@@ -551,7 +557,7 @@ private:
         AmountFields f;
         f.set(a);
         Num<5> answer;
-        call("PGMS\\CHK\\CHK00217.DLL", function, item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
+        call(routines::CHK00217, function, item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
              f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, params_.currency2,
              params_.currency3, answer, run_->company(), run_->unit(), run_->database_type(), run_->env(),
              run_->conn());
@@ -572,10 +578,10 @@ private:
         const bool stored = db::run_save(ctx_, [&] {
             items_written_ = true;
             if (update)
-                return call("PGMS\\UPD\\DA067C01.DLL", item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
+                return call(routines::DA067C01, item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
                             f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, flag,
                             run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
-            return call("PGMS\\INS\\DA067N01.DLL", item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
+            return call(routines::DA067N01, item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
                         f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, run_->company(),
                         run_->unit(), run_->database_type(), run_->env(), run_->conn());
         });
@@ -623,7 +629,7 @@ private:
         text_store(party_code.bytes(), code.view());
         const bool stored = db::run_save(ctx_, [&] {
             items_written_ = true;
-            return call("PGMS\\INS\\DA069N01.DLL", item, type, party_code, params_.inventory_date, q_of, q_with,
+            return call(routines::DA069N01, item, type, party_code, params_.inventory_date, q_of, q_with,
                         v_of, v_with, run_->company(), run_->unit(), run_->database_type(), run_->env(),
                         run_->conn());
         });
@@ -641,14 +647,14 @@ private:
         text_store(generated.bytes(), std::string(s.substr(6, 2)) + std::string(s.substr(4, 2)) +
                                           std::string(s.substr(0, 4)));
         const auto update = [&] {
-            return call("PGMS\\UPD\\DA068C01.DLL", params_.inventory_date, generated, params_.kind, run_->company(),
+            return call(routines::DA068C01, params_.inventory_date, generated, params_.kind, run_->company(),
                         run_->unit(), run_->database_type(), run_->env(), run_->conn());
         };
         const bool stored = db::run_save(ctx_, [&] {
             const HeaderRead there = header_there();
             if (there == HeaderRead::failed) return -1;
             if (there == HeaderRead::found) return update();
-            const int rc = call("PGMS\\INS\\DA068N01.DLL", params_.inventory_date, generated, params_.kind,
+            const int rc = call(routines::DA068N01, params_.inventory_date, generated, params_.kind,
                                 run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
             if (rc != 0 || !items_written_) return rc;
             return update();
@@ -691,7 +697,7 @@ private:
         Num<5> number;
         number.set(Decimal(message));
         Text<62> text;
-        call("PGMS\\STDR0029.DLL", number, text);
+        call(routines::STDR0029, number, text);
         std::string line(kWidth, ' ');
         pgms::place_at(line, 1, item.view());
         pgms::place_at(line, 19, text.view());
@@ -724,7 +730,7 @@ private:
     bool items_written_ = false;
     int first_error_ = 0;
 };
-ERP_REGISTER_PROGRAM(TXBI0002, "PGMS\\TXB\\TXBI0002.DLL");
+ERP_REGISTER_PROGRAM(TXBI0002, routines::TXBI0002);
 
 }  // namespace
 

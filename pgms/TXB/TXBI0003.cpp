@@ -56,6 +56,11 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
@@ -644,7 +649,7 @@ private:
                 continue;
             }
             std::memcpy(converter_in_.b, from, kConverterInput);
-            call("PGMS\\STDR0018.DLL", converter_in_, converter_out_);
+            call(routines::STDR0018, converter_in_, converter_out_);
             // The move into the line's digits keeps the integer digits and
             // decimals that fit, aligned on the point; the sign, carried in
             // the converter's last decimal, is never among them.
@@ -993,10 +998,10 @@ private:
     int write_register_rows() {
         RegisterHeader& h = header_;
         Text<1> mode("1");
-        if (int rc = call("PGMS\\DEL\\DA071R01.DLL", mode, h.nf_type, h.series, h.number, run_->company(),
+        if (int rc = call(routines::DA071R01, mode, h.nf_type, h.series, h.number, run_->company(),
                           run_->unit(), run_->database_type(), run_->env(), run_->conn()))
             return rc;
-        if (int rc = call("PGMS\\INS\\DA071N01.DLL", h.nf_type, h.series, h.number, h.emission, h.booking, h.exit,
+        if (int rc = call(routines::DA071N01, h.nf_type, h.series, h.number, h.emission, h.booking, h.exit,
                           h.invoice_type, h.partner_type, h.partner, h.state, h.state_registration,
                           h.sintegra_series, h.sub_series, h.model, h.situation, h.payment, h.freight_indicator,
                           h.access_key, h.suframa, h.freight, h.insurance, h.other, h.flag1, h.flag2, h.flag3,
@@ -1009,20 +1014,20 @@ private:
         }
         for (FiscalCodeEntry& e : entries_) {
             if (!e.in_use) continue;
-            if (int rc = call("PGMS\\INS\\DA070N01.DLL", h.number, h.series, h.nf_type, h.booking, e.fiscal_code,
+            if (int rc = call(routines::DA070N01, h.number, h.series, h.nf_type, h.booking, e.fiscal_code,
                               e.accounting, e.dif_base, e.dif_rate, e.fcp_rate, e.dif_value, e.icms_base,
                               e.icms_rate, e.icms_value, e.icms_exempt, e.icms_other, e.ipi_base, e.ipi_value,
                               e.ipi_exempt, e.ipi_other, e.st_base, e.st_rate, e.st_value, e.spare1, e.spare2,
                               run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()))
                 return rc;
         }
-        return call("PGMS\\UPD\\DA027C01.DLL", key_type_, key_number_, run_->company(), run_->unit(),
+        return call(routines::DA027C01, key_type_, key_number_, run_->company(), run_->unit(),
                     run_->database_type(), run_->env(), run_->conn());
     }
 
     int write_item(RegisterItem& it) {
         RegisterHeader& h = header_;
-        return call("PGMS\\INS\\DA072N01.DLL", h.nf_type, h.series, h.number, it.line, it.line_type, h.invoice_type,
+        return call(routines::DA072N01, h.nf_type, h.series, h.number, it.line, it.line_type, h.invoice_type,
                     it.product, it.ncm, it.quantity, it.unit, it.goods, it.discount, it.stock, it.operation,
                     it.fiscal_code, it.fiscal_code2, it.accounting, it.origin, it.icms_situation, it.icms_base,
                     it.icms_rate, it.icms_value, it.icms_exempt, it.icms_other, it.dif_base, it.dif_rate,
@@ -1041,7 +1046,7 @@ private:
         Num<5> n;
         n.set(Decimal(number));
         Text<62> text;
-        call("PGMS\\STDR0029.DLL", n, text);
+        call(routines::STDR0029, n, text);
         return text.str();
     }
 
@@ -1085,7 +1090,7 @@ private:
     std::optional<pgms::InvoiceFigures> figures_;  // of the invoice being booked
 };
 
-ERP_REGISTER_PROGRAM(TXBI0003, "PGMS\\TXB\\TXBI0003.DLL");
+ERP_REGISTER_PROGRAM(TXBI0003, routines::TXBI0003);
 
 }  // namespace
 

@@ -26,6 +26,8 @@
 #include <fmt/format.h>
 
 #include "pgms/common/report_pages.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/db/snapshot.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
@@ -185,7 +187,7 @@ bool In86Run::create_work_file(std::unique_ptr<files::IndexedFile>& file, std::s
     Text<1> kind("N");
     Text<8> caller(kProgramId), base("IN86REG");
     Text<256> name;
-    call("PGMS\\STDR0039.DLL", kind, caller, base, name, run_.database_type(), run_.env(), run_.conn());
+    call(routines::STDR0039, kind, caller, base, name, run_.database_type(), run_.env(), run_.conn());
     path = files::native_path(name.view());
     if (path.empty()) {
         fail(kFolderUnusable, {"pasta tempor\xe1ria indispon\xed" "vel"});
@@ -459,7 +461,7 @@ protected:
     }
 };
 
-ERP_REGISTER_PROGRAM(TXBI0004, "PGMS\\TXB\\TXBI0004.DLL");
+ERP_REGISTER_PROGRAM(TXBI0004, routines::TXBI0004);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -342,7 +343,7 @@ void In86Run::fill_customer(ParticipantArea& p) {
 
 void In86Run::address_text(ParticipantArea& p) {
     Text<1> function("1");
-    call("PGMS\\CHK\\CHK00080.DLL", function, p.group, p.address, run_.company(), run_.unit(), run_.database_type(),
+    call(routines::CHK00080, function, p.group, p.address, run_.company(), run_.unit(), run_.database_type(),
          run_.env(), run_.conn());
 }
 
@@ -440,7 +441,7 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
         Text<4250> table;
         Num<2> count;
         Num<5> result;
-        call("PGMS\\CHK\\CHK00161.DLL", function, t, n, table, count, spare, result, run_.company(), run_.unit(),
+        call(routines::CHK00161, function, t, n, table, count, spare, result, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
         const std::string_view v = table.view();
         h.text(C_SPECIES, v.substr(64, 10));
@@ -471,7 +472,7 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
         Text<2> line("00");
         Num<2> count;
         Text<5445> table;
-        call("PGMS\\CHK\\CHK00160.DLL", function, t, n, line, count, table, run_.company(), run_.unit(),
+        call(routines::CHK00160, function, t, n, line, count, table, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
         h.text(C_OBSERVATION, observation_text(table.data(), count.value()));
     }
@@ -495,7 +496,7 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
         Text<10> e13;
         Text<55> e14;
         Num<5> result;
-        call("PGMS\\CHK\\CHK00157.DLL", c.kind, c.code, c.cnpj, c.cpf, c.name, u1, u2, u3, u4, u5, c.flag,
+        call(routines::CHK00157, c.kind, c.code, c.cnpj, c.cpf, c.name, u1, u2, u3, u4, u5, c.flag,
              c.state_registration, c.municipal_registration, c.group.street, c.group.number, c.group.complement,
              c.group.district, c.group.postal_code, c.group.city, c.group.state, c.country, e1, e2, e3, e4, e5, e6,
              e7, e8, e9, e10, e11, e12, e13, e14, result, run_.database_type(), run_.env(), run_.conn());

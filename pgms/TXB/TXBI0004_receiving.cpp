@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::txb::in86 {
@@ -208,7 +209,7 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
         Text<45> text;
         Text<15> registration;
         Num<5> result;
-        call("PGMS\\CHK\\CHK00084.DLL", function, supplier_state, params_.company_state, origin, r1, r2, text,
+        call(routines::CHK00084, function, supplier_state, params_.company_state, origin, r1, r2, text,
              registration, r3, r4, r5, spare, result, run_.company(), run_.unit(), run_.database_type(), run_.env(),
              run_.conn());
         h.text(R_SUBSTITUTE, registration.view().substr(0, 14));
@@ -222,7 +223,7 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
         Num<10, 2> amount;
         Num<2> count;
         Text<620> table;
-        call("PGMS\\CHK\\CHK00065.DLL", number, amount, count, table, run_.company(), run_.unit(),
+        call(routines::CHK00065, number, amount, count, table, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
         const std::int64_t n = count.value().to_int64();
         const std::string_view issued = h.view().substr(13, 8);
@@ -238,7 +239,7 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
         Num<2> count;
         Text<5445> table;
         Num<5> result;
-        call("PGMS\\CHK\\CHK00244.DLL", function, number, line, count, table, result, run_.company(), run_.unit(),
+        call(routines::CHK00244, function, number, line, count, table, result, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
         h.text(R_OBSERVATION, observation_text(table.data(), count.value()));
     }

@@ -24,6 +24,7 @@
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::txb::in86 {
@@ -259,7 +260,7 @@ void In86Run::write_bill_of_material_line(db::Query& query, std::vector<char>& b
     Text<40> o5;
     Num<8, 3> q1, q2, q3;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00002.DLL", function, component, description, unit, o1, o2, o3, o4, o5, q1, q2, q3, result,
+    call(routines::CHK00002, function, component, description, unit, o1, o2, o3, o4, o5, q1, q2, q3, result,
          run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
     if (!result.value().is_zero()) {
         description.set("");

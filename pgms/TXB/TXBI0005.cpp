@@ -54,6 +54,8 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/snapshot.hpp"
@@ -612,7 +614,7 @@ private:
             Text<2> line(col(LINHA_NOTA));
             Num<2> lines;
             Text<5445> table;
-            call("PGMS\\CHK\\CHK00160.DLL", function, t, n, line, lines, table, run_.company(), run_.unit(),
+            call(routines::CHK00160, function, t, n, line, lines, table, run_.company(), run_.unit(),
                  run_.database_type(), run_.env(), run_.conn());
             if (lines.view() != "00") description.assign(table.view().substr(0, 55));
         }
@@ -674,7 +676,7 @@ private:
             Text<55> e14;
             Num<5> result;
             text_store(result.bytes(), "00000");
-            call("PGMS\\CHK\\CHK00157.DLL", kind, code, cnpj, cpf, c_name, u1, u2, u3, u4, u5, flag, c_registration,
+            call(routines::CHK00157, kind, code, cnpj, cpf, c_name, u1, u2, u3, u4, u5, flag, c_registration,
                  c_municipal, group.street, group.number, group.complement, group.district, group.postal_code,
                  group.city, group.state, c_country, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14,
                  result, run_.database_type(), run_.env(), run_.conn());
@@ -687,7 +689,7 @@ private:
                 registration = digits_of(c_registration.view(), 14);
                 Text<1> function("1");
                 Text<80> text;
-                call("PGMS\\CHK\\CHK00080.DLL", function, group, text, run_.company(), run_.unit(),
+                call(routines::CHK00080, function, group, text, run_.company(), run_.unit(),
                      run_.database_type(), run_.env(), run_.conn());
                 address = std::string(text.view().substr(0, 60));
             }
@@ -700,7 +702,7 @@ private:
         Text<4250> table;
         Num<2> entries;
         Num<5> result;
-        call("PGMS\\CHK\\CHK00161.DLL", function, t, n, table, entries, spare, result, run_.company(), run_.unit(),
+        call(routines::CHK00161, function, t, n, table, entries, spare, result, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
         std::string volumes(15, '0'), species, brands, numbers;
         Decimal quantity, net, gross;
@@ -740,7 +742,7 @@ private:
         Num<2> zero;
         text_store(zero.bytes(), "00");
         Text<1140> area;
-        call("PGMS\\CHK\\CHK00162.DLL", function, t, n, zero, area, run_.company(), run_.unit(), run_.database_type(),
+        call(routines::CHK00162, function, t, n, zero, area, run_.company(), run_.unit(), run_.database_type(),
              run_.env(), run_.conn());
         return {"", "", ""};
     }
@@ -807,7 +809,7 @@ private:
         Text<2> state, country;
         Num<5> result;
         text_store(result.bytes(), "00000");
-        call("PGMS\\CHK\\CHK00144.DLL", op, type, code, name, cnpj, cpf, kind, registration, state, country, result,
+        call(routines::CHK00144, op, type, code, name, cnpj, cpf, kind, registration, state, country, result,
              run.company(), run.unit(), run.database_type(), run.env(), run.conn());
         if (result.view() != "00000") {
             const std::string r(result.view());
@@ -869,7 +871,7 @@ private:
         run.finish_report(report, kPrintFile);
     }
 };
-ERP_REGISTER_PROGRAM(TXBI0005, "PGMS\\TXB\\TXBI0005.DLL");
+ERP_REGISTER_PROGRAM(TXBI0005, routines::TXBI0005);
 
 }  // namespace
 }  // namespace erp::txb::invoice_register

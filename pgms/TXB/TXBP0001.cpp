@@ -28,6 +28,9 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/charset.hpp"
@@ -43,13 +46,13 @@ namespace {
 using frame::SessionView;
 using B = Txbp0001Block;
 
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kRangeCheck = "PGMS\\STDR0006.DLL";
-inline constexpr std::string_view kPathCheck = "PGMS\\STDR0002.DLL";
-inline constexpr std::string_view kPathStore = "PGMS\\CHK\\CHK00079.DLL";
-inline constexpr std::string_view kFiscalParameters = "PGMS\\CHK\\CHK00143.DLL";
-inline constexpr std::string_view kCompanySettings = "PGMS\\CHK\\CHK00158.DLL";
-inline constexpr std::string_view kCompanyRecord = "PGMS\\CHK\\CHK00163.DLL";
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kRangeCheck = routines::STDR0006;
+inline constexpr std::string_view kPathCheck = routines::STDR0002;
+inline constexpr std::string_view kPathStore = routines::CHK00079;
+inline constexpr std::string_view kFiscalParameters = routines::CHK00143;
+inline constexpr std::string_view kCompanySettings = routines::CHK00158;
+inline constexpr std::string_view kCompanyRecord = routines::CHK00163;
 inline constexpr std::string_view kFiscalFileRun = "TXBI0001";
 inline constexpr std::string_view kTextFilePath = "01";  // the path code of ARQUIVO-TEXTO
 inline constexpr std::string_view kTitle = "Gera\xE7\xE3o de Arquivo Magn\xE9tico - SPEED Fiscal";
@@ -369,7 +372,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(TXBP0001, kTxbp0001Spec, "PGMS\\TXB\\TXBP0001.DLL");
+ERP_REGISTER_SCREEN(TXBP0001, kTxbp0001Spec, routines::TXBP0001);
 
 }  // namespace txbp0001_local
 }  // namespace erp::txb

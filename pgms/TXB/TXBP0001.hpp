@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb {
@@ -90,6 +91,6 @@ inline constexpr frame::FrameSpec kTxbp0001Spec{
     .wait_form = frame::WaitForm::operation_alone,
     .ends_on_file_error = true,
 };
-inline constexpr std::string_view kTxbp0001Path = "PGMS\\TXB\\TXBP0001.DLL";
+inline constexpr std::string_view kTxbp0001Path = routines::TXBP0001;
 
 }  // namespace erp::txb

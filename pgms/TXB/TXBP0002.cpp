@@ -19,6 +19,10 @@
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/files/relative_file.hpp"
@@ -33,12 +37,12 @@ using frame::Range;
 using frame::SessionView;
 using B = Txbp0002Block;
 
-inline constexpr std::string_view kCompany = "PGMS\\CHK\\CHK00096.DLL";
-inline constexpr std::string_view kDateCheck = "PGMS\\STDR0013.DLL";
-inline constexpr std::string_view kBookExists = "PGMS\\CHK\\CHK00174.DLL";
-inline constexpr std::string_view kKindCheck = "PGMS\\CHK\\CHK00188.DLL";
-inline constexpr std::string_view kLock = "PGMS\\CHK\\CHK00250.DLL";
-inline constexpr std::string_view kDelete = "PGMS\\DEL\\DA068R01.DLL";
+inline constexpr std::string_view kCompany = routines::CHK00096;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kBookExists = routines::CHK00174;
+inline constexpr std::string_view kKindCheck = routines::CHK00188;
+inline constexpr std::string_view kLock = routines::CHK00250;
+inline constexpr std::string_view kDelete = routines::DA068R01;
 inline constexpr std::string_view kBookRun = "TXBI0002";
 inline constexpr std::string_view kFileName = "LVFLGRIV";
 inline constexpr std::string_view kLockTable = "LVFARIHD";
@@ -326,7 +330,7 @@ public:
 
 }  // namespace
 
-ERP_REGISTER_SCREEN(TXBP0002, kTxbp0002Spec, "PGMS\\TXB\\TXBP0002.DLL");
+ERP_REGISTER_SCREEN(TXBP0002, kTxbp0002Spec, routines::TXBP0002);
 
 }  // namespace txbp0002_local
 }  // namespace erp::txb

@@ -8,6 +8,7 @@
 
 #include "pgms/TXB/inventory_parameters.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb {
@@ -81,6 +82,6 @@ inline constexpr frame::FrameSpec kTxbp0002Spec{
     .settings_store = frame::SettingsStore::user_program,
     .wait_form = frame::WaitForm::operation_alone,
 };
-inline constexpr std::string_view kTxbp0002Path = "PGMS\\TXB\\TXBP0002.DLL";
+inline constexpr std::string_view kTxbp0002Path = routines::TXBP0002;
 
 }  // namespace erp::txb

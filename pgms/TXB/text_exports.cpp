@@ -1,5 +1,6 @@
 #include "pgms/TXB/text_exports.hpp"
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb {
@@ -8,7 +9,7 @@ std::string message_text(int number) {
     Num<5> n;
     n.set(Decimal(number));
     Text<62> text;
-    call("PGMS\\STDR0029.DLL", n, text);
+    call(routines::STDR0029, n, text);
     return std::string(text.trimmed());
 }
 
@@ -16,13 +17,13 @@ int fetched_number(std::string_view fetched, bool unit_value, Decimal& value) {
     if (unit_value) {
         Text<20> in(fetched);
         SNum<8, 10> out;
-        const int rc = call("PGMS\\STDR0017.DLL", in, out);
+        const int rc = call(routines::STDR0017, in, out);
         value = out.value();
         return rc;
     }
     Text<18> in(fetched);
     SNum<10, 8> out;
-    const int rc = call("PGMS\\STDR0018.DLL", in, out);
+    const int rc = call(routines::STDR0018, in, out);
     value = out.value();
     return rc;
 }

@@ -1,6 +1,7 @@
 // DA022C01: sets the revision date of one qualification of a resource in
 // CPRAMAQL. A resource and qualification without a row change nothing.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -16,7 +17,7 @@ class DA022C01 : public Writer<Tail::company_unit, 15, 2, 8> {
         f.update("CPRAMAQL", set, key);
     }
 };
-ERP_REGISTER_PROGRAM(DA022C01, "PGMS\\UPD\\DA022C01.DLL");
+ERP_REGISTER_PROGRAM(DA022C01, routines::DA022C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -16,6 +16,8 @@
 
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/password.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -44,7 +46,7 @@ class DA024C01 : public Writer<Tail::company_unit, 1, 15, 4, 8, 8, 15> {
         }
         char stamp[21];
         std::fill(std::begin(stamp), std::end(stamp), ' ');
-        f.call_routine("PGMS\\STDR0033.DLL", Tail::company_unit, stamp);
+        f.call_routine(routines::STDR0033, Tail::company_unit, stamp);
 
         const std::string_view today(stamp, 8);
         if (!std::all_of(today.begin(), today.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
@@ -71,7 +73,7 @@ class DA024C01 : public Writer<Tail::company_unit, 1, 15, 4, 8, 8, 15> {
             (db::is_sybaseany(type.str()) || db::is_oracle(type.str()))) {
             h.new_copy.set(p(4).str());
             h.old_copy.set(p(5).str());
-            f.call_routine("PGMS\\UPD\\DA024C03.DLL", Tail::database_only, p(2), h.new_copy, h.old_copy, p(6));
+            f.call_routine(routines::DA024C03, Tail::database_only, p(2), h.new_copy, h.old_copy, p(6));
         }
 
         const Column set[] = {{"AMATR_SENHA", text(h.encoded.view())},
@@ -88,7 +90,7 @@ class DA024C01 : public Writer<Tail::company_unit, 1, 15, 4, 8, 8, 15> {
         return db::read_one(f.context(), sql.str(), {db::text(found)});
     }
 };
-ERP_REGISTER_PROGRAM(DA024C01, "PGMS\\UPD\\DA024C01.DLL");
+ERP_REGISTER_PROGRAM(DA024C01, routines::DA024C01);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 // to 5, e-mail, the four classification codes). The password, its renewal
 // date and the active flag stay as they are.
 #include "pgms/common/user_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -16,7 +17,7 @@ class DA024C02 : public Writer<Tail::database_only, 15, 80, 20, 1, 4, 8, 2, 10, 
         f.update("GRLAMATR", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA024C02, "PGMS\\UPD\\DA024C02.DLL");
+ERP_REGISTER_PROGRAM(DA024C02, routines::DA024C02);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -9,6 +9,7 @@
 // base, SUFRAMA value, income-tax value, PIS, COFINS, ISS withheld, the
 // total), then the routine tail.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -29,7 +30,7 @@ class DA027C09 : public Writer<Tail::company_unit, 1, 10, 2, 2, 2, 4, 4, 12, 12,
         f.update("VNDANFCD", set, where);
     }
 };
-ERP_REGISTER_PROGRAM(DA027C09, "PGMS\\UPD\\DA027C09.DLL");
+ERP_REGISTER_PROGRAM(DA027C09, routines::DA027C09);
 
 }  // namespace
 }  // namespace erp::pgms

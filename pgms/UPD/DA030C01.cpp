@@ -1,6 +1,7 @@
 // DA030C01: updates the import declaration of one guide on one invoice line
 // in VNDANFDI; the key columns stay as they are.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -12,7 +13,7 @@ class DA030C01
         f.update("VNDANFDI", declaration_values(p, 5), declaration_key(f, p(1), p(2), p(3), p(4)));
     }
 };
-ERP_REGISTER_PROGRAM(DA030C01, "PGMS\\UPD\\DA030C01.DLL");
+ERP_REGISTER_PROGRAM(DA030C01, routines::DA030C01);
 
 }  // namespace
 }  // namespace erp::pgms

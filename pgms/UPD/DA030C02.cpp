@@ -1,6 +1,7 @@
 // DA030C02: updates one guide's import declaration on every line of an
 // invoice that carries it (VNDANFDI), whatever the line.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -17,7 +18,7 @@ class DA030C02
         f.update("VNDANFDI", declaration_values(p, 4), key);
     }
 };
-ERP_REGISTER_PROGRAM(DA030C02, "PGMS\\UPD\\DA030C02.DLL");
+ERP_REGISTER_PROGRAM(DA030C02, routines::DA030C02);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -13,6 +13,7 @@
 // flags, order quantities and prices, the states, three operation flags
 // and two parameter codes; 98 USER-ID.
 #include "pgms/common/invoice_columns.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -34,7 +35,7 @@ class DA034C02 : public Line {
         f.update("VNDANFLN", screen_line_values(p, 1), invoice_line_key(f, p(1), p(2), p(3)));
     }
 };
-ERP_REGISTER_PROGRAM(DA034C02, "PGMS\\UPD\\DA034C02.DLL");
+ERP_REGISTER_PROGRAM(DA034C02, routines::DA034C02);
 
 }  // namespace
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 // an invoice from GRLATCST, looked up by the line's fiscal classification and
 // fiscal operation code; lines without a GRLATCST row keep their codes.
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 
 namespace erp::pgms {
 namespace {
@@ -37,7 +38,7 @@ class DA034C03 : public Writer<Tail::company_unit, 1, 10> {
         }
     }
 };
-ERP_REGISTER_PROGRAM(DA034C03, "PGMS\\UPD\\DA034C03.DLL");
+ERP_REGISTER_PROGRAM(DA034C03, routines::DA034C03);
 
 }  // namespace
 }  // namespace erp::pgms

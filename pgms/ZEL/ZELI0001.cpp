@@ -5,6 +5,7 @@
 // the CFDI reader (cfdi_reader.hpp).
 #include "pgms/MTL/import_frame.hpp"
 #include "pgms/ZEL/cfdi_reader.hpp"
+#include "routines/ZEL.hpp"
 
 namespace erp::zel {
 
@@ -12,6 +13,6 @@ class ZELI0001 : public mtl::ImportProgram {
 public:
     ZELI0001() : ImportProgram(cfdi_import_spec()) {}
 };
-ERP_REGISTER_PROGRAM(ZELI0001, "PGMS\\ZEL\\ZELI0001.DLL");
+ERP_REGISTER_PROGRAM(ZELI0001, routines::ZELI0001);
 
 }  // namespace erp::zel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pgms/common/report_pages.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/fields/field.hpp"
@@ -128,7 +129,7 @@ void BatchRun::stopped_on_value(std::string_view why) {
 
 void BatchRun::delete_parameters() {
     Text<1> mode("F");
-    call("PGMS\\STDR0019.DLL", mode, items_[2], items_[7], items_[8], items_[9]);
+    call(routines::STDR0019, mode, items_[2], items_[7], items_[8], items_[9]);
 }
 
 bool BatchRun::file_ok(files::FileStatus status, std::string_view logical_name) {
@@ -137,7 +138,7 @@ bool BatchRun::file_ok(files::FileStatus status, std::string_view logical_name) 
     Text<8> name(logical_name);
     Text<2> code(status.str());
     char no_connection[4] = {};
-    call("PGMS\\STDR0028.DLL", name, code, items_[8], no_connection);
+    call(routines::STDR0028, name, code, items_[8], no_connection);
     return false;
 }
 
@@ -147,7 +148,7 @@ void BatchRun::check_file(files::FileStatus status, std::string_view logical_nam
 
 void BatchRun::server_stamp(Text<21>& stamp) const {
     stamp.clear();
-    call("PGMS\\STDR0033.DLL", stamp, items_[5], items_[6], items_[7], items_[8], items_[9]);
+    call(routines::STDR0033, stamp, items_[5], items_[6], items_[7], items_[8], items_[9]);
 }
 
 bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name) {
@@ -162,7 +163,7 @@ bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name)
         // the run began stays.
         if (!report.to_printer() && (files::created_by_this_process(print_file()) || !print_held_something_)) {
             Text<1> mode("F");
-            call("PGMS\\STDR0019.DLL", mode, items_[1], items_[7], items_[8], items_[9]);
+            call(routines::STDR0019, mode, items_[1], items_[7], items_[8], items_[9]);
         }
         no_report();
         return true;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -24,7 +25,7 @@ inline bool draw_number(WriterFrame& f, std::string_view series, Num<10>& number
     Text<3> series_field(series);
     Num<5> result;
     number.clear();
-    f.call_routine("PGMS\\CHK\\CHK00027.DLL", Tail::company_unit, function, series_field,
+    f.call_routine(routines::CHK00027, Tail::company_unit, function, series_field,
                    number, result);
     if (result.view() == "00000" && number.is_numeric() && !number.value().is_zero()) return true;
     f.fail(kRefused);
@@ -39,7 +40,7 @@ inline bool draw_number(std::string_view series, Num<10>& number, Num<5>& result
     Text<1> function("2");
     Text<3> series_field(series);
     number.clear();
-    erp::call("PGMS\\CHK\\CHK00027.DLL", function, series_field, number, result, company, unit, database_type,
+    erp::call(routines::CHK00027, function, series_field, number, result, company, unit, database_type,
               env, conn);
     return result.view() == "00000" && number.is_numeric() && !number.value().is_zero();
 }

@@ -7,6 +7,8 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -35,7 +37,7 @@ bool ReportQuery::next() {
 Decimal report_number(std::string_view text) {
     Text<18> in(text);
     SNum<10, 8> out;
-    call("PGMS\\STDR0018.DLL", in, out);
+    call(routines::STDR0018, in, out);
     return out.value();
 }
 
@@ -72,7 +74,7 @@ std::string BatchRun::mail_body_path(char kind, std::string_view base) {
     Text<8> caller(program_id_);
     Text<8> name(base);
     Text<256> path;
-    call("PGMS\\STDR0039.DLL", k, caller, name, path, items_[7], items_[8], items_[9]);
+    call(routines::STDR0039, k, caller, name, path, items_[7], items_[8], items_[9]);
     std::string native = files::native_path(path.view());
     if (native.empty()) work_failed("sem caminho para o corpo do e-mail");
     return native;
@@ -93,7 +95,7 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
     result.set(Decimal(0));
     ArgView o7{options.b, 1}, o8{options.b + 1, 1}, o9{options.b + 2, 1}, o10{options.b + 3, 1};
     ArgView o13{options.b + 4, 1}, o14{options.b + 5, 3};
-    call("PGMS\\CHK\\CHK00196.DLL", purpose, document_type, document, partner_type, partner, buyer, o7, o8, o9,
+    call(routines::CHK00196, purpose, document_type, document, partner_type, partner, buyer, o7, o8, o9,
          o10, subject, reserved, o13, o14, path, result, items_[5], items_[6], items_[7], items_[8],
          items_[9]);
     const bool sent = result.view() == "00000";
@@ -101,7 +103,7 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
     if (!sent || blank_path) {
         Text<1> mode("F");
         Text<256> body(body_path);
-        call("PGMS\\STDR0019.DLL", mode, body, items_[7], items_[8], items_[9]);
+        call(routines::STDR0019, mode, body, items_[7], items_[8], items_[9]);
     }
     return sent;
 }
@@ -111,8 +113,8 @@ bool BatchRun::print_not_sent(ReportPages& report, const NotSentPage& page, std:
     Num<5> number;
     number.set(Decimal(kMsgNotAllSent));
     Text<62> text;
-    call("PGMS\\STDR0029.DLL", number, text);
-    call("PGMS\\STDR0030.DLL", text);
+    call(routines::STDR0029, number, text);
+    call(routines::STDR0030, text);
     report.restart(PageHeading{page.program_id, page.version, page.title, 4}, page.page_lines);
     report.set_caption_lines(page.columns, "");
     for (const std::string& line : not_sent_)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pgms/common/writer.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -25,7 +26,7 @@ inline void update_header_counter(WriterFrame& f, const ArgView& type, const Arg
         return;
     }
     display_store(counter.bytes(), 0, false, result);
-    f.call_writer("PGMS\\UPD\\DA027C02.DLL", type, number, counter);
+    f.call_writer(routines::DA027C02, type, number, counter);
 }
 
 }  // namespace erp::pgms

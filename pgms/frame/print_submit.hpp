@@ -22,6 +22,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"
@@ -30,8 +31,8 @@
 namespace erp::frame {
 
 inline constexpr std::string_view kPrintOptionsWindow = "GENP0018";
-inline constexpr std::string_view kParameterFilePath = "PGMS\\STDR0037.DLL";
-inline constexpr std::string_view kBatchSubmit = "PGMS\\STDR0036.DLL";
+inline constexpr std::string_view kParameterFilePath = routines::STDR0037;
+inline constexpr std::string_view kBatchSubmit = routines::STDR0036;
 
 // A print choice kept as a two-byte binary value (the contact-letter
 // request): low byte first in the settings record and in the submit's kind,

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "routines/STDR.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/wait_hook.hpp"
@@ -562,7 +563,7 @@ void ScreenProgram::restore_connection() {
     // no end step runs: the person is told, the connection is closed and
     // the run ends.
     if (screen::has_front_end()) screen::front_end().message_box(db::kConnectionLostText);
-    call("PGMS\\STDR0021.DLL", s.env, s.conn);
+    call(routines::STDR0021, s.env, s.conn);
     throw ConnectionGone(latin1_to_utf8(db::kConnectionLostText));
 }
 

@@ -78,6 +78,9 @@
 #include "pgms/STDR/STDR0038.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "pgms/frame/lookups.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -267,19 +270,19 @@ struct Launch {
 };
 
 // Call paths of the routines the frame uses.
-inline constexpr std::string_view kLauncher = "PGMS\\STDR0038.DLL";
-inline constexpr std::string_view kMessageText = "PGMS\\STDR0029.DLL";
-inline constexpr std::string_view kHelpText = "PGMS\\STDR0023.DLL";
-inline constexpr std::string_view kMessageBox = "PGMS\\STDR0030.DLL";
-inline constexpr std::string_view kWaitIndicator = "PGMS\\STDR0043.DLL";
-inline constexpr std::string_view kHelpViewer = "PGMS\\STDR0001.DLL";
-inline constexpr std::string_view kOptions = "PGMS\\STDR0034.DLL";
-inline constexpr std::string_view kAbout = "PGMS\\STDR0035.DLL";
-inline constexpr std::string_view kFileError = "PGMS\\STDR0028.DLL";
-inline constexpr std::string_view kLockRelease = "PGMS\\DEL\\DA019R01.DLL";
-inline constexpr std::string_view kSettingsStore = "PGMS\\CHK\\CHK00194.DLL";
-inline constexpr std::string_view kUnitSettingsStore = "PGMS\\CHK\\CHK00056.DLL";
-inline constexpr std::string_view kRecordLock = "PGMS\\CHK\\CHK00250.DLL";
+inline constexpr std::string_view kLauncher = routines::STDR0038;
+inline constexpr std::string_view kMessageText = routines::STDR0029;
+inline constexpr std::string_view kHelpText = routines::STDR0023;
+inline constexpr std::string_view kMessageBox = routines::STDR0030;
+inline constexpr std::string_view kWaitIndicator = routines::STDR0043;
+inline constexpr std::string_view kHelpViewer = routines::STDR0001;
+inline constexpr std::string_view kOptions = routines::STDR0034;
+inline constexpr std::string_view kAbout = routines::STDR0035;
+inline constexpr std::string_view kFileError = routines::STDR0028;
+inline constexpr std::string_view kLockRelease = routines::DA019R01;
+inline constexpr std::string_view kSettingsStore = routines::CHK00194;
+inline constexpr std::string_view kUnitSettingsStore = routines::CHK00056;
+inline constexpr std::string_view kRecordLock = routines::CHK00250;
 
 // The message line once a lost connection was opened again (Latin-1).
 inline constexpr std::string_view kConnectionRestoredText = "Conex\xE3o com o banco de dados restabelecida";

@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "routines/MTL.hpp"
+#include "routines/PUR.hpp"
+#include "routines/SLS.hpp"
+#include "routines/TLS.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -50,9 +54,9 @@ TEST_P(HostileParameterSweep, EveryBatchProgramAnswersAndLeavesNothing) {
         {"digits", std::string(3000, '9'), false},
         {"empty", std::string(), false},
     };
-    const std::set<std::string> stand_ins = {"PGMS\\MTL\\MTLI0001.DLL", "PGMS\\MTL\\MTLI0012.DLL",
-                                             "PGMS\\MTL\\MTLI0013.DLL", "PGMS\\PUR\\PURI0010.DLL",
-                                             "PGMS\\SLS\\SLSI0003.DLL", "PGMS\\TLS\\TLSI0002.DLL"};
+    const std::set<std::string> stand_ins = {routines::MTLI0001, routines::MTLI0012,
+                                             routines::MTLI0013, routines::PURI0010,
+                                             routines::SLSI0003, routines::TLSI0002};
     const auto batch = pgms::BatchListParams::list();
     std::vector<std::string> faults;
     std::size_t programs = 0;

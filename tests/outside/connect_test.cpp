@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "outside/connection_file.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/handles.hpp"
 #include "tests/outside/tail.hpp"
@@ -52,7 +53,7 @@ protected:
         result_ = Field<5>("?????");
         std::fill_n(env_.b, 4, 'x');
         std::fill_n(conn_.b, 4, 'x');
-        return erp::call("PGMS\\STDR0012.DLL", code_, details_, user_, password_, type_, result_, env_, conn_);
+        return erp::call(erp::routines::STDR0012, code_, details_, user_, password_, type_, result_, env_, conn_);
     }
     erp::db::Id conn() const { return erp::db::load_id(std::span<const char>(conn_.b, 4)); }
     erp::db::Id env() const { return erp::db::load_id(std::span<const char>(env_.b, 4)); }
@@ -74,7 +75,7 @@ TEST_F(Connect, OpensTheCodesConnectionAndDisconnectFreesIt) {
     EXPECT_NE(conn(), 0u);
     EXPECT_NE(env(), 0u);
     EXPECT_EQ(erp::db::live_handles(erp::db::HandleKind::Conn), conns + 1);
-    erp::call("PGMS\\STDR0021.DLL", env_, conn_);
+    erp::call(erp::routines::STDR0021, env_, conn_);
     EXPECT_EQ(erp::db::live_handles(erp::db::HandleKind::Conn), conns);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/tail.hpp"
@@ -15,26 +16,26 @@ TEST(Dialogs, RoutinesReachTheFrontEnd) {
     erp::screen::ScopedFrontEnd installed(fe);
 
     Field<62> text("Falta Arquivo de Conex\xe3o");
-    erp::call("PGMS\\STDR0030.DLL", text);
+    erp::call(erp::routines::STDR0030, text);
     Field<1> show("S"), hide("N");
     Field<4> wait_help("2286");
-    erp::call("PGMS\\STDR0043.DLL", show, wait_help);
-    erp::call("PGMS\\STDR0043.DLL", hide, wait_help);
+    erp::call(erp::routines::STDR0043, show, wait_help);
+    erp::call(erp::routines::STDR0043, hide, wait_help);
     Field<1> request("B"), answer("N");
     Field<4> question("2293");
     Field<15> user("ADMIN"), type("SYBASEANY");
-    erp::call("PGMS\\STDR0034.DLL", request, answer, question, user, type);
+    erp::call(erp::routines::STDR0034, request, answer, question, user, type);
     EXPECT_EQ(answer.view(), "S");
     Field<5> version("01.05");
     Field<8> date("18/10/21"), program("GENP0004");
-    erp::call("PGMS\\STDR0035.DLL", version, date, program);
+    erp::call(erp::routines::STDR0035, version, date, program);
     Field<1> op("A");
     Field<18> key("CONEXAO");
     Field<4> env, conn;
-    erp::call("PGMS\\STDR0001.DLL", op, key, program, user, type, env, conn);
+    erp::call(erp::routines::STDR0001, op, key, program, user, type, env, conn);
     Field<8> file("MTLLRECE");
     Field<2> status("35");
-    erp::call("PGMS\\STDR0028.DLL", file, status, env, conn);
+    erp::call(erp::routines::STDR0028, file, status, env, conn);
 
     const auto& d = fe.dialogs();
     ASSERT_EQ(d.size(), 7u);
@@ -57,10 +58,10 @@ TEST(Dialogs, WithoutAFrontEndTheAnswerStaysAndNothingThrows) {
     Field<1> request("B"), answer("N");
     Field<4> question("2293");
     Field<15> user, type;
-    EXPECT_EQ(erp::call("PGMS\\STDR0034.DLL", request, answer, question, user, type), 0);
+    EXPECT_EQ(erp::call(erp::routines::STDR0034, request, answer, question, user, type), 0);
     EXPECT_EQ(answer.view(), "N");
     Field<1> show("S");
-    EXPECT_EQ(erp::call("PGMS\\STDR0043.DLL", show, question), 0);
+    EXPECT_EQ(erp::call(erp::routines::STDR0043, show, question), 0);
 }
 
 }  // namespace

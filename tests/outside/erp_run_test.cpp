@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "apps/run_args.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 
 namespace {
@@ -32,8 +34,8 @@ TEST(ErpRun, ConvertsANumberByProgramId) {
 }
 
 TEST(ErpRun, FindsProgramsByIdOrPath) {
-    EXPECT_EQ(erp::apps::find_program("stdr0018"), "PGMS\\STDR0018.DLL");
-    EXPECT_EQ(erp::apps::find_program("PGMS\\CHK\\CHK00250.DLL"), "PGMS\\CHK\\CHK00250.DLL");
+    EXPECT_EQ(erp::apps::find_program("stdr0018"), erp::routines::STDR0018);
+    EXPECT_EQ(erp::apps::find_program(erp::routines::CHK00250), erp::routines::CHK00250);
     EXPECT_EQ(erp::apps::find_program("STDR9999"), "");
     EXPECT_EQ(run({"STDR9999"}).status, 2);
     EXPECT_NE(run({"--list"}).out.find("PGMS\\DEL\\DA019R01.DLL\n"), std::string::npos);
@@ -41,9 +43,9 @@ TEST(ErpRun, FindsProgramsByIdOrPath) {
 }
 
 TEST(ErpRun, TextsAreLatin1CutToTheDeclaredWidth) {
-    const auto r = erp::apps::call_with_texts("PGMS\\STDR0035.DLL", {"1.2.3.4.5.6", "ação"}, 0, 0);
+    const auto r = erp::apps::call_with_texts(erp::routines::STDR0035, {"1.2.3.4.5.6", "ação"}, 0, 0);
     EXPECT_EQ(r.shown, (std::vector<std::string>{"1.2.3", "ação    ", "        "}));
-    EXPECT_THROW(erp::apps::call_with_texts("PGMS\\STDR0018.DLL", {"1", "2", "3"}, 0, 0), erp::CallError);
+    EXPECT_THROW(erp::apps::call_with_texts(erp::routines::STDR0018, {"1", "2", "3"}, 0, 0), erp::CallError);
     EXPECT_EQ(run({"STDR0018", "1", "2", "3"}).status, 2);
 }
 

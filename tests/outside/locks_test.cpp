@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
@@ -25,7 +27,7 @@ struct Locker {
         Field<8> t(table);
         Field<80> k(key);
         Field<5> result("99999");
-        erp::call("PGMS\\CHK\\CHK00250.DLL", o, mode, user, program, t, k, result, tail.company, tail.unit,
+        erp::call(erp::routines::CHK00250, o, mode, user, program, t, k, result, tail.company, tail.unit,
                   tail.type, tail.env, tail.conn);
         return std::string(result.view());
     }
@@ -33,7 +35,7 @@ struct Locker {
         Field<1> o(std::string(1, op));
         Field<8> t(table);
         Field<80> k(key);
-        erp::call("PGMS\\DEL\\DA019R01.DLL", o, user, program, t, k, tail.type, tail.env, tail.conn);
+        erp::call(erp::routines::DA019R01, o, user, program, t, k, tail.type, tail.env, tail.conn);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/outside/tail.hpp"
 
@@ -49,7 +50,7 @@ TEST(NumericText, Stdr0018TextToSignedDigits) {
     for (const Case& c : cases) {
         Field<18> in(c.text);
         Field<18> out("garbage");
-        EXPECT_EQ(erp::call("PGMS\\STDR0018.DLL", in, out), c.rc) << c.text;
+        EXPECT_EQ(erp::call(erp::routines::STDR0018, in, out), c.rc) << c.text;
         EXPECT_EQ(out.view(), c.value) << c.text;
     }
 }
@@ -68,7 +69,7 @@ TEST(NumericText, Stdr0018StopsAtTheDriversNul) {
         Field<18> in;
         std::copy(c.raw.begin(), c.raw.end(), in.b);
         Field<18> out("garbage");
-        EXPECT_EQ(erp::call("PGMS\\STDR0018.DLL", in, out), 0) << c.value;
+        EXPECT_EQ(erp::call(erp::routines::STDR0018, in, out), 0) << c.value;
         EXPECT_EQ(out.view(), c.value);
     }
 }
@@ -83,7 +84,7 @@ TEST(NumericText, Stdr0017KeepsTenDecimals) {
     for (const Case& c : cases) {
         Field<20> in(c.text);
         Field<18> out;
-        EXPECT_EQ(erp::call("PGMS\\STDR0017.DLL", in, out), c.rc) << c.text;
+        EXPECT_EQ(erp::call(erp::routines::STDR0017, in, out), c.rc) << c.text;
         EXPECT_EQ(out.view(), c.value) << c.text;
     }
 }

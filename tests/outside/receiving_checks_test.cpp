@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -297,7 +298,7 @@ TEST_P(ReceivingChecks, DeliveryConditionAndItemChecks) {
         Field<1> mode(c.mode);
         Field<2> extra("zz");
         Field<5> result("99999");
-        erp::call("PGMS\\CHK\\CHK00068.DLL", function, condition, description, short_text, mode, extra, result,
+        erp::call(erp::routines::CHK00068, function, condition, description, short_text, mode, extra, result,
                   t.company, t.unit, t.type, t.env, t.conn);
         const std::string where = std::string(c.function) + " " + c.condition + " " + c.mode;
         EXPECT_EQ(result.view(), c.answer) << where;
@@ -310,7 +311,7 @@ TEST_P(ReceivingChecks, DeliveryConditionAndItemChecks) {
     for (const auto& [code, answer] : items) {
         Field<16> item(code);
         Field<5> result("99999");
-        erp::call("PGMS\\CHK\\CHK00212.DLL", item, result, t.company, t.unit, t.type, t.env, t.conn);
+        erp::call(erp::routines::CHK00212, item, result, t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(result.view(), answer) << code;
     }
 }
@@ -329,7 +330,7 @@ TEST(ReceivingCodeTables, SimplesSituationsOfThePublicTable) {
         Field<100> description;
         Field<20> short_text;
         Field<5> result("99999");
-        erp::call("PGMS\\CHK\\CHK00166.DLL", function, situation, description, short_text, result, type, env, conn);
+        erp::call(erp::routines::CHK00166, function, situation, description, short_text, result, type, env, conn);
         EXPECT_EQ(result.view(), answer) << code;
         EXPECT_EQ(description.view().find_first_not_of(' ') == std::string_view::npos, answer[4] != '0') << code;
     }
@@ -338,7 +339,7 @@ TEST(ReceivingCodeTables, SimplesSituationsOfThePublicTable) {
     Field<100> description;
     Field<20> short_text;
     Field<5> result("99999");
-    erp::call("PGMS\\CHK\\CHK00166.DLL", other, situation, description, short_text, result, type, env, conn);
+    erp::call(erp::routines::CHK00166, other, situation, description, short_text, result, type, env, conn);
     EXPECT_EQ(result.view(), "99999");
 }
 
@@ -355,7 +356,7 @@ TEST(ReceivingCodeTables, DestinationRoutineAnswersBothCallForms) {
     {
         Field<1> service("S");
         Field<5> result("99999");
-        erp::call("PGMS\\CHK\\CHK00098.DLL", function, destination, service, result, company, unit, type, env, conn);
+        erp::call(erp::routines::CHK00098, function, destination, service, result, company, unit, type, env, conn);
         EXPECT_EQ(service.view(), "N");
         EXPECT_EQ(result.view(), "00000");
         EXPECT_EQ(company.view(), "01");
@@ -366,7 +367,7 @@ TEST(ReceivingCodeTables, DestinationRoutineAnswersBothCallForms) {
         Field<1> text("X");
         Field<1> classified("S");
         Field<5> result("99999");
-        erp::call("PGMS\\CHK\\CHK00098.DLL", function, destination, description, short_text, text, classified, result,
+        erp::call(erp::routines::CHK00098, function, destination, description, short_text, text, classified, result,
                   company, unit, type, env, conn);
         EXPECT_EQ(classified.view(), "N");
         EXPECT_EQ(result.view(), "00000");
@@ -384,7 +385,7 @@ TEST(ReceivingCodeTables, ReceivingSettingsRecord) {
     Field<1> function("1");
     Field<247> record("x");
     Field<5> result("99999");
-    erp::call("PGMS\\CHK\\CHK00121.DLL", function, record, result, company, unit, type, env, conn);
+    erp::call(erp::routines::CHK00121, function, record, result, company, unit, type, env, conn);
     EXPECT_EQ(result.view(), "00000");
     EXPECT_EQ(record.view().substr(0, 29), "00000000000000BR 100020003000");
     EXPECT_EQ(record.view().substr(241, 3), "000");  // substitution flag off; no days ahead

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -118,7 +122,7 @@ protected:
 TEST_P(ReceivingSave, HeaderWriterNumbersTheNoteAndWritesWhatItIsGiven) {
     Tail t(ctx());
     ArgList a = header("0");
-    ASSERT_EQ(a.call("PGMS\\INS\\DA048N03.DLL", t), 0);
+    ASSERT_EQ(a.call(erp::routines::DA048N03, t), 0);
     EXPECT_EQ(a(1), "0000000042");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_EMPRESA = '01' AND ANRMC_UNIDADE = 'UN1     ' "
                     "AND ANRMC_NUM_NRM = '0000000042' AND ANRMC_DATA_CAD = '20211205' AND ANRMC_DATA_CHE = "
@@ -133,9 +137,9 @@ TEST_P(ReceivingSave, HeaderWriterNumbersTheNoteAndWritesWhatItIsGiven) {
               1);
     // A number the caller already holds is kept; the next zero takes 43.
     ArgList given = header("77");
-    EXPECT_EQ(given.call("PGMS\\INS\\DA048N03.DLL", t), 0);
+    EXPECT_EQ(given.call(erp::routines::DA048N03, t), 0);
     ArgList next = header("0");
-    EXPECT_EQ(next.call("PGMS\\INS\\DA048N03.DLL", t), 0);
+    EXPECT_EQ(next.call(erp::routines::DA048N03, t), 0);
     EXPECT_EQ(next(1), "0000000043");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADMANRMC"), 3);
 }
@@ -151,7 +155,7 @@ TEST_P(ReceivingSave, SessionsSavingAtOnceGetNumbersOfTheirOwn) {
         ArgList a = header("0");
         int rc = 1;
         const bool committed = erp::db::run_save(session, [&] {
-            rc = a.call("PGMS\\INS\\DA048N03.DLL", t);
+            rc = a.call(erp::routines::DA048N03, t);
             return rc;
         });
         return committed && rc == 0 ? 0 : 1;
@@ -166,7 +170,7 @@ TEST_P(ReceivingSave, SessionsSavingAtOnceGetNumbersOfTheirOwn) {
 TEST_P(ReceivingSave, LineInstalmentAndAttachmentWritersWriteWhatTheyAreGiven) {
     Tail t(ctx());
     ArgList l = line("1");
-    ASSERT_EQ(l.call("PGMS\\INS\\DA049N03.DLL", t), 0);
+    ASSERT_EQ(l.call(erp::routines::DA049N03, t), 0);
     EXPECT_EQ(l(70), "00000");
     EXPECT_EQ(l(63), "0000000000");
     // Quantities in purchase units: 10 divided by the factor 2.
@@ -182,8 +186,8 @@ TEST_P(ReceivingSave, LineInstalmentAndAttachmentWritersWriteWhatTheyAreGiven) {
                     "ANRMI_VALOR_DESP1 = 0.12 AND ANRMI_VALOR_DESC = 1.5"),
               1);
 
-    ASSERT_EQ(instalment("05012022", "52142", "47428/1-1").call("PGMS\\INS\\DA044N01.DLL", t), 0);
-    ASSERT_EQ(instalment("05022022", "52142", "47428/1-2").call("PGMS\\INS\\DA044N01.DLL", t), 0);
+    ASSERT_EQ(instalment("05012022", "52142", "47428/1-1").call(erp::routines::DA044N01, t), 0);
+    ASSERT_EQ(instalment("05022022", "52142", "47428/1-2").call(erp::routines::DA044N01, t), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADMANRDP WHERE ANRDP_NUM_NRM = '0000000042' AND ((ANRDP_PARCELA = 1 "
                     "AND ANRDP_DATA_VENC = '20220105' AND ANRDP_NUM_DUP = '47428/1-1') OR (ANRDP_PARCELA = 2 AND "
                     "ANRDP_DATA_VENC = '20220205' AND ANRDP_NUM_DUP = '47428/1-2')) AND ANRDP_NUM_FAT = '47428' AND "
@@ -193,7 +197,7 @@ TEST_P(ReceivingSave, LineInstalmentAndAttachmentWritersWriteWhatTheyAreGiven) {
 
     ArgList file;
     file.num("42", 10).add("C:\\NFE\\202112\\x.xml", 100).add("ARQUIVO ORIGEM DA NRM", 55);
-    ASSERT_EQ(file.call("PGMS\\INS\\DA047N01.DLL", t), 0);
+    ASSERT_EQ(file.call(erp::routines::DA047N01, t), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADMANRAN WHERE ANRAN_NUM_NRM = '0000000042' AND ANRAN_ARQUIVO = '" +
                         std::string("C:\\NFE\\202112\\x.xml").append(81, ' ') +
                         "' AND ANRAN_DESCRICAO = 'ARQUIVO ORIGEM DA NRM" + std::string(34, ' ') + "'"),
@@ -206,45 +210,45 @@ TEST_P(ReceivingSave, AFailingStatementIsReportedNeverAnsweredWithZeros) {
     erp::screen::ScriptedFrontEnd fe;
     erp::screen::ScopedFrontEnd installed(fe);
     Tail t(ctx());
-    ASSERT_EQ(header("42").call("PGMS\\INS\\DA048N03.DLL", t), 0);
-    EXPECT_NE(header("42").call("PGMS\\INS\\DA048N03.DLL", t), 0);  // the same note again
+    ASSERT_EQ(header("42").call(erp::routines::DA048N03, t), 0);
+    EXPECT_NE(header("42").call(erp::routines::DA048N03, t), 0);  // the same note again
 
-    ASSERT_EQ(line("1").call("PGMS\\INS\\DA049N03.DLL", t), 0);
+    ASSERT_EQ(line("1").call(erp::routines::DA049N03, t), 0);
     ArgList again = line("1");
-    EXPECT_NE(again.call("PGMS\\INS\\DA049N03.DLL", t), 0);
+    EXPECT_NE(again.call(erp::routines::DA049N03, t), 0);
     EXPECT_EQ(again(70), "01599");
 
     ArgList bad_value = instalment("05012022", "5214X");  // refused before any SQL
-    EXPECT_NE(bad_value.call("PGMS\\INS\\DA044N01.DLL", t), 0);
+    EXPECT_NE(bad_value.call(erp::routines::DA044N01, t), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADMANRDP"), 0);
 
     ArgList file;
     file.num("42", 10).add("x.xml", 100).add("", 55);
-    ASSERT_EQ(file.call("PGMS\\INS\\DA047N01.DLL", t), 0);
-    EXPECT_NE(file.call("PGMS\\INS\\DA047N01.DLL", t), 0);
+    ASSERT_EQ(file.call(erp::routines::DA047N01, t), 0);
+    EXPECT_NE(file.call(erp::routines::DA047N01, t), 0);
 
-    ASSERT_EQ(instalment("05012022", "100").call("PGMS\\INS\\DA044N01.DLL", t), 0);
-    ASSERT_EQ(payables("I").call("PGMS\\CHK\\CHK00114.DLL", t), 0);
+    ASSERT_EQ(instalment("05012022", "100").call(erp::routines::DA044N01, t), 0);
+    ASSERT_EQ(payables("I").call(erp::routines::CHK00114, t), 0);
     ArgList twice = payables("I");
-    EXPECT_NE(twice.call("PGMS\\CHK\\CHK00114.DLL", t), 0);
+    EXPECT_NE(twice.call(erp::routines::CHK00114, t), 0);
     EXPECT_EQ(twice(9), "01599");
 }
 
 TEST_P(ReceivingSave, PayablesOfANewNoteAreItsInstalments) {
     Tail t(ctx());
-    ASSERT_EQ(instalment("05012022", "52142", "47428/1-1").call("PGMS\\INS\\DA044N01.DLL", t), 0);
-    ASSERT_EQ(instalment("05022022", "52142", "47428/1-2").call("PGMS\\INS\\DA044N01.DLL", t), 0);
+    ASSERT_EQ(instalment("05012022", "52142", "47428/1-1").call(erp::routines::DA044N01, t), 0);
+    ASSERT_EQ(instalment("05022022", "52142", "47428/1-2").call(erp::routines::DA044N01, t), 0);
     ASSERT_EQ(db->exec("INSERT INTO ADMANRDP (ANRDP_EMPRESA, ANRDP_UNIDADE, ANRDP_NUM_NRM, ANRDP_PARCELA, "
                        "ANRDP_VALOR) VALUES ('01', 'UN1     ', '0000000043', 1, 9.99);"),
               "");
 
     ArgList other_mode = payables("A");
-    EXPECT_EQ(other_mode.call("PGMS\\CHK\\CHK00114.DLL", t), 0);
+    EXPECT_EQ(other_mode.call(erp::routines::CHK00114, t), 0);
     EXPECT_EQ(other_mode(9), "00000");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FINATPAG"), 0);
 
     ArgList fresh = payables("I");
-    ASSERT_EQ(fresh.call("PGMS\\CHK\\CHK00114.DLL", t), 0);
+    ASSERT_EQ(fresh.call(erp::routines::CHK00114, t), 0);
     EXPECT_EQ(fresh(9), "00000");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FINATPAG"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FINATPAG WHERE ATPAG_NUM_NRM = '0000000042' AND ATPAG_TIPO_EMPR = 'F' "
@@ -306,7 +310,7 @@ TEST_P(InterfaceRemoval, OperationsOneToSixRemoveEveryRowOfTheInvoiceAndNoOther)
     for (char op = '1'; op <= '6'; ++op) {
         ArgList a;
         a.add(std::string(1, op), 1).add("05122021", 8).add("0000000001", 10).add("000", 3);
-        ASSERT_EQ(a.call("PGMS\\DEL\\DA066R01.DLL", t), 0) << op;
+        ASSERT_EQ(a.call(erp::routines::DA066R01, t), 0) << op;
         // Operation n has removed the rows of table n of this invoice, and
         // those of the tables after it are still there.
         for (std::size_t i = 0; i < 6; ++i)
@@ -327,7 +331,7 @@ TEST_P(InterfaceRemoval, AKeyThatIsNotDigitsRemovesNothing) {
     for (const auto& [date, time] : keys) {
         ArgList a;
         a.add("6", 1).add(date, 8).add(time, 10).add("000", 3);
-        EXPECT_EQ(a.call("PGMS\\DEL\\DA066R01.DLL", t), 1) << date << " " << time;
+        EXPECT_EQ(a.call(erp::routines::DA066R01, t), 1) << date << " " << time;
     }
     EXPECT_EQ(count("UTLWRENF", "WRENF_UNIDADE = 'UN1     '"), 3);
 }
@@ -360,7 +364,7 @@ protected:
         Field<5> result("99999");
         Field<15> type;
         char env[4] = {}, conn[4] = {};
-        EXPECT_EQ(erp::call("PGMS\\STDR0002.DLL", operation, a, b, result, type, env, conn), 0);
+        EXPECT_EQ(erp::call(erp::routines::STDR0002, operation, a, b, result, type, env, conn), 0);
         return std::string(result.view());
     }
     std::filesystem::path root_;

@@ -6,6 +6,10 @@
 #include <thread>
 
 #include "outside/db_errors.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -65,7 +69,7 @@ TEST_P(Records, FetchedDecimalColumnsConvertExactly) {
         Field<18> text;
         Field<18> value;
         ASSERT_TRUE(erp::db::read_one(ctx(), sql, {erp::db::text(text.b)})) << sql;
-        EXPECT_EQ(erp::call("PGMS\\STDR0018.DLL", text, value), 0) << text.view();
+        EXPECT_EQ(erp::call(erp::routines::STDR0018, text, value), 0) << text.view();
         EXPECT_EQ(value.view(), expected) << text.view();
     }
 }
@@ -73,7 +77,7 @@ TEST_P(Records, FetchedDecimalColumnsConvertExactly) {
 TEST_P(Records, ServerDateTimeIsEighteenDigitsOfAValidMoment) {
     Tail t(ctx());
     Field<21> stamp;
-    EXPECT_EQ(erp::call("PGMS\\STDR0033.DLL", stamp, t.company, t.unit, t.type, t.env, t.conn), 0);
+    EXPECT_EQ(erp::call(erp::routines::STDR0033, stamp, t.company, t.unit, t.type, t.env, t.conn), 0);
     const std::string s(stamp.view());
     ASSERT_EQ(s.find_first_not_of("0123456789"), 18u) << s;
     const int month = std::stoi(s.substr(4, 2)), day = std::stoi(s.substr(6, 2));
@@ -85,7 +89,7 @@ TEST_P(Records, ServerDateTimeIsEighteenDigitsOfAValidMoment) {
     // Characters 9-18 move on between two readings a few milliseconds apart.
     Field<21> later;
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    EXPECT_EQ(erp::call("PGMS\\STDR0033.DLL", later, t.company, t.unit, t.type, t.env, t.conn), 0);
+    EXPECT_EQ(erp::call(erp::routines::STDR0033, later, t.company, t.unit, t.type, t.env, t.conn), 0);
     EXPECT_LT(s.substr(0, 18), std::string(later.view().substr(0, 18)));
 }
 
@@ -93,11 +97,11 @@ TEST_P(Records, ConnectionRowsPerSession) {
     Tail a(ctx()), b(db->second());
     Field<15> ana("ANA"), beto("BETO");
     auto insert = [](Field<15>& user, Tail& t) {
-        erp::call("PGMS\\INS\\DA008N01.DLL", user, t.company, t.unit, t.type, t.env, t.conn);
+        erp::call(erp::routines::DA008N01, user, t.company, t.unit, t.type, t.env, t.conn);
     };
     auto remove = [](char op, Field<15>& user, Tail& t) {
         Field<1> o(std::string(1, op));
-        erp::call("PGMS\\DEL\\DA008R01.DLL", o, user, t.type, t.env, t.conn);
+        erp::call(erp::routines::DA008R01, o, user, t.type, t.env, t.conn);
     };
     const auto all_rows = [&] { return count(ctx(), "SELECT COUNT(*) FROM GRLACOMA"); };
     const auto ana_rows = [&] {
@@ -129,7 +133,7 @@ TEST_P(Records, UserSettingsReadInsertUpdate) {
     Field<5> result;
     auto settings = [&](char op) {
         Field<1> o(std::string(1, op));
-        erp::call("PGMS\\CHK\\CHK00056.DLL", o, user, program, record, result, t.company, t.unit, t.type, t.env,
+        erp::call(erp::routines::CHK00056, o, user, program, record, result, t.company, t.unit, t.type, t.env,
                   t.conn);
         return std::string(result.view());
     };
@@ -161,7 +165,7 @@ TEST_P(Records, PartnerReader) {
     Field<20> short_name("antes");
     Field<2> status, state, country;
     auto read = [&] {
-        erp::call("PGMS\\CHK\\CHK00028.DLL", op, type, code, cgc, cpf, kind, name, short_name, state_reg, status,
+        erp::call(erp::routines::CHK00028, op, type, code, cgc, cpf, kind, name, short_name, state_reg, status,
                   state, country, result, t.type, t.env, t.conn);
         return std::string(result.view());
     };

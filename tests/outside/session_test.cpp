@@ -7,6 +7,9 @@
 
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/outside/tail.hpp"
@@ -27,7 +30,7 @@ struct Chk00227Args {
     Field<4> extra, env, conn;
     int call(char o) {
         op.b[0] = o;
-        return erp::call("PGMS\\CHK\\CHK00227.DLL", op, flag, code, details, second, user, password, type,
+        return erp::call(erp::routines::CHK00227, op, flag, code, details, second, user, password, type,
                          extra, env, conn);
     }
 };
@@ -117,14 +120,14 @@ struct Login {
         Field<1> o(std::string(1, op));
         Field<15> session;
         Field<5> result("00000");
-        erp::call("PGMS\\CHK\\CHK00004.DLL", o, session, user, result, tail.company, tail.unit, tail.type, tail.env,
+        erp::call(erp::routines::CHK00004, o, session, user, result, tail.company, tail.unit, tail.type, tail.env,
                   tail.conn);
         return std::string(result.view());
     }
-    int record() { return erp::call("PGMS\\INS\\DA008N01.DLL", user, tail.company, tail.unit, tail.type, tail.env, tail.conn); }
+    int record() { return erp::call(erp::routines::DA008N01, user, tail.company, tail.unit, tail.type, tail.env, tail.conn); }
     void end() {
         Field<1> o("1");
-        erp::call("PGMS\\DEL\\DA008R01.DLL", o, user, tail.type, tail.env, tail.conn);
+        erp::call(erp::routines::DA008R01, o, user, tail.type, tail.env, tail.conn);
     }
 };
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
@@ -71,7 +73,7 @@ protected:
     // The screen's call path, where its RESULT-CODE and screen mode stand in
     // the block, and the settings routine it reads its options through.
     RegisterScreenTest(std::string_view path, std::size_t result_at, std::size_t mode_at,
-                       std::string_view settings_path = "PGMS\\CHK\\CHK00194.DLL")
+                       std::string_view settings_path = routines::CHK00194)
         : program_path(path), result_at_(result_at), mode_at_(mode_at), settings_path_(settings_path) {
         if constexpr (std::is_same_v<Area, CommonArea>) area = test_caller_area(path);
     }
@@ -128,7 +130,7 @@ protected:
     }
     // The server's clock from now on, as STDR0033 answers it.
     void fix_clock(std::string stamp) {
-        clock.emplace("PGMS\\STDR0033.DLL", [stamp = std::move(stamp)](Args a) {
+        clock.emplace(routines::STDR0033, [stamp = std::move(stamp)](Args a) {
             text_store(a[0].bytes(), stamp);
             return 0;
         });
@@ -155,7 +157,7 @@ protected:
                            }};
     // The launcher: every window granted but those named in `refused`.
     std::string refused;
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", window_launcher(refused)};
+    RecordingFake launcher{routines::STDR0038, window_launcher(refused)};
     std::optional<ScopedFake> clock;
 };
 

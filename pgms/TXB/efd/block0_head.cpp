@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "pgms/TXB/efd/efd_run.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -39,7 +40,7 @@ std::string municipality(Session& s, std::string_view state, std::string_view ci
     Text<30> name(city);
     Text<80> registered;
     Num<7> municipality;
-    call("PGMS\\CHK\\CHK00099.DLL", code, uf, name, registered, municipality, s.result, s.database_type, s.env, s.conn);
+    call(routines::CHK00099, code, uf, name, registered, municipality, s.result, s.database_type, s.env, s.conn);
     const bool found = s.ok();
     s.reset();
     if (!found || all_zero(municipality.view())) return {};
@@ -59,7 +60,7 @@ void read_company(EfdRun& run, Session& s) {
     Num<11> cpf;
     Text<15> ie;
     Text<2> state, country;
-    call("PGMS\\CHK\\CHK00144.DLL", op, type, code, name, cnpj, cpf, kind, ie, state, country, s.result, s.company,
+    call(routines::CHK00144, op, type, code, name, cnpj, cpf, kind, ie, state, country, s.result, s.company,
          s.unit, s.database_type, s.env, s.conn);
     c.participant_type = std::string(type.view());
     c.participant_code = std::string(code.view());
@@ -89,7 +90,7 @@ void read_company(EfdRun& run, Session& s) {
     Num<8> n8;
     Text<10> t10;
     Text<55> t55;
-    call("PGMS\\CHK\\CHK00157.DLL", type, code, p_cnpj, p_cpf, p_name, short_name, x2a, x5, x11, x2b, p_kind, p_ie,
+    call(routines::CHK00157, type, code, p_cnpj, p_cpf, p_name, short_name, x2a, x5, x11, x2b, p_kind, p_ie,
          municipal, street, number, complement, district, postal, city, p_state, p_country, contacts[0], contacts[1],
          contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7], contacts[8], contacts[9],
          contacts[10], n8, t10, t55, s.result, s.database_type, s.env, s.conn);
@@ -109,7 +110,7 @@ void read_company(EfdRun& run, Session& s) {
     Text<80> country_name;
     Text<20> country_text;
     Num<5> country_code;
-    call("PGMS\\CHK\\CHK00111.DLL", country, country_name, country_text, country_code, s.result, s.database_type,
+    call(routines::CHK00111, country, country_name, country_text, country_code, s.result, s.database_type,
          s.env, s.conn);
     s.reset();
     c.country_code = std::string(country_code.view());
@@ -203,7 +204,7 @@ void write_0015_states(EfdRun& run, Session& s) {
         Text<45> t45;
         Text<15> registration;
         Text<1> t1;
-        call("PGMS\\CHK\\CHK00084.DLL", code, origin, destination, flag, r1, r2, t45, registration, r3, r4, r5, t1,
+        call(routines::CHK00084, code, origin, destination, flag, r1, r2, t45, registration, r3, r4, r5, t1,
              s.result, s.company, s.unit, s.database_type, s.env, s.conn);
         const bool found = s.ok();
         s.reset();
@@ -230,7 +231,7 @@ FiscalRegister fiscal_register(RoutineTail& s, std::string_view partner_type, st
     Text<15> suframa;
     Text<7> t7;
     Text<1> taxpayer, t1a, t1b;
-    call("PGMS\\CHK\\CHK00053.DLL", f5, type, code, flags1[0], flags1[1], flags1[2], flags1[3], flags1[4], flags10[0],
+    call(routines::CHK00053, f5, type, code, flags1[0], flags1[1], flags1[2], flags1[3], flags1[4], flags10[0],
          flags10[1], flags7[0], flags7[1], flags7[2], flags7[3], flags7[4], flags7[5], flags7[6], hours, n3, t110, d8,
          suframa, t7, taxpayer, t1a, t1b, s.result, s.database_type, s.env, s.conn);
     s.reset();
@@ -264,7 +265,7 @@ void write_0100(EfdRun& run) {
     Text<10> t10;
     Text<20> phone, fax;
     Text<50> email;
-    call("PGMS\\CHK\\CHK00057.DLL", code, key, name, cpf, cnpj, crc, street, number, complement, district, postal, city,
+    call(routines::CHK00057, code, key, name, cpf, cnpj, crc, street, number, complement, district, postal, city,
          state, n8a, t10, phone, fax, email, n8b, s.result, s.company, s.unit, s.database_type, s.env, s.conn);
     s.reset();
     auto line = EfdRun::line("0100");

@@ -13,6 +13,7 @@
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {
@@ -47,7 +48,7 @@ std::string register_partner(EfdRun& run, std::string_view type, std::string_vie
     Text<30> district, city;
     Num<8> postal, n8;
     Text<20> contacts[11];
-    call("PGMS\\CHK\\CHK00157.DLL", p_type, p_code, cnpj, cpf, name, short_name, x2a, x5, x11, x2b, p_kind, ie,
+    call(routines::CHK00157, p_type, p_code, cnpj, cpf, name, short_name, x2a, x5, x11, x2b, p_kind, ie,
          municipal, street, number, complement, district, postal, city, state, country, contacts[0], contacts[1],
          contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7], contacts[8], contacts[9],
          contacts[10], n8, t10, t55, s.result, s.database_type, s.env, s.conn);
@@ -55,13 +56,13 @@ std::string register_partner(EfdRun& run, std::string_view type, std::string_vie
     Text<80> country_name;
     Text<20> country_text;
     Num<5> country_code;
-    call("PGMS\\CHK\\CHK00111.DLL", country, country_name, country_text, country_code, s.result, s.database_type, s.env,
+    call(routines::CHK00111, country, country_name, country_text, country_code, s.result, s.database_type, s.env,
          s.conn);
     s.reset();
     Text<1> function("1");
     Text<80> registered;
     Num<7> municipality;
-    call("PGMS\\CHK\\CHK00099.DLL", function, state, city, registered, municipality, s.result, s.database_type, s.env,
+    call(routines::CHK00099, function, state, city, registered, municipality, s.result, s.database_type, s.env,
          s.conn);
     s.reset();
     ParticipantInput p;
@@ -180,7 +181,7 @@ void write_issued_billing(EfdRun& run, std::string_view type, std::string_view n
     std::memcpy(n.data(), number.data(), std::min<std::size_t>(number.size(), 10));
     Num<2> count;
     Text<20 * 57> table;
-    call("PGMS\\CHK\\CHK00162.DLL", function, t, n, count, table, s.company, s.unit, s.database_type, s.env, s.conn);
+    call(routines::CHK00162, function, t, n, count, table, s.company, s.unit, s.database_type, s.env, s.conn);
     const auto c = static_cast<std::size_t>(count.value().to_int64());
     if (c == 0) return;
     const std::string_view entries = table.view();
@@ -218,7 +219,7 @@ void write_issued_transport(EfdRun& run, std::string_view carrier_type, std::str
     std::memcpy(n.data(), number.data(), std::min<std::size_t>(number.size(), 10));
     Text<50 * 85> table;
     Num<2> count;
-    call("PGMS\\CHK\\CHK00161.DLL", function, t, n, table, count, flag, s.result, s.company, s.unit, s.database_type,
+    call(routines::CHK00161, function, t, n, table, count, flag, s.result, s.company, s.unit, s.database_type,
          s.env, s.conn);
     const auto c = static_cast<std::size_t>(count.value().to_int64());
     if (c == 0 || !s.ok()) return;

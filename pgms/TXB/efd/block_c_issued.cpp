@@ -14,6 +14,7 @@
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {
@@ -67,7 +68,7 @@ std::string line_observations(Document& d) {
     Text<2> line(d.row.text(LN_LINHA_NOTA));
     Num<2> count;
     Text<99 * 55> lines;
-    call("PGMS\\CHK\\CHK00160.DLL", function, type, number, line, count, lines, tail.company, tail.unit,
+    call(routines::CHK00160, function, type, number, line, count, lines, tail.company, tail.unit,
          tail.database_type, tail.env, tail.conn);
     const auto n = static_cast<std::size_t>(count.value().to_int64());
     std::string text;
@@ -109,7 +110,7 @@ std::string benefit_code(Document& d) {
     Num<2, 7> n27;
     Num<3, 7> n37;
     Text<3> t3;
-    call("PGMS\\CHK\\CHK00171.DLL", function, classification, fiscal, n34, n32, pis, cofins, ipi, icms, csosn, framework,
+    call(routines::CHK00171, function, classification, fiscal, n34, n32, pis, cofins, ipi, icms, csosn, framework,
          code, reason, n27, n37, t1, t3, tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
     if (tail.ok() && !blank(code.view())) answer = str(code.view());
     return answer;
@@ -125,7 +126,7 @@ std::string benefit_adjustment_code(Document& d, std::string_view benefit) {
     Text<15> key(benefit);
     Text<80> description;
     Text<20> code;
-    call("PGMS\\CHK\\CHK00009.DLL", table, key, description, code, tail.result, tail.database_type, tail.env, tail.conn);
+    call(routines::CHK00009, table, key, description, code, tail.result, tail.database_type, tail.env, tail.conn);
     if (tail.ok()) answer = str(code.view().substr(0, 10));
     return answer;
 }
@@ -418,7 +419,7 @@ void write_invoice_children(Document& d) {
         Text<2> line("ZZ");
         Num<2> count;
         Text<99 * 55> lines;
-        call("PGMS\\CHK\\CHK00160.DLL", function, type, number, line, count, lines, tail.company, tail.unit,
+        call(routines::CHK00160, function, type, number, line, count, lines, tail.company, tail.unit,
              tail.database_type, tail.env, tail.conn);
         const auto n = static_cast<std::size_t>(count.value().to_int64());
         if (n != 0) write_information_c110(d.run, observation_text(lines.view(), n));
@@ -426,7 +427,7 @@ void write_invoice_children(Document& d) {
     Text<1> function("1");
     Num<2> count;
     Text<chk::kReferencedDocumentRows * sizeof(chk::ReferencedDocumentEntry)> references;
-    call("PGMS\\CHK\\CHK00183.DLL", function, type, number, count, references, tail.company, tail.unit,
+    call(routines::CHK00183, function, type, number, count, references, tail.company, tail.unit,
          tail.database_type, tail.env, tail.conn);
     write_references(d.run, references.view(), static_cast<std::size_t>(count.value().to_int64()));
     if (model == "01") write_issued_billing(d.run, row.text(NF_TIPO_NOTA), row.text(NF_NUM_NOTA), d.c100.doc_date);

@@ -8,6 +8,7 @@
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {
@@ -226,7 +227,7 @@ StateRates read_state_rates(EfdRun& run, StateRateAnswers& answers, std::string_
     Text<45> t45;
     Text<15> t15;
     Text<1> t1;
-    call("PGMS\\CHK\\CHK00084.DLL", function, first, second, origin_flag, internal, fcp, t45, t15, r3, r4, r5, t1,
+    call(routines::CHK00084, function, first, second, origin_flag, internal, fcp, t45, t15, r3, r4, r5, t1,
          tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
     answers.emplace(key, std::pair{internal.value(), fcp.value()});
     return {internal.value(), fcp.value()};
@@ -246,7 +247,7 @@ void read_adjustments(EfdRun& run, const AdjustmentKey& key, DocumentTables& tab
     Num<5> count;
     tables.adjustments.assign(kAdjustmentEntries, chk::AdjustmentRow{});
     ArgView table{reinterpret_cast<char*>(tables.adjustments.data()), kAdjustmentEntries * sizeof(chk::AdjustmentRow)};
-    call("PGMS\\CHK\\CHK00170.DLL", function, type, partner, kind, series, document, fiscal, note, state, count, table,
+    call(routines::CHK00170, function, type, partner, kind, series, document, fiscal, note, state, count, table,
          tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
     // A sum that did not fit stops the reader with part of the entries: the
     // file would understate the document, and is not written.

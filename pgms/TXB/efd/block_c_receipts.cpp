@@ -22,6 +22,7 @@
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -311,7 +312,7 @@ void write_note_children(Note& d, const std::string& digits) {
         Text<3> line("ZZZ");
         Num<2> count;
         Text<99 * 55> lines;
-        call("PGMS\\CHK\\CHK00244.DLL", function, note, line, count, lines, tail.result, tail.company, tail.unit,
+        call(routines::CHK00244, function, note, line, count, lines, tail.result, tail.company, tail.unit,
              tail.database_type, tail.env, tail.conn);
         const auto n = static_cast<std::size_t>(count.value().to_int64());
         if (n != 0) write_information_c110(d.run, observation_text(lines.view(), n));
@@ -323,7 +324,7 @@ void write_note_children(Note& d, const std::string& digits) {
         Text<10> document(own ? row.text(RC_NUM_NF) : std::string_view(d.number));
         Num<2> count;
         Text<chk::kReferencedDocumentRows * sizeof(chk::ReferencedDocumentEntry)> references;
-        call("PGMS\\CHK\\CHK00183.DLL", function, kind, document, count, references, tail.company, tail.unit,
+        call(routines::CHK00183, function, kind, document, count, references, tail.company, tail.unit,
              tail.database_type, tail.env, tail.conn);
         write_references(d.run, references.view(), static_cast<std::size_t>(count.value().to_int64()));
     }
@@ -331,7 +332,7 @@ void write_note_children(Note& d, const std::string& digits) {
     Num<10, 2> total;
     Num<2> count;
     Text<20 * 79> instalments;
-    call("PGMS\\CHK\\CHK00065.DLL", note, total, count, instalments, tail.company, tail.unit, tail.database_type,
+    call(routines::CHK00065, note, total, count, instalments, tail.company, tail.unit, tail.database_type,
          tail.env, tail.conn);
     const auto n = static_cast<std::size_t>(count.value().to_int64());
     if (n != 0 && model == "01" && !d.c100.void_document())

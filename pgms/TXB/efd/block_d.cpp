@@ -14,6 +14,7 @@
 
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -131,7 +132,7 @@ void find_freight_account(EfdRun& run, ReceiptRow& row) {
     Text<15> work15, user(run.batch().user().str());
     Text<11> account;
     Text<10> work10;
-    call("PGMS\\CHK\\CHK00067.DLL", function, note, carrier_type, carrier, cnpj, cpf, person_type, entry, issue, work5,
+    call(routines::CHK00067, function, note, carrier_type, carrier, cnpj, cpf, person_type, entry, issue, work5,
          line_number, line_type, order_type, order, order_line, instalment, item, description, item_use, unit, quantity,
          work_quantity, work_date, ipi_rate, icms_rate, fiscal, cst_ipi, cst_pis, cst_cofins, work15, account, work_flag,
          work10, user, tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
@@ -167,7 +168,7 @@ std::string origin_municipality(EfdRun& run, const ReceiptRow& row) {
     Num<11> cpf;
     Text<1> kind;
     Text<15> registration;
-    call("PGMS\\CHK\\CHK00066.DLL", function, note, supplier_type, supplier, note_type, series, invoice, nature,
+    call(routines::CHK00066, function, note, supplier_type, supplier, note_type, series, invoice, nature,
          receiving, issue, key, document_code, irrf, inss, csll, iss, pis, cofins, expense1, expense2, expense3,
          freight, insurance, name, state, city, cnpj, cpf, kind, registration, sintegra, nfe_series, tail.result,
          tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
@@ -175,7 +176,7 @@ std::string origin_municipality(EfdRun& run, const ReceiptRow& row) {
     Text<1> by_name("1");
     Text<80> registered;
     Num<7> municipality;
-    call("PGMS\\CHK\\CHK00099.DLL", by_name, state, city, registered, municipality, tail.result, tail.database_type,
+    call(routines::CHK00099, by_name, state, city, registered, municipality, tail.result, tail.database_type,
          tail.env, tail.conn);
     if (!tail.ok() || municipality.view().find_first_not_of('0') == std::string_view::npos) return {};
     return str(municipality.view());

@@ -43,6 +43,7 @@
 #include <utility>
 
 #include "pgms/TXB/efd/row_fetches.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -222,7 +223,7 @@ private:
         Num<3> code(Decimal(static_cast<std::int64_t>(std::stoi(std::string(book)))));
         Text<kAdjustmentEntries * kAdjustmentWidth> list;
         Num<2> count;
-        call("PGMS\\CHK\\CHK00218.DLL", function, tax, last, code, list, count, tail_.company, tail_.unit,
+        call(routines::CHK00218, function, tax, last, code, list, count, tail_.company, tail_.unit,
              tail_.database_type, tail_.env, tail_.conn);
         std::vector<Adjustment> out;
         const std::size_t n = std::min<std::size_t>(count.value().to_int64(), kAdjustmentEntries);

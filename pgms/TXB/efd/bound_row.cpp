@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {
@@ -31,7 +32,7 @@ void BoundRow::convert() {
         // A blank (or NULL) column converts to zero: no call needed.
         if (text(i).find_first_not_of(' ') == std::string_view::npos) continue;
         std::memcpy(in.data(), buffer_.data() + offsets_[i], kConverterInput);
-        call("PGMS\\STDR0018.DLL", in, out);
+        call(routines::STDR0018, in, out);
         // The move into the picture: decimals and integer digits that do
         // not fit dropped, the sign never kept.
         const std::size_t n = static_cast<std::size_t>(c.integers + c.decimals);

@@ -32,13 +32,14 @@
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/text_layout.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb::efd {
 
 // The line style of the fiscal file: "|REG|field|...|", at most 10,000
 // characters, numbers through STDR0025.
-inline constexpr pgms::LineStyle kEfdStyle{10000, pgms::Framing::framed, "PGMS\\STDR0025.DLL"};
+inline constexpr pgms::LineStyle kEfdStyle{10000, pgms::Framing::framed, routines::STDR0025};
 
 // A failure that ends the run: the message number and the row at fault
 // (for the failure page).

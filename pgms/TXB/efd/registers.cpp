@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {
@@ -11,7 +13,7 @@ namespace {
 
 // COD_LST is edited by the second formatter, which writes the service-list
 // item with its point ("14.01").
-constexpr pgms::LineStyle kServiceListStyle{10000, pgms::Framing::framed, "PGMS\\STDR0024.DLL"};
+constexpr pgms::LineStyle kServiceListStyle{10000, pgms::Framing::framed, routines::STDR0024};
 
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 bool all_zero(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
@@ -39,7 +41,7 @@ std::string bar_code(EfdRun& run, std::string_view item) {
     Text<13> t13;
     Num<10, 2> n1, n2;
     Num<8, 3> n3, n4;
-    call("PGMS\\CHK\\CHK00043.DLL", function, code, t10, gtin, t16, t55, t1a, t1b, t13, n1, n2, n3, n4, tail.result,
+    call(routines::CHK00043, function, code, t10, gtin, t16, t55, t1a, t1b, t13, n1, n2, n3, n4, tail.result,
          tail.database_type, tail.env, tail.conn);
     tail.reset();
     return text(gtin);

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "pgms/ACT/ACTI0001.hpp"
+#include "routines/ACT.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/support/batch_run.hpp"
@@ -19,7 +24,7 @@ namespace erp::act {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::string_view kDll = "PGMS\\ACT\\ACTI0001.DLL";
+constexpr std::string_view kDll = routines::ACTI0001;
 
 // Company 01, unit MATRIZ, the period after 30/11/2026 up to 31/12/2026.
 constexpr std::string_view kFixture = R"SQL(
@@ -92,7 +97,7 @@ protected:
 
     erp::testing::BatchRunItems run(const std::string* record) {
         parameter_deletes = 0;
-        ScopedFake deleter("PGMS\\STDR0019.DLL", [this](Args a) {
+        ScopedFake deleter(routines::STDR0019, [this](Args a) {
             ++parameter_deletes;
             files::delete_file(files::native_path(a[1].str()));
             return 0;
@@ -145,11 +150,11 @@ protected:
     void expect_refused_read();
 
     int parameter_deletes = 0;
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock_{routines::STDR0033, [](Args a) {
                           text_store(a[0].bytes(), "202612131530000000");
                           return 0;
                       }};
-    ScopedFake company_{"PGMS\\CHK\\CHK00144.DLL", [](Args a) {
+    ScopedFake company_{routines::CHK00144, [](Args a) {
                             text_store(a[1].bytes(), "E");
                             text_store(a[2].bytes(), "00042");
                             text_store(a[10].bytes(), "00000");
@@ -226,7 +231,7 @@ TEST_P(PostingRun, ParametersWithoutDaysEndTheRunBeforeTheStatement) {
 }
 
 TEST_P(PostingRun, AFailingStartReaderStopsEverythingButDeletesTheParameterFile) {
-    ScopedFake settings("PGMS\\CHK\\CHK00142.DLL", [](Args a) {
+    ScopedFake settings(routines::CHK00142, [](Args a) {
         text_store(a[2].bytes(), "01599");
         return 0;
     });
@@ -239,7 +244,7 @@ TEST_P(PostingRun, AFailingStartReaderStopsEverythingButDeletesTheParameterFile)
 
 TEST_P(PostingRun, AFatalStatusOnTheParameterFileKeepsIt) {
     int reported = 0;
-    ScopedFake file_error("PGMS\\STDR0028.DLL", [&](Args a) {
+    ScopedFake file_error(routines::STDR0028, [&](Args a) {
         EXPECT_EQ(a[0].str(), "CTBLGCOP");
         ++reported;
         return 0;
@@ -254,7 +259,7 @@ TEST_P(PostingRun, AFatalStatusOnTheParameterFileKeepsIt) {
 
 TEST_P(PostingRun, AFailingEntryRollsItsMovementBackAndStopsPosting) {
     int calls = 0;
-    ScopedFake writer("PGMS\\INS\\DA018N01.DLL", [&](Args a) {
+    ScopedFake writer(routines::DA018N01, [&](Args a) {
         ++calls;
         if (calls == 6) return -1;  // the second entry of the third movement
         db::StatementRunner w(db::DbContext::from_fields(a[24].str(), a[25], a[26]));
@@ -321,7 +326,7 @@ protected:
         ASSERT_EQ(db->exec(sql), "");
     }
     int flagged = 0;
-    ScopedFake flagger{"PGMS\\UPD\\DA079C01.DLL", [this](Args) {
+    ScopedFake flagger{routines::DA079C01, [this](Args) {
                            ++flagged;
                            return 0;
                        }};

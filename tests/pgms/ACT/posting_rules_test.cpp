@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "pgms/ACT/ACTI0001.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/golden.hpp"
 
@@ -88,33 +90,33 @@ protected:
     bool order_found = true;
     bool fiscal_found = false, sales_found = false;
 
-    ScopedFake describe{"PGMS\\CHK\\CHK00146.DLL", [](Args a) {
+    ScopedFake describe{routines::CHK00146, [](Args a) {
                             const std::string account = trim(a[1].str());
                             text_store(a[2].bytes(), account == "ESTQ" ? "Estoques" : "");
                             text_store(a[7].bytes(), account == "ESTQ" ? "00000" : "00003");
                             return 0;
                         }};
-    ScopedFake history{"PGMS\\CHK\\CHK00195.DLL", [](Args a) {
+    ScopedFake history{routines::CHK00195, [](Args a) {
                            text_store(a[6].bytes(), "00000");
                            return 0;
                        }};
-    ScopedFake order{"PGMS\\CHK\\CHK00107.DLL", [this](Args a) {
+    ScopedFake order{routines::CHK00107, [this](Args a) {
                          if (order_found) text_store(a[11].bytes(), "ORDEM3");
                          text_store(a[12].bytes(), order_found ? "00000" : "00003");
                          return 0;
                      }};
-    ScopedFake fiscal{"PGMS\\CHK\\CHK00204.DLL", [this](Args a) {
+    ScopedFake fiscal{routines::CHK00204, [this](Args a) {
                           if (fiscal_found) text_store(a[4].bytes(), "FISCAL");
                           text_store(a[14].bytes(), fiscal_found ? "00000" : "00003");
                           return 0;
                       }};
-    ScopedFake sales{"PGMS\\CHK\\CHK00073.DLL", [this](Args a) {
+    ScopedFake sales{routines::CHK00073, [this](Args a) {
                          EXPECT_EQ(a[0].str(), "2");
                          if (sales_found) text_store(a[12].bytes(), "VENDAS");
                          text_store(a[29].bytes(), sales_found ? "00000" : "00005");
                          return 0;
                      }};
-    ScopedFake writer{"PGMS\\INS\\DA018N01.DLL", [this](Args a) {
+    ScopedFake writer{routines::DA018N01, [this](Args a) {
                           std::string all;
                           for (std::size_t i = 0; i < 22; ++i) all += std::string(a[i].str()) + "|";
                           raw.push_back(all);

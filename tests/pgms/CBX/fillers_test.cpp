@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "routines/CBX.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
 namespace {
 
-constexpr const char* kDocuments = "PGMS\\CBX\\CBXP0001.DLL";
-constexpr const char* kQualifications = "PGMS\\CBX\\CBXP0002.DLL";
+constexpr const char* kDocuments = routines::CBXP0001;
+constexpr const char* kQualifications = routines::CBXP0002;
 
 std::string code5(int n) {
     std::string s = std::to_string(n);
@@ -157,7 +158,7 @@ struct ConsultList {
 
 const std::vector<ConsultList>& consult_lists() {
     static const std::vector<ConsultList> lists = {
-        {"PGMS\\CBX\\CBXP0022.DLL",
+        {routines::CBXP0022,
          {{"Anexos da NRM", "LKPW0178"},
           {"Conhecimento de Frete da NRM", "LKPW0164"},
           {"Consulta Geral da Empresa", "LKPW0051"},
@@ -170,7 +171,7 @@ const std::vector<ConsultList>& consult_lists() {
           {"Movimenta\xE7\xE3o de Estoque", "LKPW0175"},
           {"Notas Fiscais Devolvidas pela NRM", "LKPW0146"},
           {"Observa\xE7\xE3o da Nota de Recebimento de Material", "LKPW0008"}}},
-        {"PGMS\\CBX\\CBXP0023.DLL",
+        {routines::CBXP0023,
          {{"Arquivos Externos Associados a Nota Fiscal", "LKPW0173"},
           {"Dados Adicionais da Nota Fiscal", "LKPW0177"},
           {"Dados Gerais da Nota Fiscal", "LKPW0167"},
@@ -187,7 +188,7 @@ const std::vector<ConsultList>& consult_lists() {
           {"Romaneios da Nota Fiscal", "LKPW0169"},
           {"Valores Totais da Nota Fiscal", "LKPW0013"},
           {"Volumes da Nota Fiscal", "LKPW0168"}}},
-        {"PGMS\\CBX\\CBXP0029.DLL",
+        {routines::CBXP0029,
          {{"Apontamentos da OP", "LKPW0185"},
           {"Apontamentos de N\xE3o Conformidades", "LKPW0170"},
           {"Grupos de Trabalho", "LKPW0176"},

@@ -1,12 +1,13 @@
 // CHK00017 and CHK00128: export data of an invoice, and the invoice that
 // uses an import-declaration number.
+#include "routines/CHK.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00017 = "PGMS\\CHK\\CHK00017.DLL";
-constexpr std::string_view CHK00128 = "PGMS\\CHK\\CHK00128.DLL";
+constexpr std::string_view CHK00017 = routines::CHK00017;
+constexpr std::string_view CHK00128 = routines::CHK00128;
 
 const std::vector<std::size_t> kExportWidths = {1, 1, 10, 2, 60, 60};
 const std::vector<std::size_t> kDeclarationWidths = {1, 1, 10, 2,  15, 1, 8, 8, 20,

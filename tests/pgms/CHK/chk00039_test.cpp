@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
 namespace {
 
-constexpr std::string_view CHK00039 = "PGMS\\CHK\\CHK00039.DLL";
-constexpr std::string_view DA063C01 = "PGMS\\UPD\\DA063C01.DLL";
-constexpr std::string_view DA035N01 = "PGMS\\INS\\DA035N01.DLL";
-constexpr std::string_view CHK00083 = "PGMS\\CHK\\CHK00083.DLL";
+constexpr std::string_view CHK00039 = routines::CHK00039;
+constexpr std::string_view DA063C01 = routines::DA063C01;
+constexpr std::string_view DA035N01 = routines::DA035N01;
+constexpr std::string_view CHK00083 = routines::CHK00083;
 
 // Invoice S 10, emitted on 21 May 2013, of customer C 00001. Lines of order
 // 77: 01 without a delivery order, 02 of line type "O", 03 shipped by two

@@ -1,12 +1,13 @@
 // CHK00050: supplier quotations, the value-column table kept between calls,
 // and the best quotation among qualified suppliers.
 #include "pgms/CHK/CHK00050.hpp"
+#include "routines/CHK.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00050 = "PGMS\\CHK\\CHK00050.DLL";
+constexpr std::string_view CHK00050 = routines::CHK00050;
 
 // One quotation row: supplier, date, quantity, value, the first three
 // additional values, currency, payment term, lead time, supplier's code.

@@ -1,11 +1,12 @@
 // CHK00066: receiving-note duplicate checks, header reads, fiscal header and
 // access-key lookup.
+#include "routines/CHK.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00066 = "PGMS\\CHK\\CHK00066.DLL";
+constexpr std::string_view CHK00066 = routines::CHK00066;
 
 const std::string kKey15(44, '1');
 const std::string kKeyBlank(44, ' ');

@@ -2,13 +2,14 @@
 // additions of one declaration.
 #include <cstdio>
 
+#include "routines/CHK.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00112 = "PGMS\\CHK\\CHK00112.DLL";
-constexpr std::string_view CHK00118 = "PGMS\\CHK\\CHK00118.DLL";
+constexpr std::string_view CHK00112 = routines::CHK00112;
+constexpr std::string_view CHK00118 = routines::CHK00118;
 
 const std::vector<std::size_t> kDeclarationWidths = {1, 1, 10, 2, 2, 4550};
 const std::vector<std::size_t> kAdditionWidths = {1, 1, 10, 2, 15, 2, 4140};

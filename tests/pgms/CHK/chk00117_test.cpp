@@ -1,12 +1,14 @@
 // CHK00117: tax totals by rate, charge totals and line-type totals.
 #include <set>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00117 = "PGMS\\CHK\\CHK00117.DLL";
+constexpr std::string_view CHK00117 = routines::CHK00117;
 
 // Lines: columns company, unit, type, number, line, product, line type, and
 // the amounts each case needs.
@@ -143,7 +145,7 @@ TEST_P(TaxTotals, SumTooLargeForItsFieldIsReportedNotWrapped) {
 
 TEST_P(TaxTotals, ConverterRefusalEndsTheReading) {
     // The converter refuses the first amount: no further line is read.
-    RecordingFake converter{"PGMS\\STDR0018.DLL", [](Args a) {
+    RecordingFake converter{routines::STDR0018, [](Args a) {
                                 std::memset(a[1].data, '0', 18);
                                 return 1;
                             }};

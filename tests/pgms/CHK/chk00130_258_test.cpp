@@ -3,6 +3,7 @@
 // date) and CHK00258 (a machine still named by a table).
 #include <string>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"
@@ -53,7 +54,7 @@ protected:
         Text<2> company("01");
         Text<8> unit("UNID01");
         Text<15> type("SYBASEANY");
-        call("PGMS\\CHK\\CHK00130.DLL", c, g, r, order, operation, qualification, d, rc, company, unit, type,
+        call(routines::CHK00130, c, g, r, order, operation, qualification, d, rc, company, unit, type,
              db->env_handle, db->conn_handle);
         return std::string(rc.view());
     }
@@ -65,7 +66,7 @@ protected:
         Text<2> company("01");
         Text<8> unit("UNID01");
         Text<15> type("SYBASEANY");
-        call("PGMS\\CHK\\CHK00258.DLL", c, m, rc, company, unit, type, db->env_handle, db->conn_handle);
+        call(routines::CHK00258, c, m, rc, company, unit, type, db->env_handle, db->conn_handle);
         return std::string(rc.view());
     }
 };

@@ -2,12 +2,13 @@
 // and access key.
 #include <algorithm>
 
+#include "routines/CHK.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00155 = "PGMS\\CHK\\CHK00155.DLL";
+constexpr std::string_view CHK00155 = routines::CHK00155;
 
 const std::string kKey57(44, '5');
 

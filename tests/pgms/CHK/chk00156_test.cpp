@@ -2,12 +2,13 @@
 #include <algorithm>
 
 #include "pgms/CHK/CHK00156.hpp"
+#include "routines/CHK.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00156 = "PGMS\\CHK\\CHK00156.DLL";
+constexpr std::string_view CHK00156 = routines::CHK00156;
 
 
 // Suppliers F/00002 (active, qualified), F/00003 (inactive, same tax-number

@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
 namespace {
 
-constexpr std::string_view CHK00159 = "PGMS\\CHK\\CHK00159.DLL";
+constexpr std::string_view CHK00159 = routines::CHK00159;
 
 // Invoice S 10 with two lines, an observation of line 01 and of the invoice
 // as a whole, export data, an import declaration with one addition, and
@@ -40,8 +45,8 @@ INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) 
 // The writers of function "1" and "2" that this installation does not
 // keep a table for, and those delivered elsewhere (not in this test binary).
 const std::initializer_list<std::string_view> kOtherWriters = {
-    "PGMS\\INS\\DA038N01.DLL", "PGMS\\DEL\\DA038R01.DLL", "PGMS\\UPD\\DA058C02.DLL",
-    "PGMS\\UPD\\DA034C03.DLL", "PGMS\\INS\\DA036N03.DLL"};
+    routines::DA038N01, routines::DA038R01, routines::DA058C02,
+    routines::DA034C03, routines::DA036N03};
 
 class InvoiceCopy : public WriterTest {
 protected:
@@ -64,7 +69,7 @@ protected:
     std::string today() {
         Text<21> now;
         std::string company(kCompany), unit(kUnit), type(db->database_type, 15);
-        erp::call("PGMS\\STDR0033.DLL", now, company, unit, type, db->env_handle, db->conn_handle);
+        erp::call(routines::STDR0033, now, company, unit, type, db->env_handle, db->conn_handle);
         return std::string(now.view().substr(0, 8));
     }
     // The packing lists of one invoice: number, then the line and sequence
@@ -254,20 +259,20 @@ TEST_P(InvoiceCopy, ReturnsTheFirstWriterFailureAndCallsEveryWriter) {
             return rc;
         });
     };
-    fail("PGMS\\INS\\DA034N01.DLL", 3);
-    fail("PGMS\\INS\\DA029N01.DLL", 5);
-    fail("PGMS\\INS\\DA037N01.DLL", 0);
+    fail(routines::DA034N01, 3);
+    fail(routines::DA029N01, 5);
+    fail(routines::DA037N01, 0);
     auto p = params("1");
     EXPECT_EQ(run(p), 3);
-    EXPECT_EQ(order, (std::vector<std::string>{"PGMS\\INS\\DA034N01.DLL", "PGMS\\INS\\DA029N01.DLL",
-                                               "PGMS\\INS\\DA037N01.DLL", "PGMS\\INS\\DA037N01.DLL",
-                                               "PGMS\\INS\\DA037N01.DLL"}));
+    EXPECT_EQ(order, (std::vector<std::string>{routines::DA034N01, routines::DA029N01,
+                                               routines::DA037N01, routines::DA037N01,
+                                               routines::DA037N01}));
     EXPECT_EQ(count("VNDANFAI", "ANFAI_NUM_NOTA = '0000000124'"), 1);
 }
 
 // Inside the save bracket a failed copy leaves no row and no drawn number.
 TEST_P(InvoiceCopy, AFailedCopyRollsBackTheCallersSave) {
-    fakes.emplace_back("PGMS\\INS\\DA036N01.DLL", [](Args) { return -1; });
+    fakes.emplace_back(routines::DA036N01, [](Args) { return -1; });
     auto p = params("1");
     EXPECT_FALSE(db::run_save(ctx(), [&] { return run(p); }));
     EXPECT_EQ(count("VNDANFCD"), 1);

@@ -1,13 +1,14 @@
 // CHK00160 and CHK00244: observation lines of an invoice line and of a
 // receiving-note line, each in the entry its line number gives.
 #include "pgms/common/note_window.hpp"
+#include "routines/CHK.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00160 = "PGMS\\CHK\\CHK00160.DLL";
-constexpr std::string_view CHK00244 = "PGMS\\CHK\\CHK00244.DLL";
+constexpr std::string_view CHK00160 = routines::CHK00160;
+constexpr std::string_view CHK00244 = routines::CHK00244;
 
 const std::vector<std::size_t> kInvoiceWidths = {1, 1, 10, 2, 2, 5445};
 const std::vector<std::size_t> kNoteWidths = {1, 10, 3, 2, 5445};

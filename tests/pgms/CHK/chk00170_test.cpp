@@ -2,12 +2,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "routines/CHK.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00170 = "PGMS\\CHK\\CHK00170.DLL";
+constexpr std::string_view CHK00170 = routines::CHK00170;
 
 const std::vector<std::size_t> kWidths = {1, 1, 5, 3, 3, 10, 4, 10, 2, 5, 66600};
 const std::string kClearedRow = std::string(34, ' ') + std::string(40, '0');

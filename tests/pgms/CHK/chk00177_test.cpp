@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pgms/common/invoice_line_table.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 
 using pgms::LineTableRow;
 
-constexpr std::string_view CHK00177 = "PGMS\\CHK\\CHK00177.DLL";
+constexpr std::string_view CHK00177 = routines::CHK00177;
 
 // Natures: 510 exit, reduces the order; 511 exit, does not; 512 exit with
 // flags 7 and 11; 120 entry. Codes: 5102 active, no stock; 5103 inactive;
@@ -111,7 +112,7 @@ TEST_P(ParameterCheck, EachRuleStopsAtItsRow) {
 }
 
 TEST_P(ParameterCheck, CompletesTheRows) {
-    RecordingFake master{"PGMS\\CHK\\CHK00043.DLL", [](Args a) {
+    RecordingFake master{routines::CHK00043, [](Args a) {
                              std::memcpy(a[7].data, "E", 1);
                              std::memcpy(a[13].data, "00000", 5);
                              return 0;
@@ -163,7 +164,7 @@ TEST_P(ParameterCheck, ChargeRowsAndSources) {
     EXPECT_EQ(sales.result(), "00084");  // FRETE-1 has no fiscal data: the kind was written first
     EXPECT_EQ(field(sales, 1, 252, 1), "O");
 
-    RecordingFake any_item{"PGMS\\CHK\\CHK00025.DLL", [](Args a) {
+    RecordingFake any_item{routines::CHK00025, [](Args a) {
                                std::memcpy(a[2].data, "CLASSE-A       ", 15);
                                std::memcpy(a[18].data, "00000", 5);
                                return 0;
@@ -185,7 +186,7 @@ TEST_P(ParameterCheck, ChargeRowsAndSources) {
 }
 
 TEST_P(ParameterCheck, PricesAndUnitValues) {
-    RecordingFake prices{"PGMS\\CHK\\CHK00072.DLL", [](Args a) {
+    RecordingFake prices{routines::CHK00072, [](Args a) {
                              if (a[1].str().starts_with("ITEM-A")) std::memcpy(a[6].data, "000000001000", 12);
                              std::memcpy(a[7].data, "00000", 5);
                              return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "pgms/common/invoice_line_table.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 using pgms::LineTableRow;
 
-constexpr std::string_view CHK00179 = "PGMS\\CHK\\CHK00179.DLL";
+constexpr std::string_view CHK00179 = routines::CHK00179;
 
 // The fixture: the last "NFF" number is 122; fiscal operation code 5102
 // has a standard text; sales order 900 has a text line.
@@ -65,7 +66,7 @@ void store(const ArgView& a, int decimals, const Decimal& v) { display_store(a.b
 // The line builder's stand-in (see the head of the file).
 class LineBuilder {
 public:
-    LineBuilder() : fake_("PGMS\\CHK\\CHK00180.DLL", [this](Args a) { return call(a); }) {}
+    LineBuilder() : fake_(routines::CHK00180, [this](Args a) { return call(a); }) {}
     std::size_t fail_on_line = 0;
     const std::vector<RecordedCall>& calls() const { return fake_.calls(); }
     std::size_t calls_of(char code) const {
@@ -99,7 +100,7 @@ private:
                 lines_.push_back(static_cast<int>(number.to_int64()));
                 if (a[147].str() == "N" && a[148].str() == "S") {
                     char function[1] = {'P'}, group[1] = {' '}, code[3] = {' ', ' ', ' '};
-                    return erp::call("PGMS\\CHK\\CHK00231.DLL", function, a[4], a[5], a[6], a[7], group,
+                    return erp::call(routines::CHK00231, function, a[4], a[5], a[6], a[7], group,
                                      code, a[11], a[151], a[146], a[130], a[170], a[171], a[172], a[173],
                                      a[174], a[175]);
                 }
@@ -136,7 +137,7 @@ private:
 
 // Sales order 900's text line.
 struct OrderTexts {
-    RecordingFake fake{"PGMS\\CHK\\CHK00235.DLL", [](Args a) {
+    RecordingFake fake{routines::CHK00235, [](Args a) {
                            std::memcpy(a[3].data, "01", 2);
                            std::string l(99 * 55, ' ');
                            l.replace(0, 16, "PEDIDO 900 TEXTO");
@@ -149,8 +150,8 @@ class Generation : public ReaderDbTest {
 protected:
     std::string fixture_sql() const override { return kFixture; }
     void TearDown() override {
-        cancel("PGMS\\CHK\\CHK00231.DLL");
-        cancel("PGMS\\CHK\\CHK00178.DLL");
+        cancel(routines::CHK00231);
+        cancel(routines::CHK00178);
         ReaderDbTest::TearDown();
     }
 
@@ -266,7 +267,7 @@ TEST_P(Generation, AFailingStepLeavesNothing) {
         LineBuilder builder;
         builder.fail_on_line = k.fail_on_line;
         OrderTexts texts;
-        RecordingFake receivables{"PGMS\\CHK\\CHK00185.DLL", [&k](Args a) {
+        RecordingFake receivables{routines::CHK00185, [&k](Args a) {
                                       std::memcpy(a[8].data, k.receivables.data(), 5);
                                       return 0;
                                   }};
@@ -347,7 +348,7 @@ TEST_P(Generation, LimitsAndTotals) {
 
 TEST_P(Generation, SimplesCreditSentenceAndCreditCheck) {
     LineBuilder builder;
-    RecordingFake credit{"PGMS\\CHK\\CHK00034.DLL", [](Args a) {
+    RecordingFake credit{routines::CHK00034, [](Args a) {
                              std::memcpy(a[13].data, "00310", 5);
                              return 0;
                          }};

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
@@ -9,16 +11,16 @@
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view kPath = "PGMS\\CHK\\CHK00180.DLL";
-constexpr std::string_view kCollector = "PGMS\\CHK\\CHK00231.DLL";
-constexpr std::string_view kListPrice = "PGMS\\CHK\\CHK00072.DLL";
-constexpr std::string_view kPackages = "PGMS\\CHK\\CHK00178.DLL";
-constexpr std::string_view kOrderLines = "PGMS\\CHK\\CHK00235.DLL";
-constexpr std::string_view kIcmsRate = "PGMS\\CHK\\CHK00181.DLL";
-constexpr std::string_view kBaseShare = "PGMS\\CHK\\CHK00023.DLL";
-constexpr std::string_view kConversion = "PGMS\\CHK\\CHK00260.DLL";
-constexpr std::string_view kLineWriter = "PGMS\\INS\\DA034N02.DLL";
-constexpr std::string_view kStock = "PGMS\\CHK\\CHK00139.DLL";
+constexpr std::string_view kPath = routines::CHK00180;
+constexpr std::string_view kCollector = routines::CHK00231;
+constexpr std::string_view kListPrice = routines::CHK00072;
+constexpr std::string_view kPackages = routines::CHK00178;
+constexpr std::string_view kOrderLines = routines::CHK00235;
+constexpr std::string_view kIcmsRate = routines::CHK00181;
+constexpr std::string_view kBaseShare = routines::CHK00023;
+constexpr std::string_view kConversion = routines::CHK00260;
+constexpr std::string_view kLineWriter = routines::DA034N02;
+constexpr std::string_view kStock = routines::CHK00139;
 
 // Rates between states; the FCP rate of BA.
 const char* const kFixture = R"SQL(

@@ -1,12 +1,13 @@
 // CHK00183: documents referenced by an invoice or a receiving note.
 #include <cstdio>
 
+#include "routines/CHK.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00183 = "PGMS\\CHK\\CHK00183.DLL";
+constexpr std::string_view CHK00183 = routines::CHK00183;
 
 const std::vector<std::size_t> kWidths = {1, 1, 10, 2, 4170};
 const std::string kCleared =

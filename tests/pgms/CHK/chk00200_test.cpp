@@ -1,12 +1,13 @@
 // CHK00200: value of an item quantity at the last purchase or at cost.
 #include <cstring>
 
+#include "routines/CHK.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00200 = "PGMS\\CHK\\CHK00200.DLL";
+constexpr std::string_view CHK00200 = routines::CHK00200;
 
 class ItemValue : public ReaderDbTest {
 protected:
@@ -55,7 +56,7 @@ TEST_P(ItemValue, AtTheLastPurchase) {
         {"", "", "00000002000", "000000000000", "never bought"},
     };
     for (const Case& k : cases) {
-        RecordingFake history("PGMS\\CHK\\CHK00156.DLL", last_purchase(k.currency, k.unit_value));
+        RecordingFake history(routines::CHK00156, last_purchase(k.currency, k.unit_value));
         const auto [v, result] = value('C', k.quantity);
         EXPECT_EQ(v, k.value) << k.why;
         EXPECT_EQ(result, "00000") << k.why;
@@ -67,13 +68,13 @@ TEST_P(ItemValue, AtTheLastPurchase) {
 
 TEST_P(ItemValue, AtCost) {
     {
-        RecordingFake cost("PGMS\\CHK\\CHK00088.DLL", [](Args a) {
+        RecordingFake cost(routines::CHK00088, [](Args a) {
             std::memcpy(a[4].data, "00000003000", 11);   // 3.000
             std::memcpy(a[5].data, "000000010000", 12);  // T1 100.00
             std::memcpy(a[8].data, "00777", 5);
             return 0;
         });
-        RecordingFake second("PGMS\\CHK\\CHK00012.DLL");
+        RecordingFake second(routines::CHK00012);
         const auto [v, result] = value('X', "00000001000");
         EXPECT_EQ(v, "000000003333");  // 100.00 / 3.000
         EXPECT_EQ(result, "00777");     // the first routine's code stays
@@ -82,7 +83,7 @@ TEST_P(ItemValue, AtCost) {
     {
         // No usable cost: the second routine's table, negative values by
         // their absolute value, over its signed quantity; its code dropped.
-        RecordingFake second("PGMS\\CHK\\CHK00012.DLL", [](Args a) {
+        RecordingFake second(routines::CHK00012, [](Args a) {
             std::memcpy(a[9].data, "00000003000", 11);
             std::string table(288, '0');
             table.replace(0, 12, "000000001000");    // 10.00

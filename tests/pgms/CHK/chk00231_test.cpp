@@ -2,12 +2,14 @@
 // credit sentence and the delivery-hours placeholder.
 #include <cstring>
 
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view CHK00231 = "PGMS\\CHK\\CHK00231.DLL";
+constexpr std::string_view CHK00231 = routines::CHK00231;
 constexpr std::size_t kLine = 55;
 
 const std::vector<std::size_t> kWidths = {1, 1, 10, 1, 5, 1, 3, 10, 2, 5, 12};
@@ -46,7 +48,7 @@ std::string lines(std::size_t count, std::string_view first = {}) {
 // The observation writer's calls: block code, count and the lines.
 struct Writer {
     explicit Writer(int rc = 0)
-        : fake("PGMS\\INS\\DA036N02.DLL", [rc](Args) { return rc; }) {}
+        : fake(routines::DA036N02, [rc](Args) { return rc; }) {}
     RecordingFake fake;
     std::string block(std::size_t call) const { return fake.calls().at(call).args[2]; }
     std::string count(std::size_t call) const { return fake.calls().at(call).args[5]; }
@@ -58,7 +60,7 @@ struct Writer {
 // The standard texts of fiscal operation codes: `count` lines each.
 struct FiscalTexts {
     explicit FiscalTexts(std::size_t count)
-        : fake("PGMS\\CHK\\CHK00102.DLL", [count](Args a) {
+        : fake(routines::CHK00102, [count](Args a) {
               std::memcpy(a[3].data, count < 10 ? ("0" + std::to_string(count)).data() : std::to_string(count).data(), 2);
               const std::string l = lines(count);
               std::memcpy(a[4].data, l.data(), l.size());
@@ -130,7 +132,7 @@ TEST_P(InvoiceObservations, FiscalCodeTextsOncePerCode) {
 
 TEST_P(InvoiceObservations, OrderTextsWithinTheLimit) {
     Writer writer;
-    RecordingFake order_texts{"PGMS\\CHK\\CHK00235.DLL", [](Args a) {
+    RecordingFake order_texts{routines::CHK00235, [](Args a) {
                                   std::memcpy(a[3].data, "03", 2);
                                   const std::string l = lines(3);
                                   std::memcpy(a[4].data, l.data(), l.size());
@@ -159,7 +161,7 @@ TEST_P(InvoiceObservations, OrderTextsWithinTheLimit) {
 
 TEST_P(InvoiceObservations, DeliveryHoursReplaceThePlaceholder) {
     Writer writer;
-    RecordingFake order_texts{"PGMS\\CHK\\CHK00235.DLL", [](Args a) {
+    RecordingFake order_texts{routines::CHK00235, [](Args a) {
                                   std::memcpy(a[3].data, "02", 2);
                                   std::string l(99 * kLine, ' ');
                                   l.replace(0, 17, "ENTREGA &&HORENT ");
@@ -168,7 +170,7 @@ TEST_P(InvoiceObservations, DeliveryHoursReplaceThePlaceholder) {
                                   return 0;
                               }};
     bool answers = true;
-    RecordingFake customer{"PGMS\\CHK\\CHK00053.DLL", [&answers](Args a) {
+    RecordingFake customer{routines::CHK00053, [&answers](Args a) {
                                std::memcpy(a[17].data, "08:00 AS 18:00      ", 20);
                                std::memcpy(a[30].data, answers ? "00000" : "00003", 5);
                                return 0;

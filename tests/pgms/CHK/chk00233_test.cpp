@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
 namespace {
 
-constexpr std::string_view CHK00233 = "PGMS\\CHK\\CHK00233.DLL";
+constexpr std::string_view CHK00233 = routines::CHK00233;
 
 // Invoice S 10 with four lines: 01, 02 and 04 of registered fiscal codes,
 // 03 of a code GRLACOFI does not hold. Invoice S 11 has no lines. The
@@ -31,9 +34,9 @@ INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) 
 // Recorded: the writers delivered elsewhere (not in this test binary), the
 // link writers and header update, and the two routines at the end.
 const std::initializer_list<std::string_view> kRecorded = {
-    "PGMS\\INS\\DA050N02.DLL", "PGMS\\INS\\DA044N02.DLL", "PGMS\\INS\\DA052N01.DLL",
-    "PGMS\\INS\\DA051N01.DLL", "PGMS\\INS\\DA046N01.DLL", "PGMS\\UPD\\DA048C02.DLL",
-    "PGMS\\CHK\\CHK00114.DLL"};
+    routines::DA050N02, routines::DA044N02, routines::DA052N01,
+    routines::DA051N01, routines::DA046N01, routines::DA048C02,
+    routines::CHK00114};
 
 // Writes a signed amount digits 10.2 (sign in the last digit).
 void put_amount(const ArgView& table, std::size_t row, std::size_t column, std::string_view amount) {
@@ -59,7 +62,7 @@ protected:
     // column of -20.00 and 7.50 and a second column of 3.00; CHK00082 fills
     // its five amounts with 1.11 to 5.55 and leaves "00077".
     void tax_routines(Registry::FakeFn returns = {}) {
-        record({"PGMS\\CHK\\CHK00234.DLL"}, returns ? returns : [](Args a) {
+        record({routines::CHK00234}, returns ? returns : [](Args a) {
             if (a[5].str() == "001") {
                 put_amount(a[13], 0, 0, "-20.00");
                 put_amount(a[13], 1, 0, "7.50");
@@ -67,7 +70,7 @@ protected:
             }
             return 0;
         });
-        record({"PGMS\\CHK\\CHK00082.DLL"}, [](Args a) {
+        record({routines::CHK00082}, [](Args a) {
             for (std::size_t i = 0; i < 5; ++i) std::memcpy(a[21 + i].data, ("000000000" + std::to_string(111 * (i + 1))).data(), 12);
             std::memcpy(a[31].data, "00077", 5);
             return 0;
@@ -167,7 +170,7 @@ TEST_P(ReceivingNoteFromInvoice, SumsOfTheReturnTableGoOnWithoutSign) {
         {{{0, "5.00"}}, "000000000500"},
         {{{0, "1.10"}, {3, "2.20"}, {7, "-0.30"}}, "000000000300"},
         {{{0, "-0.01"}}, "000000000001"}};
-    record({"PGMS\\UPD\\DA049C02.DLL"});
+    record({routines::DA049C02});
     record(kRecorded);
     for (const Case& c : cases) {
         calls.clear();
@@ -214,8 +217,8 @@ TEST_P(ReceivingNoteFromInvoice, NothingIsWrittenWithoutANumber) {
 TEST_P(ReceivingNoteFromInvoice, ReturnsTheFirstWriterFailureAndRunsEveryStep) {
     record(kRecorded);
     // Installed later, these take over their paths.
-    record({"PGMS\\INS\\DA044N02.DLL"}, [](Args) { return 7; });
-    record({"PGMS\\INS\\DA052N01.DLL"}, [](Args) { return 9; });
+    record({routines::DA044N02}, [](Args) { return 7; });
+    record({routines::DA052N01}, [](Args) { return 9; });
     tax_routines();
     auto p = params();
     EXPECT_EQ(run(p), 7);
@@ -227,7 +230,7 @@ TEST_P(ReceivingNoteFromInvoice, ReturnsTheFirstWriterFailureAndRunsEveryStep) {
 // Inside the save bracket a failed writer leaves no note and no drawn number.
 TEST_P(ReceivingNoteFromInvoice, AFailedWriterRollsBackTheCallersSave) {
     record(kRecorded);
-    record({"PGMS\\INS\\DA050N02.DLL"}, [](Args) { return -1; });
+    record({routines::DA050N02}, [](Args) { return -1; });
     tax_routines();
     auto p = params();
     EXPECT_FALSE(db::run_save(ctx(), [&] { return run(p); }));

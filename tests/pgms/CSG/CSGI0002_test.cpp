@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "pgms/CSG/CSGI0002.hpp"
+#include "routines/CHK.hpp"
+#include "routines/CSG.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/indexed_file.hpp"
 #include "runtime/files/line_file.hpp"
@@ -99,18 +102,18 @@ protected:
         years.clear();
         rate_calls.clear();
         const std::string record = record_of(p);
-        ScopedFake clock("PGMS\\STDR0033.DLL", [](Args a) {
+        ScopedFake clock(routines::STDR0033, [](Args a) {
             text_store(a[0].bytes(), "202612131530000000");
             return 0;
         });
         // Rates: the dollar at 5, the report currency unknown (zero).
-        ScopedFake rates("PGMS\\CHK\\CHK00042.DLL", [this](Args a) {
+        ScopedFake rates(routines::CHK00042, [this](Args a) {
             rate_calls.push_back(std::string(a[0].str()) + "@" + std::string(a[1].str()));
             text_store(a[2].bytes(), a[0].str() == "USD  " ? "000050000" : "000000000");
             return 0;
         });
         // ICMS: 18% from SP, no rate from any other state.
-        ScopedFake icms("PGMS\\CHK\\CHK00084.DLL", [](Args a) {
+        ScopedFake icms(routines::CHK00084, [](Args a) {
             if (a[1].str() == "SP") {
                 text_store(a[4].bytes(), "180000000");
                 text_store(a[12].bytes(), "00000");
@@ -119,7 +122,7 @@ protected:
             }
             return 0;
         });
-        ScopedFake deleter("PGMS\\STDR0019.DLL", [this](Args a) {
+        ScopedFake deleter(routines::STDR0019, [this](Args a) {
             const std::string path = files::native_path(a[1].str());
             if (a[0].data[0] == 'D') {
                 files::IndexedFile f(path, sizeof(DisbursementWorkRecord), {0, 4, false});
@@ -132,7 +135,7 @@ protected:
             return 0;
         });
         if (print.empty()) print = (out_.path() / "CSTRDES2").string();
-        return erp::testing::run_batch_program("PGMS\\CSG\\CSGI0002.DLL", {"01", "MATRIZ  "}, *db,
+        return erp::testing::run_batch_program(routines::CSGI0002, {"01", "MATRIZ  "}, *db,
                                                out_.path() / "CSTLDESE", &record, print);
     }
 
@@ -226,7 +229,7 @@ TEST_P(DisbursementRun, TheDueDateAndApplicationRangesLimitWhatIsAdded) {
 }
 
 TEST_P(DisbursementRun, AnEventTableWithoutEventsEndsAsARefusal) {
-    ScopedFake none("PGMS\\CHK\\CHK00247.DLL", [](Args a) {
+    ScopedFake none(routines::CHK00247, [](Args a) {
         text_store(a[1].bytes(), "000");
         text_store(a[2].bytes(), "00000");
         return 0;
@@ -240,7 +243,7 @@ TEST_P(DisbursementRun, AnEventTableWithoutEventsEndsAsARefusal) {
 TEST_P(DisbursementRun, AFailedTermCallGivesOneInstallmentAtTheParcelDate) {
     // The term of B is not registered: its call fails and leaves the counts
     // cleared, not the term of A.
-    ScopedFake term("PGMS\\CHK\\CHK00240.DLL", [](Args a) {
+    ScopedFake term(routines::CHK00240, [](Args a) {
         if (a[0].str() == "AV") {
             text_store(a[4].bytes(), "010000000000000000");
             text_store(a[5].bytes(), "00");

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/CSG/cost_run_fixture.hpp"
 
 namespace erp::csg {
@@ -141,7 +143,7 @@ TEST_P(CostReportRun, RangesThatCannotBeUsedSelectNothingAndSayWhy) {
 }
 
 TEST_P(CostReportRun, AComponentNameFailureRunsNoQuery) {
-    ScopedFake names("PGMS\\CHK\\CHK00087.DLL", [](Args a) {
+    ScopedFake names(routines::CHK00087, [](Args a) {
         text_store(a[9].bytes(), "00123");
         return 0;
     });
@@ -156,7 +158,7 @@ TEST_P(CostReportRun, AComponentNameFailureRunsNoQuery) {
 }
 
 TEST_P(CostReportRun, AMissingParameterFileEndsTheRunAndTheNextRunWorks) {
-    RecordingFake errors("PGMS\\STDR0028.DLL");
+    RecordingFake errors(routines::STDR0028);
     const auto r = run(nullptr);
     ASSERT_EQ(errors.calls().size(), 1u);
     EXPECT_EQ(errors.calls()[0].args[0], "CSTLHOPR");
@@ -171,10 +173,10 @@ TEST_P(CostReportRun, AMissingParameterFileEndsTheRunAndTheNextRunWorks) {
 }
 
 TEST_P(CostReportRun, AWorkFileThatCannotBeMadeEndsTheRunWithItsFilesClosed) {
-    RecordingFake errors("PGMS\\STDR0028.DLL");
+    RecordingFake errors(routines::STDR0028);
     const std::string record = record_of(analytic_all());
     {
-        ScopedFake nowhere("PGMS\\STDR0039.DLL", [this](Args a) {
+        ScopedFake nowhere(routines::STDR0039, [this](Args a) {
             text_store(a[3].bytes(), (temp_.path() / "missing" / "CSTWHOPR").string());
             return 0;
         });
@@ -196,7 +198,7 @@ TEST_P(CostReportRun, AWorkFileThatCannotBeMadeEndsTheRunWithItsFilesClosed) {
 TEST_P(CostReportRun, AQueryThatFailsLeavesAnIncompleteReport) {
     ASSERT_EQ(db->exec("DROP TABLE CSTACOPS;"), "");
     const std::string record = record_of(analytic_all());
-    ScopedFake quiet("PGMS\\STDR0015.DLL", [](Args) { return 0; });
+    ScopedFake quiet(routines::STDR0015, [](Args) { return 0; });
     const auto r = run(&record);
     EXPECT_NE(r.result.view(), "00000");
     // No header records; the paid-out step still wrote its records.
@@ -399,7 +401,7 @@ TEST_P(CostDetailRun, PaidOutAndBalanceOfEveryOrder) {
 TEST_P(CostDetailRun, AFailedStepWritesNothingAndTheLaterStepsWriteTheirs) {
     ASSERT_EQ(db->exec("DROP TABLE CSTAVDOP;"), "");
     const std::string record = record_of(analytic_all());
-    RecordingFake errors("PGMS\\STDR0015.DLL", [](Args) { return 0; });
+    RecordingFake errors(routines::STDR0015, [](Args) { return 0; });
     const auto r = run(&record);
     EXPECT_FALSE(errors.calls().empty());
     EXPECT_NE(r.result.view(), "00000");

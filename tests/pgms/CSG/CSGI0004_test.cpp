@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/CSG.hpp"
 #include "tests/pgms/CSG/cost_run_fixture.hpp"
 
 namespace erp::csg {
@@ -15,7 +17,7 @@ namespace {
 class CurrencyReportRun : public CostDetailRun {
 protected:
     std::string_view dll() const override {
-        return history_ ? CostReportRun::dll() : std::string_view("PGMS\\CSG\\CSGI0004.DLL");
+        return history_ ? CostReportRun::dll() : std::string_view(routines::CSGI0004);
     }
     std::size_t record_size() const override {
         return history_ ? CostReportRun::record_size() : sizeof(CurrencyWorkRecord);
@@ -195,7 +197,7 @@ TEST_P(CurrencyReportRun, BalancesAreTheSlotTotalsLessWhatWasPaidOut) {
 }
 
 TEST_P(CurrencyReportRun, AResultCodeOtherThanZerosRunsNoQueryAndComesBackUnchanged) {
-    RecordingFake names("PGMS\\CHK\\CHK00087.DLL");
+    RecordingFake names(routines::CHK00087);
     const std::string record = record_of(analytic_all());
     const auto r = run(&record, "00123");
     EXPECT_EQ(r.result.view(), "00123");
@@ -233,7 +235,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(CurrencyReportRun);
 
 class CurrencyReportDemo : public CostReportDemo {
 protected:
-    std::string_view dll() const override { return "PGMS\\CSG\\CSGI0004.DLL"; }
+    std::string_view dll() const override { return routines::CSGI0004; }
     std::size_t record_size() const override { return sizeof(CurrencyWorkRecord); }
     std::string_view print_name() const override { return "CSTRHOP2"; }
 };

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "pgms/CSG/cost_report.hpp"
+#include "routines/CSG.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/indexed_file.hpp"
 #include "runtime/files/line_file.hpp"
@@ -55,7 +57,7 @@ INSERT INTO CPRAOPSF (AOPSF_EMPRESA, AOPSF_UNIDADE, AOPSF_NUM_OP, AOPSF_COD_ITEM
 
 // The server clock: 13/12/2026 15:30.
 struct Clock {
-    ScopedFake fake{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake fake{routines::STDR0033, [](Args a) {
                         text_store(a[0].bytes(), "202612131530000000");
                         return 0;
                     }};
@@ -85,7 +87,7 @@ std::string record_of(const CostReportParameters& p) { return {reinterpret_cast<
 class CostReportRun : public erp::testing::DbTest {
 protected:
     // The report run: CSGI0003 unless a fixture says another.
-    virtual std::string_view dll() const { return "PGMS\\CSG\\CSGI0003.DLL"; }
+    virtual std::string_view dll() const { return routines::CSGI0003; }
     virtual std::size_t record_size() const { return sizeof(CostWorkRecord); }
     virtual std::string_view print_name() const { return "CSTRHOP1"; }
 
@@ -107,7 +109,7 @@ protected:
         work_records.clear();
         headers.clear();
         work_deletes = parameter_deletes = 0;
-        ScopedFake deleter("PGMS\\STDR0019.DLL", [this](Args a) {
+        ScopedFake deleter(routines::STDR0019, [this](Args a) {
             const std::string path = files::native_path(a[1].str());
             if (a[0].data[0] == 'D') {
                 files::IndexedFile f(path, record_size(), {0, CostWorkFields::kKeySize, false});

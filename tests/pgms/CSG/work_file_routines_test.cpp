@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -22,7 +23,7 @@ TEST(WorkFileRoutines, ModeDDeletesOnlyAWorkFileThisProcessMade) {
     Text<256> path;
     Text<15> type;
     Bin4 env, conn;
-    call("PGMS\\STDR0039.DLL", kind, caller, base, path, type, env, conn);
+    call(routines::STDR0039, kind, caller, base, path, type, env, conn);
     unsetenv("ERP_TEMP_DIR");
     const std::filesystem::path made(std::string(path.trimmed()));
     EXPECT_EQ(made.parent_path(), dir.path());
@@ -34,9 +35,9 @@ TEST(WorkFileRoutines, ModeDDeletesOnlyAWorkFileThisProcessMade) {
     std::ofstream(kept) << "x";
     Text<1> mode("D");
     Text<256> other(kept.string());
-    call("PGMS\\STDR0019.DLL", mode, other, type, env, conn);
+    call(routines::STDR0019, mode, other, type, env, conn);
     EXPECT_TRUE(std::filesystem::exists(kept));
-    call("PGMS\\STDR0019.DLL", mode, path, type, env, conn);
+    call(routines::STDR0019, mode, path, type, env, conn);
     EXPECT_FALSE(std::filesystem::exists(made));
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
@@ -27,7 +29,7 @@ namespace fs = std::filesystem;
 using erp::testing::file_bytes;
 
 const fs::path kGolden = fs::path(ERP_GEN_GOLDEN_DIR) / "geni0002";
-constexpr std::string_view kDll = "PGMS\\GEN\\GENI0002.DLL";
+constexpr std::string_view kDll = routines::GENI0002;
 
 TEST(Geni0002Statement, LeftOuterJoinForTheThreeNamedTypesAndOuterJoinMarksForAnyOther) {
     std::string all;
@@ -73,7 +75,7 @@ protected:
 
     erp::testing::TempFolder tmp;
     // The server's clock: 12 March 2025, 14.05.
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock_{routines::STDR0033, [](Args a) {
                           text_store(a[0].bytes(), "202503121405000000");
                           return 0;
                       }};

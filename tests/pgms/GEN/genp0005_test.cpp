@@ -8,6 +8,11 @@
 #include <string>
 
 #include "pgms/GEN/GENP0005.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/LKP.hpp"
+#include "routines/PRD.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
@@ -87,7 +92,7 @@ TEST_P(Genp0005Test, InUseCheckStopsAtTheFirstTableThatNamesTheMachine) {
     for (const Case c : {Case{"PRENSA", "02137"}, Case{"FURAD", "01296"}, Case{"SERRA", "00000"}}) {
         SCOPED_TRACE(c.machine);
         fe = screen::ScriptedFrontEnd{};
-        RecordingFake check{"PGMS\\CHK\\CHK00258.DLL", [](Args a) {
+        RecordingFake check{routines::CHK00258, [](Args a) {
                                 // Stands in for the real check with the machines of the fixture.
                                 const std::string code(a[0].str()), m(a[1].str().substr(0, 6));
                                 const bool found = (code == "001" && m == "PRENSA") || (code == "016" && m == "FURAD ");
@@ -134,8 +139,8 @@ TEST_P(Genp0005Test, AQualifiedMachineIsNeverDeleted) {
 
 TEST_P(Genp0005Test, AFailingWriterLeavesNothing) {
     // The insert writer stores the machine, then a statement of it fails.
-    RecordingFake errors{"PGMS\\STDR0015.DLL", [](Args) { return 1; }};
-    RecordingFake writer{"PGMS\\INS\\DA023N01.DLL", [this](Args) {
+    RecordingFake errors{routines::STDR0015, [](Args) { return 1; }};
+    RecordingFake writer{routines::DA023N01, [this](Args) {
                              db::StatementRunner r(ctx());
                              r.run("INSERT INTO GRLAMAQN (EMPRESA, UNIDADE, RECURSO, DESC_RECURSO) VALUES "
                                    "('01', 'UNID01  ', 'NOVA           ', 'Meio gravado')");
@@ -150,7 +155,7 @@ TEST_P(Genp0005Test, AFailingWriterLeavesNothing) {
 }
 
 TEST_P(Genp0005Test, LookupWindowCopiesTheKeyBackWhateverItChose) {
-    RecordingFake window{"PGMS\\LKP\\LKPW0116.DLL", [](Args a) {
+    RecordingFake window{routines::LKPW0116, [](Args a) {
                              // Closed without a choice: the key area as it was handed over, blanked.
                              std::memset(a[0].data + 216, ' ', 15);
                              return 0;
@@ -166,11 +171,11 @@ TEST_P(Genp0005Test, LookupWindowCopiesTheKeyBackWhateverItChose) {
 }
 
 TEST_P(Genp0005Test, ARefusedLauncherOpensNothingAndLeavesNoMessage) {
-    RecordingFake refusing{"PGMS\\STDR0038.DLL", [](Args a) {
+    RecordingFake refusing{routines::STDR0038, [](Args a) {
                                text_store(a[5].bytes(), a[0].data[0] == 'I' ? "00356" : "00000");
                                return 0;
                            }};
-    RecordingFake qualifications{"PGMS\\PRD\\PRDP0005.DLL"};
+    RecordingFake qualifications{routines::PRDP0005};
     event('C', "WIN-PRDP0005", {{AT(machine), pad("PRENSA", 15)}});
     run();
     EXPECT_TRUE(qualifications.calls().empty());
@@ -189,7 +194,7 @@ TEST_P(Genp0005Test, ASecondCallWithFirstCallNContinuesTheScreenset) {
 }
 
 TEST_P(Genp0005Test, AnOpenedQualificationScreenGetsTheMachineAndModeOne) {
-    RecordingFake qualifications{"PGMS\\PRD\\PRDP0005.DLL"};
+    RecordingFake qualifications{routines::PRDP0005};
     event('C', "WIN-PRDP0005", {{AT(machine), pad("PRENSA", 15)}});
     run();
     ASSERT_EQ(qualifications.calls().size(), 1u);

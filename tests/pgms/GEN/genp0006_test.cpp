@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "pgms/GEN/GENP0006.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::gen::testing {
@@ -62,7 +64,7 @@ protected:
     }
 
     // The organisational-unit check: every unit known as "Fabrica".
-    RecordingFake unit_check{"PGMS\\CHK\\CHK00032.DLL", [](Args a) {
+    RecordingFake unit_check{routines::CHK00032, [](Args a) {
                                  text_store(a[3].bytes(), "Fabrica");
                                  text_store(a[4].bytes(), "00000");
                                  return 0;
@@ -70,7 +72,7 @@ protected:
 };
 
 TEST_P(Genp0006Test, ReadsAUserWithoutItsPasswordAndChecksOnlyChangedRoles) {
-    RecordingFake roles{"PGMS\\CHK\\CHK00031.DLL", [](Args a) { return text_store(a[11].bytes(), "00000"), 0; }};
+    RecordingFake roles{routines::CHK00031, [](Args a) { return text_store(a[11].bytes(), "00000"), 0; }};
     read("JOAO");                                              // 1
     event('C', "DILIGENCIADOR", {{AT(expediter), "D1"}});      // 2: as loaded
     event('C', "DILIGENCIADOR", {{AT(expediter), "  "}});      // 3: blank
@@ -98,9 +100,9 @@ TEST_P(Genp0006Test, SwitchOffChecksRunInOrderAndNotForAnInactiveUser) {
             return 0;
         };
     };
-    RecordingFake expediter{"PGMS\\CHK\\CHK00207.DLL", answer("expediter", "00000")};
-    RecordingFake buyer{"PGMS\\CHK\\CHK00126.DLL", answer("buyer", "00000")};
-    RecordingFake coordinator{"PGMS\\CHK\\CHK00127.DLL", answer("coordinator", "00000")};
+    RecordingFake expediter{routines::CHK00207, answer("expediter", "00000")};
+    RecordingFake buyer{routines::CHK00126, answer("buyer", "00000")};
+    RecordingFake coordinator{routines::CHK00127, answer("coordinator", "00000")};
     read("JOAO");
     event('C', "DESATIVA");
     read("MARIA");
@@ -122,7 +124,7 @@ TEST_P(Genp0006Test, ASwitchWritesOnlyTheFlagAndARefusedCheckStopsIt) {
     EXPECT_EQ(column("AMATR_STS_ATIVA", "MARIA"), "S");
 
     restart();
-    RecordingFake buyer{"PGMS\\CHK\\CHK00126.DLL", [](Args a) { return text_store(a[6].bytes(), "00777"), 0; }};
+    RecordingFake buyer{routines::CHK00126, [](Args a) { return text_store(a[6].bytes(), "00777"), 0; }};
     read("MARIA");                                    // 1: active again
     event('P', "WIN-GENP0006", {{AT(mode), "D"}});    // 2: the buyer's open work refuses
     run();
@@ -150,7 +152,7 @@ TEST_P(Genp0006Test, ANewUserGetsNoPasswordAndTheAmountsRowFollowsItsMode) {
 }
 
 TEST_P(Genp0006Test, ADeletionRefusedByItsCheckDeletesNothing) {
-    RecordingFake refusing{"PGMS\\CHK\\CHK00026.DLL", [](Args a) { return text_store(a[1].bytes(), "00555"), 0; }};
+    RecordingFake refusing{routines::CHK00026, [](Args a) { return text_store(a[1].bytes(), "00555"), 0; }};
     read("JOAO");
     event('C', "EXCLUSAO");
     event('P', "WIN-GENP0006", {{AT(mode), "E"}});
@@ -161,7 +163,7 @@ TEST_P(Genp0006Test, ADeletionRefusedByItsCheckDeletesNothing) {
 }
 
 TEST_P(Genp0006Test, ADeletionShowsTheWritersCode) {
-    RecordingFake gone{"PGMS\\DEL\\DA024R01.DLL", [](Args a) { return text_store(a[2].bytes(), "00003"), 0; }};
+    RecordingFake gone{routines::DA024R01, [](Args a) { return text_store(a[2].bytes(), "00003"), 0; }};
     fe.answer('S');
     read("MARIA");
     event('P', "WIN-GENP0006", {{AT(mode), "E"}});

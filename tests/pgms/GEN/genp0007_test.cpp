@@ -9,6 +9,8 @@
 #include <string>
 
 #include "pgms/GEN/GENP0007.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::gen::testing {
@@ -115,7 +117,7 @@ TEST_P(Genp0007Test, LoadsTheBoxesAndSavesTheWholeRecord) {
 }
 
 TEST_P(Genp0007Test, ANewRecordGetsNNAndMontaPadraoShowsWhatWasSaved) {
-    RecordingFake reader{"PGMS\\CHK\\CHK00142.DLL", [](Args a) { return text_store(a[2].bytes(), "00003"), 0; }};
+    RecordingFake reader{routines::CHK00142, [](Args a) { return text_store(a[2].bytes(), "00003"), 0; }};
     db::StatementRunner(ctx()).run("DELETE FROM GRLAPRMS");
     event('C', "MONTA-PADRAO", {{AT(codes), "XXXXX"}});                   // 1: blanks for a new record
     event('P', "WIN-GENP0007", {{AT(codes), "RM777"}, {AT(unit_to), "KG  "}});  // 2
@@ -146,8 +148,8 @@ TEST_P(Genp0007Test, ABlankFormNameIsRefusedOnlyByItsOwnEvent) {
 }
 
 TEST_P(Genp0007Test, ALockRefusedAtTheStartShowsABoxAndNoScreen) {
-    RecordingFake locks{"PGMS\\CHK\\CHK00250.DLL", [](Args a) { return text_store(a[6].bytes(), "00001"), 0; }};
-    RecordingFake box{"PGMS\\STDR0030.DLL"};
+    RecordingFake locks{routines::CHK00250, [](Args a) { return text_store(a[6].bytes(), "00001"), 0; }};
+    RecordingFake box{routines::STDR0030};
     call(program_path, area, env, conn);
     EXPECT_TRUE(fe.screens().empty());
     ASSERT_EQ(box.calls().size(), 1u);
@@ -157,7 +159,7 @@ TEST_P(Genp0007Test, ALockRefusedAtTheStartShowsABoxAndNoScreen) {
 
 TEST_P(Genp0007Test, ASaveWhoseLockIsRefusedWritesNothing) {
     int calls = 0;
-    RecordingFake locks{"PGMS\\CHK\\CHK00250.DLL", [&calls](Args a) {
+    RecordingFake locks{routines::CHK00250, [&calls](Args a) {
                             return text_store(a[6].bytes(), ++calls == 1 ? "00000" : "00001"), 0;
                         }};
     event('P', "WIN-GENP0007", {{AT(codes), "RM999"}});

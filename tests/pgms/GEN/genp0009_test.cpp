@@ -9,6 +9,10 @@
 
 #include "pgms/GEN/GENP0009.hpp"
 #include "pgms/GEN/GENV0009.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/LKP.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
@@ -79,7 +83,7 @@ protected:
 };
 
 TEST_P(Genv0009Test, LocksTheClassificationAndConvertsTheFourNumbers) {
-    RecordingFake locks{"PGMS\\CHK\\CHK00250.DLL", [](Args a) { return text_store(a[6].bytes(), "00000"), 0; }};
+    RecordingFake locks{routines::CHK00250, [](Args a) { return text_store(a[6].bytes(), "00000"), 0; }};
     Genv0009Call c = call_for("8536.50.90", "5101");
     lkp::call_note_reader(kGenv0009Path, c);
     ASSERT_EQ(locks.calls().size(), 1u);
@@ -121,7 +125,7 @@ TEST_P(Genv0009Test, AMissingRowGivesModeIAndTheDefaultsOnly) {
 }
 
 TEST_P(Genv0009Test, AClassificationLockedByAnotherUserReadsNothing) {
-    RecordingFake locks{"PGMS\\CHK\\CHK00250.DLL", [](Args a) { return text_store(a[6].bytes(), "00001"), 0; }};
+    RecordingFake locks{routines::CHK00250, [](Args a) { return text_store(a[6].bytes(), "00001"), 0; }};
     Genv0009Call c = call_for("8536.50.90", "5101");
     lkp::call_note_reader(kGenv0009Path, c);
     EXPECT_EQ(c.result.view(), "00001");
@@ -170,7 +174,7 @@ TEST_P(Genp0009Test, AnInactiveFiscalCodeIsRefusedThoughItsRoutineAccepted) {
 }
 
 TEST_P(Genp0009Test, CodeChecksGiveTheirTextsAndCsosn000AsksNothing) {
-    RecordingFake csosn{"PGMS\\CHK\\CHK00166.DLL", [](Args a) { return text_store(a[4].bytes(), "00000"), 0; }};
+    RecordingFake csosn{routines::CHK00166, [](Args a) { return text_store(a[4].bytes(), "00000"), 0; }};
     event('C', "COD-CSOSN", {{AT(csosn), "000"}});        // 1
     event('C', "COD-CSOSN", {{AT(csosn), "101"}});        // 2
     event('C', "COD-SIT-PIS", {{AT(pis), "01"}});         // 3
@@ -273,7 +277,7 @@ TEST_P(Genp0009Test, ADeletionRemovesTheRowRead) {
 }
 
 TEST_P(Genp0009Test, ALockHeldByAnotherUserShowsItsMessageAndStopsTheSave) {
-    RecordingFake locks{"PGMS\\CHK\\CHK00250.DLL", [](Args a) { return text_store(a[6].bytes(), "00001"), 0; }};
+    RecordingFake locks{routines::CHK00250, [](Args a) { return text_store(a[6].bytes(), "00001"), 0; }};
     read("8536.50.90", "5101");
     event('P', "WIN-GENP0009", {{AT(mode), "A"}, {AT(icms), "90"}});
     run();
@@ -296,7 +300,7 @@ TEST_P(Genp0009Test, StartModeOneTakesTheClassificationFromTheCaller) {
 }
 
 TEST_P(Genp0009Test, ABlankTopicAsksNoList) {
-    RecordingFake topics{"PGMS\\CBX\\CBXP0004.DLL", [](Args a) { return text_store(a[4].bytes(), "00000"), 0; }};
+    RecordingFake topics{routines::CBXP0004, [](Args a) { return text_store(a[4].bytes(), "00000"), 0; }};
     event('C', "TOPICO", {{AT(topic), "    "}});
     event('C', "TOPICO", {{AT(topic), "T001"}});
     event('R', "WIN-GENP0009");
@@ -305,7 +309,7 @@ TEST_P(Genp0009Test, ABlankTopicAsksNoList) {
 }
 
 TEST_P(Genp0009Test, ReleaseFreesTheClassificationLocks) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     event('B', "GRLATCST");
     run();
     ASSERT_GE(release.calls().size(), 1u);
@@ -315,7 +319,7 @@ TEST_P(Genp0009Test, ReleaseFreesTheClassificationLocks) {
 }
 
 TEST_P(Genp0009Test, TheClassificationWindowHandsTheClassificationBack) {
-    RecordingFake window{"PGMS\\LKP\\LKPW0017.DLL", [](Args a) {
+    RecordingFake window{routines::LKPW0017, [](Args a) {
                              std::memcpy(a[0].data + 216, "7326.90.90     ", 15);
                              return 0;
                          }};

@@ -3,6 +3,7 @@
 #include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/GENP0004.hpp"
 #include "pgms/STDR/texts.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/screen/terminal.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 
@@ -102,7 +103,7 @@ protected:
     Bin4 env, conn;
     std::string db_type = "SYBASEANY";  // what the connection reports
     std::vector<std::size_t> closed_before_connect;  // disconnects seen by each connect
-    RecordingFake connect{"PGMS\\STDR0012.DLL", [this](Args a) {
+    RecordingFake connect{routines::STDR0012, [this](Args a) {
                               closed_before_connect.push_back(disconnect.calls().size());
                               text_store(a[4].bytes(), db_type);
                               text_store(a[5].bytes(), "00000");
@@ -110,7 +111,7 @@ protected:
                               std::memcpy(a[7].data, db->conn_handle, 4);
                               return 0;
                           }};
-    RecordingFake disconnect{"PGMS\\STDR0021.DLL"};
+    RecordingFake disconnect{routines::STDR0021};
 };
 
 TEST_P(LoginTest, SuccessHandsTheSessionOver) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 
+#include "routines/UPD.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
@@ -174,7 +175,7 @@ TEST_P(PasswordTest, FailedStoreIsReportedAndRolledBack) {
     session_of("USER1");
     prepare('3');
     // The writer changes the row, then fails.
-    ScopedFake writer("PGMS\\UPD\\DA024C01.DLL", [this](Args) {
+    ScopedFake writer(routines::DA024C01, [this](Args) {
         db::StatementRunner(ctx()).run(
             "UPDATE GRLAMATR SET AMATR_RENOVA = '20000101' WHERE AMATR_MATRICULA = 'USER1          '");
         return -1;

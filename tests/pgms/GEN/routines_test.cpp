@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "pgms/GEN/trel_common.hpp"
+#include "routines/CBX.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -19,7 +21,7 @@ std::int64_t day_number_of(std::string_view ymd) {
     date.set(text_integer(ymd));
     unsigned char out[4];
     ArgView views[] = {arg(date), ArgView{reinterpret_cast<char*>(out), 4}};
-    Registry::instance().call("PGMS\\STDR0022.DLL", Args(views, 2));
+    Registry::instance().call(routines::STDR0022, Args(views, 2));
     return (std::int64_t{out[0]} << 24) | (out[1] << 16) | (out[2] << 8) | out[3];  // high byte first
 }
 
@@ -31,7 +33,7 @@ TEST(DayNumberTest, DifferencesAreDaysBetweenDates) {
 
 TEST(CapitalsTest, LatinOneSmallLettersBecomeCapitals) {
     Text<80> t(std::string_view("senha \xe7\xe3o-1 \xf7\xff"));
-    call("PGMS\\STDR0026.DLL", t);
+    call(routines::STDR0026, t);
     EXPECT_EQ(t.trimmed(), std::string_view("SENHA \xc7\xc3O-1 \xf7\xff"));
 }
 
@@ -58,7 +60,7 @@ struct ConnectionList {
     Text<2> company;
     Text<15> type;
     Bin4 env, conn;
-    void run() { call("PGMS\\CBX\\CBXP0028.DLL", op, second, code, details, count, list, result, company, type, env, conn); }
+    void run() { call(routines::CBXP0028, op, second, code, details, count, list, result, company, type, env, conn); }
 };
 
 TEST(ConnectionListTest, ListsTheCodesOfTheConnectionFile) {
@@ -95,8 +97,8 @@ TEST(TemporaryFileTest, NewFilesAreUniqueAndNamedOnlyByLettersAndDigits) {
     Text<256> first, second;
     Text<15> type;
     Bin4 env, conn;
-    call("PGMS\\STDR0039.DLL", kind, caller, base, first, type, env, conn);
-    call("PGMS\\STDR0039.DLL", kind, caller, base, second, type, env, conn);
+    call(routines::STDR0039, kind, caller, base, first, type, env, conn);
+    call(routines::STDR0039, kind, caller, base, second, type, env, conn);
     unsetenv("ERP_TEMP_DIR");
     const std::filesystem::path p(std::string(first.trimmed()));
     EXPECT_EQ(p.parent_path().string(), dir);
@@ -123,7 +125,7 @@ TEST(TemporaryFileTest, WithoutAChosenFolderFilesGoToTheUsersOwnPrivateFolder) {
         Text<8> caller("GEN"), base("REL");
         Text<15> type;
         Bin4 env, conn;
-        return call("PGMS\\STDR0039.DLL", kind, caller, base, path, type, env, conn);
+        return call(routines::STDR0039, kind, caller, base, path, type, env, conn);
     };
     Text<256> path;
     EXPECT_EQ(make(path), 0);

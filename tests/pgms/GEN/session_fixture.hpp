@@ -14,6 +14,8 @@
 #include "outside/session_store.hpp"
 #include "pgms/shared/password.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/date.hpp"
@@ -81,7 +83,7 @@ protected:
         Text<21> now;
         Text<2> company;
         Text<8> unit;
-        call("PGMS\\STDR0033.DLL", now, company, unit, db->database_type, db->env_handle, db->conn_handle);
+        call(routines::STDR0033, now, company, unit, db->database_type, db->env_handle, db->conn_handle);
         today = std::string(now.view().substr(0, 8));
         // A file of this test's own: the tests run side by side, and one
         // rewriting a shared file would empty it under another's login.
@@ -114,7 +116,7 @@ protected:
         Num<1> priority;
         Text<8> p[5];
         Num<5> rc;
-        call("PGMS\\CHK\\CHK00081.DLL", op, id, name, short_name, password, renewal, selector, priority, p[0], p[1],
+        call(routines::CHK00081, op, id, name, short_name, password, renewal, selector, priority, p[0], p[1],
              p[2], p[3], p[4], rc, db->database_type, db->env_handle, db->conn_handle);
         return static_cast<int>(rc.value().to_int64());
     }
@@ -126,7 +128,7 @@ protected:
     }
 
     // The running-program table stands in: "I" returns the standard path.
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [](Args a) {
+    RecordingFake launcher{routines::STDR0038, [](Args a) {
                                if (a[0].data[0] == 'I') {
                                    const std::string id(a[2].data, 8);
                                    text_store(a[3].bytes(), "PGMS\\" + id.substr(0, 3) + "\\" + id + ".DLL");

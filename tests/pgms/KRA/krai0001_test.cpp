@@ -16,6 +16,8 @@
 
 #include "pgms/KRA/site_order_form.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/KRA.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/files/xml_writer.hpp"
@@ -37,7 +39,7 @@ using erp::testing::file_bytes;
 fs::path golden(std::string_view name) {
     return erp::testing::source_path("tests/pgms/KRA/golden/krai0001") / name;
 }
-constexpr std::string_view kDll = "PGMS\\KRA\\KRAI0001.DLL";
+constexpr std::string_view kDll = routines::KRAI0001;
 
 std::string trimmed(std::string_view s) {
     const std::size_t end = s.find_last_not_of(' ');
@@ -276,7 +278,7 @@ protected:
 
     erp::testing::TempFolder tmp;
     // The server's clock: 12 February 2025, 14.05.
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock_{routines::STDR0033, [](Args a) {
                           text_store(a[0].bytes(), "202502121405000000");
                           return 0;
                       }};
@@ -447,7 +449,7 @@ TEST_P(Krai0001Run, ARefusedOrderIsListedInThePrintFileItCameWith) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
     std::string box;
-    ScopedFake message_box("PGMS\\STDR0030.DLL", [&](Args a) {
+    ScopedFake message_box(routines::STDR0030, [&](Args a) {
         box = trimmed(a[0].str());
         return 0;
     });
@@ -523,7 +525,7 @@ TEST_P(Krai0001Run, AnOrderMissingARegisterRowIsNamedAndNotPrinted) {
     // By e-mail: order 1 left out and named, order 2 refused (its supplier
     // has no address) and listed; both lists in the print file.
     ASSERT_EQ(db->exec("DELETE FROM GRLADEST WHERE ADEST_CODIGO = '02';\n"), "");
-    ScopedFake message_box("PGMS\\STDR0030.DLL", [](Args) { return 0; });
+    ScopedFake message_box(routines::STDR0030, [](Args) { return 0; });
     Filters f;
     f.mode = "E";
     const auto r = run(f);

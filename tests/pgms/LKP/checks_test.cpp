@@ -2,19 +2,20 @@
 // reads (found, not found, hidden by an inner join), decodings, and the
 // observation readers' line areas.
 #include "pgms/LKP/reader_frame.hpp"
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view LKPR0010 = "PGMS\\LKP\\LKPR0010.DLL";
-constexpr std::string_view LKPR0016 = "PGMS\\LKP\\LKPR0016.DLL";
-constexpr std::string_view LKPR0007 = "PGMS\\LKP\\LKPR0007.DLL";
-constexpr std::string_view LKPR0032 = "PGMS\\LKP\\LKPR0032.DLL";
-constexpr std::string_view LKPR0031 = "PGMS\\LKP\\LKPR0031.DLL";
-constexpr std::string_view LKPR0008 = "PGMS\\LKP\\LKPR0008.DLL";
-constexpr std::string_view LKPR0030 = "PGMS\\LKP\\LKPR0030.DLL";
+constexpr std::string_view LKPR0010 = routines::LKPR0010;
+constexpr std::string_view LKPR0016 = routines::LKPR0016;
+constexpr std::string_view LKPR0007 = routines::LKPR0007;
+constexpr std::string_view LKPR0032 = routines::LKPR0032;
+constexpr std::string_view LKPR0031 = routines::LKPR0031;
+constexpr std::string_view LKPR0008 = routines::LKPR0008;
+constexpr std::string_view LKPR0030 = routines::LKPR0030;
 
 // ------------------------------------------------------------ decodings
 

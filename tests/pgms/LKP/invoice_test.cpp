@@ -1,13 +1,15 @@
 // Invoice-line detail (LKPR0014) and invoice totals (LKPR0013).
 #include "pgms/LKP/commission.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view LKPR0014 = "PGMS\\LKP\\LKPR0014.DLL";
-constexpr std::string_view LKPR0013 = "PGMS\\LKP\\LKPR0013.DLL";
+constexpr std::string_view LKPR0014 = routines::LKPR0014;
+constexpr std::string_view LKPR0013 = routines::LKPR0013;
 
 const char* const kLines = R"SQL(
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('ITEM-A          ', 'PARAFUSO SEXTAVADO', 'AT', 'PC  ');
@@ -216,7 +218,7 @@ TEST_P(Invoice, TotalsNotFoundAndUnknownRepresentative) {
 TEST_P(Invoice, TaxTotalsFailureIsNotLostToTheNextCode) {
     // The tax-totals routine refuses code "2" (a total too large for its
     // table); the later codes set RESULT-CODE to "00000" again.
-    RecordingFake tax_totals{"PGMS\\CHK\\CHK00117.DLL", [](Args a) {
+    RecordingFake tax_totals{routines::CHK00117, [](Args a) {
                                  std::memset(a[3].data, '0', 280);
                                  std::memcpy(a[4].data, a[0].data[0] == '2' ? "01599" : "00000", 5);
                                  return 0;

@@ -2,6 +2,7 @@
 // commodity code kept by the company and unit, in code order, paged 22 at a
 // time; LKPR0002 accepts every item and lists nothing, with the paging
 // counters at zero and the rows in their empty form.
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
@@ -27,8 +28,8 @@ class ItemReaders : public ReaderDbTest {
 protected:
     std::string fixture_sql() const override { return items_sql(); }
     void TearDown() override {
-        Registry::instance().cancel("PGMS\\LKP\\LKPR0027.DLL");
-        Registry::instance().cancel("PGMS\\LKP\\LKPR0002.DLL");
+        Registry::instance().cancel(routines::LKPR0027);
+        Registry::instance().cancel(routines::LKPR0002);
         ReaderDbTest::TearDown();
     }
 };
@@ -41,19 +42,19 @@ std::string row_block(int n) {
 TEST_P(ItemReaders, CommodityItemsOfTheUnitInCodeOrderPaged) {
     ReaderCall c{18, 10, 80, 15, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3212, 9, 9, 9, 15};
     c.op("INICIALIZA").set(2, "COMM-9");
-    c.run("PGMS\\LKP\\LKPR0027.DLL", database());
+    c.run(routines::LKPR0027, database());
     EXPECT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(15), std::string(3212, '#')) << "no rows at start";
 
     c.op("CARREGA-GRUPO").set(16, "000000000");
-    c.run("PGMS\\LKP\\LKPR0027.DLL", database());
+    c.run(routines::LKPR0027, database());
     EXPECT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(16) + c.p(17) + c.p(18), "000000022000000025000000022");
     EXPECT_EQ(c.p(15).substr(0, 146), row_block(1) + std::string(70, ' '));
     EXPECT_EQ(c.p(15).substr(21 * 146, 76), row_block(22));
 
     c.op("MONTA-GRUPO").set(16, "000000025");
-    c.run("PGMS\\LKP\\LKPR0027.DLL", database());
+    c.run(routines::LKPR0027, database());
     EXPECT_EQ(c.p(15).substr(0, 76), row_block(4));
     EXPECT_EQ(c.p(15).substr(21 * 146, 76), row_block(25));
     EXPECT_EQ(reported(), 0u);
@@ -62,7 +63,7 @@ TEST_P(ItemReaders, CommodityItemsOfTheUnitInCodeOrderPaged) {
 TEST_P(ItemReaders, ACommodityWithoutItemsListsNothing) {
     ReaderCall c{18, 10, 80, 15, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3212, 9, 9, 9, 15};
     c.op("CARREGA-GRUPO").set(2, "COMM-7").set(16, "000000000");
-    c.run("PGMS\\LKP\\LKPR0027.DLL", database());
+    c.run(routines::LKPR0027, database());
     EXPECT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(16) + c.p(17) + c.p(18), std::string(27, '0'));
     EXPECT_EQ(c.p(15), std::string(3212, ' '));
@@ -71,10 +72,10 @@ TEST_P(ItemReaders, ACommodityWithoutItemsListsNothing) {
 TEST_P(ItemReaders, RevisionsAcceptEveryItemAndListNothing) {
     ReaderCall c{18, 16, 55, 1, 2, 4, 1, 1, 3410, 9, 9, 9};
     c.op("INICIALIZA").set(2, "QUALQUER");
-    c.run("PGMS\\LKP\\LKPR0002.DLL", database());
+    c.run(routines::LKPR0002, database());
     EXPECT_EQ(c.result(), "00000");
     c.op("CARREGA-GRUPO").set(7, "T").set(8, "1").set(10, "000000000");
-    c.run("PGMS\\LKP\\LKPR0002.DLL", database());
+    c.run(routines::LKPR0002, database());
     EXPECT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(10) + c.p(11) + c.p(12), std::string(27, '0'));
     const std::string empty = std::string(4, ' ') + std::string(8, '0') + std::string(10, ' ') + std::string(8, '0') +

@@ -1,14 +1,15 @@
 // Item sales data (LKPR0020), item-supplier quotations (LKPR0019) and the
 // import-guide detail (LKPR0004).
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view LKPR0020 = "PGMS\\LKP\\LKPR0020.DLL";
-constexpr std::string_view LKPR0019 = "PGMS\\LKP\\LKPR0019.DLL";
-constexpr std::string_view LKPR0004 = "PGMS\\LKP\\LKPR0004.DLL";
+constexpr std::string_view LKPR0020 = routines::LKPR0020;
+constexpr std::string_view LKPR0019 = routines::LKPR0019;
+constexpr std::string_view LKPR0004 = routines::LKPR0004;
 
 const char* const kItems = R"SQL(
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('ITEM-A          ', 'PARAFUSO SEXTAVADO', 'AT', 'PC  ');

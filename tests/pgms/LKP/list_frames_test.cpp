@@ -5,13 +5,15 @@
 #include <map>
 #include <utility>
 
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view LKPR0018 = "PGMS\\LKP\\LKPR0018.DLL";
-constexpr std::string_view LKPR0005 = "PGMS\\LKP\\LKPR0005.DLL";
+constexpr std::string_view LKPR0018 = routines::LKPR0018;
+constexpr std::string_view LKPR0005 = routines::LKPR0005;
 
 // Activity code n: three capital letters, in the same order as n on every
 // database.
@@ -190,7 +192,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(ListFrame);
 class RecordingStore {
 public:
     RecordingStore()
-        : fake_("PGMS\\STDR0040.DLL", [this](Args a) {
+        : fake_(routines::STDR0040, [this](Args a) {
               const char op = a[0].data[0];
               std::int32_t n;
               std::memcpy(&n, a[4].data, 4);

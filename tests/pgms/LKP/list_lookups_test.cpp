@@ -2,6 +2,7 @@
 // outputs left as passed, digits keys, the rows in words of the fiscal
 // classification, activity and import declaration lists, the cost-currency
 // slot of the stock transactions, and a running balance that does not fit.
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
@@ -139,7 +140,7 @@ TEST_P(ListLookups, StartStepCodesLeaveOutputsAsPassed) {
     // What the found ones wrote.
     ReaderCall c(kLkpr0028);
     c.op("INICIALIZA").set(2, "PRENSA01");
-    c.run("PGMS\\LKP\\LKPR0028.DLL", database());
+    c.run(routines::LKPR0028, database());
     EXPECT_EQ(c.p(3), pad("PRENSA HIDRAULICA", 20));
 }
 
@@ -149,7 +150,7 @@ TEST_P(ListLookups, StartStepCodesLeaveOutputsAsPassed) {
 TEST_P(ListLookups, FiscalClassificationsInWords) {
     ReaderCall c{18, 15, 40, 3080, 9, 9, 9};
     c.op("CARREGA-GRUPO").set(2, "").set(3, "").set(5, "000000000");
-    c.run("PGMS\\LKP\\LKPR0017.DLL", database());
+    c.run(routines::LKPR0017, database());
     ASSERT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(6), "000000003");
     const std::string first = row(c.p(4), 140, 1);
@@ -177,7 +178,7 @@ TEST_P(ListLookups, FiscalClassificationsInWords) {
                    {"0%", "%VINOS%", "000000001"}};
     for (const auto& f : filters) {
         c.set(2, f.code).set(3, f.description).set(5, "000000000");
-        c.run("PGMS\\LKP\\LKPR0017.DLL", database());
+        c.run(routines::LKPR0017, database());
         EXPECT_EQ(c.p(6), f.count) << f.code << "|" << f.description;
     }
     EXPECT_EQ(reported(), 0u);
@@ -186,7 +187,7 @@ TEST_P(ListLookups, FiscalClassificationsInWords) {
 TEST_P(ListLookups, ActivitiesInWords) {
     ReaderCall c{18, 1, 1, 1, 80, 3146, 9, 9, 9};
     c.op("CARREGA-GRUPO").set(2, "T").set(3, "T").set(4, "T").set(5, "").set(7, "000000000");
-    c.run("PGMS\\LKP\\LKPR0018.DLL", database());
+    c.run(routines::LKPR0018, database());
     ASSERT_EQ(c.p(8), "000000003");
     // From the status on: status, its words, order flag, item flag (each
     // with words), abbreviation, last-activity flag, accounting flag, stop
@@ -202,10 +203,10 @@ TEST_P(ListLookups, ActivitiesInWords) {
 
     // The item filter "S" and the description compared at full width.
     c.set(3, "S").set(7, "000000000");
-    c.run("PGMS\\LKP\\LKPR0018.DLL", database());
+    c.run(routines::LKPR0018, database());
     EXPECT_EQ(c.p(8), "000000001");
     c.set(3, "T").set(5, "PARADA").set(7, "000000000");
-    c.run("PGMS\\LKP\\LKPR0018.DLL", database());
+    c.run(routines::LKPR0018, database());
     EXPECT_EQ(c.p(8), "000000001");
     EXPECT_EQ(row(c.p(6), 143, 1).substr(0, 3), "A02");
 }
@@ -213,7 +214,7 @@ TEST_P(ListLookups, ActivitiesInWords) {
 TEST_P(ListLookups, ImportDeclarationTypes) {
     ReaderCall c(kLkpr0024);
     c.op("CARREGA-GRUPO").set(2, "S").set(3, "0000000123").set(4, "01").set(27, "000000000");
-    c.run("PGMS\\LKP\\LKPR0024.DLL", database());
+    c.run(routines::LKPR0024, database());
     ASSERT_EQ(c.result(), "00000");
     ASSERT_EQ(c.p(28), "000000004");
     const char* texts[] = {"1PROPRIA  ", "2ORDEM    ", "3ENCOMENDA", "4         "};
@@ -234,7 +235,7 @@ TEST_P(ListLookups, CostCurrencySlot) {
         ReaderCall c(kLkpr0001);
         c.op("CARREGA-GRUPO").set(2, "ITEM-A").set(7, "00000000").set(8, "").set(9, "")
             .set(10, "").set(11, currency).set(15, "000000000");
-        c.run("PGMS\\LKP\\LKPR0001.DLL", database());
+        c.run(routines::LKPR0001, database());
         ASSERT_EQ(c.p(16), "000000001") << currency;
         const std::string g = row(c.p(14), 233, 1);
         EXPECT_EQ(g.substr(157, 36), "000000000111000000002250000000030000")
@@ -244,7 +245,7 @@ TEST_P(ListLookups, CostCurrencySlot) {
 
         // The opening value takes the same slot.
         c.set(7, "02012024").set(15, "000000000");
-        c.run("PGMS\\LKP\\LKPR0001.DLL", database());
+        c.run(routines::LKPR0001, database());
         EXPECT_EQ(c.p(13), chosen) << currency << ": opening value";
     }
 }
@@ -255,7 +256,7 @@ TEST_P(ListLookups, RunningBalanceThatDoesNotFitStopsTheLoad) {
     ReaderCall c(kLkpr0001);
     c.op("CARREGA-GRUPO").set(2, "ITEM-BIG").set(7, "00000000").set(8, "").set(9, "")
         .set(10, "").set(11, "3").set(15, "000000000");
-    c.run("PGMS\\LKP\\LKPR0001.DLL", database());
+    c.run(routines::LKPR0001, database());
     EXPECT_EQ(c.result(), "01599");
     EXPECT_EQ(c.p(15) + c.p(16) + c.p(17), "000000001000000001000000001");
     EXPECT_EQ(row(c.p(14), 233, 1).substr(133, 11), "60000000000");
@@ -290,7 +291,7 @@ TEST_P(ListLookups, NaturesOfOperationShownInOneFormAndFiltered) {
         SCOPED_TRACE(k.filter);
         ReaderCall c(widths);
         c.op("CARREGA-GRUPO").set(2, k.filter).set(4, "000000000");
-        c.run("PGMS\\LKP\\LKPR0105.DLL", database());
+        c.run(routines::LKPR0105, database());
         ASSERT_EQ(c.result(), "00000");
         EXPECT_EQ(c.p(5), std::string(8, '0') + std::to_string(k.rows.size()));
         for (std::size_t i = 0; i < k.rows.size(); ++i) EXPECT_EQ(row(c.p(3), 71, i + 1), k.rows[i]) << i;

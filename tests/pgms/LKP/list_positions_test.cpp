@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
@@ -120,7 +122,7 @@ TEST_P(ListPositions, PositionSourceSelectors) {
     };
     for (const auto& k : cases) {
         auto c = position("ITEM-P", k.selector);
-        c.run("PGMS\\LKP\\LKPR0015.DLL", database());
+        c.run(routines::LKPR0015, database());
         EXPECT_EQ(c.result(), "00000") << k.selector;
         EXPECT_EQ(c.p(14), "00000100000") << k.selector;
         ASSERT_EQ(c.p(19), k.count) << k.selector;
@@ -165,11 +167,11 @@ TEST_P(ListPositions, PositionDateLimit) {
                       "");
         }
         auto c = position("ITEM-L", "F");
-        c.run("PGMS\\LKP\\LKPR0015.DLL", database());
+        c.run(routines::LKPR0015, database());
         EXPECT_EQ(c.result(), k.result) << k.days;
         EXPECT_EQ(c.p(18) + c.p(19) + c.p(20), "000000022000005000000000022") << k.days;
         c.op("MONTA-GRUPO").set(18, "000005000");
-        c.run("PGMS\\LKP\\LKPR0015.DLL", database());
+        c.run(routines::LKPR0015, database());
         EXPECT_EQ(c.p(18), "000005000");
         EXPECT_EQ(field(c.p(17), 139, 22, 0, 8), "08092013") << k.days;
         EXPECT_EQ(field(c.p(17), 139, 22, 125, 14),
@@ -183,7 +185,7 @@ TEST_P(ListPositions, PositionDateLimit) {
 // 01599; the rows before are kept and shown.
 TEST_P(ListPositions, BalancesThatDoNotFitStopTheLoad) {
     auto p = position("ITEM-Q", "F");
-    p.run("PGMS\\LKP\\LKPR0015.DLL", database());
+    p.run(routines::LKPR0015, database());
     EXPECT_EQ(p.result(), "01599");
     EXPECT_EQ(p.p(18) + p.p(19) + p.p(20), "000000001000000001000000001");
     EXPECT_EQ(field(p.p(17), 139, 1, 0, 8), "01032024");
@@ -191,7 +193,7 @@ TEST_P(ListPositions, BalancesThatDoNotFitStopTheLoad) {
     EXPECT_EQ(field(p.p(17), 139, 2, 0, 8), "00000000") << "no second row";
 
     auto a = allocations("ITEM-D", "T");
-    a.run("PGMS\\LKP\\LKPR0006.DLL", database());
+    a.run(routines::LKPR0006, database());
     EXPECT_EQ(a.result(), "01599");
     EXPECT_EQ(a.p(14) + a.p(15) + a.p(16), "000000001000000001000000001");
     EXPECT_EQ(field(a.p(13), 212, 1, 198, 14), "-59999900,000 ");
@@ -199,7 +201,7 @@ TEST_P(ListPositions, BalancesThatDoNotFitStopTheLoad) {
 
     // A load that fits afterwards answers 00000 again.
     auto ok = allocations("ITEM-C", "T");
-    ok.run("PGMS\\LKP\\LKPR0006.DLL", database());
+    ok.run(routines::LKPR0006, database());
     EXPECT_EQ(ok.result(), "00000");
     EXPECT_EQ(reported(), 0u);
 }
@@ -218,7 +220,7 @@ TEST_P(ListPositions, AllocationStatus) {
     };
     for (const auto& k : cases) {
         auto c = allocations("ITEM-C", k.status);
-        c.run("PGMS\\LKP\\LKPR0006.DLL", database());
+        c.run(routines::LKPR0006, database());
         EXPECT_EQ(c.result(), "00000") << k.status;
         ASSERT_EQ(c.p(15), "00000000" + std::to_string(k.orders.size())) << k.status;
         for (std::size_t g = 1; g <= k.orders.size(); ++g) {
@@ -232,20 +234,20 @@ TEST_P(ListPositions, AllocationStatus) {
 // stock is what it left in its quantity argument, zero when it left it.
 TEST_P(ListPositions, StockRoutineCodeIsReset) {
     for (const bool writes : {true, false}) {
-        RecordingFake stock{"PGMS\\CHK\\CHK00085.DLL", [writes](Args a) {
+        RecordingFake stock{routines::CHK00085, [writes](Args a) {
                                 if (writes) std::memcpy(a[6].data, "00000000777", 11);
                                 std::memcpy(a[10].data, "00005", 5);
                                 return 1;
                             }};
         auto p = position("ITEM-P", "F");
-        p.run("PGMS\\LKP\\LKPR0015.DLL", database());
+        p.run(routines::LKPR0015, database());
         EXPECT_EQ(p.result(), "00000") << writes;
         EXPECT_EQ(p.p(14), writes ? "00000000777" : "00000000000");
         EXPECT_EQ(p.p(19), "000000001");
         EXPECT_EQ(field(p.p(17), 139, 1, 125, 14), writes ? "-9,223        " : "-10,000       ");
 
         auto a = allocations("ITEM-C", "F");
-        a.run("PGMS\\LKP\\LKPR0006.DLL", database());
+        a.run(routines::LKPR0006, database());
         EXPECT_EQ(a.result(), "00000") << writes;
         EXPECT_EQ(a.p(7), writes ? "00000000777" : "00000000000");
         EXPECT_EQ(a.p(15), "000000001");

@@ -3,6 +3,7 @@
 // the import guides of LKPR0021.
 #include <cstring>
 
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {
@@ -52,7 +53,7 @@ protected:
         ReaderDbTest::SetUp();
     }
     void TearDown() override {
-        Registry::instance().cancel("PGMS\\LKP\\LKPR0021.DLL");
+        Registry::instance().cancel(routines::LKPR0021);
         ReaderDbTest::TearDown();
     }
     std::string fixture_sql() const override { return kLists; }
@@ -67,7 +68,7 @@ TEST_P(ListReaders, StockTransactionsRunningBalances) {
     ReaderCall c{18, 16, 55, 1, 2, 4, 8, 10, 15, 15, 1, 11, 12, 5126, 9, 9, 9};
     c.op("CARREGA-GRUPO").set(2, "ITEM-A").set(7, "01022024").set(8, "").set(9, "").set(10, "")
         .set(11, "3").set(15, "000000000");
-    c.run("PGMS\\LKP\\LKPR0001.DLL", database());
+    c.run(routines::LKPR0001, database());
     EXPECT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(12), "00000010000") << "opening quantity before the date";
     EXPECT_EQ(c.p(16), "000000003");
@@ -86,7 +87,7 @@ TEST_P(ListReaders, AllocationsPendingAndBalance) {
     ReaderCall c{18, 16, 55, 1, 2, 4, 11, 15, 8, 8, 1, 1, 4664, 9, 9, 9, 15};
     c.op("CARREGA-GRUPO").set(2, "ITEM-B").set(8, "").set(9, "00000000").set(10, "00000000")
         .set(11, "T").set(12, "N").set(14, "000000000").set(17, "USUARIO");
-    c.run("PGMS\\LKP\\LKPR0006.DLL", database());
+    c.run(routines::LKPR0006, database());
     EXPECT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(7), "00000100000");
     const char* pending[] = {"00000008250", "00000002000", "00000007125"};
@@ -104,7 +105,7 @@ TEST_P(ListReaders, PositionMergesByDateWithItsBalance) {
     ReaderCall c{18, 16, 55, 4, 1, 2, 11, 11, 11, 11, 4, 4, 4, 11, 1, 1, 3058, 9, 9, 9, 15};
     c.op("CARREGA-GRUPO").set(2, "ITEM-B").set(15, "E").set(16, "T").set(18, "000000000")
         .set(21, "USUARIO");
-    c.run("PGMS\\LKP\\LKPR0015.DLL", database());
+    c.run(routines::LKPR0015, database());
     EXPECT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(14), "00000100000");
     EXPECT_EQ(c.p(19), "000000002");
@@ -132,7 +133,7 @@ TEST_P(ListReaders, ImportGuidesThroughTheCursor) {
     v.emplace_back(database().conn_handle, 4);
     std::vector<ArgView> views;
     for (std::string& s : v) views.push_back(ArgView{s.data(), s.size()});
-    Registry::instance().call("PGMS\\LKP\\LKPR0021.DLL", Args(views.data(), views.size()));
+    Registry::instance().call(routines::LKPR0021, Args(views.data(), views.size()));
     EXPECT_EQ(v[6] + v[7] + v[8], "000000002000000002000000002");
     EXPECT_EQ(v[5].substr(0, 79),
               "GUIA-1         05092023000000000000000000000000          000000123456          ")
@@ -143,7 +144,7 @@ TEST_P(ListReaders, ImportGuidesThroughTheCursor) {
                                         std::string(10, ' ') + std::string(12, '0') +
                                         std::string(10, ' '));
     std::memcpy(v[0].data(), pad("FECHAR-STMT", 18).data(), 18);  // the views stay valid
-    Registry::instance().call("PGMS\\LKP\\LKPR0021.DLL", Args(views.data(), views.size()));
+    Registry::instance().call(routines::LKPR0021, Args(views.data(), views.size()));
     EXPECT_EQ(reported(), 0u);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
@@ -41,7 +43,7 @@ INSERT INTO ADMANRRF VALUES ('01', 'UNID01  ', '0000000501', 'N', '0000000501', 
 class ListReferences : public ReaderDbTest {
 protected:
     void SetUp() override {
-        Registry::instance().cancel("PGMS\\LKP\\LKPR0033.DLL");
+        Registry::instance().cancel(routines::LKPR0033);
         ReaderDbTest::SetUp();
     }
     std::string fixture_sql() const override { return erp::lkp::testing::fixture_sql() + references(); }
@@ -51,7 +53,7 @@ std::string row(const std::string& area, std::size_t g) { return area.substr((g 
 
 TEST_P(ListReferences, KindOrderAndTaxIdTextOnlyForNewRows) {
     int calls = 0;
-    RecordingFake tax_id{"PGMS\\STDR0011.DLL", [&calls](Args a) {
+    RecordingFake tax_id{routines::STDR0011, [&calls](Args a) {
                              char text[19];
                              std::snprintf(text, sizeof text, "TEXTO %-12d", ++calls);
                              std::memcpy(a[3].data, text, 18);
@@ -59,7 +61,7 @@ TEST_P(ListReferences, KindOrderAndTaxIdTextOnlyForNewRows) {
                          }};
     ReaderCall c{18, 10, 1, 5, 3, 3, 10, 15, 11, 1, 20, 3212, 9, 9, 9};
     c.op("CARREGA-GRUPO").set(2, "0000000501").set(13, "000000000");
-    c.run("PGMS\\LKP\\LKPR0033.DLL", database());
+    c.run(routines::LKPR0033, database());
     ASSERT_EQ(c.result(), "00000");
     EXPECT_EQ(c.p(13) + c.p(14) + c.p(15), "000000022000000025000000022");
     EXPECT_EQ(row(c.p(12), 1).substr(0, 37),
@@ -82,7 +84,7 @@ TEST_P(ListReferences, KindOrderAndTaxIdTextOnlyForNewRows) {
 
     // One row on: one call, the shifted rows keep their texts.
     c.op("MONTA-GRUPO").set(13, "000000023");
-    c.run("PGMS\\LKP\\LKPR0033.DLL", database());
+    c.run(routines::LKPR0033, database());
     EXPECT_EQ(tax_id.calls().size(), 23u);
     EXPECT_EQ(row(c.p(12), 1).substr(0, 1) + row(c.p(12), 1).substr(108, 18), "NTEXTO 2           ");
     EXPECT_EQ(row(c.p(12), 21).substr(108, 18), "TEXTO 22          ");
@@ -91,10 +93,10 @@ TEST_P(ListReferences, KindOrderAndTaxIdTextOnlyForNewRows) {
 
     // Two rows on, then one back: a call for each row brought in.
     c.set(13, "000000025");
-    c.run("PGMS\\LKP\\LKPR0033.DLL", database());
+    c.run(routines::LKPR0033, database());
     EXPECT_EQ(tax_id.calls().size(), 25u);
     c.set(13, "000000024");
-    c.run("PGMS\\LKP\\LKPR0033.DLL", database());
+    c.run(routines::LKPR0033, database());
     EXPECT_EQ(tax_id.calls().size(), 26u);
     EXPECT_EQ(row(c.p(12), 1).substr(0, 11) + row(c.p(12), 1).substr(108, 18),
               "S0000000901TEXTO 26          ");

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/support/testdb.hpp"
@@ -82,7 +83,7 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        errors_ = std::make_unique<RecordingFake>("PGMS\\STDR0015.DLL", [](Args) { return 1; });
+        errors_ = std::make_unique<RecordingFake>(routines::STDR0015, [](Args) { return 1; });
     }
     void TearDown() override {
         errors_.reset();

@@ -1,5 +1,7 @@
 // Sales-order header (LKPR0009) and sales order with its simulated invoice
 // (LKPR0012).
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
@@ -8,8 +10,8 @@
 namespace erp::lkp::testing {
 namespace {
 
-constexpr std::string_view LKPR0009 = "PGMS\\LKP\\LKPR0009.DLL";
-constexpr std::string_view LKPR0012 = "PGMS\\LKP\\LKPR0012.DLL";
+constexpr std::string_view LKPR0009 = routines::LKPR0009;
+constexpr std::string_view LKPR0012 = routines::LKPR0012;
 
 std::string order(std::string_view number, std::string_view type, std::string_view customer,
                   std::string_view destination, std::string_view channel) {
@@ -181,7 +183,7 @@ TEST_P(Sales, SalesOrderStart) {
 class LineBuilder {
 public:
     LineBuilder()
-        : fake_("PGMS\\CHK\\CHK00180.DLL", [](Args a) {
+        : fake_(routines::CHK00180, [](Args a) {
               if (a[0].data[0] != 'C') return 0;
               const auto value = [](const ArgView& f, int d) { return display_value(f.bytes(), d, false); };
               const auto store = [](const ArgView& f, const Decimal& v) { display_store(f.bytes(), 2, false, v); };

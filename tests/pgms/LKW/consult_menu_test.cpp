@@ -15,6 +15,8 @@
 #include "pgms/LKP/LKPW0010.hpp"
 #include "pgms/LKP/LKPW0011.hpp"
 #include "pgms/LKP/LKPW0016.hpp"
+#include "routines/CBX.hpp"
+#include "routines/LKP.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKW/window_test.hpp"
 #include "tests/support/testdb.hpp"
@@ -73,7 +75,7 @@ protected:
     void TearDown() override {
         for (std::string_view p : {kInvoiceMenuPath, kNoteMenuPath, kCommodityMenuPath, kResourceMenuPath}) cancel(p);
         for (const char* f : {"CBXP0022", "CBXP0023", "CBXP0024", "CBXP0029"}) cancel(program_path("CBX", f));
-        cancel("PGMS\\LKP\\LKPW0050.DLL");
+        cancel(routines::LKPW0050);
         DbTest::TearDown();
     }
     void run(std::string_view path) { call(path, area, db->env_handle, db->conn_handle); }
@@ -269,7 +271,7 @@ TEST_P(ConsultMenuTest, TheLookupOfTheKeyGetsItAndHandsItBack) {
         .step(' ', "", {closing(kMode)});
     run(kCommodityMenuPath);
     EXPECT_EQ(fe.screen_at(4).data.substr(offsetof(CommodityConsultMenu, commodity), 10), "8482.10   ");
-    EXPECT_TRUE(Registry::instance().loaded("PGMS\\LKP\\LKPW0050.DLL"));
+    EXPECT_TRUE(Registry::instance().loaded(routines::LKPW0050));
     EXPECT_EQ(launcher.ops(), "I:LKPW0100 E I:LKPW0050 E E ");  // the stand-in's own "E", then the menu's
 }
 
@@ -277,7 +279,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(ConsultMenuTest);
 
 // ---- without a database: a list filler of the test's own.
 
-constexpr const char* kResourceFiller = "PGMS\\CBX\\CBXP0029.DLL";
+constexpr const char* kResourceFiller = routines::CBXP0029;
 
 class ConsultPriorityTest : public ::testing::Test {
 protected:
@@ -355,7 +357,7 @@ TEST_F(ConsultPriorityTest, AnEmptyListEndsTheWindowWithMessage33) {
 // operation alone, the others' the form with help number 2286.
 TEST_F(ConsultPriorityTest, TheWaitIndicatorFormsAndTheRefill) {
     RecordingFake wait{std::string(frame::kWaitIndicator)};
-    RecordingFake commodities{"PGMS\\CBX\\CBXP0024.DLL", [](Args a) {
+    RecordingFake commodities{routines::CBXP0024, [](Args a) {
                                   text_store(a[6].bytes(), "01");
                                   return 0;
                               }};

@@ -11,6 +11,7 @@
 
 #include "pgms/LKP/LKPW0021.hpp"
 #include "pgms/LKP/LKPW0022.hpp"
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKW/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -21,9 +22,9 @@ using G = GuideListWindow;
 using L = InterfaceListWindow;
 using N = InterfaceLinesWindow;
 
-constexpr const char* kGuideReader = "PGMS\\LKP\\LKPR0021.DLL";
-constexpr const char* kListReader = "PGMS\\LKP\\LKPR0022.DLL";
-constexpr const char* kLinesReader = "PGMS\\LKP\\LKPR0023.DLL";
+constexpr const char* kGuideReader = routines::LKPR0021;
+constexpr const char* kListReader = routines::LKPR0022;
+constexpr const char* kLinesReader = routines::LKPR0023;
 
 std::string window_path(std::string_view id) { return "PGMS\\LKP\\" + std::string(id) + ".DLL"; }
 std::string op_of(const RecordedCall& c) { return c.args[0].substr(0, c.args[0].find_last_not_of(' ') + 1); }

@@ -15,6 +15,7 @@
 #include "pgms/LKP/LKPW0009.hpp"
 #include "pgms/LKP/LKPW0012.hpp"
 #include "pgms/LKP/LKPW0019.hpp"
+#include "routines/CHK.hpp"
 #include "tests/pgms/LKW/window_test.hpp"
 
 namespace erp::lkp::testing {
@@ -116,7 +117,7 @@ TEST_F(DetailKindTest, OrderInvoiceSupportRoutinesRunInOrderWhileZero) {
         Routine r060("CHK00060", 1, order, answer("CHK00060"));
         Routine r158("CHK00158", 1, order, answer("CHK00158"));
         Routine r241("CHK00241", 1, order, answer("CHK00241"));
-        RecordingFake r144{"PGMS\\CHK\\CHK00144.DLL", [&](Args a) {
+        RecordingFake r144{routines::CHK00144, [&](Args a) {
                                order += "CHK00144 ";
                                text_store(a[8].bytes(), "RS");
                                text_store(a[9].bytes(), "ZZ");
@@ -142,7 +143,7 @@ TEST_F(DetailKindTest, OrderInvoiceSupportRoutinesRunInOrderWhileZero) {
 TEST_F(DetailKindTest, OrderInvoiceReaderGetsTheSettingsAndTheUserOnEveryCall) {
     using I = OrderInvoiceWindow;
     Routine r060("CHK00060", 1, order), r158("CHK00158", 1, order), r241("CHK00241", 1, order);
-    RecordingFake r144{"PGMS\\CHK\\CHK00144.DLL", [&](Args a) {
+    RecordingFake r144{routines::CHK00144, [&](Args a) {
                            text_store(a[8].bytes(), "RS");
                            text_store(a[10].bytes(), "00000");
                            return 0;
@@ -218,7 +219,7 @@ TEST_F(DetailKindTest, ItemDataTakesTheStockSettingsEvenAfterARefusal) {
 TEST_F(DetailKindTest, ImportGuideBlanksTheNamesAndWaitsWithTheOperationAlone) {
     using G = ImportGuideWindow;
     std::string names_in;
-    RecordingFake names{"PGMS\\CHK\\CHK00136.DLL", [&](Args a) {
+    RecordingFake names{routines::CHK00136, [&](Args a) {
                             names_in = a[0].str();
                             std::memcpy(a[0].data, "FRETE     ", 10);
                             text_store(a[1].bytes(), "00000");
@@ -266,7 +267,7 @@ TEST_F(DetailKindTest, ARefusingRoutineKeepsTheReaderFromBeingCalled) {
 TEST_F(DetailKindTest, QuotationTableStartsAsZerosAndBlanks) {
     using Q = QuotationWindow;
     std::string table_in;
-    RecordingFake columns{"PGMS\\CHK\\CHK00029.DLL", [&](Args a) {
+    RecordingFake columns{routines::CHK00029, [&](Args a) {
                               table_in = a[0].str();
                               std::memcpy(a[0].data + 19, "02SEGURO         SN", 19);
                               text_store(a[1].bytes(), "00000");

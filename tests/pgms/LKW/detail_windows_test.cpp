@@ -18,6 +18,9 @@
 #include "pgms/LKP/LKPW0019.hpp"
 #include "pgms/LKP/LKPW0020.hpp"
 #include "pgms/LKP/LKPW0032.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKW/window_test.hpp"
 #include "tests/support/testdb.hpp"
@@ -78,10 +81,10 @@ protected:
         area = caller_area(std::string_view(db->database_type, 15));
     }
     void TearDown() override {
-        for (const char* p : {"PGMS\\LKP\\LKPW0003.DLL", "PGMS\\LKP\\LKPW0004.DLL", "PGMS\\LKP\\LKPW0008.DLL",
-                              "PGMS\\LKP\\LKPW0030.DLL", "PGMS\\LKP\\LKPW0009.DLL", "PGMS\\LKP\\LKPW0012.DLL",
-                              "PGMS\\LKP\\LKPW0019.DLL", "PGMS\\LKP\\LKPW0020.DLL", "PGMS\\LKP\\LKPW0031.DLL",
-                              "PGMS\\LKP\\LKPW0032.DLL", "PGMS\\LKP\\LKPR0019.DLL", "PGMS\\LKP\\LKPR0004.DLL"})
+        for (const char* p : {routines::LKPW0003, routines::LKPW0004, routines::LKPW0008,
+                              routines::LKPW0030, routines::LKPW0009, routines::LKPW0012,
+                              routines::LKPW0019, routines::LKPW0020, routines::LKPW0031,
+                              routines::LKPW0032, routines::LKPR0019, routines::LKPR0004})
             cancel(p);
         DbTest::TearDown();
     }
@@ -100,7 +103,7 @@ protected:
     Launcher launcher;
     RecordingFake locks{std::string(frame::kLockRelease)};
     // The installation's own company: its state first.
-    RecordingFake own_company{"PGMS\\CHK\\CHK00144.DLL", [](Args a) {
+    RecordingFake own_company{routines::CHK00144, [](Args a) {
                                   if (a[0].data[0] == 'L') {
                                       text_store(a[8].bytes(), "SP");
                                       text_store(a[9].bytes(), "XX");
@@ -121,29 +124,29 @@ TEST_P(DetailWindowsTest, AKeyNotOnFileOrBlankEndsWithTheReadersMessageInABox) {
     };
     const std::string blank(196, ' ');
     const Case cases[] = {
-        {"PGMS\\LKP\\LKPW0032.DLL", " ", "S0000000999", "Nota Fiscal não Cadastrada"},
-        {"PGMS\\LKP\\LKPW0032.DLL", " ", blank, "Nota Fiscal não Cadastrada"},
-        {"PGMS\\LKP\\LKPW0031.DLL", " ", "S0000000999", "Nota Fiscal não Cadastrada"},
-        {"PGMS\\LKP\\LKPW0008.DLL", "1", "0000000999", "Nota de Recebimento de Material não Cadastrada"},
-        {"PGMS\\LKP\\LKPW0008.DLL", "1", blank, "Nota de Recebimento de Material não Cadastrada"},
-        {"PGMS\\LKP\\LKPW0030.DLL", "1", blank, "Nota de Recebimento de Material não Cadastrada"},
-        {"PGMS\\LKP\\LKPW0009.DLL", "1", " 0000000999", "Registro não cadastrado"},
-        {"PGMS\\LKP\\LKPW0009.DLL", "1", blank, "Registro não cadastrado"},
-        {"PGMS\\LKP\\LKPW0012.DLL", "1", " 0000000999", "Pedido não cadastrado"},
-        {"PGMS\\LKP\\LKPW0012.DLL", "1", blank, "Pedido não cadastrado"},
-        {"PGMS\\LKP\\LKPW0012.DLL", "1", " 0000000903", "Empresa sem dados de Faturamento"},
-        {"PGMS\\LKP\\LKPW0020.DLL", " ", " ITEM-X", "Código de Item não cadastrado"},
-        {"PGMS\\LKP\\LKPW0020.DLL", " ", blank, "Código de Item não cadastrado"},
-        {"PGMS\\LKP\\LKPW0020.DLL", " ", " ITEM-N", "Código de Item sem Dados de Faturamento"},
-        {"PGMS\\LKP\\LKPW0003.DLL", "2", " ITEM-X", "Código de Item não cadastrado"},
-        {"PGMS\\LKP\\LKPW0003.DLL", "2", blank, "Código de Item não cadastrado"},
-        {"PGMS\\LKP\\LKPW0019.DLL", "1", "ITEM-X          F0000231012024", "Código de Item não cadastrado"},
-        {"PGMS\\LKP\\LKPW0019.DLL", "1", "ITEM-A          F0009931012024", "Empresa inexistente no cadastro"},
-        {"PGMS\\LKP\\LKPW0019.DLL", "1", "ITEM-A          F0000201012024", "Registro não cadastrado"},
-        {"PGMS\\LKP\\LKPW0019.DLL", "1", blank, "Código de Item não cadastrado"},
-        {"PGMS\\LKP\\LKPW0004.DLL", "I", "0000000042" + std::string(24, ' ') + "01" + std::string(79, ' ') + "03GUIA-9",
+        {routines::LKPW0032, " ", "S0000000999", "Nota Fiscal não Cadastrada"},
+        {routines::LKPW0032, " ", blank, "Nota Fiscal não Cadastrada"},
+        {routines::LKPW0031, " ", "S0000000999", "Nota Fiscal não Cadastrada"},
+        {routines::LKPW0008, "1", "0000000999", "Nota de Recebimento de Material não Cadastrada"},
+        {routines::LKPW0008, "1", blank, "Nota de Recebimento de Material não Cadastrada"},
+        {routines::LKPW0030, "1", blank, "Nota de Recebimento de Material não Cadastrada"},
+        {routines::LKPW0009, "1", " 0000000999", "Registro não cadastrado"},
+        {routines::LKPW0009, "1", blank, "Registro não cadastrado"},
+        {routines::LKPW0012, "1", " 0000000999", "Pedido não cadastrado"},
+        {routines::LKPW0012, "1", blank, "Pedido não cadastrado"},
+        {routines::LKPW0012, "1", " 0000000903", "Empresa sem dados de Faturamento"},
+        {routines::LKPW0020, " ", " ITEM-X", "Código de Item não cadastrado"},
+        {routines::LKPW0020, " ", blank, "Código de Item não cadastrado"},
+        {routines::LKPW0020, " ", " ITEM-N", "Código de Item sem Dados de Faturamento"},
+        {routines::LKPW0003, "2", " ITEM-X", "Código de Item não cadastrado"},
+        {routines::LKPW0003, "2", blank, "Código de Item não cadastrado"},
+        {routines::LKPW0019, "1", "ITEM-X          F0000231012024", "Código de Item não cadastrado"},
+        {routines::LKPW0019, "1", "ITEM-A          F0009931012024", "Empresa inexistente no cadastro"},
+        {routines::LKPW0019, "1", "ITEM-A          F0000201012024", "Registro não cadastrado"},
+        {routines::LKPW0019, "1", blank, "Código de Item não cadastrado"},
+        {routines::LKPW0004, "I", "0000000042" + std::string(24, ' ') + "01" + std::string(79, ' ') + "03GUIA-9",
          "Registro não cadastrado"},
-        {"PGMS\\LKP\\LKPW0004.DLL", " ", blank, "Registro não cadastrado"},
+        {routines::LKPW0004, " ", blank, "Registro não cadastrado"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " [" + c.key.substr(0, 32) + "]");
@@ -174,7 +177,7 @@ TEST_P(DetailWindowsTest, TheObservationRowsFollowTheLineNumbers) {
     EXPECT_EQ(row(4), std::string(55, ' '));
     EXPECT_EQ(row(5), pad("QUINTA LINHA", 55));
     EXPECT_EQ(row(99), std::string(55, ' '));
-    EXPECT_FALSE(Registry::instance().loaded("PGMS\\LKP\\LKPR0032.DLL"));  // unloaded at the end
+    EXPECT_FALSE(Registry::instance().loaded(routines::LKPR0032));  // unloaded at the end
 
     // The twin: the additional-information lines.
     fe.step(' ', "", {closing(offsetof(O, head.mode))});
@@ -202,7 +205,7 @@ TEST_P(DetailWindowsTest, TheObservationRowsFollowTheLineNumbers) {
 TEST_P(DetailWindowsTest, RefreshShowsTheRecordAsLoadedAndClearsAPendingMessage) {
     using O = InvoiceObservationsWindow;
     // The row changes while the window is open: in the help viewer's turn.
-    RecordingFake changer{"PGMS\\STDR0001.DLL", [&](Args) {
+    RecordingFake changer{routines::STDR0001, [&](Args) {
                               db->exec("UPDATE VNDANFOB SET ANFOB_DESCRICAO = 'MUDOU' WHERE ANFOB_LINHA_OBS = '01';");
                               return 0;
                           }};
@@ -228,7 +231,7 @@ TEST_P(DetailWindowsTest, RefreshShowsTheRecordAsLoadedAndClearsAPendingMessage)
 // 1-16; a refused LKPW0029 leaves the window on its record.
 TEST_P(DetailWindowsTest, ItemSalesDataOpensTheAccountsWindowWithTheItem) {
     using S = ItemSalesWindow;
-    RecordingFake accounts{"PGMS\\LKP\\LKPW0029.DLL"};
+    RecordingFake accounts{routines::LKPW0029};
     fe.step('C', "WIN-LKPW0029").step(' ', "", {closing(offsetof(S, head.mode))});
     open(kItemSalesPath, "1", " ITEM-A          RESTO");
     ASSERT_EQ(fe.screens().size(), 2u);
@@ -271,7 +274,7 @@ TEST_P(DetailWindowsTest, QuotationDateRuleAndFlagTexts) {
     EXPECT_EQ(d.substr(offsetof(Q, flag_texts), 20), "(S/N)(N/S)( / )( / )");
     EXPECT_EQ(d.substr(offsetof(Q, columns), 38), "01" + pad("FRETE", 15) + "SN" + "02" + pad("SEGURO", 15) + "NS");
     EXPECT_EQ(d.substr(offsetof(Q, columns) + 2 * 19, 19), "00" + std::string(17, ' '));
-    EXPECT_TRUE(Registry::instance().loaded("PGMS\\LKP\\LKPR0019.DLL"));
+    EXPECT_TRUE(Registry::instance().loaded(routines::LKPR0019));
 
     screen::ScriptedFrontEnd exact;
     screen::ScopedFrontEnd shown{exact};
@@ -297,16 +300,16 @@ TEST_P(DetailWindowsTest, ImportGuideShowsTheGuideAndTheExpenseNames) {
     EXPECT_EQ(d.substr(offsetof(G, expense_names), 20), "DESPESA 01DESPESA 02");
     EXPECT_EQ(d.substr(offsetof(G, passed_11), sizeof(G) - offsetof(G, passed_11)),
               std::string(sizeof(G) - offsetof(G, passed_11), ' '));
-    EXPECT_TRUE(Registry::instance().loaded("PGMS\\LKP\\LKPR0004.DLL"));
+    EXPECT_TRUE(Registry::instance().loaded(routines::LKPR0004));
 }
 
 // The sales order with the company's currency; the customer goes to LKPW0131
 // as shown, the payment term to LKPW0154, the price table to LKPW0160.
 TEST_P(DetailWindowsTest, SalesOrderAndTheWindowsItOpens) {
     using S = SalesOrderWindow;
-    RecordingFake customer{"PGMS\\LKP\\LKPW0131.DLL"};
-    RecordingFake term{"PGMS\\LKP\\LKPW0154.DLL"};
-    RecordingFake table{"PGMS\\LKP\\LKPW0160.DLL"};
+    RecordingFake customer{routines::LKPW0131};
+    RecordingFake term{routines::LKPW0154};
+    RecordingFake table{routines::LKPW0160};
     fe.step('C', "WIN-LKPW0131").step('C', "WIN-LKPW0154").step('C', "WIN-LKPW0160")
         .step(' ', "", {closing(offsetof(S, head.mode))});
     open(kSalesOrderPath, "1", " 0000000900");
@@ -350,8 +353,8 @@ TEST_P(DetailWindowsTest, OrderInvoiceValuesWithTheCompanySettings) {
 // LKPW0006.
 TEST_P(DetailWindowsTest, ItemDataHandsTheItemBlockOrTheCodeAlone) {
     using T = ItemDataWindow;
-    RecordingFake allocations{"PGMS\\LKP\\LKPW0006.DLL"};
-    RecordingFake other{"PGMS\\LKP\\LKPW0043.DLL"};
+    RecordingFake allocations{routines::LKPW0006};
+    RecordingFake other{routines::LKPW0043};
     fe.step('C', "WIN-LKPW0006").step('C', "WIN-LKPW0043").step(' ', "", {closing(offsetof(T, head.mode))});
     open(kItemDataPath, "2", " ITEM-A");
     ASSERT_EQ(fe.screens().size(), 3u);

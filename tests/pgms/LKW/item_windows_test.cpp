@@ -15,6 +15,8 @@
 #include "pgms/LKP/LKPW0006.hpp"
 #include "pgms/LKP/LKPW0015.hpp"
 #include "pgms/LKP/LKPW0027.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/LKW/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -210,7 +212,7 @@ TEST_P(ItemWindowsTest, TheRevisionsWindowHandsTheItemAndTheRowsRevision) {
 TEST_P(ItemWindowsTest, TheAllocationsWindowHandsTheItemAndTheRowsAllocation) {
     key_in(' ', " ITEM-A");
     // LKPW0089 answers a new application, which becomes the filter.
-    RecordingFake applications{"PGMS\\LKP\\LKPW0089.DLL", [](Args a) {
+    RecordingFake applications{routines::LKPW0089, [](Args a) {
                                    field_at<CommonArea>(a[0].bytes()).start_key.set("APL-NOVA");
                                    return 0;
                                }};
@@ -242,11 +244,11 @@ TEST_P(ItemWindowsTest, TheAllocationsWindowHandsTheItemAndTheRowsAllocation) {
 
 TEST_P(ItemWindowsTest, TheStockWindowHandsTheTransactionAndTakesTheFiltersBack) {
     key_in('1', " ITEM-A");
-    RecordingFake applications{"PGMS\\LKP\\LKPW0089.DLL", [](Args a) {
+    RecordingFake applications{routines::LKPW0089, [](Args a) {
                                    field_at<CommonArea>(a[0].bytes()).start_key.set("APL-NOVA");
                                    return 0;
                                }};
-    RecordingFake locations{"PGMS\\LKP\\LKPW0085.DLL", [](Args a) {
+    RecordingFake locations{routines::LKPW0085, [](Args a) {
                                 field_at<CommonArea>(a[0].bytes()).start_key.set("XLOC-NOVA  RESTO");
                                 return 0;
                             }};
@@ -351,7 +353,7 @@ TEST_P(ItemWindowsTest, SettingsDefaultsThenTheStoredCodes) {
 // The ten choices of LKPW0027: at their own places in the settings record,
 // and to the reader as choice 1, choices 4 to 10, choice 2, choice 3.
 TEST_P(ItemWindowsTest, TheCommodityChoicesKeepTheirPlacesAndTheReadersOrder) {
-    RecordingFake reader{"PGMS\\LKP\\LKPR0027.DLL"};
+    RecordingFake reader{routines::LKPR0027};
     key_in(' ', "COMM-1");
     fe.step(' ', "", {closing(offsetof(Comm, head.mode))});
     run(kCommodityItemsPath);
@@ -448,11 +450,11 @@ TEST_P(ItemWindowsTest, HeadingsNameTheFilterAndTheOrder) {
 // check; both through the range check only; nothing while a message is
 // pending or for a date of zeros.
 TEST_P(ItemWindowsTest, TheAllocationDatesAreCheckedAsTheyAreEntered) {
-    RecordingFake date_check{"PGMS\\STDR0013.DLL", [](Args a) {
+    RecordingFake date_check{routines::STDR0013, [](Args a) {
                                  text_store(a[1].bytes(), a[0].str() == "99999999" ? "00018" : "00000");
                                  return 0;
                              }};
-    RecordingFake range_check{"PGMS\\STDR0006.DLL", [](Args a) {
+    RecordingFake range_check{routines::STDR0006, [](Args a) {
                                   text_store(a[2].bytes(), "00079");
                                   return 0;
                               }};
@@ -483,7 +485,7 @@ TEST_P(ItemWindowsTest, TheAllocationDatesAreCheckedAsTheyAreEntered) {
 // two by their codes, any other the third; "R" loads again with the
 // filters as they stand and the slot back at 1.
 TEST_P(ItemWindowsTest, TheCostCurrencyPicksTheSlotAndALoadResetsIt) {
-    RecordingFake date_check{"PGMS\\STDR0013.DLL", [](Args a) {
+    RecordingFake date_check{routines::STDR0013, [](Args a) {
                                  text_store(a[1].bytes(), a[0].str() == "99999999" ? "00018" : "00000");
                                  return 0;
                              }};

@@ -11,6 +11,7 @@
 #include "pgms/LKP/LKPW0028.hpp"
 #include "pgms/LKP/LKPW0029.hpp"
 #include "pgms/LKP/LKPW0033.hpp"
+#include "routines/LKP.hpp"
 #include "tests/pgms/LKW/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -159,7 +160,7 @@ TEST_P(KeyedWindowsTest, TheNonConformityKeyReachesTheReaderInItsOrder) {
     const std::string key = pad("REGISTRO-000001", 15) + "X" + "0000000017" + "00005" + "20240131" + "0000000099" +
                             "AB" + "20240201";
     ASSERT_EQ(key.size(), 59u);
-    RecordingFake reader{"PGMS\\LKP\\LKPR0026.DLL", [](Args a) {
+    RecordingFake reader{routines::LKPR0026, [](Args a) {
                              text_store(a[14].bytes(), "00000");
                              return 0;
                          }};

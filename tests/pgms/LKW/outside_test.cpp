@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"
@@ -47,7 +49,7 @@ TEST_F(TempFolder, ParameterPathIsANewFileOfAtMost100Characters) {
     use_folder(base / "p");
     Text<1> op("N");
     Text<100> path;
-    call("PGMS\\STDR0037.DLL", op, path, type, env, conn);
+    call(routines::STDR0037, op, path, type, env, conn);
     ASSERT_FALSE(path.trimmed().empty());
     EXPECT_LE(path.trimmed().size(), 100u);
     EXPECT_TRUE(std::filesystem::exists(std::string(path.trimmed())));
@@ -56,7 +58,7 @@ TEST_F(TempFolder, ParameterPathIsANewFileOfAtMost100Characters) {
     // the path whole).
     const std::filesystem::path long_folder = base / std::string(40, 'y');
     use_folder(long_folder);
-    call("PGMS\\STDR0037.DLL", op, path, type, env, conn);
+    call(routines::STDR0037, op, path, type, env, conn);
     ASSERT_GT(path.trimmed().size(), 48u);
     EXPECT_TRUE(std::filesystem::exists(std::string(path.trimmed())));
 
@@ -64,7 +66,7 @@ TEST_F(TempFolder, ParameterPathIsANewFileOfAtMost100Characters) {
     const std::filesystem::path deep = base / std::string(90, 'x');
     use_folder(deep);
     path.set("ANTES");
-    call("PGMS\\STDR0037.DLL", op, path, type, env, conn);
+    call(routines::STDR0037, op, path, type, env, conn);
     EXPECT_EQ(path.trimmed(), "");
     EXPECT_TRUE(std::filesystem::is_empty(deep));
 }
@@ -78,7 +80,7 @@ TEST_F(TempFolder, SubmitRunsARegisteredBatchProgramAndRefusesOneNotBuilt) {
     Text<15> user("ANA");
     Text<2> company("01");
     Text<8> unit("UNID01");
-    call("PGMS\\STDR0036.DLL", kind, program, path, rc, caller, user, company, unit, type, env, conn);
+    call(routines::STDR0036, kind, program, path, rc, caller, user, company, unit, type, env, conn);
     EXPECT_EQ(rc.view(), "00007");
     ASSERT_EQ(batch_items.size(), 10u);
     EXPECT_EQ(batch_items[0], "I12     ");
@@ -88,7 +90,7 @@ TEST_F(TempFolder, SubmitRunsARegisteredBatchProgramAndRefusesOneNotBuilt) {
     for (const char* id : {"GENI0013", "tsti0001", "TST/0001"}) {
         program.set(id);
         rc.set(Decimal(0));
-        call("PGMS\\STDR0036.DLL", kind, program, path, rc, caller, user, company, unit, type, env, conn);
+        call(routines::STDR0036, kind, program, path, rc, caller, user, company, unit, type, env, conn);
         EXPECT_EQ(rc.view(), "00254") << id;
     }
 }
@@ -104,7 +106,7 @@ TEST(DateRange, ChecksBothDatesAndTheirOrder) {
         from.set(Decimal(std::stoll(c.from)));
         to.set(Decimal(std::stoll(c.to)));
         Num<5> rc;
-        call("PGMS\\STDR0006.DLL", from, to, rc);
+        call(routines::STDR0006, from, to, rc);
         EXPECT_EQ(rc.view(), c.answer) << c.from << " " << c.to;
     }
 }
@@ -123,14 +125,14 @@ TEST_P(CostCurrencies, TheThreeCodesOfTheCompanyAndUnit) {
     Num<5> rc;
     Text<2> company("01");
     Text<8> unit("UNID01");
-    call("PGMS\\CHK\\CHK00096.DLL", code, record, rc, company, unit, db->database_type, db->env_handle,
+    call(routines::CHK00096, code, record, rc, company, unit, db->database_type, db->env_handle,
          db->conn_handle);
     EXPECT_EQ(rc.view(), "00000");
     EXPECT_EQ(record.view(), std::string(46, ' ') + "REAL US$  EURO " + std::string(16, ' '));
 
     unit.set("UNID02");
     record.set("ANTES");
-    call("PGMS\\CHK\\CHK00096.DLL", code, record, rc, company, unit, db->database_type, db->env_handle,
+    call(routines::CHK00096, code, record, rc, company, unit, db->database_type, db->env_handle,
          db->conn_handle);
     EXPECT_EQ(rc.view(), "00003");
     EXPECT_EQ(record.trimmed(), "ANTES");

@@ -11,6 +11,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
@@ -26,7 +27,7 @@ inline std::string pad(std::string_view s, std::size_t n) {
 // The caller's area: company "01", unit "UNID01", user "ANA", first call,
 // start mode "1" and a key that the window may hand back over.
 inline CommonArea caller_area(std::string_view database_type = "SYBASEANY") {
-    CommonArea a = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0006.DLL");
+    CommonArea a = erp::testing::test_caller_area(routines::MTLP0006);
     a.database_type.set(database_type);
     a.user_priority.set(Decimal(1));
     a.heading.set("Ind\xFAstria Teste Ltda - Relat\xF3rio");

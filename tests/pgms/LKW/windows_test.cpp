@@ -15,6 +15,9 @@
 
 #include "pgms/LKP/LKPW0017.hpp"
 #include "pgms/LKP/LKPW0018.hpp"
+#include "routines/GEN.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKW/window_test.hpp"
 #include "tests/support/testdb.hpp"
@@ -94,7 +97,7 @@ TEST_P(WindowsTest, NoSettingsGivesTheDefaultsAndAnInsertAndTheNextStartAnUpdate
     EXPECT_EQ(stored("LKPW0017"), pad("12", 80));
 
     // The print options come back from the print-options program changed.
-    RecordingFake options{"PGMS\\GEN\\GENP0018.DLL", [](Args a) {
+    RecordingFake options{routines::GENP0018, [](Args a) {
                               CommonArea& c = field_at<CommonArea>(a[0].bytes());
                               c.start_key.data()[0] = '3';
                               c.start_mode.set("4");
@@ -123,8 +126,8 @@ TEST_P(WindowsTest, AStoredFilterOutOfRangeStartsAsTAndIsWrittenBackSo) {
 }
 
 TEST_P(WindowsTest, TheClassificationsPageWithTheRealReaderAndARowOpensItsWindow) {
-    RecordingFake detail{"PGMS\\LKP\\LKPW0111.DLL"};
-    RecordingFake items{"PGMS\\LKP\\LKPW0135.DLL"};
+    RecordingFake detail{routines::LKPW0111};
+    RecordingFake items{routines::LKPW0135};
     fe.step('C', "CARREGA-GRUPO", {{offsetof(C, code), pad("%", 15)}})
         .step('C', "MONTA-GRUPO", {{offsetof(C, position), "000000030"}})
         .step('C', "WIN-LKPW0111", {{offsetof(C, current_row), "03"}})
@@ -177,7 +180,7 @@ TEST_P(WindowsTest, TheActivitiesFollowTheFiltersAndTheHeadingSaysWhatTheySelect
 // then the batch program with "I" and the print options.
 TEST_P(WindowsTest, PrintWritesTheHeadingAndSubmitsTheBatchProgram) {
     std::string written;
-    RecordingFake submit{"PGMS\\STDR0036.DLL", [&](Args a) {
+    RecordingFake submit{routines::STDR0036, [&](Args a) {
                              std::ifstream in(std::string(a[2].str().substr(0, a[2].str().find(' '))));
                              std::stringstream s;
                              s << in.rdbuf();
@@ -208,11 +211,11 @@ TEST_P(WindowsTest, PrintWritesTheHeadingAndSubmitsTheBatchProgram) {
 TEST_P(WindowsTest, PrintSubmitsNothingWhenTheParameterFileCannotBeWritten) {
     for (const std::string& given : {std::string(), (temp / "nao-existe" / "parametro").string()}) {
         SCOPED_TRACE(given);
-        RecordingFake new_path{"PGMS\\STDR0037.DLL", [&](Args a) {
+        RecordingFake new_path{routines::STDR0037, [&](Args a) {
                                    text_store(a[1].bytes(), given);
                                    return 0;
                                }};
-        RecordingFake submit{"PGMS\\STDR0036.DLL"};
+        RecordingFake submit{routines::STDR0036};
         RecordingFake file_errors{std::string(frame::kFileError)};
         area = caller_area(std::string_view(db->database_type, 15));
         fe.step('C', "IMPRIMIR").step(' ', "", {closing(offsetof(C, head.mode))});

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/MTL/import_support.hpp"
@@ -411,7 +413,7 @@ TEST_P(ImportRun, AnotherRunOfTheSameCompanyAndUnitIsRefused) {
     db::store_id(conn, other.conn);
     ArgView lock[] = {{op, 1}, {mode, 1}, {user, 15}, {program, 8}, {table, 8}, {key.data(), 80}, {result, 5},
                       {company, 2}, {unit, 8}, {db->database_type, 15}, {env, 4}, {conn, 4}};
-    Registry::instance().call("PGMS\\CHK\\CHK00250.DLL", Args(lock, 12));
+    Registry::instance().call(routines::CHK00250, Args(lock, 12));
     ASSERT_EQ(std::string_view(result, 5), "00000");
     const BatchItems r = import(spec(), in_.path().string());
     EXPECT_EQ(r.result.view(), "00001");
@@ -509,7 +511,7 @@ TEST_P(ImportRun, NothingRefusedOnThePrinterPrintsNothing) {
 TEST_P(ImportRun, AReportThatCannotBeWrittenEndsTheRun) {
     in_.write("A.XML", "FAULTS 1");
     in_.write("B.XML", "OK 1");
-    RecordingFake file_errors("PGMS\\STDR0028.DLL");
+    RecordingFake file_errors(routines::STDR0028);
     const BatchItems r = import(spec(), in_.path().string(), (work_.path() / "sem-pasta" / "ADMRRECE").string());
     ASSERT_EQ(file_errors.calls().size(), 1u);
     EXPECT_EQ(file_errors.calls()[0].args[0], "ADMRRECE");
@@ -519,7 +521,7 @@ TEST_P(ImportRun, AReportThatCannotBeWrittenEndsTheRun) {
 }
 
 TEST_P(ImportRun, AMissingParameterFileEndsTheRunAtOnce) {
-    RecordingFake file_errors("PGMS\\STDR0028.DLL");
+    RecordingFake file_errors(routines::STDR0028);
     BatchItems r;
     r.parameter_path.set((work_.path() / "nenhum").string());
     r.print_path.set((work_.path() / "ADMRRECE").string());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pgms/MTL/import_frame.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -32,7 +33,7 @@ inline std::string read_file(const fs::path& p) { return erp::testing::file_byte
 class Clock {
 public:
     Clock()
-        : fake_("PGMS\\STDR0033.DLL", [this](Args a) {
+        : fake_(routines::STDR0033, [this](Args a) {
               ++calls_;
               char stamp[32];
               std::snprintf(stamp, sizeof stamp, "20240531%02d%02d%02d%04d", 14, 5, 9, ticks_ % 10000);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pgms/MTL/MTLV0006.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/odbc.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
@@ -393,7 +394,7 @@ TEST_P(Mtlv0006, QuantityTimesFactorIsRounded) {
 // rows placed before stay.
 TEST_P(Mtlv0006, ConverterRefusalEndsTheListWithAFailure) {
     int conversions = 0;
-    ScopedFake refusing("PGMS\\STDR0018.DLL", [&](Args a) {
+    ScopedFake refusing(routines::STDR0018, [&](Args a) {
         std::memcpy(a[1].data, "000000000000000000", 18);
         return ++conversions > 9 ? 1 : 0;  // line 1 has nine numbers
     });

@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/schema.hpp"
 #include "outside/numeric_text.hpp"
 #include "pgms/MTL/MTLV0010.hpp"
@@ -458,7 +461,7 @@ TEST_P(Mtlv0010, GrupoDuplCases) {
 
 TEST_P(Mtlv0010, ANumberThatDoesNotConvertCountsAsZero) {
     // The converter refuses the item value of line 2; the load goes on.
-    ScopedFake converter("PGMS\\STDR0018.DLL", [](Args a) {
+    ScopedFake converter(routines::STDR0018, [](Args a) {
         const std::string_view text = a[0].str();
         const bool refused = text.substr(0, text.find_last_not_of(' ') + 1) == "0.02";
         if (refused) {
@@ -615,7 +618,7 @@ protected:
     void SetUp() override {
         Mtlv0010::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        today_ = std::make_unique<ScopedFake>("PGMS\\STDR0033.DLL", [](Args a) {
+        today_ = std::make_unique<ScopedFake>(routines::STDR0033, [](Args a) {
             std::memcpy(a[0].data, "202101151200000000000", 21);
             return 0;
         });
@@ -769,7 +772,7 @@ TEST_P(Mtlv0010Orders, RateDateByOrderType) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        RecordingFake rates("PGMS\\CHK\\CHK00042.DLL", [](Args a) {
+        RecordingFake rates(routines::CHK00042, [](Args a) {
             std::memcpy(a[2].data, "000050000", 9);
             return 0;
         });
@@ -981,12 +984,12 @@ protected:
             << testing::data_file(testing::kSampleIbsCbs);
         const fs::path params = dir_ / "UTLLRECE";
         std::ofstream(params) << std::string(80, ' ') + (dir_ / "in").string() << '\n';
-        ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [](Args a) {
+        ScopedFake company(routines::CHK00144, [](Args a) {
             std::memcpy(a[4].data, "000127912000129", 15);
             std::memcpy(a[10].data, "00000", 5);
             return 0;
         });
-        ScopedFake texts("PGMS\\STDR0029.DLL", [](Args a) {
+        ScopedFake texts(routines::STDR0029, [](Args a) {
             std::memset(a[1].data, ' ', a[1].size);
             return 0;
         });
@@ -997,7 +1000,7 @@ protected:
         Text<15> user("TESTE");
         Text<2> company_code("01");
         Text<8> unit("MATRIZ");
-        ASSERT_EQ(erp::call("PGMS\\MTL\\MTLI0011.DLL", kind, print, param_path, result, user, company_code, unit,
+        ASSERT_EQ(erp::call(routines::MTLI0011, kind, print, param_path, result, user, company_code, unit,
                             db->database_type, db->env_handle, db->conn_handle),
                   0);
         ASSERT_EQ(result.view(), "00000");

@@ -15,6 +15,8 @@
 #include "pgms/MTL/receiving_note_print.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"
@@ -384,7 +386,7 @@ protected:
 
     Result run(const std::string* record, std::string_view code = "00000", std::string print = {}) {
         if (print.empty()) print = (folder.path() / "print.txt").string();
-        Result r{erp::testing::run_batch_program("PGMS\\MTL\\MTLI0007.DLL", {"01", "MATRIZ  "}, *db,
+        Result r{erp::testing::run_batch_program(routines::MTLI0007, {"01", "MATRIZ  "}, *db,
                                                  folder.path() / "ADMLNRMI", record, print, code),
                  fs::exists(print) ? file_bytes(print) : std::string()};
         return r;
@@ -403,7 +405,7 @@ protected:
     }
 
     erp::testing::TempFolder folder;
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock_{routines::STDR0033, [](Args a) {
                           text_store(a[0].bytes(), "202612151530000000");
                           return 0;
                       }};
@@ -508,7 +510,7 @@ TEST_P(ReceivingNotePrint, AValueNotOfItsKindSelectsNothingAndFails) {
 }
 
 TEST_P(ReceivingNotePrint, AFailedStatementIsNoEmptyRun) {
-    ScopedFake quiet("PGMS\\STDR0015.DLL", [](Args) { return 0; });
+    ScopedFake quiet(routines::STDR0015, [](Args) { return 0; });
     ASSERT_EQ(db->exec("DROP TABLE GRLADEST;"), "");
     const auto res = run(notes("0000000750", "0000000751"));
     EXPECT_NE(res.items.result.view(), "00000");
@@ -517,7 +519,7 @@ TEST_P(ReceivingNotePrint, AFailedStatementIsNoEmptyRun) {
 }
 
 TEST_P(ReceivingNotePrint, FileErrors) {
-    RecordingFake reported("PGMS\\STDR0028.DLL");
+    RecordingFake reported(routines::STDR0028);
     // No parameter file: "ADMLNRMI" "35", the print path blank, nothing made.
     const auto missing = run(nullptr);
     ASSERT_EQ(reported.calls().size(), 1u);

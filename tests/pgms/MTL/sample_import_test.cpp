@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "pgms/MTL/nfe_reader.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -51,13 +54,13 @@ protected:
     void run(const std::string& cnpj) {
         const fs::path params = dir / "UTLLRECE";
         std::ofstream(params) << std::string(80, ' ') + (dir / "in").string() << '\n';
-        ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [cnpj](Args a) {
+        ScopedFake company(routines::CHK00144, [cnpj](Args a) {
             std::memcpy(a[4].data, cnpj.data(), 15);
             std::memcpy(a[10].data, "00000", 5);
             return 0;
         });
         // The message texts are another module's: each text names its number.
-        ScopedFake texts("PGMS\\STDR0029.DLL", [](Args a) {
+        ScopedFake texts(routines::STDR0029, [](Args a) {
             const std::string text = "MENSAGEM " + std::string(a[0].str());
             std::memset(a[1].data, ' ', a[1].size);
             std::memcpy(a[1].data, text.data(), text.size());
@@ -70,7 +73,7 @@ protected:
         Text<15> user("TESTE");
         Text<2> company_code("01");
         Text<8> unit("MATRIZ");
-        ASSERT_EQ(erp::call("PGMS\\MTL\\MTLI0011.DLL", kind, print, param_path, result, user, company_code, unit,
+        ASSERT_EQ(erp::call(routines::MTLI0011, kind, print, param_path, result, user, company_code, unit,
                             db->database_type, db->env_handle, db->conn_handle),
                   0);
         EXPECT_EQ(result.view(), "00000");

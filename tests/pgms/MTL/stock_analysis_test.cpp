@@ -11,6 +11,9 @@
 #include <string>
 
 #include "pgms/MTL/stock_analysis.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"
@@ -163,7 +166,7 @@ protected:
     }
 
     erp::testing::TempFolder folder;
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock_{routines::STDR0033, [](Args a) {
                           text_store(a[0].bytes(), "202701051530000000");
                           return 0;
                       }};
@@ -226,11 +229,11 @@ TEST_P(StockAnalysisRun, EmptyRunsShowTheHeadingAndTheEmptyRunLine) {
 }
 
 TEST_P(StockAnalysisRun, AFileErrorEndsTheRunLeavingTheParameterFile) {
-    RecordingFake reported("PGMS\\STDR0028.DLL");
+    RecordingFake reported(routines::STDR0028);
     Ranges r;
     const std::string record = record_of(r);
     files::write_parameter_file((folder / "ADMLEMTE").string(), record);
-    const auto items = erp::testing::run_batch_program("PGMS\\MTL\\MTLI0003.DLL", {"01", "MATRIZ  "}, *db,
+    const auto items = erp::testing::run_batch_program(routines::MTLI0003, {"01", "MATRIZ  "}, *db,
                                                        folder / "ADMLEMTE", nullptr,
                                                        (folder / "no-such-folder" / "print.txt").string());
     ASSERT_EQ(reported.calls().size(), 1u);
@@ -431,7 +434,7 @@ protected:
         std::string table(29000, 'x');
         Text<2> company("01");
         Text<8> unit("MATRIZ  ");
-        call("PGMS\\CHK\\CHK00208.DLL", f, i, l, q, count, table, company, unit, db->database_type, db->env_handle,
+        call(routines::CHK00208, f, i, l, q, count, table, company, unit, db->database_type, db->env_handle,
              db->conn_handle);
         return {static_cast<int>(count.value().to_int64()), table};
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/outside/tail.hpp"
@@ -44,7 +45,7 @@ TEST_P(LineRoutines, TheOrderLineWithItsAdjustmentsCutToCents) {
     Field<12> price, adj1, adj2;
     Field<8> d8, id("MTLP0006");
     Field<55> description;
-    call("PGMS\\CHK\\CHK00115.DLL", fn, type, number, line, item, n10, revision, application, unit, factor, currency,
+    call(routines::CHK00115, fn, type, number, line, item, n10, revision, application, unit, factor, currency,
          price, adj1, adj2, ipi, d8, t2, a2, b2, item_status, description, user, id, rc, t.company, t.unit, t.type,
          t.env, t.conn);
     EXPECT_EQ(rc.view(), "00000");
@@ -61,7 +62,7 @@ TEST_P(LineRoutines, TheOrderLineWithItsAdjustmentsCutToCents) {
     EXPECT_EQ(description.view().substr(0, 8), "Porca M8");
 
     Field<2> other("02");
-    call("PGMS\\CHK\\CHK00115.DLL", fn, type, number, other, item, n10, revision, application, unit, factor, currency,
+    call(routines::CHK00115, fn, type, number, other, item, n10, revision, application, unit, factor, currency,
          price, adj1, adj2, ipi, d8, t2, a2, b2, item_status, description, user, id, rc, t.company, t.unit, t.type,
          t.env, t.conn);
     EXPECT_EQ(rc.view(), "00437");
@@ -79,14 +80,14 @@ TEST_P(LineRoutines, TheInstalmentThePartnerAndTheApplication) {
         Field<8> d1, d2, contract;
         Field<11> ordered, received, accepted, q;
         Field<5> rc;
-        call("PGMS\\CHK\\CHK00078.DLL", fn, type, number, n2, t2, t20, line, unit, t4, n15, instalment, d1, d2,
+        call(routines::CHK00078, fn, type, number, n2, t2, t20, line, unit, t4, n15, instalment, d1, d2,
              contract, ordered, received, accepted, q, rc, t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(rc.view(), "00000");
         EXPECT_EQ(contract.view(), "15032024");
         EXPECT_EQ(ordered.view(), "00000010000");
         EXPECT_EQ(received.view(), "00000002500");
         Field<2> missing("09");
-        call("PGMS\\CHK\\CHK00078.DLL", fn, type, number, n2, t2, t20, line, unit, t4, n15, missing, d1, d2,
+        call(routines::CHK00078, fn, type, number, n2, t2, t20, line, unit, t4, n15, missing, d1, d2,
              contract, ordered, received, accepted, q, rc, t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(rc.view(), "00242");
     }
@@ -99,7 +100,7 @@ TEST_P(LineRoutines, TheInstalmentThePartnerAndTheApplication) {
         Field<8> d8;
         Field<15> cnpj, cpf, application;
         Field<20> t20a, t20b;
-        call("PGMS\\CHK\\CHK00149.DLL", fn, type, number, n2, ptype, partner, s1, s2, s3, s4, t3, t1a, n5, s5, d8,
+        call(routines::CHK00149, fn, type, number, n2, ptype, partner, s1, s2, s3, s4, t3, t1a, n5, s5, d8,
              n2b, n2c, cnpj, cpf, kind, t20a, t20b, t1c, application, rc, t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(rc.view(), "00000");
         EXPECT_EQ(ptype.view(), "F");
@@ -110,11 +111,11 @@ TEST_P(LineRoutines, TheInstalmentThePartnerAndTheApplication) {
         Field<5> note_code("00010");
         Field<15> note_cnpj("012345678000190");
         Field<11> note_cpf("00000000000");
-        call("PGMS\\CHK\\CHK00150.DLL", note_type, note_code, note_cnpj, note_cpf, note_kind, ptype, partner, cnpj,
+        call(routines::CHK00150, note_type, note_code, note_cnpj, note_cpf, note_kind, ptype, partner, cnpj,
              cpf, kind, rc, t.type, t.env, t.conn);
         EXPECT_EQ(rc.view(), "00000");
         Field<5> another("00011");
-        call("PGMS\\CHK\\CHK00150.DLL", note_type, another, note_cnpj, note_cpf, note_kind, ptype, partner, cnpj,
+        call(routines::CHK00150, note_type, another, note_cnpj, note_cpf, note_kind, ptype, partner, cnpj,
              cpf, kind, rc, t.type, t.env, t.conn);
         EXPECT_EQ(rc.view(), "00376");
     }
@@ -123,11 +124,11 @@ TEST_P(LineRoutines, TheInstalmentThePartnerAndTheApplication) {
         Field<15> application("MANUTENCAO");
         Field<55> name;
         Field<5> rc;
-        call("PGMS\\CHK\\CHK00007.DLL", fn, application, name, status, rc, t.company, t.unit, t.type, t.env, t.conn);
+        call(routines::CHK00007, fn, application, name, status, rc, t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(rc.view(), "00000");
         EXPECT_EQ(status.view(), "A");
         Field<15> unknown("NENHUMA");
-        call("PGMS\\CHK\\CHK00007.DLL", fn, unknown, name, status, rc, t.company, t.unit, t.type, t.env, t.conn);
+        call(routines::CHK00007, fn, unknown, name, status, rc, t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(rc.view(), "00016");
     }
 }

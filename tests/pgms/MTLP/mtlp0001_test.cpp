@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0001.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/stock_rig.hpp"
@@ -87,11 +91,11 @@ class Mtlp0001Screen : public Mtlp0001Test {};
 
 TEST_P(Mtlp0001Screen, StartDateLimitAndListing) {
     std::string kind, program, title;
-    RecordingFake options{"PGMS\\GEN\\GENP0018.DLL", [&](Args a) {
+    RecordingFake options{routines::GENP0018, [&](Args a) {
                               title = std::string(field_at<CommonArea>(a[0].bytes()).heading.view());
                               return 0;
                           }};
-    RecordingFake submit{"PGMS\\STDR0036.DLL", [&](Args a) {
+    RecordingFake submit{routines::STDR0036, [&](Args a) {
                              kind = std::string(a[0].str());
                              program = std::string(a[1].str());
                              text_store(a[3].bytes(), "00000");
@@ -143,20 +147,20 @@ TEST_P(Mtlp0001Screen, ListSelectionAndDefaultDocument) {
 }
 
 TEST_P(Mtlp0001Screen, ChecksByDirection) {
-    RecordingFake quantity_out{"PGMS\\CHK\\CHK00030.DLL", [](Args a) {
+    RecordingFake quantity_out{routines::CHK00030, [](Args a) {
                                    text_store(a[13].bytes(), "00000");
                                    return 0;
                                }};
-    RecordingFake costs{"PGMS\\CHK\\CHK00012.DLL", [](Args a) {
+    RecordingFake costs{routines::CHK00012, [](Args a) {
                             text_store(a[15].bytes(), "00000");
                             return 0;
                         }};
-    RecordingFake install{"PGMS\\CHK\\CHK00108.DLL", [](Args a) {
+    RecordingFake install{routines::CHK00108, [](Args a) {
                               text_store(a[1].bytes(), "                 S  ");
                               text_store(a[2].bytes(), "00000");
                               return 0;
                           }};
-    RecordingFake lot_dates{"PGMS\\CHK\\CHK00214.DLL"};
+    RecordingFake lot_dates{routines::CHK00214};
     list("001");  // the exit of 4: an entry reversal ("+")
     struct Case {
         const char* event;
@@ -188,7 +192,7 @@ TEST_P(Mtlp0001Screen, ChecksByDirection) {
     };
     for (const Case& c : cases) event('C', c.event, {{c.offset, c.value}});
     std::string locks;
-    RecordingFake bracket{"PGMS\\CHK\\CHK00035.DLL", [&](Args a) {
+    RecordingFake bracket{routines::CHK00035, [&](Args a) {
                               if (a[0].data[0] == 'F') locks = count("GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA'");
                               text_store(a[20].bytes(), "00000");
                               return 0;
@@ -216,12 +220,12 @@ TEST_P(Mtlp0001Screen, ConsumptionChecksAndTheDateOfAnExit) {
     ASSERT_EQ(db->exec("INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO) VALUES "
                        "('CHK00142', '01', 'UNID01  ', '" + pad("", 82) + "S');"),
               "");
-    RecordingFake quantity_out{"PGMS\\CHK\\CHK00030.DLL", [](Args a) {
+    RecordingFake quantity_out{routines::CHK00030, [](Args a) {
                                    text_store(a[13].bytes(), "00000");
                                    return 0;
                                }};
     int clock_reads = 0;
-    ScopedFake early_clock{"PGMS\\STDR0033.DLL", [&](Args a) {
+    ScopedFake early_clock{routines::STDR0033, [&](Args a) {
                                // The second date taken lies before the closing date.
                                text_store(a[0].bytes(), ++clock_reads == 3 ? "202611300930000000   "
                                                                             : "202612100930000000   ");
@@ -249,13 +253,13 @@ TEST_P(Mtlp0001Screen, ConsumptionChecksAndTheDateOfAnExit) {
 
 TEST_P(Mtlp0001Screen, EventNamesCompareWhole) {
     std::vector<std::string> modes;
-    RecordingFake documents{"PGMS\\LKP\\LKPW0082.DLL", [&](Args a) {
+    RecordingFake documents{routines::LKPW0082, [&](Args a) {
                                 CommonArea& w = field_at<CommonArea>(a[0].bytes());
                                 modes.push_back(std::string(w.start_mode.view()) + w.start_key.view().substr(0, 6).data());
                                 text_store(w.start_key.bytes().first(6), "DEV  -");
                                 return 0;
                             }};
-    RecordingFake location{"PGMS\\CHK\\CHK00209.DLL"};
+    RecordingFake location{routines::CHK00209};
     list("001");                     // an exit ("-"): "WIN-LKPW0082" in mode "5"
     event('C', "WIN-LKPW0082");
     event('C', "WIN-LKPW00826");     // mode "6" whatever the sign
@@ -299,7 +303,7 @@ TEST_P(Mtlp0001Save, RefusedPostLeavesEverything) {
     // The exit reversal of the entry of 10 finds the position shrunk by the
     // time the date is taken.
     int clock_reads = 0;
-    ScopedFake shrinking_clock{"PGMS\\STDR0033.DLL", [&](Args a) {
+    ScopedFake shrinking_clock{routines::STDR0033, [&](Args a) {
                                    if (++clock_reads == 2) {
                                        EXPECT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 1;"), "");
                                    }
@@ -317,7 +321,7 @@ TEST_P(Mtlp0001Save, RefusedPostLeavesEverything) {
 }
 
 TEST_P(Mtlp0001Save, PostArgumentsInOrder) {
-    RecordingFake post{"PGMS\\CHK\\CHK00226.DLL", [](Args a) {
+    RecordingFake post{routines::CHK00226, [](Args a) {
                            text_store(a[31].bytes(), "00000");
                            return 0;
                        }};

@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0004.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
 #include "tests/pgms/MTLP/stock_rig.hpp"
@@ -128,7 +133,7 @@ TEST_P(Mtlp0004Start, OpeningChecksDecideWhetherTheScreenOpens) {
         ASSERT_EQ(db->exec("UPDATE GRLAAPLC SET AAPLC_MOVIMENTA = '" + std::string(c.movement) + "'"), "");
         screen::ScriptedFrontEnd script;
         screen::ScopedFrontEnd scope{script};
-        RecordingFake settings{"PGMS\\CHK\\CHK00194.DLL", [](Args a) {
+        RecordingFake settings{routines::CHK00194, [](Args a) {
                                    text_store(a[4].bytes(), a[0].data[0] == ' ' ? "00003" : "00000");
                                    return 0;
                                }};
@@ -197,20 +202,20 @@ TEST_P(Mtlp0004Start, ItemHeldElsewhereLeavesTheListCleared) {
 }
 
 TEST_P(Mtlp0004Start, LookupsAndReleases) {
-    RecordingFake items{"PGMS\\LKP\\LKPW0050.DLL", [](Args a) {
+    RecordingFake items{routines::LKPW0050, [](Args a) {
                             CommonArea& w = field_at<CommonArea>(a[0].bytes());
                             EXPECT_EQ(w.start_mode.view(), "1");
                             std::memcpy(w.start_key.data() + 1, "ITEM-C          ", 16);
                             return 0;
                         }};
     std::string lot_key;
-    RecordingFake lots{"PGMS\\LKP\\LKPW0066.DLL", [&](Args a) {
+    RecordingFake lots{routines::LKPW0066, [&](Args a) {
                            CommonArea& w = field_at<CommonArea>(a[0].bytes());
                            lot_key = std::string(w.start_key.view().substr(0, 92));
                            std::memcpy(w.start_key.data() + 77, "L777           ", 15);
                            return 0;
                        }};
-    RecordingFake releases{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake releases{routines::DA019R01};
     event('C', "WIN-LKPW0050", {{AT4(item_code), pad("ITEM-A", 16)}});
     event('C', "WIN-LKPW0066", {{AT4(item_code), pad("ITEM-A", 16)}, {AT4(item_description), pad("Item A", 55)},
                                 {AT4(item_unit), "PC  "}, {AT4(item_flag), "F"}, {AT4(lot), pad("L001", 15)}});
@@ -282,16 +287,16 @@ TEST_P(Mtlp0004Checks, LocationLotAndProject) {
         {"LOTE-ITEM", AT4(lot), 15, "L001", "00828"},             // listed
         {"COD-PROJETO", AT4(project), 50, "", "00000"},           // no project, no project check
     };
-    RecordingFake lots{"PGMS\\CHK\\CHK00086.DLL", [](Args a) {
+    RecordingFake lots{routines::CHK00086, [](Args a) {
                            text_store(a[4].bytes(), "00000");
                            return 0;
                        }};
-    RecordingFake lot_dates{"PGMS\\CHK\\CHK00214.DLL", [](Args a) {
+    RecordingFake lot_dates{routines::CHK00214, [](Args a) {
                                 text_store(a[5].bytes(), "31122027");
                                 return 0;
                             }};
     std::vector<std::string> capacity_calls;
-    RecordingFake capacity{"PGMS\\CHK\\CHK00058.DLL", [&](Args a) {
+    RecordingFake capacity{routines::CHK00058, [&](Args a) {
                                capacity_calls.push_back(std::string(a[0].str()) + std::string(a[2].str().substr(0, 5)) +
                                                         std::string(a[4].str()));
                                text_store(a[13].bytes(), "00000");
@@ -301,7 +306,7 @@ TEST_P(Mtlp0004Checks, LocationLotAndProject) {
                        "', 'OUTRO          ', 'MTLP0004', 'outro-servidor:1:3');"),
               "");
     // A receipt into ALM02 L005 once the list has been read.
-    RecordingFake available{"PGMS\\CHK\\CHK00134.DLL", [&](Args a) {
+    RecordingFake available{routines::CHK00134, [&](Args a) {
                                 EXPECT_EQ(db->exec("INSERT INTO ADMAESTQ (AESTQ_EMPRESA, AESTQ_UNIDADE, AESTQ_COD_ITEM, "
                                                    "AESTQ_LOCALIZACAO, AESTQ_LOTE, AESTQ_PROJETO, AESTQ_DATA, "
                                                    "AESTQ_QTD_ESTOQUE) VALUES ('01', 'UNID01  ', 'ITEM-A          ', "
@@ -312,7 +317,7 @@ TEST_P(Mtlp0004Checks, LocationLotAndProject) {
                             }};
     load();
     std::string locks;
-    RecordingFake settings{"PGMS\\CHK\\CHK00194.DLL", [&](Args a) {
+    RecordingFake settings{routines::CHK00194, [&](Args a) {
                                if (a[0].data[0] != ' ')
                                    locks = one("SELECT MIN(ABLOQ_CHAVE) FROM GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA' "
                                                "AND ABLOQ_MATRICULA = '" + pad("ANA", 15) + "'");
@@ -362,7 +367,7 @@ TEST_P(Mtlp0004Checks, ProjectAndRowsOutsideTheList) {
 
 TEST_P(Mtlp0004Checks, CapacityOnlyWithLimitsAndOnlyForIncreases) {
     std::vector<std::string> calls;
-    RecordingFake capacity{"PGMS\\CHK\\CHK00058.DLL", [&](Args a) {
+    RecordingFake capacity{routines::CHK00058, [&](Args a) {
                                calls.push_back(std::string(a[0].str()) + std::string(a[4].str()));
                                text_store(a[13].bytes(), "00000");
                                return 0;
@@ -383,7 +388,7 @@ TEST_P(Mtlp0004Checks, CapacityOnlyWithLimitsAndOnlyForIncreases) {
 
 TEST_P(Mtlp0004Checks, ReservationAndConsumptionOfARemoval) {
     std::vector<std::string> calls;
-    RecordingFake out{"PGMS\\CHK\\CHK00030.DLL", [&](Args a) {
+    RecordingFake out{routines::CHK00030, [&](Args a) {
                           calls.push_back(std::string(a[0].str()) + std::string(a[6].str()) + std::string(a[8].str()));
                           text_store(a[13].bytes(), "00000");
                           return 0;
@@ -405,7 +410,7 @@ TEST_P(Mtlp0004Checks, MovementDateNotBeforeTheClosingDate) {
     // The server's clock at the start, then on each "DATA-LIMITE".
     const char* days[] = {"20261210", "20261210", "20261130", "20261201"};
     std::size_t calls = 0;
-    ScopedFake moving_clock{"PGMS\\STDR0033.DLL", [&](Args a) {
+    ScopedFake moving_clock{routines::STDR0033, [&](Args a) {
                                 text_store(a[0].bytes(), std::string(days[std::min<std::size_t>(calls++, 3)]) +
                                                              "0930000000   ");
                                 return 0;
@@ -537,7 +542,7 @@ TEST_P(Mtlp0004Save, NewPositionOfAnEmptyAndOfAFullList) {
 }
 
 TEST_P(Mtlp0004Save, MovementArgumentsInOrder) {
-    RecordingFake movement_call{"PGMS\\CHK\\CHK00089.DLL", [](Args a) {
+    RecordingFake movement_call{routines::CHK00089, [](Args a) {
                                     text_store(a[21].bytes(), "00000");
                                     return 0;
                                 }};
@@ -579,14 +584,14 @@ TEST_P(Mtlp0004Save, RefusedSavesStoreNothing) {
         screen::ScopedFrontEnd scope{script};
         std::optional<Routine> number, post;
         if (c.number_answer >= 0) {
-            number.emplace("PGMS\\CHK\\CHK00027.DLL", 3);
+            number.emplace(routines::CHK00027, 3);
             number->answer = c.number_answer;
         }
         if (c.movement_answer >= 0) {
-            post.emplace("PGMS\\CHK\\CHK00089.DLL", 21);
+            post.emplace(routines::CHK00089, 21);
             post->answer = c.movement_answer;
         }
-        RecordingFake available{"PGMS\\CHK\\CHK00134.DLL", [&](Args a) {
+        RecordingFake available{routines::CHK00134, [&](Args a) {
                                     if (c.stock_moved) {
                                         EXPECT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 12 WHERE "
                                                            "AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_LOTE = "
@@ -625,9 +630,9 @@ TEST_P(Mtlp0004Save, RefusedSavesStoreNothing) {
 }
 
 TEST_P(Mtlp0004Save, NoMovementAfterAFailedNumber) {
-    Routine number{"PGMS\\CHK\\CHK00027.DLL", 3};
+    Routine number{routines::CHK00027, 3};
     number.answer = 102;
-    Routine post{"PGMS\\CHK\\CHK00089.DLL", 21};
+    Routine post{routines::CHK00089, 21};
     load();
     pick("001");
     count_and_save("A", "00000007500");
@@ -666,7 +671,7 @@ TEST_P(Mtlp0004Observation, TextWindowByTheFlag) {
         screen::ScriptedFrontEnd script;
         screen::ScopedFrontEnd scope{script};
         std::vector<std::string> given;
-        RecordingFake window{"PGMS\\GEN\\GENP0019.DLL", [&](Args a) {
+        RecordingFake window{routines::GENP0019, [&](Args a) {
                                  for (std::size_t i = 0; i < 8; ++i) given.push_back(std::string(a[i].str()));
                                  text_store(a[6].bytes(), "Contagem d'\xE1gua");
                                  text_store(a[4].bytes(), c.answer);

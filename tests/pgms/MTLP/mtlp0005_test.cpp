@@ -10,6 +10,11 @@
 
 #include "pgms/MTL/MTLP0005.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -88,7 +93,7 @@ protected:
         if (HasFailure() || IsSkipped()) return;
         std::memcpy(env, db->env_handle, 4);
         std::memcpy(conn, db->conn_handle, 4);
-        area = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0005.DLL");
+        area = erp::testing::test_caller_area(routines::MTLP0005);
     }
     void TearDown() override {
         cancel(kMtlp0005Path);
@@ -182,7 +187,7 @@ protected:
     char env[4] = {}, conn[4] = {};
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [](Args a) {
+    RecordingFake launcher{routines::STDR0038, [](Args a) {
                                const std::string id(a[2].data, 8);
                                if (a[0].data[0] == 'I')
                                    text_store(a[3].bytes(), "PGMS\\" + id.substr(0, 3) + "\\" + id + ".DLL");
@@ -274,7 +279,7 @@ TEST_P(Mtlp0005, LotListChecks) {
 }
 
 TEST_P(Mtlp0005, FailedLotListReleasesTheInvoice) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL", [](Args) { return 0; }};
+    RecordingFake release{routines::DA019R01, [](Args) { return 0; }};
     up_to_invoice_line("001", "03");
     run();
     EXPECT_EQ(result_after(6), "01842");
@@ -352,7 +357,7 @@ TEST_P(Mtlp0005, ZeroOnTheOnlyLotRemovesTheLotAndTheLink) {
 }
 
 TEST_P(Mtlp0005, AWriterFailingLeavesDatabaseAndScreenAsBefore) {
-    RecordingFake failing{"PGMS\\UPD\\DA049C03.DLL", [](Args) { return 9; }};
+    RecordingFake failing{routines::DA049C03, [](Args) { return 9; }};
     up_to_invoice_line("001", "01");
     quantity("00000005000");
     save();  // 8
@@ -389,7 +394,7 @@ TEST_P(Mtlp0005, AnUnpreparedSaveWritesNothing) {
 }
 
 TEST_P(Mtlp0005, LedgerCodesAreNeverShown) {
-    RecordingFake ledger{"PGMS\\CHK\\CHK00038.DLL", [](Args a) {
+    RecordingFake ledger{routines::CHK00038, [](Args a) {
                              text_store(a[14].bytes(), "01599");
                              return 0;
                          }};

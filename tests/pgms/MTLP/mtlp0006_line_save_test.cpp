@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "routines/GEN.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
@@ -60,7 +61,7 @@ protected:
 
     Routines rig{{"MTLV0006"}};
     RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
-                               if (a[0].data[0] == 'I') text_store(a[3].bytes(), "PGMS\\GEN\\GENP0019.DLL");
+                               if (a[0].data[0] == 'I') text_store(a[3].bytes(), routines::GENP0019);
                                text_store(a[5].bytes(), "00000");
                                return 0;
                            }};
@@ -152,7 +153,7 @@ TEST_P(Mtlp0006LineSave, ARefusedLineWriteChangesNeitherTheDatabaseNorTheTable) 
 TEST_P(Mtlp0006LineSave, ObservationLinesChangedInTheEditorAreWrittenWithTheLine) {
     rig.stored_settings = "GF01100SN";
     std::vector<std::string> editor_calls;
-    ScopedFake editor{"PGMS\\GEN\\GENP0019.DLL", [&](Args a) {
+    ScopedFake editor{routines::GENP0019, [&](Args a) {
                           editor_calls.push_back(std::string(a[6].str().substr(0, 55)));
                           text_store(a[4].bytes(), "S");
                           text_store(a[6].bytes(), pad("PRIMEIRA LINHA", 55) + "SEGUNDA LINHA");
@@ -171,7 +172,7 @@ TEST_P(Mtlp0006LineSave, ObservationLinesChangedInTheEditorAreWrittenWithTheLine
 TEST_P(Mtlp0006LineSave, ADeletedLineDoesNotOpenTheEditor) {
     rig.stored_settings = "GF01100SN";
     int opened = 0;
-    ScopedFake editor{"PGMS\\GEN\\GENP0019.DLL", [&](Args) {
+    ScopedFake editor{routines::GENP0019, [&](Args) {
                           ++opened;
                           return 0;
                       }};

@@ -14,6 +14,11 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0006.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
@@ -82,12 +87,12 @@ protected:
             text_store(a[1].bytes(), rec);
         };
         const std::pair<const char*, std::size_t> line_routines[] = {
-            {"PGMS\\CHK\\CHK00002.DLL", 11}, {"PGMS\\CHK\\CHK00016.DLL", 3},  {"PGMS\\CHK\\CHK00189.DLL", 5},
-            {"PGMS\\CHK\\CHK00025.DLL", 18}, {"PGMS\\CHK\\CHK00115.DLL", 23}, {"PGMS\\CHK\\CHK00078.DLL", 18},
-            {"PGMS\\CHK\\CHK00084.DLL", 12}, {"PGMS\\CHK\\CHK00067.DLL", 34}, {"PGMS\\CHK\\CHK00250.DLL", 6},
-            {"PGMS\\CHK\\CHK00083.DLL", 23}, {"PGMS\\CHK\\CHK00149.DLL", 24}, {"PGMS\\CHK\\CHK00150.DLL", 10},
-            {"PGMS\\CHK\\CHK00007.DLL", 4},  {"PGMS\\INS\\DA049N01.DLL", 72}, {"PGMS\\UPD\\DA049C01.DLL", 73},
-            {"PGMS\\CHK\\CHK00036.DLL", 22}, {"PGMS\\CHK\\CHK00038.DLL", 14}};
+            {routines::CHK00002, 11}, {routines::CHK00016, 3},  {routines::CHK00189, 5},
+            {routines::CHK00025, 18}, {routines::CHK00115, 23}, {routines::CHK00078, 18},
+            {routines::CHK00084, 12}, {routines::CHK00067, 34}, {routines::CHK00250, 6},
+            {routines::CHK00083, 23}, {routines::CHK00149, 24}, {routines::CHK00150, 10},
+            {routines::CHK00007, 4},  {routines::DA049N01, 72}, {routines::DA049C01, 73},
+            {routines::CHK00036, 22}, {routines::CHK00038, 14}};
         for (const auto& [path, at] : line_routines) fakes.emplace(path, std::make_unique<Routine>(path, at));
         fake("CHK00016").on_call = [this](Args a) { text_store(a[2].bytes(), over_delivery); };
         fake("CHK00025").on_call = [](Args a) {
@@ -158,11 +163,11 @@ protected:
     Routines rig;
     std::map<std::string, std::unique_ptr<Routine>> fakes;
     // Today for the screen: 15 March 2024.
-    RecordingFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
+    RecordingFake clock{routines::STDR0033, [](Args a) {
                             text_store(a[0].bytes(), "20240315120000000000 ");
                             return 0;
                         }};
-    RecordingFake rates{"PGMS\\CHK\\CHK00042.DLL", [](Args a) {
+    RecordingFake rates{routines::CHK00042, [](Args a) {
                             text_store(a[2].bytes(), "000051234");  // 5.1234
                             return 0;
                         }};
@@ -451,7 +456,7 @@ TEST_P(Mtlp0006Lines, WhenTheNextRowIsTakenTheLineBecomesExisting) {
 }
 
 TEST_P(Mtlp0006Lines, ADeletedLinesRowIsClearedAndTheLastMarkedRowKept) {
-    ScopedFake deletes{"PGMS\\DEL\\DA049R01.DLL", [](Args) { return 0; }};
+    ScopedFake deletes{routines::DA049R01, [](Args) { return 0; }};
     marked = {{1, "A"}, {2, "B"}, {3, "C"}};
     auto s = after({{'P', "WIN6-MTLP0006", {{LINE(line_mode), "E"}, {NOTE(line_number), "003"}}}});
     EXPECT_EQ(result_of(s), "00000");
@@ -469,7 +474,7 @@ TEST_P(Mtlp0006Lines, ADeletedLinesRowIsClearedAndTheLastMarkedRowKept) {
 
 TEST_P(Mtlp0006Lines, AMessageLeftBeforeTheSaveDoesNotUndoTheWrite) {
     // The delete writer answers through its return value alone.
-    ScopedFake deletes{"PGMS\\DEL\\DA049R01.DLL", [](Args) { return 0; }};
+    ScopedFake deletes{routines::DA049R01, [](Args) { return 0; }};
     marked = {{1, "A"}, {2, "B"}};
     const auto s = after({{'P', "WIN6-MTLP0006",
                            {{kResult, "00315"}, {LINE(line_mode), "E"}, {NOTE(line_number), "002"}}}});

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
@@ -105,7 +108,7 @@ TEST_P(Mtlp0006Save, AHeaderSaveDatedBeforeTheCostClosingIsRefusedAndKeepsWhatWa
 
 TEST_P(Mtlp0006Save, ADeleteRemovesTheHeaderAndEveryLoadedLineInRowOrder) {
     std::vector<std::string> lines;
-    ScopedFake deletes{"PGMS\\DEL\\DA049R02.DLL", [&](Args a) {
+    ScopedFake deletes{routines::DA049R02, [&](Args a) {
                            lines.push_back(std::string(a[2].str()));
                            return db->exec("DELETE FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007' AND "
                                            "ANRMI_LINHA_NRM = '" + std::string(a[2].str()) + "'").empty() ? 0 : 1;
@@ -143,7 +146,7 @@ TEST_P(Mtlp0006Save, ADeclinedDeleteKeepsTheNoteLoaded) {
 
 TEST_P(Mtlp0006Save, AWriterFailingMidwayLeavesNothingAndAMessage) {
     int calls = 0;
-    ScopedFake deletes{"PGMS\\DEL\\DA049R02.DLL", [&](Args a) {
+    ScopedFake deletes{routines::DA049R02, [&](Args a) {
                            if (++calls == 2) return 1;
                            return db->exec("DELETE FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007' AND "
                                            "ANRMI_LINHA_NRM = '" + std::string(a[2].str()) + "'").empty() ? 0 : 1;
@@ -206,7 +209,7 @@ TEST_P(Mtlp0006Save, LineObservationsAreReplacedInOneTransaction) {
 
 TEST_P(Mtlp0006Save, AFailedObservationInsertKeepsTheStoredLines) {
     ASSERT_EQ(db->exec("INSERT INTO ADMANRMO VALUES ('01', 'UNID01  ', '0000000007', '002', '01', 'ANTIGA');"), "");
-    ScopedFake inserts{"PGMS\\INS\\DA050N01.DLL", [](Args) { return 1; }};
+    ScopedFake inserts{routines::DA050N01, [](Args) { return 1; }};
     fe.step('C', "NUMERO-NRM", {number("0000000007")})
         .step('P', "WIN7-MTLP0006", {{NOTE(line_number), "002"}, {NOTE(line_observation_table), "NOVA"}})
         .step('P', "WIN7-MTLP0006", {number("0000000008"), {NOTE(line_number), "002"}})
@@ -219,7 +222,7 @@ TEST_P(Mtlp0006Save, AFailedObservationInsertKeepsTheStoredLines) {
 }
 
 TEST_P(Mtlp0006Save, PayablesRefusedShowTheRoutinesMessage) {
-    RecordingFake payables{"PGMS\\CHK\\CHK00114.DLL", [](Args a) {
+    RecordingFake payables{routines::CHK00114, [](Args a) {
                                text_store(a[8].bytes(), "00880");
                                return 0;
                            }};

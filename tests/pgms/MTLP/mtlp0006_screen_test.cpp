@@ -13,6 +13,10 @@
 
 #include "pgms/MTL/MTLP0006.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
@@ -60,7 +64,7 @@ protected:
     static void expect_own_digit(const std::string& key) {
         Text<1> code;
         Text<44> check(key.substr(0, 43) + "X");
-        call("PGMS\\STDR0031.DLL", code, check);
+        call(routines::STDR0031, code, check);
         EXPECT_EQ(key[43], check.view()[43]);
     }
     screen::FieldSetting number(std::string_view digits) { return {NOTE(nrm_number), std::string(digits)}; }
@@ -214,7 +218,7 @@ TEST(AccessKeyDigitTest, ModulusElevenOverTheFirstFortyThreeDigits) {
     for (const auto& [key, digit] : keys) {
         Text<1> code;
         Text<44> work(key.substr(0, 43) + "X");
-        call("PGMS\\STDR0031.DLL", code, work);
+        call(routines::STDR0031, code, work);
         EXPECT_EQ(work.view()[43], digit) << key;
     }
     // Remainders 0 (...50) and 1 (...25, ...90) give 0; remainder 2 (...20) gives 9.
@@ -222,7 +226,7 @@ TEST(AccessKeyDigitTest, ModulusElevenOverTheFirstFortyThreeDigits) {
     for (const auto& [tail, digit] : edges) {
         Text<1> code;
         Text<44> work("35240312345678000199550010000001231000001" + tail + "X");
-        call("PGMS\\STDR0031.DLL", code, work);
+        call(routines::STDR0031, code, work);
         EXPECT_EQ(work.view()[43], digit) << tail;
     }
 }
@@ -392,7 +396,7 @@ TEST_F(Mtlp0006Screen, DeletionChecksOfFreightAndReferencedInvoices) {
 }
 
 TEST_F(Mtlp0006Screen, ConfirmedLinesBlockTheDeletion) {
-    RecordingFake lines{"PGMS\\CHK\\CHK00067.DLL", [](Args a) {
+    RecordingFake lines{routines::CHK00067, [](Args a) {
                             text_store(a[34].bytes(), "00872");
                             return 0;
                         }};
@@ -405,19 +409,19 @@ TEST_F(Mtlp0006Screen, ConfirmedLinesBlockTheDeletion) {
 }
 
 TEST_F(Mtlp0006Screen, DocumentChecksOfNumberFreightTermsAndNoteType) {
-    RecordingFake freight_terms{"PGMS\\CBX\\CBXP0020.DLL", [](Args a) {
+    RecordingFake freight_terms{routines::CBXP0020, [](Args a) {
                                     text_store(a[3].bytes(), a[1].str() == "FB" ? "3" : "1");
                                     text_store(a[6].bytes(), "00000");
                                     return 0;
                                 }};
     std::string kind = "4", issuer = "1";
-    RecordingFake note_type{"PGMS\\CHK\\CHK00232.DLL", [&](Args a) {
+    RecordingFake note_type{routines::CHK00232, [&](Args a) {
                                 text_store(a[7].bytes(), kind);
                                 text_store(a[8].bytes(), issuer);
                                 text_store(a[10].bytes(), "00000");
                                 return 0;
                             }};
-    RecordingFake headers{"PGMS\\CHK\\CHK00066.DLL"};
+    RecordingFake headers{routines::CHK00066};
     struct Case {
         const char* event;
         std::vector<screen::FieldSetting> fields;
@@ -450,12 +454,12 @@ TEST_F(Mtlp0006Screen, DocumentChecksOfNumberFreightTermsAndNoteType) {
 }
 
 TEST_F(Mtlp0006Screen, SupplierReadChecksTaxIdsAndASupplierChange) {
-    RecordingFake partner{"PGMS\\CHK\\CHK00028.DLL", [](Args a) {
+    RecordingFake partner{routines::CHK00028, [](Args a) {
                               text_store(a[7].bytes(), "FORN");
                               text_store(a[12].bytes(), "00000");
                               return 0;
                           }};
-    RecordingFake change{"PGMS\\CHK\\CHK00067.DLL"};
+    RecordingFake change{routines::CHK00067};
     fe.step('C', "NUMERO-NRM", {number("0000000042")})
         .step('C', "COD-EMPRESA")                                    // same supplier: no change check
         .step('C', "COD-EMPRESA", {{NOTE(supplier_code), "00099"}})  // another one: the change check
@@ -484,13 +488,13 @@ TEST_F(Mtlp0006Screen, DeletionLocksTheInspectionReportsOfMarkedLines) {
     rows[2 * 186 + 185] = 'X';
     rows[186 + 185] = ' ';
     std::vector<std::string> lines;
-    RecordingFake inspection{"PGMS\\CHK\\CHK00036.DLL", [&](Args a) {
+    RecordingFake inspection{routines::CHK00036, [&](Args a) {
                                  lines.push_back(std::string(a[3].str()));
                                  text_store(a[1].bytes(), a[3].str() == "003" ? "0000000077" : "0000000000");
                                  text_store(a[22].bytes(), "00003");
                                  return 0;
                              }};
-    RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL", [](Args a) {
+    RecordingFake lock{routines::CHK00250, [](Args a) {
                            text_store(a[6].bytes(), "00001");
                            return 0;
                        }};
@@ -534,11 +538,11 @@ ERP_REGISTER_PROGRAM(ObservationScreen, "PGMS\\TST\\OBSP0008.DLL");
 TEST_F(Mtlp0006Screen, LookupsHandTheirKeyAndTakeTheAnswerBack) {
     // LKPW0017 answers blank: the fiscal class is blanked. LKPW0127 answers
     // "CF". LKPW0005 is refused by the launcher: only RESULT-CODE "00000".
-    RecordingFake lkpw0017{"PGMS\\LKP\\LKPW0017.DLL", [](Args a) {
+    RecordingFake lkpw0017{routines::LKPW0017, [](Args a) {
                                std::memset(a[0].data + 216, ' ', 196);
                                return 0;
                            }};
-    RecordingFake lkpw0127{"PGMS\\LKP\\LKPW0127.DLL", [](Args a) {
+    RecordingFake lkpw0127{routines::LKPW0127, [](Args a) {
                                std::memcpy(a[0].data + 216, "CF", 2);
                                return 0;
                            }};
@@ -554,7 +558,7 @@ TEST_F(Mtlp0006Screen, LookupsHandTheirKeyAndTakeTheAnswerBack) {
     run();
     ASSERT_EQ(lkpw0017.calls().size(), 1u);
     const std::string& sent = lkpw0017.calls()[0].args[0];
-    EXPECT_EQ(sent.substr(0, 40), pad("PGMS\\LKP\\LKPW0017.DLL", 40));
+    EXPECT_EQ(sent.substr(0, 40), pad(routines::LKPW0017, 40));
     EXPECT_EQ(sent.substr(93, 2), "NS");
     EXPECT_EQ(sent.substr(215, 1), "1");
     EXPECT_EQ(sent.substr(216, 196), pad("73181500", 196));
@@ -575,7 +579,7 @@ TEST_F(Mtlp0006Screen, OrdersComeBackOnlyWhenTheWindowSaysOneWasChosen) {
         SCOPED_TRACE(chosen);
         screen::ScriptedFrontEnd one;
         screen::ScopedFrontEnd in{one};
-        RecordingFake lkpw0106{"PGMS\\LKP\\LKPW0106.DLL", [chosen](Args a) {
+        RecordingFake lkpw0106{routines::LKPW0106, [chosen](Args a) {
                                    char* k = a[0].data + 216;
                                    k[109] = chosen;
                                    std::memcpy(k + 110, "N00000000770102", 15);
@@ -642,7 +646,7 @@ TEST_F(Mtlp0006Screen, TheSupplierReadPutsItsTaxIdIntoTheKey) {
         screen::ScriptedFrontEnd one;
         screen::ScopedFrontEnd in{one};
         reader_loads_nfe();
-        RecordingFake partner{"PGMS\\CHK\\CHK00028.DLL", [&](Args a) {
+        RecordingFake partner{routines::CHK00028, [&](Args a) {
                                   text_store(a[3].bytes(), "012345678000190");
                                   text_store(a[4].bytes(), "52998224725");
                                   text_store(a[5].bytes(), c.kind);

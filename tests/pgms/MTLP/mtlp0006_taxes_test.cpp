@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0006_taxes.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/decimal.hpp"
@@ -381,18 +383,18 @@ public:
         w.loaded_flag5.set("N");
         w.loaded_flag13.set("N");
     }
-    RecordingFake settings{"PGMS\\CHK\\CHK00165.DLL", [this](Args a) {
+    RecordingFake settings{routines::CHK00165, [this](Args a) {
                                text_store(a[4].bytes(), group);
                                for (std::size_t i = 0; i < 48; ++i) a[8 + i].data[0] = flags[i];
                                for (std::size_t i = 0; i < 5; ++i) text_store(a[56 + i].bytes(), "1000000000");
                                put_code(a[62], settings_answer);
                                return 0;
                            }};
-    RecordingFake billing{"PGMS\\CHK\\CHK00073.DLL", [this](Args a) {
+    RecordingFake billing{routines::CHK00073, [this](Args a) {
                               put_code(a[29], billing_answer);
                               return 0;
                           }};
-    RecordingFake proposal{"PGMS\\CHK\\CHK00171.DLL", [this](Args a) {
+    RecordingFake proposal{routines::CHK00171, [this](Args a) {
                                if (proposal_answer == 0) {
                                    text_store(a[5].bytes(), "70");
                                    text_store(a[8].bytes(), "60");
@@ -626,7 +628,7 @@ TEST_F(LineTaxesTest, CodeChecksKeepTheDescriptionsOrGiveTheirMessage) {
 }
 
 TEST_F(LineTaxesTest, TheTaxationCheckHandsTheScreensOptionLetterAndList) {
-    RecordingFake list{"PGMS\\CBX\\CBXP0030.DLL", [](Args a) {
+    RecordingFake list{routines::CBXP0030, [](Args a) {
                            text_store(a[2].bytes(), "Tributada e com cobranca do ICMS por ST");
                            put_code(a[6], 0);
                            return 0;
@@ -714,7 +716,7 @@ TEST_P(ItemBilling, ARegisteredItemHasBillingData) {
         for (auto& o : outputs) a.push_back(arg(o));
         for (ArgView v : {arg(result), arg(company), arg(unit), arg(type), ArgView{env, 4}, ArgView{conn, 4}})
             a.push_back(v);
-        Registry::instance().call("PGMS\\CHK\\CHK00073.DLL", Args(a.data(), a.size()));
+        Registry::instance().call(routines::CHK00073, Args(a.data(), a.size()));
         EXPECT_EQ(result.str(), expected);
     }
 }

@@ -12,6 +12,11 @@
 
 #include "pgms/MTL/MTLP0008.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/LKP.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
@@ -247,13 +252,13 @@ TEST_P(Mtlp0008, ASaveRunsEfetivaThenTheDeleteTheInsertAndTheRelease) {
             return 0;
         };
     };
-    ScopedFake editor{"PGMS\\CHK\\CHK00008.DLL", [&order](Args a) {
+    ScopedFake editor{routines::CHK00008, [&order](Args a) {
                           order.push_back(std::string(a[0].str()));
                           std::memcpy(a[8].data, "00000", 5);
                           return 0;
                       }};
-    ScopedFake remover{"PGMS\\DEL\\DA050R01.DLL", record("DA050R01")};
-    ScopedFake writer{"PGMS\\INS\\DA050N01.DLL", record("DA050N01")};
+    ScopedFake remover{routines::DA050R01, record("DA050R01")};
+    ScopedFake writer{routines::DA050N01, record("DA050N01")};
     RecordingFake release{std::string(frame::kLockRelease)};
     fe.step('P', "WIN-MTLP0008", {{kTable, pad("UMA", kTextLines * kTextWidth)}});
     end();
@@ -272,12 +277,12 @@ TEST_P(Mtlp0008, AnEditorRefusalOrAFailingWriterLeavesTheStoredTextAsItWas) {
         SCOPED_TRACE(editor_refuses ? "EFETIVA answers 00597" : "DA050N01 fails");
         cancel(kMtlp0008Path);
         area.first_call.set("S");
-        ScopedFake editor{"PGMS\\CHK\\CHK00008.DLL", [&](Args a) {
+        ScopedFake editor{routines::CHK00008, [&](Args a) {
                               const bool refuse = editor_refuses && a[0].str().substr(0, 7) == "EFETIVA";
                               std::memcpy(a[8].data, refuse ? "00597" : "00000", 5);
                               return 0;
                           }};
-        ScopedFake writer{"PGMS\\INS\\DA050N01.DLL", [](Args) { return 1; }};
+        ScopedFake writer{routines::DA050N01, [](Args) { return 1; }};
         const std::size_t at = fe.screens().size();
         fe.step('P', "WIN-MTLP0008", {{kTable, pad("NOVA", kTextLines * kTextWidth)}})
             .step(' ', "", {{kMode, "F"}});
@@ -296,7 +301,7 @@ TEST_P(Mtlp0008, AnEditorRefusalOrAFailingWriterLeavesTheStoredTextAsItWas) {
 
 // Not after a note lookup without a read, not after a lock refusal.
 TEST_P(Mtlp0008, ASaveWritesOnlyForTheNoteAndKeyTheScreenRead) {
-    ScopedFake lookup{"PGMS\\LKP\\LKPW0094.DLL", [](Args a) {
+    ScopedFake lookup{routines::LKPW0094, [](Args a) {
                           std::memcpy(a[0].data + 216, "0000000002", 10);
                           return 0;
                       }};
@@ -323,7 +328,7 @@ TEST_P(Mtlp0008, ASaveWritesOnlyForTheNoteAndKeyTheScreenRead) {
 // a chosen topic reaches the editor only in mode "L".
 TEST_P(Mtlp0008, ATopicIsTakenOnlyInModeL) {
     std::vector<std::string> events;
-    ScopedFake editor{"PGMS\\CHK\\CHK00008.DLL", [&](Args a) {
+    ScopedFake editor{routines::CHK00008, [&](Args a) {
                           events.push_back(std::string(a[0].str().substr(0, 7)) + std::string(a[1].str()) + ":" +
                                            std::string(a[7].str().substr(0, 6)));
                           std::memcpy(a[8].data, "00000", 5);
@@ -334,12 +339,12 @@ TEST_P(Mtlp0008, ATopicIsTakenOnlyInModeL) {
     run();  // the installation's own topic program: reply "N"
     EXPECT_EQ(events.size(), 1u) << "only INICIALIZA";
     EXPECT_EQ(shown(1, kReply, 1), "N");
-    EXPECT_FALSE(Registry::instance().loaded("PGMS\\GEN\\GENP0014.DLL")) << "unloaded after the call";
+    EXPECT_FALSE(Registry::instance().loaded(routines::GENP0014)) << "unloaded after the call";
 
     cancel(kMtlp0008Path);
     area.first_call.set("S");
     events.clear();
-    ScopedFake topics{"PGMS\\GEN\\GENP0014.DLL", [](Args a) {
+    ScopedFake topics{routines::GENP0014, [](Args a) {
                           a[4].data[0] = 'S';
                           std::memcpy(a[5].data, "TOPICO", 6);
                           return 0;

@@ -10,6 +10,11 @@
 
 #include "pgms/MTL/MTLP0009.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/LKP.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -67,7 +72,7 @@ protected:
         if (HasFailure() || IsSkipped()) return;
         std::memcpy(env, db->env_handle, 4);
         std::memcpy(conn, db->conn_handle, 4);
-        area = erp::testing::test_caller_area("PGMS\\MTL\\MTLP0009.DLL");
+        area = erp::testing::test_caller_area(routines::MTLP0009);
     }
     void TearDown() override {
         cancel(kMtlp0009Path);
@@ -115,7 +120,7 @@ protected:
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
     std::vector<std::string> launched;
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [this](Args a) {
+    RecordingFake launcher{routines::STDR0038, [this](Args a) {
                                const std::string id(a[2].data, 8);
                                if (a[0].data[0] == 'I') {
                                    launched.push_back(id);
@@ -321,7 +326,7 @@ TEST_P(Mtlp0009Screen, TableBounds) {
 
 TEST_P(Mtlp0009Screen, TheDocumentLookupGetsKindAndNumberAndGivesBackTheNumber) {
     std::string mode, key;
-    RecordingFake window{"PGMS\\LKP\\LKPW0100.DLL", [&](Args a) {
+    RecordingFake window{routines::LKPW0100, [&](Args a) {
                              auto& w = field_at<CommonArea>(a[0].bytes());
                              mode = std::string(w.start_mode.view());
                              key = std::string(w.start_key.view().substr(0, 11));
@@ -339,7 +344,7 @@ TEST_P(Mtlp0009Screen, TheDocumentLookupGetsKindAndNumberAndGivesBackTheNumber) 
 
 TEST_P(Mtlp0009Screen, AFailingInsertLeavesTheStoredReferences) {
     int inserts = 0;
-    RecordingFake writer{"PGMS\\INS\\DA052N01.DLL", [&](Args) { return ++inserts == 2 ? 1 : 0; }};
+    RecordingFake writer{routines::DA052N01, [&](Args) { return ++inserts == 2 ? 1 : 0; }};
     fe.step('P', "WIN-MTLP0009").step(' ', "", {{AT(mode), "F"}});
     run("0000000123");
     ASSERT_EQ(writer.calls().size(), 2u);
@@ -348,8 +353,8 @@ TEST_P(Mtlp0009Screen, AFailingInsertLeavesTheStoredReferences) {
 }
 
 TEST_P(Mtlp0009Screen, TheSaveDeletesOnceAndInsertsInListOrder) {
-    RecordingFake remover{"PGMS\\DEL\\DA052R01.DLL"};
-    RecordingFake writer{"PGMS\\INS\\DA052N01.DLL"};
+    RecordingFake remover{routines::DA052R01};
+    RecordingFake writer{routines::DA052N01};
     fe.step('P', "WIN-MTLP0009").step(' ', "", {{AT(mode), "F"}});
     run("0000000070");
     ASSERT_EQ(remover.calls().size(), 1u);

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0010.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
 
 namespace erp::mtl::testing {
@@ -29,23 +32,23 @@ inline std::size_t reference_at(std::size_t n) { return AT10(references) + (n - 
 // The routines the screen calls, with the position of their RESULT-CODE.
 inline const Routines::List& mtlp0010_routines() {
     static const Routines::List list = {
-        {"PGMS\\CHK\\CHK00144.DLL", 10}, {"PGMS\\CHK\\CHK00031.DLL", 11}, {"PGMS\\CHK\\CHK00097.DLL", 2},
-        {"PGMS\\CHK\\CHK00143.DLL", 2},  {"PGMS\\CHK\\CHK00142.DLL", 2},  {"PGMS\\CHK\\CHK00096.DLL", 2},
-        {"PGMS\\CHK\\CHK00121.DLL", 2},  {"PGMS\\CHK\\CHK00103.DLL", 2},  {"PGMS\\CBX\\CBXP0019.DLL", 5},
-        {"PGMS\\CHK\\CHK00194.DLL", 4},  {"PGMS\\CHK\\CHK00028.DLL", 12}, {"PGMS\\CHK\\CHK00252.DLL", 9},
-        {"PGMS\\CHK\\CHK00066.DLL", 32}, {"PGMS\\CHK\\CHK00045.DLL", 3},  {"PGMS\\CHK\\CHK00202.DLL", 3},
-        {"PGMS\\CHK\\CHK00232.DLL", 10}, {"PGMS\\CHK\\CHK00068.DLL", 6},  {"PGMS\\CHK\\CHK00237.DLL", 6},
-        {"PGMS\\CHK\\CHK00091.DLL", 16}, {"PGMS\\CHK\\CHK00248.DLL", 8},  {"PGMS\\CHK\\CHK00239.DLL", 3},
-        {"PGMS\\CHK\\CHK00155.DLL", 25}, {"PGMS\\CHK\\CHK00186.DLL", 4},  {"PGMS\\CHK\\CHK00050.DLL", 17},
-        {"PGMS\\CHK\\CHK00260.DLL", 11}, {"PGMS\\CHK\\CHK00043.DLL", 13}, {"PGMS\\CHK\\CHK00002.DLL", 11},
-        {"PGMS\\CHK\\CHK00016.DLL", 3},  {"PGMS\\CHK\\CHK00149.DLL", 24}, {"PGMS\\CHK\\CHK00150.DLL", 10},
-        {"PGMS\\CHK\\CHK00115.DLL", 23}, {"PGMS\\CHK\\CHK00078.DLL", 18}, {"PGMS\\CHK\\CHK00165.DLL", 62},
-        {"PGMS\\CHK\\CHK00067.DLL", 34}, {"PGMS\\CHK\\CHK00114.DLL", 8},  {"PGMS\\CHK\\CHK00007.DLL", 4},
-        {"PGMS\\CHK\\CHK00003.DLL", 10}, {"PGMS\\CHK\\CHK00018.DLL", 3},  {"PGMS\\CHK\\CHK00019.DLL", 4},
-        {"PGMS\\CHK\\CHK00189.DLL", 12}, {"PGMS\\CHK\\CHK00098.DLL", 6},  {"PGMS\\CHK\\CHK00025.DLL", 18},
-        {"PGMS\\CHK\\CHK00171.DLL", 17}, {"PGMS\\CHK\\CHK00137.DLL", 3},  {"PGMS\\CHK\\CHK00135.DLL", 3},
-        {"PGMS\\CHK\\CHK00073.DLL", 29}, {"PGMS\\CHK\\CHK00092.DLL", 3},  {"PGMS\\CHK\\CHK00090.DLL", 3},
-        {"PGMS\\CHK\\CHK00166.DLL", 4},  {"PGMS\\CHK\\CHK00229.DLL", 10}, {"PGMS\\CHK\\CHK00212.DLL", 1}};
+        {routines::CHK00144, 10}, {routines::CHK00031, 11}, {routines::CHK00097, 2},
+        {routines::CHK00143, 2},  {routines::CHK00142, 2},  {routines::CHK00096, 2},
+        {routines::CHK00121, 2},  {routines::CHK00103, 2},  {routines::CBXP0019, 5},
+        {routines::CHK00194, 4},  {routines::CHK00028, 12}, {routines::CHK00252, 9},
+        {routines::CHK00066, 32}, {routines::CHK00045, 3},  {routines::CHK00202, 3},
+        {routines::CHK00232, 10}, {routines::CHK00068, 6},  {routines::CHK00237, 6},
+        {routines::CHK00091, 16}, {routines::CHK00248, 8},  {routines::CHK00239, 3},
+        {routines::CHK00155, 25}, {routines::CHK00186, 4},  {routines::CHK00050, 17},
+        {routines::CHK00260, 11}, {routines::CHK00043, 13}, {routines::CHK00002, 11},
+        {routines::CHK00016, 3},  {routines::CHK00149, 24}, {routines::CHK00150, 10},
+        {routines::CHK00115, 23}, {routines::CHK00078, 18}, {routines::CHK00165, 62},
+        {routines::CHK00067, 34}, {routines::CHK00114, 8},  {routines::CHK00007, 4},
+        {routines::CHK00003, 10}, {routines::CHK00018, 3},  {routines::CHK00019, 4},
+        {routines::CHK00189, 12}, {routines::CHK00098, 6},  {routines::CHK00025, 18},
+        {routines::CHK00171, 17}, {routines::CHK00137, 3},  {routines::CHK00135, 3},
+        {routines::CHK00073, 29}, {routines::CHK00092, 3},  {routines::CHK00090, 3},
+        {routines::CHK00166, 4},  {routines::CHK00229, 10}, {routines::CHK00212, 1}};
     return list;
 }
 
@@ -221,7 +224,7 @@ protected:
                                return 0;
                            }};
     // The server's date and time: 05/12/2021 09:30.
-    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock{routines::STDR0033, [](Args a) {
                          text_store(a[0].bytes(), "202112050930000000   ");
                          return 0;
                      }};

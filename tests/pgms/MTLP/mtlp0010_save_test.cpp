@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/MTLP/mtlp0010_rig.hpp"
@@ -101,7 +104,7 @@ protected:
     std::string failing;
     int failing_call = 0;
     std::vector<std::string> moves;  // "2 folder" and "3 from > to"
-    ScopedFake header_writer{"PGMS\\INS\\DA048N03.DLL", [this](Args a) {
+    ScopedFake header_writer{routines::DA048N03, [this](Args a) {
                                  if (fails("DA048N03")) return 1;
                                  std::memcpy(a[0].data, "0000000041", 10);
                                  db::StatementRunner runner(ctx());
@@ -110,7 +113,7 @@ protected:
                                             year_first(a[3].str()) + "', '" + std::string(a[9].str()) + "')");
                                  return runner.result() == 0 ? log("DA048N03", std::string(a[38].str())) : 1;
                              }};
-    ScopedFake line_writer{"PGMS\\INS\\DA049N03.DLL", [this](Args a) {
+    ScopedFake line_writer{routines::DA049N03, [this](Args a) {
                                if (fails("DA049N03")) {
                                    std::memcpy(a[69].data, "01234", 5);
                                    return 0;
@@ -123,18 +126,18 @@ protected:
                                return log("DA049N03", std::string(a[7].str()) + " " + std::string(a[35].str()) +
                                                           charges);
                            }};
-    ScopedFake instalment_writer{"PGMS\\INS\\DA044N01.DLL", [this](Args a) {
+    ScopedFake instalment_writer{routines::DA044N01, [this](Args a) {
                                      return fails("DA044N01") ? 1
                                                               : log("DA044N01", std::string(a[1].str()) + " " +
                                                                                     std::string(a[4].str()) + " " +
                                                                                     std::string(a[6].str()).substr(0, 5) + "/" +
                                                                                     std::string(a[7].str()).substr(0, 3));
                                  }};
-    ScopedFake attachment_writer{"PGMS\\INS\\DA047N01.DLL", [this](Args a) {
+    ScopedFake attachment_writer{routines::DA047N01, [this](Args a) {
                                      return fails("DA047N01") ? 1
                                                               : log("DA047N01", std::string(a[2].str()).substr(0, 21));
                                  }};
-    ScopedFake remover{"PGMS\\DEL\\DA066R01.DLL", [this](Args a) {
+    ScopedFake remover{routines::DA066R01, [this](Args a) {
                            if (fails("DA066R01")) return 1;
                            static const char* const tables[] = {"UTLWRELN", "UTLWRELT", "UTLWREDP",
                                                                 "UTLWRERF", "UTLWRELG", "UTLWRENF"};
@@ -146,7 +149,7 @@ protected:
                            return runner.result() == 0 ? log("DA066R01", std::string(a[0].str())) : 1;
                        }};
     // The file-path routine: "2" makes the folder, "3" moves the file.
-    ScopedFake paths{"PGMS\\STDR0002.DLL", [this](Args a) {
+    ScopedFake paths{routines::STDR0002, [this](Args a) {
                          const std::string first = files::native_path(a[1].str());
                          const std::string second = files::native_path(a[2].str());
                          std::error_code ec;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/MTLP/mtlp0010_rig.hpp"
 
 namespace erp::mtl {
@@ -266,7 +268,7 @@ TEST_P(Mtlp0010Screen, TheHeaderChecksStopAtTheirMessage) {
 }
 
 TEST_P(Mtlp0010Screen, AZeroEntryDateBecomesTodayAndARefusedNatureIsTriedWithAPoint) {
-    RecordingFake lock_calls{"PGMS\\CHK\\CHK00250.DLL", [](Args a) {
+    RecordingFake lock_calls{routines::CHK00250, [](Args a) {
                                  std::memcpy(a[6].data, "00000", 5);
                                  return 0;
                              }};
@@ -734,7 +736,7 @@ TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
 TEST_P(Mtlp0010Screen, APastDueDateIsAWarningAfterTheLoad) {
     for (const char* today : {"20211205", "20211221"}) {
         SCOPED_TRACE(today);
-        ScopedFake later{"PGMS\\STDR0033.DLL", [today](Args a) {
+        ScopedFake later{routines::STDR0033, [today](Args a) {
                              text_store(a[0].bytes(), std::string(today) + "0930000000   ");
                              return 0;
                          }};

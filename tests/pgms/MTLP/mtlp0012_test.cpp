@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0012.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/stock_rig.hpp"
@@ -86,11 +91,11 @@ class Mtlp0012Screen : public Mtlp0012Test {};
 
 TEST_P(Mtlp0012Screen, DefaultsDocumentsAndListing) {
     std::string kind, program, record, title;
-    RecordingFake options{"PGMS\\GEN\\GENP0018.DLL", [&](Args a) {
+    RecordingFake options{routines::GENP0018, [&](Args a) {
                               title = std::string(field_at<CommonArea>(a[0].bytes()).heading.view());
                               return 0;
                           }};
-    RecordingFake submit{"PGMS\\STDR0036.DLL", [&](Args a) {
+    RecordingFake submit{routines::STDR0036, [&](Args a) {
                              kind = std::string(a[0].str());
                              program = std::string(a[1].str());
                              std::ifstream in(files::native_path(a[2].str()));
@@ -114,7 +119,7 @@ TEST_P(Mtlp0012Screen, DefaultsDocumentsAndListing) {
 }
 
 TEST_P(Mtlp0012Screen, ItemListAndForm) {
-    RecordingFake reader{"PGMS\\MTL\\MTLV0012.DLL", [](Args a) {
+    RecordingFake reader{routines::MTLV0012, [](Args a) {
                              text_store(a[2].bytes(), "000");
                              text_store(a[6].bytes(), "00000");
                              return 0;
@@ -154,7 +159,7 @@ TEST_P(Mtlp0012Screen, PickedRowFillsTheForm) {
 }
 
 TEST_P(Mtlp0012Screen, EntryChecks) {
-    RecordingFake capacity{"PGMS\\CHK\\CHK00058.DLL", [](Args a) {
+    RecordingFake capacity{routines::CHK00058, [](Args a) {
                                text_store(a[13].bytes(), "00000");
                                return 0;
                            }};
@@ -180,7 +185,7 @@ TEST_P(Mtlp0012Screen, EntryChecks) {
     };
     for (const Case& c : cases) event('C', c.event, {{c.offset, c.value}});
     std::string location_lock;
-    RecordingFake bracket{"PGMS\\CHK\\CHK00035.DLL", [&](Args a) {
+    RecordingFake bracket{routines::CHK00035, [&](Args a) {
                               if (a[0].data[0] == 'F')
                                   location_lock = count("GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA'");
                               text_store(a[20].bytes(), "00000");
@@ -201,16 +206,16 @@ TEST_P(Mtlp0012Screen, EntryChecks) {
 TEST_P(Mtlp0012Screen, DocumentsLocationStockLocksAndReleases) {
     // The origin location holds 5 by CHK00085 "2"; ALM02 is held by another
     // session.
-    RecordingFake position{"PGMS\\CHK\\CHK00085.DLL", [](Args a) {
+    RecordingFake position{routines::CHK00085, [](Args a) {
                                text_store(a[6].bytes(), "00000005000");
                                text_store(a[10].bytes(), "00000");
                                return 0;
                            }};
-    RecordingFake numbers{"PGMS\\CHK\\CHK00101.DLL", [](Args a) {
+    RecordingFake numbers{routines::CHK00101, [](Args a) {
                               text_store(a[12].bytes(), "00000");
                               return 0;
                           }};
-    RecordingFake releases{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake releases{routines::DA019R01};
     ASSERT_EQ(db->exec("INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_DESCRICAO, "
                        "ADOCU_SINAL, ADOCU_GENERICO, ADOCU_ESTATISTICA, ADOCU_DEV_ESP, ADOCU_USA_NORMA, "
                        "ADOCU_CONTA_CONTAB) VALUES ('01', 'UNID01  ', 'DEV  ', 'Devolucao', '-', 'S', 'N', 'N', "
@@ -278,7 +283,7 @@ TEST_P(Mtlp0012Save, PartToAnotherProjectThenWholeToAListedOne) {
 }
 
 TEST_P(Mtlp0012Save, PostArgumentsInOrder) {
-    RecordingFake post{"PGMS\\CHK\\CHK00037.DLL", [](Args a) {
+    RecordingFake post{routines::CHK00037, [](Args a) {
                            text_store(a[31].bytes(), "00000");
                            return 0;
                        }};
@@ -308,7 +313,7 @@ TEST_P(Mtlp0012Save, RefusedOrUnpreparedPostWritesNothing) {
     // The third reading of the clock (the second date taken) finds the
     // origin shrunk to 1 after the list was read.
     int clock_reads = 0;
-    ScopedFake shrinking_clock{"PGMS\\STDR0033.DLL", [&](Args a) {
+    ScopedFake shrinking_clock{routines::STDR0033, [&](Args a) {
                                    if (++clock_reads == 3) {
                                        EXPECT_EQ(db->exec("UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = 1 WHERE "
                                                           "AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_PROJETO = '" +
@@ -330,7 +335,7 @@ TEST_P(Mtlp0012Save, RefusedOrUnpreparedPostWritesNothing) {
     // Refused: CHK00037 finds too little stock.
     event('P', "WIN1-MTLP0012", {{AT12(mode), "I"}});
     std::string lock_at_end;
-    RecordingFake bracket{"PGMS\\CHK\\CHK00035.DLL", [&](Args a) {
+    RecordingFake bracket{routines::CHK00035, [&](Args a) {
                               if (a[0].data[0] == 'F') lock_at_end = count("GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA'");
                               text_store(a[20].bytes(), "00000");
                               return 0;

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0013.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTLP/stock_rig.hpp"
@@ -111,12 +115,12 @@ TEST_P(Mtlp0013Start, ClosingDateDecidesWhetherTheScreenOpens) {
                   "");
         screen::ScriptedFrontEnd script;
         screen::ScopedFrontEnd scope{script};
-        RecordingFake bracket{"PGMS\\CHK\\CHK00035.DLL", [](Args a) {
+        RecordingFake bracket{routines::CHK00035, [](Args a) {
                                   text_store(a[20].bytes(), "00000");
                                   return 0;
                               }};
-        RecordingFake releases{"PGMS\\DEL\\DA019R01.DLL"};
-        RecordingFake settings{"PGMS\\CHK\\CHK00194.DLL", [](Args a) {
+        RecordingFake releases{routines::DA019R01};
+        RecordingFake settings{routines::CHK00194, [](Args a) {
                                    text_store(a[4].bytes(), a[0].data[0] == ' ' ? "00003" : "00000");
                                    return 0;
                                }};
@@ -154,7 +158,7 @@ TEST_P(Mtlp0013Start, ClosingDateDecidesWhetherTheScreenOpens) {
 }
 
 TEST_P(Mtlp0013Start, StoredSettingsAreKeptAndUpdated) {
-    RecordingFake settings{"PGMS\\CHK\\CHK00194.DLL", [](Args a) {
+    RecordingFake settings{routines::CHK00194, [](Args a) {
                                if (a[0].data[0] == ' ') text_store(a[3].bytes(), "SNS34");
                                text_store(a[4].bytes(), "00000");
                                return 0;
@@ -182,7 +186,7 @@ TEST_P(Mtlp0013Start, RefusedWindowChangesNothing) {
 
 TEST_P(Mtlp0013Start, PrintOptionsExchangedAndListingSubmitted) {
     std::string given_mode, given_key, given_title;
-    RecordingFake options{"PGMS\\GEN\\GENP0018.DLL", [&](Args a) {
+    RecordingFake options{routines::GENP0018, [&](Args a) {
                               CommonArea& w = field_at<CommonArea>(a[0].bytes());
                               given_mode = std::string(w.start_mode.view());
                               given_key = std::string(w.start_key.view().substr(0, 9));
@@ -193,7 +197,7 @@ TEST_P(Mtlp0013Start, PrintOptionsExchangedAndListingSubmitted) {
                               return 0;
                           }};
     std::string kind, program, record;
-    RecordingFake submit{"PGMS\\STDR0036.DLL", [&](Args a) {
+    RecordingFake submit{routines::STDR0036, [&](Args a) {
                              kind = std::string(a[0].str());
                              program = std::string(a[1].str());
                              std::ifstream in(files::native_path(a[2].str()));
@@ -294,7 +298,7 @@ TEST_P(Mtlp0013Checks, DestinationAndQuantity) {
     for (const Case& c : cases) event('C', c.event, {{c.offset, c.value}});
     // The locks as they stand when the screen ends, before it releases them.
     std::string location_lock, item_lock;
-    RecordingFake bracket{"PGMS\\CHK\\CHK00035.DLL", [&](Args a) {
+    RecordingFake bracket{routines::CHK00035, [&](Args a) {
                               if (a[0].data[0] == 'F') {
                                   location_lock = count("GRLABLOQ WHERE ABLOQ_TABELA = 'GRLALOCA' AND ABLOQ_CHAVE = '" +
                                                         pad("ALM01", 80) + "'");
@@ -316,7 +320,7 @@ TEST_P(Mtlp0013Checks, DestinationAndQuantity) {
 }
 
 TEST_P(Mtlp0013Checks, CapacityCheckedOnlyWithALimit) {
-    RecordingFake capacity{"PGMS\\CHK\\CHK00058.DLL", [](Args a) {
+    RecordingFake capacity{routines::CHK00058, [](Args a) {
                                text_store(a[13].bytes(), "00000");
                                return 0;
                            }};
@@ -342,7 +346,7 @@ TEST_P(Mtlp0013Checks, LocationHeldByAnotherSession) {
 }
 
 TEST_P(Mtlp0013Checks, ReleasesByTable) {
-    RecordingFake releases{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake releases{routines::DA019R01};
     list_and_pick();
     event('B', "GRL1LOCA", {{FORM13(dest_location), pad("ALM02", 10)}});
     event('B', "ADMAESTQ", {{AT13(item_lookup_code), pad("ITEM-B", 16)}});
@@ -457,7 +461,7 @@ TEST_P(Mtlp0013Save, RefusedPostRollsBack) {
         SCOPED_TRACE(c.change);
         screen::ScriptedFrontEnd script;
         screen::ScopedFrontEnd scope{script};
-        ScopedFake lot_dates{"PGMS\\CHK\\CHK00214.DLL", [&](Args) {
+        ScopedFake lot_dates{routines::CHK00214, [&](Args) {
                                  EXPECT_EQ(db->exec(std::string(c.change) +
                                                     " WHERE AESTQ_LOCALIZACAO = 'ALM01     ' AND AESTQ_LOTE = "
                                                     "'L001           ';"),
@@ -513,12 +517,12 @@ TEST_P(Mtlp0013Save, UncheckedQuantityIsNotPosted) {
 }
 
 TEST_P(Mtlp0013Save, PostArgumentsInOrder) {
-    RecordingFake install{"PGMS\\CHK\\CHK00108.DLL", [](Args a) {
+    RecordingFake install{routines::CHK00108, [](Args a) {
                               text_store(a[1].bytes(), "ABCDEFGHIJKLMNOPQRST");
                               text_store(a[2].bytes(), "00000");
                               return 0;
                           }};
-    RecordingFake post{"PGMS\\CHK\\CHK00219.DLL", [](Args a) {
+    RecordingFake post{routines::CHK00219, [](Args a) {
                            text_store(a[38].bytes(), "00000");
                            return 0;
                        }};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "routines/CBX.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/screen/row_notes.hpp"
@@ -70,10 +71,10 @@ protected:
                 f[3 + n], f[4 + n]};
     }
     Answer freight(const std::string& op, const std::string& code) {
-        return call_list("PGMS\\CBX\\CBXP0020.DLL", {20, 1}, 3, 99, op, code);
+        return call_list(routines::CBXP0020, {20, 1}, 3, 99, op, code);
     }
     Answer taxation(const std::string& op, const std::string& code) {
-        return call_list("PGMS\\CBX\\CBXP0030.DLL", {80, 20}, 2, 50, op, code);
+        return call_list(routines::CBXP0030, {80, 20}, 2, 50, op, code);
     }
 };
 

@@ -2,6 +2,7 @@
 // note type (CHK00232), the series (CHK00237) and the state (CHK00230).
 #include <gtest/gtest.h>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
@@ -32,7 +33,7 @@ TEST_P(Registers, NoteTypeOfTheCompanyAndUnit) {
     Field<5> document, result;
     Field<2> model;
     auto read = [&] {
-        erp::call("PGMS\\CHK\\CHK00232.DLL", op, type, description, name, document, payables, code, kind, issuer,
+        erp::call(erp::routines::CHK00232, op, type, description, name, document, payables, code, kind, issuer,
                   model, result, t.company, t.unit, t.type, t.env, t.conn);
         return std::string(result.view());
     };
@@ -66,7 +67,7 @@ TEST_P(Registers, SeriesByItsCodeAlone) {
     Field<1> flag("F");
     Field<5> result;
     auto read = [&] {
-        erp::call("PGMS\\CHK\\CHK00237.DLL", series, description, name, sintegra, nfe, flag, result, t.type, t.env,
+        erp::call(erp::routines::CHK00237, series, description, name, sintegra, nfe, flag, result, t.type, t.env,
                   t.conn);
         return std::string(result.view());
     };
@@ -93,7 +94,7 @@ TEST_P(Registers, StateIbgeCode) {
     Field<15> t15;
     Field<5> result;
     auto read = [&] {
-        erp::call("PGMS\\CHK\\CHK00230.DLL", op, state, name, t20, ibge, second, t15, result, t.type, t.env, t.conn);
+        erp::call(erp::routines::CHK00230, op, state, name, t20, ibge, second, t15, result, t.type, t.env, t.conn);
         return std::string(result.view());
     };
     EXPECT_EQ(read(), "00000");

@@ -14,6 +14,9 @@
 
 #include "pgms/MTL/MTLP0006.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/MTL.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -67,13 +70,13 @@ struct Routines {
     Routines(const List& routines, const std::vector<std::string>& real) { add(routines, real); }
     explicit Routines(std::vector<std::string> real = {}) {
         const List routines = {
-            {"PGMS\\CHK\\CHK00158.DLL", 2}, {"PGMS\\CHK\\CHK00143.DLL", 2}, {"PGMS\\CHK\\CHK00108.DLL", 2},
-            {"PGMS\\CHK\\CHK00144.DLL", 10}, {"PGMS\\CHK\\CHK00053.DLL", 30}, {"PGMS\\CHK\\CHK00230.DLL", 7},
-            {"PGMS\\CHK\\CHK00096.DLL", 2}, {"PGMS\\CHK\\CHK00121.DLL", 2}, {"PGMS\\CHK\\CHK00097.DLL", 2},
-            {"PGMS\\CHK\\CHK00103.DLL", 2}, {"PGMS\\CBX\\CBXP0020.DLL", 6}, {"PGMS\\CBX\\CBXP0030.DLL", 6},
-            {"PGMS\\CHK\\CHK00165.DLL", 62}, {"PGMS\\CHK\\CHK00202.DLL", 3}, {"PGMS\\CHK\\CHK00210.DLL", 10},
-            {"PGMS\\CHK\\CHK00193.DLL", 20}, {"PGMS\\CHK\\CHK00064.DLL", 25}, {"PGMS\\CHK\\CHK00248.DLL", 8},
-            {"PGMS\\CHK\\CHK00194.DLL", 4}, {"PGMS\\MTL\\MTLV0006.DLL", 109}};
+            {routines::CHK00158, 2}, {routines::CHK00143, 2}, {routines::CHK00108, 2},
+            {routines::CHK00144, 10}, {routines::CHK00053, 30}, {routines::CHK00230, 7},
+            {routines::CHK00096, 2}, {routines::CHK00121, 2}, {routines::CHK00097, 2},
+            {routines::CHK00103, 2}, {routines::CBXP0020, 6}, {routines::CBXP0030, 6},
+            {routines::CHK00165, 62}, {routines::CHK00202, 3}, {routines::CHK00210, 10},
+            {routines::CHK00193, 20}, {routines::CHK00064, 25}, {routines::CHK00248, 8},
+            {routines::CHK00194, 4}, {routines::MTLV0006, 109}};
         add(routines, real);
         // The settings store: no record unless the test gives one.
         if (has("CHK00194"))
@@ -117,7 +120,7 @@ struct Routines {
 };
 
 // The caller's area: company "01", unit "UNID01", user "ANA", first call.
-inline CommonArea caller_area() { return erp::testing::test_caller_area("PGMS\\MTL\\MTLP0006.DLL"); }
+inline CommonArea caller_area() { return erp::testing::test_caller_area(routines::MTLP0006); }
 
 // The receiving-note screen on a test database: the database's handles in
 // the caller's area, the scripted front end, run() and one value read back.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/MTLP/screen_rig.hpp"
 
 namespace erp::mtl::testing {
@@ -47,7 +48,7 @@ protected:
                                text_store(a[5].bytes(), "00000");
                                return 0;
                            }};
-    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock{routines::STDR0033, [](Args a) {
                          text_store(a[0].bytes(), "202612100930000000   ");
                          return 0;
                      }};

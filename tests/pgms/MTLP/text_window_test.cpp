@@ -5,6 +5,8 @@
 #include <string>
 
 #include "outside/text_window.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 
@@ -38,10 +40,10 @@ struct TextWindowTest : ::testing::Test {
         const ArgView a[] = {arg(id),      arg(user),    arg(caption), arg(edit),   arg(confirmed),
                              arg(length),  text_arg,     arg(help),    arg(company), arg(unit),
                              arg(type),    {env, 4},     {conn, 4}};
-        Registry::instance().call("PGMS\\GEN\\GENP0019.DLL", Args(a, std::size(a)));
+        Registry::instance().call(routines::GENP0019, Args(a, std::size(a)));
         return std::string(confirmed.view());
     }
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [](Args a) {
+    RecordingFake launcher{routines::STDR0038, [](Args a) {
                                text_store(a[5].bytes(), "00000");
                                return 0;
                            }};

@@ -13,6 +13,8 @@
 
 #include "pgms/PRD/PRDI0002.hpp"
 #include "pgms/PRD/time_booking_parameters.hpp"
+#include "routines/PRD.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"
@@ -28,7 +30,7 @@ using erp::testing::file_bytes;
 using erp::testing::TempFolder;
 using P = TimeBookingParameters;
 
-constexpr std::string_view kDll = "PGMS\\PRD\\PRDI0002.DLL";
+constexpr std::string_view kDll = routines::PRDI0002;
 
 std::string booking(std::string_view machine, std::string_view start, std::string_view start_time,
                     std::string_view order, std::string_view operation, std::string_view end,
@@ -117,7 +119,7 @@ INSERT INTO GRLAATIV (AATIV_EMPRESA, AATIV_UNIDADE, AATIV_CODIGO, AATIV_ABREVIAD
 
 // The server clock: 13/12/2026 15:30.
 struct Clock {
-    ScopedFake fake{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake fake{routines::STDR0033, [](Args a) {
                         text_store(a[0].bytes(), "202612131530000000");
                         return 0;
                     }};
@@ -153,7 +155,7 @@ protected:
 
     erp::testing::BatchRunItems run(const P* p, std::string_view code = "00000", std::string print = {}) {
         parameter_deletes = 0;
-        ScopedFake deleter("PGMS\\STDR0019.DLL", [this](Args a) {
+        ScopedFake deleter(routines::STDR0019, [this](Args a) {
             if (a[0].data[0] == 'F') ++parameter_deletes;
             files::delete_file(files::native_path(a[1].str()));
             return 0;
@@ -320,7 +322,7 @@ std::string hours_text(std::string_view seconds) {
     Text<14> text("00000000000000");
     Num<10, 4> s;
     s.set(Decimal::parse(seconds));
-    call("PGMS\\STDR0041.DLL", text, s);
+    call(routines::STDR0041, text, s);
     return std::string(text.view());
 }
 
@@ -334,7 +336,7 @@ TEST(HoursText, SecondsToHoursMinutesSeconds) {
     EXPECT_EQ(hours_text("3599999964"), "99999959240000");            // 999999.99 h
     // Seconds that are not digits: a zero time, no fault.
     Text<14> text("99999999999999"), bad("-9999999999999");
-    call("PGMS\\STDR0041.DLL", text, bad);
+    call(routines::STDR0041, text, bad);
     EXPECT_EQ(text.view(), "00000000000000");
 }
 

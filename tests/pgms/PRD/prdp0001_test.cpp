@@ -9,6 +9,11 @@
 #include <string>
 
 #include "pgms/PRD/PRDP0001.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
@@ -230,7 +235,7 @@ TEST_P(Prdp0001Test, DateAndTimeAreCheckedTogetherOnlyWithTheFlagN) {
     for (const char* flag : {"N", "S"}) {
         SCOPED_TRACE(flag);
         restart();
-        RecordingFake date_time{"PGMS\\STDR0005.DLL", [](Args a) { return text_store(a[3].bytes(), "00000"), 0; }};
+        RecordingFake date_time{routines::STDR0005, [](Args a) { return text_store(a[3].bytes(), "00000"), 0; }};
         event('C', "HORA-INI-APON",
               {{AT(date_time_check), flag}, {AT(start_date), "10042024"}, {AT(start_time_typed), "073000"}});
         event('C', "HORA-TER-APON",
@@ -263,9 +268,9 @@ TEST_P(Prdp0001Test, TheOrderIsLockedOnlyForAnActivityThatRequiresIt) {
     for (const char* order_use : {"S", "N", " "}) {
         SCOPED_TRACE(order_use);
         restart();
-        RecordingFake locks{"PGMS\\CHK\\CHK00250.DLL", [](Args a) { return text_store(a[6].bytes(), "00000"), 0; }};
-        RecordingFake order{"PGMS\\CHK\\CHK00033.DLL", [](Args a) { return text_store(a[12].bytes(), "01042024"), 0; }};
-        RecordingFake item{"PGMS\\CHK\\CHK00016.DLL"};
+        RecordingFake locks{routines::CHK00250, [](Args a) { return text_store(a[6].bytes(), "00000"), 0; }};
+        RecordingFake order{routines::CHK00033, [](Args a) { return text_store(a[12].bytes(), "01042024"), 0; }};
+        RecordingFake item{routines::CHK00016};
         event('C', "NUMERO-OP", {{AT(activity_order), order_use}, {AT(order), "0000000501"}, {AT(mode), "A"}, {AT(start_date), "10042024"}});
         run();
         const bool required = std::string(order_use) == "S";
@@ -334,7 +339,7 @@ TEST_P(Prdp0001Test, TheStoredBookingKeepsItsBookingDateAndHours) {
 }
 
 TEST_P(Prdp0001Test, AGroupBookingIsOneBookingPerResourceThroughTheGroupRoutine) {
-    RecordingFake by_resource{"PGMS\\INS\\DA002N01.DLL"};
+    RecordingFake by_resource{routines::DA002N01};
     load("G", "G1");
     save(unenforced());
     run();
@@ -377,7 +382,7 @@ TEST_P(Prdp0001Test, ASaveWritesOnlyWhatWasReadAndAccepted) {
 // and the locks, so the record corrected on screen saves at the next F5
 // without a new read, and the save says what it wrote.
 TEST_P(Prdp0001Test, ASaveChecksEveryFieldAgainAndARefusalKeepsTheLoad) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     load();                        // 1
     save({{AT(shift), "0"}});      // 2: end time as the start, shift 0, no activity
     auto no_activity = values();
@@ -416,8 +421,8 @@ TEST_P(Prdp0001Test, AFifteenCharacterResourceIsKeptWhole) {
 }
 
 TEST_P(Prdp0001Test, AFailingWriterLeavesNothing) {
-    RecordingFake errors{"PGMS\\STDR0015.DLL", [](Args) { return 1; }};
-    RecordingFake writer{"PGMS\\INS\\DA002N01.DLL", [this](Args) {
+    RecordingFake errors{routines::STDR0015, [](Args) { return 1; }};
+    RecordingFake writer{routines::DA002N01, [this](Args) {
                              db::StatementRunner r(ctx());
                              r.run("INSERT INTO CPRAAPON (AAPON_MAQUINA, AAPON_DATA_INICIO, AAPON_HORA_INICIO) VALUES "
                                    "('PRENSA         ', '20240410', '0800000000')");
@@ -432,7 +437,7 @@ TEST_P(Prdp0001Test, AFailingWriterLeavesNothing) {
 }
 
 TEST_P(Prdp0001Test, ReleaseAndEverySaveFreeGroupOrderAndBookingLocksInOrder) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     event('B', "CPRAAPON");
     save();
     run();
@@ -447,7 +452,7 @@ TEST_P(Prdp0001Test, ReleaseAndEverySaveFreeGroupOrderAndBookingLocksInOrder) {
 }
 
 TEST_P(Prdp0001Test, TheOrderConsultGetsTheOrderAfterABlankAndHandsNothingBack) {
-    RecordingFake window{"PGMS\\LKP\\LKPW0062.DLL", [](Args a) {
+    RecordingFake window{routines::LKPW0062, [](Args a) {
                              std::memset(a[0].data + 216, '9', 20);
                              return 0;
                          }};

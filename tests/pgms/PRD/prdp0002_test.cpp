@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "pgms/PRD/PRDP0002.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
@@ -90,7 +94,7 @@ TEST_P(Prdp0002, RangeAndDateChecks) {
         {"DATA-INI-FIN", offsetof(B, first_date), offsetof(B, last_date), "10112026", "09112026", "00000"},
         {"DATA-INI-FIN", offsetof(B, first_date), offsetof(B, last_date), "10112026", "10112026", "00000"},
     };
-    RecordingFake range{"PGMS\\STDR0006.DLL", [](Args a) {
+    RecordingFake range{routines::STDR0006, [](Args a) {
                             const std::string f(a[0].str()), l(a[1].str());
                             const bool back = l.substr(4) + l.substr(2, 2) + l.substr(0, 2) <
                                               f.substr(4) + f.substr(2, 2) + f.substr(0, 2);
@@ -155,10 +159,10 @@ TEST_P(Prdp0002, LookupsAndPrintOptions) {
             return 0;
         };
     };
-    ScopedFake w93{"PGMS\\LKP\\LKPW0093.DLL", window("0000000501")};
-    ScopedFake w107{"PGMS\\LKP\\LKPW0107.DLL", window(pad("PRENSAS", 15))};
+    ScopedFake w93{routines::LKPW0093, window("0000000501")};
+    ScopedFake w107{routines::LKPW0107, window(pad("PRENSAS", 15))};
     std::string print_area;
-    ScopedFake options{"PGMS\\GEN\\GENP0018.DLL", [&](Args a) {
+    ScopedFake options{routines::GENP0018, [&](Args a) {
                            print_area = std::string(a[0].str());
                            std::memcpy(a[0].data + 215, "34", 2);
                            return 0;
@@ -197,12 +201,12 @@ TEST_P(Prdp0002, AWindowAlreadyRunningGivesTheLaunchersBox) {
 // ends the program at once; the end step still writes the settings, leaves
 // the launcher's table and releases the locks.
 TEST_P(Prdp0002, AFileThatCannotBeWrittenEndsThroughTheEndStep) {
-    RecordingFake paths{"PGMS\\STDR0037.DLL", [](Args a) {
+    RecordingFake paths{routines::STDR0037, [](Args a) {
                             text_store(a[1].bytes(), "/nonexistent-folder/sub/prdp0002.par");
                             return 0;
                         }};
-    RecordingFake file_errors{"PGMS\\STDR0028.DLL", [](Args) { return 0; }};
-    RecordingFake released{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake file_errors{routines::STDR0028, [](Args) { return 0; }};
+    RecordingFake released{routines::DA019R01};
     auto submits = record_submits();
     fe.step('P', "WIN-PRDP0002");
     fe.step('C', "SOBRE");

@@ -10,6 +10,8 @@
 
 #include "pgms/PRD/PRDP0003.hpp"
 #include "pgms/PRD/PRDV0003.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
@@ -217,8 +219,8 @@ TEST_P(Prdp0003Test, RefusesAListedResourceAFullListAndASaveWithoutRead) {
 }
 
 TEST_P(Prdp0003Test, AFailingWriterLeavesTableAndListAsTheyWere) {
-    RecordingFake errors{"PGMS\\STDR0015.DLL", [](Args) { return 1; }};
-    RecordingFake writer{"PGMS\\INS\\DA004N01.DLL", [this](Args) {
+    RecordingFake errors{routines::STDR0015, [](Args) { return 1; }};
+    RecordingFake writer{routines::DA004N01, [this](Args) {
                              db::StatementRunner r(ctx());
                              r.run(std::string_view(
                                  "INSERT INTO CPRACCTR (ACCTR_EMPRESA, ACCTR_UNIDADE, ACCTR_CENTRO_TRAB, "

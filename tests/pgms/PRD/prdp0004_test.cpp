@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pgms/PRD/PRDP0004.hpp"
+#include "routines/LKP.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::prd::testing {
@@ -79,7 +80,7 @@ TEST_P(Prdp0004Test, ASaveForAnotherQualificationThanTheOneReadWritesNothing) {
 
 // The window closed without a choice hands nothing back: the code stays.
 TEST_P(Prdp0004Test, TheMachinesQualificationsClosedWithoutAChoiceLeaveTheCode) {
-    RecordingFake window{"PGMS\\LKP\\LKPW0028.DLL"};
+    RecordingFake window{routines::LKPW0028};
     event('C', "WIN-LKPW0028", {{AT(machine), pad("PRENSA", 15)}, {AT(qualification), "04"}});
     run();
     ASSERT_EQ(window.calls().size(), 1u);

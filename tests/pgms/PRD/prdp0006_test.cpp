@@ -9,6 +9,10 @@
 #include <string>
 
 #include "pgms/PRD/PRDP0006.hpp"
+#include "routines/CBX.hpp"
+#include "routines/DEL.hpp"
+#include "routines/PRD.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
@@ -83,7 +87,7 @@ TEST_P(Prdp0006Test, AClearedRequiredFieldRefusesTheSaveAndKeepsWhatWasTyped) {
         {"LOTE DE PRODUÇÃO", AT(lot), "00000000000", "00000300000"},
         {"MÍNIMO DE PRODUÇÃO", AT(minimum), "00000000000", "00000007000"},
     };
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     for (const Case& c : cases) {
         load("00010");                                                       // n, n + 1
         event('P', "WIN-PRDP0006", {{c.at, c.cleared}, {AT(qualification), "02"}});  // n + 2
@@ -147,7 +151,7 @@ TEST_P(Prdp0006Test, InsertSendsTheOrderValuesAndAnUpdateNeither) {
 }
 
 TEST_P(Prdp0006Test, DeleteOnlyAfterItsCheckAndWithZeroes) {
-    RecordingFake remover{"PGMS\\DEL\\DA060R01.DLL"};
+    RecordingFake remover{routines::DA060R01};
     fe.answer('S');
     load("00010");                                     // 1, 2
     event('P', "WIN-PRDP0006", {{AT(mode), "E"}});     // 3: no "EXCLUSAO"
@@ -164,8 +168,8 @@ TEST_P(Prdp0006Test, DeleteOnlyAfterItsCheckAndWithZeroes) {
 }
 
 TEST_P(Prdp0006Test, StartedWithAnOrderReadsItAndHandsItToTheSubScreens) {
-    RecordingFake kind_first{"PGMS\\PRD\\PRDP0011.DLL"};
-    RecordingFake order_first{"PGMS\\PRD\\PRDP0014.DLL"};
+    RecordingFake kind_first{routines::PRDP0011};
+    RecordingFake order_first{routines::PRDP0014};
     area.start_mode.set("1");
     area.start_key.set("P0000000800");
     event('C', "WIN-PRDP0011");
@@ -182,9 +186,9 @@ TEST_P(Prdp0006Test, StartedWithAnOrderReadsItAndHandsItToTheSubScreens) {
 
 TEST_P(Prdp0006Test, AnEmptyQualificationRegisterFailsTheStart) {
     db::StatementRunner(ctx()).run(std::string_view("DELETE FROM GRLAQUAL"));
-    cancel("PGMS\\CBX\\CBXP0002.DLL");  // the filler keeps the list it loaded for an earlier test
-    RecordingFake text{"PGMS\\STDR0029.DLL"};
-    RecordingFake box{"PGMS\\STDR0030.DLL"};
+    cancel(routines::CBXP0002);  // the filler keeps the list it loaded for an earlier test
+    RecordingFake text{routines::STDR0029};
+    RecordingFake box{routines::STDR0030};
     run();
     ASSERT_FALSE(text.calls().empty());
     EXPECT_EQ(text.calls().back().args[0], "00141");

@@ -7,6 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -66,7 +72,7 @@ TEST_P(OrderWritersTest, ALineWithItsFirstDeliveryRaisesTheRequisitionAndIsRemov
     SNum<10, 2> add1{Decimal(-150, 2)}, add2;
     Num<2, 2> ipi{Decimal(500, 2)};
     Text<10> commodity("7318");
-    EXPECT_EQ(call("PGMS\\INS\\DA056N01.DLL", c221, c226, c225, order_type, number, issue, supplier_type, supplier,
+    EXPECT_EQ(call(routines::DA056N01, c221, c226, c225, order_type, number, issue, supplier_type, supplier,
                    term, line, item, supplier_item, rev, stock_unit, account, requisition, req_rev, req_issue, req_eff,
                    application, destination, requester, purchase_unit, factor, currency, unit_value, add1, add2, ipi,
                    base, reference, count, buyer, commodity, req_value, user, company, unit, type, env, conn),
@@ -74,7 +80,7 @@ TEST_P(OrderWritersTest, ALineWithItsFirstDeliveryRaisesTheRequisitionAndIsRemov
     Num<8> expected{Decimal(15122026)}, contract{Decimal(15122026)}, need{Decimal(20122026)};
     Num<8, 3> quantity{Decimal(25)}, requested{Decimal(100)}, on_orders;
     Text<1> mode("I");
-    EXPECT_EQ(call("PGMS\\INS\\DA057N01.DLL", order_type, number, line, delivery, expected, contract, quantity,
+    EXPECT_EQ(call(routines::DA057N01, order_type, number, line, delivery, expected, contract, quantity,
                    requisition, req_inst, need, req_issue, req_eff, requested, on_orders, project, zero10, item,
                    deliveries, installments, commodity, application, requester, unit_value, factor, currency, params,
                    buyer, issue, base, supplier_type, supplier, mode, company, unit, type, env, conn),
@@ -88,7 +94,7 @@ TEST_P(OrderWritersTest, ALineWithItsFirstDeliveryRaisesTheRequisitionAndIsRemov
     Text<1> two("2"), lines_mode("E");
     Num<2> lowered;
     Num<8, 3> ordered{Decimal(25)};
-    EXPECT_EQ(call("PGMS\\DEL\\DA056R01.DLL", two, order_type, number, line, lowered, issue, buyer, supplier_type,
+    EXPECT_EQ(call(routines::DA056R01, two, order_type, number, line, lowered, issue, buyer, supplier_type,
                    supplier, requester, commodity, application, ordered, base, unit_value, factor, currency, params,
                    lines_mode, company, unit, type, env, conn),
               0);
@@ -140,14 +146,14 @@ protected:
 };
 
 TEST_P(OrderUpdateWritersTest, TheHeaderUpdateStoresTheNewValuesUnderTheOrdersKey) {
-    record({"PGMS\\STDR0033.DLL"}, [](Args a) {
+    record({routines::STDR0033}, [](Args a) {
         text_store(a[0].bytes(), "20261214103000000000 ");
         return 0;
     });
     std::vector<std::string> f = {"0", "N", "0000000060", "01", field("ANA", 15), "01122026", "F", "F", "00320",
                                   "00310", field("PROP-9", 16), "02", "01", "03", "01", "02", "03", "CIF", "00311",
                                   "45", "05122026", "01122026", field("", 10), field("", 5), field("BRUNO", 15)};
-    ASSERT_EQ(call("PGMS\\UPD\\DA053C01.DLL", f), 0);
+    ASSERT_EQ(call(routines::DA053C01, f), 0);
     const std::string where = " FROM SUPAOCCD WHERE AOCCD_OC = '0000000060'";
     EXPECT_EQ(one("SELECT AOCCD_FORN" + where), "00320");
     EXPECT_EQ(one("SELECT AOCCD_COMPRADOR" + where), "02");
@@ -167,7 +173,7 @@ TEST_P(OrderUpdateWritersTest, TheLineUpdateStoresTheCurrentValuesAndTheSignedAm
         field("", 15), shown(Num<8, 7>(Decimal(125, 1))), shown(Num<8, 7>(Decimal(100))), "PC  ", "02", "10122026",
         shown(Num<10, 2>(Decimal(4210, 2))), shown(Num<10, 2>(Decimal(3550, 2))), "US$  ", "R$   ", field("", 5),
         shown(SNum<10, 2>(Decimal(-1001, 2))), shown(SNum<10, 2>(Decimal(250, 2))), shown(Num<2, 2>(Decimal(5)))};
-    ASSERT_EQ(call("PGMS\\UPD\\DA056C01.DLL", f), 0);
+    ASSERT_EQ(call(routines::DA056C01, f), 0);
     EXPECT_EQ(line("AOCIT_UM_COMPRA"), "PC");
     EXPECT_EQ(line("AOCIT_REQUISITANTE"), "JOSE");
     EXPECT_EQ(line("AOCIT_APLICACAO"), "MANUTENCAO");
@@ -186,7 +192,7 @@ TEST_P(OrderUpdateWritersTest, TheDeliveryUpdateStoresDatesAndQuantities) {
                                   shown(Num<8, 3>(Decimal(0))), "01122026", "01", "F", "00310", field("JOSE", 8),
                                   field("7318", 10), field("MANUTENCAO", 15), shown(Num<10, 2>(Decimal(3550, 2))),
                                   shown(Num<8, 7>(Decimal(100))), "R$   ", field("", 5), field("ANA", 15)};
-    ASSERT_EQ(call("PGMS\\UPD\\DA057C01.DLL", f), 0);
+    ASSERT_EQ(call(routines::DA057C01, f), 0);
     EXPECT_EQ(delivery("AOCPC_DATA_NEC"), "20261222");
     EXPECT_EQ(delivery("AOCPC_DATA_PREV"), "20261219");
     EXPECT_EQ(delivery("AOCPC_DATA_CONT"), "20261216");
@@ -194,7 +200,7 @@ TEST_P(OrderUpdateWritersTest, TheDeliveryUpdateStoresDatesAndQuantities) {
 }
 
 TEST_P(OrderUpdateWritersTest, AGeneratedLinesDeliveryTakesTheWholeOpenQuantity) {
-    record({"PGMS\\STDR0033.DLL"}, [](Args a) {
+    record({routines::STDR0033}, [](Args a) {
         text_store(a[0].bytes(), "20261214103000000000 ");
         return 0;
     });
@@ -204,7 +210,7 @@ TEST_P(OrderUpdateWritersTest, AGeneratedLinesDeliveryTakesTheWholeOpenQuantity)
                                   field("7318", 10), field("MANUTENCAO", 15), field("JOSE", 8),
                                   shown(Num<10, 2>(Decimal(3550, 2))), shown(Num<8, 7>(Decimal(1))), "R$   ",
                                   field("", 5), "01", "01122026", "10122026", "F", "00310", "I"};
-    ASSERT_EQ(call("PGMS\\INS\\DA057N02.DLL", f), 0);
+    ASSERT_EQ(call(routines::DA057N02, f), 0);
     EXPECT_EQ(delivery("CAST(AOCPC_QNT_ENC AS INTEGER)"), "70");
     EXPECT_EQ(delivery("AOCPC_DATA_CONT"), "20261210");
     EXPECT_EQ(delivery("AOCPC_DATA_CAD"), "20261214");
@@ -222,13 +228,13 @@ TEST_P(OrderUpdateWritersTest, TheUnitAndCurrencyListsDescribeAChosenCode) {
     // chosen one.
     std::vector<std::string> units = {"R", "PC  ", field("", 20), " ", " ", " ", field("", 11), "000",
                                       std::string(500, '*'), "00000"};
-    ASSERT_EQ(call("PGMS\\CBX\\CBXP0005.DLL", units, Tail::database_only), 0);
+    ASSERT_EQ(call(routines::CBXP0005, units, Tail::database_only), 0);
     EXPECT_EQ(units[2], field("Caixa com vinte e qu", 20));
     EXPECT_EQ(units[3], "S");
     units[0] = "C";
     units[1] = "PC  ";
-    ASSERT_EQ(call("PGMS\\CBX\\CBXP0005.DLL", units, Tail::database_only), 0);
-    cancel("PGMS\\CBX\\CBXP0005.DLL");
+    ASSERT_EQ(call(routines::CBXP0005, units, Tail::database_only), 0);
+    cancel(routines::CBXP0005);
     EXPECT_EQ(units[2], field("Peca", 20));
     EXPECT_EQ(units[3] + units[4] + units[5], "NNN");
     EXPECT_EQ(units[6], "00000000000");
@@ -237,11 +243,11 @@ TEST_P(OrderUpdateWritersTest, TheUnitAndCurrencyListsDescribeAChosenCode) {
     EXPECT_EQ(units[8].substr(0, 10), "CX  \nPC  \n");
     EXPECT_EQ(units[8].substr(10), std::string(490, ' '));
     std::vector<std::string> currencies = {"R", "US$  ", field("", 20), "00", std::string(180, '*'), "00000"};
-    ASSERT_EQ(call("PGMS\\CBX\\CBXP0011.DLL", currencies, Tail::database_only), 0);
+    ASSERT_EQ(call(routines::CBXP0011, currencies, Tail::database_only), 0);
     currencies[0] = "C";
     currencies[1] = "US$  ";
-    ASSERT_EQ(call("PGMS\\CBX\\CBXP0011.DLL", currencies, Tail::database_only), 0);
-    cancel("PGMS\\CBX\\CBXP0011.DLL");
+    ASSERT_EQ(call(routines::CBXP0011, currencies, Tail::database_only), 0);
+    cancel(routines::CBXP0011);
     EXPECT_EQ(currencies[2], field("Dolar", 20));
     EXPECT_EQ(currencies[3], "02");
     EXPECT_EQ(currencies[4].substr(0, 12), "R$   \nUS$  \n");
@@ -265,7 +271,7 @@ TEST_P(OrderUpdateWritersTest, UnitFactorsComeFromTheRegisterOrAreOneForTheSameU
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + "->" + c.to);
         std::vector<std::string> f = {c.from, c.to, shown(Num<8, 7>(Decimal(3))), "99999"};
-        ASSERT_EQ(call("PGMS\\CHK\\CHK00001.DLL", f, Tail::database_only), 0);
+        ASSERT_EQ(call(routines::CHK00001, f, Tail::database_only), 0);
         EXPECT_EQ(f[3], c.result);
         EXPECT_EQ(f[2], c.factor);
     }

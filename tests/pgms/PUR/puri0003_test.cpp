@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/support/batch_run.hpp"
@@ -29,7 +32,7 @@ namespace fs = std::filesystem;
 using erp::testing::file_bytes;
 
 const fs::path kGolden = fs::path(ERP_PUR_GOLDEN_DIR) / "puri0003";
-constexpr std::string_view kDll = "PGMS\\PUR\\PURI0003.DLL";
+constexpr std::string_view kDll = routines::PURI0003;
 
 // The 129-character run-parameter record.
 struct Filters {
@@ -179,7 +182,7 @@ protected:
 
     erp::testing::TempFolder tmp;
     // The server's clock: 12 March 2025, 14.05.
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock_{routines::STDR0033, [](Args a) {
                           text_store(a[0].bytes(), "202503121405000000");
                           return 0;
                       }};
@@ -293,7 +296,7 @@ TEST_P(Puri0003Run, ACaptionRoutineThatAnswersACodeRunsNoStatement) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
     ASSERT_EQ(db->exec(installment_rows(kInstallments)), "");
-    ScopedFake captions("PGMS\\CHK\\CHK00136.DLL", [](Args a) {
+    ScopedFake captions(routines::CHK00136, [](Args a) {
         text_store(a[1].bytes(), "00250");
         return 0;
     });
@@ -317,12 +320,12 @@ TEST_P(Puri0003Run, CaptionsComeFromTheInstallationsTable) {
     char env[4], conn[4];
     std::copy_n(db->env_handle, 4, env);
     std::copy_n(db->conn_handle, 4, conn);
-    call("PGMS\\CHK\\CHK00136.DLL", names, rc, type, env, conn);
+    call(routines::CHK00136, names, rc, type, env, conn);
     EXPECT_EQ(rc.view(), "00000");
     EXPECT_EQ(names.view().substr(0, 20), "FRETE     DESPESA 02");
     EXPECT_EQ(names.view().substr(150), "          ");
     ASSERT_EQ(db->exec("DELETE FROM SUPADIMP;"), "");
-    call("PGMS\\CHK\\CHK00136.DLL", names, rc, type, env, conn);
+    call(routines::CHK00136, names, rc, type, env, conn);
     EXPECT_EQ(rc.view(), "00003");
     EXPECT_EQ(names.view(), std::string(160, ' '));
 }

@@ -24,6 +24,10 @@
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/connection.hpp"
@@ -48,7 +52,7 @@ namespace fs = std::filesystem;
 using erp::testing::file_bytes;
 
 const fs::path kGolden = fs::path(ERP_PUR_GOLDEN_DIR) / "puri0004";
-constexpr std::string_view kDll = "PGMS\\PUR\\PURI0004.DLL";
+constexpr std::string_view kDll = routines::PURI0004;
 
 std::string outside_trim(std::string_view s) {
     const std::size_t end = s.find_last_not_of(' ');
@@ -120,34 +124,34 @@ TEST(Puri0004Statement, AQuoteStaysDataAndARangeNotOfDigitsIsRefused) {
 TEST(Puri0004Routines, DayNumbersGoBothWaysAndMonthNamesArePortuguese) {
     Text<8> date("20250223");
     char day[4] = {0, 0, 0, 0};
-    EXPECT_EQ(call("PGMS\\STDR0022.DLL", date, day), 0);
+    EXPECT_EQ(call(routines::STDR0022, date, day), 0);
     std::uint32_t n = 0;
     for (char c : day) n = (n << 8) | static_cast<unsigned char>(c);
     n += 10;
     for (int i = 0; i < 4; ++i) day[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
     Text<8> back("00000000");
-    EXPECT_EQ(call("PGMS\\STDR0022.DLL", back, day), 0);
+    EXPECT_EQ(call(routines::STDR0022, back, day), 0);
     EXPECT_EQ(back.view(), "20250305");
     const char first[4] = {0, 0, 0, 1};
     std::copy_n(first, 4, day);
     back.set("00000000");
-    call("PGMS\\STDR0022.DLL", back, day);
+    call(routines::STDR0022, back, day);
     EXPECT_EQ(back.view(), "16010101");
     const char none[4] = {0, 0, 0, 0};
     std::copy_n(none, 4, day);
     back.set("00000000");
-    EXPECT_EQ(call("PGMS\\STDR0022.DLL", back, day), 1);
+    EXPECT_EQ(call(routines::STDR0022, back, day), 1);
     EXPECT_EQ(back.view(), "00000000");
 
     Text<1> code("2");
     Text<3> short_name;
     Text<9> name;
     Text<2> month("03");
-    EXPECT_EQ(call("PGMS\\STDR0032.DLL", code, short_name, name, month), 0);
+    EXPECT_EQ(call(routines::STDR0032, code, short_name, name, month), 0);
     EXPECT_EQ(name.view(), "mar\xe7o    ");
     EXPECT_EQ(short_name.view(), "mar");
     month.set("13");
-    EXPECT_EQ(call("PGMS\\STDR0032.DLL", code, short_name, name, month), 1);
+    EXPECT_EQ(call(routines::STDR0032, code, short_name, name, month), 1);
     EXPECT_EQ(name.view(), "         ");
 }
 
@@ -160,7 +164,7 @@ TEST(Puri0004Routines, BodyPathsAreNewFilesForTheUserAlone) {
         Text<256> path;
         Text<15> type("SYBASEANY");
         char env[4] = {}, conn[4] = {};
-        call("PGMS\\STDR0039.DLL", k, caller, base, path, type, env, conn);
+        call(routines::STDR0039, k, caller, base, path, type, env, conn);
         const std::string p = outside_trim(path.view());
         EXPECT_TRUE(p.ends_with(kind[0] == 'T' ? ".txt" : ".html")) << p;
         EXPECT_TRUE(fs::is_regular_file(p));
@@ -281,7 +285,7 @@ protected:
         const std::string rec = record_of({});
         erp::testing::SharedBarrier selected(2);
         return erp::testing::run_overlapping(db->config(), 2, [&](std::size_t i, erp::testing::RunSession& s) {
-            ScopedFake address("PGMS\\CHK\\CHK00080.DLL", [&](Args) {
+            ScopedFake address(routines::CHK00080, [&](Args) {
                 selected.wait();
                 return 0;
             });
@@ -369,7 +373,7 @@ protected:
 
     erp::testing::TempFolder tmp;
     // The server's clock: 23 February 2025, 09.30.
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock_{routines::STDR0033, [](Args a) {
                           text_store(a[0].bytes(), "202502230930000000");
                           return 0;
                       }};
@@ -521,7 +525,7 @@ TEST_P(Puri0004Run, ASubjectWithALineEndAddsNoHeaderLine) {
     Num<5> result;
     Text<2> company("01");
     Text<8> unit("MATRIZ  ");
-    call("PGMS\\CHK\\CHK00196.DLL", purpose, doc_type, document, partner_type, partner, buyer, o7, o8, o9, o10,
+    call(routines::CHK00196, purpose, doc_type, document, partner_type, partner, buyer, o7, o8, o9, o10,
          subject, reserved, o13, o14, path, result, company, unit, db->database_type, db->env_handle,
          db->conn_handle);
     EXPECT_EQ(result.view(), "00000");
@@ -532,7 +536,7 @@ TEST_P(Puri0004Run, ASubjectWithALineEndAddsNoHeaderLine) {
     EXPECT_EQ(message.find("\nBcc:"), std::string::npos);
 
     Text<5> nobody("00330");  // no price-collection address: 163
-    call("PGMS\\CHK\\CHK00196.DLL", purpose, doc_type, document, partner_type, nobody, buyer, o7, o8, o9, o10,
+    call(routines::CHK00196, purpose, doc_type, document, partner_type, nobody, buyer, o7, o8, o9, o10,
          subject, reserved, o13, o14, path, result, company, unit, db->database_type, db->env_handle,
          db->conn_handle);
     EXPECT_EQ(result.view(), "00163");
@@ -588,7 +592,7 @@ TEST_P(Puri0004Run, AMarkFailingOnTheSecondLineUndoesTheLetterAndFailsTheRun) {
               "");
     int calls = 0;
     const db::DbContext c = ctx();
-    ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args a) {
+    ScopedFake mark(routines::DA007C01, [&](Args a) {
         if (++calls == 2) return -1;
         db::SqlBuilder sql;
         sql << "UPDATE SUPACOLE SET ACOLE_STATUS = 'E' WHERE ACOLE_NUM_COLETA = ";
@@ -618,7 +622,7 @@ TEST_P(Puri0004Run, AMarkIssuesTheLineWithTheUserAndOneServerDateASave) {
               "");
     // The server's clock moves on a day at every reading.
     int readings = 0;
-    ScopedFake clock("PGMS\\STDR0033.DLL", [&](Args a) {
+    ScopedFake clock(routines::STDR0033, [&](Args a) {
         text_store(a[0].bytes(), fmt::format("202503{:02}0930000000", 10 + readings++));
         return 0;
     });
@@ -632,7 +636,7 @@ TEST_P(Puri0004Run, AMarkIssuesTheLineWithTheUserAndOneServerDateASave) {
         Text<15> user("OPERADOR");
         Text<2> company("01");
         Text<8> unit("MATRIZ  ");
-        return call("PGMS\\INS\\DA007C01.DLL", mode, coll, type, code, rc, day, number, send, user, company, unit,
+        return call(routines::DA007C01, mode, coll, type, code, rc, day, number, send, user, company, unit,
                     db->database_type, db->env_handle, db->conn_handle);
     };
     const auto issued = [&] {
@@ -712,7 +716,7 @@ TEST_P(Puri0004Run, AFailedSaveAfterTheMailIsQueuedLeavesNoMessage) {
     ASSERT_EQ(db->exec(letter_text_rows(true) +
                        collection_rows({{"0000000703", "00320", "0000009502", "E", "010"}})),
               "");
-    ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args) {
+    ScopedFake mark(routines::DA007C01, [&](Args) {
         db::mark_failed(ctx().conn);  // as a lost connection marks it
         return -1;
     });
@@ -856,7 +860,7 @@ TEST_P(Puri0004Run, AMailWhoseCommitIsLostIsCheckedOrItsMessageKept) {
     db::set_restore_policy({2, std::chrono::milliseconds(20)});
     const db::DbContext c = ctx();
     int marks = 0;
-    ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args) {
+    ScopedFake mark(routines::DA007C01, [&](Args) {
         ++marks;
         return end_session() ? 0 : -1;
     });
@@ -902,7 +906,7 @@ TEST_P(Puri0004Run, APrintedLetterWhoseMarkCommitIsLostIsCheckedAgain) {
     db::set_restore_policy({2, std::chrono::milliseconds(20)});
     const db::DbContext c = ctx();
     int marks = 0;
-    ScopedFake mark("PGMS\\INS\\DA007C01.DLL", [&](Args a) {
+    ScopedFake mark(routines::DA007C01, [&](Args a) {
         if (++marks == 1) return end_session() ? 0 : -1;
         db::SqlBuilder sql;
         sql << "UPDATE SUPACOLE SET ACOLE_STATUS = 'E' WHERE ACOLE_NUM_COLETA = ";

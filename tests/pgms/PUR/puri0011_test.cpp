@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/KRA.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -31,8 +35,8 @@ namespace fs = std::filesystem;
 using erp::testing::file_bytes;
 
 const fs::path kGolden = fs::path(ERP_PUR_GOLDEN_DIR) / "puri0011";
-constexpr std::string_view kPuri = "PGMS\\PUR\\PURI0011.DLL";
-constexpr std::string_view kKrai = "PGMS\\KRA\\KRAI0003.DLL";
+constexpr std::string_view kPuri = routines::PURI0011;
+constexpr std::string_view kKrai = routines::KRAI0003;
 
 // The 224-character run-parameter record SUPLRCIM.
 struct Record {
@@ -263,7 +267,7 @@ protected:
 
     erp::testing::TempFolder tmp;
     // The server's clock: 23 February 2025, 09.30.
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock_{routines::STDR0033, [](Args a) {
                           text_store(a[0].bytes(), "202502230930000000");
                           return 0;
                       }};
@@ -394,7 +398,7 @@ TEST_P(Puri0011Run, TheQuotationRoutineKeepsTheFiveLatestSuppliersLatestQuotatio
     char env[4], conn[4];
     std::copy_n(db->env_handle, 4, env);
     std::copy_n(db->conn_handle, 4, conn);
-    call("PGMS\\CHK\\CHK00014.DLL", code, item, count, area, table, result, company, unit, type, env, conn);
+    call(routines::CHK00014, code, item, count, area, table, result, company, unit, type, env, conn);
     EXPECT_EQ(count.view(), "05");
     EXPECT_EQ(result.view(), "00000");
     std::string suppliers;
@@ -438,7 +442,7 @@ TEST_P(Puri0011Run, AnEmptyRunPrintsTheHeadingsAndTheEmptyRunLine) {
 TEST_P(Puri0011Run, AStartRoutineAnsweringACodeRunsNoStatement) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
-    ScopedFake refuse{"PGMS\\CHK\\CHK00029.DLL", [](Args a) {
+    ScopedFake refuse{routines::CHK00029, [](Args a) {
                           text_store(a[1].bytes(), "00941");
                           return 0;
                       }};
@@ -451,7 +455,7 @@ TEST_P(Puri0011Run, AStartRoutineAnsweringACodeRunsNoStatement) {
 TEST_P(Puri0011Run, FileErrors) {
     ASSERT_TRUE(db->ok()) << db->error();
     if (db->skipped()) GTEST_SKIP();
-    RecordingFake reported("PGMS\\STDR0028.DLL");
+    RecordingFake reported(routines::STDR0028);
     // No parameter file: "SUPLRCIM", the print path blank, no print.
     const auto missing = erp::testing::run_batch_program(kPuri, {"01", "MATRIZ  ", "OPERADOR"}, *db,
                                                          tmp / "SUPLRCIM", nullptr, (tmp / "r.txt").string());

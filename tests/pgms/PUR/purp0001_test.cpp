@@ -9,6 +9,8 @@
 #include <string>
 
 #include "pgms/PUR/PURP0001.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -65,30 +67,30 @@ protected:
 
     SessionRecord& session = area;
     std::string params = std::string(247, ' ');
-    RecordingFake company{"PGMS\\CHK\\CHK00121.DLL", [this](Args a) {
+    RecordingFake company{routines::CHK00121, [this](Args a) {
                               text_store(a[1].bytes(), params);
                               return 0;
                           }};
-    RecordingFake item_read{"PGMS\\CHK\\CHK00002.DLL", [](Args a) {
+    RecordingFake item_read{routines::CHK00002, [](Args a) {
                                 text_store(a[2].bytes(), "Item de teste");
                                 text_store(a[3].bytes(), "PC");
                                 return 0;
                             }};
-    RecordingFake item_data{"PGMS\\CHK\\CHK00003.DLL"};
-    RecordingFake flag_check{"PGMS\\CHK\\CHK00019.DLL"};
-    RecordingFake class_check{"PGMS\\CHK\\CHK00018.DLL"};
-    RecordingFake rate{"PGMS\\CHK\\CHK00025.DLL", [](Args a) {
+    RecordingFake item_data{routines::CHK00003};
+    RecordingFake flag_check{routines::CHK00019};
+    RecordingFake class_check{routines::CHK00018};
+    RecordingFake rate{routines::CHK00025, [](Args a) {
                            text_store(a[4].bytes(), "0450");
                            text_store(a[18].bytes(), "00003");
                            return 0;
                        }};
-    RecordingFake quotations{"PGMS\\CHK\\CHK00050.DLL", [](Args a) {
+    RecordingFake quotations{routines::CHK00050, [](Args a) {
                                  text_store(a[6].bytes(), "021");
                                  text_store(a[17].bytes(), "00003");
                                  return 0;
                              }};
     // ITEM-C was never ordered.
-    RecordingFake history{"PGMS\\CHK\\CHK00156.DLL", [](Args a) {
+    RecordingFake history{routines::CHK00156, [](Args a) {
                               const std::string history_answer =
                                   a[1].str().substr(0, 6) == "ITEM-C" ? "00382" : "00000";
                               if (history_answer == "00000") {
@@ -175,7 +177,7 @@ TEST_P(Purp0001Test, TheFieldChecks) {
 
 TEST_P(Purp0001Test, TheLineReadIsSavedOnceAndADeleteNeedsItsCheck) {
     std::string receipts_answer = "00000";
-    RecordingFake receipts{"PGMS\\CHK\\CHK00077.DLL", [&](Args a) {
+    RecordingFake receipts{routines::CHK00077, [&](Args a) {
                                text_store(a[7].bytes(), receipts_answer);
                                return 0;
                            }};
@@ -204,11 +206,11 @@ TEST_P(Purp0001Test, TheLineReadIsSavedOnceAndADeleteNeedsItsCheck) {
 }
 
 TEST_P(Purp0001Test, ARefusedDeleteCheckWritesNothing) {
-    RecordingFake receipts{"PGMS\\CHK\\CHK00077.DLL", [](Args a) {
+    RecordingFake receipts{routines::CHK00077, [](Args a) {
                                text_store(a[7].bytes(), "00430");
                                return 0;
                            }};
-    RecordingFake removal{"PGMS\\DEL\\DA005R01.DLL"};
+    RecordingFake removal{routines::DA005R01};
     open_line("ITEM-A");                                                     // 1-2
     event('C', "EXCLUSAO", {{AT(mode), "E"}});                               // 3
     event('P', "WIN-PURP0001", {{AT(mode), "E"}});                           // 4

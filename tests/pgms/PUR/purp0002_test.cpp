@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0002.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -88,7 +94,7 @@ protected:
     }
     void read(const char* guide) {
         c.guide.set(guide);
-        call("PGMS\\PUR\\PURV0002.DLL", c.type, c.order, c.line, c.installment, c.guide, c.dates[0], c.dates[1],
+        call(routines::PURV0002, c.type, c.order, c.line, c.installment, c.guide, c.dates[0], c.dates[1],
              c.dates[2], c.dates[3], c.code, c.value, c.broker, c.shipment, c.storage, c.names, c.expenses, c.caller,
              c.user, c.mode, c.result, c.company, c.unit, c.database, env, conn);
     }
@@ -164,7 +170,7 @@ TEST_P(Purv0002Test, APercentageBeyondItsFieldRefusesTheGuide) {
 }
 
 TEST_P(Purv0002Test, TheOrdersLockComesFirst) {
-    RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL", [](Args a) {
+    RecordingFake lock{routines::CHK00250, [](Args a) {
                            text_store(a[6].bytes(), "00001");
                            return 0;
                        }};
@@ -188,9 +194,9 @@ protected:
         erp::testing::fill_test_session(session);
     }
     void TearDown() override {
-        cancel("PGMS\\CBX\\CBXP0006.DLL");
-        cancel("PGMS\\CBX\\CBXP0012.DLL");
-        cancel("PGMS\\PUR\\PURV0002.DLL");
+        cancel(routines::CBXP0006);
+        cancel(routines::CBXP0012);
+        cancel(routines::PURV0002);
         RegisterScreenTest::TearDown();
     }
     std::string stored(const char* column, const char* guide = "DI-0070        ") {
@@ -204,19 +210,19 @@ protected:
     // The three checks, in the order they were called.
     std::vector<std::string> checks;
     std::string order_answer = "00000";
-    RecordingFake order_check{"PGMS\\CHK\\CHK00149.DLL", [this](Args a) {
+    RecordingFake order_check{routines::CHK00149, [this](Args a) {
                                   checks.push_back("CHK00149 " + std::string(a[0].str()) + std::string(a[1].str()) +
                                                    std::string(a[2].str()));
                                   text_store(a[21].bytes(), "Acos Paulista");
                                   text_store(a[25].bytes(), order_answer);
                                   return 0;
                               }};
-    RecordingFake line_check{"PGMS\\CHK\\CHK00115.DLL", [this](Args a) {
+    RecordingFake line_check{routines::CHK00115, [this](Args a) {
                                  checks.push_back("CHK00115 " + std::string(a[0].str()) + std::string(a[3].str()));
                                  text_store(a[4].bytes(), "EST-PARAFUSO");
                                  return 0;
                              }};
-    RecordingFake installment_check{"PGMS\\CHK\\CHK00078.DLL", [this](Args a) {
+    RecordingFake installment_check{routines::CHK00078, [this](Args a) {
                                         checks.push_back("CHK00078 " + std::string(a[0].str()) +
                                                          std::string(a[10].str()));
                                         return 0;
@@ -271,7 +277,7 @@ TEST_P(Purp0002Test, TheExpensePairsFollowEachOtherAndTheGuideValue) {
 }
 
 TEST_P(Purp0002Test, TheGuideReadIsSavedOnceAndADeleteTakesOneGuide) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     open_guide("DI-0070");                                                                    // 1
     event('C', "VLR-DESPESA-02", {{EXPENSE_AT(2), percent("0") + money("15.00")}});           // 2
     event('P', "WIN-PURP0002");                                                               // 3
@@ -296,8 +302,8 @@ TEST_P(Purp0002Test, TheGuideReadIsSavedOnceAndADeleteTakesOneGuide) {
 }
 
 TEST_P(Purp0002Test, NothingIsWrittenForAGuideNotRead) {
-    RecordingFake insert{"PGMS\\INS\\DA054N01.DLL"};
-    RecordingFake update{"PGMS\\UPD\\DA054C01.DLL", [](Args) { return -1; }};
+    RecordingFake insert{routines::DA054N01};
+    RecordingFake update{routines::DA054C01, [](Args) { return -1; }};
     event('P', "WIN-PURP0002", {{AT(mode), "I"}});                                            // 1
     open_guide("DI-0070");                                                                    // 2
     event('P', "WIN-PURP0002", {{AT(guide), pad("OUTRA", 15)}});                              // 3 another key

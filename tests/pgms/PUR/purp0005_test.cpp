@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0005.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/db/runner.hpp"
@@ -57,8 +62,8 @@ protected:
     void TearDown() override {
         cancel(kPurp0005Path);
         cancel(kPurp0007Path);
-        cancel("PGMS\\PUR\\PURV0005.DLL");
-        cancel("PGMS\\PUR\\PURV0007.DLL");
+        cancel(routines::PURV0005);
+        cancel(routines::PURV0007);
         DbTest::TearDown();
     }
     std::string one(const std::string& sql) {
@@ -92,7 +97,7 @@ protected:
         Text<2> company("01");
         Text<8> unit("UNID01");
         Text<15> type("SYBASEANY");
-        call("PGMS\\CHK\\CHK00250.DLL", op, m, other, id, table, k, rc, company, unit, type, env, conn);
+        call(routines::CHK00250, op, m, other, id, table, k, rc, company, unit, type, env, conn);
         ASSERT_EQ(rc.view(), "00000");
     }
 
@@ -101,13 +106,13 @@ protected:
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
     std::string stored_settings;
-    RecordingFake settings{"PGMS\\CHK\\CHK00056.DLL", [this](Args a) {
+    RecordingFake settings{routines::CHK00056, [this](Args a) {
                                const bool reading = a[0].data[0] == ' ';
                                if (reading && !stored_settings.empty()) text_store(a[3].bytes(), stored_settings);
                                text_store(a[4].bytes(), reading && stored_settings.empty() ? "00003" : "00000");
                                return 0;
                            }};
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [](Args a) {
+    RecordingFake launcher{routines::STDR0038, [](Args a) {
                                text_store(a[5].bytes(), "00000");
                                return 0;
                            }};
@@ -135,7 +140,7 @@ struct ReaderCall {
     Text<15> dbtype{"SYBASEANY"};
 
     void run(char (&env)[4], char (&conn)[4]) {
-        call("PGMS\\PUR\\PURV0005.DLL", op, type, code, cgc, cpf, name, status, flag, access, envio, copia, qualidade,
+        call(routines::PURV0005, op, type, code, cgc, cpf, name, status, flag, access, envio, copia, qualidade,
              carta, ordem, mode, user, caller, rc, company, unit, dbtype, env, conn);
     }
 };
@@ -312,7 +317,7 @@ TEST_P(Purp0005Test, AListIsSplitIntoNumberedRows) {
 }
 
 TEST_P(Purp0005Test, ASaveWritesOnlyForTheCompanyHeldAndReadWhole) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     load();                                                                       // 1
     event('P', "WIN-PURP0005", {{AT5(nfe_envio), pad("novo@weser.de", 500)}});   // 2
     event('P', "WIN-PURP0005", {{AT5(nfe_envio), pad("outra@weser.de", 500)}});  // 3 no new load
@@ -330,7 +335,7 @@ TEST_P(Purp0005Test, ASaveWritesOnlyForTheCompanyHeldAndReadWhole) {
 }
 
 TEST_P(Purp0005Test, CodeZeroCallsNoReader) {
-    RecordingFake reader{"PGMS\\PUR\\PURV0005.DLL"};
+    RecordingFake reader{routines::PURV0005};
     load("00000");
     run();
     EXPECT_EQ(result_after(1), "00091");
@@ -350,7 +355,7 @@ TEST_P(Purp0005Test, ARefusedLockKeepsTheListsAndRefusesTheSave) {
 }
 
 TEST_P(Purp0005Test, AFailingInsertRollsTheSaveBack) {
-    RecordingFake insert{"PGMS\\INS\\DA021N01.DLL", [](Args) { return -1; }};
+    RecordingFake insert{routines::DA021N01, [](Args) { return -1; }};
     load();
     event('P', "WIN-PURP0005");
     run();
@@ -528,7 +533,7 @@ TEST_P(Purp0007Test, TheSaveReplacesTheFreeAddressesInOneTransaction) {
 
 TEST_P(Purp0007Test, AFailingInsertLeavesTheStoredRows) {
     int calls = 0;
-    RecordingFake insert{"PGMS\\INS\\DA021N01.DLL", [&](Args) { return ++calls == 2 ? -1 : 0; }};
+    RecordingFake insert{routines::DA021N01, [&](Args) { return ++calls == 2 ? -1 : 0; }};
     load();                            // 1, 2
     event('P', "WIN1-PURP0007");       // 3
     run();
@@ -538,7 +543,7 @@ TEST_P(Purp0007Test, AFailingInsertLeavesTheStoredRows) {
 
 TEST_P(Purp0007Test, NoSaveWithoutTheCompanyHeldAndItsRowsRead) {
     held_by_bruno("F08503");
-    RecordingFake removal{"PGMS\\DEL\\DA021R01.DLL"};
+    RecordingFake removal{routines::DA021R01};
     load();                        // 1, 2
     event('P', "WIN1-PURP0007");   // 3
     load("00000");                 // 4, 5

@@ -10,6 +10,12 @@
 #include <string>
 
 #include "pgms/PUR/PURP0006.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
@@ -36,7 +42,7 @@ std::string quoted(const char* v) { return Num<10, 2>(Decimal::parse(v)).str(); 
 // 10, in US$, term 45, components 20,00, 10,00 and an unnamed 7,00).
 class Purp0006Test : public erp::testing::RegisterScreenTest<SessionRecord> {
 protected:
-    Purp0006Test() : RegisterScreenTest(kPurp0006Path, AT(result), AT(mode), "PGMS\\CHK\\CHK00056.DLL") {}
+    Purp0006Test() : RegisterScreenTest(kPurp0006Path, AT(result), AT(mode), routines::CHK00056) {}
 
     std::string fixture_sql() const override {
         return "INSERT INTO GRLAMCST (AMCST_EMPRESA, AMCST_UNIDADE, AMCST_MOEDA_1, AMCST_MOEDA_2, AMCST_MOEDA_3) "
@@ -63,8 +69,8 @@ protected:
         fix_clock("20261214103000000000 ");
     }
     void TearDown() override {
-        cancel("PGMS\\CBX\\CBXP0011.DLL");
-        cancel("PGMS\\PUR\\PURV0006.DLL");
+        cancel(routines::CBXP0011);
+        cancel(routines::PURV0006);
         RegisterScreenTest::TearDown();
     }
     Decimal amount(const char* column, const char* date = "20261201") { return Decimal::parse(stored(column, date)); }
@@ -82,43 +88,43 @@ protected:
     SessionRecord& session = area;
     // The item's, the company's and the supplier's routines, as the fixture
     // has them.
-    RecordingFake company{"PGMS\\CHK\\CHK00144.DLL", [](Args a) {
+    RecordingFake company{routines::CHK00144, [](Args a) {
                               text_store(a[8].bytes(), "SP");
                               text_store(a[9].bytes(), "BR");
                               return 0;
                           }};
-    RecordingFake item_read{"PGMS\\CHK\\CHK00002.DLL", [](Args a) {
+    RecordingFake item_read{routines::CHK00002, [](Args a) {
                                 text_store(a[2].bytes(), "Item de teste");
                                 text_store(a[3].bytes(), "PC");
                                 return 0;
                             }};
-    RecordingFake item_data{"PGMS\\CHK\\CHK00003.DLL"};
-    RecordingFake class_check{"PGMS\\CHK\\CHK00018.DLL"};
-    RecordingFake flag_check{"PGMS\\CHK\\CHK00019.DLL"};
-    RecordingFake fiscal{"PGMS\\CHK\\CHK00189.DLL", [](Args a) {
+    RecordingFake item_data{routines::CHK00003};
+    RecordingFake class_check{routines::CHK00018};
+    RecordingFake flag_check{routines::CHK00019};
+    RecordingFake fiscal{routines::CHK00189, [](Args a) {
                              text_store(a[7].bytes(), "NCM 7318");
                              text_store(a[12].bytes(), "00199");
                              return 0;
                          }};
-    RecordingFake rate{"PGMS\\CHK\\CHK00025.DLL", [](Args a) {
+    RecordingFake rate{routines::CHK00025, [](Args a) {
                            text_store(a[4].bytes(), "1200");
                            text_store(a[18].bytes(), "00003");
                            return 0;
                        }};
-    RecordingFake partner{"PGMS\\CHK\\CHK00028.DLL", [](Args a) {
+    RecordingFake partner{routines::CHK00028, [](Args a) {
                               text_store(a[7].bytes(), "Acos Paulista");
                               text_store(a[10].bytes(), "SP");
                               return 0;
                           }};
     std::string pair_answer = "00000";
-    RecordingFake pair{"PGMS\\CHK\\CHK00084.DLL", [this](Args a) {
+    RecordingFake pair{routines::CHK00084, [this](Args a) {
                            text_store(a[4].bytes(), "123456789");
                            text_store(a[12].bytes(), pair_answer);
                            return 0;
                        }};
-    RecordingFake rules{"PGMS\\CHK\\CHK00067.DLL"};
+    RecordingFake rules{routines::CHK00067};
     std::string terms_answer = "00000";
-    RecordingFake terms{"PGMS\\CHK\\CHK00252.DLL", [this](Args a) {
+    RecordingFake terms{routines::CHK00252, [this](Args a) {
                             if (terms_answer == "00000") text_store(a[2].bytes(), "30");
                             text_store(a[9].bytes(), terms_answer);
                             return 0;
@@ -287,7 +293,7 @@ TEST_P(Purp0006Test, AChangeZeroesTheUnnamedComponentsAndReleasesTheQuotation) {
 }
 
 TEST_P(Purp0006Test, AnInsertWritesEveryComponentAsTyped) {
-    RecordingFake insert{"PGMS\\INS\\DA017N01.DLL"};
+    RecordingFake insert{routines::DA017N01};
     event('C', "CODIGO-ITEM", {{AT(item), "ITEM-A"}});
     event('C', "DATA-COTA-ITEM", {{AT(supplier), "00310"}, {AT(quotation_date), "05122026"}});
     event('C', "VLR-COTA-ITEM", {{AT(quoted_value), quoted("80.00")}, {AT(quantity), "00000002000"},
@@ -316,7 +322,7 @@ TEST_P(Purp0006Test, AnInsertIsStoredAndReadBack) {
 }
 
 TEST_P(Purp0006Test, ADeleteRemovesTheOneQuotation) {
-    RecordingFake removal{"PGMS\\DEL\\DA017R01.DLL"};
+    RecordingFake removal{routines::DA017R01};
     fe.answer('N').answer('S');
     open_quotation("01122026");                     // 1-3
     event('P', "WIN-PURP0006", {{AT(mode), "E"}});  // 4: not confirmed, nothing removed
@@ -335,10 +341,10 @@ TEST_P(Purp0006Test, ADeleteRemovesTheOneQuotation) {
 }
 
 TEST_P(Purp0006Test, NothingIsWrittenForAQuotationNotHeld) {
-    RecordingFake update{"PGMS\\UPD\\DA017C01.DLL"};
-    RecordingFake insert{"PGMS\\INS\\DA017N01.DLL"};
+    RecordingFake update{routines::DA017C01};
+    RecordingFake insert{routines::DA017N01};
     // Another user holds the quotation.
-    RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL", [](Args a) {
+    RecordingFake lock{routines::CHK00250, [](Args a) {
                            text_store(a[6].bytes(), "00001");
                            return 0;
                        }};
@@ -354,7 +360,7 @@ TEST_P(Purp0006Test, NothingIsWrittenForAQuotationNotHeld) {
 }
 
 TEST_P(Purp0006Test, AChangedKeyOrAFailingWriterWritesNothing) {
-    RecordingFake update{"PGMS\\UPD\\DA017C01.DLL", [](Args) { return -1; }};
+    RecordingFake update{routines::DA017C01, [](Args) { return -1; }};
     open_quotation("01122026");                                                  // 1-3
     event('P', "WIN-PURP0006", {{AT(supplier), "00311"}});                      // 4 another key
     event('P', "WIN-PURP0006", {{AT(supplier), "00310"}});                      // 5 rolled back

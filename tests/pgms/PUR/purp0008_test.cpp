@@ -12,6 +12,13 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0008.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
@@ -33,7 +40,7 @@ using erp::testing::pad;
 // two lines, a delivery each and a text.
 class Purp0008Test : public erp::testing::RegisterScreenTest<SessionRecord> {
 protected:
-    Purp0008Test() : RegisterScreenTest(kPurp0008Path, AT(result), AT(mode), "PGMS\\CHK\\CHK00056.DLL") {}
+    Purp0008Test() : RegisterScreenTest(kPurp0008Path, AT(result), AT(mode), routines::CHK00056) {}
 
     std::string fixture_sql() const override {
         return "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_NOME_ABREV, AEMPR_STATUS, AEMPR_DILI) VALUES "
@@ -115,11 +122,11 @@ TEST_P(Purp0008Test, SettingsGiveTheOrderTypeAndOptionsOrTheDefaults) {
 }
 
 TEST_P(Purp0008Test, AFailingStartReadShowsABoxAndStillEndsInOrder) {
-    RecordingFake parameters{"PGMS\\CHK\\CHK00095.DLL", [](Args a) {
+    RecordingFake parameters{routines::CHK00095, [](Args a) {
                                  text_store(a[2].bytes(), "00003");
                                  return 0;
                              }};
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     call(kPurp0008Path, session, env, conn);
     EXPECT_TRUE(fe.screens().empty());
     ASSERT_EQ(fe.message_boxes().size(), 1u);
@@ -180,7 +187,7 @@ TEST_P(Purp0008Test, ASaveOfANewHeaderBeforeItsNumberStartsTheOrderAndNamesItsNu
 }
 
 TEST_P(Purp0008Test, TheNewOrdersLockIsTypeNumberAndBlanks) {
-    RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL", [](Args a) {
+    RecordingFake lock{routines::CHK00250, [](Args a) {
                            text_store(a[6].bytes(), "00000");
                            return 0;
                        }};
@@ -207,7 +214,7 @@ TEST_P(Purp0008Test, ASupplierWithoutTermsAddsNoDefaults) {
     Text<2> company("01");
     Text<8> unit("UNID01");
     Text<15> db_type("SYBASEANY");
-    call("PGMS\\CHK\\CHK00252.DLL", type, code, term, transport, x2, carrier, date, least, most, rc, company, unit,
+    call(routines::CHK00252, type, code, term, transport, x2, carrier, date, least, most, rc, company, unit,
          db_type, env, conn);
     EXPECT_EQ(rc.view(), "00003");
     EXPECT_EQ(term.view(), "ZZ");
@@ -220,8 +227,8 @@ TEST_P(Purp0008Test, ASupplierWithoutTermsAddsNoDefaults) {
 }
 
 TEST_P(Purp0008Test, ALoadedOrderShowsItsHeaderAndItsSupplierChangeIsChecked) {
-    RecordingFake change{"PGMS\\CHK\\CHK00190.DLL"};
-    RecordingFake receipts{"PGMS\\CHK\\CHK00077.DLL"};
+    RecordingFake change{routines::CHK00190};
+    RecordingFake receipts{routines::CHK00077};
     open_order("0000000050");                                       // 1
     event('C', "COD-EMPRESA", {{AT(supplier), "00310"}});           // 2 the same
     event('C', "COMPRADOR-OC", {{AT(list_op), "D"}, {AT(buyer), "09"}});  // 3 described only
@@ -253,7 +260,7 @@ TEST_P(Purp0008Test, AnOrderHeldByAnotherUserIsNotLoaded) {
     Text<2> company("01");
     Text<8> unit("UNID01");
     Text<15> type("SYBASEANY");
-    call("PGMS\\CHK\\CHK00250.DLL", one, m, other, id, table, key, rc, company, unit, type, env, conn);
+    call(routines::CHK00250, one, m, other, id, table, key, rc, company, unit, type, env, conn);
     ASSERT_EQ(rc.view(), "00000");
     open_order("0000000050");                                        // 1
     event('P', "WIN-PURP0008", {{AT(mode), "A"}});                   // 2
@@ -264,7 +271,7 @@ TEST_P(Purp0008Test, AnOrderHeldByAnotherUserIsNotLoaded) {
 }
 
 TEST_P(Purp0008Test, AChangeHandsTheUpdateWriterTheValuesAsLoaded) {
-    RecordingFake update{"PGMS\\UPD\\DA053C01.DLL"};
+    RecordingFake update{routines::DA053C01};
     open_order("0000000050");
     event('P', "WIN-PURP0008", {{AT(buyer), "02"}, {AT(supplier), "00320"}, {AT(issue_date), "05122026"}});
     run();
@@ -341,7 +348,7 @@ TEST_P(Purp0008Test, ADeleteAfterItsCheckRemovesTheOrderWithAllItHolds) {
 struct TextWindowFake {
     std::string typed;
     bool changed = true;
-    RecordingFake fake{"PGMS\\GEN\\GENP0017.DLL", [this](Args a) {
+    RecordingFake fake{routines::GENP0017, [this](Args a) {
                            if (changed) {
                                text_store(a[6].bytes(), typed);
                                text_store(a[4].bytes(), "S");
@@ -429,7 +436,7 @@ TEST_P(Purp0008Test, ATextSaveWithoutTheWindowOrForANewOrderWritesNothing) {
 
 TEST_P(Purp0008Test, AFailingWriterRollsTheTextSaveBack) {
     TextWindowFake window{"Novo texto", true};
-    RecordingFake insert{"PGMS\\INS\\DA055N01.DLL", [](Args) { return -1; }};
+    RecordingFake insert{routines::DA055N01, [](Args) { return -1; }};
     open_order("0000000050");
     event('C', "WIN1-PURP0008");
     run();
@@ -438,7 +445,7 @@ TEST_P(Purp0008Test, AFailingWriterRollsTheTextSaveBack) {
 }
 
 TEST_P(Purp0008Test, AFailingInsertKeepsTheNumberZeroAndStoresNothing) {
-    RecordingFake insert{"PGMS\\INS\\DA053N01.DLL", [](Args a) {
+    RecordingFake insert{routines::DA053N01, [](Args a) {
                              text_store(a[1].bytes(), "0000000101");
                              return -1;
                          }};
@@ -454,12 +461,12 @@ TEST_P(Purp0008Test, AFailingInsertKeepsTheNumberZeroAndStoresNothing) {
 
 TEST_P(Purp0008Test, LookupWindowsGetTheSessionsAreaAndGiveBackTheirPieces) {
     std::string area;
-    RecordingFake orders{"PGMS\\LKP\\LKPW0098.DLL", [&area](Args a) {
+    RecordingFake orders{routines::LKPW0098, [&area](Args a) {
                              area = a[0].str();
                              text_store(a[0].bytes().subspan(216, 12), " C0000000777");
                              return 0;
                          }};
-    RecordingFake items{"PGMS\\LKP\\LKPW0150.DLL", [](Args a) {
+    RecordingFake items{routines::LKPW0150, [](Args a) {
                             text_store(a[0].bytes().subspan(216, 24), "X99999ITEMITEMITEMITEMZZ");
                             return 0;
                         }};
@@ -496,7 +503,7 @@ TEST_P(Purp0008Test, LookupWindowsGetTheSessionsAreaAndGiveBackTheirPieces) {
 }
 
 TEST_P(Purp0008Test, ReleasesNameTheirTablesInOrder) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     event('B', "PURP0008");
     event('B', "SUPAOCCD");
     run();
@@ -593,7 +600,7 @@ protected:
     // The company's purchasing parameters with the characters given (from
     // 1), the rest as this installation keeps them.
     void parameters(std::vector<std::pair<std::size_t, char>> set) {
-        company.emplace("PGMS\\CHK\\CHK00121.DLL", [set = std::move(set)](Args a) {
+        company.emplace(routines::CHK00121, [set = std::move(set)](Args a) {
             std::string r(247, ' ');
             r.replace(0, 29, "00000000000000BR 100020003000");
             r.replace(223, 2, "NN");
@@ -614,7 +621,7 @@ protected:
         Text<2> co("01");
         Text<8> unit("UNID01");
         Text<15> type("SYBASEANY");
-        call("PGMS\\CHK\\CHK00250.DLL", one, m, other, id, name, k, rc, co, unit, type, env, conn);
+        call(routines::CHK00250, one, m, other, id, name, k, rc, co, unit, type, env, conn);
     }
     // Order `number`, its lines, the line `row` selected.
     void open_line(const char* number, const char* row) {
@@ -630,12 +637,12 @@ protected:
 
 TEST_P(Purp0008LinesTest, TheRequisitionStepChecksInItsOrderAndHoldsTheRequisition) {
     parameters({{222, 'S'}});
-    RecordingFake taxes{"PGMS\\CHK\\CHK00025.DLL", [](Args a) {
+    RecordingFake taxes{routines::CHK00025, [](Args a) {
                             text_store(a[4].bytes(), "0500");
                             text_store(a[18].bytes(), "00003");
                             return 0;
                         }};
-    RecordingFake value{"PGMS\\CHK\\CHK00200.DLL"};
+    RecordingFake value{routines::CHK00200};
     hold_elsewhere("SUPARCCD", "0000000892");
     open_line("0000000050", "03");                                                              // 1-3
     struct Case {
@@ -674,7 +681,7 @@ TEST_P(Purp0008LinesTest, TheRequisitionStepChecksInItsOrderAndHoldsTheRequisiti
 
 TEST_P(Purp0008LinesTest, ARequisitionHeldElsewhereIsRefusedAndOnlyOneIsHeld) {
     std::vector<std::string> held;
-    RecordingFake value{"PGMS\\CHK\\CHK00200.DLL", [&](Args a) {
+    RecordingFake value{routines::CHK00200, [&](Args a) {
                             held.push_back(one("SELECT COUNT(*) FROM GRLABLOQ WHERE ABLOQ_TABELA = 'SUPARCCD'"));
                             text_store(a[3].bytes(), "000000012345");
                             return 0;
@@ -814,7 +821,7 @@ TEST_P(Purp0008LinesTest, DeliveriesShowTheirInstalmentsStatus) {
 
 TEST_P(Purp0008LinesTest, DeliveryQuantitiesAndDatesAreChecked) {
     parameters({{227, 'S'}});
-    RecordingFake date_time{"PGMS\\STDR0005.DLL", [](Args a) {
+    RecordingFake date_time{routines::STDR0005, [](Args a) {
                                 text_store(a[3].bytes(), "00000");
                                 return 0;
                             }};
@@ -950,9 +957,9 @@ TEST_P(Purp0008LinesTest, ANewLinesDeliverySaveChecksItsUnitValueAgain) {
 }
 
 TEST_P(Purp0008LinesTest, RemovalsPassTheirCodesAndAFailedDeliveryLeavesNothing) {
-    RecordingFake line_removal{"PGMS\\DEL\\DA056R01.DLL"};
-    RecordingFake delivery_removal{"PGMS\\DEL\\DA057R01.DLL"};
-    RecordingFake delivery_insert{"PGMS\\INS\\DA057N01.DLL", [](Args) { return 99; }};
+    RecordingFake line_removal{routines::DA056R01};
+    RecordingFake delivery_removal{routines::DA057R01};
+    RecordingFake delivery_insert{routines::DA057N01, [](Args) { return 99; }};
     open_line("0000000053", "01");                                         // 1-3
     event('C', "WIN3-PURP0008");                                           // 4
     event('C', "PARCELA-OC", {{AT(inst_mode), "E"}});                      // 5 two lines, one delivery: 269
@@ -984,7 +991,7 @@ TEST_P(Purp0008LinesTest, RemovalsPassTheirCodesAndAFailedDeliveryLeavesNothing)
 }
 
 TEST_P(Purp0008LinesTest, ADeliveryRemovalPassesCodeThreeOnlyAfterItsCheck) {
-    RecordingFake delivery_removal{"PGMS\\DEL\\DA057R01.DLL"};
+    RecordingFake delivery_removal{routines::DA057R01};
     open_line("0000000052", "01");                                          // 1-3
     event('C', "WIN3-PURP0008", {{LN(deliveries), "02"}});                  // 4
     event('C', "PARCELA-OC", {{AT(inst_mode), "E"}, {LN(deliveries), "02"}});  // 5

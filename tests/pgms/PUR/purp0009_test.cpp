@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0009.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -28,7 +32,7 @@ using B = Purp0009Block;
 // the inactive buyer 09; collection 903 has no letters.
 class Purp0009Test : public erp::testing::RegisterScreenTest<SessionRecord> {
 protected:
-    Purp0009Test() : RegisterScreenTest(kPurp0009Path, AT(result), AT(mode), "PGMS\\CHK\\CHK00056.DLL") {}
+    Purp0009Test() : RegisterScreenTest(kPurp0009Path, AT(result), AT(mode), routines::CHK00056) {}
 
     std::string fixture_sql() const override {
         std::string sql =
@@ -94,8 +98,8 @@ protected:
     }
     void TearDown() override {
         for (const char* list : {"CBXP0016", "CBXP0017"}) cancel(std::string("PGMS\\CBX\\") + list + ".DLL");
-        cancel("PGMS\\PUR\\PURV0009.DLL");
-        cancel("PGMS\\CHK\\CHK00050.DLL");
+        cancel(routines::PURV0009);
+        cancel(routines::CHK00050);
         RegisterScreenTest::TearDown();
     }
     std::string count(const std::string& where) { return one("SELECT COUNT(*) FROM " + where); }
@@ -111,7 +115,7 @@ protected:
 };
 
 TEST_P(Purp0009Test, OneOrderWithALineAndADeliveryPerRequisition) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     collection("0000000901");           // 1
     choose("001");                      // 2-4
     event('P', "WIN-PURP0009");         // 5
@@ -141,7 +145,7 @@ TEST_P(Purp0009Test, OneOrderWithALineAndADeliveryPerRequisition) {
 }
 
 TEST_P(Purp0009Test, TheCollectionsAndTheHeadersRefusals) {
-    RecordingFake numbers{"PGMS\\CHK\\CHK00202.DLL", [](Args a) {
+    RecordingFake numbers{routines::CHK00202, [](Args a) {
                               text_store(a[3].bytes(), "00000");
                               return 0;
                           }};
@@ -212,7 +216,7 @@ TEST_P(Purp0009Test, OnlyWhatTheScreenHoldsIsGenerated) {
 }
 
 TEST_P(Purp0009Test, ReleasingTheCollectionKeepsTheOrder) {
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     event('B', "SUPACOCD");
     event('B', "SUPAOCCD");
     run();
@@ -241,7 +245,7 @@ TEST_P(Purp0009Test, TheChoicesAreRemembered) {
 }
 
 TEST_P(Purp0009Test, AFailingWriterRollsTheOrderBack) {
-    RecordingFake delivery{"PGMS\\INS\\DA057N02.DLL", [](Args) { return -1; }};
+    RecordingFake delivery{routines::DA057N02, [](Args) { return -1; }};
     collection("0000000901");
     choose("001");
     event('P', "WIN-PURP0009");  // 5

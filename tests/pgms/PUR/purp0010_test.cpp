@@ -13,6 +13,12 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0010.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/KRA.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -33,7 +39,7 @@ using B = Purp0010Block;
 // buyer 09. Supplier 00310 quotes screws at 25,00 for 10.
 class Purp0010Test : public erp::testing::RegisterScreenTest<SessionRecord> {
 protected:
-    Purp0010Test() : RegisterScreenTest(kPurp0010Path, AT(result), AT(mode), "PGMS\\CHK\\CHK00056.DLL") {}
+    Purp0010Test() : RegisterScreenTest(kPurp0010Path, AT(result), AT(mode), routines::CHK00056) {}
 
     std::string fixture_sql() const override {
         return "INSERT INTO SUPACMPR (ACMPR_CODIGO, ACMPR_NOME, ACMPR_ATIVO) VALUES "
@@ -93,8 +99,8 @@ protected:
     void TearDown() override {
         for (const char* list : {"CBXP0010", "CBXP0016", "CBXP0017"})
             cancel(std::string("PGMS\\CBX\\") + list + ".DLL");
-        cancel("PGMS\\PUR\\PURV0010.DLL");
-        cancel("PGMS\\CHK\\CHK00050.DLL");
+        cancel(routines::PURV0010);
+        cancel(routines::CHK00050);
         RegisterScreenTest::TearDown();
     }
     std::string count(const std::string& where) { return one("SELECT COUNT(*) FROM " + where); }
@@ -144,7 +150,7 @@ TEST_P(Purp0010Test, TheRowsChecksRefuseInTheirOrder) {
     event('C', "TESTA-LINHA1");                                         // 12
     event('C', "TESTA-LINHA2");                                         // 13
     generate();                                                         // 14
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake release{routines::DA019R01};
     run();
     EXPECT_EQ(result_after(1), "01804");
     EXPECT_EQ(result_after(3), "00854");
@@ -172,12 +178,12 @@ TEST_P(Purp0010Test, ANewOrderThenALineJoiningIt) {
     prepare();               // 10-15 the second screws' row, now row 1
     generate();              // 16
     event('C', "IMPRIMIR");  // 17
-    RecordingFake run_now{"PGMS\\STDR0007.DLL", [](Args a) {
+    RecordingFake run_now{routines::STDR0007, [](Args a) {
                               text_store(a[5].bytes(), "00000");
                               return 0;
                           }};
     std::string parameter_file;
-    ScopedFake reads_file{"PGMS\\STDR0007.DLL", [&](Args a) {
+    ScopedFake reads_file{routines::STDR0007, [&](Args a) {
                               std::ifstream in(std::string(a[2].str().substr(0, a[2].str().find(' '))));
                               std::getline(in, parameter_file);
                               text_store(a[5].bytes(), "00000");
@@ -238,7 +244,7 @@ TEST_P(Purp0010Test, AGeneratedOrderPrintsOnTheSitePurchaseOrderForm) {
                                "0000000101" + std::string(20, ' ') + " R" + "SNS" + " " + std::string(22, ' ') +
                                "NABC" + std::string(80, ' ');
     ASSERT_EQ(record.size(), 236u);
-    const auto r = erp::testing::run_batch_program("PGMS\\KRA\\KRAI0001.DLL", {"01", "UNID01  ", "OPERADOR"}, *db,
+    const auto r = erp::testing::run_batch_program(routines::KRAI0001, {"01", "UNID01  ", "OPERADOR"}, *db,
                                                    tmp.path() / "SUPLOCIM", &record, (tmp.path() / "o.txt").string());
     EXPECT_EQ(r.result.view(), "00000");
     std::ifstream in(tmp.path() / "o.txt");
@@ -301,7 +307,7 @@ TEST_P(Purp0010Test, RowsLeaveTheGrid) {
 }
 
 TEST_P(Purp0010Test, AFailingWriterLeavesTheRowAndWritesNothing) {
-    RecordingFake line{"PGMS\\INS\\DA056N01.DLL", [](Args) { return -1; }};
+    RecordingFake line{routines::DA056N01, [](Args) { return -1; }};
     query();
     prepare();
     generate();  // 9
@@ -316,7 +322,7 @@ TEST_P(Purp0010Test, AFailingWriterLeavesTheRowAndWritesNothing) {
 TEST_P(Purp0010Test, AnOpenOrdersRevisionRisesOncePerQuery) {
     // Company parameters 1 and 224 "S": open orders of the application
     // searched, their revision raised.
-    ScopedFake parameters{"PGMS\\CHK\\CHK00121.DLL", [](Args a) {
+    ScopedFake parameters{routines::CHK00121, [](Args a) {
                               std::string record(247, '0');
                               record[0] = 'S';
                               record[223] = 'S';

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "pgms/PUR/requisition_orders.hpp"
+#include "routines/CHK.hpp"
+#include "routines/PUR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -77,8 +79,8 @@ protected:
         std::memcpy(conn, db->conn_handle, 4);
     }
     void TearDown() override {
-        cancel("PGMS\\PUR\\PURV0010.DLL");
-        cancel("PGMS\\PUR\\PURV0009.DLL");
+        cancel(routines::PURV0010);
+        cancel(routines::PURV0009);
         DbTest::TearDown();
     }
     std::string one(const std::string& sql) {
@@ -108,7 +110,7 @@ struct OpenRequisitions {
     Text<15> dbtype{"SYBASEANY"};
 
     void run(char (&env)[4], char (&conn)[4]) {
-        call("PGMS\\PUR\\PURV0010.DLL", op, buyer, from, to, effective, count, table, user, caller, mode, rc,
+        call(routines::PURV0010, op, buyer, from, to, effective, count, table, user, caller, mode, rc,
              company, unit, dbtype, env, conn);
     }
     std::string row(std::size_t n) const {
@@ -317,7 +319,7 @@ struct Collection {
 
     void run(const char* operation, char (&env)[4], char (&conn)[4]) {
         op.set(operation);
-        call("PGMS\\PUR\\PURV0009.DLL", op, number, buyer, buyer_name, buyer_status, revision, created, updated,
+        call(routines::PURV0009, op, number, buyer, buyer_name, buyer_status, revision, created, updated,
              closed, locked, rows, summary, type, supplier, payment, application, split, line_count, lines, mode,
              rc, user, caller, company, unit, dbtype, env, conn);
     }
@@ -348,7 +350,7 @@ protected:
     // The record locks asked for, "table key" trimmed; `refused` answers 1.
     std::vector<std::string> asked;
     std::string refused;
-    ScopedFake locks{"PGMS\\CHK\\CHK00250.DLL", [this](Args a) {
+    ScopedFake locks{routines::CHK00250, [this](Args a) {
                          const std::string key = rtrim(std::string(a[4].str()) + " " + std::string(a[5].str()));
                          asked.push_back(key);
                          text_store(a[6].bytes(), key == refused ? "00001" : "00000");

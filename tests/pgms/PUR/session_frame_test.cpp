@@ -12,6 +12,9 @@
 #include <string>
 
 #include "pgms/frame/session_screen.hpp"
+#include "routines/DEL.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/description.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -94,9 +97,9 @@ protected:
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
     std::string refused;
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", erp::testing::window_launcher(refused)};
-    RecordingFake releases{"PGMS\\DEL\\DA019R01.DLL"};
-    RecordingFake waits{"PGMS\\STDR0043.DLL"};
+    RecordingFake launcher{routines::STDR0038, erp::testing::window_launcher(refused)};
+    RecordingFake releases{routines::DA019R01};
+    RecordingFake waits{routines::STDR0043};
 };
 
 TEST_F(SessionFrameTest, ALetterAndEventBeforeTheModeByteAreLaidOutCheckedAndDriven) {
@@ -112,7 +115,7 @@ TEST_F(SessionFrameTest, ALetterAndEventBeforeTheModeByteAreLaidOutCheckedAndDri
         "field MODE 1,20 show\n");
     EXPECT_NO_THROW(screen::check_description(d, *layout, fields, screen::find_events("PGMS\\TST\\TSTP0149")));
 
-    RecordingFake sub{"PGMS\\PUR\\PURP0014.DLL", [](Args a) {
+    RecordingFake sub{routines::PURP0014, [](Args a) {
                           text_store(a[0].bytes().subspan(198, 10), "RESPOSTA");
                           return 0;
                       }};
@@ -141,7 +144,7 @@ TEST_F(SessionFrameTest, ALetterAndEventBeforeTheModeByteAreLaidOutCheckedAndDri
 }
 
 TEST_F(SessionFrameTest, ARefusedLauncherOpensNothingAndLeavesNoMessage) {
-    RecordingFake sub{"PGMS\\PUR\\PURP0014.DLL"};
+    RecordingFake sub{routines::PURP0014};
     refused = "PURP0014";
     fe.step('C', "SUB-TELA", {{offsetof(ModeLastBlock, key), "L01"}});
     run();

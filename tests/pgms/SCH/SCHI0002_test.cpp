@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "pgms/SCH/SCHI0002.hpp"
+#include "routines/LKP.hpp"
+#include "routines/SCH.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
@@ -29,7 +33,7 @@ namespace erp::sch {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::string_view kDll = "PGMS\\SCH\\SCHI0002.DLL";
+constexpr std::string_view kDll = routines::SCHI0002;
 
 
 // One event row of a fixture tree.
@@ -150,7 +154,7 @@ protected:
     erp::testing::BatchRunItems run(const RunOptions& o = {}) { return run_record(o, parameters(o)); }
     erp::testing::BatchRunItems run_record(const RunOptions& o, const std::string& record) {
         parameter_deletes = 0;
-        ScopedFake deleter("PGMS\\STDR0019.DLL", [this](Args a) {
+        ScopedFake deleter(routines::STDR0019, [this](Args a) {
             ++parameter_deletes;
             files::delete_file(files::native_path(a[1].str()));
             return 0;
@@ -329,11 +333,11 @@ TEST_P(PlanningRun, OnlyParentsWithOverlapAreWrittenAfterTheirChildren) {
             {.number = "0000000005", .parent = "0000000003", .lead_time = 4}});
     std::vector<std::string> log;
     {
-        ScopedFake dates("PGMS\\UPD\\DA010C02.DLL", [&](Args a) {
+        ScopedFake dates(routines::DA010C02, [&](Args a) {
             log.push_back("D " + std::string(a[0].str()));
             return 0;
         });
-        ScopedFake overlap("PGMS\\UPD\\DA010C01.DLL", [&](Args a) {
+        ScopedFake overlap(routines::DA010C01, [&](Args a) {
             log.push_back("O " + std::string(a[0].str()) + " " + std::string(a[1].str()) + " " +
                           std::string(a[2].str()));
             return 0;
@@ -429,7 +433,7 @@ TEST_P(PlanningRun, ControlFileMustBeInTheMrpFolder) {
                                  (mrp_.path() / "mrp" / ".." / "PLNWGNEC").string(),
                                  (mrp_.path() / "mrp" / "LINK").string(), (mrp_.path() / "mrp").string()};
     for (const std::string& path : cases) {
-        RecordingFake file_errors("PGMS\\STDR0028.DLL");
+        RecordingFake file_errors(routines::STDR0028);
         const auto r = run({.control = path});
         ASSERT_EQ(file_errors.calls().size(), 1u) << path;
         EXPECT_EQ(file_errors.calls()[0].args[0], "PLNWGNEC") << path;
@@ -464,7 +468,7 @@ TEST_P(PlanningRun, ProgressReports) {
     for (const auto& k : cases) {
         std::vector<std::string> log;
         std::vector<std::string> heads;
-        ScopedFake progress("PGMS\\STDR0027.DLL", [&](Args a) {
+        ScopedFake progress(routines::STDR0027, [&](Args a) {
             const std::string record(a[4].str());
             std::string text = record.substr(55, 40);
             text.erase(text.find_last_not_of(' ') + 1);
@@ -474,7 +478,7 @@ TEST_P(PlanningRun, ProgressReports) {
                             std::string(a[3].str()) + std::string(a[5].str()) + std::string(a[6].str()));
             return 0;
         });
-        ScopedFake dates("PGMS\\UPD\\DA010C02.DLL", [&](Args a) {
+        ScopedFake dates(routines::DA010C02, [&](Args a) {
             log.push_back("D " + std::string(a[0].str()));
             return 0;
         });
@@ -488,7 +492,7 @@ TEST_P(PlanningRun, ProgressReports) {
 // The item position (LKPR0015) lists an event on the calendar date of the
 // end day the run wrote: the calendar's sequence is the day's number.
 TEST_P(PlanningRun, ItemPositionShowsTheWrittenEndDate) {
-    Registry::instance().cancel("PGMS\\LKP\\LKPR0015.DLL");
+    Registry::instance().cancel(routines::LKPR0015);
     exec("INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES "
          "('ITEM-P          ', 'PECA', 'AT', 'PC  ')");
     exec("INSERT INTO ENGAITDT VALUES ('01', 'UNID01  ', 'ITEM-P          ', 'N')");
@@ -520,7 +524,7 @@ TEST_P(PlanningRun, ItemPositionShowsTheWrittenEndDate) {
     v.emplace_back(db->conn_handle, 4);
     std::vector<ArgView> views;
     for (std::string& s : v) views.push_back(ArgView{s.data(), s.size()});
-    Registry::instance().call("PGMS\\LKP\\LKPR0015.DLL", Args(views.data(), views.size()));
+    Registry::instance().call(routines::LKPR0015, Args(views.data(), views.size()));
     EXPECT_EQ(v[21], "00000");
     ASSERT_EQ(v[18], "000000001");
     EXPECT_EQ(v[16].substr(0, 8), "01042024");

@@ -11,6 +11,9 @@
 
 #include "pgms/SCH/SCHI0003.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/SCH.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/indexed_file.hpp"
 #include "tests/support/batch_run.hpp"
@@ -128,12 +131,12 @@ protected:
 
     erp::testing::BatchRunItems run(const VarianceParameters& p, std::string print = {}, std::string_view code = "00000") {
         const std::string record = record_of(p);
-        ScopedFake clock("PGMS\\STDR0033.DLL", [](Args a) {
+        ScopedFake clock(routines::STDR0033, [](Args a) {
             text_store(a[0].bytes(), "202612131530000000");
             return 0;
         });
         if (print.empty()) print = (out_.path() / "PLNRVCMO").string();
-        return erp::testing::run_batch_program("PGMS\\SCH\\SCHI0003.DLL", {"01", "MATRIZ  "}, *db,
+        return erp::testing::run_batch_program(routines::SCHI0003, {"01", "MATRIZ  "}, *db,
                                                out_.path() / "PLNLVCMO", &record, print, code);
     }
 
@@ -442,7 +445,7 @@ protected:
         Text<15> user("TESTE");
         Text<5> result("99999");
         ArgView area{reinterpret_cast<char*>(&table), sizeof table};
-        call("PGMS\\CHK\\CHK00015.DLL", p, rev, quantity, count, area, option, n, n, n, n, n, user, result,
+        call(routines::CHK00015, p, rev, quantity, count, area, option, n, n, n, n, n, user, result,
              tail.company, tail.unit, tail.type, tail.env, tail.conn);
         return {static_cast<std::size_t>(count.value().to_int64()), result.str()};
     }

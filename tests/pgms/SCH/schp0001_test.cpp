@@ -10,6 +10,10 @@
 #include <string>
 
 #include "pgms/SCH/SCHP0001.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
@@ -166,7 +170,7 @@ TEST_P(Schp0001Test, AllocationKeyChecks) {
 
 TEST_P(Schp0001Test, AllocatedQuantityChecks) {
     std::string answer = "00000";
-    RecordingFake check{"PGMS\\CHK\\CHK00040.DLL", [&answer](Args a) {
+    RecordingFake check{routines::CHK00040, [&answer](Args a) {
                             text_store(a[11].bytes(), answer);
                             return 0;
                         }};
@@ -305,7 +309,7 @@ TEST_P(Schp0001Test, DeletingTheLastRowEmptiesIt) {
 
 TEST_P(Schp0001Test, TextIsReplacedAndAnEmptiedTextOnlyDeletes) {
     std::string typed = "Dobrar antes de furar";
-    RecordingFake window{"PGMS\\GEN\\GENP0019.DLL", [&typed](Args a) {
+    RecordingFake window{routines::GENP0019, [&typed](Args a) {
                              text_store(a[6].bytes(), typed);
                              text_store(a[4].bytes(), "S");
                              return 0;
@@ -333,8 +337,8 @@ TEST_P(Schp0001Test, TextIsReplacedAndAnEmptiedTextOnlyDeletes) {
 }
 
 TEST_P(Schp0001Test, AFailingWriterLeavesListAndTableAsTheyWere) {
-    RecordingFake errors{"PGMS\\STDR0015.DLL", [](Args) { return 1; }};
-    RecordingFake writer{"PGMS\\UPD\\DA001C02.DLL", [this](Args) {
+    RecordingFake errors{routines::STDR0015, [](Args) { return 1; }};
+    RecordingFake writer{routines::DA001C02, [this](Args) {
                              return db::StatementRunner(ctx()).run(std::string_view("UPDATE NO_SUCH_TABLE SET X = 1"));
                          }};
     load();        // 1

@@ -16,6 +16,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_closing_groups.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/SLS/SLSI0001_rig.hpp"
@@ -624,7 +625,7 @@ TEST_P(ClosingOnDb, TheInstallmentRegistrationCommitsOrRefusesTheInvoice) {
     // The registration writes a row; its outcome decides.
     int answer = 0;
     std::vector<std::string> seen;
-    ScopedFake registration("PGMS\\CHK\\CHK00125.DLL", [&](Args a) {
+    ScopedFake registration(routines::CHK00125, [&](Args a) {
         std::string args;
         for (std::size_t i = 0; i < 5; ++i) args += std::string(a[i].str()) + "|";
         seen.push_back(args);

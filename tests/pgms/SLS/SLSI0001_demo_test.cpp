@@ -16,6 +16,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/SLS.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/overlapping_runs.hpp"
@@ -106,7 +107,7 @@ TEST_P(NfeDemo, ThreeRunsAtOnceIssueEachInvoiceOnce) {
                 if (p.total > 0 && p.done == p.total) walked.wait();
             };
             const auto items = erp::testing::run_batch_program(
-                "PGMS\\SLS\\SLSI0001.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env,
+                routines::SLSI0001, {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env,
                 s.conn, work_.path() / fmt::format("VNDLCNFE{}", i), &record,
                 (work_.path() / fmt::format("REL{}", i)).string());
             const std::string_view r = items.result.view();

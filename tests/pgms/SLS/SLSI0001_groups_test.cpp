@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/SLSI0001_rig.hpp"
 #include "tests/support/golden.hpp"
@@ -343,7 +344,7 @@ TEST_F(Groups, ItemsAreNumberedByTheirLinesAndCarryTheirApproximateTax) {
     line(third, "03", "P");
     third.put(col::ANFLN_VALOR_ENTR, "10");
     third.put(col::ANFLN_VALOR_LINHA, "10");
-    ScopedFake benefit("PGMS\\CHK\\CHK00171.DLL", [](Args a) {
+    ScopedFake benefit(routines::CHK00171, [](Args a) {
         // The tax-burden percentage by the item's fiscal class.
         text_store(a[4].bytes(), a[1].str().starts_with("A") ? "01235" : "00005");
         return 0;
@@ -430,7 +431,7 @@ TEST_F(Groups, ItemTextLinesOfFciBatchesAndFcp) {
     r.put(col::ANFLN_PERC_ICMS, "18");
     r.put(col::ANFLN_BASE_ICMS, "500");
     r.put(col::ACLFI_COM_FCP, "S");
-    ScopedFake rates("PGMS\\CHK\\CHK00084.DLL", [](Args a) {
+    ScopedFake rates(routines::CHK00084, [](Args a) {
         text_store(a[5].bytes(), "020000000");  // FCP 2.00
         return 0;
     });
@@ -465,7 +466,7 @@ TEST_F(Groups, AnItemKeepsNinetyNineTextLines) {
     InvoiceRow r = header();
     r.put(col::ANFLN_PERC_ICMS, "18");
     r.put(col::ACLFI_COM_FCP, "S");
-    ScopedFake rates("PGMS\\CHK\\CHK00084.DLL", [](Args a) {
+    ScopedFake rates(routines::CHK00084, [](Args a) {
         text_store(a[5].bytes(), "020000000");
         return 0;
     });

@@ -18,6 +18,8 @@
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_row.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -35,7 +37,7 @@ std::string formatted(char mask, std::string_view value) {
     Text<20> text;
     SNum<10, 8> number(dec(value));
     SNum<8, 10> unused;
-    call("PGMS\\STDR0024.DLL", code, text, number, unused);
+    call(routines::STDR0024, code, text, number, unused);
     return text.str();
 }
 
@@ -68,7 +70,7 @@ TEST(NumberFormatter, EachMaskGivesItsTextEndedByAZeroByte) {
     Text<20> text;
     Text<18> blank;
     SNum<8, 10> unused;
-    call("PGMS\\STDR0024.DLL", code, text, blank, unused);
+    call(routines::STDR0024, code, text, blank, unused);
     EXPECT_EQ(text.view().substr(0, 5), std::string_view("0.00\0", 5));
 }
 
@@ -78,7 +80,7 @@ char check_digit(std::string_view key44) {
     Text<1> op("1");
     Text<44> key(key44);
     key.data()[43] = '0';
-    call("PGMS\\STDR0031.DLL", op, key);
+    call(routines::STDR0031, op, key);
     return key.view()[43];
 }
 
@@ -213,12 +215,12 @@ TEST(InvoiceFetch, KeptAnswersNeverStandInForAFake) {
     EXPECT_EQ(number_text('3', dec("1.5"), 20), "1.50");
     {
         int conversions = 0, formats = 0;
-        ScopedFake converter("PGMS\\STDR0018.DLL", [&](Args a) {
+        ScopedFake converter(routines::STDR0018, [&](Args a) {
             ++conversions;
             text_store(a[1].bytes(), "000000000900000000");  // 9
             return 0;
         });
-        ScopedFake formatter("PGMS\\STDR0024.DLL", [&](Args a) {
+        ScopedFake formatter(routines::STDR0024, [&](Args a) {
             ++formats;
             text_store(a[1].bytes(), std::string_view("X\0", 2));
             return 0;
@@ -947,16 +949,16 @@ protected:
     }
     bool folder_empty() const { return std::filesystem::is_empty(folder_); }
 
-    ScopedFake refs_{"PGMS\\CHK\\CHK00183.DLL", [](Args) { return 0; }};
-    ScopedFake rates_{"PGMS\\CHK\\CHK00084.DLL", [](Args) { return 0; }};
-    ScopedFake benefit_{"PGMS\\CHK\\CHK00171.DLL", [](Args) { return 0; }};
+    ScopedFake refs_{routines::CHK00183, [](Args) { return 0; }};
+    ScopedFake rates_{routines::CHK00084, [](Args) { return 0; }};
+    ScopedFake benefit_{routines::CHK00171, [](Args) { return 0; }};
     // The party's and items' lookups find nothing.
-    ScopedFake email_{"PGMS\\CHK\\CHK00197.DLL", [](Args) { return 0; }};
-    ScopedFake customer_code_{"PGMS\\CHK\\CHK00260.DLL", [](Args) { return 0; }};
-    ScopedFake item_{"PGMS\\CHK\\CHK00043.DLL", [](Args) { return 0; }};
-    ScopedFake notes_{"PGMS\\CHK\\CHK00160.DLL", [](Args) { return 0; }};
-    ScopedFake fci_{"PGMS\\CHK\\CHK00071.DLL", [](Args a) { return text_store(a[8].bytes(), "00003"), 0; }};
-    ScopedFake unit_{"PGMS\\CHK\\CHK00022.DLL", [](Args) { return 0; }};
+    ScopedFake email_{routines::CHK00197, [](Args) { return 0; }};
+    ScopedFake customer_code_{routines::CHK00260, [](Args) { return 0; }};
+    ScopedFake item_{routines::CHK00043, [](Args) { return 0; }};
+    ScopedFake notes_{routines::CHK00160, [](Args) { return 0; }};
+    ScopedFake fci_{routines::CHK00071, [](Args a) { return text_store(a[8].bytes(), "00003"), 0; }};
+    ScopedFake unit_{routines::CHK00022, [](Args) { return 0; }};
     erp::testing::TempFolder temp_;
     std::string folder_ = temp_.path().string(), path_;
     NfeXmlGenerator gen_;

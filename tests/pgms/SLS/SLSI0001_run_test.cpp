@@ -17,6 +17,10 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
@@ -95,7 +99,7 @@ using nfe_record_rig::record_of;
 std::string key_of(std::string_view yymm, std::string_view number9, std::string_view code8) {
     Text<44> key(fmt::format("35{}12345678000195550{:0>2}{}1{}0", yymm, "01", number9, code8));
     Text<1> op("1");
-    call("PGMS\\STDR0031.DLL", op, key);
+    call(routines::STDR0031, op, key);
     return key.str();
 }
 
@@ -206,7 +210,7 @@ TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
     for (const Case& c : cases) {
         std::optional<ScopedFake> numbers;
         if (c.chk00027 != 0)
-            numbers.emplace("PGMS\\CHK\\CHK00027.DLL", [&](Args a) {
+            numbers.emplace(routines::CHK00027, [&](Args a) {
                 text_store(a[3].bytes(), fmt::format("{:05}", c.chk00027));
                 return 0;
             });
@@ -264,7 +268,7 @@ TEST_P(NfeRun, TheFolderWithOrWithoutItsBackslashAndFoldersThatCannotServe) {
 
 TEST_P(NfeRun, AFailedRecordingRollsBackAndRemovesTheFiles) {
     add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124"));
-    ScopedFake failing("PGMS\\INS\\DA026N01.DLL", [](Args) { return -1; });
+    ScopedFake failing(routines::DA026N01, [](Args) { return -1; });
     EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01443");
     EXPECT_TRUE(files_in_folder().empty());
     EXPECT_EQ(query("SELECT ANFCD_CONTROLE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"), "0000000000|0000000000|");
@@ -309,7 +313,7 @@ TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
     add(invoice_sql("S", "0000000123", "00002") + invoice_sql("S", "0000000124", "00003"));
     // Five references: an NF-e, a model 1 and a 1A invoice, a producer's
     // invoice without registration and a transport document (nothing).
-    ScopedFake refs("PGMS\\CHK\\CHK00183.DLL", [](Args a) {
+    ScopedFake refs(routines::CHK00183, [](Args a) {
         const std::string t = nfe_record_rig::referenced_documents({
             {"N", "0000000000", "", "55", "J", "", " "},
             {"X", "0000004567", "", "01", "J", "", " "},
@@ -381,7 +385,7 @@ TEST_P(NfeRun, TheItemTaxBenefitComesFromItsTableAndLeavesTheSituations) {
         char env[4], conn[4];
         std::copy_n(db->env_handle, 4, env);
         std::copy_n(db->conn_handle, 4, conn);
-        call("PGMS\\CHK\\CHK00171.DLL", code, cls, fiscal, e.deferral_percentage, e.tax_total_percentage, e.cst_pis,
+        call(routines::CHK00171, code, cls, fiscal, e.deferral_percentage, e.tax_total_percentage, e.cst_pis,
              e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework, e.benefit_code, e.relief_reason, rate, rate2,
              flag, code3, result, company, unit, type, env, conn);
     };
@@ -414,7 +418,7 @@ TEST_P(NfeRun, OverlappingRunsNeverShareAControlNumber) {
         const std::string record = record_of(run_parameters(
             folder().string(), {fmt::format("S {:010}", 201 + 2 * i), fmt::format("S {:010}", 202 + 2 * i)}));
         const auto items = erp::testing::run_batch_program(
-            "PGMS\\SLS\\SLSI0001.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            routines::SLSI0001, {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
             work_.path() / fmt::format("VNDLCNFE{}", i), &record, (work_.path() / fmt::format("REL{}", i)).string());
         return items.result.view() == "00000" ? 0 : 1;
     });
@@ -437,7 +441,7 @@ TEST_P(NfeRun, AFullDiskLeavesNoFile) {
         const rlimit small{2048, 2048};
         ::setrlimit(RLIMIT_FSIZE, &small);
         const auto items = erp::testing::run_batch_program(
-            "PGMS\\SLS\\SLSI0001.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            routines::SLSI0001, {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
             work_.path() / "VNDLCNFE0", nullptr, (work_.path() / "REL0").string());
         return items.result.view() == "00000" ? 0 : 1;
     });

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
@@ -184,7 +187,7 @@ TEST_P(TextRun, TheItemTaxRecordsInOneLot) {
 TEST_P(TextRun, InstallmentsRegisteredBeforeTheBillIsRead) {
     add(invoice_sql("S", "0000000123"));
     std::vector<std::string> dates;
-    ScopedFake registration{"PGMS\\CHK\\CHK00125.DLL", [&](Args a) {
+    ScopedFake registration{routines::CHK00125, [&](Args a) {
                                 dates.push_back(std::string(a[3].str()) + " " + std::string(a[4].str()));
                                 return db->exec("INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, "
                                                 "ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_VALOR) "
@@ -244,11 +247,11 @@ TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
         int inserts = 0;
         std::optional<ScopedFake> failing;
         if (c.failing_insert)
-            failing.emplace("PGMS\\INS\\DA026N01.DLL", [&inserts](Args) { return ++inserts == 2 ? -1 : 0; });
+            failing.emplace(routines::DA026N01, [&inserts](Args) { return ++inserts == 2 ? -1 : 0; });
         // A registration that writes and then fails, for the second invoice:
         // what it wrote must not stay.
         int registrations = 0;
-        ScopedFake registration{"PGMS\\CHK\\CHK00125.DLL", [&](Args a) {
+        ScopedFake registration{routines::CHK00125, [&](Args a) {
                                     if (++registrations < 2) return 0;
                                     EXPECT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_LOTE_NFE = '0000000999' WHERE "
                                                        "ANFCD_NUM_NOTA = '" + std::string(a[2].str()) + "';"),
@@ -300,7 +303,7 @@ TEST_P(TextRun, OverlappingRunsEachGetALotOfTheirOwn) {
         const std::string record =
             nfe_record_rig::record_of(run_parameters(folder().string(), {fmt::format("S {:010}", 123 + i)}));
         const auto items = erp::testing::run_batch_program(
-            "PGMS\\SLS\\SLSI0002.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            routines::SLSI0002, {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
             work_.path() / fmt::format("VNDLCNFE{}", i), &record, (work_.path() / fmt::format("REL{}", i)).string());
         return items.result.view() == "00000" ? 0 : 1;
     });
@@ -325,7 +328,7 @@ TEST_P(TextRun, RunsAtOnceOverTheSameInvoicesPutThemInOneLot) {
             if (p.total > 0 && p.done == p.total) walked.wait();
         };
         const auto items = erp::testing::run_batch_program(
-            "PGMS\\SLS\\SLSI0002.DLL", {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            routines::SLSI0002, {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
             work_.path() / fmt::format("VNDLCNFE{}", i), &record, (work_.path() / fmt::format("REL{}", i)).string());
         const std::string_view r = items.result.view();
         return r == "00000" ? 0 : r == "01444" ? 1 : 2;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/SLS/SLSI0002_writer_rig.hpp"
 #include "runtime/call/program.hpp"
 
@@ -191,7 +192,7 @@ public:
     }
 
 private:
-    RecordingFake fake_{"PGMS\\STDR0024.DLL", [](Args a) {
+    RecordingFake fake_{routines::STDR0024, [](Args a) {
                             text_store(a[1].bytes(), std::string("7\0", 2));
                             return 0;
                         }};

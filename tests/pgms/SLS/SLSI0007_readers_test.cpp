@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "routines/CHK.hpp"
 #include "tests/pgms/SLS/SLSI0007_support.hpp"
 
 namespace erp::sls::testing {
@@ -43,7 +44,7 @@ TEST_P(ProofReaders, InstalmentsComeAsDayMonthYearAndUnusedEntriesAsZeros) {
         Text<8> unit(kUnit);
         Text<15> t = type();
         ArgView e = env(), k = conn();
-        call("PGMS\\CHK\\CHK00162.DLL", code, inv_type, number, count, table, company, unit, t, e, k);
+        call(routines::CHK00162, code, inv_type, number, count, table, company, unit, t, e, k);
         EXPECT_EQ(count.view(), c.count) << c.number;
         EXPECT_EQ(table.view().substr(0, 57), c.first_entry) << c.number;
         EXPECT_EQ(table.view().substr(114, 57), c.third_entry) << c.number;
@@ -65,7 +66,7 @@ TEST_P(ProofReaders, VolumesAnswerTheirCountFlagAndResult) {
         Text<8> unit(kUnit);
         Text<15> t = type();
         ArgView e = env(), k = conn();
-        call("PGMS\\CHK\\CHK00161.DLL", code, inv_type, number, table, count, flag, result, company, unit, t, e, k);
+        call(routines::CHK00161, code, inv_type, number, table, count, flag, result, company, unit, t, e, k);
         EXPECT_EQ(count.view(), c.count);
         EXPECT_EQ(flag.view(), c.flag);
         EXPECT_EQ(result.view(), c.result);
@@ -116,7 +117,7 @@ TEST_P(ProofReaders, AnUnknownCarrierComesBackBlankAndZero) {
         args.emplace_back(db->conn_handle, 4);
         std::vector<ArgView> views;
         for (std::string& a : args) views.push_back({a.data(), a.size()});
-        Registry::instance().call("PGMS\\CHK\\CHK00157.DLL", views);
+        Registry::instance().call(routines::CHK00157, views);
         const auto pad = [](std::string_view s, std::size_t n) {
             std::string out(s);
             out.resize(n, ' ');
@@ -153,7 +154,7 @@ TEST_P(ProofReaders, ImportedContentOfALineOrNotFound) {
         Text<8> unit(kUnit);
         Text<15> t = type();
         ArgView e = env(), k = conn();
-        call("PGMS\\CHK\\CHK00071.DLL", code, inv_type, number, line, fci, share, outgoing, percent, result, company,
+        call(routines::CHK00071, code, inv_type, number, line, fci, share, outgoing, percent, result, company,
              unit, t, e, k);
         EXPECT_EQ(result.view(), c.result);
         EXPECT_EQ(fci.trimmed(), c.code);

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0007.hpp"
+#include "routines/CHK.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
@@ -37,17 +40,17 @@ inline std::string read_file(const fs::path& p) { return erp::testing::file_byte
 class ProofFakes {
 public:
     explicit ProofFakes(int company_answer = 0)
-        : clock_("PGMS\\STDR0033.DLL",
+        : clock_(routines::STDR0033,
                  [](Args a) {
                      text_store(a[0].bytes(), "202612131530000000");
                      return 0;
                  }),
-          company_("PGMS\\CHK\\CHK00144.DLL",
+          company_(routines::CHK00144,
                    [company_answer](Args a) {
                        text_store(a[10].bytes(), fmt::format("{:05}", company_answer));
                        return 0;
                    }),
-          address_reader_("PGMS\\CHK\\CHK00113.DLL",
+          address_reader_(routines::CHK00113,
                           [](Args a) {
                               if (a[2].str() != "02") {
                                   text_store(a[15].bytes(), "00003");
@@ -63,7 +66,7 @@ public:
                               text_store(a[15].bytes(), "00000");
                               return 0;
                           }),
-          address_("PGMS\\CHK\\CHK00080.DLL", [](Args a) {
+          address_(routines::CHK00080, [](Args a) {
               // street, number, complement, district, postal code, city, state
               const std::string_view k = a[1].str();
               const auto cut = [](std::string_view s) { return s.substr(0, s.find_last_not_of(' ') + 1); };
@@ -86,7 +89,7 @@ using ProofRun = erp::testing::BatchRunItems;
 // print path `print`.
 inline ProofRun run_proof(const erp::testing::TestDatabase& db, const fs::path& param_file,
                           const std::string* record, const std::string& print) {
-    return erp::testing::run_batch_program("PGMS\\SLS\\SLSI0007.DLL", {kCompany, kUnit}, db, param_file, record, print);
+    return erp::testing::run_batch_program(routines::SLSI0007, {kCompany, kUnit}, db, param_file, record, print);
 }
 
 }  // namespace erp::sls::testing

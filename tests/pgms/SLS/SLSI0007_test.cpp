@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/SLS/SLSI0007_support.hpp"
 
 namespace erp::sls::testing {
@@ -347,8 +349,8 @@ TEST_P(ProofPrint, ThePrinterGetsABlankLineAfterAPageAndAPathThatOnlyBeginsWithL
 
 TEST_P(ProofPrint, WithoutAParameterFileTheRunEndsBeforeAnyPrint) {
     ProofFakes fakes;
-    RecordingFake file_errors("PGMS\\STDR0028.DLL");
-    RecordingFake deletes("PGMS\\STDR0019.DLL");
+    RecordingFake file_errors(routines::STDR0028);
+    RecordingFake deletes(routines::STDR0019);
     const ProofRun r = run_proof(*db, param_file(), nullptr, print_file().string());
     ASSERT_EQ(file_errors.calls().size(), 1u);
     EXPECT_EQ(file_errors.calls()[0].args[0], "VNDLNFCO");
@@ -361,8 +363,8 @@ TEST_P(ProofPrint, WithoutAParameterFileTheRunEndsBeforeAnyPrint) {
 
 TEST_P(ProofPrint, AnUnwritablePrintPathEndsTheRunAndKeepsTheParameterFile) {
     ProofFakes fakes;
-    RecordingFake file_errors("PGMS\\STDR0028.DLL");
-    RecordingFake company("PGMS\\CHK\\CHK00144.DLL");
+    RecordingFake file_errors(routines::STDR0028);
+    RecordingFake company(routines::CHK00144);
     const std::string rec = parameters("N", "S", "0000000123", "0000000123");
     const ProofRun r = run_proof(*db, param_file(), &rec, (work_.path() / "sem-pasta" / "VNDRNFIM").string());
     ASSERT_EQ(file_errors.calls().size(), 1u);
@@ -518,7 +520,7 @@ TEST(AmountInWords, PortugueseCapitalsPaddedTo189) {
         Num<10, 2> amount;
         text_store(amount.bytes(), c.digits);
         Text<189> words("lixo");
-        call("PGMS\\STDR0042.DLL", amount, words);
+        call(routines::STDR0042, amount, words);
         std::string expected(c.words);
         expected.resize(189, ' ');
         EXPECT_EQ(words.view(), expected) << c.digits;

@@ -12,6 +12,7 @@
 
 #include "pgms/SLS/SLSP0005.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/SLS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -103,7 +104,7 @@ protected:
         if (HasFailure() || IsSkipped()) return;
         std::memcpy(env, db->env_handle, 4);
         std::memcpy(conn, db->conn_handle, 4);
-        area.program_path.set("PGMS\\SLS\\SLSP0005.DLL");
+        area.program_path.set(routines::SLSP0005);
         area.company.set("01");
         area.unit.set("UNID01");
         area.database_type.set("SYBASEANY");

@@ -2,6 +2,10 @@
 // real writers (insert, change, delete, totals) in the save bracket, the
 // guards that keep every write to the invoice the screen holds, the record
 // lock and its release, and the figures of the totals window.
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/SLS/SLSP0005_rig.hpp"
 #include "runtime/fields/charset.hpp"
 
@@ -13,14 +17,14 @@ protected:
     // A sub-screen standing in for a moment inside the run: it notes the
     // invoice locks as they stand then.
     std::vector<std::string> seen_locks;
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [](Args a) {
+    RecordingFake launcher{routines::STDR0038, [](Args a) {
                                const std::string id(a[2].data, 8);
                                if (a[0].data[0] == 'I')
                                    text_store(a[3].bytes(), "PGMS\\" + id.substr(0, 3) + "\\" + id + ".DLL");
                                text_store(a[5].bytes(), "00000");
                                return 0;
                            }};
-    RecordingFake peek{"PGMS\\SLS\\SLSP0011.DLL", [this](Args) {
+    RecordingFake peek{routines::SLSP0011, [this](Args) {
                            seen_locks.push_back(locks());
                            return 0;
                        }};
@@ -281,7 +285,7 @@ TEST_P(Saves, ADeleteTakesTheHeaderAndItsLinesAndTheNumberOpensEmpty) {
 }
 
 TEST_P(Saves, AFailingDeleteWriterRollsBackAndSaysNothingWasStored) {
-    ScopedFake remover{"PGMS\\DEL\\DA027R01.DLL", [](Args) { return -1; }};
+    ScopedFake remover{routines::DA027R01, [](Args) { return -1; }};
     load("0000000090");
     fe.step('C', "EXCLUIR", {set(AT(mode), "E")});
     save();
@@ -308,7 +312,7 @@ TEST_P(Saves, ASaveAfterTheOtherSessionLetTheInvoiceGoTakesTheLock) {
         db->exec("UPDATE VNDANFCD SET ANFCD_TRANSP = '00142' WHERE ANFCD_NUM_NOTA = '0000000090'");
         db->exec(other);
         // The other session lets go (and may have changed the invoice).
-        ScopedFake lets_go{"PGMS\\SLS\\SLSP0012.DLL", [&](Args) {
+        ScopedFake lets_go{routines::SLSP0012, [&](Args) {
                                if (changed_meanwhile)
                                    db->exec("UPDATE VNDANFCD SET ANFCD_TRANSP = '00145' WHERE ANFCD_NUM_NOTA = "
                                             "'0000000090'");
@@ -443,7 +447,7 @@ TEST_P(Totals, SufrumaDiscount) {
 }
 
 TEST_P(Totals, ATotalBelowTheMinimumGives536WithoutACreditCheck) {
-    RecordingFake credit{"PGMS\\CHK\\CHK00034.DLL", [](Args) { return 0; }};
+    RecordingFake credit{routines::CHK00034, [](Args) { return 0; }};
     db->exec("UPDATE VNDAEMFD SET AEMFD_LIM_CREDITO = 50000");
     load("0000000090");
     open();

@@ -2,6 +2,9 @@
 // ends with the real stand-ins around it: the start (settings, parameters, a
 // failed start), loading an invoice or preparing a new one, the customer's
 // proposals and the field checks, the lookups and the sub-screens.
+#include "routines/CHK.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/SLS/SLSP0005_rig.hpp"
 
 #include <map>
@@ -56,7 +59,7 @@ TEST_P(Screen, Byte151MakesBothLimits99) {
 }
 
 TEST_P(Screen, AFailedStartShowsABoxNoScreenAndStillWritesTheSettings) {
-    ScopedFake sales{"PGMS\\CHK\\CHK00158.DLL", [](Args a) {
+    ScopedFake sales{routines::CHK00158, [](Args a) {
                          text_store(a[2].bytes(), "01599");
                          return 0;
                      }};
@@ -88,7 +91,7 @@ TEST_P(Screen, NumberZeroOpensANewInvoiceWithTheUnitsDefaults) {
 TEST_P(Screen, NumberZeroWhileNumbersAreRequiredGives210AndReadsNothing) {
     db->exec("UPDATE GRLAPRMS SET APRMS_REGISTRO = '" + record(151, {{143, "N"}}) +
              "' WHERE APRMS_ROTINA = 'CHK00158'");
-    RecordingFake reader{"PGMS\\SLS\\SLSV0005.DLL", [](Args) { return 0; }};
+    RecordingFake reader{routines::SLSV0005, [](Args) { return 0; }};
     fe.step('C', "NUMERO-NFF", {set(AT(invoice_number), "0000000000")});
     close();
     run();
@@ -99,7 +102,7 @@ TEST_P(Screen, NumberZeroWhileNumbersAreRequiredGives210AndReadsNothing) {
 
 TEST_P(Screen, TheNumberCheckGetsTheTypeOrCode1) {
     std::vector<std::string> codes;
-    RecordingFake check{"PGMS\\CHK\\CHK00202.DLL", [&](Args a) {
+    RecordingFake check{routines::CHK00202, [&](Args a) {
                             codes.push_back(std::string(a[0].str()) + std::string(a[1].str()) + std::string(a[2].str()));
                             text_store(a[3].bytes(), "00000");
                             return 0;
@@ -220,7 +223,7 @@ TEST_P(Screen, ABlockedCreditStopsTheProposals) {
 
 TEST_P(Screen, ACnpjIsCheckedOnItsLast14Digits) {
     std::string checked;
-    RecordingFake cnpj{"PGMS\\STDR0003.DLL", [&](Args a) {
+    RecordingFake cnpj{routines::STDR0003, [&](Args a) {
                            checked = std::string(a[0].str());
                            text_store(a[1].bytes(), "00409");
                            return 0;
@@ -319,7 +322,7 @@ TEST_P(Screen, FieldChecks) {
 
 TEST_P(Screen, ChangingTheDeductionFlagsOfAStoredInvoiceAsksTheInvoiceCheck) {
     int checks = 0;
-    RecordingFake check{"PGMS\\CHK\\CHK00076.DLL", [&](Args a) {
+    RecordingFake check{routines::CHK00076, [&](Args a) {
                             ++checks;
                             text_store(a[7].bytes(), "00999");
                             return 0;
@@ -340,7 +343,7 @@ class Openings : public ScreenOnDb {
 protected:
     std::vector<std::string> launched;
     std::map<std::string, std::string> handed;  // program id: bytes 215-229 of its area
-    RecordingFake launcher{"PGMS\\STDR0038.DLL", [this](Args a) {
+    RecordingFake launcher{routines::STDR0038, [this](Args a) {
                                const std::string id(a[2].data, 8);
                                if (a[0].data[0] == 'I') {
                                    launched.push_back(id);
@@ -406,7 +409,7 @@ INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_N
 
 TEST_P(ObservationsFromTheHeader, ReadsTheLoadedInvoiceAndSavesUnderTheHeadersLock) {
     std::string held_back_in_the_header;
-    ScopedFake about{"PGMS\\STDR0035.DLL", [&](Args) {
+    ScopedFake about{routines::STDR0035, [&](Args) {
                          held_back_in_the_header = locks();
                          return 0;
                      }};
@@ -448,7 +451,7 @@ TEST_P(ObservationsFromTheHeader, ReadsTheLoadedInvoiceAndSavesUnderTheHeadersLo
 
 TEST_P(Openings, AProgramThatCannotBeCalledShowsTheFramesMessage) {
     // The launcher names a program that nothing in this installation answers.
-    RecordingFake missing{"PGMS\\STDR0038.DLL", [](Args a) {
+    RecordingFake missing{routines::STDR0038, [](Args a) {
                               if (a[0].data[0] == 'I') text_store(a[3].bytes(), "PGMS\\SLS\\SLSX9999.DLL");
                               text_store(a[5].bytes(), "00000");
                               return 0;

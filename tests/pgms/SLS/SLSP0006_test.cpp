@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0006.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 
 namespace erp::sls {
@@ -198,7 +203,7 @@ TEST_P(Slsp0006, TheInvoiceStatusesRefuseInTheirOrder) {
 // missing line (549) read nothing and lock nothing; a line of a refused
 // invoice is not read either.
 TEST_P(Slsp0006, TheLineIsReadAndLockedOnlyForForeignGoodsOfAnAcceptedInvoice) {
-    RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL"};
+    RecordingFake lock{routines::CHK00250};
     open("0000000001", "03");
     line("07");
     open("0000000003", "01");
@@ -264,8 +269,8 @@ TEST_P(Slsp0006, TheDeclarationNumberIsCheckedAgainstEveryInvoice) {
 // zero CNPJ and a blank state accepted without a call; a checked CNPJ; the
 // addition read.
 TEST_P(Slsp0006, FieldChecksAndTheAdditionRead) {
-    RecordingFake cnpj{"PGMS\\STDR0003.DLL"};
-    RecordingFake states{"PGMS\\CBX\\CBXP0009.DLL"};
+    RecordingFake cnpj{routines::STDR0003};
+    RecordingFake states{routines::CBXP0009};
     open("0000000001", "01");
     declaration("2401");
     fe.step('C', "NRO-ADICAO-DI", {{kResult, "00000"}, {kAddition, "000"}});
@@ -302,9 +307,9 @@ TEST_P(Slsp0006, WindowsGetTheirKeyLayouts) {
             return 0;
         };
     };
-    ScopedFake w24{"PGMS\\LKP\\LKPW0024.DLL", window("XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")};
-    ScopedFake w25{"PGMS\\LKP\\LKPW0025.DLL", window("")};
-    ScopedFake w100{"PGMS\\LKP\\LKPW0100.DLL", window("S0000000042")};
+    ScopedFake w24{routines::LKPW0024, window("XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")};
+    ScopedFake w25{routines::LKPW0025, window("")};
+    ScopedFake w100{routines::LKPW0100, window("S0000000042")};
     open("0000000001", "01");
     declaration("2401");
     fe.step('C', "WIN-LKPW0024").step('C', "WIN-LKPW0025").step('C', "WIN-LKPW0100");
@@ -421,10 +426,10 @@ TEST_P(Slsp0006, AdditionSaves) {
 // update of the other lines' rows fails leaves no row inserted, and the
 // other line's row unchanged; a duplicate insert is refused the same way.
 TEST_P(Slsp0006, AFailingWriterLeavesEveryRowAsItWas) {
-    RecordingFake reporter{"PGMS\\STDR0015.DLL", [](Args) { return 0; }};
+    RecordingFake reporter{routines::STDR0015, [](Args) { return 0; }};
     const auto before = declarations();
     {
-        ScopedFake update{"PGMS\\UPD\\DA030C02.DLL", [](Args) { return -1; }};
+        ScopedFake update{routines::DA030C02, [](Args) { return -1; }};
         open("0000000001", "02");
         declaration("2401");
         save("WIN1-SLSP0006", {{kPlace, pad("PORTO NOVO", 20)}});
@@ -434,7 +439,7 @@ TEST_P(Slsp0006, AFailingWriterLeavesEveryRowAsItWas) {
         EXPECT_EQ(declarations(), before);
     }
     // Another session stored the row after the read: the insert fails.
-    ScopedFake date_check{"PGMS\\STDR0013.DLL", [&](Args a) {
+    ScopedFake date_check{routines::STDR0013, [&](Args a) {
                               db->exec("INSERT INTO VNDANFDI (ANFDI_EMPRESA, ANFDI_UNIDADE, ANFDI_TIPO_NOTA, "
                                        "ANFDI_NUM_NOTA, ANFDI_LINHA_NOTA, ANFDI_NUM_GUIA, ANFDI_LOCAL_DESEMB, ANFDI_DATA_DESEMB) "
                                        "VALUES ('01', 'UNID01  ', 'E', '0000000001', '02', '2401           ', "

@@ -15,6 +15,12 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0008.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 
 namespace erp::sls::testing {
@@ -82,21 +88,21 @@ protected:
         // other state, abroad).
         unit_record.replace(112, 24, "E1  E2  E3  S5  S6  S7  ");
         for (const char* p :
-             {"PGMS\\CHK\\CHK00144.DLL", "PGMS\\CHK\\CHK00143.DLL", "PGMS\\CHK\\CHK00060.DLL", "PGMS\\CHK\\CHK00158.DLL",
-              "PGMS\\CHK\\CHK00241.DLL", "PGMS\\STDR0033.DLL", "PGMS\\CHK\\CHK00064.DLL", "PGMS\\CHK\\CHK00053.DLL",
-              "PGMS\\CHK\\CHK00084.DLL", "PGMS\\CHK\\CHK00062.DLL", "PGMS\\CHK\\CHK00129.DLL", "PGMS\\CHK\\CHK00045.DLL",
-              "PGMS\\CHK\\CHK00160.DLL", "PGMS\\CHK\\CHK00256.DLL", "PGMS\\CHK\\CHK00076.DLL", "PGMS\\CHK\\CHK00250.DLL",
-              "PGMS\\CHK\\CHK00122.DLL", "PGMS\\CHK\\CHK00235.DLL", "PGMS\\CHK\\CHK00061.DLL", "PGMS\\STDR0005.DLL",
-              "PGMS\\STDR0013.DLL", "PGMS\\CHK\\CHK00072.DLL", "PGMS\\CHK\\CHK00042.DLL", "PGMS\\CHK\\CHK00002.DLL",
-              "PGMS\\CHK\\CHK00003.DLL", "PGMS\\CHK\\CHK00016.DLL", "PGMS\\CHK\\CHK00019.DLL", "PGMS\\CHK\\CHK00018.DLL",
-              "PGMS\\CHK\\CHK00189.DLL", "PGMS\\CHK\\CHK00025.DLL", "PGMS\\CHK\\CHK00073.DLL", "PGMS\\CHK\\CHK00043.DLL",
-              "PGMS\\CHK\\CHK00104.DLL", "PGMS\\CHK\\CHK00011.DLL", "PGMS\\CHK\\CHK00048.DLL", "PGMS\\CHK\\CHK00167.DLL",
-              "PGMS\\CHK\\CHK00165.DLL", "PGMS\\CHK\\CHK00236.DLL", "PGMS\\CHK\\CHK00007.DLL", "PGMS\\CHK\\CHK00092.DLL",
-              "PGMS\\CHK\\CHK00090.DLL", "PGMS\\CHK\\CHK00135.DLL", "PGMS\\CHK\\CHK00137.DLL", "PGMS\\CHK\\CHK00166.DLL",
-              "PGMS\\CHK\\CHK00022.DLL", "PGMS\\CHK\\CHK00085.DLL", "PGMS\\CHK\\CHK00034.DLL", "PGMS\\CHK\\CHK00133.DLL",
-              "PGMS\\CHK\\CHK00181.DLL", "PGMS\\CHK\\CHK00023.DLL", "PGMS\\CHK\\CHK00171.DLL", "PGMS\\INS\\DA034N04.DLL",
-              "PGMS\\UPD\\DA034C02.DLL", "PGMS\\DEL\\DA034R01.DLL", "PGMS\\UPD\\DA027C09.DLL", "PGMS\\CHK\\CHK00125.DLL",
-              "PGMS\\DEL\\DA019R01.DLL", "PGMS\\CHK\\CHK00194.DLL", "PGMS\\SLS\\SLSV0008.DLL"}) {
+             {routines::CHK00144, routines::CHK00143, routines::CHK00060, routines::CHK00158,
+              routines::CHK00241, routines::STDR0033, routines::CHK00064, routines::CHK00053,
+              routines::CHK00084, routines::CHK00062, routines::CHK00129, routines::CHK00045,
+              routines::CHK00160, routines::CHK00256, routines::CHK00076, routines::CHK00250,
+              routines::CHK00122, routines::CHK00235, routines::CHK00061, routines::STDR0005,
+              routines::STDR0013, routines::CHK00072, routines::CHK00042, routines::CHK00002,
+              routines::CHK00003, routines::CHK00016, routines::CHK00019, routines::CHK00018,
+              routines::CHK00189, routines::CHK00025, routines::CHK00073, routines::CHK00043,
+              routines::CHK00104, routines::CHK00011, routines::CHK00048, routines::CHK00167,
+              routines::CHK00165, routines::CHK00236, routines::CHK00007, routines::CHK00092,
+              routines::CHK00090, routines::CHK00135, routines::CHK00137, routines::CHK00166,
+              routines::CHK00022, routines::CHK00085, routines::CHK00034, routines::CHK00133,
+              routines::CHK00181, routines::CHK00023, routines::CHK00171, routines::DA034N04,
+              routines::DA034C02, routines::DA034R01, routines::DA027C09, routines::CHK00125,
+              routines::DA019R01, routines::CHK00194, routines::SLSV0008}) {
             const std::string path = p;
             fakes.push_back(std::make_unique<RecordingFake>(path, [this, path](Args a) {
                 called.push_back(path.substr(path.rfind('\\') + 1, 8));
@@ -105,21 +111,21 @@ protected:
                 return 0;
             }));
         }
-        on["PGMS\\CHK\\CHK00158.DLL"] = [this](Args a) { put(a[1], sales_parameters); };
-        on["PGMS\\CHK\\CHK00143.DLL"] = [this](Args a) { put(a[1], unit_record); };
-        on["PGMS\\CHK\\CHK00241.DLL"] = [this](Args a) { put(a[1], fiscal_parameters); };
-        on["PGMS\\CHK\\CHK00144.DLL"] = [](Args a) {
+        on[routines::CHK00158] = [this](Args a) { put(a[1], sales_parameters); };
+        on[routines::CHK00143] = [this](Args a) { put(a[1], unit_record); };
+        on[routines::CHK00241] = [this](Args a) { put(a[1], fiscal_parameters); };
+        on[routines::CHK00144] = [](Args a) {
             put(a[8], "SP");
             put(a[9], "BR");
         };
-        on["PGMS\\STDR0033.DLL"] = [](Args a) { put(a[0], "20250310120000000000 "); };
-        on["PGMS\\CHK\\CHK00194.DLL"] = [this](Args a) {
+        on[routines::STDR0033] = [](Args a) { put(a[0], "20250310120000000000 "); };
+        on[routines::CHK00194] = [this](Args a) {
             if (a[0].data[0] == ' ') {
                 if (settings.empty()) return put(a[4], "00003");
                 put(a[3], settings);
             }
         };
-        on["PGMS\\SLS\\SLSV0008.DLL"] = [this](Args a) { reader(a); };
+        on[routines::SLSV0008] = [this](Args a) { reader(a); };
     }
 
     void reader(Args a) {

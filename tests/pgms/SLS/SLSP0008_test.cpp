@@ -1,6 +1,10 @@
 // SLSP0008, the invoice lines screen: the load, the line and order events,
 // the field checks, prices, discounts and taxes (the worked examples), and
 // the save of one line with the header totals in one transaction.
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/SLS.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/SLS/SLSP0008_rig.hpp"
 
 #include "runtime/screen/terminal.hpp"
@@ -83,7 +87,7 @@ TEST_P(Lines, OtherLinesGoToTheirTotalsAndSuframaComesOffTheLinesTotal) {
 TEST_P(Lines, TheSuframaValueComesOffTheLinesTotalEvenAfterAReaderError) {
     invoice.lines = {{1, 'P', "PARAFUSO", "1000.00", "1000.00", "1000.00"}};
     invoice.load_refusal = 1599;
-    on["PGMS\\SLS\\SLSV0008.DLL"] = [this](Args a) {
+    on[routines::SLSV0008] = [this](Args a) {
         reader(a);
         if (std::string(a[0].data, 10) == "NUMERO-NFF") put(a[45], "000000007000");
     };
@@ -161,7 +165,7 @@ TEST_P(Lines, OrderChecks) {
         {"00140", "00141", "00000", "NNNNNNS", "01569"},
     };
     for (const Case& c : cases) {
-        on["PGMS\\CHK\\CHK00256.DLL"] = [c](Args a) {
+        on[routines::CHK00256] = [c](Args a) {
             put(a[2], "C");
             put(a[3], c.customer);
             put(a[6], c.carrier);
@@ -190,7 +194,7 @@ TEST_P(Lines, OrderChecks) {
 }
 
 TEST_P(Lines, AnOtherRepresentativeIsRefusedOnAnExistingLineToo) {
-    on["PGMS\\CHK\\CHK00256.DLL"] = [](Args a) {
+    on[routines::CHK00256] = [](Args a) {
         put(a[2], "C");
         put(a[3], "00140");
         put(a[21], "00999");
@@ -205,7 +209,7 @@ TEST_P(Lines, AnOtherRepresentativeIsRefusedOnAnExistingLineToo) {
 }
 
 TEST_P(Lines, ACreditSituationThatRefusesGives1076) {
-    on["PGMS\\CHK\\CHK00129.DLL"] = [](Args a) { put(a[4], "N"); };
+    on[routines::CHK00129] = [](Args a) { put(a[4], "N"); };
     start_with("0000000090");
     run();
     ASSERT_EQ(fe.message_boxes().size(), 1u);
@@ -265,7 +269,7 @@ TEST_P(Lines, FiscalCodeDirectionComesBeforeTheState) {
     } cases[] = {
         {"E", "S6  ", "01177"}, {"S", "E1  ", "02056"}, {"S", "S6  ", "01315"}, {"S", "S5  ", "00000"}};
     for (const Case& c : cases) {
-        on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation(c.cls, {2});
+        on[routines::CHK00165] = fiscal_operation(c.cls, {2});
         start_with("0000000090");
         event("COD-FISCAL", {{B8(invoice_type), c.type}, {L8(anfln_cod_fiscal), "5102"}});
         close();
@@ -311,7 +315,7 @@ TEST_P(Lines, OrderNetUnitPriceRoundedAndNetPriceModeUnitPriceCut) {
         {"00000003000", "000000000400", "000000000000", "1666", "000000000333", "00000003333333333"},
     };
     for (const Case& c : cases) {
-        on["PGMS\\CHK\\CHK00061.DLL"] = [c](Args a) {
+        on[routines::CHK00061] = [c](Args a) {
             put(a[5], "10032025");
             put(a[10], c.quantity);
             put(a[14], "BRL  ");
@@ -332,7 +336,7 @@ TEST_P(Lines, OrderNetUnitPriceRoundedAndNetPriceModeUnitPriceCut) {
 }
 
 TEST_P(Lines, DiscountsKeptApartOnATypedLine) {
-    on["PGMS\\CHK\\CHK00072.DLL"] = [](Args a) {
+    on[routines::CHK00072] = [](Args a) {
         put(a[5], "BRL  ");
         put(a[6], "000000010000");
     };
@@ -352,11 +356,11 @@ TEST_P(Lines, DiscountsKeptApartOnATypedLine) {
 
 TEST_P(Lines, ListPriceInAnotherCurrencyConvertsAtTheRateOrAtOne) {
     for (const auto& [rate, unit] : {std::pair{"000000000", "00000050000000000"}, {"000050000", "00000250000000000"}}) {
-        on["PGMS\\CHK\\CHK00072.DLL"] = [](Args a) {
+        on[routines::CHK00072] = [](Args a) {
             put(a[5], "USD  ");
             put(a[6], "000000005000");
         };
-        on["PGMS\\CHK\\CHK00042.DLL"] = [r = std::string(rate)](Args a) {
+        on[routines::CHK00042] = [r = std::string(rate)](Args a) {
             put(a[2], std::string(a[0].data, 3) == "USD" ? r : "000000000");
         };
         start_with("0000000090");
@@ -377,18 +381,18 @@ protected:
     void SetUp() override {
         Lines::SetUp();
         if (HasFailure() || IsSkipped()) return;
-        on["PGMS\\CHK\\CHK00072.DLL"] = [](Args a) {
+        on[routines::CHK00072] = [](Args a) {
             put(a[5], "BRL  ");
             put(a[6], "000000010000");
         };
-        on["PGMS\\CHK\\CHK00181.DLL"] = [](Args a) { put(a[8], "1800"); };
-        on["PGMS\\CHK\\CHK00171.DLL"] = [this](Args a) {
+        on[routines::CHK00181] = [](Args a) { put(a[8], "1800"); };
+        on[routines::CHK00171] = [this](Args a) {
             put(a[13], "180000000");
             put(a[14], mva);
         };
     }
     void compute(std::initializer_list<int> flags) {
-        on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation("S5  ", flags);
+        on[routines::CHK00165] = fiscal_operation("S5  ", flags);
         start_with("0000000090");
         event("COD-FISCAL", {{L8(anfln_cod_fiscal), "5102"},
                              {L8(item_ipi_rate), "1000"},
@@ -428,7 +432,7 @@ TEST_P(Taxes, IpiInTheIcmsBaseAndNoStLeaveTheLineTotalAt1122) {
 
 TEST_P(Taxes, AnStBelowTheOwnIcmsIsStoredAsZero) {
     mva = "0000000000";
-    on["PGMS\\CHK\\CHK00171.DLL"] = [](Args a) { put(a[13], "100000000"); };
+    on[routines::CHK00171] = [](Args a) { put(a[13], "100000000"); };
     compute({2, 17, 30});
     close();
     run();
@@ -456,7 +460,7 @@ TEST_P(Taxes, TheDemoCodesRegisterFlagsGiveTheSameTaxesAsTheGeneration) {
         std::vector<int> yes;
         for (int n = 1; n <= 48; ++n)
             if (k.flags[n - 1] == 'S') yes.push_back(n);
-        on["PGMS\\CHK\\CHK00165.DLL"] = [yes](Args a) {
+        on[routines::CHK00165] = [yes](Args a) {
             put(a[4], "S5  ");
             for (int n = 1; n <= 48; ++n) put(a[7 + n], "N");
             for (int n : yes) put(a[7 + n], "S");
@@ -534,11 +538,11 @@ TEST_P(Taxes, CalculatingATypedLineWithoutAListPriceKeepsItsPrice) {
         SCOPED_TRACE(k.name);
         called.clear();
         const std::string listed = k.listed;
-        on["PGMS\\CHK\\CHK00072.DLL"] = [listed](Args a) {
+        on[routines::CHK00072] = [listed](Args a) {
             put(a[5], "BRL  ");
             put(a[6], listed);
         };
-        on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation("S5  ", {2, 20, 21, 30});
+        on[routines::CHK00165] = fiscal_operation("S5  ", {2, 20, 21, 30});
         start_with("0000000090");
         event("COD-FISCAL", {{L8(anfln_cod_fiscal), "5102"}, {L8(item_ipi_rate), "1000"}});
         event("MONTA-NOTA", {{B8(line_origin), "I"},
@@ -560,14 +564,14 @@ TEST_P(Taxes, CalculatingATypedLineWithoutAListPriceKeepsItsPrice) {
 
 TEST_P(Taxes, AServiceItemMakesAServiceLineTaxedByIssWithoutIcms) {
     fiscal_parameters.replace(100, 4, "0500");
-    on["PGMS\\SLS\\SLSV0008.DLL"] = [this](Args a) {
+    on[routines::SLSV0008] = [this](Args a) {
         reader(a);
         if (std::string_view(a[0].data, 10) == "NUMERO-NFF") put(a[20], "S");  // the type charges ISS
     };
-    on["PGMS\\CHK\\CHK00073.DLL"] = [](Args a) {
+    on[routines::CHK00073] = [](Args a) {
         put(a[24], std::string_view(a[1].data, 4) == "SERV" ? "S" : " ");
     };
-    on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation("S5  ", {2, 38, 43});
+    on[routines::CHK00165] = fiscal_operation("S5  ", {2, 38, 43});
     start_with("0000000090");
     event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
     event("COD-PRODUTO", {{B8(line_origin), "I"}, {L8(anfln_produto), "SERV-INSTALACAO"}});
@@ -601,8 +605,8 @@ TEST_P(Taxes, AServiceItemMakesAServiceLineTaxedByIssWithoutIcms) {
 // adjusted to (1 + 40 %) x (1 - 12 %) / (1 - 20 %) - 1 = 54 %, the ST at
 // the destination's internal 20 % and its FCP 2 % on the ST base.
 TEST_P(Taxes, InterstateStTakesTheAdjustedMarginAndTheDestinationsRates) {
-    on["PGMS\\CHK\\CHK00181.DLL"] = [](Args a) { put(a[8], "1200"); };
-    on["PGMS\\CHK\\CHK00084.DLL"] = [](Args a) {
+    on[routines::CHK00181] = [](Args a) { put(a[8], "1200"); };
+    on[routines::CHK00084] = [](Args a) {
         if (a[0].data[0] != '4') return;
         put(a[4], "200000000");
         put(a[5], "020000000");
@@ -610,7 +614,7 @@ TEST_P(Taxes, InterstateStTakesTheAdjustedMarginAndTheDestinationsRates) {
         put(a[11], "1");
         put(a[12], "00000");
     };
-    on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation("S6  ", {2, 17, 20, 24, 30});
+    on[routines::CHK00165] = fiscal_operation("S6  ", {2, 17, 20, 24, 30});
     start_with("0000000090");
     event("COD-FISCAL", {{L8(anfln_cod_fiscal), "6102"},
                          {H8(customer_state), "RS"},
@@ -640,7 +644,7 @@ protected:
     void SetUp() override {
         Lines::SetUp();
         if (HasFailure() || IsSkipped()) return;
-        on["PGMS\\INS\\DA034N04.DLL"] = [this](Args a) {
+        on[routines::DA034N04] = [this](Args a) {
             inserted.push_back(std::string(a[2].data, 2));
             mvast = std::string(a[43].data, 4);
             inserted_quantity = a[34].str();
@@ -678,8 +682,8 @@ TEST_P(Save, ANewLineIsWrittenWithTheTotalsAndRowNHoldsLineN) {
 }
 
 TEST_P(Save, ATotalsWriterFailureStoresNothingAndLeavesTheScreenAsItWas) {
-    on["PGMS\\UPD\\DA027C09.DLL"] = nullptr;
-    fakes.push_back(std::make_unique<RecordingFake>("PGMS\\UPD\\DA027C09.DLL", [](Args) { return -1; }));
+    on[routines::DA027C09] = nullptr;
+    fakes.push_back(std::make_unique<RecordingFake>(routines::DA027C09, [](Args) { return -1; }));
     start_with("0000000090");
     new_line("01");
     close();
@@ -745,11 +749,11 @@ TEST_P(Save, TheNinetyNinthLineKeepsRowAndNextNumberAt99) {
 }
 
 TEST_P(Save, AnMvaAbove99IsStoredWithItsLastTwoIntegerDigits) {
-    on["PGMS\\CHK\\CHK00171.DLL"] = [](Args a) {
+    on[routines::CHK00171] = [](Args a) {
         put(a[13], "180000000");
         put(a[14], "1400000000");
     };
-    on["PGMS\\CHK\\CHK00165.DLL"] = fiscal_operation("S5  ", {2, 17});
+    on[routines::CHK00165] = fiscal_operation("S5  ", {2, 17});
     start_with("0000000090");
     event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
     event("COD-FISCAL", {{L8(anfln_cod_fiscal), "5102"}, {L8(item_st_flag), "S"}, {C8(st_flag), "S"}});

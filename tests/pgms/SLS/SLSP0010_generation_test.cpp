@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "routines/UPD.hpp"
 #include "runtime/db/schema.hpp"
 #include "tests/pgms/SLS/SLSP0010_rig.hpp"
 
@@ -154,7 +155,7 @@ TEST_P(ShippingGeneration, ARefusalOrAFailingWriterLeavesNoInvoiceAndNoNumber) {
         }
         std::unique_ptr<RecordingFake> failing;
         if (!c.result)
-            failing = std::make_unique<RecordingFake>("PGMS\\UPD\\DA027C07.DLL", [](Args) { return -1; });
+            failing = std::make_unique<RecordingFake>(routines::DA027C07, [](Args) { return -1; });
         prepare_and_generate();
         if (c.result) {
             EXPECT_EQ(last(B10(result), 5), c.result);

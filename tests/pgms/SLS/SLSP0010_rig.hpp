@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0010.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/SLS.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 
 namespace erp::sls::testing::shipping_rig {
@@ -40,11 +43,11 @@ struct FakeOrder {
 };
 
 inline constexpr const char* kRoutines[] = {
-    "PGMS\\CHK\\CHK00060.DLL", "PGMS\\CHK\\CHK00241.DLL", "PGMS\\CHK\\CHK00158.DLL", "PGMS\\CHK\\CHK00144.DLL",
-    "PGMS\\CHK\\CHK00202.DLL", "PGMS\\CHK\\CHK00097.DLL", "PGMS\\CHK\\CHK00143.DLL", "PGMS\\CHK\\CHK00028.DLL",
-    "PGMS\\CHK\\CHK00064.DLL", "PGMS\\CHK\\CHK00053.DLL", "PGMS\\CHK\\CHK00084.DLL", "PGMS\\CHK\\CHK00129.DLL",
-    "PGMS\\CHK\\CHK00242.DLL", "PGMS\\CHK\\CHK00250.DLL", "PGMS\\CHK\\CHK00177.DLL", "PGMS\\CHK\\CHK00179.DLL",
-    "PGMS\\DEL\\DA019R01.DLL", "PGMS\\SLS\\SLSV0010.DLL"};
+    routines::CHK00060, routines::CHK00241, routines::CHK00158, routines::CHK00144,
+    routines::CHK00202, routines::CHK00097, routines::CHK00143, routines::CHK00028,
+    routines::CHK00064, routines::CHK00053, routines::CHK00084, routines::CHK00129,
+    routines::CHK00242, routines::CHK00250, routines::CHK00177, routines::CHK00179,
+    routines::DA019R01, routines::SLSV0010};
 
 class ShippingScreenTest : public SalesScreenTest {
 protected:
@@ -75,17 +78,17 @@ protected:
                 return 0;
             });
         }
-        on["PGMS\\CHK\\CHK00060.DLL"] = [this](Args a) { put(a[1], line_parameters); };
-        on["PGMS\\CHK\\CHK00241.DLL"] = [this](Args a) { put(a[1], fiscal_parameters); };
-        on["PGMS\\CHK\\CHK00158.DLL"] = [this](Args a) { put(a[1], sales_parameters); };
-        on["PGMS\\CHK\\CHK00097.DLL"] = [this](Args a) { put(a[1], materials_parameters); };
-        on["PGMS\\CHK\\CHK00143.DLL"] = [this](Args a) { put(a[1], unit_record); };
-        on["PGMS\\CHK\\CHK00144.DLL"] = [](Args a) { put(a[8], "SP"); };
-        on["PGMS\\CHK\\CHK00202.DLL"] = [this](Args a) { put(a[2], invoice_number); };
-        on["PGMS\\CHK\\CHK00028.DLL"] = [](Args a) { put(a[7], "TRANSPORTES RAPIDOS"); };
-        on["PGMS\\CHK\\CHK00129.DLL"] = [](Args a) { put(a[4], "S"); };
-        on["PGMS\\CHK\\CHK00242.DLL"] = [](Args a) { put(a[11], "0250"); };
-        on["PGMS\\CHK\\CHK00177.DLL"] = [](Args a) {
+        on[routines::CHK00060] = [this](Args a) { put(a[1], line_parameters); };
+        on[routines::CHK00241] = [this](Args a) { put(a[1], fiscal_parameters); };
+        on[routines::CHK00158] = [this](Args a) { put(a[1], sales_parameters); };
+        on[routines::CHK00097] = [this](Args a) { put(a[1], materials_parameters); };
+        on[routines::CHK00143] = [this](Args a) { put(a[1], unit_record); };
+        on[routines::CHK00144] = [](Args a) { put(a[8], "SP"); };
+        on[routines::CHK00202] = [this](Args a) { put(a[2], invoice_number); };
+        on[routines::CHK00028] = [](Args a) { put(a[7], "TRANSPORTES RAPIDOS"); };
+        on[routines::CHK00129] = [](Args a) { put(a[4], "S"); };
+        on[routines::CHK00242] = [](Args a) { put(a[11], "0250"); };
+        on[routines::CHK00177] = [](Args a) {
             if (a[0].data[0] != '1') return;
             put(a[7], "V01");
             put(a[20], "5102    ");
@@ -93,13 +96,13 @@ protected:
             for (auto& r : t.rows)
                 if (!r.item_code.trimmed().empty()) r.kind.set(r.item_code.view().starts_with("FRETE") ? "O" : "P");
         };
-        on["PGMS\\CHK\\CHK00179.DLL"] = [this](Args a) {
+        on[routines::CHK00179] = [this](Args a) {
             put(a[18], "0000000000");
             if (generator_refusal) return put(a[116], code_of(generator_refusal));
             put(a[18], generated_number);
             put(a[64], "000000123450");
         };
-        on["PGMS\\SLS\\SLSV0010.DLL"] = [this](Args a) { reader(a); };
+        on[routines::SLSV0010] = [this](Args a) { reader(a); };
     }
 
     void reader(Args a) {
@@ -177,7 +180,7 @@ protected:
     // The lock releases: table names in order.
     std::vector<std::string> released() const {
         std::vector<std::string> out;
-        for (const RecordedCall& c : fakes.at("PGMS\\DEL\\DA019R01.DLL")->calls())
+        for (const RecordedCall& c : fakes.at(routines::DA019R01)->calls())
             out.push_back(c.args[0] + ":" + c.args[3].substr(0, c.args[3].find_last_not_of(' ') + 1));
         return out;
     }

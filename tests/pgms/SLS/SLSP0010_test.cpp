@@ -3,6 +3,9 @@
 // the parameter reads, the order, customer, lines and payment-terms steps
 // with their lock releases, the line shown and its locks, the arguments of
 // the line check and of the generator, and when a generation may run.
+#include "routines/CHK.hpp"
+#include "routines/LKP.hpp"
+#include "routines/SLS.hpp"
 #include "tests/pgms/SLS/SLSP0010_rig.hpp"
 
 namespace erp::sls::testing::shipping_rig {
@@ -10,8 +13,8 @@ namespace {
 
 class Shipping : public ShippingScreenTest {};
 
-constexpr std::string_view kCheck = "PGMS\\CHK\\CHK00177.DLL";
-constexpr std::string_view kGenerator = "PGMS\\CHK\\CHK00179.DLL";
+constexpr std::string_view kCheck = routines::CHK00177;
+constexpr std::string_view kGenerator = routines::CHK00179;
 
 std::string trimmed(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
@@ -27,7 +30,7 @@ TEST_P(Shipping, ParametersAreReadAtStartAndAgainOnAnyRead) {
         fe.step('R', "QUALQUER", {{B10(invoice_direction), "E"}, {B10(invoice_number), "0000000000"}});
         close();
         rerun();
-        const auto& numbers = calls_of("PGMS\\CHK\\CHK00202.DLL");
+        const auto& numbers = calls_of(routines::CHK00202);
         ASSERT_EQ(numbers.size(), 2u);
         for (const RecordedCall& n : numbers) {
             EXPECT_EQ(n.args[0], c.number_function);
@@ -44,7 +47,7 @@ TEST_P(Shipping, ParametersAreReadAtStartAndAgainOnAnyRead) {
 }
 
 TEST_P(Shipping, AFailedParameterReadShowsItsMessageAndNoScreen) {
-    on["PGMS\\CHK\\CHK00241.DLL"] = [](Args a) { put(a[2], "00003"); };
+    on[routines::CHK00241] = [](Args a) { put(a[2], "00003"); };
     run();
     EXPECT_TRUE(fe.screens().empty());
     EXPECT_EQ(fe.message_boxes().size(), 1u);
@@ -63,8 +66,8 @@ TEST_P(Shipping, TheCarrierIsReadOnlyForAnOrderThatNamesOne) {
         EXPECT_EQ(count_called("CHK00028"), named ? 1u : 0u);
         EXPECT_EQ(trimmed(last(B10(carrier_short_name), 20)), named ? "TRANSPORTES RAPIDOS" : "ANTERIOR");
         if (named) {
-            EXPECT_EQ(calls_of("PGMS\\CHK\\CHK00028.DLL")[0].args[0], "C");
-            EXPECT_EQ(calls_of("PGMS\\CHK\\CHK00028.DLL")[0].args[1], "T");
+            EXPECT_EQ(calls_of(routines::CHK00028)[0].args[0], "C");
+            EXPECT_EQ(calls_of(routines::CHK00028)[0].args[1], "T");
         }
         EXPECT_EQ(last(B10(status_text), 9), "LIBERADA ");
         called.clear();
@@ -81,12 +84,12 @@ TEST_P(Shipping, AFailedCustomerLinesOrTermsStepReleasesTheThreeTables) {
         const char* result;
         std::size_t other_lines;  // calls of "OUTROS-OE"
     } cases[] = {
-        {"credit", [this] { on["PGMS\\CHK\\CHK00129.DLL"] = [](Args a) { put(a[4], "N"); }; }, "01076", 0},
-        {"customer routine", [this] { on["PGMS\\CHK\\CHK00053.DLL"] = [](Args a) { put(a[26], "00199"); }; },
+        {"credit", [this] { on[routines::CHK00129] = [](Args a) { put(a[4], "N"); }; }, "01076", 0},
+        {"customer routine", [this] { on[routines::CHK00053] = [](Args a) { put(a[26], "00199"); }; },
          "00199", 0},
         {"empty order", [this] { order.lines = 0; }, "00534", 0},
         {"lines", [this] { order.lines_refusal = 597; }, "00597", 0},
-        {"terms", [this] { on["PGMS\\CHK\\CHK00242.DLL"] = [](Args a) { put(a[13], "00003"); }; }, "00003", 1},
+        {"terms", [this] { on[routines::CHK00242] = [](Args a) { put(a[13], "00003"); }; }, "00003", 1},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,12 +108,12 @@ TEST_P(Shipping, AFailedCustomerLinesOrTermsStepReleasesTheThreeTables) {
         EXPECT_EQ(count_called("CHK00179"), 0u);
         EXPECT_EQ(released(), all);
         std::size_t other = 0;
-        for (const RecordedCall& r : calls_of("PGMS\\SLS\\SLSV0010.DLL")) other += r.args[0].starts_with("OUTROS-OE");
+        for (const RecordedCall& r : calls_of(routines::SLSV0010)) other += r.args[0].starts_with("OUTROS-OE");
         EXPECT_EQ(other, c.other_lines);
-        on.erase("PGMS\\CHK\\CHK00129.DLL");
-        on["PGMS\\CHK\\CHK00129.DLL"] = [](Args a) { put(a[4], "S"); };
-        on["PGMS\\CHK\\CHK00053.DLL"] = nullptr;
-        on["PGMS\\CHK\\CHK00242.DLL"] = [](Args a) { put(a[11], "0250"); };
+        on.erase(routines::CHK00129);
+        on[routines::CHK00129] = [](Args a) { put(a[4], "S"); };
+        on[routines::CHK00053] = nullptr;
+        on[routines::CHK00242] = [](Args a) { put(a[11], "0250"); };
         order = FakeOrder{};
         for (auto& [path, fake] : fakes) fake->clear();
         called.clear();
@@ -119,16 +122,16 @@ TEST_P(Shipping, AFailedCustomerLinesOrTermsStepReleasesTheThreeTables) {
 }
 
 TEST_P(Shipping, TheCustomerChecksFillTheBlockForTheGenerator) {
-    on["PGMS\\CHK\\CHK00064.DLL"] = [](Args a) {
+    on[routines::CHK00064] = [](Args a) {
         put(a[6], "000000010000");
         put(a[17], "A");
         put(a[19], "14032025");
     };
-    on["PGMS\\CHK\\CHK00053.DLL"] = [](Args a) {
+    on[routines::CHK00053] = [](Args a) {
         EXPECT_EQ(std::string(a[20].data, 8), "14032025");  // CHK00064's date
         put(a[21], "SUF123");
     };
-    on["PGMS\\CHK\\CHK00084.DLL"] = [](Args a) { put(a[8], "180000000"); };
+    on[routines::CHK00084] = [](Args a) { put(a[8], "180000000"); };
     load();
     close();
     run();
@@ -136,8 +139,8 @@ TEST_P(Shipping, TheCustomerChecksFillTheBlockForTheGenerator) {
     EXPECT_EQ(trimmed(last(B10(suframa_number), 15)), "SUF123");
     EXPECT_EQ(last(B10(state_rate), 9), "180000000");
     EXPECT_EQ(last(B10(payment_terms_percent), 4), "0250");
-    ASSERT_EQ(calls_of("PGMS\\CHK\\CHK00129.DLL").size(), 1u);
-    EXPECT_EQ(calls_of("PGMS\\CHK\\CHK00129.DLL")[0].args[1], "A");  // the credit situation
+    ASSERT_EQ(calls_of(routines::CHK00129).size(), 1u);
+    EXPECT_EQ(calls_of(routines::CHK00129)[0].args[1], "A");  // the credit situation
     EXPECT_EQ(last(B10(line_count), 3), "003");  // two lines and the freight
 }
 
@@ -165,7 +168,7 @@ TEST_P(Shipping, TheItemOfTheLineShownIsLockedOrderFirstStoppingAtARefusal) {
     const std::string order_key = "0000000500" + std::string(70, ' ');
     const std::string item_key = "PARAFUSO-SX-10" + std::string(66, ' ');
     for (const bool refused : {false, true}) {
-        on["PGMS\\CHK\\CHK00250.DLL"] = [refused](Args a) {
+        on[routines::CHK00250] = [refused](Args a) {
             if (refused) put(a[6], "00001");
         };
         load();
@@ -173,7 +176,7 @@ TEST_P(Shipping, TheItemOfTheLineShownIsLockedOrderFirstStoppingAtARefusal) {
         event("CRIT-ITEM");
         close();
         rerun();
-        const auto& locks = calls_of("PGMS\\CHK\\CHK00250.DLL");
+        const auto& locks = calls_of(routines::CHK00250);
         ASSERT_EQ(locks.size(), refused ? 1u : 2u);
         EXPECT_EQ(locks[0].args[0] + locks[0].args[1] + locks[0].args[4] + locks[0].args[5],
                   "1MVNDAPECD" + order_key);
@@ -411,12 +414,12 @@ TEST_P(Shipping, ARefusedGenerationShowsZerosAndMayBeTriedAgain) {
 }
 
 TEST_P(Shipping, LookupWindowsGetTheirKeysAndTheOrderWindowAnswersTheNumber) {
-    RecordingFake orders("PGMS\\LKP\\LKPW0099.DLL", [](Args a) {
+    RecordingFake orders(routines::LKPW0099, [](Args a) {
         EXPECT_EQ(std::string(a[0].data + 215, 11), "10000000077");
         std::memcpy(a[0].data + 216, "0000000099", 10);
         return 0;
     });
-    RecordingFake invoices("PGMS\\LKP\\LKPW0010.DLL", [](Args a) {
+    RecordingFake invoices(routines::LKPW0010, [](Args a) {
         EXPECT_EQ(std::string(a[0].data + 215, 12), "1S0000000041");
         return 0;
     });

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "pgms/SLS/SLSV0008.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
@@ -17,8 +19,8 @@ using erp::lkp::testing::pad;
 using erp::lkp::testing::zeros;
 using erp::lkp::testing::ReaderDbTest;
 
-constexpr std::string_view kOrderLink = "PGMS\\CHK\\CHK00215.DLL";
-constexpr std::string_view kSourceKey = "PGMS\\CHK\\CHK00005.DLL";
+constexpr std::string_view kOrderLink = routines::CHK00215;
+constexpr std::string_view kSourceKey = routines::CHK00005;
 
 // Customer C 00001, operation type VEN, payment terms 30 of company 01, unit
 // UNID01; items ITEM-A, EMB, FRETE01, SEGURO and SEGUR with their fiscal
@@ -156,7 +158,7 @@ protected:
     std::string today() {
         char stamp[21];
         char company[2] = {'0', '1'}, unit[8] = {'U', 'N', 'I', 'D', '0', '1', ' ', ' '};
-        erp::call("PGMS\\STDR0033.DLL", stamp, company, unit, db->database_type, db->env_handle,
+        erp::call(routines::STDR0033, stamp, company, unit, db->database_type, db->env_handle,
                   db->conn_handle);
         return std::string(stamp + 6, 2) + std::string(stamp + 4, 2) + std::string(stamp, 4);
     }
@@ -190,8 +192,8 @@ TEST_P(Slsv0008, StatementTexts) {
 TEST_P(Slsv0008, StaticCursorOnlyForSqlServer) {
     // The routines the reader calls are left out of the count.
     RecordingFake order_link{std::string(kOrderLink)}, source_key{std::string(kSourceKey)};
-    RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL"};
-    RecordingFake date{"PGMS\\STDR0033.DLL", [](Args a) {
+    RecordingFake lock{routines::CHK00250};
+    RecordingFake date{routines::STDR0033, [](Args a) {
                            std::memcpy(a[0].data, "20240131120000000000 ", 21);
                            return 0;
                        }};
@@ -361,7 +363,7 @@ TEST_P(Slsv0008, MessageTexts) {
         Num<5> code;
         code.set(Decimal(number));
         Text<62> shown;
-        erp::call("PGMS\\STDR0029.DLL", code, shown);
+        erp::call(routines::STDR0029, code, shown);
         EXPECT_EQ(shown.view(), pad(utf8_to_latin1(text), 62)) << number;
     }
 }

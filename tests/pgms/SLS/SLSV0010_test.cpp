@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "pgms/SLS/SLSV0010.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/support/golden.hpp"
@@ -260,7 +262,7 @@ TEST_P(Slsv0010, MessageTexts) {
         Num<5> code;
         code.set(Decimal(number));
         Text<62> shown;
-        erp::call("PGMS\\STDR0029.DLL", code, shown);
+        erp::call(routines::STDR0029, code, shown);
         EXPECT_EQ(shown.view(), pad(utf8_to_latin1(text), 62)) << number;
     }
 }
@@ -329,7 +331,7 @@ TEST_P(Slsv0010, LinesFillTheirRows) {
 
 // A fourth decimal is cut, never rounded into the third.
 TEST_P(Slsv0010, ConvertedNumbersAreCut) {
-    ScopedFake converter("PGMS\\STDR0018.DLL", [](Args a) {
+    ScopedFake converter(routines::STDR0018, [](Args a) {
         std::memcpy(a[1].data, "000000001234567890", 18);  // 12.3456789
         return 0;
     });
@@ -391,7 +393,7 @@ TEST_P(Slsv0010, TableAndOrderListLimits) {
 TEST_P(Slsv0010, ALoadStoppedEarlyAnswers01599) {
     std::size_t conversions = 0;
     {
-        ScopedFake converter("PGMS\\STDR0018.DLL", [&](Args a) {
+        ScopedFake converter(routines::STDR0018, [&](Args a) {
             std::memset(a[1].data, '0', 18);
             return ++conversions == 13 ? 1 : 0;  // the second row's first number refused
         });
@@ -553,7 +555,7 @@ TEST_P(Slsv0010Demo, TheDemoOrderReadsWhole) {
         check.set(1, std::string(1, function)).set(2, "O").set(3, "SP").set(7, "N").set(20, "S");
         check.p(23).assign(c->shipping_line_table.data(), 51777);
         check.set(24, "003").set(25, "000").unit() = "MATRIZ  ";
-        check.run("PGMS\\CHK\\CHK00177.DLL", database());
+        check.run(routines::CHK00177, database());
         EXPECT_EQ(check.result(), "00000") << function << " row " << check.p(25);
         if (function == '1') { EXPECT_EQ(check.p(23).substr(2 * 523 + 252, 1), "O"); }
     }

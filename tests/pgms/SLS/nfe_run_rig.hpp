@@ -15,6 +15,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
@@ -132,7 +133,7 @@ protected:
     std::string print_override_;
     Text<256> print_;
     std::vector<std::string> progress_;
-    ScopedFake clock_{"PGMS\\STDR0033.DLL", [this](Args a) {
+    ScopedFake clock_{routines::STDR0033, [this](Args a) {
                           text_store(a[0].bytes(), clock_stamp_);
                           return 0;
                       }};

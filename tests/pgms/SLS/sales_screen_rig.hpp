@@ -12,6 +12,8 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/file_status.hpp"
@@ -30,7 +32,7 @@ inline std::string pad(std::string_view s, std::size_t n) {
 
 // The caller's area: company "01", unit "UNID01", user "ANA", first call.
 inline CommonArea caller_area() {
-    return erp::testing::test_caller_area("PGMS\\GEN\\GENP0003.DLL", "EMPRESA DEMONSTRACAO");
+    return erp::testing::test_caller_area(routines::GENP0003, "EMPRESA DEMONSTRACAO");
 }
 
 // A screen program at `path` on a test database.
@@ -94,7 +96,7 @@ protected:
     };
     std::vector<Submitted> submitted;
     std::unique_ptr<ScopedFake> record_submits(const char* answer = "00000") {
-        return std::make_unique<ScopedFake>("PGMS\\STDR0036.DLL", [this, answer](Args a) {
+        return std::make_unique<ScopedFake>(routines::STDR0036, [this, answer](Args a) {
             Submitted s;
             for (std::size_t i = 0; i < a.size(); ++i) s.args.emplace_back(a[i].str());
             s.record = erp::testing::file_bytes(files::native_path(a[2].str()));

@@ -14,6 +14,9 @@
 #include <unistd.h>
 
 #include "pgms/SLS/SLSP0003.hpp"
+#include "routines/GEN.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/golden.hpp"
@@ -47,7 +50,7 @@ protected:
     };
     std::vector<Submitted> submitted;
     std::unique_ptr<ScopedFake> record_submits() {
-        return std::make_unique<ScopedFake>("PGMS\\STDR0036.DLL", [this](Args a) {
+        return std::make_unique<ScopedFake>(routines::STDR0036, [this](Args a) {
             submitted.push_back({std::string(a[0].str()), std::string(a[1].str()),
                                  file_bytes(files::native_path(a[2].str()))});
             std::memcpy(a[3].data, "00000", 5);
@@ -134,7 +137,7 @@ TEST_P(Slsp0003, TheSubmitWritesTheGoldenRecord) {
 TEST_P(Slsp0003, ASubmitCompletesThroughTheLetterRun) {
     std::string path_given;
     const std::string name = "slsp0003_" + erp::testing::backend_name(GetParam()) + "_" + std::to_string(::getpid()) + ".par";
-    RecordingFake paths{"PGMS\\STDR0037.DLL", [&](Args a) {
+    RecordingFake paths{routines::STDR0037, [&](Args a) {
                             const std::string p = (std::filesystem::temp_directory_path() / name).string();
                             text_store(a[1].bytes(), p);
                             path_given = p;
@@ -164,7 +167,7 @@ TEST_P(Slsp0003, ASubmitCompletesThroughTheLetterRun) {
 // first, and stored low byte first in the settings.
 TEST_P(Slsp0003, PrintOptionByteOrders) {
     std::string seen;
-    ScopedFake window{"PGMS\\GEN\\GENP0018.DLL", [&](Args a) {
+    ScopedFake window{routines::GENP0018, [&](Args a) {
                           seen = std::string(a[0].str().substr(215, 10)) + "|" +
                                  std::string(a[0].str().substr(95, 41));
                           std::memcpy(a[0].data + 215, "AB", 2);
@@ -183,11 +186,11 @@ TEST_P(Slsp0003, PrintOptionByteOrders) {
 
 // A file that cannot be written is reported and nothing is submitted.
 TEST_P(Slsp0003, ARequestWhoseFileCannotBeWrittenSubmitsNothing) {
-    RecordingFake paths{"PGMS\\STDR0037.DLL", [](Args a) {
+    RecordingFake paths{routines::STDR0037, [](Args a) {
                             text_store(a[1].bytes(), "/nonexistent-folder/sub/slsp0003.par");
                             return 0;
                         }};
-    RecordingFake file_errors{"PGMS\\STDR0028.DLL", [](Args) { return 0; }};
+    RecordingFake file_errors{routines::STDR0028, [](Args) { return 0; }};
     auto submits = record_submits();
     fe.step('P', "WIN-SLSP0003");
     end();
@@ -208,9 +211,9 @@ TEST_P(Slsp0003, LookupsGiveAndTakeTheirKeys) {
             return 0;
         };
     };
-    ScopedFake w5{"PGMS\\LKP\\LKPW0005.DLL", window("F00042")};
-    ScopedFake w125{"PGMS\\LKP\\LKPW0125.DLL", window("RS")};
-    ScopedFake w157{"PGMS\\LKP\\LKPW0157.DLL", window("AT")};
+    ScopedFake w5{routines::LKPW0005, window("F00042")};
+    ScopedFake w125{routines::LKPW0125, window("RS")};
+    ScopedFake w157{routines::LKPW0157, window("AT")};
     fe.step('C', "WIN-LKPW0005", {{offsetof(B, company_type), "C00001"}})
         .step('C', "WIN-LKPW0125", {{offsetof(B, state_lookup), "SP"}})
         .step('C', "WIN-LKPW0157");

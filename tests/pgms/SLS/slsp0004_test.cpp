@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0004.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 
 namespace erp::sls {
@@ -63,15 +67,15 @@ protected:
     }
     screen::ScriptedFrontEnd& end() { return SalesScreenTest::end(kMode); }
 
-    Answering item_read{"PGMS\\CHK\\CHK00002.DLL", 12, [](Args a) { text_store(a[2].bytes(), "PARAFUSO"); }};
-    Answering item_check{"PGMS\\CHK\\CHK00003.DLL", 10, [](Args a) { text_store(a[2].bytes(), "P"); }};
+    Answering item_read{routines::CHK00002, 12, [](Args a) { text_store(a[2].bytes(), "PARAFUSO"); }};
+    Answering item_check{routines::CHK00003, 10, [](Args a) { text_store(a[2].bytes(), "P"); }};
     // The fiscal codes: 5102 and 6102 active, 5405 and 7102 inactive.
-    Answering fiscal{"PGMS\\CHK\\CHK00165.DLL", 62, [](Args a) {
+    Answering fiscal{routines::CHK00165, 62, [](Args a) {
                          const std::string code(a[1].str());
                          text_store(a[2].bytes(), "VENDA " + code);
                          a[9].data[0] = code == "5405" || code == "7102" ? 'N' : 'S';
                      }};
-    ScopedFake clock{"PGMS\\STDR0033.DLL", [](Args a) {
+    ScopedFake clock{routines::STDR0033, [](Args a) {
                          text_store(a[0].bytes(), "202501311015300000000");
                          return 0;
                      }};
@@ -173,7 +177,7 @@ TEST_P(Slsp0004, TheInsertStoresTheAccountsAndTheDeletePassesOperationOne) {
     EXPECT_EQ(row("ITEM-A", "6102"), std::vector<std::string>{"20250131|1.01.01.001||"});
     EXPECT_TRUE(locks().empty());
 
-    RecordingFake remover{"PGMS\\DEL\\DA016R01.DLL"};
+    RecordingFake remover{routines::DA016R01};
     read("ITEM-A", "6102").step('P', "WIN-SLSP0004", {{kMode, "E"}, {kResult, "00000"}});
     end();
     rerun();
@@ -210,10 +214,10 @@ TEST_P(Slsp0004, ASaveWritesOnlyForTheItemAndCodeTheScreenReadAndHolds) {
 // rolls the save back with the failure reported: the other session's row
 // stays and the item's lock stays held.
 TEST_P(Slsp0004, AFailingWriterRollsTheSaveBackAndKeepsTheLock) {
-    RecordingFake reporter{"PGMS\\STDR0015.DLL", [](Args) { return 0; }};
+    RecordingFake reporter{routines::STDR0015, [](Args) { return 0; }};
     std::vector<std::string> after_save;
     int checks = 0;
-    ScopedFake account_check{"PGMS\\CHK\\CHK00146.DLL", [&](Args a) {
+    ScopedFake account_check{routines::CHK00146, [&](Args a) {
                                  if (++checks == 1)
                                      db->exec("INSERT INTO VNDAITCE (AITCE_EMPRESA, AITCE_UNIDADE, AITCE_COD_ITEM, "
                                               "AITCE_COD_FISCAL, AITCE_CNT_CONTABIL) VALUES ('01', 'UNID01  ', "
@@ -247,10 +251,10 @@ TEST_P(Slsp0004, LookupsGiveAndTakeTheirKeyPositions) {
             return 0;
         };
     };
-    ScopedFake w50{"PGMS\\LKP\\LKPW0050.DLL", window("50", 1, "ITEM-B          ")};
-    ScopedFake w101{"PGMS\\LKP\\LKPW0101.DLL", window("101", 0, "")};
-    ScopedFake w29{"PGMS\\LKP\\LKPW0029.DLL", window("29", 16, "5405")};
-    ScopedFake w87{"PGMS\\LKP\\LKPW0087.DLL", window("87", 0, "2.02.02.002")};
+    ScopedFake w50{routines::LKPW0050, window("50", 1, "ITEM-B          ")};
+    ScopedFake w101{routines::LKPW0101, window("101", 0, "")};
+    ScopedFake w29{routines::LKPW0029, window("29", 16, "5405")};
+    ScopedFake w87{routines::LKPW0087, window("87", 0, "2.02.02.002")};
     fe.step('C', "WIN-LKPW0050", {{kItem, pad("ITEM-A", 16)}, {kFiscal, "5102"}})
         .step('C', "WIN-LKPW0029")
         .step('C', "WIN-LKPW0101")

@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0009.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 
 namespace erp::sls {
@@ -81,7 +87,7 @@ TEST_P(Slsp0009, StartedWithAnInvoiceShowsItsTextAndStoresTheSettings) {
     std::vector<std::string> held;
     fe.step('C', "SOBRE");
     end();
-    ScopedFake about{"PGMS\\STDR0035.DLL", [&](Args) {
+    ScopedFake about{routines::STDR0035, [&](Args) {
                          held = locks();
                          return 0;
                      }};
@@ -182,18 +188,18 @@ TEST_P(Slsp0009, LineSevenLastStoresLinesOneToSeven) {
 // whole save back: the stored observations stay as they were, the lock
 // stays held, and the code shown is the failure's.
 TEST_P(Slsp0009, AFailingWriterOrEditorLeavesTheStoredObservationsAsTheyWere) {
-    RecordingFake reporter{"PGMS\\STDR0015.DLL", [](Args) { return 0; }};
+    RecordingFake reporter{routines::STDR0015, [](Args) { return 0; }};
     for (const bool editor_refuses : {false, true}) {
         SCOPED_TRACE(editor_refuses ? "EFETIVA answers 00597" : "DA036N02 fails on line 2");
         std::unique_ptr<ScopedFake> editor;
         if (editor_refuses)
-            editor = std::make_unique<ScopedFake>("PGMS\\CHK\\CHK00008.DLL", [](Args a) {
+            editor = std::make_unique<ScopedFake>(routines::CHK00008, [](Args a) {
                 const bool refuse = a[0].str().substr(0, 7) == "EFETIVA";
                 std::memcpy(a[8].data, refuse ? "00597" : "00000", 5);
                 return 0;
             });
         std::vector<std::string> after_save;
-        ScopedFake about{"PGMS\\STDR0035.DLL", [&](Args) {
+        ScopedFake about{routines::STDR0035, [&](Args) {
                              after_save = locks();
                              return 0;
                          }};
@@ -211,18 +217,18 @@ TEST_P(Slsp0009, AFailingWriterOrEditorLeavesTheStoredObservationsAsTheyWere) {
 // "EFETIVA", DA036N02 with "ZZ", the release of "VNDANFCD".
 TEST_P(Slsp0009, ASaveDeletesRunsEfetivaInsertsAndReleases) {
     std::vector<std::string> order;
-    ScopedFake remover{"PGMS\\DEL\\DA036R01.DLL", [&](Args a) {
+    ScopedFake remover{routines::DA036R01, [&](Args a) {
                            order.push_back("R:" + std::string(a[0].str()) + std::string(a[1].str()) +
                                            std::string(a[2].str()) + std::string(a[3].str()) +
                                            std::string(a[4].str()) + std::string(a[5].str()));
                            return 0;
                        }};
-    ScopedFake writer{"PGMS\\INS\\DA036N02.DLL", [&](Args a) {
+    ScopedFake writer{routines::DA036N02, [&](Args a) {
                           order.push_back("N:" + std::string(a[0].str()) + std::string(a[1].str()) +
                                           std::string(a[2].str()) + std::string(a[3].str().substr(0, 8)));
                           return 0;
                       }};
-    ScopedFake editor{"PGMS\\CHK\\CHK00008.DLL", [&](Args a) {
+    ScopedFake editor{routines::CHK00008, [&](Args a) {
                           order.push_back("E:" + std::string(a[0].str().substr(0, 10)));
                           std::memcpy(a[8].data, "00000", 5);
                           return 0;
@@ -241,7 +247,7 @@ TEST_P(Slsp0009, ASaveDeletesRunsEfetivaInsertsAndReleases) {
 // A save writes only for the invoice the screen read: not after a lookup
 // that changed the number, not after a lock refusal or a status refusal.
 TEST_P(Slsp0009, ASaveWritesOnlyForTheInvoiceTheScreenRead) {
-    ScopedFake lookup{"PGMS\\LKP\\LKPW0100.DLL", [](Args a) {
+    ScopedFake lookup{routines::LKPW0100, [](Args a) {
                           std::memcpy(a[0].data + 216, "S0000000009", 11);
                           return 0;
                       }};
@@ -267,13 +273,13 @@ TEST_P(Slsp0009, ASaveWritesOnlyForTheInvoiceTheScreenRead) {
 // is discarded.
 TEST_P(Slsp0009, AStandardTextIsTakenOnlyInModeL) {
     std::vector<std::string> events;
-    ScopedFake editor{"PGMS\\CHK\\CHK00008.DLL", [&](Args a) {
+    ScopedFake editor{routines::CHK00008, [&](Args a) {
                           events.push_back(std::string(a[0].str().substr(0, 7)) + std::string(a[1].str()) + ":" +
                                            std::string(a[7].str().substr(0, 6)));
                           std::memcpy(a[8].data, "00000", 5);
                           return 0;
                       }};
-    ScopedFake texts{"PGMS\\GEN\\GENP0014.DLL", [](Args a) {
+    ScopedFake texts{routines::GENP0014, [](Args a) {
                          a[4].data[0] = 'S';
                          std::memcpy(a[5].data, "PADRAO", 6);
                          return 0;
@@ -283,7 +289,7 @@ TEST_P(Slsp0009, AStandardTextIsTakenOnlyInModeL) {
     run();
     EXPECT_EQ(events, (std::vector<std::string>{"INICIALL:      ", "TOPICO L:PADRAO"}));
     EXPECT_EQ(shown(1, offsetof(B, option2), 1), "S");
-    EXPECT_FALSE(Registry::instance().loaded("PGMS\\GEN\\GENP0014.DLL")) << "unloaded after the call";
+    EXPECT_FALSE(Registry::instance().loaded(routines::GENP0014)) << "unloaded after the call";
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Slsp0009);

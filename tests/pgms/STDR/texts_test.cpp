@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pgms/STDR/texts.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 
@@ -125,16 +126,16 @@ TEST(TextRoutines, WriteExactlySixtyTwoBytes) {
         const char* number;
         std::string text;
     } cases[] = {
-        {"PGMS\\STDR0029.DLL", "00356", field("Não é possível iniciar mais de uma cópia do programa")},
-        {"PGMS\\STDR0029.DLL", "02145", field("Senha expirou, atualização obrigatória")},
-        {"PGMS\\STDR0029.DLL", "00000", blanks},
-        {"PGMS\\STDR0029.DLL", "02146", field("Documentos ou itens não incluídos: ver o relatório")},
-        {"PGMS\\STDR0029.DLL", "02148", blanks},
-        {"PGMS\\STDR0029.DLL", "0a356", blanks},
-        {"PGMS\\STDR0023.DLL", "2293", field("Confirma a execução do Programa ?")},
-        {"PGMS\\STDR0023.DLL", "0001", field("Digite o Código do Item")},
-        {"PGMS\\STDR0023.DLL", "2388", blanks},
-        {"PGMS\\STDR0023.DLL", "0000", blanks},
+        {erp::routines::STDR0029, "00356", field("Não é possível iniciar mais de uma cópia do programa")},
+        {erp::routines::STDR0029, "02145", field("Senha expirou, atualização obrigatória")},
+        {erp::routines::STDR0029, "00000", blanks},
+        {erp::routines::STDR0029, "02146", field("Documentos ou itens não incluídos: ver o relatório")},
+        {erp::routines::STDR0029, "02148", blanks},
+        {erp::routines::STDR0029, "0a356", blanks},
+        {erp::routines::STDR0023, "2293", field("Confirma a execução do Programa ?")},
+        {erp::routines::STDR0023, "0001", field("Digite o Código do Item")},
+        {erp::routines::STDR0023, "2388", blanks},
+        {erp::routines::STDR0023, "0000", blanks},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(call_into_wide_field(c.path, c.number), c.text + tail) << c.path << " " << c.number;
@@ -143,14 +144,14 @@ TEST(TextRoutines, WriteExactlySixtyTwoBytes) {
 
 TEST(TextRoutines, HelpNumberIsFourDigits) {
     // A wider number field is accepted and only its first four digits count.
-    EXPECT_EQ(call_into_wide_field("PGMS\\STDR0023.DLL", "22935").substr(0, erp::text_width),
+    EXPECT_EQ(call_into_wide_field(erp::routines::STDR0023, "22935").substr(0, erp::text_width),
               field("Confirma a execução do Programa ?"));
 }
 
 TEST(TextRoutines, RefuseAShortOutputField) {
     char number[] = {'0', '0', '0', '0', '1'};
     char out[61];
-    EXPECT_THROW(erp::call("PGMS\\STDR0029.DLL", number, out), erp::CallError);
+    EXPECT_THROW(erp::call(erp::routines::STDR0029, number, out), erp::CallError);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::tec::testing {
@@ -25,7 +27,7 @@ inline std::string items_and_revisions_sql() {
 class OperationSheetTest : public erp::testing::RegisterScreenTest<SessionRecord> {
 protected:
     OperationSheetTest(std::string_view path, std::size_t result_at, std::size_t mode_at, const char* reader)
-        : RegisterScreenTest(path, result_at, mode_at, "PGMS\\CHK\\CHK00056.DLL"), reader_(reader) {}
+        : RegisterScreenTest(path, result_at, mode_at, routines::CHK00056), reader_(reader) {}
     void SetUp() override {
         RegisterScreenTest::SetUp();
         if (HasFailure() || IsSkipped()) return;
@@ -33,7 +35,7 @@ protected:
     }
     void TearDown() override {
         cancel(reader_);
-        cancel("PGMS\\CBX\\CBXP0002.DLL");
+        cancel(routines::CBXP0002);
         RegisterScreenTest::TearDown();
     }
 

@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "pgms/TEC/TECP0001.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/LKP.hpp"
+#include "routines/TEC.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -30,7 +35,7 @@ using erp::testing::pad;
 // effective; subcentre TORNO, qualification Q1.
 class Tecp0001Test : public OperationSheetTest {
 protected:
-    Tecp0001Test() : OperationSheetTest(kTecp0001Path, AT(result), AT(mode), "PGMS\\TEC\\TECV0001.DLL") {}
+    Tecp0001Test() : OperationSheetTest(kTecp0001Path, AT(result), AT(mode), routines::TECV0001) {}
     std::string fixture_sql() const override {
         return items_and_revisions_sql() +
                "INSERT INTO ENGAFORV (AFORV_COD_ITEM, AFORV_REV_ITEM, AFORV_REV_FO, AFORV_DATA_REV, AFORV_USUARIO, "
@@ -121,7 +126,7 @@ TEST_P(Tecp0001Test, InsertChangeAndDeleteFollowTheCommittedRows) {
 }
 
 TEST_P(Tecp0001Test, AFailedWriterLeavesListAndTableAsTheyWere) {
-    RecordingFake insert{"PGMS\\INS\\DA015N01.DLL", [](Args) { return -1; }};
+    RecordingFake insert{routines::DA015N01, [](Args) { return -1; }};
     open_sheet();                                                      // 1-2
     event('P', "WIN1-TECP0001", typed("00015", "I", "00002"));         // 3
     run();
@@ -134,7 +139,7 @@ TEST_P(Tecp0001Test, AFailedWriterLeavesListAndTableAsTheyWere) {
 }
 
 TEST_P(Tecp0001Test, SavesOnlyForTheSheetLoadedUnlockedAndNotEffective) {
-    RecordingFake insert{"PGMS\\INS\\DA015N01.DLL"};
+    RecordingFake insert{routines::DA015N01};
     event('P', "WIN1-TECP0001", typed("00015", "I", "00001"));         // 1 nothing loaded
     open_sheet();                                                      // 2-3
     event('B', "ENGAIREV");                                            // 4 lock released
@@ -184,12 +189,12 @@ TEST_P(Tecp0001Test, TheOperationChecks) {
 
 TEST_P(Tecp0001Test, ASecondItemReleasesTheFirstBeforeItIsLocked) {
     std::vector<std::string> log;
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL", [&](Args a) {
+    RecordingFake release{routines::DA019R01, [&](Args a) {
                               log.push_back("release " + std::string(a[0].str()) + " " + std::string(a[3].str()) + " " +
                                             std::string(a[4].str().substr(0, 16)));
                               return 0;
                           }};
-    RecordingFake lock{"PGMS\\CHK\\CHK00094.DLL", [&](Args a) {
+    RecordingFake lock{routines::CHK00094, [&](Args a) {
                            log.push_back("lock " + std::string(a[2].str()) + " " + std::string(a[3].str().substr(0, 16)));
                            text_store(a[4].bytes(), "00000");
                            return 0;
@@ -216,7 +221,7 @@ TEST_P(Tecp0001Test, ALockOfAnotherUserShowsAndLeavesTheRevisionUnset) {
 }
 
 TEST_P(Tecp0001Test, RevisionGuards) {
-    RecordingFake revision{"PGMS\\CHK\\CHK00011.DLL", [](Args a) {
+    RecordingFake revision{routines::CHK00011, [](Args a) {
                                text_store(a[8].bytes(), "00000");
                                return 0;
                            }};
@@ -240,8 +245,8 @@ TEST_P(Tecp0001Test, RevisionGuards) {
 }
 
 TEST_P(Tecp0001Test, TheAreasOfALookupWindowAndOfACompanionScreen) {
-    RecordingFake window{"PGMS\\LKP\\LKPW0047.DLL"};
-    RecordingFake companion{"PGMS\\TEC\\TECP0005.DLL"};
+    RecordingFake window{routines::LKPW0047};
+    RecordingFake companion{routines::TECP0005};
     session.user_priority.set(Decimal(3));
     open_sheet();                                                           // 1-2
     event('C', "WIN-LKPW0047");                                             // 3
@@ -272,7 +277,7 @@ TEST_P(Tecp0001Test, TheAreasOfALookupWindowAndOfACompanionScreen) {
     EXPECT_EQ(c.substr(186, 1), "1");
     EXPECT_EQ(c.substr(187, 27), pad("PECA-A", 16) + "0201" + "00020" + "07");
     EXPECT_EQ(c.substr(214), std::string(386 - 214, ' '));
-    EXPECT_FALSE(Registry::instance().loaded("PGMS\\LKP\\LKPW0047.DLL"));
+    EXPECT_FALSE(Registry::instance().loaded(routines::LKPW0047));
 }
 
 }  // namespace

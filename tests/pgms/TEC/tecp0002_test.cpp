@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "pgms/TEC/TECP0002.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/TEC.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -28,7 +32,7 @@ using erp::testing::pad;
 // revision 01 of revision 02.
 class Tecp0002Test : public OperationSheetTest {
 protected:
-    Tecp0002Test() : OperationSheetTest(kTecp0002Path, AT(result), AT(mode), "PGMS\\TEC\\TECV0002.DLL") {}
+    Tecp0002Test() : OperationSheetTest(kTecp0002Path, AT(result), AT(mode), routines::TECV0002) {}
     std::string fixture_sql() const override {
         return items_and_revisions_sql() +
                "INSERT INTO ENGAFODS (AFODS_COD_ITEM, AFODS_REV_ITEM, AFODS_REV_FO, AFODS_TIPO, AFODS_TEXTO) "
@@ -86,7 +90,7 @@ TEST_P(Tecp0002Test, ANewRevisionWithOnlyTheTextMWritesOneRow) {
 
 TEST_P(Tecp0002Test, AnUpdateReplacesTheTextsOrKeepsTheStoredOnesWhenAWriteFails) {
     {
-        RecordingFake insert{"PGMS\\INS\\DA013N01.DLL", [](Args) { return -1; }};
+        RecordingFake insert{routines::DA013N01, [](Args) { return -1; }};
         open_revision("PECA-A", "01");                                      // 1-2
         event('P', "WIN-TECP0002", {{AT(page), pad("Texto novo", 550)}});    // 3
         run();
@@ -106,7 +110,7 @@ TEST_P(Tecp0002Test, AnUpdateReplacesTheTextsOrKeepsTheStoredOnesWhenAWriteFails
 }
 
 TEST_P(Tecp0002Test, ATopicIsInsertedOnlyWithTheSettingL) {
-    RecordingFake topics{"PGMS\\GEN\\GENP0014.DLL", [](Args a) {
+    RecordingFake topics{routines::GENP0014, [](Args a) {
                              text_store(a[4].bytes(), "S");
                              text_store(a[5].bytes(), "Topico padrao");
                              return 0;
@@ -125,7 +129,7 @@ TEST_P(Tecp0002Test, ATopicIsInsertedOnlyWithTheSettingL) {
 }
 
 TEST_P(Tecp0002Test, TheDeletionChecksAndTheDelete) {
-    RecordingFake use{"PGMS\\CHK\\CHK00249.DLL"};
+    RecordingFake use{routines::CHK00249};
     open_revision("PECA-A", "01");                                          // 1-2
     event('P', "WIN-TECP0002", {{AT(mode), "E"}});                          // 3 not checked
     event('C', "EXCLUIR", {{AT(mode), "E"}});                               // 4

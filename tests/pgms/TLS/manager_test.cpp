@@ -18,6 +18,10 @@
 #include "outside/session_store.hpp"
 #include "pgms/STDR/STDR0038.hpp"
 #include "pgms/TLS/TLSP0002.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -133,7 +137,7 @@ protected:
     bool login_leaves = false;
     std::string login_mode;
     fs::path dir;
-    ScopedFake login_{"PGMS\\GEN\\GENP0004.DLL", [this](Args a) {
+    ScopedFake login_{routines::GENP0004, [this](Args a) {
                           auto& rec = field_at<SessionRecord>(a[0].bytes());
                           login_mode = std::string(rec.login_reply().login_mode.view());
                           if (login_leaves) return 0;
@@ -147,7 +151,7 @@ protected:
                           finish_stand_in_login(rec, a, *db);
                           return 0;
                       }};
-    RecordingFake disconnect_{"PGMS\\STDR0021.DLL"};
+    RecordingFake disconnect_{routines::STDR0021};
 };
 
 TEST_P(ManagerTest, LoginLeftShowsNothingAndWritesNothing) {
@@ -208,7 +212,7 @@ protected:
 TEST_P(StoredSettingsTest, StoredRecordIsUpdatedKeepingTheOtherPositions) {
     // The print options get the option reversed and hand back another one.
     std::string sent;
-    RecordingFake options("PGMS\\GEN\\GENP0018.DLL", [&](Args a) {
+    RecordingFake options(routines::GENP0018, [&](Args a) {
         sent = std::string(a[0].str().substr(186, 10));
         std::memcpy(a[0].data + 186, "65", 2);
         return 0;
@@ -227,7 +231,7 @@ TEST_P(StoredSettingsTest, StoredRecordIsUpdatedKeepingTheOtherPositions) {
 
 TEST_P(ManagerTest, DefaultPrintOptionReachesThePrintOptionsReversed) {
     std::string record;
-    RecordingFake options("PGMS\\GEN\\GENP0018.DLL", [&](Args a) {
+    RecordingFake options(routines::GENP0018, [&](Args a) {
         record = a[0].str();
         return 0;
     });
@@ -274,7 +278,7 @@ TEST_P(ManagerTest, EndKeepsTheUsersLocksOfOtherPrograms) {
     fe.step('C', "LIMPEZA");
     // The receiving screen of the same session takes an invoice meanwhile.
     fe.step('C', "CAMINHO-ARQ", {});
-    ScopedFake folder("PGMS\\STDR0002.DLL", [this](Args a) {
+    ScopedFake folder(routines::STDR0002, [this](Args a) {
         Text<1> op("1"), mode("M");
         Text<15> user("ADMIN");
         Text<8> id("MTLP0010"), table("UTLWRECE");
@@ -283,7 +287,7 @@ TEST_P(ManagerTest, EndKeepsTheUsersLocksOfOtherPrograms) {
         Text<2> company("01");
         Text<8> unit("UNIDADE1");
         Text<15> type("SYBASEANY");
-        call("PGMS\\CHK\\CHK00250.DLL", op, mode, user, id, table, key, rc, company, unit, type, a[5], a[6]);
+        call(routines::CHK00250, op, mode, user, id, table, key, rc, company, unit, type, a[5], a[6]);
         put(a[3], "00000");
         return 0;
     });
@@ -302,7 +306,7 @@ struct RunSeen {
 
 class RunTest : public ManagerTest {
 protected:
-    RecordingFake immediate_{"PGMS\\STDR0007.DLL", [this](Args a) {
+    RecordingFake immediate_{routines::STDR0007, [this](Args a) {
                                  ++seen.calls;
                                  seen.kind = a[1].str();
                                  seen.path = std::string(outside_trim(a[2].str()));
@@ -359,8 +363,8 @@ TEST_P(RunTest, AnotherImporterIdIsRefused) {
 // A parameter file that cannot be written: reported, and the program ends
 // through its end step (settings kept, locks released, row removed).
 TEST_P(RunTest, ParameterFileErrorEndsThroughTheEndStep) {
-    RecordingFake file_error("PGMS\\STDR0028.DLL");
-    ScopedFake temp("PGMS\\STDR0039.DLL", [this](Args a) {
+    RecordingFake file_error(routines::STDR0028);
+    ScopedFake temp(routines::STDR0039, [this](Args a) {
         put(a[3], (dir / "nao-existe" / "UTLLRECE").string());
         return 0;
     });
@@ -425,7 +429,7 @@ protected:
     // "CAMINHO-ARQ" (with RESULT-CODE cleared) looks at the clean-up locks
     // while the program runs.
     std::vector<std::size_t> locks_seen;
-    ScopedFake probe_{"PGMS\\STDR0002.DLL", [this](Args a) {
+    ScopedFake probe_{routines::STDR0002, [this](Args a) {
                           locks_seen.push_back(clean_up_locks());
                           put(a[3], "00000");
                           return 0;
@@ -497,7 +501,7 @@ TEST_P(CleanUpTest, ConfirmationWithoutLockOrValidDateChangesNothing) {
 
 // A failure inside the removal rolls everything back; the lock is released.
 TEST_P(CleanUpTest, FailingRemovalRollsBack) {
-    ScopedFake remover("PGMS\\DEL\\DA066R01.DLL", [](Args a) {
+    ScopedFake remover(routines::DA066R01, [](Args a) {
         const auto c = db::DbContext::from_fields(a[6].str(), a[7], a[8]);
         db::StatementRunner(c).run("DELETE FROM UTLWRELN");
         db::StatementRunner(c).run("DELETE FROM UTLWRENF WHERE WRENF_DATA = '20240110'");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/TLS/routine_tail.hpp"
@@ -45,7 +46,7 @@ TEST_P(OrderItemRoutinesTest, PurchaseDataByArgumentList) {
     Text<1> op("2");
     Text<16> item("ITEM'A");
     Num<2, 2> percent(Decimal::parse("1.00"));
-    call("PGMS\\CHK\\CHK00016.DLL", op, item, percent, t.rc, t.company, t.unit, t.type, t.env, t.conn);
+    call(routines::CHK00016, op, item, percent, t.rc, t.company, t.unit, t.type, t.env, t.conn);
     EXPECT_EQ(t.rc.view(), "00000");
     EXPECT_EQ(percent.view(), "0100");
 
@@ -66,7 +67,7 @@ TEST_P(OrderItemRoutinesTest, PurchaseDataByArgumentList) {
         Num<4> n4[4];
         Num<2, 2> tolerance(Decimal::parse("99.99"));
         Text<2> user_code;
-        call("PGMS\\CHK\\CHK00016.DLL", op, code, a, b, p, n8, d, t10, q[0], n4[0], e, n4[1], n4[2], n4[3], f, q[1],
+        call(routines::CHK00016, op, code, a, b, p, n8, d, t10, q[0], n4[0], e, n4[1], n4[2], n4[3], f, q[1],
              q[2], q[3], q[4], q[5], q[6], p2, tolerance, user_code, g, t.rc, t.company, t.unit, t.type, t.env,
              t.conn);
         EXPECT_EQ(t.rc.view(), c.result);
@@ -76,7 +77,7 @@ TEST_P(OrderItemRoutinesTest, PurchaseDataByArgumentList) {
     std::vector<ArgView> args;
     for (std::size_t i = 0; i < 31; ++i) args.push_back({fields.data() + i * 16, 16});
     args[22].size = 3;  // the tolerance is four digits
-    EXPECT_THROW(Registry::instance().call("PGMS\\CHK\\CHK00016.DLL", Args(args)), CallError);
+    EXPECT_THROW(Registry::instance().call(routines::CHK00016, Args(args)), CallError);
 }
 
 // CHK00028 by company or person tax number: the partner's code and data;
@@ -110,7 +111,7 @@ TEST_P(OrderItemRoutinesTest, PartnerByTaxNumber) {
         Text<20> short_name;
         Text<15> reference;
         Text<2> status, state, country;
-        call("PGMS\\CHK\\CHK00028.DLL", kind, type, code, cnpj, cpf, doc, name, short_name, reference, status, state,
+        call(routines::CHK00028, kind, type, code, cnpj, cpf, doc, name, short_name, reference, status, state,
              country, t.rc, t.type, t.env, t.conn);
         EXPECT_EQ(t.rc.view(), c.result);
         EXPECT_EQ(code.view(), c.code);
@@ -131,7 +132,7 @@ TEST_P(OrderItemRoutinesTest, DeliveryWithItsOpenQuantity) {
     Num<8, 7> factor(Decimal(1));
     Num<8> dates[3];
     Num<8, 3> ordered, received, third, open;
-    call("PGMS\\CHK\\CHK00078.DLL", op, order_type, order, key, t2, t20, line, unit, order_unit, factor, instalment,
+    call(routines::CHK00078, op, order_type, order, key, t2, t20, line, unit, order_unit, factor, instalment,
          dates[0], dates[1], dates[2], ordered, received, third, open, t.rc, t.company, t.unit, t.type, t.env, t.conn);
     EXPECT_EQ(t.rc.view(), "00000");
     EXPECT_EQ(dates[0].view(), "01112023");

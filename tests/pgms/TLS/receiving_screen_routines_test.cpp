@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -71,7 +73,7 @@ TEST_P(ReceivingScreenRoutinesTest, ItemFiscalDataUnderTheLongList) {
         Text<2> code("XX");
         Num<8, 7> d87;
         Num<8> d8;
-        call("PGMS\\CHK\\CHK00189.DLL", op, item, d2, t11[0], t11[1], t11[2], t11[3], classification, code, origin,
+        call(routines::CHK00189, op, item, d2, t11[0], t11[1], t11[2], t11[3], classification, code, origin,
              d87, d8, t.rc, t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(t.rc.view(), c.result);
         EXPECT_EQ(classification.view(), Text<15>(c.classification).view());
@@ -103,7 +105,7 @@ TEST_P(ReceivingScreenRoutinesTest, ItemFlagsUnderTheSixteenArgumentList) {
         Text<15> t15;
         Text<2> t2a, code("AB"), t2c, user;
         Text<3> t3;
-        call("PGMS\\CHK\\CHK00003.DLL", op, item, t1a, t15, t2a, t1b, t3, code, t2c, user, t.rc, t.company, t.unit,
+        call(routines::CHK00003, op, item, t1a, t15, t2a, t1b, t3, code, t2c, user, t.rc, t.company, t.unit,
              t.type, t.env, t.conn);
         EXPECT_EQ(t.rc.view(), c.result);
         EXPECT_EQ(code.view(), "AB");
@@ -131,7 +133,7 @@ TEST_P(ReceivingScreenRoutinesTest, ItemReadUnderTheItemAccountsScreensList) {
         Text<10> t10;
         Text<40> t40;
         Num<8, 3> q1, q2, q3;
-        call("PGMS\\CHK\\CHK00002.DLL", op, item, description, unit, type, t16a, t10, t16b, t40, q1, q2, q3, t.rc,
+        call(routines::CHK00002, op, item, description, unit, type, t16a, t10, t16b, t40, q1, q2, q3, t.rc,
              t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(t.rc.view(), c.result);
         EXPECT_EQ(unit.view(), c.unit);
@@ -156,7 +158,7 @@ TEST_P(ReceivingScreenRoutinesTest, FiscalCodeFunctionTwoAnswersAsFunctionOne) {
         for (auto& x : shares) a.push_back(arg(x));
         for (ArgView v : {arg(t8b), arg(t.rc), arg(t.company), arg(t.unit), arg(t.type), arg(t.env), arg(t.conn)})
             a.push_back(v);
-        Registry::instance().call("PGMS\\CHK\\CHK00165.DLL", Args(a.data(), a.size()));
+        Registry::instance().call(routines::CHK00165, Args(a.data(), a.size()));
         return std::string(t.rc.view()) + "|" + std::string(description.view()) + "|" +
                std::string(group.view()) + "|" + std::string(flags.view()) + "|" + std::string(shares[3].view());
     };
@@ -178,14 +180,14 @@ TEST_P(ReceivingScreenRoutinesTest, NoteDeleteRemovesItsInstalmentsAndAttachment
     Num<10> note(Decimal(42));
     Num<8> date;
     Text<100> file;
-    EXPECT_EQ(call("PGMS\\DEL\\DA044R01.DLL", other, note, date, t.company, t.unit, t.type, t.env, t.conn), 0);
-    EXPECT_EQ(call("PGMS\\DEL\\DA047R01.DLL", other, note, file, t.company, t.unit, t.type, t.env, t.conn), 0);
+    EXPECT_EQ(call(routines::DA044R01, other, note, date, t.company, t.unit, t.type, t.env, t.conn), 0);
+    EXPECT_EQ(call(routines::DA047R01, other, note, file, t.company, t.unit, t.type, t.env, t.conn), 0);
     EXPECT_EQ(count("ADMANRDP"), "4");
     EXPECT_EQ(count("ADMANRAN"), "3");
     EXPECT_EQ(count("FINATPAG"), "4");
 
-    EXPECT_EQ(call("PGMS\\DEL\\DA044R01.DLL", mode, note, date, t.company, t.unit, t.type, t.env, t.conn), 0);
-    EXPECT_EQ(call("PGMS\\DEL\\DA047R01.DLL", mode, note, file, t.company, t.unit, t.type, t.env, t.conn), 0);
+    EXPECT_EQ(call(routines::DA044R01, mode, note, date, t.company, t.unit, t.type, t.env, t.conn), 0);
+    EXPECT_EQ(call(routines::DA047R01, mode, note, file, t.company, t.unit, t.type, t.env, t.conn), 0);
     EXPECT_EQ(count("ADMANRDP WHERE ANRDP_NUM_NRM = '0000000042' AND ANRDP_UNIDADE = 'UNIDADE1'"), "0");
     EXPECT_EQ(count("ADMANRDP"), "2");
     EXPECT_EQ(count("ADMANRAN WHERE ANRAN_NUM_NRM = '0000000042'"), "0");

@@ -12,6 +12,11 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TLS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -91,7 +96,7 @@ protected:
         Num<5> rc;
         Text<2> company("01");
         Text<8> unit("UNIDADE1");
-        call("PGMS\\CHK\\CHK00079.DLL", op, user, id, number, p, rc, company, unit, db->database_type,
+        call(routines::CHK00079, op, user, id, number, p, rc, company, unit, db->database_type,
              db->env_handle, db->conn_handle);
         if (out) *out = std::string(p.trimmed());
         return std::string(rc.view());
@@ -136,7 +141,7 @@ TEST_P(RoutinesTest, FolderCheckAsksForAReadableFolder) {
         Text<1> op("6");
         Text<256> first(path), second;
         Num<5> rc;
-        call("PGMS\\STDR0002.DLL", op, first, second, rc, db->database_type, db->env_handle, db->conn_handle);
+        call(routines::STDR0002, op, first, second, rc, db->database_type, db->env_handle, db->conn_handle);
         return std::string(rc.view());
     };
     std::ofstream(dir / "arquivo") << "x";
@@ -157,7 +162,7 @@ TEST_P(RoutinesTest, OwnCompanyGivesStateAndCountry) {
     Num<5> rc;
     Text<2> company("01");
     Text<8> unit("UNIDADE1");
-    call("PGMS\\CHK\\CHK00144.DLL", op, kind, code, name, cnpj, cpf, doc_kind, registration, state, country, rc,
+    call(routines::CHK00144, op, kind, code, name, cnpj, cpf, doc_kind, registration, state, country, rc,
          company, unit, db->database_type, db->env_handle, db->conn_handle);
     EXPECT_EQ(rc.view(), "00000");
     EXPECT_EQ(cnpj.view(), "000000000000191");
@@ -171,7 +176,7 @@ TEST_P(RoutinesTest, PartnerTypeListInOrder) {
     Num<2> count;
     Text<20> list;
     Num<5> rc;
-    call("PGMS\\CBX\\CBXP0019.DLL", list_code, type, key, count, list, rc, db->database_type, db->env_handle,
+    call(routines::CBXP0019, list_code, type, key, count, list, rc, db->database_type, db->env_handle,
          db->conn_handle);
     EXPECT_EQ(rc.view(), "00000");
     EXPECT_EQ(count.view(), "03");
@@ -190,7 +195,7 @@ TEST_P(RoutinesTest, ImportReportListsTheCompanysInvoices) {
         Text<15> user("ADMIN");
         Text<2> company("01");
         Text<8> unit("UNIDADE1");
-        call("PGMS\\TLS\\TLSI0002.DLL", kind, print, param, rc, user, company, unit, db->database_type,
+        call(routines::TLSI0002, kind, print, param, rc, user, company, unit, db->database_type,
              db->env_handle, db->conn_handle);
         print_path = std::string(print.trimmed());
         return std::string(rc.view());
@@ -217,7 +222,7 @@ TEST_P(RoutinesTest, ImportReportListsTheCompanysInvoices) {
     EXPECT_EQ(report.find("OUTRA.XML"), std::string::npos);  // another company's
     EXPECT_NE(report.find("Total de notas fiscais: 3"), std::string::npos);
 
-    RecordingFake file_error("PGMS\\STDR0028.DLL");
+    RecordingFake file_error(routines::STDR0028);
     EXPECT_EQ(run(print_path), "01599");  // the parameter file is gone now
     EXPECT_EQ(print_path, "");
     ASSERT_EQ(file_error.calls().size(), 1u);
@@ -227,14 +232,14 @@ TEST_P(RoutinesTest, ImportReportListsTheCompanysInvoices) {
 // The print options in the session-record form show the option and hand
 // it back unchanged.
 TEST_P(RoutinesTest, PrintOptionsShowAndHandBackTheOption) {
-    RecordingFake launcher("PGMS\\STDR0038.DLL");
+    RecordingFake launcher(routines::STDR0038);
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd installed(fe);
     char record[386];
     std::memset(record, ' ', sizeof record);
     std::memcpy(record + 186, "21TLSP0002", 10);
     char env[4] = {}, conn[4] = {};
-    call("PGMS\\GEN\\GENP0018.DLL", record, env, conn);
+    call(routines::GENP0018, record, env, conn);
     EXPECT_EQ(std::string(record + 186, 10), "21TLSP0002");
     ASSERT_EQ(fe.message_boxes().size(), 1u);
     EXPECT_EQ(fe.message_boxes()[0], "Op\u00e7\u00e3o de Impress\u00e3o: 12");

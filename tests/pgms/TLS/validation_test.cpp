@@ -20,6 +20,10 @@
 #include "pgms/STDR/texts.hpp"
 #include "pgms/TLS/TLSP0002.hpp"
 #include "pgms/TLS/validation.hpp"
+#include "routines/CHK.hpp"
+#include "routines/GEN.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -245,7 +249,7 @@ protected:
     std::string extra, after;
     std::string currency = "00000", price = "10.00", added = "0", tolerance;
     std::string price_mode = "N";
-    ScopedFake login_{"PGMS\\GEN\\GENP0004.DLL", [this](Args a) {
+    ScopedFake login_{routines::GENP0004, [this](Args a) {
                           auto& rec = field_at<SessionRecord>(a[0].bytes());
                           rec.company.set("01");
                           rec.unit.set("UNIDADE1");
@@ -254,7 +258,7 @@ protected:
                           finish_stand_in_login(rec, a, *db);
                           return 0;
                       }};
-    RecordingFake disconnect_{"PGMS\\STDR0021.DLL"};
+    RecordingFake disconnect_{routines::STDR0021};
 };
 
 // A clean invoice is "OK" on every row with no log row; the rows of another
@@ -784,7 +788,7 @@ void import_sample(const testing::TestDatabase& db, const char* name, const std:
     std::ofstream(dir / "in" / name, std::ios::binary) << mtl::testing::data_file(name);
     std::ofstream(dir / "UTLLRECE") << std::string(80, ' ') + (dir / "in").string() << '\n';
     {
-        ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [company_cnpj](Args a) {
+        ScopedFake company(routines::CHK00144, [company_cnpj](Args a) {
             std::memcpy(a[4].data, company_cnpj.data(), 15);
             std::memcpy(a[10].data, "00000", 5);
             return 0;
@@ -800,7 +804,7 @@ void import_sample(const testing::TestDatabase& db, const char* name, const std:
         Bin4 env, conn;
         std::memcpy(env.data(), db.env_handle, 4);
         std::memcpy(conn.data(), db.conn_handle, 4);
-        call("PGMS\\MTL\\MTLI0011.DLL", kind, print, params, result, user, company_code, unit, type, env, conn);
+        call(routines::MTLI0011, kind, print, params, result, user, company_code, unit, type, env, conn);
         EXPECT_EQ(result.view(), "00000");
     }
     fs::remove_all(dir);

@@ -13,6 +13,7 @@
 
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "routines/TXB.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/support/batch_run.hpp"
@@ -178,7 +179,7 @@ protected:
     // The output register of December 2026, as the README runs it.
     void book_december() {
         const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
-        ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+        ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db,
                                                   work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
                       .result.view(),
                   "00000");

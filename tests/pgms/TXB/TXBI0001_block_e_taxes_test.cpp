@@ -15,6 +15,7 @@
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
@@ -315,7 +316,7 @@ TEST_P(EfdBlockETaxes, Layout009HasNoDifalGroup) {
 // checker finds nothing.
 TEST_P(EfdBlockETaxes, TheDemoMonthWritesEveryGroup) {
     const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+    ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db,
                                               work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
                   .result.view(),
               "00000");

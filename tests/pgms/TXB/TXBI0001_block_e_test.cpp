@@ -13,6 +13,8 @@
 #include "pgms/TXB/efd/block_e_tables.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/outside/tail.hpp"
@@ -190,7 +192,7 @@ protected:
 
     void book_december() {
         const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
-        ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+        ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db,
                                                   work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
                       .result.view(),
                   "00000");
@@ -371,7 +373,7 @@ TEST_P(EfdBlockE, TheBookReadersListTheirEntries) {
     erp::testing::Field<8> first("20261201"), last("20261231");
     erp::testing::Field<3> count;
     erp::testing::Field<99 * 76> totals;
-    call("PGMS\\CHK\\CHK00105.DLL", function, tax, first, last, count, totals, tail.company, tail.unit, tail.type,
+    call(routines::CHK00105, function, tax, first, last, count, totals, tail.company, tail.unit, tail.type,
          tail.env, tail.conn);
     EXPECT_EQ(count.view(), "004");
     const std::string_view t = totals.view();
@@ -387,7 +389,7 @@ TEST_P(EfdBlockE, TheBookReadersListTheirEntries) {
     erp::testing::Field<3> book("002");
     erp::testing::Field<99 * 67> entries;
     erp::testing::Field<2> n;
-    call("PGMS\\CHK\\CHK00218.DLL", function, tax, last, book, entries, n, tail.company, tail.unit, tail.type,
+    call(routines::CHK00218, function, tax, last, book, entries, n, tail.company, tail.unit, tail.type,
          tail.env, tail.conn);
     EXPECT_EQ(n.view(), "02");
     const std::string_view e = entries.view();

@@ -17,6 +17,9 @@
 #include "pgms/STDR/texts.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
@@ -102,11 +105,11 @@ TEST_P(Txbi0001, TheDemoRecordWritesDecember2026) {
         return erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/" + std::string(name)));
     };
     const std::string rsa = demo("LVFLGRSA"), riv = demo("LVFLGRIV");
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+    ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db,
                                               work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
                   .result.view(),
               "00000");
-    erp::testing::run_batch_program("PGMS\\TXB\\TXBI0002.DLL", {"01", "MATRIZ  "}, *db, work_.path() / "LVFLGRIV",
+    erp::testing::run_batch_program(routines::TXBI0002, {"01", "MATRIZ  "}, *db, work_.path() / "LVFLGRIV",
                                     &riv, (work_.path() / "riv.txt").string());
     std::string bytes = demo("LVFLGEFD");
     ASSERT_EQ(bytes.size(), sizeof(EfdParameterRecord));
@@ -277,7 +280,7 @@ TEST_P(Txbi0001, MissingOrEmptyParametersAReadOnlyFolderAndABrokenReadAreRefused
     {
         SCOPED_TRACE("no parameter file");
         std::ofstream(work_.path() / "print.txt").close();
-        const auto r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+        const auto r = erp::testing::run_batch_program(routines::TXBI0001, {"01", "MATRIZ  "}, *db,
                                                        work_.path() / "NONE", nullptr,
                                                        (work_.path() / "print.txt").string());
         EXPECT_EQ(r.result.view(), "01442");
@@ -287,7 +290,7 @@ TEST_P(Txbi0001, MissingOrEmptyParametersAReadOnlyFolderAndABrokenReadAreRefused
         SCOPED_TRACE("an empty parameter file");
         std::ofstream(work_.path() / "print.txt").close();
         const std::string empty;
-        const auto r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, *db,
+        const auto r = erp::testing::run_batch_program(routines::TXBI0001, {"01", "MATRIZ  "}, *db,
                                                        work_.path() / "EMPTY", &empty,
                                                        (work_.path() / "print.txt").string());
         EXPECT_EQ(r.result.view(), "01442");
@@ -346,7 +349,7 @@ TEST_P(Txbi0001, TheFiscalRegisterOfCustomersAndSuppliers) {
         Text<7> t7;
         Text<1> taxpayer, b1, b2;
         Num<5> result;
-        call("PGMS\\CHK\\CHK00053.DLL", f5, type, code, a1[0], a1[1], a1[2], a1[3], a1[4], a10[0], a10[1], a7[0],
+        call(routines::CHK00053, f5, type, code, a1[0], a1[1], a1[2], a1[3], a1[4], a10[0], a10[1], a7[0],
              a7[1], a7[2], a7[3], a7[4], a7[5], a7[6], hours, n3, t110, d8, suframa, t7, taxpayer, b1, b2, result,
              db->database_type, db->env_handle, db->conn_handle);
         EXPECT_EQ(result.view(), "00000");
@@ -361,12 +364,12 @@ TEST_P(Txbi0001, CountryCodeAndDateLiteral) {
     Text<20> unused;
     Num<5> code;
     Num<5> result;
-    call("PGMS\\CHK\\CHK00111.DLL", country, name, unused, code, result, db->database_type, db->env_handle,
+    call(routines::CHK00111, country, name, unused, code, result, db->database_type, db->env_handle,
          db->conn_handle);
     EXPECT_EQ(result.view(), "00000");
     EXPECT_EQ(code.view(), "01058");
     country.set("ZZ");
-    call("PGMS\\CHK\\CHK00111.DLL", country, name, unused, code, result, db->database_type, db->env_handle,
+    call(routines::CHK00111, country, name, unused, code, result, db->database_type, db->env_handle,
          db->conn_handle);
     EXPECT_EQ(result.view(), "00003");
     EXPECT_EQ(code.view(), "00000");
@@ -375,10 +378,10 @@ TEST_P(Txbi0001, CountryCodeAndDateLiteral) {
     Text<30> literal;
     Num<8> day;
     std::memcpy(day.data(), "31122026", 8);
-    EXPECT_EQ(call("PGMS\\STDR0014.DLL", type, literal, day), 0);
+    EXPECT_EQ(call(routines::STDR0014, type, literal, day), 0);
     EXPECT_EQ(literal.trimmed(), "'2026-12-31'");
     std::memcpy(day.data(), "31022026", 8);
-    EXPECT_EQ(call("PGMS\\STDR0014.DLL", type, literal, day), 1);
+    EXPECT_EQ(call(routines::STDR0014, type, literal, day), 1);
     EXPECT_EQ(literal.trimmed(), "");
 }
 

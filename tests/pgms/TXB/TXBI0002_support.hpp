@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0002.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/decimal.hpp"
@@ -222,7 +224,7 @@ inline std::string record_of(const InventoryParameters& p) {
 class Clock {
 public:
     Clock()
-        : clock_("PGMS\\STDR0033.DLL", [](Args a) {
+        : clock_(routines::STDR0033, [](Args a) {
               text_store(a[0].bytes(), "202701051530000000");
               return 0;
           }) {}
@@ -237,7 +239,7 @@ using BookRun = erp::testing::BatchRunItems;
 // print path `print` and RESULT-CODE `code` on entry.
 inline BookRun run_book(const erp::testing::TestDatabase& db, const fs::path& param_file, const std::string* record,
                         const std::string& print, std::string_view code = "00000") {
-    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0002.DLL", {kCompany, kUnit}, db, param_file, record, print,
+    return erp::testing::run_batch_program(routines::TXBI0002, {kCompany, kUnit}, db, param_file, record, print,
                                            code);
 }
 

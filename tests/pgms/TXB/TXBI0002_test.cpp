@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "tests/outside/note_line_routine.hpp"
 #include "tests/pgms/TXB/TXBI0002_support.hpp"
 #include "tests/support/golden.hpp"
@@ -246,7 +250,7 @@ TEST_P(InventoryBookTest, ACurrencyMessageEndsTheRunAfterTheItemAtHand) {
     rows(sql);
     open();
     int calls = 0;
-    ScopedFake currency("PGMS\\CHK\\CHK00100.DLL", [&](Args args) {
+    ScopedFake currency(routines::CHK00100, [&](Args args) {
         ++calls;
         text_store(args[6].bytes(), "00740");
         return 0;
@@ -484,7 +488,7 @@ TEST_P(InventoryBookTest, TheDateIsDeletedAndCommittedBeforeTheBookIsComputedAga
     auto second = db->second();
     {
         // The movement writer runs after the delete: look from there.
-        ScopedFake insert("PGMS\\INS\\DA067N01.DLL", [&](Args) {
+        ScopedFake insert(routines::DA067N01, [&](Args) {
             old_rows = 0;
             Text<16> item;
             db::for_each_row(second, "SELECT ARICD_COD_ITEM FROM LVFARICD", {db::text(item)}, [&] {
@@ -547,7 +551,7 @@ TEST_P(InventoryBookTest, ParametersThatCannotBeUsedEndTheRunBeforeTheDelete) {
 TEST_P(InventoryBookTest, AFileErrorEndsTheRunAtOnceAndKeepsTheParameterFile) {
     open();
     std::vector<std::string> reported;
-    ScopedFake file_error("PGMS\\STDR0028.DLL", [&](Args a) {
+    ScopedFake file_error(routines::STDR0028, [&](Args a) {
         reported.push_back(std::string(a[0].str()) + " " + std::string(a[1].str()));
         return 0;
     });
@@ -635,8 +639,8 @@ TEST_P(InventoryBookTest, TheHeaderIsInsertedAndUpdatedOnceAnItemWasWritten) {
             p.item_from.set("NONE");
             p.item_to.set("NONE");
         }
-        RecordingFake insert("PGMS\\INS\\DA068N01.DLL");
-        RecordingFake update("PGMS\\UPD\\DA068C01.DLL");
+        RecordingFake insert(routines::DA068N01);
+        RecordingFake update(routines::DA068C01);
         EXPECT_EQ(run(p).result.view(), "00000");
         EXPECT_EQ(insert.calls().size(), 1u) << with_item;
         EXPECT_EQ(update.calls().size(), with_item ? 1u : 0u) << with_item;
@@ -667,7 +671,7 @@ std::string refused_items_sql() {
 TEST_P(InventoryBookTest, EachItemNotStoredIsALineOfTheReportOnPagesOf49) {
     rows(refused_items_sql());
     open();
-    ScopedFake refuse("PGMS\\INS\\DA067N01.DLL", [](Args) { return -1; });
+    ScopedFake refuse(routines::DA067N01, [](Args) { return -1; });
     const BookRun r = run(parameters());
     EXPECT_EQ(r.result.view(), "00003");
     EXPECT_FALSE(r.print.trimmed().empty());
@@ -687,7 +691,7 @@ TEST_P(InventoryBookTest, OnThePrinterTheLastPageIsEjectedAndNothingIsSentWithou
     }
     EXPECT_FALSE(fs::exists(printed));
     {
-        ScopedFake refuse("PGMS\\INS\\DA067N01.DLL", [](Args) { return -1; });
+        ScopedFake refuse(routines::DA067N01, [](Args) { return -1; });
         const std::string record = record_of(parameters());
         const BookRun r = run_book(*db, params_file(), &record, ":LP:");
         EXPECT_EQ(r.print.trimmed(), ":LP:");
@@ -710,7 +714,7 @@ TEST_P(InventoryBookTest, AnUpdateTheWriterRefusesLeavesTheRowAsItWasAndIsReport
     sql += receipt_sql(l);
     rows(sql);
     open();
-    ScopedFake refuse("PGMS\\UPD\\DA067C01.DLL", [](Args) { return -1; });
+    ScopedFake refuse(routines::DA067C01, [](Args) { return -1; });
     const BookRun r = run(parameters());
     EXPECT_EQ(r.result.view(), "00003");
     // The book is one unit: its row written before the refusal goes too.
@@ -730,7 +734,7 @@ TEST_P(InventoryBookTest, AHeaderTheDatabaseRefusesLeavesNoRowOfTheBook) {
     rows(sql);
     open();
     // The header's insert meets a database error (a table that is not there).
-    ScopedFake refused("PGMS\\INS\\DA068N01.DLL", [&](Args) {
+    ScopedFake refused(routines::DA068N01, [&](Args) {
         db::StatementRunner w(ctx());
         w.run("INSERT INTO TSTNOTABLE VALUES (1)");
         return -1;

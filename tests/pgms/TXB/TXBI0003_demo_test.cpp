@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "routines/TXB.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
 #include "tests/support/register_check.hpp"
@@ -30,7 +31,7 @@ protected:
 
 TEST_P(RegisterDemo, TheDemoRegisterPassesTheCheckAndAgreesWithItsNfeFiles) {
     const std::string params = parameters();
-    const RegisterRun r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+    const RegisterRun r = erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db,
                                                           work_.path() / "LVFLGRSA", &params,
                                                           (work_.path() / "LVFRGRSA").string());
     ASSERT_EQ(r.result.view(), "00000");

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0003.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
@@ -151,7 +153,7 @@ inline std::string parameters(std::string_view dates = " ", std::string_view fir
 class Clock {
 public:
     Clock()
-        : fake_("PGMS\\STDR0033.DLL", [](Args a) {
+        : fake_(routines::STDR0033, [](Args a) {
               text_store(a[0].bytes(), "202612131530000000");
               return 0;
           }) {}
@@ -165,7 +167,7 @@ using RegisterRun = erp::testing::BatchRunItems;
 // Runs TXBI0003 with `record` as its parameter file (none when null).
 inline RegisterRun run_register(const erp::testing::TestDatabase& db, const fs::path& param_file,
                                 const std::string* record, const std::string& print) {
-    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {kCompany, kUnit}, db, param_file, record, print);
+    return erp::testing::run_batch_program(routines::TXBI0003, {kCompany, kUnit}, db, param_file, record, print);
 }
 
 // The rows of a query, each as its columns joined by "|", trailing blanks

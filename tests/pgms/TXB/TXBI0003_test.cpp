@@ -8,6 +8,11 @@
 
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
 #include "tests/support/golden.hpp"
@@ -228,7 +233,7 @@ TEST_P(OutputRegister, RangesLimitTheRun) {
 
 TEST_P(OutputRegister, ParametersThatCannotBeUsedBookNothing) {
     invoice(Invoice{}, {Line{}});
-    RecordingFake file_errors("PGMS\\STDR0028.DLL", [](Args) { return 0; });
+    RecordingFake file_errors(routines::STDR0028, [](Args) { return 0; });
     struct Case {
         const char* why;
         std::optional<std::string> params;  // none: no file
@@ -397,7 +402,7 @@ TEST_P(OutputRegister, IpiInTheIcmsBaseAndSubstitution) {
     lkp::testing::ReaderCall c({1, 1, 5, 3, 3, 10, 4, 10, 2, 5, 66600}, true);
     c.set(1, "2").set(2, "F").set(3, "00002").set(4, "NFE").set(5, "1").set(6, "0000000100");
     c.set(8, "0000000050");
-    c.run("PGMS\\CHK\\CHK00170.DLL", *db);
+    c.run(routines::CHK00170, *db);
     EXPECT_EQ(c.result(), "00000");
     bool st_rate = false;
     for (std::size_t n = 0; n < std::stoul(c.p(10)); ++n) st_rate |= c.p(11).substr(n * 74 + 46, 4) == "0700";
@@ -421,11 +426,11 @@ TEST_P(OutputRegister, WritersRunInOrderForTheLinesPresent) {
             return 0;
         };
     };
-    ScopedFake r01("PGMS\\DEL\\DA071R01.DLL", recorder("DA071R01", 0));
-    ScopedFake n01("PGMS\\INS\\DA071N01.DLL", recorder("DA071N01", 0));
-    ScopedFake n72("PGMS\\INS\\DA072N01.DLL", recorder("DA072N01", 3));
-    ScopedFake n70("PGMS\\INS\\DA070N01.DLL", recorder("DA070N01", 4));
-    ScopedFake c01("PGMS\\UPD\\DA027C01.DLL", recorder("DA027C01", 1));
+    ScopedFake r01(routines::DA071R01, recorder("DA071R01", 0));
+    ScopedFake n01(routines::DA071N01, recorder("DA071N01", 0));
+    ScopedFake n72(routines::DA072N01, recorder("DA072N01", 3));
+    ScopedFake n70(routines::DA070N01, recorder("DA070N01", 4));
+    ScopedFake c01(routines::DA027C01, recorder("DA027C01", 1));
     ASSERT_EQ(run().result.view(), "00000");
     EXPECT_EQ(order, (std::vector<std::string>{"DA071R01", "DA071N01", "DA072N01 01", "DA072N01 02", "DA072N01 05",
                                                "DA070N01 5102", "DA070N01 6102", "DA027C01 0000000100"}));
@@ -533,7 +538,7 @@ TEST_P(OutputRegister, AWriterThatFailsRollsTheInvoiceBack) {
     invoice(second, {a, b});
     // The second item of invoice 2 fails; invoice 1 stands.
     int calls = 0;
-    ScopedFake failing("PGMS\\INS\\DA072N01.DLL", [&calls](Args) { return ++calls == 3 ? -1 : 0; });
+    ScopedFake failing(routines::DA072N01, [&calls](Args) { return ++calls == 3 ? -1 : 0; });
     const RegisterRun r = run();
     EXPECT_EQ(r.result.view(), "02146");
     EXPECT_EQ(mark("0000000001"), "S");
@@ -594,7 +599,7 @@ TEST_P(OutputRegister, ReportPagesAndThePrinter) {
 
 TEST_P(OutputRegister, AReportThatCannotBeOpenedStopsTheRun) {
     invoice(Invoice{}, {Line{}});
-    RecordingFake file_errors("PGMS\\STDR0028.DLL", [](Args) { return 0; });
+    RecordingFake file_errors(routines::STDR0028, [](Args) { return 0; });
     const std::string params = parameters();
     const RegisterRun r =
         run_register(*db, param_file(), &params, (work_.path() / "no-such-folder" / "LVFRGRSA").string());
@@ -640,7 +645,7 @@ TEST_P(OutputRegister, TheTableHoldsAtMost89999Lines) {
     // Every line reaches the item writer (counted here: its inserts are
     // tested above), every invoice is written and marked.
     std::size_t items = 0;
-    ScopedFake item_writer("PGMS\\INS\\DA072N01.DLL", [&items](Args) {
+    ScopedFake item_writer(routines::DA072N01, [&items](Args) {
         ++items;
         return 0;
     });

@@ -4,6 +4,7 @@
 // check and matches its golden.
 #include <gtest/gtest.h>
 
+#include "routines/TXB.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/TXBI0002_support.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
@@ -29,7 +30,7 @@ protected:
         EXPECT_EQ(p.flags.view(), flags);
         p.folder.set(out_.path().string() + "/");
         record.assign(reinterpret_cast<const char*>(&p), sizeof p);
-        const In86Result r = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0004.DLL", {"01", "MATRIZ  "}, *db,
+        const In86Result r = erp::testing::run_batch_program(routines::TXBI0004, {"01", "MATRIZ  "}, *db,
                                                              work_.path() / "LVFLIN86", &record,
                                                              (work_.path() / "LVFRIN86").string());
         EXPECT_EQ(r.result.view(), "00000");

@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
 
@@ -315,7 +317,7 @@ TEST_P(In86Stock, FailuresReplaceNothing) {
         for (const std::string& f : old) EXPECT_EQ(bytes(f), "antigo " + f);
     };
     {  // The converter refuses the inventory's 12.5.
-        ScopedFake refuse("PGMS\\STDR0018.DLL", [](Args a) {
+        ScopedFake refuse(routines::STDR0018, [](Args a) {
             if (a[0].str().starts_with("12.5")) return 1;
             Decimal v = Decimal::parse(a[0].str().substr(0, a[0].str().find(' ')));
             SNum<10, 8> out(v);
@@ -330,7 +332,7 @@ TEST_P(In86Stock, FailuresReplaceNothing) {
         unchanged();
     }
     {  // The converter refuses a receiving note's total: the note on the page.
-        ScopedFake refuse("PGMS\\STDR0018.DLL", [](Args a) {
+        ScopedFake refuse(routines::STDR0018, [](Args a) {
             if (a[0].str().starts_with("999.99")) return 1;
             Decimal v = Decimal::parse(a[0].str().substr(0, a[0].str().find(' ')));
             SNum<10, 8> out(v);
@@ -442,7 +444,7 @@ TEST_P(In86Stock, TheInstallmentReaderHasTwoForms) {
         char env[4], conn[4];
         std::copy_n(db->env_handle, 4, env);
         std::copy_n(db->conn_handle, 4, conn);
-        call("PGMS\\CHK\\CHK00065.DLL", note, total, count, table, company, unit, type, env, conn);
+        call(routines::CHK00065, note, total, count, table, company, unit, type, env, conn);
         return std::pair{count.str(), total.value()};
     };
     Text<620> fiscal;

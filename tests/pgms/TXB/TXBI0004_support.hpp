@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0004.hpp"
+#include "routines/TXB.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/batch_run.hpp"
@@ -150,7 +151,7 @@ using In86Result = erp::testing::BatchRunItems;
 
 inline In86Result run_in86(const erp::testing::TestDatabase& db, const fs::path& param_file, const std::string* record,
                            const std::string& print, std::string_view code = "00000") {
-    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0004.DLL", {kCompany, kUnit}, db, param_file, record,
+    return erp::testing::run_batch_program(routines::TXBI0004, {kCompany, kUnit}, db, param_file, record,
                                            print, code);
 }
 

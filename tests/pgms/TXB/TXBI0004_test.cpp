@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
 
@@ -379,7 +381,7 @@ TEST_P(In86Run, AFailureReplacesNothingAndLeavesItsPage) {
     };
 
     {  // A converter refusing a value.
-        ScopedFake refuse("PGMS\\STDR0018.DLL", [](Args a) {
+        ScopedFake refuse(routines::STDR0018, [](Args a) {
             if (a[0].str().starts_with("200")) return 1;
             std::memset(a[1].data, '0', a[1].size);
             return 0;
@@ -403,7 +405,7 @@ TEST_P(In86Run, AFailureReplacesNothingAndLeavesItsPage) {
     {  // An outside reader meets a database error and goes on: the run
        // answers 01599 and puts nothing in place.
         const db::DbContext c = ctx();
-        ScopedFake broken("PGMS\\CHK\\CHK00160.DLL", [c](Args) {
+        ScopedFake broken(routines::CHK00160, [c](Args) {
             char field[4];
             db::read_one(c, "SELECT NADA FROM TABELA_INEXISTENTE", {{{field, sizeof field}}});
             return 0;

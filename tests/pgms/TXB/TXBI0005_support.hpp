@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pgms/TXB/TXBI0005.hpp"
+#include "routines/TXB.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
@@ -26,7 +27,7 @@ inline erp::testing::BatchRunItems run_demo_register(const erp::testing::TestDat
     std::memcpy(&p, record.data(), std::min(record.size(), sizeof p));
     p.file_path.set(register_file.string());
     record.assign(p.view());
-    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0005.DLL", {"01", "MATRIZ  "}, db, work / "LVFLRENF",
+    return erp::testing::run_batch_program(routines::TXBI0005, {"01", "MATRIZ  "}, db, work / "LVFLRENF",
                                            &record, page.string());
 }
 

@@ -13,6 +13,8 @@
 #include "apps/batch_main.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
+#include "routines/STDR.hpp"
+#include "routines/TXB.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/TXBI0004_support.hpp"
 #include "tests/pgms/TXB/TXBI0005_support.hpp"
@@ -143,7 +145,7 @@ INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES ('5.1     ', 'VEND
 class Clock {
 public:
     Clock()
-        : fake_("PGMS\\STDR0033.DLL", [](Args a) {
+        : fake_(routines::STDR0033, [](Args a) {
               text_store(a[0].bytes(), "202103021430000000");
               return 0;
           }) {}
@@ -221,7 +223,7 @@ protected:
             std::ofstream(work_.path() / "LVFRRENF");
             print = (work_.path() / "LVFRRENF").string();
         }
-        return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0005.DLL", {"01", "UNID01  "}, *db,
+        return erp::testing::run_batch_program(routines::TXBI0005, {"01", "UNID01  "}, *db,
                                                work_.path() / "LVFLRENF", rec, print);
     }
     erp::testing::BatchRunItems run(std::string_view first = "01122026", std::string_view last = "31122026") {
@@ -454,7 +456,7 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
         {"no company", "01122026", "31122026", "DELETE FROM GRLAINST", "", "00199", "MENSAGEM 00199"},
     };
     {  // A value the database gives that cannot be read ends the rows: 01599.
-        ScopedFake refuse("PGMS\\STDR0018.DLL", [](Args a) {
+        ScopedFake refuse(routines::STDR0018, [](Args a) {
             if (a[0].str().starts_with("200")) return 1;
             std::memset(a[1].data, '0', a[1].size);
             return 0;

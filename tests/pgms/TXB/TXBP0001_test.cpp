@@ -16,6 +16,10 @@
 
 #include "pgms/TXB/TXBP0001.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
@@ -76,7 +80,7 @@ protected:
     };
     std::vector<Submitted> submitted;
     std::unique_ptr<ScopedFake> record_submits() {
-        return std::make_unique<ScopedFake>("PGMS\\STDR0036.DLL", [this](Args a) {
+        return std::make_unique<ScopedFake>(routines::STDR0036, [this](Args a) {
             const std::string path = files::native_path(a[2].str());
             submitted.push_back({std::string(a[0].str()), std::string(a[1].str()), path, record_at(path)});
             std::memcpy(a[3].data, "00000", 5);
@@ -255,7 +259,7 @@ TEST_P(Txbp0001, FieldChecks) {
 TEST_P(Txbp0001, PrintChoice) {
     std::vector<std::string> seen;
     bool change = false;
-    ScopedFake window{"PGMS\\GEN\\GENP0018.DLL", [&](Args a) {
+    ScopedFake window{routines::GENP0018, [&](Args a) {
                           const std::string_view area = a[0].str();
                           seen.push_back(std::string(area.substr(93, 2)) + "|" + std::string(area.substr(215, 10)) +
                                          "|" + std::string(area.substr(95, 44)));
@@ -289,7 +293,7 @@ TEST_P(Txbp0001, TheSubmitRunsTheFiscalFile) {
     erp::testing::TempFolder folder;
     const std::string path = (folder.path() / "LVFLGEFD").string();
     const std::string text = (folder.path() / "efd.txt").string();
-    RecordingFake paths{"PGMS\\STDR0037.DLL", [&](Args a) {
+    RecordingFake paths{routines::STDR0037, [&](Args a) {
                             text_store(a[1].bytes(), path);
                             return 0;
                         }};
@@ -309,7 +313,7 @@ TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
                               ("txbp0001_" + erp::testing::backend_name(GetParam()) + "_" +
                                std::to_string(::getpid()) + ".par"))
                                  .string();
-    RecordingFake paths{"PGMS\\STDR0037.DLL", [&](Args a) {
+    RecordingFake paths{routines::STDR0037, [&](Args a) {
                             text_store(a[1].bytes(), path);
                             return 0;
                         }};
@@ -328,11 +332,11 @@ TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
 // A start read that fails: its message in a box, no window, and still the
 // end steps (settings, path, launcher, locks).
 TEST_P(Txbp0001, AFailingStartReadEndsWithABox) {
-    ScopedFake company{"PGMS\\CHK\\CHK00163.DLL", [](Args a) {
+    ScopedFake company{routines::CHK00163, [](Args a) {
                            std::memcpy(a[2].data, "01599", 5);
                            return 0;
                        }};
-    RecordingFake locks{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake locks{routines::DA019R01};
     run();
     EXPECT_TRUE(fe.screens().empty());
     EXPECT_EQ(fe.message_boxes(), (std::vector<std::string>{"Falha na Leitura do Registro selecionado"}));
@@ -348,12 +352,12 @@ TEST_P(Txbp0001, AFailingStartReadEndsWithABox) {
 // ends the program at once: nothing submitted; the end step still keeps
 // the settings, tells the launcher and releases the locks.
 TEST_P(Txbp0001, AParameterFileErrorEndsTheProgram) {
-    RecordingFake paths{"PGMS\\STDR0037.DLL", [](Args a) {
+    RecordingFake paths{routines::STDR0037, [](Args a) {
                             text_store(a[1].bytes(), "/nonexistent-folder/sub/txbp0001.par");
                             return 0;
                         }};
-    RecordingFake file_errors{"PGMS\\STDR0028.DLL"};
-    RecordingFake locks{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake file_errors{routines::STDR0028};
+    RecordingFake locks{routines::DA019R01};
     auto submits = record_submits();
     generate();
     end();

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "pgms/TXB/TXBP0002.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/LKP.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/file_status.hpp"
@@ -145,7 +149,7 @@ TEST_P(Txbp0002, TheLockOfTheDate) {
     fe.step('C', "BLOQUEIO", {{kDate, "31122024"}});
     end();
     std::vector<std::string> held;
-    RecordingFake release{"PGMS\\DEL\\DA019R01.DLL", [&](Args) {
+    RecordingFake release{routines::DA019R01, [&](Args) {
                               held = locks();
                               return 0;
                           }};
@@ -153,7 +157,7 @@ TEST_P(Txbp0002, TheLockOfTheDate) {
     EXPECT_EQ(shown(1, kResult, 5), "00000");
     EXPECT_EQ(held, (std::vector<std::string>{"LVFARIHD|31122024"}));
 
-    RecordingFake lock{"PGMS\\CHK\\CHK00250.DLL", [](Args a) {
+    RecordingFake lock{routines::CHK00250, [](Args a) {
                            std::memcpy(a[6].data, "00001", 5);
                            return 0;
                        }};
@@ -236,7 +240,7 @@ TEST_P(Txbp0002, DeleteRunsInTheSaveBracket) {
     EXPECT_EQ(shown(2, kResult, 5), "00000");
 
     // A delete whose writer fails after removing rows keeps them all.
-    RecordingFake failing{"PGMS\\DEL\\DA068R01.DLL", [&](Args) {
+    RecordingFake failing{routines::DA068R01, [&](Args) {
                               db::StatementRunner w(ctx());
                               w.run("DELETE FROM LVFARIHD");
                               return 1;
@@ -263,12 +267,12 @@ TEST_P(Txbp0002, LookupsGiveAndTakeTheirKeys) {
             return 0;
         };
     };
-    ScopedFake w50{"PGMS\\LKP\\LKPW0050.DLL", window(pad("PARAFUSO", 16), 1)};
-    ScopedFake w88{"PGMS\\LKP\\LKPW0088.DLL", window(pad("8482.10", 10), 0)};
-    ScopedFake w119{"PGMS\\LKP\\LKPW0119.DLL", window("AT", 0)};
-    ScopedFake w156{"PGMS\\LKP\\LKPW0156.DLL", window("3", 0)};
-    ScopedFake w158{"PGMS\\LKP\\LKPW0158.DLL", window("06", 0)};
-    ScopedFake w128{"PGMS\\LKP\\LKPW0128.DLL", window("07", 0)};
+    ScopedFake w50{routines::LKPW0050, window(pad("PARAFUSO", 16), 1)};
+    ScopedFake w88{routines::LKPW0088, window(pad("8482.10", 10), 0)};
+    ScopedFake w119{routines::LKPW0119, window("AT", 0)};
+    ScopedFake w156{routines::LKPW0156, window("3", 0)};
+    ScopedFake w158{routines::LKPW0158, window("06", 0)};
+    ScopedFake w128{routines::LKPW0128, window("07", 0)};
     fe.step('C', "WIN-LKPW0050", {{kResult, "00115"}, {offsetof(B, item_lookup), pad("ITEM", 16)}})
         .step('C', "WIN-LKPW0088")
         .step('C', "WIN-LKPW0119")
@@ -292,7 +296,7 @@ TEST_P(Txbp0002, LookupsGiveAndTakeTheirKeys) {
 // "O": the options dialog gets the screen's two option codes and its help
 // number; the answer comes back into the second code.
 TEST_P(Txbp0002, OptionsDialogGetsTheScreensCodes) {
-    RecordingFake options{"PGMS\\STDR0034.DLL", [](Args a) {
+    RecordingFake options{routines::STDR0034, [](Args a) {
                               a[1].data[0] = 'S';
                               return 0;
                           }};
@@ -309,12 +313,12 @@ TEST_P(Txbp0002, OptionsDialogGetsTheScreensCodes) {
 // and ends the program at once: nothing is submitted and no further screen
 // is shown; the end step still writes the settings and releases the locks.
 TEST_P(Txbp0002, AFileThatCannotBeWrittenEndsTheProgram) {
-    RecordingFake paths{"PGMS\\STDR0037.DLL", [](Args a) {
+    RecordingFake paths{routines::STDR0037, [](Args a) {
                             text_store(a[1].bytes(), "/nonexistent-folder/sub/txbp0002.par");
                             return 0;
                         }};
-    RecordingFake file_errors{"PGMS\\STDR0028.DLL", [](Args) { return 0; }};
-    RecordingFake released{"PGMS\\DEL\\DA019R01.DLL"};
+    RecordingFake file_errors{routines::STDR0028, [](Args) { return 0; }};
+    RecordingFake released{routines::DA019R01};
     auto submits = record_submits();
     fe.step('P', "WIN-TXBP0002", {{kMode, "I"}});
     fe.step('C', "SOBRE");

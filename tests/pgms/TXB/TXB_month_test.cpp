@@ -26,6 +26,8 @@
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/TXBI0004.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "routines/SLS.hpp"
+#include "routines/TXB.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
@@ -183,7 +185,7 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
     const fs::path nfe = work_.path() / "nfe";
     fs::create_directories(nfe);
     const std::string lot = sls::nfe_record_rig::record_of(sls::nfe_demo_golden::demo_record("VNDLCNFE", nfe));
-    sls::nfe_run_rig::run("PGMS\\SLS\\SLSI0001.DLL", *db, work_.path() / "VNDLCNFE", &lot,
+    sls::nfe_run_rig::run(routines::SLSI0001, *db, work_.path() / "VNDLCNFE", &lot,
                      (work_.path() / "nfe-report.txt").string());
     std::map<std::string, Figures> xml;  // by invoice number, of the exits
     std::map<std::string, std::string> xml_key;
@@ -236,12 +238,12 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
     // The output register of the whole month, then the inventory book.
     std::string rsa = demo("LVFLGRSA");
     rsa[97] = '0';
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db,
+    ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db,
                                               work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
                   .result.view(),
               "00000");
     const std::string riv = demo("LVFLGRIV");
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0002.DLL", {"01", "MATRIZ  "}, *db,
+    ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0002, {"01", "MATRIZ  "}, *db,
                                               work_.path() / "LVFLGRIV", &riv, (work_.path() / "riv.txt").string())
                   .result.view(),
               "00000");
@@ -279,7 +281,7 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
     fs::create_directories(work_.path() / "in86");
     ip.folder.set((work_.path() / "in86").string() + "/");
     in86.assign(reinterpret_cast<const char*>(&ip), sizeof ip);
-    const auto in86_run = erp::testing::run_batch_program("PGMS\\TXB\\TXBI0004.DLL", {"01", "MATRIZ  "}, *db,
+    const auto in86_run = erp::testing::run_batch_program(routines::TXBI0004, {"01", "MATRIZ  "}, *db,
                                                           work_.path() / "LVFLIN86", &in86,
                                                           (work_.path() / "in86.txt").string());
     EXPECT_EQ(in86_run.result.view(), "00000") << erp::testing::file_bytes(work_.path() / "in86.txt");

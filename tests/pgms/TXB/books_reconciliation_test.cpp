@@ -18,6 +18,7 @@
 
 #include "pgms/TXB/TXBI0004.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
+#include "routines/TXB.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/TXBI0003_support.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
@@ -65,12 +66,12 @@ TEST_P(BooksReconciliation, TheDemoMonthsInvoicesAreTheSameInTheFourOutputs) {
     // S 8001 to S 8009) and the inventory book, then the fiscal file.
     const std::string rsa = register_testing::parameters("1", "01122026", "31122026");
     const std::string riv = demo_record("LVFLGRIV");
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, *db, w / "LVFLGRSA", &rsa,
+    ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db, w / "LVFLGRSA", &rsa,
                                               (w / "rsa.txt").string())
                   .result.view(),
               "00000")
         << erp::testing::file_bytes(w / "rsa.txt");
-    erp::testing::run_batch_program("PGMS\\TXB\\TXBI0002.DLL", {"01", "MATRIZ  "}, *db, w / "LVFLGRIV", &riv,
+    erp::testing::run_batch_program(routines::TXBI0002, {"01", "MATRIZ  "}, *db, w / "LVFLGRIV", &riv,
                                     (w / "riv.txt").string());
     // The demo's register holds nothing before the run: every row is of
     // this month.
@@ -97,7 +98,7 @@ TEST_P(BooksReconciliation, TheDemoMonthsInvoicesAreTheSameInTheFourOutputs) {
     ip.folder.set((out_.path() / "in86").string() + "/");
     fs::create_directory(out_.path() / "in86");
     in86.assign(reinterpret_cast<const char*>(&ip), sizeof ip);
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0004.DLL", {"01", "MATRIZ  "}, *db, w / "LVFLIN86",
+    ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0004, {"01", "MATRIZ  "}, *db, w / "LVFLIN86",
                                               &in86, (w / "in86.txt").string())
                   .result.view(),
               "00000");
@@ -112,7 +113,7 @@ TEST_P(BooksReconciliation, TheDemoMonthsInvoicesAreTheSameInTheFourOutputs) {
     std::memcpy(&rp, renf.data(), sizeof rp);
     rp.file_path.set((out_.path() / "renf.txt").string());
     renf.assign(rp.view());
-    ASSERT_EQ(erp::testing::run_batch_program("PGMS\\TXB\\TXBI0005.DLL", {"01", "MATRIZ  "}, *db, w / "LVFLRENF",
+    ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0005, {"01", "MATRIZ  "}, *db, w / "LVFLRENF",
                                               &renf, (w / "renf-print.txt").string())
                   .result.view(),
               "00000");

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "routines/TXB.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
@@ -36,7 +37,7 @@ inline erp::testing::BatchRunItems run(const EfdParameterRecord& r, erp::testing
                                        const std::filesystem::path& folder, std::string_view code = "00000") {
     const std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
     std::ofstream(folder / "print.txt").close();
-    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0001.DLL", {"01", "MATRIZ  "}, db, folder / "LVFLGEFD",
+    return erp::testing::run_batch_program(routines::TXBI0001, {"01", "MATRIZ  "}, db, folder / "LVFLGEFD",
                                            &bytes, (folder / "print.txt").string(), code);
 }
 
@@ -44,7 +45,7 @@ inline erp::testing::BatchRunItems run(const EfdParameterRecord& r, erp::testing
 // (its parameter file under schema/demo/sped); the run's RESULT-CODE.
 inline std::string book_demo_month(erp::testing::TestDatabase& db, const std::filesystem::path& folder) {
     const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
-    return erp::testing::run_batch_program("PGMS\\TXB\\TXBI0003.DLL", {"01", "MATRIZ  "}, db, folder / "LVFLGRSA",
+    return erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, db, folder / "LVFLGRSA",
                                            &rsa, (folder / "rsa.txt").string())
         .result.str();
 }

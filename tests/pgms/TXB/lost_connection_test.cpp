@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/TXBI0002_support.hpp"
@@ -75,7 +76,7 @@ TEST_P(EfdLostConnection, TheFileStopsInTheScanAndIsNotWritten) {
               "");
     EfdParameterRecord r = efd_testing::record("01122026", "31122026", "020", work_.path());
     r.block_c.set("1");
-    const DropAtKey drop(*db, "PGMS\\CHK\\CHK00183.DLL", 2, "0000008001");
+    const DropAtKey drop(*db, routines::CHK00183, 2, "0000008001");
     const erp::testing::BatchRunItems run = efd_testing::run(r, *db, work_.path());
     ASSERT_TRUE(drop.dropped()) << run.result.view();
     EXPECT_EQ(run.result.view(), "01599");
@@ -113,7 +114,7 @@ protected:
 };
 
 TEST_P(BookLostConnection, TheBookStopsAtTheItemAndNothingIsStored) {
-    const DropAtKey drop(*db, "PGMS\\CHK\\CHK00217.DLL", 1, "B-2", 17, "00100");
+    const DropAtKey drop(*db, routines::CHK00217, 1, "B-2", 17, "00100");
     const std::string record = testing::record_of(testing::parameters());
     const testing::BookRun r =
         testing::run_book(*db, dir_.path() / "LVFLGRIV", &record, (dir_.path() / "LVFRGRIV.txt").string());
@@ -148,7 +149,7 @@ protected:
 };
 
 TEST_P(In86LostConnection, TheSetStopsAtTheInvoiceAndNoFileIsLeft) {
-    const DropAtKey drop(*db, "PGMS\\CHK\\CHK00160.DLL", 2, "0000000102");
+    const DropAtKey drop(*db, routines::CHK00160, 2, "0000000102");
     const std::string record = in86_testing::parameters("35", out_.path().string() + "/");
     const in86_testing::In86Result r = in86_testing::run_in86(*db, work_.path() / "LVFLIN86", &record, print());
     ASSERT_TRUE(drop.dropped());

@@ -8,6 +8,7 @@
 
 #include "pgms/MTL/nfe_reader.hpp"
 #include "pgms/ZEL/cfdi_reader.hpp"
+#include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/MTL/import_support.hpp"
 #include "tests/pgms/ZEL/cfdi_fixtures.hpp"
@@ -151,7 +152,7 @@ TEST_P(CfdiImport, ARunTakesAHundredFilesAndLeavesTheRestForTheNext) {
 
 TEST_P(CfdiImport, AFileImportedByEitherImporterIsRefusedByTheOtherWith01642) {
     // The NF-e importer needs the company of the sample: the issuer.
-    ScopedFake company("PGMS\\CHK\\CHK00144.DLL", [](Args a) {
+    ScopedFake company(routines::CHK00144, [](Args a) {
         std::memcpy(a[4].data, "075277525000178", 15);
         std::memcpy(a[10].data, "00000", 5);
         return 0;

@@ -9,6 +9,10 @@
 #include <string>
 
 #include "pgms/STDR/STDR0038.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -50,27 +54,27 @@ protected:
     std::string session_refusal, rights_refusal;  // result codes the fakes give
     std::map<std::string, std::string> replaced;  // program check: id -> successor
 
-    RecordingFake session_{"PGMS\\CHK\\CHK00227.DLL", [](Args a) {
+    RecordingFake session_{routines::CHK00227, [](Args a) {
                                put(a[4], "SECOND");
                                put(a[5], "USER1");
                                put(a[7], "SYBASEANY");
                                return 0;
                            }};
-    RecordingFake session_check_{"PGMS\\CHK\\CHK00004.DLL", [this](Args a) {
+    RecordingFake session_check_{routines::CHK00004, [this](Args a) {
                                      if (!session_refusal.empty()) put(a[3], session_refusal);
                                      return 0;
                                  }};
-    RecordingFake program_check_{"PGMS\\CHK\\CHK00140.DLL", [this](Args a) {
+    RecordingFake program_check_{routines::CHK00140, [this](Args a) {
                                      auto it = replaced.find(std::string(a[1].str()));
                                      if (it != replaced.end()) put(a[1], it->second);
                                      return 0;
                                  }};
-    RecordingFake rights_{"PGMS\\CHK\\CHK00020.DLL", [this](Args a) {
+    RecordingFake rights_{routines::CHK00020, [this](Args a) {
                               if (!rights_refusal.empty()) put(a[3], rights_refusal);
                               return 0;
                           }};
-    RecordingFake row_remover_{"PGMS\\DEL\\DA008R01.DLL"};
-    RecordingFake disconnect_{"PGMS\\STDR0021.DLL"};
+    RecordingFake row_remover_{routines::DA008R01};
+    RecordingFake disconnect_{routines::STDR0021};
     screen::ScriptedFrontEnd screen_;
     screen::ScopedFrontEnd installed_{screen_};
 };
@@ -79,7 +83,7 @@ TEST_F(LauncherTest, StartsOnceAndRefusesASecondCopyUntilItEnds) {
     Launch first("I", "MTLP0006");
     first.run();
     EXPECT_EQ(first.result.view(), "00000");
-    EXPECT_EQ(first.path.view(), "PGMS\\MTL\\MTLP0006.DLL" + std::string(19, ' '));
+    EXPECT_EQ(first.path.view(), routines::MTLP0006 + std::string(19, ' '));
     EXPECT_TRUE(screen_.message_boxes().empty());
 
     Launch second("I", "MTLP0006");
@@ -99,8 +103,8 @@ TEST_F(LauncherTest, StartsOnceAndRefusesASecondCopyUntilItEnds) {
 
 TEST_F(LauncherTest, ChecksRunInOrderAndOperationSSkipsTheRightsCheck) {
     Launch("I", "MTLP0006").run();
-    EXPECT_EQ(calls(), (std::vector<std::string>{"PGMS\\CHK\\CHK00227.DLL", "PGMS\\CHK\\CHK00004.DLL",
-                                                 "PGMS\\CHK\\CHK00140.DLL", "PGMS\\CHK\\CHK00020.DLL"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{routines::CHK00227, routines::CHK00004,
+                                                 routines::CHK00140, routines::CHK00020}));
     // The session check gets the session's second connection field and user.
     EXPECT_EQ(session_check_.calls()[0].args[1].substr(0, 6), "SECOND");
     EXPECT_EQ(session_check_.calls()[0].args[2].substr(0, 5), "USER1");
@@ -174,7 +178,7 @@ TEST_F(LauncherTest, FullTableStillStartsButNoLongerProtects) {
     Launch hundredth("I", "MTLP0006");
     hundredth.run();
     EXPECT_EQ(hundredth.result.view(), "00000");
-    EXPECT_EQ(hundredth.path.trimmed(), "PGMS\\MTL\\MTLP0006.DLL");
+    EXPECT_EQ(hundredth.path.trimmed(), routines::MTLP0006);
     EXPECT_EQ(Launch("I", "MTLP0006").run().result.view(), "00000");  // not recorded
     EXPECT_EQ(Launch("I", "SLSP0050").run().result.view(), "00356");
 

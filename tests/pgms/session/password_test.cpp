@@ -5,6 +5,8 @@
 
 #include "outside/session_store.hpp"
 #include "pgms/shared/password.hpp"
+#include "routines/CHK.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -83,7 +85,7 @@ TEST(SessionPassword, ServerLoginRoutineKeepsItsArgumentsAndTheSessionTakesNoBla
     Text<15> user("USER1"), session_user("USER1"), type("SQLSERVER");
     Text<8> fresh("NOVA12"), old("SEGREDO1");
     Bin4 env, conn;
-    EXPECT_EQ(call("PGMS\\UPD\\DA024C03.DLL", user, fresh, old, session_user, type, env, conn), 0);
+    EXPECT_EQ(call(routines::DA024C03, user, fresh, old, session_user, type, env, conn), 0);
     EXPECT_EQ(fresh.view(), "NOVA12  ");
     EXPECT_EQ(old.view(), "SEGREDO1");
 
@@ -96,7 +98,7 @@ TEST(SessionPassword, ServerLoginRoutineKeepsItsArgumentsAndTheSessionTakesNoBla
         Text<100> details;
         Text<8> pw(password);
         Text<4> extra;
-        return call("PGMS\\CHK\\CHK00227.DLL", op, flag, code, details, second, session_user, pw, type, extra,
+        return call(routines::CHK00227, op, flag, code, details, second, session_user, pw, type, extra,
                     env, conn);
     };
     EXPECT_EQ(session_data("NOVA12"), 0);

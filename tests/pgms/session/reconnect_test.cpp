@@ -22,6 +22,8 @@
 
 #include "outside/routine.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/odbc.hpp"
@@ -169,14 +171,14 @@ protected:
         Text<15> user("ANA"), type("SYBASEANY");
         Text<2> company("01");
         Text<8> unit("UNID01");
-        call("PGMS\\INS\\DA008N01.DLL", user, company, unit, type, env_, conn_);
+        call(routines::DA008N01, user, company, unit, type, env_, conn_);
         ASSERT_EQ(rows_of_session(), 1);
     }
     void TearDown() override {
         on_event = nullptr;
         db::set_restore_policy({});
         cancel("PGMS\\TST\\TSTP0151.DLL");
-        if (db::find_handle(main_.conn, db::HandleKind::Conn)) call("PGMS\\STDR0021.DLL", env_, conn_);
+        if (db::find_handle(main_.conn, db::HandleKind::Conn)) call(routines::STDR0021, env_, conn_);
     }
 
     void run() {

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "pgms/common/writer.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
@@ -50,7 +55,7 @@ struct UserRead {
         conn.set(static_cast<std::int32_t>(db.conn()));
     }
     UserRead& run() {
-        call("PGMS\\CHK\\CHK00081.DLL", op, user, name, short_name, password, renewal, selector, priority,
+        call(routines::CHK00081, op, user, name, short_name, password, renewal, selector, priority,
              programs[0], programs[1], programs[2], programs[3], programs[4], result, type, env, conn);
         return *this;
     }
@@ -78,16 +83,16 @@ protected:
         Text<2> company("01");
         Text<8> unit("UN1");
         UserRead tail(*db, "1", user);
-        return call("PGMS\\UPD\\DA024C01.DLL", f, u, sel, now, old, session_user, company, unit, tail.type,
+        return call(routines::DA024C01, f, u, sel, now, old, session_user, company, unit, tail.type,
                     tail.env, tail.conn);
     }
 
-    RecordingFake db_errors{"PGMS\\STDR0015.DLL", [](Args) { return -1; }};
-    RecordingFake server_date{"PGMS\\STDR0033.DLL", [](Args a) {
+    RecordingFake db_errors{routines::STDR0015, [](Args) { return -1; }};
+    RecordingFake server_date{routines::STDR0033, [](Args a) {
                                   text_store(a[0].bytes(), "20240305101112");
                                   return 0;
                               }};
-    RecordingFake server_password{"PGMS\\UPD\\DA024C03.DLL"};
+    RecordingFake server_password{routines::DA024C03};
 };
 
 TEST_P(UserRegister, ReaderFindsActiveInactiveAndUnknownUsers) {
@@ -173,7 +178,7 @@ TEST_P(UserRegister, PasswordChangeCallsTheServerLoginRoutineOnlyWhenDue) {
 TEST_P(UserRegister, PasswordChangeStoresNothingWhenItCannot) {
     EXPECT_NE(change_password("USER1", ""), 0) << "blank password";
     {
-        RecordingFake no_date{"PGMS\\STDR0033.DLL"};  // leaves the date blank
+        RecordingFake no_date{routines::STDR0033};  // leaves the date blank
         EXPECT_NE(change_password("USER1", "NEWPASS1"), 0);
     }
     UserRead r = read("1", "USER1");
@@ -200,7 +205,7 @@ TEST_P(UserRegister, InsertWritesEveryColumnWithNoPasswordYet) {
     UserRead tail(*db, "1", "");
     std::string statement;
     pgms::statement_observer() = [&](std::string_view s) { statement = s; };
-    const int rc = call("PGMS\\INS\\DA024N01.DLL", id, name, abbrev, priority, selector, dept, group, marks, p1,
+    const int rc = call(routines::DA024N01, id, name, abbrev, priority, selector, dept, group, marks, p1,
                         p2, p3, p4, p5, mail, c1, c2, c3, c4, active, tail.type, tail.env, tail.conn);
     pgms::statement_observer() = nullptr;
     EXPECT_EQ(rc, 0);
@@ -233,7 +238,7 @@ TEST_P(UserRegister, InsertWritesEveryColumnWithNoPasswordYet) {
     // A priority that is not a digit is refused before any SQL is built.
     id.set("BADPRIO");
     priority.b[0] = ' ';
-    EXPECT_NE(call("PGMS\\INS\\DA024N01.DLL", id, name, abbrev, priority, selector, dept, group, marks, p1, p2,
+    EXPECT_NE(call(routines::DA024N01, id, name, abbrev, priority, selector, dept, group, marks, p1, p2,
                    p3, p4, p5, mail, c1, c2, c3, c4, active, tail.type, tail.env, tail.conn),
               0);
     EXPECT_EQ(read("1", "BADPRIO").run().result.view(), "00067");
@@ -253,17 +258,17 @@ struct Check {
     Check(const testing::TestDatabase& db, std::string_view o) : op(o), tail(db, "1", "") {}
     std::string rights(std::string_view prog, std::string_view u) {
         program.set(prog), user.set(u), result.set(Decimal(0));
-        call("PGMS\\CHK\\CHK00020.DLL", op, program, user, result, company, unit, tail.type, tail.env, tail.conn);
+        call(routines::CHK00020, op, program, user, result, company, unit, tail.type, tail.env, tail.conn);
         return result.str();
     }
     std::string session(std::string_view u) {
         user.set(u), result.set(Decimal(0));
-        call("PGMS\\CHK\\CHK00004.DLL", op, field2, user, result, company, unit, tail.type, tail.env, tail.conn);
+        call(routines::CHK00004, op, field2, user, result, company, unit, tail.type, tail.env, tail.conn);
         return result.str();
     }
     std::string replace(std::string_view prog) {
         program.set(prog), result.set(Decimal(0));
-        call("PGMS\\CHK\\CHK00140.DLL", op, program, result, company, unit, tail.type, tail.env, tail.conn);
+        call(routines::CHK00140, op, program, result, company, unit, tail.type, tail.env, tail.conn);
         return program.str();
     }
 };
@@ -300,12 +305,12 @@ TEST_P(SessionChecks, SessionIsOpenWhileItsConnectionRowExists) {
 
     Check c(*db, "1");
     c.user.set("USER1");
-    call("PGMS\\INS\\DA008N01.DLL", c.user, c.company, c.unit, c.tail.type, c.tail.env, c.tail.conn);
+    call(routines::DA008N01, c.user, c.company, c.unit, c.tail.type, c.tail.env, c.tail.conn);
     EXPECT_EQ(Check(*db, "2").session("USER1"), "00000");
     EXPECT_EQ(Check(*db, "1").session("USER1"), "00000") << "this connection's own row does not count";
 
     Text<1> op("1");
-    call("PGMS\\DEL\\DA008R01.DLL", op, c.user, c.tail.type, c.tail.env, c.tail.conn);
+    call(routines::DA008R01, op, c.user, c.tail.type, c.tail.env, c.tail.conn);
     EXPECT_EQ(Check(*db, "2").session("USER1"), "01406") << "dropped by the administrator";
 }
 

@@ -10,6 +10,8 @@
 #include "outside/session_store.hpp"
 #include "pgms/GEN/GENP0003.hpp"
 #include "pgms/STDR/STDR0038.hpp"
+#include "routines/GEN.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
@@ -78,7 +80,7 @@ protected:
 
     std::string extra_sql;
     std::string login_mode;
-    ScopedFake login_{"PGMS\\GEN\\GENP0004.DLL", [this](Args a) {
+    ScopedFake login_{routines::GENP0004, [this](Args a) {
                           auto& rec = field_at<SessionRecord>(a[0].bytes());
                           login_mode = std::string(rec.login_reply().login_mode.view());
                           rec.company.set("01");
@@ -91,7 +93,7 @@ protected:
                           finish_stand_in_login(rec, a, *db);
                           return 0;
                       }};
-    RecordingFake disconnect_{"PGMS\\STDR0021.DLL"};
+    RecordingFake disconnect_{routines::STDR0021};
 };
 
 TEST_P(AdminTest, ListsDropsFlagsAndEndsCleanly) {
@@ -126,7 +128,7 @@ TEST_P(AdminTest, ListsDropsFlagsAndEndsCleanly) {
 }
 
 TEST_P(AdminTest, PasswordChangeForTheChosenUser) {
-    RecordingFake change("PGMS\\GEN\\GENP0001.DLL");
+    RecordingFake change(routines::GENP0001);
     screen::ScriptedFrontEnd fe;
     fe.step('C', "WIN-GENP0001", {{offsetof(AdminScreen, chosen_user), pad("USER2", 15)},
                                   {offsetof(AdminScreen, chosen_name), pad("Nome Dois", 80)},

@@ -12,6 +12,8 @@
 
 #include "pgms/STDR/STDR0038.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"
@@ -26,14 +28,14 @@ inline void finish_stand_in_login(SessionRecord& rec, Args a, testing::TestDatab
     if (!(rec.login_reply().login_mode == "1")) {
         Text<1> check("1");
         Text<15> session_field;
-        call("PGMS\\CHK\\CHK00004.DLL", check, session_field, rec.user_id, rc, rec.company, rec.unit,
+        call(routines::CHK00004, check, session_field, rec.user_id, rc, rec.company, rec.unit,
              rec.database_type, a[1], a[2]);
     }
     if (rc.view() == "00000") {
         if (between) between();
-        call("PGMS\\INS\\DA008N01.DLL", rec.user_id, rec.company, rec.unit, rec.database_type, a[1], a[2]);
+        call(routines::DA008N01, rec.user_id, rec.company, rec.unit, rec.database_type, a[1], a[2]);
         Text<1> op("I");
-        call("PGMS\\CHK\\CHK00147.DLL", op, rec, rec.login_reply().user_selector, rc, a[1], a[2]);
+        call(routines::CHK00147, op, rec, rec.login_reply().user_selector, rc, a[1], a[2]);
     } else {
         rec.user_id.clear();
     }

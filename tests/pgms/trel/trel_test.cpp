@@ -16,6 +16,14 @@
 #include "pgms/GEN/TREL.hpp"
 #include "pgms/GEN/trel_common.hpp"
 #include "pgms/STDR/STDR0038.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/GEN.hpp"
+#include "routines/INS.hpp"
+#include "routines/LKP.hpp"
+#include "routines/MTL.hpp"
+#include "routines/PUR.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
@@ -95,7 +103,7 @@ protected:
         Text<10> key;
         Text<2> variant("01");
         Num<5> rc;
-        call("PGMS\\CHK\\CHK00187.DLL", op, plain, hash, key, key, variant, rc, db->database_type, db->env_handle,
+        call(routines::CHK00187, op, plain, hash, key, key, variant, rc, db->database_type, db->env_handle,
              db->conn_handle);
         db::SqlBuilder sql;
         sql << "UPDATE GRLAMENU SET AMENU_SENHA = ";
@@ -114,7 +122,7 @@ protected:
 
     // The login: hands over the session on the test database, records the
     // connection row and the session, and ends with the launcher's "E".
-    ScopedFake login_{"PGMS\\GEN\\GENP0004.DLL", [this](Args a) {
+    ScopedFake login_{routines::GENP0004, [this](Args a) {
                           ++logins;
                           order.push_back("login");
                           auto& rec = field_at<SessionRecord>(a[0].bytes());
@@ -132,32 +140,32 @@ protected:
                           return 0;
                       }};
     // The connection stays open for the test's own checks.
-    ScopedFake disconnect_{"PGMS\\STDR0021.DLL", [this](Args) {
+    ScopedFake disconnect_{routines::STDR0021, [this](Args) {
                                order.push_back("STDR0021");
                                return 0;
                            }};
-    RecordingFake receiving_{"PGMS\\MTL\\MTLP0006.DLL"};
+    RecordingFake receiving_{routines::MTLP0006};
     RecordingFake restricted_{"PGMS\\MTL\\MTLP0007.DLL", unregistered_path};
     RecordingFake protected_{"PGMS\\QAS\\QASP0003.DLL", unregistered_path};
     RecordingFake successor_{"PGMS\\SLS\\SLSP0042.DLL", unregistered_path};
-    RecordingFake orders_{"PGMS\\PUR\\PURP0001.DLL"};
+    RecordingFake orders_{routines::PURP0001};
 };
 
 // Logging fakes for the session-end routines, in call order.
 struct EndLog {
     explicit EndLog(std::vector<std::string>& order)
-        : settings("PGMS\\CHK\\CHK00056.DLL",
+        : settings(routines::CHK00056,
                    [&order](Args a) {
                        if (a[0].data[0] != ' ') order.push_back("CHK00056 " + std::string(a[0].str()));
                        put(a[4], "00003");  // no settings yet
                        return 0;
                    }),
-          locks("PGMS\\DEL\\DA019R01.DLL",
+          locks(routines::DA019R01,
                 [&order](Args a) {
                     order.push_back("DA019R01 " + std::string(a[0].str()));
                     return 0;
                 }),
-          rows("PGMS\\DEL\\DA008R01.DLL", [&order](Args a) {
+          rows(routines::DA008R01, [&order](Args a) {
               order.push_back("DA008R01 " + std::string(a[0].str()));
               return 0;
           }) {}
@@ -292,7 +300,7 @@ TEST_P(TrelTest, AreaRuleSubmenusAndTheLauncher) {
 }
 
 TEST_P(TrelTest, OutsideCommandGetsItsLineAndRefusesUnsafeNames) {
-    RecordingFake runner("PGMS\\STDR0044.DLL");
+    RecordingFake runner(routines::STDR0044);
     screen::ScriptedFrontEnd fe;
     fe.step('C', "EXTERNO", {row(5)});
     fe.step('C', "EXTERNO", {row(2)});  // the row's target as it stands, whatever its kind
@@ -319,18 +327,18 @@ TEST_P(TrelTest, FixedStartsGetTheirRecordsAndTheBatchOptionComesBackReversed) {
     for (const char* id : {"GENP0018", "GENP0015", "GENP0016", "LKPW0151"})
         ASSERT_EQ(db->exec("INSERT INTO GRLADIRE VALUES ('USER1          ', '" + std::string(id) + "');"), "");
     std::string saved_option;
-    ScopedFake settings("PGMS\\CHK\\CHK00056.DLL", [&](Args a) {
+    ScopedFake settings(routines::CHK00056, [&](Args a) {
         if (a[0].data[0] == ' ') put(a[4], "00003");  // no settings yet
         else saved_option = std::string(a[3].str().substr(0, 2));
         return 0;
     });
     // The batch-report window hands back the option "34" (reversed: "43").
-    RecordingFake batch_reports("PGMS\\GEN\\GENP0018.DLL", [](Args a) {
+    RecordingFake batch_reports(routines::GENP0018, [](Args a) {
         std::memcpy(a[0].data + 186, "43", 2);
         return 0;
     });
-    RecordingFake fixed("PGMS\\GEN\\GENP0015.DLL"), lookup("PGMS\\LKP\\LKPW0151.DLL"),
-        help("PGMS\\GEN\\GENP0016.DLL"), password_change("PGMS\\GEN\\GENP0001.DLL");
+    RecordingFake fixed(routines::GENP0015), lookup(routines::LKPW0151),
+        help(routines::GENP0016), password_change(routines::GENP0001);
     screen::ScriptedFrontEnd fe;
     fe.step('I', "");
     fe.step('I', "");  // still running (the fake never ends): refused, the option stays
@@ -403,7 +411,7 @@ TEST(CommandRunner, RunsTheProgramWithoutAShell) {
     Text<255> line("/usr/bin/touch " + file);
     Text<15> user("USER1"), type("SYBASEANY");
     Bin4 env, conn;
-    EXPECT_EQ(call("PGMS\\STDR0044.DLL", op, event, line, user, type, env, conn), 0);
+    EXPECT_EQ(call(routines::STDR0044, op, event, line, user, type, env, conn), 0);
     std::ifstream made(file);
     EXPECT_TRUE(made.good());  // one literal file name: no shell read ";" or "$("
     std::remove(file.c_str());
@@ -411,7 +419,7 @@ TEST(CommandRunner, RunsTheProgramWithoutAShell) {
 
 TEST_P(TrelTest, BatchRunGoesThroughTheLauncher) {
     std::vector<std::string> kinds, files;
-    ScopedFake run_now("PGMS\\STDR0007.DLL", [&](Args a) {
+    ScopedFake run_now(routines::STDR0007, [&](Args a) {
         kinds.push_back(std::string(a[1].str()));
         EXPECT_EQ(a[3].str(), "SLSR0001");
         std::ifstream in(std::string(Text<256>(a[2].str()).trimmed()));
@@ -447,9 +455,9 @@ TEST_P(TrelTest, BatchRunGoesThroughTheLauncher) {
 
 TEST_P(TrelTest, FileErrorIsReportedAndTheMenuGoesOn) {
     EndLog log(order);
-    RecordingFake run_now("PGMS\\STDR0007.DLL");
-    RecordingFake file_error("PGMS\\STDR0028.DLL");
-    ScopedFake temp_name("PGMS\\STDR0039.DLL", [](Args a) {
+    RecordingFake run_now(routines::STDR0007);
+    RecordingFake file_error(routines::STDR0028);
+    ScopedFake temp_name(routines::STDR0039, [](Args a) {
         put(a[3], "/nonexistent-folder/run-parameters");
         return 0;
     });
@@ -512,9 +520,9 @@ TEST_P(TrelTest, SecondOfTwoLoginsAtOnceGetsNoMenu) {
         Text<1> op("1");
         Text<15> field;
         Num<5> rc;
-        call("PGMS\\CHK\\CHK00004.DLL", op, field, other_user, rc, company, unit, db->database_type, env, conn);
+        call(routines::CHK00004, op, field, other_user, rc, company, unit, db->database_type, env, conn);
         ASSERT_EQ(rc.view(), "00000");
-        call("PGMS\\INS\\DA008N01.DLL", other_user, company, unit, db->database_type, env, conn);
+        call(routines::DA008N01, other_user, company, unit, db->database_type, env, conn);
     };
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd installed(fe);

@@ -3,6 +3,9 @@
 // the first failure is returned and the save around them commits nothing.
 #include <set>
 
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/handles.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
@@ -20,28 +23,28 @@ struct Cascade {
 
 const std::vector<Cascade>& cascades() {
     static const std::vector<Cascade> all = {
-        {"DA048R01", "PGMS\\DEL\\DA048R01.DLL", {"1", "0000000042", "F", "98765", field("NF-1", 10)}, "ADMANRMC",
-         {"PGMS\\UPD\\DA027C06.DLL", "PGMS\\DEL\\DA047R01.DLL", "PGMS\\DEL\\DA044R01.DLL", "PGMS\\DEL\\DA050R01.DLL",
-          "PGMS\\DEL\\DA039R01.DLL", "PGMS\\DEL\\DA045R01.DLL", "PGMS\\DEL\\DA052R01.DLL", "PGMS\\DEL\\DA052R01.DLL",
-          "PGMS\\DEL\\DA074R01.DLL", "PGMS\\DEL\\DA035R01.DLL", "PGMS\\DEL\\DA065R01.DLL"},
+        {"DA048R01", routines::DA048R01, {"1", "0000000042", "F", "98765", field("NF-1", 10)}, "ADMANRMC",
+         {routines::DA027C06, routines::DA047R01, routines::DA044R01, routines::DA050R01,
+          routines::DA039R01, routines::DA045R01, routines::DA052R01, routines::DA052R01,
+          routines::DA074R01, routines::DA035R01, routines::DA065R01},
          "INSERT INTO ADMANRMC (ANRMC_EMPRESA,ANRMC_UNIDADE,ANRMC_NUM_NRM) VALUES ('01','AB      ','0000000042');"},
-        {"DA057R01", "PGMS\\DEL\\DA057R01.DLL",
+        {"DA057R01", routines::DA057R01,
          {"3", "I", "0000000123", "01", "02", "04", "31012024", "T2", "K", "00077", field("", 8), field("", 10),
           field("", 15), "00000000000", "15022024", "000000000000", "000000000000000", field("", 5), field("", 5)},
          "SUPAOCPC",
-         {"PGMS\\CHK\\CHK00119.DLL", "PGMS\\DEL\\DA012R01.DLL", "PGMS\\DEL\\DA054R01.DLL", "PGMS\\UPD\\DA056C02.DLL",
-          "PGMS\\DEL\\DA006R01.DLL", "PGMS\\CHK\\CHK00169.DLL"},
+         {routines::CHK00119, routines::DA012R01, routines::DA054R01, routines::DA056C02,
+          routines::DA006R01, routines::CHK00169},
          "INSERT INTO SUPAOCPC (AOCPC_EMPRESA,AOCPC_UNIDADE,AOCPC_TIPO_OC,AOCPC_OC,AOCPC_LINHA_OC,AOCPC_PARCELA) VALUES ('01','AB      ','I','0000000123','01','02');"},
-        {"DA052R01 mode 1", "PGMS\\DEL\\DA052R01.DLL", {"1", "0000000042", "N", "0000000042"}, "ADMANRRF",
-         {"PGMS\\DEL\\DA051R01.DLL"},
+        {"DA052R01 mode 1", routines::DA052R01, {"1", "0000000042", "N", "0000000042"}, "ADMANRRF",
+         {routines::DA051R01},
          "INSERT INTO ADMANRRF VALUES ('01','AB      ','0000000042','E','0000000777','20240101');"},
-        {"DA001R01", "PGMS\\DEL\\DA001R01.DLL",
-         {"2", "0000000005", "A", "010", "01", field("", 16), "00000000000"}, "ADMAALOC", {"PGMS\\DEL\\DA059R01.DLL"},
+        {"DA001R01", routines::DA001R01,
+         {"2", "0000000005", "A", "010", "01", field("", 16), "00000000000"}, "ADMAALOC", {routines::DA059R01},
          "INSERT INTO ADMAALOC (AALOC_EMPRESA,AALOC_UNIDADE,AALOC_NUM_OP,AALOC_LISTA,AALOC_LINHA,AALOC_COMPL,AALOC_ORIGEM) VALUES ('01','AB      ','0000000005','A','010','01','P');"},
-        {"DA068R01", "PGMS\\DEL\\DA068R01.DLL",
+        {"DA068R01", routines::DA068R01,
          {"1", "0", field("", 16), field("", 16), "0", field("", 10), field("", 10), "0", " ", " ", "0", "  ", "  ",
           "0", "00", "00", "31122023"},
-         "LVFARIHD", {"PGMS\\DEL\\DA067R01.DLL", "PGMS\\DEL\\DA069R01.DLL"},
+         "LVFARIHD", {routines::DA067R01, routines::DA069R01},
          "INSERT INTO LVFARIHD (ARIHD_EMPRESA,ARIHD_UNIDADE,ARIHD_DATA_INV) VALUES ('01','AB      ','20231231');"},
     };
     return all;

@@ -1,6 +1,10 @@
 // The writer frame as every writer sees it: values that must stay data, a
 // digits field that does not hold digits, a statement the database refuses,
 // a further writer that fails, and modes that a writer does not know.
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/handles.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
@@ -15,7 +19,7 @@ std::vector<std::string> addition(std::string number, std::string drawback) {
 
 TEST_P(FrameTest, AQuoteInATextStaysData) {
     auto a = addition("0000012345", "D'AVILA' OR '1'='1");
-    EXPECT_EQ(call("PGMS\\INS\\DA025N01.DLL", a), 0);
+    EXPECT_EQ(call(routines::DA025N01, a), 0);
     ASSERT_EQ(statements.size(), 1u);
     EXPECT_NE(statements[0].find(", 'D''AVILA'' OR ''1''=''1  ', "), std::string::npos) << statements[0];
     EXPECT_EQ(one("SELECT ANFAI_DRAWBACK FROM VNDANFAI"), "D'AVILA' OR '1'='1");
@@ -26,7 +30,7 @@ TEST_P(FrameTest, ADigitsFieldWithoutDigitsIsRefusedBeforeAnySql) {
         SCOPED_TRACE(number);
         statements.clear();
         auto a = addition(number, "DRAW");
-        EXPECT_EQ(call("PGMS\\INS\\DA025N01.DLL", a), kRefused);
+        EXPECT_EQ(call(routines::DA025N01, a), kRefused);
         EXPECT_TRUE(statements.empty());
         EXPECT_TRUE(db::has_failed(db->conn()));  // the caller's save rolls back
         db::clear_failed(db->conn());
@@ -44,7 +48,7 @@ TEST_P(FrameTest, AFailedStatementIsReportedTheRestRunsAndTheCallerSeesIt) {
          "'G1','001','00001');\n");
     const std::size_t statements_before = db::live_handles(db::HandleKind::Stmt);
     std::vector<std::string> f{"1", "S", "0000012345", "01", field("", 15)};
-    EXPECT_EQ(call("PGMS\\DEL\\DA030R01.DLL", f), kReported);
+    EXPECT_EQ(call(routines::DA030R01, f), kReported);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(statements.size(), 2u);  // the declarations, then the additions
     EXPECT_EQ(count("VNDANFAI"), 0);
@@ -54,10 +58,10 @@ TEST_P(FrameTest, AFailedStatementIsReportedTheRestRunsAndTheCallerSeesIt) {
 // An error routine that answers 0 does not make the failed statement look
 // like a success.
 TEST_P(FrameTest, AFailureStaysAFailureWhenTheReporterAnswersZero) {
-    ScopedFake quiet("PGMS\\STDR0015.DLL", [](Args) { return 0; });
+    ScopedFake quiet(routines::STDR0015, [](Args) { return 0; });
     exec("DROP TABLE VNDANFAI;");
     auto a = addition("0000012345", "DRAW");
-    EXPECT_EQ(call("PGMS\\INS\\DA025N01.DLL", a), kRefused);
+    EXPECT_EQ(call(routines::DA025N01, a), kRefused);
     EXPECT_TRUE(db::has_failed(db->conn()));
 }
 
@@ -68,8 +72,8 @@ TEST_P(FrameTest, ASaveWithAFailingWriterCommitsNothing) {
         std::vector<std::string> good = addition("0000012345", "FIRST");
         std::vector<std::string> bad = addition("0000012345", "SECOND");
         bad[5] = "0000X";
-        const int first = call("PGMS\\INS\\DA025N01.DLL", good);
-        const int second = call("PGMS\\INS\\DA025N01.DLL", bad);
+        const int first = call(routines::DA025N01, good);
+        const int second = call(routines::DA025N01, bad);
         return first != 0 ? first : second;
     });
     EXPECT_FALSE(committed);
@@ -77,28 +81,28 @@ TEST_P(FrameTest, ASaveWithAFailingWriterCommitsNothing) {
 }
 
 TEST_P(FrameTest, AFailingFurtherWriterIsTheWritersResult) {
-    record({"PGMS\\DEL\\DA025R01.DLL"}, [](Args) { return 5; });
+    record({routines::DA025R01}, [](Args) { return 5; });
     std::vector<std::string> f{"2", "S", "0000012345", "01", field("", 15)};
-    EXPECT_EQ(call("PGMS\\DEL\\DA030R01.DLL", f), 5);
+    EXPECT_EQ(call(routines::DA030R01, f), 5);
     EXPECT_EQ(called(), std::vector<std::string>{"DA025R01"});
 }
 
 // A mode the writer does not know: no statement, no call, nothing changed.
 // (DA030R01's call of the real DA025R01 would show as a statement.)
 TEST_P(FrameTest, AnUnknownModeDoesNothing) {
-    record({"PGMS\\UPD\\DA027C02.DLL", "PGMS\\UPD\\DA027C08.DLL", "PGMS\\DEL\\DA075R01.DLL"});
+    record({routines::DA027C02, routines::DA027C08, routines::DA075R01});
     struct Case {
         const char* path;
         std::vector<std::string> fields;
     };
     const std::string guide = field("G1", 15);
     const Case cases[] = {
-        {"PGMS\\DEL\\DA025R01.DLL", {"5", "S", "0000012345", "01", guide, "001", "00001"}},
-        {"PGMS\\DEL\\DA025R01.DLL", {" ", "S", "0000012345", "01", guide, "001", "00001"}},
-        {"PGMS\\DEL\\DA030R01.DLL", {"4", "S", "0000012345", "01", guide}},
-        {"PGMS\\DEL\\DA030R01.DLL", {" ", "S", "0000012345", "01", guide}},
-        {"PGMS\\DEL\\DA036R01.DLL", {"4", "S", "0000012345", "05", "07", "02"}},
-        {"PGMS\\DEL\\DA034R01.DLL",
+        {routines::DA025R01, {"5", "S", "0000012345", "01", guide, "001", "00001"}},
+        {routines::DA025R01, {" ", "S", "0000012345", "01", guide, "001", "00001"}},
+        {routines::DA030R01, {"4", "S", "0000012345", "01", guide}},
+        {routines::DA030R01, {" ", "S", "0000012345", "01", guide}},
+        {routines::DA036R01, {"4", "S", "0000012345", "05", "07", "02"}},
+        {routines::DA034R01,
          {"2", "S", "0000012345", "01", "0000000077", "01", "001", "C", "00123", "S", "S", "0000000000",
           "00000001000", field("", 15)}},
     };

@@ -3,6 +3,10 @@
 // from the standard texts.
 #include <cstring>
 
+#include "routines/CHK.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "runtime/db/handles.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
@@ -61,12 +65,12 @@ protected:
     }
     void SetUp() override {
         WriterTest::SetUp();
-        fakes.emplace_back("PGMS\\STDR0033.DLL", [](Args a) {
+        fakes.emplace_back(routines::STDR0033, [](Args a) {
             std::memcpy(a[0].data, "20240305101500       ", 21);
             return 0;
         });
     }
-    int insert(std::vector<std::string>& f) { return call("PGMS\\INS\\DA027N04.DLL", f); }
+    int insert(std::vector<std::string>& f) { return call(routines::DA027N04, f); }
     std::vector<std::string> observations() {
         std::vector<std::string> rows;
         for (int i = 1; i <= 99; ++i) {
@@ -80,7 +84,7 @@ protected:
 };
 
 TEST_P(HeaderTest, TakesTheNextNumberOfTheSeriesAndWritesTheWholeHeader) {
-    record({"PGMS\\INS\\DA036N02.DLL"});
+    record({routines::DA036N02});
     auto f = header();
     EXPECT_EQ(insert(f), 0);
     EXPECT_EQ(f[1], "0000000001");  // written back
@@ -101,7 +105,7 @@ TEST_P(HeaderTest, TakesTheNextNumberOfTheSeriesAndWritesTheWholeHeader) {
 }
 
 TEST_P(HeaderTest, SeriesAndNumbering) {
-    record({"PGMS\\CHK\\CHK00027.DLL", "PGMS\\UPD\\DA073C02.DLL"}, [](Args a) {
+    record({routines::CHK00027, routines::DA073C02}, [](Args a) {
         if (a.size() == 9) {  // the numbering routine: number 42, "00000"
             std::memcpy(a[2].data, "0000000042", 10);
             std::memcpy(a[3].data, "00000", 5);

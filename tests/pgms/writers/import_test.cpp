@@ -1,6 +1,9 @@
 // Import declarations (VNDANFDI) and their additions (VNDANFAI): statement
 // texts, key forms by mode, the cascade from declarations to additions, and
 // what the frame does with quotes, digits and failures.
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
@@ -23,17 +26,17 @@ class ImportTest : public WriterTest {
 protected:
     void insert_declaration(std::string line, std::string guide) {
         auto d = declaration(line, guide);
-        ASSERT_EQ(call("PGMS\\INS\\DA030N01.DLL", d), 0);
+        ASSERT_EQ(call(routines::DA030N01, d), 0);
     }
     void insert_addition(std::string line, std::string guide, std::string number, std::string sequence) {
         auto a = addition(line, guide, number, sequence);
-        ASSERT_EQ(call("PGMS\\INS\\DA025N01.DLL", a), 0);
+        ASSERT_EQ(call(routines::DA025N01, a), 0);
     }
 };
 
 TEST_P(ImportTest, DeclarationInsertWritesEachValueInItsForm) {
     auto d = declaration("03", "DI-2024/0001");
-    EXPECT_EQ(call("PGMS\\INS\\DA030N01.DLL", d), 0);
+    EXPECT_EQ(call(routines::DA030N01, d), 0);
     ASSERT_EQ(statements.size(), 1u);
     EXPECT_EQ(statements[0],
               "INSERT INTO VNDANFDI (ANFDI_EMPRESA,ANFDI_UNIDADE,ANFDI_TIPO_NOTA,ANFDI_NUM_NOTA,"
@@ -55,11 +58,11 @@ TEST_P(ImportTest, DeclarationUpdatesByLineOrOnEveryLineOfTheGuide) {
 
     // DA030C01: only line 01 of guide G1.
     auto one_line = declaration("01", "G1", "PARANAGUA");
-    EXPECT_EQ(call("PGMS\\UPD\\DA030C01.DLL", one_line), 0);
+    EXPECT_EQ(call(routines::DA030C01, one_line), 0);
     // DA030C02: no line parameter; every line of guide G2.
     auto every_line = declaration("", "G2", "ITAJAI");
     every_line.erase(every_line.begin() + 2);
-    EXPECT_EQ(call("PGMS\\UPD\\DA030C02.DLL", every_line), 0);
+    EXPECT_EQ(call(routines::DA030C02, every_line), 0);
 
     const std::string set =
         "UPDATE VNDANFDI SET ANFDI_TIPO_GUIA = '1', ANFDI_DATA_GUIA = '20240305', ANFDI_DATA_DESEMB = "
@@ -83,12 +86,12 @@ TEST_P(ImportTest, DeclarationUpdatesByLineOrOnEveryLineOfTheGuide) {
 
 TEST_P(ImportTest, AdditionInsertAndUpdateTexts) {
     auto a = addition("02", "G1", "007", "00001");
-    EXPECT_EQ(call("PGMS\\INS\\DA025N01.DLL", a), 0);
+    EXPECT_EQ(call(routines::DA025N01, a), 0);
     auto changed = addition("02", "G1", "007", "00001", "AC-99");
     changed[9] = "000000012345";
-    EXPECT_EQ(call("PGMS\\UPD\\DA025C01.DLL", changed), 0);
+    EXPECT_EQ(call(routines::DA025C01, changed), 0);
     auto missing = addition("02", "G1", "008", "00001", "NONE");
-    EXPECT_EQ(call("PGMS\\UPD\\DA025C01.DLL", missing), 0);
+    EXPECT_EQ(call(routines::DA025C01, missing), 0);
 
     ASSERT_EQ(statements.size(), 3u);
     EXPECT_EQ(statements[0],
@@ -166,7 +169,7 @@ TEST_P(ImportDeleteTest, AdditionDeleteByMode) {
         const bool one_addition = std::string(c.mode) == "4";
         std::vector<std::string> f{c.mode, "S", "0000012345", "01", field("G1", 15),
                                    one_addition ? "001" : "   ", one_addition ? "00002" : "     "};
-        EXPECT_EQ(call("PGMS\\DEL\\DA025R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA025R01, f), 0);
         ASSERT_EQ(statements.size(), 1u);
         EXPECT_EQ(statements[0],
                   "DELETE FROM VNDANFAI WHERE ANFAI_EMPRESA = '01' AND ANFAI_UNIDADE = 'AB      ' AND "
@@ -186,9 +189,9 @@ TEST_P(ImportDeleteTest, DeclarationDeleteCascadesToTheAdditionsWithTheSameMode)
     for (const DeleteCase& c : cases) {
         SCOPED_TRACE(std::string("mode ") + c.mode);
         reload();
-        record({"PGMS\\DEL\\DA025R01.DLL"});
+        record({routines::DA025R01});
         std::vector<std::string> f{c.mode, "S", "0000012345", "01", field("G1", 15)};
-        EXPECT_EQ(call("PGMS\\DEL\\DA030R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA030R01, f), 0);
         ASSERT_EQ(statements.size(), 1u);
         EXPECT_EQ(statements[0],
                   "DELETE FROM VNDANFDI WHERE ANFDI_EMPRESA = '01' AND ANFDI_UNIDADE = 'AB      ' AND "
@@ -206,7 +209,7 @@ TEST_P(ImportDeleteTest, DeclarationDeleteCascadesToTheAdditionsWithTheSameMode)
         reload();
         // The real addition delete removes the same key form's additions,
         // also those whose guide has no declaration.
-        EXPECT_EQ(call("PGMS\\DEL\\DA030R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA030R01, f), 0);
         EXPECT_EQ(additions_left(), c.additions_left);
         EXPECT_EQ(count("VNDANFDI", "ANFDI_NUM_NOTA = '0000054321'"), 1);
         EXPECT_EQ(count("VNDANFAI", "ANFAI_NUM_NOTA = '0000054321'"), 1);

@@ -1,6 +1,7 @@
 // Inventory-book deletes: the item-row delete DA069R01 and its filters, the
 // date delete DA068R01 with its calls and the header kept while rows of the
 // date remain.
+#include "routines/DEL.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
@@ -58,11 +59,11 @@ protected:
     }
     int items_delete(const Filters& f, std::string mode = "1") {
         auto a = items(f, mode);
-        return call("PGMS\\DEL\\DA069R01.DLL", a);
+        return call(routines::DA069R01, a);
     }
     int date_delete(const Filters& f, std::string mode = "1") {
         auto a = items(f, mode);
-        return call("PGMS\\DEL\\DA068R01.DLL", a);
+        return call(routines::DA068R01, a);
     }
     // The item codes left in a table for the date 31.12.2023.
     std::string left(const std::string& table, const std::string& prefix) {
@@ -170,7 +171,7 @@ TEST_P(InventoryBookTest, DateDeleteCallsBothDeletesThenTheHeaderDelete) {
         statements.emplace_back(s);
         calls.push_back({"SQL", {std::string(s)}});
     };
-    record({"PGMS\\DEL\\DA067R01.DLL", "PGMS\\DEL\\DA069R01.DLL"});
+    record({routines::DA067R01, routines::DA069R01});
     Filters f;
     f.type_on = "1";
     f.type_from = "01";

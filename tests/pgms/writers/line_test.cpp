@@ -2,6 +2,11 @@
 // situation codes DA034C03, and the line delete DA034R01 with its cascade.
 #include <cstring>
 
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
@@ -53,20 +58,20 @@ std::vector<std::string> line() {
 }
 
 const std::initializer_list<std::string_view> kFollowUps = {
-    "PGMS\\INS\\DA028N02.DLL", "PGMS\\UPD\\DA058C01.DLL", "PGMS\\UPD\\DA063C01.DLL", "PGMS\\UPD\\DA063C02.DLL",
-    "PGMS\\INS\\DA031N01.DLL", "PGMS\\INS\\DA036N04.DLL", "PGMS\\CHK\\CHK00238.DLL", "PGMS\\INS\\DA075N01.DLL"};
+    routines::DA028N02, routines::DA058C01, routines::DA063C01, routines::DA063C02,
+    routines::DA031N01, routines::DA036N04, routines::CHK00238, routines::DA075N01};
 
 class LineTest : public WriterTest {
 protected:
     void SetUp() override {
         WriterTest::SetUp();
-        fakes.emplace_back("PGMS\\STDR0033.DLL", [](Args a) {
+        fakes.emplace_back(routines::STDR0033, [](Args a) {
             std::memcpy(a[0].data, "20240305101500       ", 21);
             return 0;
         });
         record(kFollowUps);
     }
-    int insert(std::vector<std::string>& f) { return call("PGMS\\INS\\DA034N02.DLL", f); }
+    int insert(std::vector<std::string>& f) { return call(routines::DA034N02, f); }
     const RecordedCall* call_of(std::string_view id) {
         for (const RecordedCall& c : calls)
             if (c.path.find(id) != std::string::npos) return &c;
@@ -254,7 +259,7 @@ protected:
 
 TEST_P(TaxCodeTest, SetsTheThreeCodesOfEveryLineWithAMatchingRow) {
     std::vector<std::string> f{"S", "0000012345"};
-    EXPECT_EQ(call("PGMS\\UPD\\DA034C03.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA034C03, f), 0);
     const std::string match =
         " FROM GRLATCST WHERE ATCST_EMPRESA = ANFLN_EMPRESA AND ATCST_UNIDADE = ANFLN_UNIDADE AND "
         "ATCST_CLASS_FISCAL = ANFLN_NBMSH AND ATCST_COD_FISCAL = ANFLN_COD_FISCAL";
@@ -275,9 +280,9 @@ TEST_P(TaxCodeTest, SetsTheThreeCodesOfEveryLineWithAMatchingRow) {
 // ---------------------------------------------------------------- DA034R01
 
 const std::initializer_list<std::string_view> kChildren = {
-    "PGMS\\UPD\\DA027C08.DLL", "PGMS\\DEL\\DA075R01.DLL", "PGMS\\DEL\\DA036R01.DLL", "PGMS\\DEL\\DA042R01.DLL",
-    "PGMS\\DEL\\DA030R01.DLL", "PGMS\\DEL\\DA028R01.DLL", "PGMS\\CHK\\CHK00083.DLL", "PGMS\\DEL\\DA035R01.DLL",
-    "PGMS\\UPD\\DA063C01.DLL"};
+    routines::DA027C08, routines::DA075R01, routines::DA036R01, routines::DA042R01,
+    routines::DA030R01, routines::DA028R01, routines::CHK00083, routines::DA035R01,
+    routines::DA063C01};
 
 // The 14 parameters before the tail: mode "1", line 03 of outgoing invoice
 // 12345 from order 77, both order flags "S", no further number.
@@ -305,7 +310,7 @@ protected:
 
 TEST_P(LineDeleteTest, DeletesTheLineThenItsDependentRows) {
     auto f = line_delete();
-    EXPECT_EQ(call("PGMS\\DEL\\DA034R01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA034R01, f), 0);
     ASSERT_FALSE(statements.empty());
     EXPECT_EQ(statements[0],
               "DELETE FROM VNDANFLN WHERE ANFLN_EMPRESA = '01' AND ANFLN_UNIDADE = 'AB      ' AND "
@@ -324,7 +329,7 @@ TEST_P(LineDeleteTest, AFailedDeleteIsReportedAndTheChildrenStillRun) {
     record(kChildren);
     exec("DROP TABLE VNDANFLN;");
     auto f = line_delete();
-    EXPECT_EQ(call("PGMS\\DEL\\DA034R01.DLL", f), kReported);
+    EXPECT_EQ(call(routines::DA034R01, f), kReported);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(called(), (std::vector<std::string>{"DA027C08", "DA075R01", "DA036R01", "DA042R01", "DA030R01",
                                                   "DA028R01", "CHK00083", "DA035R01", "DA063C01"}));
@@ -366,7 +371,7 @@ TEST_P(LineDeleteTest, ChildCallsByInvoiceTypeOrderAndFlags) {
         f[9] = c.first_flag;
         f[10] = c.second_flag;
         f[11] = c.further_number;
-        EXPECT_EQ(call("PGMS\\DEL\\DA034R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA034R01, f), 0);
         ASSERT_EQ(called(), c.called);
         EXPECT_EQ(f[0], c.mode_after);
 

@@ -1,6 +1,9 @@
 // Invoice observations (VNDANFOB): insert order and the line-feed rule, the
 // header counter of line observations, deletes by mode, and the copy of one
 // invoice's observations to another.
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
@@ -22,7 +25,7 @@ protected:
     }
     int insert(std::string line_key, std::string lines, std::string counter = "07", std::string added = "02") {
         fields = {"S", "0000012345", line_key, lines, counter, added};
-        return call("PGMS\\INS\\DA036N02.DLL", fields);
+        return call(routines::DA036N02, fields);
     }
     std::string header_counter() {
         return one("SELECT ANFCD_NRO_OBSERV FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000012345'");
@@ -55,7 +58,7 @@ TEST_P(ObservationTest, InsertsUpToTheLastNonBlankLineLastFirstWithLineFeedsAsBl
 }
 
 TEST_P(ObservationTest, HeaderCounterByLineKey) {
-    record({"PGMS\\UPD\\DA027C02.DLL"});
+    record({routines::DA027C02});
     struct Case {
         const char* line_key;
         const char* lines;
@@ -122,7 +125,7 @@ TEST_P(ObservationTest, DeleteByMode) {
              "UPDATE VNDANFCD SET ANFCD_NRO_OBSERV = '07';");
         statements.clear();
         fields = {c.mode, "S", "0000012345", c.line_key, c.counter, "02"};
-        EXPECT_EQ(call("PGMS\\DEL\\DA036R01.DLL", fields), c.rc);
+        EXPECT_EQ(call(routines::DA036R01, fields), c.rc);
         ASSERT_FALSE(statements.empty());  // the delete, then maybe the header's counter
         EXPECT_EQ(statements[0], key + c.where_tail);
         EXPECT_EQ(count("VNDANFOB", "ANFOB_NUM_NOTA = '0000012345'"), c.rows_left);
@@ -140,7 +143,7 @@ TEST_P(ObservationTest, CopiesProductLineAndInvoiceObservationsToAnotherInvoice)
     for (const char* k : {"00", "ZZ", "01", "02"}) ASSERT_EQ(insert(k, table({{1, k}, {2, "X"}})), 0);
     statements.clear();
     fields = {"S", "0000012345", "E", "0000000777"};
-    EXPECT_EQ(call("PGMS\\INS\\DA036N03.DLL", fields), 0);
+    EXPECT_EQ(call(routines::DA036N03, fields), 0);
     ASSERT_EQ(statements.size(), 2u);
     EXPECT_EQ(statements[0],
               "INSERT INTO VNDANFOB SELECT ANFOB_EMPRESA,ANFOB_UNIDADE,'E','0000000777',ANFOB_LINHA_NOTA,"

@@ -1,5 +1,8 @@
 // Allocations of production orders (ADMAALOC, DA001R01 and its call of
 // DA059R01) and machine qualifications (CPRAMAQL).
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
@@ -48,7 +51,7 @@ TEST_P(AllocationTest, TheTextsGoWithTheirAllocations) {
         exec("DELETE FROM ADMAALOC;\nDELETE FROM ADMADPRC;\n" +
              fixture_sql().substr(0, fixture_sql().find("INSERT INTO CSTACALO")) + texts);
         std::vector<std::string> f{c.mode, "0000000005", "A", "010", "01", field("", 16), "00000001000"};
-        EXPECT_EQ(call("PGMS\\DEL\\DA001R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA001R01, f), 0);
         std::vector<std::string> left;
         for (const char* k : {"00", "01", "02", "03", "04"})
             if (count("ADMADPRC", std::string("ADPRC_NUM_OP = '0000000005' AND ADPRC_COMPL = '") + k + "'") == 1)
@@ -59,7 +62,7 @@ TEST_P(AllocationTest, TheTextsGoWithTheirAllocations) {
 }
 
 TEST_P(AllocationTest, DeleteByModeThenDA059R01WithTheSameMode) {
-    record({"PGMS\\DEL\\DA059R01.DLL"});
+    record({routines::DA059R01});
     const std::string head = "DELETE FROM ADMAALOC WHERE AALOC_EMPRESA = '01' AND AALOC_UNIDADE = 'AB      ' AND "
                              "AALOC_NUM_OP = '0000000005'";
     struct Case {
@@ -86,7 +89,7 @@ TEST_P(AllocationTest, DeleteByModeThenDA059R01WithTheSameMode) {
         statements.clear();
         calls.clear();
         std::vector<std::string> f{c.mode, "0000000005", "A", "010", "01", field("NAO LIDO", 16), "00000001000"};
-        EXPECT_EQ(call("PGMS\\DEL\\DA001R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA001R01, f), 0);
         std::vector<std::string> left;
         for (const char* k : {"00", "01", "02", "03", "04"})
             if (count("ADMAALOC", std::string("AALOC_NUM_OP = '0000000005' AND AALOC_LINHA = '010' AND "
@@ -115,13 +118,13 @@ TEST_P(QualificationTest, InsertUpdateAndDeleteByMode) {
     exec("INSERT INTO CPRAMAQL VALUES ('01','AB      ','PRENSA-2       ','Q1','20230101');\n"
          "INSERT INTO CPRAMAQL VALUES ('02','AB      ','PRENSA-1       ','Q1','20230101');\n");
     std::vector<std::string> f{field("PRENSA-1", 15), "Q1", "99999999"};
-    EXPECT_EQ(call("PGMS\\INS\\DA022N01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA022N01, f), 0);
     f = {field("PRENSA-1", 15), "Q2", "05032024"};
-    EXPECT_EQ(call("PGMS\\INS\\DA022N01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA022N01, f), 0);
     f = {field("PRENSA-1", 15), "Q1", "31012024"};
-    EXPECT_EQ(call("PGMS\\UPD\\DA022C01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA022C01, f), 0);
     f = {field("PRENSA-9", 15), "Q1", "31012024"};  // no such row: nothing, no failure
-    EXPECT_EQ(call("PGMS\\UPD\\DA022C01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA022C01, f), 0);
     EXPECT_EQ(reports, 0);
     ASSERT_EQ(statements.size(), 4u);
     EXPECT_EQ(statements[0], "INSERT INTO CPRAMAQL (AMAQL_EMPRESA,AMAQL_UNIDADE,AMAQL_RECURSO,AMAQL_QUALIFICACAO,"
@@ -154,7 +157,7 @@ TEST_P(QualificationTest, InsertUpdateAndDeleteByMode) {
         SCOPED_TRACE(std::string("mode ") + c.mode);
         statements.clear();
         f = {c.mode, field("PRENSA-1", 15), c.qualification};
-        EXPECT_EQ(call("PGMS\\DEL\\DA022R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA022R01, f), 0);
         EXPECT_EQ(statements, c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.text});
         EXPECT_EQ(count("CPRAMAQL"), c.left);
     }
@@ -166,7 +169,7 @@ TEST_P(QualificationTest, InsertUpdateAndDeleteByMode) {
          "INSERT INTO CPRAMAQL VALUES ('01','CD      ','PRENSA-1       ','Q3','20230101');\n");
     statements.clear();
     f = {"1", field("PRENSA-1", 15), "Q3"};
-    EXPECT_EQ(call("PGMS\\DEL\\DA022R01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA022R01, f), 0);
     EXPECT_EQ(statements, std::vector<std::string>{key});
     EXPECT_EQ(count("CPRAMAQL"), 2);
 }

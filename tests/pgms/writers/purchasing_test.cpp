@@ -1,5 +1,9 @@
 // Purchase-order import documents (SUPAOCDI: insert, update, delete by mode)
 // and the instalment delete DA057R01 with its calls.
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
@@ -32,7 +36,7 @@ const std::string kValues =
 
 class PurchasingTest : public WriterTest {
 protected:
-    int insert(std::vector<std::string> f) { return call("PGMS\\INS\\DA054N01.DLL", f); }
+    int insert(std::vector<std::string> f) { return call(routines::DA054N01, f); }
 };
 
 TEST_P(PurchasingTest, InsertWritesTheDocumentWithSignedExpenseValues) {
@@ -60,7 +64,7 @@ TEST_P(PurchasingTest, UpdateChangesEveryColumnButTheKey) {
     ASSERT_EQ(insert(before), 0);
     statements.clear();
     auto f = document();
-    EXPECT_EQ(call("PGMS\\UPD\\DA054C01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA054C01, f), 0);
     ASSERT_EQ(statements.size(), 1u);
     EXPECT_EQ(statements[0],
               "UPDATE SUPAOCDI SET AOCDI_DATA_VENCIM = '20240131', AOCDI_DATA_REMESSA = '20240305', "
@@ -112,7 +116,7 @@ TEST_P(PurchasingTest, DeleteByMode) {
         ASSERT_EQ(insert(other), 0);
         statements.clear();
         std::vector<std::string> f{c.mode, "I", "0000000123", "01", "02", field("G1", 15)};
-        EXPECT_EQ(call("PGMS\\DEL\\DA054R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA054R01, f), 0);
         if (c.tail) {
             ASSERT_EQ(statements.size(), 1u);
             EXPECT_EQ(statements[0], head + c.tail);
@@ -141,12 +145,12 @@ protected:
             statements.emplace_back(s);
             calls.push_back({"SQL", {std::string(s)}});
         };
-        record({"PGMS\\DEL\\DA054R01.DLL", "PGMS\\DEL\\DA006R01.DLL", "PGMS\\CHK\\CHK00119.DLL",
-                "PGMS\\DEL\\DA012R01.DLL", "PGMS\\UPD\\DA056C02.DLL", "PGMS\\CHK\\CHK00169.DLL"});
+        record({routines::DA054R01, routines::DA006R01, routines::CHK00119,
+                routines::DA012R01, routines::DA056C02, routines::CHK00169});
     }
     int remove(std::string mode) {
         fields = instalment(mode);
-        return call("PGMS\\DEL\\DA057R01.DLL", fields);
+        return call(routines::DA057R01, fields);
     }
     std::vector<std::string> fields;
 };
@@ -207,7 +211,7 @@ TEST_P(InstalmentTest, CallsByMode) {
 // and every document of the order line, and no other.
 TEST_P(InstalmentTest, ModeTwoDeletesTheLinesInstalmentsAndDocuments) {
     fakes.clear();
-    record({"PGMS\\DEL\\DA006R01.DLL"});
+    record({routines::DA006R01});
     for (const char* key : {"'01','01'", "'01','02'", "'02','01'"}) {
         exec(std::string("INSERT INTO SUPAOCPC (AOCPC_EMPRESA,AOCPC_UNIDADE,AOCPC_TIPO_OC,AOCPC_OC,AOCPC_LINHA_OC,AOCPC_PARCELA) VALUES ('01','AB      ','I','0000000123',") + key + ");\n" +
              "INSERT INTO SUPAOCDI (AOCDI_EMPRESA,AOCDI_UNIDADE,AOCDI_TIPO_OC,AOCDI_OC,AOCDI_LINHA_OC,"

@@ -2,6 +2,10 @@
 // (ADMANRMO) and the reference writers (ADMANRRF).
 #include <cstring>
 
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/STDR.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
@@ -15,16 +19,16 @@ std::string area(std::initializer_list<std::pair<int, std::string>> lines) {
 }
 
 const std::initializer_list<std::string_view> kCascade = {
-    "PGMS\\UPD\\DA027C06.DLL", "PGMS\\DEL\\DA047R01.DLL", "PGMS\\DEL\\DA044R01.DLL", "PGMS\\DEL\\DA050R01.DLL",
-    "PGMS\\DEL\\DA039R01.DLL", "PGMS\\DEL\\DA045R01.DLL", "PGMS\\DEL\\DA052R01.DLL", "PGMS\\DEL\\DA074R01.DLL",
-    "PGMS\\DEL\\DA035R01.DLL", "PGMS\\DEL\\DA065R01.DLL"};
+    routines::DA027C06, routines::DA047R01, routines::DA044R01, routines::DA050R01,
+    routines::DA039R01, routines::DA045R01, routines::DA052R01, routines::DA074R01,
+    routines::DA035R01, routines::DA065R01};
 
 using ReceivingTest = WriterTest;
 
 TEST_P(ReceivingTest, NoteDeleteCallsTheElevenWritersInOrder) {
     record(kCascade);
     std::vector<std::string> f{"1", "0000000042", "F", "98765", field("NF-XYZ", 10)};
-    EXPECT_EQ(call("PGMS\\DEL\\DA048R01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA048R01, f), 0);
     ASSERT_EQ(statements.size(), 1u);
     EXPECT_EQ(statements[0], "DELETE FROM ADMANRMC WHERE ANRMC_EMPRESA = '01' AND ANRMC_UNIDADE = 'AB      ' AND "
                              "ANRMC_NUM_NRM = '0000000042'");
@@ -69,7 +73,7 @@ TEST_P(ReceivingTest, NoteDeleteWithAnotherModeDoesNothing) {
     record(kCascade);
     for (const char* mode : {"2", " ", "3"}) {
         std::vector<std::string> f{mode, "0000000042", "F", "98765", field("NF-XYZ", 10)};
-        EXPECT_EQ(call("PGMS\\DEL\\DA048R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA048R01, f), 0);
     }
     EXPECT_TRUE(statements.empty());
     EXPECT_TRUE(calls.empty());
@@ -92,7 +96,7 @@ TEST_P(ReceivingTest, NoteDeleteRemovesWhatHangsOnTheNote) {
          "INSERT INTO VNDANFCD (ANFCD_EMPRESA,ANFCD_UNIDADE,ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_NUM_NRM) "
          "VALUES ('02','AB      ','E','0000000777','0000000042');\n");
     std::vector<std::string> f{"1", "0000000042", "F", "98765", field("NF-XYZ", 10)};
-    EXPECT_EQ(call("PGMS\\DEL\\DA048R01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA048R01, f), 0);
     EXPECT_EQ(reports, 0);
     EXPECT_EQ(count("ADMANRMC"), 1);
     EXPECT_EQ(count("ADMANRMO"), 1);
@@ -107,7 +111,7 @@ class NoteObservationTest : public WriterTest {
 protected:
     int insert(const std::string& text, std::string line_key = "000") {
         fields = {"0000000042", line_key, text};
-        return call("PGMS\\INS\\DA050N01.DLL", fields);
+        return call(routines::DA050N01, fields);
     }
     std::vector<std::string> fields;
 };
@@ -164,7 +168,7 @@ TEST_P(NoteObservationTest, DeleteByMode) {
         for (const char* k : {"000", "ZZZ", "001"}) ASSERT_EQ(insert(area({{1, "A"}}), k), 0);
         statements.clear();
         std::vector<std::string> f{c.mode, "0000000042", "ZZZ", "07"};
-        EXPECT_EQ(call("PGMS\\DEL\\DA050R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA050R01, f), 0);
         if (c.tail) {
             ASSERT_EQ(statements.size(), 1u);
             EXPECT_EQ(statements[0], head + c.tail);
@@ -184,7 +188,7 @@ TEST_P(NoteObservationTest, CopiesAnInvoicesObservations) {
          "INSERT INTO VNDANFOB VALUES ('01','AB      ','E','0000000777','A1','01','OUTRA CHAVE');\n"
          "INSERT INTO VNDANFOB VALUES ('01','AB      ','S','0000000777','00','01','SAIDA');\n");
     std::vector<std::string> f{"E", "0000000777", "0000000042"};
-    EXPECT_EQ(call("PGMS\\INS\\DA050N02.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA050N02, f), 0);
     const std::string copy = "INSERT INTO ADMANRMO SELECT ANFOB_EMPRESA,ANFOB_UNIDADE,'0000000042',";
     const std::string from = "ANFOB_LINHA_NOTA,ANFOB_LINHA_OBS,ANFOB_DESCRICAO FROM VNDANFOB WHERE ANFOB_EMPRESA = "
                              "'01' AND ANFOB_UNIDADE = 'AB      ' AND ANFOB_TIPO_NOTA = 'E' AND ANFOB_NUM_NOTA = "
@@ -198,10 +202,10 @@ TEST_P(NoteObservationTest, CopiesAnInvoicesObservations) {
     EXPECT_EQ(one("SELECT ANRMO_OBSERVACAO FROM ADMANRMO WHERE ANRMO_LINHA_NRM = 'ZZZ'"), "ADICIONAL");
 
     // SQLSERVER and SYBASESRV join strings with a blank, a plus and two blanks.
-    ScopedFake quiet("PGMS\\STDR0015.DLL", [](Args) { return -1; });
+    ScopedFake quiet(routines::STDR0015, [](Args) { return -1; });
     std::strcpy(db->database_type, "SYBASESRV      ");
     statements.clear();
-    call("PGMS\\INS\\DA050N02.DLL", f);
+    call(routines::DA050N02, f);
     db::clear_failed(db->conn());
     ASSERT_EQ(statements.size(), 2u);
     EXPECT_EQ(statements[0], copy + "'0' +  " + from + "ANFOB_LINHA_NOTA <= '99'");
@@ -226,7 +230,7 @@ protected:
 };
 
 TEST_P(ReferenceTest, DeleteByMode) {
-    record({"PGMS\\DEL\\DA051R01.DLL"});
+    record({routines::DA051R01});
     const std::string head = "DELETE FROM ADMANRRF WHERE ANRRF_EMPRESA = '01' AND ANRRF_UNIDADE = 'AB      ' AND ";
     struct Case {
         const char* mode;
@@ -253,7 +257,7 @@ TEST_P(ReferenceTest, DeleteByMode) {
         statements.clear();
         calls.clear();
         std::vector<std::string> f{c.mode, "0000000042", c.type, c.number};
-        EXPECT_EQ(call("PGMS\\DEL\\DA052R01.DLL", f), 0);
+        EXPECT_EQ(call(routines::DA052R01, f), 0);
         if (c.where) {
             ASSERT_EQ(statements.size(), 1u);
             EXPECT_EQ(statements[0], head + c.where);
@@ -274,13 +278,13 @@ TEST_P(ReferenceTest, DeleteByMode) {
 
 TEST_P(ReferenceTest, InsertSeparatesByCommasAndStampsTheServerDate) {
     {
-        ScopedFake now("PGMS\\STDR0033.DLL", [](Args a) {
+        ScopedFake now(routines::STDR0033, [](Args a) {
             std::memcpy(a[0].data, "20240305101500       ", 21);
             return 0;
         });
         std::vector<std::string> f{"0000000045", "N", "0000000042"};
-        EXPECT_EQ(call("PGMS\\INS\\DA052N01.DLL", f), 0);
-        EXPECT_EQ(call("PGMS\\INS\\DA052N01.DLL", f), 0);  // run as given, no look for the row
+        EXPECT_EQ(call(routines::DA052N01, f), 0);
+        EXPECT_EQ(call(routines::DA052N01, f), 0);  // run as given, no look for the row
     }
     ASSERT_EQ(statements.size(), 2u);
     EXPECT_EQ(statements[0], "INSERT INTO ADMANRRF (ANRRF_EMPRESA,ANRRF_UNIDADE,ANRRF_NUM_NRM,ANRRF_TIPO_NREF,"
@@ -292,11 +296,11 @@ TEST_P(ReferenceTest, InsertSeparatesByCommasAndStampsTheServerDate) {
     char now[21];
     std::memset(now, ' ', sizeof now);
     std::string company(kCompany), unit(kUnit);
-    ASSERT_EQ(erp::call("PGMS\\STDR0033.DLL", now, company, unit, db->database_type, db->env_handle,
+    ASSERT_EQ(erp::call(routines::STDR0033, now, company, unit, db->database_type, db->env_handle,
                         db->conn_handle),
               0);
     std::vector<std::string> f{"0000000046", "E", "0000000778"};
-    EXPECT_EQ(call("PGMS\\INS\\DA052N01.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA052N01, f), 0);
     EXPECT_EQ(one("SELECT ANRRF_DATA_ULT_ALT FROM ADMANRRF WHERE ANRRF_NUM_NRM = '0000000046'"),
               std::string(now, 8));
 }

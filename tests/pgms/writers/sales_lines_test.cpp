@@ -1,5 +1,7 @@
 // The writers of the invoice lines screen: the line insert DA034N04, the line
 // update DA034C02 and the header totals DA027C09.
+#include "routines/INS.hpp"
+#include "routines/UPD.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {
@@ -76,8 +78,8 @@ protected:
                "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, "
                "ANFCD_NRO_LINHAS, ANFCD_TOT_NOTA) VALUES ('01', 'AB      ', 'S', '0000000090', '00', 0);\n";
     }
-    int insert(std::vector<std::string>& f) { return call("PGMS\\INS\\DA034N04.DLL", f); }
-    int update(std::vector<std::string>& f) { return call("PGMS\\UPD\\DA034C02.DLL", f); }
+    int insert(std::vector<std::string>& f) { return call(routines::DA034N04, f); }
+    int update(std::vector<std::string>& f) { return call(routines::DA034C02, f); }
     std::string column(const std::string& name) {
         return one("SELECT " + name + " FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000090' AND ANFLN_LINHA_NOTA = '04'");
     }
@@ -165,7 +167,7 @@ TEST_P(SalesLineWriters, HeaderTotals) {
     std::vector<std::string> f = {"S",     "0000000090", "03",   "01",   "02",   "0700",
                                   "0000",  "000000100000", "000000000000", "000000007000", "000000000000",
                                   "000000000000", "000000000000", "000000000000", "000000153000"};
-    EXPECT_EQ(call("PGMS\\UPD\\DA027C09.DLL", f), 0);
+    EXPECT_EQ(call(routines::DA027C09, f), 0);
     EXPECT_EQ(one("SELECT ANFCD_NRO_LINHAS || ANFCD_NRO_SERVIC || ANFCD_NRO_OBSERV FROM VNDANFCD"), "030102");
     EXPECT_EQ(one("SELECT CAST(ANFCD_TOT_NOTA * 100 AS INTEGER) FROM VNDANFCD"), "153000");
     EXPECT_EQ(one("SELECT CAST(ANFCD_VALOR_SUF * 100 AS INTEGER) FROM VNDANFCD"), "7000");
@@ -173,7 +175,7 @@ TEST_P(SalesLineWriters, HeaderTotals) {
     // A count that is not a number is refused before any SQL: the writer
     // answers a failure, so the screen's save rolls back.
     f[2] = "0A";
-    EXPECT_NE(call("PGMS\\UPD\\DA027C09.DLL", f), 0);
+    EXPECT_NE(call(routines::DA027C09, f), 0);
     EXPECT_EQ(one("SELECT ANFCD_NRO_LINHAS FROM VNDANFCD"), "03");
 }
 

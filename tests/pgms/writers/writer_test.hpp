@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pgms/common/writer.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -98,7 +99,7 @@ protected:
     std::vector<RecordedCall> calls;
     std::list<ScopedFake> fakes;
     int reports = 0;
-    RecordingFake reporter{"PGMS\\STDR0015.DLL", [this](Args) {
+    RecordingFake reporter{routines::STDR0015, [this](Args) {
                                ++reports;
                                return kReported;
                            }};

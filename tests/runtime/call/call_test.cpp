@@ -1,3 +1,5 @@
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 
 #include <gtest/gtest.h>
@@ -199,16 +201,16 @@ TEST_F(CallTest, FakeOverridesForItsScopeOnlyAndNestedFakesUnwind) {
 }
 
 TEST_F(CallTest, RecordingFakeRecordsNameAndBytesAndCanAnswer) {
-    erp::RecordingFake fake("PGMS\\STDR0029.DLL", [](Args a) {
+    erp::RecordingFake fake(erp::routines::STDR0029, [](Args a) {
         std::copy_n("OK", 2, a[1].data);
         return 3;
     });
     char code[5] = {'0', '2', '1', '4', '5'}, text[2] = {' ', ' '};
     std::string wide = "ab cd";
-    EXPECT_EQ(erp::call("PGMS\\STDR0029.DLL", code, text, wide), 3);
+    EXPECT_EQ(erp::call(erp::routines::STDR0029, code, text, wide), 3);
     EXPECT_EQ(std::string(text, 2), "OK");
     ASSERT_EQ(fake.calls().size(), 1u);
-    EXPECT_EQ(fake.calls()[0].path, "PGMS\\STDR0029.DLL");
+    EXPECT_EQ(fake.calls()[0].path, erp::routines::STDR0029);
     EXPECT_EQ(fake.calls()[0].args, (std::vector<std::string>{"02145", "  ", "ab cd"}));
     fake.clear();
     EXPECT_TRUE(fake.calls().empty());
@@ -352,8 +354,8 @@ TEST(CallRegistry, FindsEachOfAThousandPrograms) {
 }
 
 TEST(ProgramPath, BuildsTheCallPathOfAProgramId) {
-    EXPECT_EQ(erp::program_path("MTL", "MTLP0006"), "PGMS\\MTL\\MTLP0006.DLL");
-    EXPECT_EQ(erp::program_path("", "STDR0015"), "PGMS\\STDR0015.DLL");
+    EXPECT_EQ(erp::program_path("MTL", "MTLP0006"), erp::routines::MTLP0006);
+    EXPECT_EQ(erp::program_path("", "STDR0015"), erp::routines::STDR0015);
 }
 
 }  // namespace
