@@ -59,5 +59,34 @@ TEST(RoutineCatalogue, EveryConstantNamesARegisteredProgramUnderItsIdInItsFolder
     EXPECT_GT(checked, 0);
 }
 
+// A program, stand-in or executable names a routine by its constant, never
+// by a path written out: a mistyped path compiles and fails only when called.
+TEST(RoutineCatalogue, NoProgramFileWritesARoutinePathOut) {
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    // A string literal that is a whole call path, as written in C++ source.
+    const std::regex written_out(R"re("PGMS(\\\\[A-Za-z0-9_]+)+\.DLL")re", std::regex::icase);
+    int files = 0;
+    for (const char* top : {"pgms", "outside", "apps"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(src) / top)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".hpp" && ext != ".inc") continue;
+            ++files;
+            std::ifstream in(entry.path());
+            int n = 0;
+            for (std::string line; std::getline(in, line);) {
+                ++n;
+                // A comment may show a path as an example.
+                const std::string code = line.substr(0, line.find("//"));
+                std::smatch m;
+                if (code.find("PGMS") != std::string::npos && std::regex_search(code, m, written_out))
+                    ADD_FAILURE() << entry.path().lexically_relative(src).string() << ":" << n << " writes "
+                                  << m.str() << " out: use its constant in routines/";
+            }
+        }
+    }
+    EXPECT_GT(files, 0);
+}
+
 }  // namespace
 }  // namespace routine_paths_test
