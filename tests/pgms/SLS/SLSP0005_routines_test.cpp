@@ -148,7 +148,8 @@ TEST_P(Routines, PaymentTermsShowTheirText) {
         const char* result;
         std::string text;
     };
-    for (const Case& c : {Case{"63", "00000", pad("30/60/90 DIAS", 20)}, Case{"99", "00003", pad("KEPT", 20)}}) {
+    // An unregistered term leaves no text of the one before beside it.
+    for (const Case& c : {Case{"63", "00000", pad("30/60/90 DIAS", 20)}, Case{"99", "00003", pad("", 20)}}) {
         SCOPED_TRACE(c.terms);
         fe = screen::ScriptedFrontEnd{};
         fe.step('C', "COND-PGTO-NFF", {set(AT(result), "00000"), set(AT(payment_terms), c.terms),
