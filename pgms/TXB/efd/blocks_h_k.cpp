@@ -473,8 +473,6 @@ void item_registers_outer_joins(db::SqlBuilder& sql, db::Literal item, db::Liter
 constexpr std::size_t kK220LeftOutWidths[] = {8, 16, 16, 1, 16, 16, 4, 4, 2, 15, 2, 2};
 constexpr auto kK220LeftOutRegisters = item_registers_after(4);
 
-// The reclassifications of the period, each side with its item's
-// registers taken by outer joins.
 // A side of a transfer: its kind in the search and the columns of its
 // stock transaction.
 struct TransferSide {
@@ -485,6 +483,8 @@ constexpr TransferSide kTransferSides[] = {
     {"'2'", "ATRIT_COD_ITEM_D", "ATRIT_DOCUMENTO_D", "ATRIT_NUM_DOCUM_D", "ATRIT_LOCAL_D", "ATRIT_LOTE_D"},
 };
 
+// The reclassifications of the period, each side with its item's
+// registers taken by outer joins.
 db::SqlBuilder k220_left_out_statement(const ScanKey& k, const PeriodRow& period) {
     db::SqlBuilder sql;
     for (const TransferSide& side : kTransferSides) {
@@ -542,10 +542,6 @@ std::set<std::string> name_reclassifications_left_out(EfdRun& run, const PeriodR
 constexpr std::size_t kK230LeftOutWidths[] = {10, 1, 16, 16, 4, 4, 2, 15, 2, 2};
 constexpr auto kK230LeftOutRegisters = item_registers_after(2);
 
-// The rows of the production scan of the period, each with its item's
-// registers taken by outer joins: the order's production postings, an
-// order with consumption and no posting, the consumption of an order whose
-// product is of type 03 or 04.
 // Where rows of the production scan come from: the order's postings or its
 // consumption, each joined to its order's product row.
 struct OrderRowsSource {
@@ -569,6 +565,10 @@ void order_rows_left_out(db::SqlBuilder& sql, const ScanKey& k, const PeriodRow&
     period_bounds(sql, s.day, period);
 }
 
+// The rows of the production scan of the period, each with its item's
+// registers taken by outer joins: the order's production postings, an
+// order with consumption and no posting, the consumption of an order whose
+// product is of type 03 or 04.
 db::SqlBuilder k230_left_out_statement(const ScanKey& k, const PeriodRow& period) {
     db::SqlBuilder sql;
     order_rows_left_out(sql, k, period, kOrderPostings, "'3'", "AOPTR_COD_ITEM");
