@@ -30,7 +30,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
-#include "tests/pgms/SLS/SLSI0007_rows.hpp"
+#include "tests/pgms/SLS/slsi0007_rows.hpp"
 #include "bench/sqlite_file.hpp"
 
 namespace {

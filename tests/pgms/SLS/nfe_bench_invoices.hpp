@@ -21,7 +21,7 @@
 #include "pgms/SLS/nfe_row.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
-#include "tests/pgms/SLS/SLSI0001_rig.hpp"
+#include "tests/pgms/SLS/slsi0001_rig.hpp"
 
 namespace erp::sls::nfe_bench_invoices {
 

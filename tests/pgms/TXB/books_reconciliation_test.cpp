@@ -20,7 +20,7 @@
 #include "pgms/TXB/TXBI0005.hpp"
 #include "routines/TXB.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
-#include "tests/pgms/TXB/TXBI0003_support.hpp"
+#include "tests/pgms/TXB/txbi0003_support.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/in86_checker.hpp"

@@ -1,0 +1,216 @@
+// The register pick lists that stand in for the suite's list windows, on
+// SQLite and PostgreSQL: every list opened once with its register's rows
+// (the unit's only, the partner type and the entry or output side the
+// opener passes), Enter handing the chosen code back in the opener's key
+// positions, Esc handing nothing back, and the two filters.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "outside/register_list_windows.hpp"
+#include "tests/pgms/LKP/window_test.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::lkp::testing {
+namespace {
+
+// Offsets of the shared window's block (outside/register_list_windows.cpp).
+constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 282, kRows = 322, kRowWidth = 75;
+
+// Per list: the code listed first, the description shown, and a code of the
+// same register that the opener's narrowing leaves out (empty: none).
+struct Expected {
+    std::string first, description, left_out;
+    char mode = '1';
+    char kind = ' ';
+};
+
+const std::map<std::string, Expected> kExpected = {
+    {"LKPW0005", {"00002", "FORNECEDOR UM", "00001", '3', 'F'}},
+    {"LKPW0050", {"ITEM-A", "PARAFUSO", ""}},
+    {"LKPW0082", {"REQ", "REQUISICAO", "DEV", '5'}},
+    {"LKPW0085", {"LOC-1", "ALMOXARIFADO", "LOC-9"}},
+    {"LKPW0089", {"APL-1", "APLICACAO UM", ""}},
+    {"LKPW0093", {"0000000007", "CORTE", "0000000009"}},
+    {"LKPW0101", {"5101", "VENDA DE PRODUCAO", "1102", '3'}},
+    {"LKPW0102", {"KG", "QUILOGRAMA", ""}},
+    {"LKPW0103", {"30", "30 DIAS", "60"}},
+    {"LKPW0104", {"30", "30 DIAS", "60"}},
+    {"LKPW0107", {"SUB-1", "USINAGEM", "SUB-9"}},
+    {"LKPW0113", {"01", "JOAO", ""}},
+    {"LKPW0116", {"MAQ-1", "TORNO", "MAQ-9"}},
+    {"LKPW0120", {"GT-1", "PRENSAS", "GT-9"}},
+    {"LKPW0125", {"SP", "35", ""}},
+    {"LKPW0127", {"0", "EMITENTE", ""}},
+    {"LKPW0142", {"CIF", "EMITENTE PAGA", ""}},
+    {"LKPW0149", {"01", "CONSUMO", ""}},
+    {"LKPW0152", {"R$", "REAL", ""}},
+    {"LKPW0154", {"30", "30 DIAS", "60"}},
+};
+
+std::string fixture() {
+    return "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', '00001', 'CLIENTE UM');\n"
+           "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('F', '00002', 'FORNECEDOR UM');\n"
+           "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('F', '00003', 'FORNECEDOR DOIS');\n"
+           "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('ITEM-A', 'PARAFUSO');\n"
+           "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('ITEM-B', 'PORCA');\n"
+           "INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_DESCRICAO, ADOCU_SINAL) "
+           "VALUES ('01', 'UNID01  ', 'REQ', 'REQUISICAO', '-');\n"
+           "INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_DESCRICAO, ADOCU_SINAL) "
+           "VALUES ('01', 'UNID01  ', 'DEV', 'DEVOLUCAO', '+');\n"
+           "INSERT INTO GRLALOCA (ALOCA_EMPRESA, ALOCA_UNIDADE, ALOCA_CODIGO, ALOCA_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', 'LOC-1', 'ALMOXARIFADO');\n"
+           "INSERT INTO GRLALOCA (ALOCA_EMPRESA, ALOCA_UNIDADE, ALOCA_CODIGO, ALOCA_DESCRICAO) "
+           "VALUES ('01', 'UNID02  ', 'LOC-9', 'OUTRA UNIDADE');\n"
+           "INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_ABREVIADA) VALUES ('APL-1', 'APLICACAO UM');\n"
+           "INSERT INTO CPRAOPOP (AOPOP_EMPRESA, AOPOP_UNIDADE, AOPOP_NUM_OP, AOPOP_OPERACAO, AOPOP_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', '0000000007', '00010', 'CORTE');\n"
+           "INSERT INTO CPRAOPOP (AOPOP_EMPRESA, AOPOP_UNIDADE, AOPOP_NUM_OP, AOPOP_OPERACAO, AOPOP_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', '0000000007', '00020', 'DOBRA');\n"
+           "INSERT INTO CPRAOPOP (AOPOP_EMPRESA, AOPOP_UNIDADE, AOPOP_NUM_OP, AOPOP_OPERACAO, AOPOP_DESCRICAO) "
+           "VALUES ('01', 'UNID02  ', '0000000009', '00010', 'CORTE');\n"
+           "INSERT INTO CPRAOPOP (AOPOP_EMPRESA, AOPOP_UNIDADE, AOPOP_NUM_OP, AOPOP_OPERACAO, AOPOP_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', '0000000008', '00010', 'SOLDA');\n"
+           "INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', '1102', 'COMPRA PARA COMERCIALIZACAO');\n"
+           "INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', '5101', 'VENDA DE PRODUCAO');\n"
+           "INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO) VALUES ('KG', 'QUILOGRAMA');\n"
+           "INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_DESC_ABREV) "
+           "VALUES ('01', 'UNID01  ', '30', '30 DIAS');\n"
+           "INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_DESC_ABREV) "
+           "VALUES ('01', 'UNID02  ', '60', '60 DIAS');\n"
+           "INSERT INTO CPRASUBC (ASUBC_EMPRESA, ASUBC_UNIDADE, ASUBC_SUBCENTRO, ASUBC_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', 'SUB-1', 'USINAGEM');\n"
+           "INSERT INTO CPRASUBC (ASUBC_EMPRESA, ASUBC_UNIDADE, ASUBC_SUBCENTRO, ASUBC_DESCRICAO) "
+           "VALUES ('01', 'UNID02  ', 'SUB-9', 'OUTRA');\n"
+           "INSERT INTO SUPACMPR (ACMPR_CODIGO, ACMPR_NOME) VALUES ('01', 'JOAO');\n"
+           "INSERT INTO GRLAMAQN (EMPRESA, UNIDADE, RECURSO, DESC_RECURSO) VALUES ('01', 'UNID01  ', 'MAQ-1', 'TORNO');\n"
+           "INSERT INTO GRLAMAQN (EMPRESA, UNIDADE, RECURSO, DESC_RECURSO) VALUES ('01', 'UNID02  ', 'MAQ-9', 'OUTRO');\n"
+           "INSERT INTO GRLAGTRA (EMPRESA, UNIDADE, GRUPO_TRABALHO, DESC_GRUPO) VALUES ('01', 'UNID01  ', 'GT-1', 'PRENSAS');\n"
+           "INSERT INTO GRLAGTRA (EMPRESA, UNIDADE, GRUPO_TRABALHO, DESC_GRUPO) VALUES ('01', 'UNID02  ', 'GT-9', 'OUTRO');\n"
+           "INSERT INTO GRLAUFED (UNIDADE_FEDERACAO, COD_UF_IBGE) VALUES ('SP', '35');\n"
+           "INSERT INTO GRLACFRE (ACFRE_CODIGO, ACFRE_DESCRICAO) VALUES ('0', 'EMITENTE');\n"
+           "INSERT INTO SUPACTRA (ACTRA_CODIGO, ACTRA_DESCRICAO) VALUES ('CIF', 'EMITENTE PAGA');\n"
+           "INSERT INTO GRLATPVE (ATPVE_CODIGO, ATPVE_ABREVIADA) VALUES ('01', 'CONSUMO');\n"
+           "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$', 'REAL');\n";
+}
+
+class RegisterListsTest : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return fixture(); }
+    void SetUp() override {
+        DbTest::SetUp();
+        if (!db || !db->ok()) GTEST_SKIP() << (db ? db->error() : "");
+    }
+    void TearDown() override {
+        for (const outside::RegisterListDef& d : outside::register_lists()) cancel(path_of(d));
+        DbTest::TearDown();
+    }
+    static std::string path_of(const outside::RegisterListDef& d) {
+        return "PGMS\\LKP\\" + std::string(d.window) + ".DLL";
+    }
+    // The opener's area: its START-MODE, the partner type and a key that
+    // the list may hand back over.
+    CommonArea opener(const outside::RegisterListDef& d, const Expected& e) {
+        CommonArea a = caller_area(std::string_view(db->database_type, 15));
+        a.start_mode.data()[0] = e.mode;
+        a.start_key.set(std::string(196, '#'));
+        if (d.kind_position) a.start_key.data()[d.kind_position - 1] = e.kind;
+        return a;
+    }
+    // The codes of the rows shown.
+    static std::vector<std::string> codes(const std::string& block) {
+        std::vector<std::string> out;
+        for (std::size_t r = 0; r < 22; ++r) {
+            std::string code = block.substr(kRows + r * kRowWidth, 20);
+            code.erase(code.find_last_not_of(' ') + 1);
+            if (!code.empty()) out.push_back(code);
+        }
+        return out;
+    }
+
+    screen::ScriptedFrontEnd fe;
+    screen::ScopedFrontEnd scoped{fe};
+    Launcher launcher;
+    RecordingFake locks{std::string(frame::kLockRelease)};
+};
+
+TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBack) {
+    for (const outside::RegisterListDef& d : outside::register_lists()) {
+        const std::string id(d.window);
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(kExpected.count(id)) << "no case for " << id;
+        const Expected& e = kExpected.at(id);
+        CommonArea area = opener(d, e);
+        const std::size_t shown = fe.screens().size();
+        fe.step('C', "CARREGA-GRUPO", {})
+            .step('C', "DEVOLVE", {{kCode, pad(e.first, 20)}})
+            .step(' ', "", {closing(kMode)});
+        call(path_of(d), area, db->env_handle, db->conn_handle);
+        ASSERT_GE(fe.screens().size(), shown + 2);
+        const std::string& block = fe.screen_at(shown + 1).data;
+        const std::vector<std::string> listed = codes(block);
+        ASSERT_FALSE(listed.empty()) << "RESULT " << block.substr(156, 5);
+        EXPECT_EQ(listed.front(), e.first);
+        EXPECT_EQ(block.substr(kRows + 20, e.description.size()), e.description);
+        if (!e.left_out.empty()) { EXPECT_EQ(std::count(listed.begin(), listed.end(), e.left_out), 0); }
+        // The code in the opener's positions, the rest of its key as it was.
+        std::string key(196, '#');
+        key.replace(d.key_position - 1, d.code_width, pad(e.first, d.code_width));
+        if (d.kind_position) key[d.kind_position - 1] = e.kind;
+        EXPECT_EQ(area.start_key.str(), key);
+    }
+}
+
+TEST_P(RegisterListsTest, EscHandsNothingBack) {
+    const outside::RegisterListDef* d = outside::register_list("LKPW0050");
+    ASSERT_NE(d, nullptr);
+    CommonArea area = opener(*d, kExpected.at("LKPW0050"));
+    fe.step('C', "CARREGA-GRUPO", {}).step(' ', "", {{kCode, pad("ITEM-B", 20)}, closing(kMode)});
+    call(path_of(*d), area, db->env_handle, db->conn_handle);
+    EXPECT_EQ(area.start_key.str(), std::string(196, '#'));
+}
+
+// The code and the description typed narrow a list. The production orders
+// are a register of lines, one row per order: the description narrows the
+// lines before they are grouped, so an order is listed when one of its
+// operations matches, with that operation's text.
+TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
+    struct Case {
+        std::string window, code, description;
+        std::vector<std::string> listed;
+        std::string first_description;
+    };
+    const Case cases[] = {
+        {"LKPW0005", "", "", {"00002", "00003"}, "FORNECEDOR UM"},
+        {"LKPW0005", "", "dois", {"00003"}, "FORNECEDOR DOIS"},
+        {"LKPW0005", "00002", "", {"00002"}, "FORNECEDOR UM"},
+        {"LKPW0093", "", "", {"0000000007", "0000000008"}, "CORTE"},
+        {"LKPW0093", "", "dobra", {"0000000007"}, "DOBRA"},
+        {"LKPW0093", "", "SOLDA", {"0000000008"}, "SOLDA"},
+        {"LKPW0093", "", "PINTURA", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window + " [" + c.code + "] [" + c.description + "]");
+        const outside::RegisterListDef* d = outside::register_list(c.window);
+        ASSERT_NE(d, nullptr);
+        CommonArea area = opener(*d, kExpected.at(c.window));
+        const std::size_t shown = fe.screens().size();
+        fe.step('C', "CARREGA-GRUPO",
+                {{kCode, pad(c.code, 20)}, {kDescription, pad(c.description, 40)}, {kPosition, "000000000"}})
+            .step(' ', "", {closing(kMode)});
+        call(path_of(*d), area, db->env_handle, db->conn_handle);
+        ASSERT_GE(fe.screens().size(), shown + 2);
+        const std::string& block = fe.screen_at(shown + 1).data;
+        EXPECT_EQ(codes(block), c.listed);
+        EXPECT_EQ(block.substr(kRows + 20, 55), pad(c.first_description, 55));
+    }
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(RegisterListsTest);
+
+}  // namespace
+}  // namespace erp::lkp::testing

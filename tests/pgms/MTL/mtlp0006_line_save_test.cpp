@@ -1,0 +1,276 @@
+// MTLP0006's line save on both back ends, with the real reader and the line
+// writers: a new line is stored in purchase units with the note's count and
+// value kept current, a changed line rewritten, a deleted one removed; a
+// line write the database refuses changes neither the database nor
+// LINE-TABLE; observation lines changed in the editor are written in the
+// line's transaction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "routines/GEN.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/screen/scripted.hpp"
+#include "tests/pgms/MTL/screen_rig.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using namespace erp::mtl::testing;
+
+#define LINE(m) FIELD(line.m)
+std::size_t row_at(std::size_t row, std::size_t offset) { return NOTE(line_table) + (row - 1) * 186 + offset; }
+
+const char* const kRows = R"SQL(
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_ESTADO) VALUES ('F', '00002', '123456780001990', '00000000000', 'J', 'FORN DOIS', 'SP');
+INSERT INTO GRLAUFED VALUES ('SP', '35');
+INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA, ATNFC_DESC_ABREV, ATNFC_DUPLICATA) VALUES ('01', 'UNID01  ', 'NFE', '55   ', '1', '1', '55', 'NOTA FISCAL ELETR', 'S');
+INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('001', '001', '1  ', 'SERIE UM');
+INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_FLAG_CTB, ANRMC_FLAG_LVF, ANRMC_NRO_LINHAS, ANRMC_VALOR_NF) VALUES ('01', 'UNID01  ', '0000000007', 'F', '00002', 'NFE', '001', '777       ', 'N', 'N', 3, 30);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '001', 'I', 'UM', 1, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '002', 'I', 'DOIS', 2, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '005', 'I', 'CINCO', 5, 10, 0, 0);
+)SQL";
+
+class Mtlp0006LineSave : public ScreenOnDb {
+protected:
+    std::string fixture_sql() const override { return kRows; }
+    std::string line_column(const std::string& column, const std::string& line) {
+        return one("SELECT CAST(" + column + " AS CHAR(20)) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007' AND "
+                   "ANRMI_LINHA_NRM = '" + line + "'");
+    }
+    std::string note_column(const std::string& column) {
+        return one("SELECT CAST(" + column + " AS CHAR(20)) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'");
+    }
+    std::string lines() {
+        return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007'");
+    }
+    const screen::ShownScreen& last() const { return fe.screens().back(); }
+    std::string at(std::size_t offset, std::size_t width) const { return last().data.substr(offset, width); }
+    // Note 7 loaded, then the line save with these fields.
+    void save_line(std::vector<screen::FieldSetting> fields) {
+        for (const auto& f : fields)
+            if (f.offset == LINE(line_mode) && f.bytes == "E") fe.answer('S');  // "Confirma a Exclusão ?"
+        fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('P', "WIN6-MTLP0006", std::move(fields))
+            .step(' ', "", {{kMode, "F"}});
+        run();
+    }
+
+    Routines rig{{"MTLV0006"}};
+    RecordingFake launcher{std::string(frame::kLauncher), [](Args a) {
+                               if (a[0].data[0] == 'I') text_store(a[3].bytes(), routines::GENP0019);
+                               text_store(a[5].bytes(), "00000");
+                               return 0;
+                           }};
+};
+
+// Stored as a new line 3: received 10 and gross 12 in stock units with
+// factor 2, material 123.46 and IPI 10.00.
+std::vector<screen::FieldSetting> new_line_3() {
+    return {{LINE(line_mode), "I"},
+            {NOTE(line_number), "003"},
+            {LINE(line_kind), "C"},
+            {LINE(item_code), pad("PARAFUSO", 16)},
+            {NOTE(po_type), "N"},
+            {NOTE(po_number), "0000000123"},
+            {NOTE(po_line), "01"},
+            {NOTE(po_instalment), "01"},
+            {LINE(quotation_date), "14032024"},
+            {LINE(conversion_factor), "000000020000000"},
+            {LINE(received_qty), "00000010000"},
+            {LINE(gross_qty), "00000012000"},
+            {LINE(item_value), "000000012346"},
+            {NOTE(line_value_ipi), "000000001000"},
+            {NOTE(line_rate_ipi), "0810"},
+            {FIELD(fiscal_code), "1102"}};
+}
+
+TEST_P(Mtlp0006LineSave, ANewLineIsStoredInPurchaseUnitsAndTheNoteKeptCurrent) {
+    save_line(new_line_3());
+    EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(lines(), "4");
+    EXPECT_EQ(line_column("ANRMI_COD_ITEM", "003"), "PARAFUSO");
+    EXPECT_EQ(line_column("ANRMI_OC", "003"), "0000000123");
+    EXPECT_EQ(line_column("ANRMI_COD_FISCAL", "003"), "1102");
+    EXPECT_EQ(line_column("ANRMI_DATA_COTACAO", "003"), "20240314");
+    EXPECT_EQ(std::stod(line_column("ANRMI_QTD_RECEBIDA", "003")), 5.0);
+    EXPECT_EQ(std::stod(line_column("ANRMI_QTD_BRUTA", "003")), 6.0);
+    EXPECT_EQ(std::stod(line_column("ANRMI_VLR_MATERIAL", "003")), 123.46);
+    EXPECT_EQ(std::stod(line_column("ANRMI_PERC_IPI", "003")), 8.10);
+    EXPECT_EQ(std::stod(note_column("ANRMC_NRO_LINHAS")), 4.0);
+    // 3 x 10.00 + 123.46 + 10.00
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 163.46);
+    // The table: row 3 marked, four lines, line 4 ready.
+    EXPECT_EQ(at(row_at(3, 185), 1), "X");
+    EXPECT_EQ(at(NOTE(line_table_count), 3), "004");
+    EXPECT_EQ(at(NOTE(line_number), 3), "004");
+}
+
+TEST_P(Mtlp0006LineSave, AChangedLineIsRewrittenAndADeletedOneRemoved) {
+    save_line({{LINE(line_mode), "A"},
+               {NOTE(line_number), "002"},
+               {LINE(line_kind), "I"},
+               {LINE(item_code), pad("DOIS", 16)},
+               {LINE(conversion_factor), "000000010000000"},
+               {LINE(received_qty), "00000004000"},
+               {LINE(item_value), "000000002000"}});
+    EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(std::stod(line_column("ANRMI_QTD_RECEBIDA", "002")), 4.0);
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 40.0);
+    EXPECT_EQ(at(row_at(2, 60), 11), "00000004000");
+
+    cancel(kMtlp0006Path);
+    save_line({{LINE(line_mode), "E"}, {NOTE(line_number), "005"}});
+    EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(lines(), "2");
+    EXPECT_EQ(line_column("ANRMI_COD_ITEM", "005"), "<none>");
+    EXPECT_EQ(std::stod(note_column("ANRMC_NRO_LINHAS")), 2.0);
+    EXPECT_EQ(at(row_at(5, 185), 1), " ");
+    EXPECT_EQ(at(NOTE(line_table_count), 3), "002");
+    EXPECT_EQ(at(NOTE(line_number), 3), "002");
+}
+
+TEST_P(Mtlp0006LineSave, ARefusedLineWriteChangesNeitherTheDatabaseNorTheTable) {
+    // Line 1 exists: the insert is refused by the database.
+    auto fields = new_line_3();
+    fields[1] = {NOTE(line_number), "001"};
+    save_line(fields);
+    EXPECT_NE(at(kResult, 5), "00000");
+    EXPECT_EQ(last().message, "LINHA 001 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+    EXPECT_EQ(lines(), "3");
+    EXPECT_EQ(line_column("ANRMI_COD_ITEM", "001"), "UM");
+    EXPECT_EQ(std::stod(note_column("ANRMC_NRO_LINHAS")), 3.0);
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 30.0);
+    EXPECT_EQ(at(row_at(1, 4), 16), pad("UM", 16));
+    EXPECT_EQ(at(NOTE(line_table_count), 3), "003");
+    EXPECT_EQ(at(NOTE(line_number), 3), "001");
+    EXPECT_EQ(at(FIELD(lines_written), 1), " ");
+}
+
+TEST_P(Mtlp0006LineSave, ObservationLinesChangedInTheEditorAreWrittenWithTheLine) {
+    rig.stored_settings = "GF01100SN";
+    std::vector<std::string> editor_calls;
+    ScopedFake editor{routines::GENP0019, [&](Args a) {
+                          editor_calls.push_back(std::string(a[6].str().substr(0, 55)));
+                          text_store(a[4].bytes(), "S");
+                          text_store(a[6].bytes(), pad("PRIMEIRA LINHA", 55) + "SEGUNDA LINHA");
+                          return 0;
+                      }};
+    save_line(new_line_3());
+    EXPECT_EQ(at(kResult, 5), "00000");
+    ASSERT_EQ(editor_calls.size(), 1u);
+    EXPECT_EQ(editor_calls[0], pad("", 55));  // a new line opens with an empty text
+    EXPECT_EQ(one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM ADMANRMO WHERE ANRMO_NUM_NRM = '0000000007' AND "
+                  "ANRMO_LINHA_NRM = '003'"),
+              "2");
+    EXPECT_EQ(lines(), "4");
+}
+
+TEST_P(Mtlp0006LineSave, ADeletedLineDoesNotOpenTheEditor) {
+    rig.stored_settings = "GF01100SN";
+    int opened = 0;
+    ScopedFake editor{routines::GENP0019, [&](Args) {
+                          ++opened;
+                          return 0;
+                      }};
+    save_line({{LINE(line_mode), "E"}, {NOTE(line_number), "002"}});
+    EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(lines(), "2");
+}
+
+// The note's freight of 50.00 spread over the four lines by material value
+// (10.00, 10.00, 123.46, 10.00): 3.25 each cut, 40.22, and the three cents
+// left to the largest parts cut off; the total carries the freight.
+TEST_P(Mtlp0006LineSave, ALineWriteSpreadsTheNotesFreightToTheCentAndTheTotalCarriesIt) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 50 WHERE ANRMC_NUM_NRM = '0000000007'").empty());
+    save_line(new_line_3());
+    EXPECT_EQ(at(kResult, 5), "00000");
+    const std::pair<const char*, double> shares[] = {{"001", 3.26}, {"002", 3.26}, {"003", 40.22}, {"005", 3.26}};
+    for (const auto& [line, share] : shares) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::stod(line_column("ANRMI_FRETE_MAT", line)), share);
+    }
+    // A typed line carries no freight of its own; its material cost is its
+    // material value, the freight kept beside it.
+    EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_FRETE", "003")), 0.0);
+    EXPECT_EQ(std::stod(line_column("ANRMI_CUSTO_MAT", "003")), 123.46);
+    // 3 x 10.00 + 123.46 + IPI 10.00 + freight 50.00, on screen too.
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 213.46);
+    EXPECT_EQ(at(NOTE(nrm_value_invoice), 12), "000000021346");
+    EXPECT_EQ(at(LINE(freight), 12), "000000004022");
+}
+
+// The note's insurance (7.00), first expense (1.00) and third expense (2.00)
+// spread by a typed line write over the four lines by material value, each
+// to the cent into its own column (the second and third expenses together),
+// the material cost left alone; the total carries them.
+TEST_P(Mtlp0006LineSave, ALineWriteSpreadsInsuranceAndExpensesIntoTheirColumns) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_SEGURO = 7, ANRMC_VALOR_DESP1 = 1, ANRMC_VALOR_DESP3 = 2 "
+                         "WHERE ANRMC_NUM_NRM = '0000000007'")
+                    .empty());
+    save_line(new_line_3());
+    EXPECT_EQ(at(kResult, 5), "00000");
+    struct Spread {
+        const char* line;
+        double insurance, expense1, expenses23;
+    };
+    for (const Spread& e : {Spread{"001", 0.46, 0.07, 0.13}, Spread{"002", 0.46, 0.07, 0.13},
+                            Spread{"003", 5.63, 0.80, 1.61}, Spread{"005", 0.45, 0.06, 0.13}}) {
+        SCOPED_TRACE(e.line);
+        EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_SEGURO", e.line)), e.insurance);
+        EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_DESP1", e.line)), e.expense1);
+        EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_DESP2", e.line)), e.expenses23);
+    }
+    EXPECT_EQ(std::stod(line_column("ANRMI_CUSTO_MAT", "003")), 123.46);
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 173.46);
+}
+
+// "Rateio de frete" spreads the freight the lines do not carry themselves
+// (60.00 less line 1's own 20.00) and leaves the note's total as it was;
+// before any line was written it does nothing. A header save with the
+// insurance brings the total up to date with freight and insurance.
+TEST_P(Mtlp0006LineSave, TheFreightApportionmentSpreadsWhatTheLinesDoNotCarry) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMC SET ANRMC_VALOR_FRETE = 60 WHERE ANRMC_NUM_NRM = '0000000007'").empty());
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_VALOR_FRETE = 20 WHERE ANRMI_NUM_NRM = '0000000007' AND "
+                         "ANRMI_LINHA_NRM = '001'").empty());
+    fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+        .step('P', "RATEIO-FRETE")
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(fe.screen_at(2).data.substr(kResult, 5), "00000");
+    EXPECT_EQ(line_column("ANRMI_FRETE_MAT", "001"), "");
+
+    cancel(kMtlp0006Path);
+    area.first_call.set("S");
+    screen::ScriptedFrontEnd again;
+    screen::ScopedFrontEnd in{again};
+    again.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+        .step('P', "RATEIO-FRETE", {{FIELD(lines_written), "S"}, {LINE(line_mode), "A"}, {NOTE(line_number), "001"}})
+        .step('P', "WIN-MTLP0006", {{NOTE(nrm_value_insurance), "000000000500"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    EXPECT_EQ(again.screen_at(2).data.substr(kResult, 5), "00000");
+    const std::pair<const char*, double> shares[] = {{"001", 13.34}, {"002", 13.33}, {"005", 13.33}};
+    for (const auto& [line, share] : shares) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::stod(line_column("ANRMI_FRETE_MAT", line)), share);
+    }
+    EXPECT_EQ(std::stod(line_column("ANRMI_VALOR_FRETE", "001")), 20.0);
+    // The line shown carries its own 20.00 and its share; the total is the
+    // stored one until the header is saved.
+    EXPECT_EQ(again.screen_at(2).data.substr(LINE(freight), 12), "000000003334");
+    EXPECT_EQ(again.screen_at(2).data.substr(NOTE(nrm_value_invoice), 12), "000000003000");
+    // 3 x 10.00 + freight 60.00 + insurance 5.00
+    EXPECT_EQ(again.screen_at(3).data.substr(kResult, 5), "00000");
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 95.0);
+    EXPECT_EQ(again.screen_at(3).data.substr(NOTE(nrm_value_invoice), 12), "000000009500");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0006LineSave);
+
+}  // namespace
+}  // namespace erp::mtl

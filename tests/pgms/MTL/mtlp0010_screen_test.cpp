@@ -1,0 +1,826 @@
+// MTLP0010, the receiving screen of imported invoices, through scripted
+// screens on both back ends with the real reader and locks: the start
+// reads, the supplier and its invoices, the locks of the listed invoices,
+// the loads, the header, line, reference and instalment checks, and the
+// lookup windows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "routines/CHK.hpp"
+#include "routines/STDR.hpp"
+#include "tests/pgms/MTL/mtlp0010_rig.hpp"
+
+namespace erp::mtl {
+namespace {
+
+using namespace erp::mtl::testing;
+
+class Mtlp0010Screen : public Mtlp0010OnDb {
+protected:
+    // A fresh screen with supplier F 00002 listed, then `events`: the screen
+    // after the last of them.
+    screen::ShownScreen after_listing(std::initializer_list<const char*> events) {
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script);
+        for (const char* e : events) script.step('C', e);
+        end(script);
+        run();
+        return script.screen_at(script.screens().size() - 1);
+    }
+};
+
+TEST_P(Mtlp0010Screen, StartReadsTheSettingsOrTheFirstStartsDefaults) {
+    struct Case {
+        std::string stored;
+        const char* kind;   // search kind, position 209
+        const char* switches;
+    } cases[] = {
+        {"", "GF", "000000"},
+        // Spare switch "1" stored: "0" after the start; the partner type
+        // saved in position 3 goes to position 209, not to the type.
+        {" CJ    011111" + std::string(67, ' '), "CJ", "110110"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        stored_settings = c.stored;
+        script.step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        ASSERT_EQ(script.screens().size(), 1u);
+        const std::string& d = script.screen_at(0).data;
+        EXPECT_EQ(d.substr(AT10(search_kind), 2), c.kind);
+        EXPECT_EQ(d.substr(AT10(cnpj_listing), 6), c.switches);
+        EXPECT_EQ(d.substr(AT10(supplier_type), 1), " ");
+        EXPECT_EQ(d.substr(AT10(cost_date), 8), "01012021");
+        // The end writes the settings back, the partner type in position 3.
+        ASSERT_EQ(written_settings.size(), 80u);
+        EXPECT_EQ(written_settings.substr(8, 1), "0");
+    }
+}
+
+TEST_P(Mtlp0010Screen, AFailingStartReadEndsWithItsBoxAndNoScreen) {
+    rig.at("CHK00096").answer = 1599;
+    run();
+    EXPECT_TRUE(fe.screens().empty());
+    ASSERT_EQ(fe.message_boxes().size(), 1u);
+    EXPECT_EQ(fe.message_boxes()[0], "Falha na Leitura do Registro selecionado");
+}
+
+TEST_P(Mtlp0010Screen, TheSupplierByCodeCnpjOrCpfListsItsInvoices) {
+    struct Case {
+        const char* event;
+        const char* kind;
+        std::vector<screen::FieldSetting> fields;
+        const char* result;
+        const char* count;
+    } cases[] = {
+        {"COD-EMPRESA", "C", {{AT10(supplier_type), "F"}, {AT10(supplier_code), "00002"}}, "00000", "002"},
+        {"CGC-EMPRESA", "G", {{AT10(supplier_type), "F"}, {AT10(supplier_cnpj), "012345678000195"}}, "00000",
+         "002"},
+        // Wrong check digits: the routine's refusal, no list.
+        {"CGC-EMPRESA", "G", {{AT10(supplier_type), "F"}, {AT10(supplier_cnpj), "012345678000199"}}, "", "000"},
+        // By CPF: the supplier's invoices carry another CPF.
+        {"CPF-EMPRESA", "F", {{AT10(supplier_type), "F"}, {AT10(supplier_cpf), "12345678909"}}, "01142", "000"},
+    };
+    // The partner reader leaves the fields as typed here.
+    rig.at("CHK00028").on_call = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + " " + c.kind);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        auto fields = c.fields;
+        fields.push_back({AT10(search_kind), c.kind});
+        script.step('C', c.event, fields).step('C', "GRUPO-NRM").step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        ASSERT_EQ(script.screens().size(), 3u);
+        if (*c.result) EXPECT_EQ(script.screen_at(2).data.substr(kResult10, 5), c.result);
+        else EXPECT_NE(script.screen_at(2).data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(script.screen_at(2).data.substr(AT10(invoice_count), 3), c.count);
+        // The partner reader is asked with the search kind as its code.
+        if (std::string(c.result) == "00000") {
+            const auto& calls = rig.at("CHK00028").calls();
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(calls.back().args[0], c.kind);
+        }
+    }
+}
+
+TEST_P(Mtlp0010Screen, TheFirstInvoiceIsShownWithItsNumberTrimmedWhenAsked) {
+    struct Case {
+        const char* trimming;
+        const char* number;
+    } cases[] = {{"0", "000012 345"}, {"1", "12 345    "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trimming);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.step('C', "COD-EMPRESA",
+                    {{AT10(search_kind), "C"}, {AT10(number_trimming), c.trimming}, {AT10(supplier_type), "F"},
+                     {AT10(supplier_code), "00002"}})
+            .step('C', "GRUPO-NRM")
+            .step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        const std::string& d = script.screen_at(2).data;
+        EXPECT_EQ(d.substr(kResult10, 5), "00000");
+        EXPECT_EQ(d.substr(AT10(current_invoice), 3), "001");
+        EXPECT_EQ(d.substr(AT10(interface_date), 18), "011220210000123456");
+        EXPECT_EQ(d.substr(AT10(invoice_number), 10), c.number);
+        // The list keeps the number as imported.
+        EXPECT_EQ(d.substr(invoice_at(1) + 24, 10), "000012 345");
+    }
+}
+
+TEST_P(Mtlp0010Screen, TheCleanUpLockRefusesTheList) {
+    hold("UTLWRECE", "LIMPEZA", "GERENTE");
+    list_supplier();
+    end();
+    run();
+    EXPECT_EQ(at(2, kResult10, 5), "01598");
+    EXPECT_EQ(fe.screen_at(2).message, "Registros sendo Otimizados, função Bloqueada");
+    EXPECT_EQ(at(3, AT10(invoice_count), 3), "000");
+}
+
+TEST_P(Mtlp0010Screen, AnInvoiceAnotherUserHoldsIsShownInUseAndCannotBeConfirmed) {
+    hold("UTLWRECE", "202112010000123456", "BETO");
+    list_supplier().step('C', "CONFIRMA-NRM");
+    end();
+    run();
+    const std::string d = fe.screen_at(3).data;
+    EXPECT_EQ(d.substr(invoice_at(1) + 96, 7), "EM USOB");
+    EXPECT_EQ(d.substr(invoice_at(2) + 96, 7), "      X");
+    EXPECT_EQ(at(4, kResult10, 5), "00001");
+    EXPECT_EQ(fe.screen_at(4).message, "Registro Sendo Utilizado por outro usuário");
+}
+
+TEST_P(Mtlp0010Screen, AnInvoiceWithErrorsIsRefusedInModeIUntilCorrected) {
+    // Row 2 is invoice B, status "ER".
+    struct Case {
+        const char* mode;
+        bool corrected;
+        const char* result;
+    } cases[] = {{"I", false, "01335"}, {"I", true, "00000"}, {"A", false, "00000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + (c.corrected ? " corrected" : ""));
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
+                                         {AT10(supplier_code), "00002"}})
+            .step('C', "GRUPO-NRM")
+            .step('C', "MONTA-NRM", {{AT10(current_invoice), "002"}});
+        if (c.corrected) script.step('C', "ALTERA-NRM", {{AT10(series), "002"}});
+        script.step('C', "CONFIRMA-NRM", {{kMode10, c.mode}}).step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        const std::size_t last = script.screens().size() - 1;
+        EXPECT_EQ(script.screen_at(last).data.substr(kResult10, 5), c.result);
+        if (c.corrected) {
+            EXPECT_EQ(script.screen_at(last).data.substr(invoice_at(2) + 21, 3), "002");
+            EXPECT_EQ(script.screen_at(last).data.substr(invoice_at(2) + 94, 2), "  ");
+        }
+    }
+}
+
+// The refusal of an invoice marked "ER" names the errors the interface
+// manager logged for its header (its warnings and its lines' messages are
+// not the header's errors).
+TEST_P(Mtlp0010Screen, AnInvoiceWithErrorsNamesItsHeadersErrors) {
+    ASSERT_EQ(db->exec("INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'E', "
+                       "'TIPO DE NOTA FISCAL NÃO INFORMADO');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'E', "
+                       "'SÉRIE 009 NÃO CADASTRADA');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'NF', '000', 'A', "
+                       "'AVISO');\n"
+                       "INSERT INTO UTLWRELG VALUES ('01', 'UNID01  ', '20211202', '0000000002', 'LN', '001', 'E', "
+                       "'DA LINHA');"),
+              "");
+    list_supplier().step('C', "MONTA-NRM", {{AT10(current_invoice), "002"}}).step('C', "CONFIRMA-NRM", {{kMode10, "I"}});
+    end();
+    run();
+    const auto& shown = fe.screen_at(fe.screens().size() - 1);
+    EXPECT_EQ(shown.data.substr(kResult10, 5), "01335");
+    // The whole message, past the 62 bytes of the message line.
+    EXPECT_EQ(shown.message, "Nota Fiscal possui Erros: SÉRIE 009 NÃO CADASTRADA; TIPO DE NOTA FISCAL NÃO INFORMADO");
+}
+
+TEST_P(Mtlp0010Screen, TheLoadsFillHeaderReferencesLinesAndInstalments) {
+    list_supplier();
+    load();
+    end();
+    run();
+    const std::string d = fe.screen_at(9).data;
+    EXPECT_EQ(d.substr(kResult10, 5), "00000");
+    EXPECT_EQ(d.substr(AT10(tpnf), 1), "S");
+    EXPECT_EQ(d.substr(AT10(invoice_total), 12), "000000015000");
+    EXPECT_EQ(d.substr(AT10(attachment), attachment.size()), attachment);
+    EXPECT_EQ(d.substr(AT10(reference_count), 3), "001");
+    EXPECT_EQ(d.substr(AT10(line_count), 4), "0002");
+    EXPECT_EQ(d.substr(AT10(item_lookup_pending), 2), "SS");
+    EXPECT_EQ(d.substr(line_at(1) + 150, 12), "000000005000");  // 100.00 / 2
+    EXPECT_EQ(d.substr(AT10(instalment_count), 3), "002");
+    EXPECT_EQ(d.substr(AT10(billing.total), 12), "000000015000");
+    EXPECT_EQ(d.substr(AT10(billing.currency), 5), "00000");
+}
+
+// The header checks, each case stopping at its message.
+TEST_P(Mtlp0010Screen, TheHeaderChecksStopAtTheirMessage) {
+    struct Case {
+        const char* name;
+        std::vector<screen::FieldSetting> fields;
+        const char* result;
+    } cases[] = {
+        {"passes", {}, "00000"},
+        {"blank number", {{AT10(invoice_number), "          "}}, "00210"},
+        {"entry before issue", {{AT10(entry_date), "30112021"}}, "00212"},
+        {"entry before cost closing", {{AT10(issue_date), "01122020"}, {AT10(entry_date), "31122020"}}, "00147"},
+        {"entry after today", {{AT10(entry_date), "06122021"}}, "00023"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
+                                         {AT10(supplier_code), "00002"}})
+            .step('C', "GRUPO-NRM")
+            .step('C', "REG-INTERFACE")
+            .step('C', "CRITICA-NRM", c.fields)
+            .step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        const std::string& d = script.screen_at(4).data;
+        EXPECT_EQ(d.substr(kResult10, 5), c.result);
+        EXPECT_EQ(d.substr(AT10(note_date), 8), "05122021");
+        EXPECT_EQ(d.substr(AT10(work_date), 8), "05122021");
+    }
+}
+
+TEST_P(Mtlp0010Screen, AZeroEntryDateBecomesTodayAndARefusedNatureIsTriedWithAPoint) {
+    RecordingFake lock_calls{routines::CHK00250, [](Args a) {
+                                 std::memcpy(a[6].data, "00000", 5);
+                                 return 0;
+                             }};
+    rig.at("CHK00239").on_call = [this](Args a) {
+        rig.at("CHK00239").answer = std::string(a[0].str()).starts_with("1.102") ? 0 : 1011;
+    };
+    list_supplier().step('C', "REG-INTERFACE").step('C', "CRITICA-NRM");
+    end();
+    run();
+    const std::string d = fe.screen_at(5).data;
+    EXPECT_EQ(d.substr(kResult10, 5), "00000");
+    EXPECT_EQ(d.substr(AT10(nature), 8), "1.102   ");
+    EXPECT_EQ(d.substr(AT10(entry_date), 8), "05122021");
+    // The supplier's invoice was locked for this user under its key.
+    bool locked = false;
+    for (const RecordedCall& c : lock_calls.calls())
+        locked = locked || (c.args[4] == "ADMANRMC" && c.args[5].starts_with("F00002NFE001000012 345"));
+    EXPECT_TRUE(locked);
+    const auto& calls = rig.at("CHK00239").calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args[0], "1102    ");
+}
+
+TEST_P(Mtlp0010Screen, InstalmentsRequiredWithoutInstalmentsGive880) {
+    ASSERT_EQ(db->exec("DELETE FROM UTLWREDP;"), "");
+    list_supplier().step('C', "REG-INTERFACE").step('C', "GRUPO-DUPL").step('C', "CRITICA-NRM").step('C', "VALIDA-NRM");
+    end();
+    run();
+    EXPECT_EQ(at(7, kResult10, 5), "00880");
+}
+
+// The line checks on the edited line, as tables of cases.
+class Mtlp0010Lines : public Mtlp0010OnDb {
+protected:
+    void SetUp() override {
+        Mtlp0010OnDb::SetUp();
+        // An order line at 50.00 a unit; ordered 100, 40 received; a
+        // tolerance of 10 %; fiscal code flags: all "S" but "inactive"
+        // (2) "S", PIS/COFINS: keep ICMS (31/32) "N", IPI (22/23) "S",
+        // substitution (18/19) "N", recompute (38/43) "S"; base factors
+        // 100 %.
+        rig.at("CHK00115").on_call = [](Args a) {
+            text_store(a[4].bytes(), "ITEM-A");
+            std::memcpy(a[9].data, "000000010000000", 15);
+            std::memcpy(a[11].data, "000000005000", 12);
+            std::memcpy(a[12].data, "000000000000", 12);
+            std::memcpy(a[13].data, "000000000000", 12);
+        };
+        rig.at("CHK00078").on_call = [](Args a) {
+            std::memcpy(a[13].data, "01122021", 8);
+            std::memcpy(a[14].data, "00000100000", 11);
+            std::memcpy(a[15].data, "00000040000", 11);
+        };
+        rig.at("CHK00016").on_call = [](Args a) { std::memcpy(a[2].data, "1000", 4); };
+        rig.at("CHK00165").on_call = [this](Args a) {
+            text_store(a[4].bytes(), group);
+            for (std::size_t k = 0; k < 48; ++k) a[8 + k].data[0] = flags[k];
+            for (std::size_t k = 0; k < 5; ++k) std::memcpy(a[56 + k].data, "1000000000", 10);
+        };
+        flags.assign(48, 'S');
+        flags[2] = 'N';   // flag 3: no order demanded
+        flags[4] = 'N';   // flag 5: no service
+        flags[17] = flags[18] = 'N';
+        flags[30] = flags[31] = 'N';
+    }
+    // From the empty screen to line 1 in the edit area, with `fields` set
+    // before CRITICA-NRMI.
+    void check_line(std::vector<screen::FieldSetting> fields) {
+        list_supplier().step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        fe.step('C', "DESEDITA-NRMI", {{AT10(current_line), "001"}}).step('C', "CRITICA-NRMI", std::move(fields));
+        end();
+        run();
+    }
+    // One check of line 1 on a fresh screen, for tables of cases: the
+    // screen after CRITICA-NRMI.
+    screen::ShownScreen line_checked(std::vector<screen::FieldSetting> fields) {
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "DESEDITA-NRMI", {{AT10(current_line), "001"}}).step('C', "CRITICA-NRMI", std::move(fields));
+        end(script);
+        run();
+        return script.screen_at(7);
+    }
+    std::string flags;
+    std::string group;
+};
+
+TEST_P(Mtlp0010Lines, AnOrderLineIsCheckedAgainstItsOrder) {
+    struct Case {
+        const char* name;
+        const char* issuer;        // "0": own issue
+        const char* quantity;      // digits 8.3
+        const char* unit_value;    // digits 10.2
+        char price_match;
+        const char* result;
+        const char* warning6;
+    } cases[] = {
+        {"own issue", "0", "00000066000", "000000005000", 'S', "01654", "00000"},
+        {"at the tolerance", "1", "00000066000", "000000005000", 'S', "00000", "00000"},
+        {"past the tolerance", "1", "00000066001", "000000005000", 'S', "01658", "00000"},
+        {"price differs, flag S", "1", "00000010000", "000000004999", 'S', "00313", "00000"},
+        {"price differs, flag N", "1", "00000010000", "000000004999", 'N', "00000", "00313"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        price_match = c.price_match;
+        rig.at("CHK00232").on_call = [&](Args a) {
+            text_store(a[7].bytes(), "1");
+            text_store(a[8].bytes(), c.issuer);
+            text_store(a[9].bytes(), "55");
+        };
+        script.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
+                                         {AT10(supplier_code), "00002"}})
+            .step('C', "GRUPO-NRM")
+            .step('C', "REG-INTERFACE")
+            .step('C', "GRUPO-LINHA")
+            .step('C', "CRITICA-NRM")
+            .step('C', "DESEDITA-NRMI", {{AT10(current_line), "001"}})
+            .step('C', "CRITICA-NRMI",
+                  {{AT10(line.kind), "C"}, {AT10(line.order_type), "N"}, {AT10(line.order_number), "0000000006"},
+                   {AT10(line.order_line), "01"}, {AT10(line.order_instalment), "01"}, {AT10(line.quantity), c.quantity},
+                   {AT10(line.unit_value), c.unit_value}})
+            .step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        const std::string& d = script.screen_at(7).data;
+        EXPECT_EQ(d.substr(kResult10, 5), c.result);
+        EXPECT_EQ(d.substr(AT10(warnings) + 5 * 5, 5), c.warning6);
+        db->exec("DELETE FROM GRLABLOQ;");
+    }
+}
+
+TEST_P(Mtlp0010Lines, AnOrderAnotherUserHoldsGives573) {
+    hold("SUPAOCCD", "N0000000006", "BETO");
+    check_line({{AT10(line.kind), "C"}, {AT10(line.order_type), "N"}, {AT10(line.order_number), "0000000006"}});
+    EXPECT_EQ(at(7, kResult10, 5), "00573");
+    EXPECT_EQ(fe.screen_at(7).message, "Ordem de Compra Sendo Utilizada por outro usuário");
+}
+
+TEST_P(Mtlp0010Lines, AnItemLineWarnsAndRecomputesPisAndCofins) {
+    // Goods 1000.00, ICMS 180.00, IPI 50.00: PIS base 870.00 at 1.65 %
+    // gives 14.36; COFINS at 7.60 % gives 66.12.
+    check_line({{AT10(line.quantity), "00000010000"},
+                {AT10(line.unit_value), "000000010000"},
+                {AT10(line.item_value), "000000100000"},
+                {AT10(line.taxes) + 10 * 12, "000000018000"},
+                {AT10(line.taxes) + 11 * 12, "000000005000"}});
+    const std::string d = fe.screen_at(7).data;
+    EXPECT_EQ(d.substr(kResult10, 5), "00000");
+    EXPECT_EQ(d.substr(AT10(warnings), 5), "01333");
+    EXPECT_EQ(d.substr(AT10(line.taxes), 12), "000000087000");
+    EXPECT_EQ(d.substr(AT10(line.taxes) + 7 * 12, 12), "000000001436");
+    EXPECT_EQ(d.substr(AT10(line.rates), 4), "0165");
+    EXPECT_EQ(d.substr(AT10(line.taxes) + 12, 12), "000000087000");
+    EXPECT_EQ(d.substr(AT10(line.taxes) + 8 * 12, 12), "000000006612");
+}
+
+TEST_P(Mtlp0010Lines, TheFiscalCodesGroupMustSuitAnEntryFromWhereTheSupplierIs) {
+    // The company in SP, Brazil; entries in the state "1", from another
+    // state "2", from abroad "3"; the supplier in SP.
+    rig.at("CHK00143").on_call = [](Args a) {
+        std::string rec(157, ' ');
+        rec.replace(112, 12, "1   2   3   ");
+        text_store(a[1].bytes(), rec);
+    };
+    rig.at("CHK00144").on_call = [](Args a) {
+        text_store(a[8].bytes(), "SP");
+        text_store(a[9].bytes(), "BR");
+    };
+    rig.at("CHK00028").on_call = [](Args a) {
+        text_store(a[1].bytes(), "F");
+        std::memcpy(a[2].data, "00002", 5);
+        text_store(a[10].bytes(), "SP");
+        text_store(a[11].bytes(), "BR");
+    };
+    flags[9] = 'N';  // flag 10: the state's group is checked
+    struct Case {
+        const char* group;
+        const char* result;
+        const char* warning3;
+    } cases[] = {{"1", "00000", "00000"}, {"2", "00000", "01315"}, {"9", "01177", "00000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        group = c.group;
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "DESEDITA-NRMI", {{AT10(current_line), "001"}}).step('C', "CRITICA-NRMI");
+        end(script);
+        run();
+        EXPECT_EQ(script.screen_at(7).data.substr(kResult10, 5), c.result);
+        EXPECT_EQ(script.screen_at(7).data.substr(AT10(warnings) + 2 * 5, 5), c.warning3);
+    }
+}
+
+TEST_P(Mtlp0010Lines, AnUnknownLineKindIsRefused) {
+    check_line({{AT10(line.kind), "X"}});
+    EXPECT_EQ(at(7, kResult10, 5), "01331");
+}
+
+TEST_P(Mtlp0010Lines, TheItemFiscalAndSituationRoutinesDecideOrAreIgnored) {
+    // Each case: one routine refuses with 1234; the others answer "00000".
+    // The routines whose answer does not stop the checks leave "00000".
+    struct Case {
+        const char* routine;
+        std::size_t flag_s;  // a fiscal-code flag set to "S" first (0: none)
+        const char* csosn;
+        const char* result;
+    } cases[] = {
+        {"CHK00003", 0, "000", "01234"}, {"CHK00018", 0, "000", "01234"}, {"CHK00019", 0, "000", "01234"},
+        {"CHK00189", 0, "000", "01234"}, {"CHK00098", 0, "000", "01234"}, {"CHK00025", 0, "000", "01234"},
+        {"CHK00067", 0, "000", "00000"}, {"CHK00171", 0, "000", "00000"}, {"CHK00137", 0, "000", "01234"},
+        {"CHK00135", 0, "000", "01234"}, {"CHK00073", 0, "000", "00000"}, {"CHK00073", 5, "000", "01234"},
+        {"CHK00092", 0, "000", "01234"}, {"CHK00090", 0, "000", "01234"}, {"CHK00166", 0, "000", "00000"},
+        {"CHK00166", 0, "101", "01234"}, {"CHK00229", 0, "000", "00000"}, {"CHK00229", 5, "000", "01234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.routine) + " flag " + std::to_string(c.flag_s) + " csosn " + c.csosn);
+        const std::string before = flags;
+        if (c.flag_s) flags[c.flag_s - 1] = 'S';
+        rig.at(c.routine).answer = 1234;
+        const auto screen = line_checked({{AT10(line.csosn), c.csosn}});
+        rig.at(c.routine).answer = 0;
+        flags = before;
+        EXPECT_EQ(screen.data.substr(kResult10, 5), c.result);
+    }
+}
+
+TEST_P(Mtlp0010Lines, TheItemsOwnClassificationWarnsWhenTheLineCarriesAnother) {
+    rig.at("CHK00025").on_call = [](Args a) {
+        if (a[0].data[0] == '3') text_store(a[12].bytes(), "84713012");
+    };
+    struct Case {
+        const char* line_ncm;
+        const char* warning2;
+    } cases[] = {{"", "00000"}, {"84713012", "00000"}, {"84713019", "01334"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line_ncm);
+        const auto screen = line_checked({{AT10(line.ncm), pad(c.line_ncm, 15)}});
+        EXPECT_EQ(screen.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(screen.data.substr(AT10(warnings) + 5, 5), c.warning2);
+        EXPECT_EQ(screen.data.substr(AT10(line.ncm), 15), pad(c.line_ncm, 15));
+    }
+}
+
+TEST_P(Mtlp0010Lines, ProposedDefaultsComeBeforeTheFiscalCodesSituations) {
+    // CHK00171 gives PIS 50, COFINS 51, IPI 02; CHK00067 proposes, when
+    // asked to, fiscal code 1949, IPI 03, PIS 70, COFINS 71 and the
+    // application code APLIC-PROP.
+    bool propose = false;
+    rig.at("CHK00171").on_call = [](Args a) {
+        text_store(a[5].bytes(), "50");
+        text_store(a[6].bytes(), "51");
+        text_store(a[7].bytes(), "02");
+    };
+    rig.at("CHK00067").on_call = [&](Args a) {
+        if (a[0].data[0] != '0' || !propose) return;
+        text_store(a[25].bytes(), "1949");
+        text_store(a[26].bytes(), "03");
+        text_store(a[27].bytes(), "70");
+        text_store(a[28].bytes(), "71");
+        text_store(a[29].bytes(), "APLIC-PROP");
+    };
+    struct Case {
+        bool propose;
+        const char* cfop;
+        const char* ipi_pis_cofins;
+        const char* application;
+    } cases[] = {{false, nullptr, "025051", ""}, {true, "1949", "037071", "APLIC-PROP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.propose);
+        propose = c.propose;
+        rig.at("CHK00165").fake->clear();
+        const auto screen = line_checked({});
+        EXPECT_EQ(screen.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(screen.data.substr(AT10(line.cst_ipi), 6), c.ipi_pis_cofins);
+        if (c.cfop) {
+            EXPECT_EQ(screen.data.substr(AT10(line.cfop), 4), c.cfop);
+            ASSERT_EQ(rig.at("CHK00165").calls().size(), 1u);  // one lookup of the proposal
+        }
+        if (*c.application) {
+            EXPECT_EQ(screen.data.substr(AT10(line.application), 15), pad(c.application, 15));
+        }
+    }
+}
+
+// The supplier's invoice states the situations of its own exit; the note
+// books an entry and keeps the entry situations: IPI fifty below, PIS and
+// COFINS by the entry table (taxed 50, single-phase 70, exempt 71,
+// suspended 72, zero rate 73, no incidence 74, other 98). Entry codes and
+// codes of no table stay.
+TEST_P(Mtlp0010Lines, TheSuppliersExitSituationsBecomeTheNotesEntrySituations) {
+    struct Case {
+        const char* given;     // IPI, PIS, COFINS as the invoice gives them
+        const char* expected;  // as the note keeps them
+    } cases[] = {
+        {"500101", "005050"}, {"510202", "015050"}, {"520303", "025050"}, {"530404", "037070"},
+        {"540505", "045050"}, {"550606", "057373"}, {"990707", "497171"}, {"500808", "007474"},
+        {"500909", "007272"}, {"504949", "009898"}, {"005073", "005073"}, {"499999", "499999"},
+        {"  9898", "  9898"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        const auto screen = line_checked({{AT10(line.cst_ipi), c.given}});
+        EXPECT_EQ(screen.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(screen.data.substr(AT10(line.cst_ipi), 6), c.expected);
+    }
+}
+
+// "Criticar" right after typing a CFOP in the shown line keeps it: the
+// typed value goes into the row before the row is shown again. A value in
+// the edit area of another row is not written into this one.
+TEST_P(Mtlp0010Lines, ACfopTypedInTheShownLineIsKeptByCriticar) {
+    for (const char* shown_row : {"001", "002"}) {
+        SCOPED_TRACE(shown_row);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "TELA-NRMI", {{AT10(current_line), shown_row}})
+            .step('C', "GUARDA-NRMI", {{AT10(line.cfop), "2102"}, {AT10(current_line), "001"}})
+            .step('C', "DESEDITA-NRMI");
+        end(script);
+        run();
+        const std::string& d = script.screen_at(script.screens().size() - 1).data;
+        const bool same = std::string_view(shown_row) == "001";
+        EXPECT_EQ(d.substr(AT10(line.cfop), 4), same ? "2102" : "    ");
+        EXPECT_EQ(d.substr(line_at(1) + 386, 4), same ? "2102" : "    ");
+    }
+}
+
+// The shown line carries its value as the list shows it, not zero.
+TEST_P(Mtlp0010Lines, TheShownLineCarriesItsValue) {
+    for (const char* shown_row : {"001", "002"}) {
+        SCOPED_TRACE(shown_row);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "TELA-NRMI", {{AT10(current_line), shown_row}});
+        end(script);
+        run();
+        const std::string& d = script.screen_at(script.screens().size() - 1).data;
+        const std::size_t row = line_at(std::stoi(shown_row));
+        EXPECT_NE(d.substr(row + 162, 12), std::string(12, '0'));
+        EXPECT_EQ(d.substr(AT10(line.item_value), 12), d.substr(row + 162, 12));
+    }
+}
+
+TEST_P(Mtlp0010Lines, TheItemCheckSetsTheLinesCheckFlag) {
+    // Record 103 position 33 switches the check on; flag 13 "S", flag 5
+    // "N"; the destination's classification flag from CHK00098.
+    char switch33 = 'S';
+    rig.at("CHK00103").on_call = [&](Args a) {
+        std::string rec(50, ' ');
+        rec[32] = switch33;
+        text_store(a[1].bytes(), rec);
+    };
+    const char* classified = "N";
+    rig.at("CHK00098").on_call = [&](Args a) { text_store(a[5].bytes(), classified); };
+    struct Case {
+        char switch33;
+        const char* classified;
+        int answer;
+        std::size_t calls;
+        const char* flag;
+    } cases[] = {{'S', "N", 0, 1, "S"}, {'S', "N", 3, 1, "N"}, {'N', "N", 0, 0, "N"}, {'S', "S", 0, 0, "N"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.switch33) + c.classified + std::to_string(c.answer));
+        switch33 = c.switch33;
+        classified = c.classified;
+        rig.at("CHK00212").answer = c.answer;
+        rig.at("CHK00212").fake->clear();
+        const auto screen = line_checked({});
+        EXPECT_EQ(screen.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(rig.at("CHK00212").calls().size(), c.calls);
+        EXPECT_EQ(screen.data.substr(AT10(line.check_flag), 1), c.flag);
+        EXPECT_EQ(screen.data.substr(AT10(line.flags) + 12, 1), c.classified);
+    }
+}
+
+TEST_P(Mtlp0010Screen, AnUnresolvedReferenceWarnsOnlyWithTheSwitchOn) {
+    struct Case {
+        const char* warning;
+        const char* result;
+    } cases[] = {{"1", "02143"}, {"0", "00000"}};
+    rig.at("CHK00066").answer = 2141;  // no receiving note with the key
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
+                                         {AT10(supplier_code), "00002"}, {AT10(reference_warning), c.warning}})
+            .step('C', "GRUPO-NRM")
+            .step('C', "REG-INTERFACE", {{AT10(finnfe), "2"}})
+            .step('C', "GRUPO-REFNFE")
+            .step('C', "DESEDITA-REF", {{AT10(reference.current), "001"}, {AT10(finnfe), "2"}})
+            .step('C', "CRITICA-REF")
+            .step('C', "AVISO-REF")
+            .step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        EXPECT_EQ(script.screen_at(6).data.substr(kResult10, 5), "00000");  // never a message
+        EXPECT_EQ(script.screen_at(6).data.substr(AT10(reference.kind), 11), " 0000000000");
+        EXPECT_EQ(script.screen_at(7).data.substr(kResult10, 5), c.result);
+    }
+}
+
+// An instalment corrected before the header checks (no working date yet)
+// is compared with today's date all the same. A due date already past is
+// kept as typed, with message 106 in a box; a date another instalment has
+// is refused.
+TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
+    struct Case {
+        const char* row;
+        const char* due;
+        const char* result;
+        bool header_checked;
+        bool past = false;
+    } cases[] = {
+        {"001", "05122021", "00000", true},         // today
+        {"001", "04122021", "00000", true, true},   // yesterday
+        {"001", "20012022", "00279", true},         // instalment 2's date
+        {"002", "20012022", "00000", true},         // its own date
+        {"001", "06122021", "00000", false},        // tomorrow, before the header checks
+        {"001", "04122021", "00000", false, true},  // yesterday, before the header checks
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.due + (c.header_checked ? "" : " sem crítica do cabeçalho"));
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.step('C', "COD-EMPRESA", {{AT10(search_kind), "C"}, {AT10(supplier_type), "F"},
+                                         {AT10(supplier_code), "00002"}})
+            .step('C', "GRUPO-NRM")
+            .step('C', "GRUPO-DUPL")
+            .step('C', c.header_checked ? "CRITICA-NRM" : "TELA-NRM")
+            .step('C', "DESEDITA-NRFA", {{AT10(current_instalment), c.row}})
+            .step('C', "CRITICA-NRFA", {{AT10(billing.due_date), c.due}})
+            .step('C', "DATA-DUP-NRM")
+            .step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        const std::size_t last = script.screens().size() - 1;
+        EXPECT_EQ(script.screen_at(last).data.substr(kResult10, 5), c.result);
+        EXPECT_EQ(script.message_boxes(),
+                  c.past ? std::vector<std::string>{"Data não pode ser menor que a Data de hoje"}
+                         : std::vector<std::string>{});
+    }
+}
+
+// The load ends with a warning when a due date is already past: the
+// message line says so, and the dates stay as the invoice gives them.
+TEST_P(Mtlp0010Screen, APastDueDateIsAWarningAfterTheLoad) {
+    for (const char* today : {"20211205", "20211221"}) {
+        SCOPED_TRACE(today);
+        ScopedFake later{routines::STDR0033, [today](Args a) {
+                             text_store(a[0].bytes(), std::string(today) + "0930000000   ");
+                             return 0;
+                         }};
+        const auto shown = after_listing({"GRUPO-DUPL", "AVISO-DUPL"});
+        const bool past = std::string_view(today) == "20211221";
+        EXPECT_EQ(shown.data.substr(kResult10, 5), past ? "00106" : "00000");
+        EXPECT_EQ(shown.message, past ? "Data não pode ser menor que a Data de hoje" : "");
+        EXPECT_EQ(shown.data.substr(instalment_at(1) + 3, 8), "20122021");
+    }
+}
+
+// "Registro não cadastrado" from the header checks names the register and
+// the code.
+TEST_P(Mtlp0010Screen, AnUnregisteredSeriesOrTypeIsNamed) {
+    struct Case {
+        const char* routine;
+        const char* message;
+    } cases[] = {{"CHK00237", "SÉRIE 001 NÃO CADASTRADA"}, {"CHK00232", "TIPO DE NOTA FISCAL NFE NÃO CADASTRADO"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        rig.at(c.routine).answer = 3;
+        const auto shown = after_listing({"REG-INTERFACE", "CRITICA-NRM"});
+        rig.at(c.routine).answer = 0;
+        EXPECT_EQ(shown.data.substr(kResult10, 5), "00003");
+        EXPECT_EQ(shown.message, c.message);
+    }
+}
+
+// The lookup windows: the launcher's path is called with a fresh area
+// holding the window's start mode and key; the key positions the window
+// hands back land in their fields.
+TEST_P(Mtlp0010Screen, TheWindowsGetTheirKeyAndHandItBack) {
+    std::vector<std::string> areas;
+    RecordingFake launcher_path{std::string(frame::kLauncher), [](Args a) {
+                                    text_store(a[5].bytes(), "00000");
+                                    text_store(a[3].bytes(), "PGMS\\LKP\\JANELA.DLL");
+                                    return 0;
+                                }};
+    ScopedFake window{"PGMS\\LKP\\JANELA.DLL", [&](Args a) {
+                          areas.push_back(std::string(a[0].str()));
+                          auto& w = field_at<CommonArea>(a[0].bytes());
+                          if (w.start_mode.view() == "3") std::memcpy(w.start_key.data(), "F00007", 6);
+                          if (w.start_mode.view() == "2") std::memcpy(w.start_key.data() + 1, "0000000045", 10);
+                          return 0;
+                      }, unregistered_path};
+    list_supplier()
+        .step('C', "GRUPO-LINHA")
+        .step('C', "WIN-LKPW0005")
+        .step('C', "WIN-LKPW0122")
+        .step('C', "WIN-LKPW0122LN", {{AT10(current_line), "002"}})
+        .step('C', "WIN-LKPW0100", {{AT10(reference.kind), "N"}})
+        .step('C', "WIN-LKPW0122DP");  // no current instalment: nothing opens
+    end();
+    run();
+    ASSERT_EQ(areas.size(), 4u);
+    const auto key = [&](std::size_t i) { return areas[i].substr(215, 25); };
+    EXPECT_EQ(areas[0].substr(93, 2), "NS");
+    EXPECT_EQ(areas[0].substr(0, 19), "PGMS\\LKP\\JANELA.DLL");
+    EXPECT_EQ(key(0), "3F00002012345678000195000");
+    EXPECT_EQ(key(1), "1011220210000123456NF000 ");
+    EXPECT_EQ(key(2), "1011220210000123456LN002 ");
+    EXPECT_EQ(key(3), "2N0000000000" + std::string(13, ' '));
+    // The supplier window hands back its positions 1-32; LKPW0100 only
+    // the number.
+    EXPECT_EQ(at(5, AT10(supplier_type), 6), "F00007");
+    EXPECT_EQ(at(8, AT10(reference.kind), 11), "N0000000045");
+    EXPECT_EQ(at(8, kResult10, 5), "00000");
+}
+
+TEST_P(Mtlp0010Screen, ARefusedWindowChangesNothing) {
+    RecordingFake refusing{std::string(frame::kLauncher), [](Args a) {
+                               text_store(a[5].bytes(), "00356");
+                               return 0;
+                           }};
+    list_supplier().step('C', "WIN-LKPW0081", {{AT10(invoice_type), "XYZ"}});
+    end();
+    run();
+    EXPECT_EQ(at(4, AT10(invoice_type), 3), "XYZ");
+    EXPECT_EQ(at(4, kResult10, 5), "00000");
+    EXPECT_EQ(fe.screen_at(4).message, "");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0010Screen);
+ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0010Lines);
+
+}  // namespace
+}  // namespace erp::mtl
