@@ -53,21 +53,7 @@ std::string block_c_sql() { return grown::registers() + grown::invoices(1, kInvo
 // One whole run of the fiscal file with block C (and block E when
 // `block_e`) for December 2026 on `db`: its RESULT-CODE.
 std::string run_efd(erp::bench::BenchDb& db, bool block_e = false) {
-    erp::txb::EfdParameterRecord r;
-    r.heading.set("BENCH");
-    r.period_flag.set("1");
-    std::memcpy(r.first_day.data(), "01122026", 8);
-    std::memcpy(r.last_day.data(), "31122026", 8);
-    r.layout_version.set("020");
-    r.purpose.set("0");
-    r.profile.set("A");
-    r.activity.set("0");
-    r.block_c.set("1");
-    if (block_e) {
-        r.block_e.set("1");
-        std::memcpy(r.block_e_codes, "100020003000500060007000", sizeof r.block_e_codes);
-    }
-    r.text_file.set((db.dir / "efd.txt").string());
+    const erp::txb::EfdParameterRecord r = grown::efd_record(db.dir / "efd.txt", block_e);
     const fs::path file = db.dir / "LVFLGEFD";
     erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&r), sizeof r));
     return db.run_batch(erp::routines::TXBI0001, {"01", "UNID01  ", "BENCH"}, (db.dir / "LVFRGEFD").string(),
@@ -233,13 +219,8 @@ void BM_TXBI0001_Grown(benchmark::State& state) {
     const auto backend = static_cast<erp::bench::Backend>(state.range(1));
     if (erp::bench::skip_without_server(state, backend)) return;
     constexpr int kGrownLines = 5;
-    // The month's ICMS and IPI periods, for block E.
-    const std::string periods =
-        "INSERT INTO LVFARACD (ARACD_EMPRESA, ARACD_UNIDADE, ARACD_IMPOSTO, ARACD_UF, ARACD_DATA_INI, "
-        "ARACD_DATA_FIN, ARACD_IND_APU) VALUES ('01', 'UNID01  ', 'C', 'SP', '20261201', '20261231', '0'), "
-        "('01', 'UNID01  ', 'P', 'SP', '20261201', '20261231', '0');\n";
     erp::bench::BenchDb db("erp-txbi0001-grown-" + std::to_string(invoices),
-                           grown::registers() + periods + grown::invoices(1, 10, kGrownLines),
+                           grown::registers() + grown::periods() + grown::invoices(1, 10, kGrownLines),
                            erp::bench::grown_in_halves(
                                10, invoices, [](int from, int to) { return grown::invoices(from, to, kGrownLines); }),
                            backend);

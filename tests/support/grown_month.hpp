@@ -2,7 +2,8 @@
 // benchmarks: the registers of one company (company 01, unit UNID01, in
 // Campinas SP, CNPJ 11.222.333/0001-81), 500 customers and 2,000 items, and
 // December 2026's issued invoices by number, each statement inserting a
-// range of them at once.
+// range of them at once; the month's ICMS and IPI periods, and the fiscal
+// file's parameters for the month.
 //
 // Every registration is valid as the tax authority's validator checks it:
 // the customers' CNPJs carry their check digits and each NF-e (model 55,
@@ -17,7 +18,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <string>
+
+#include "pgms/TXB/efd_parameter_record.hpp"
 
 namespace erp::testing::grown_month {
 
@@ -123,6 +128,34 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
 SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, 'S', ANFCD_NUM_NOTA, SUBSTR(CAST(100 + J AS CHAR(3)), 2, 2), 'IT' || SUBSTR(CAST(1000001 + (CAST(ANFCD_NUM_NOTA AS INTEGER) * 10 + J) % 2000 AS CHAR(7)), 2, 6) || '        ', 'PC  ', '5102', '0', '00', '50', '01', '01', '8482.10.10     ', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, 1250.5, 1250.5, 1250.5, CASE WHEN J = 10 THEN 0 ELSE )SQL" +
            kLineIpi + " END, " + kLineIcms + R"SQL(, 20.63, 95.04, CASE WHEN J = 10 THEN 1250.5 ELSE 1313.03 END FROM VNDANFCD, L WHERE ANFCD_NUM_NOTA BETWEEN ')SQL" +
            detail::zero_padded(from, 10) + "' AND '" + detail::zero_padded(to, 10) + "';\n";
+}
+
+// The month's ICMS and IPI periods in SP, for block E.
+inline std::string periods() {
+    return "INSERT INTO LVFARACD (ARACD_EMPRESA, ARACD_UNIDADE, ARACD_IMPOSTO, ARACD_UF, ARACD_DATA_INI, "
+           "ARACD_DATA_FIN, ARACD_IND_APU) VALUES ('01', 'UNID01  ', 'C', 'SP', '20261201', '20261231', '0'), "
+           "('01', 'UNID01  ', 'P', 'SP', '20261201', '20261231', '0');\n";
+}
+
+// The fiscal file's parameters for December 2026 (layout 020, profile A)
+// with block C, and block E when `block_e`, written to `text_file`.
+inline txb::EfdParameterRecord efd_record(const std::filesystem::path& text_file, bool block_e) {
+    txb::EfdParameterRecord r;
+    r.heading.set("EMPRESA BENCH");
+    r.period_flag.set("1");
+    std::memcpy(r.first_day.data(), "01122026", 8);
+    std::memcpy(r.last_day.data(), "31122026", 8);
+    r.layout_version.set("020");
+    r.purpose.set("0");
+    r.profile.set("A");
+    r.activity.set("0");
+    r.block_c.set("1");
+    if (block_e) {
+        r.block_e.set("1");
+        std::memcpy(r.block_e_codes, "100020003000500060007000", sizeof r.block_e_codes);
+    }
+    r.text_file.set(text_file.string());
+    return r;
 }
 
 }  // namespace erp::testing::grown_month

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,10 +63,7 @@ class EfdGrownMonth : public erp::testing::DbTest {
 protected:
     // The month's ICMS and IPI periods in SP, and the booked invoices.
     std::string fixture_sql() const override {
-        return erp::testing::grown_month::registers() +
-               "INSERT INTO LVFARACD (ARACD_EMPRESA, ARACD_UNIDADE, ARACD_IMPOSTO, ARACD_UF, ARACD_DATA_INI, "
-               "ARACD_DATA_FIN, ARACD_IND_APU) VALUES ('01', 'UNID01  ', 'C', 'SP', '20261201', '20261231', '0'), "
-               "('01', 'UNID01  ', 'P', 'SP', '20261201', '20261231', '0');\n" +
+        return erp::testing::grown_month::registers() + erp::testing::grown_month::periods() +
                erp::testing::grown_month::invoices(1, kInvoices, kLines);
     }
 
@@ -82,20 +78,7 @@ protected:
 };
 
 TEST_P(EfdGrownMonth, AThousandBookedInvoicesPassTheCheckerAndAreAssessed) {
-    EfdParameterRecord r;
-    r.heading.set("EMPRESA BENCH");
-    r.period_flag.set("1");
-    std::memcpy(r.first_day.data(), "01122026", 8);
-    std::memcpy(r.last_day.data(), "31122026", 8);
-    r.layout_version.set("020");
-    r.purpose.set("0");
-    r.profile.set("A");
-    r.activity.set("0");
-    r.block_c.set("1");
-    r.block_e.set("1");
-    std::memcpy(r.block_e_codes, "100020003000500060007000", sizeof r.block_e_codes);
-    r.text_file.set((work_.path() / "efd.txt").string());
-    const auto written = run(r);
+    const auto written = run(erp::testing::grown_month::efd_record(work_.path() / "efd.txt", true));
     ASSERT_EQ(written.result.view(), "00000") << erp::testing::file_bytes(work_.path() / "print.txt");
     const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
