@@ -12,12 +12,15 @@
 // The run may cost at most 1.5 times the loop. The tenth line of each
 // invoice carries no IPI: block E keeps one IPI entry per line, in a table
 // of 99,999 that 100,000 lines would fill (the run would stop with 00597).
-// TXBI0001_Grown/N/B: the whole run on N invoices of five lines (1,000 and
-// 10,000) on a database grown as a company's, on SQLite (B 0) and
-// PostgreSQL (B 1); it may grow at most 11 times.
+// TXBI0001_Grown/N/B: the whole run with blocks C and E on N invoices of
+// five lines (1,000 and 10,000) on a database grown as a company's, on
+// SQLite (B 0) and PostgreSQL (B 1); it may grow at most 11 times, and its
+// file must pass the checker with the documents' assessment.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +36,8 @@
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "routines/TXB.hpp"
 #include "runtime/files/line_file.hpp"
+#include "tests/support/efd_checker.hpp"
+#include "tests/support/grown_month.hpp"
 
 namespace {
 
@@ -40,63 +45,15 @@ namespace fs = std::filesystem;
 
 constexpr int kInvoices = 10'000, kLines = 10;
 
-// The registers: the company (in Sao Paulo, with its revenue code), types,
-// series, fiscal codes, 500 customers and 2,000 items.
-std::string block_c_registers() {
-    return R"SQL(
-INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE) VALUES ('01', 'UNID01  ', 'V01', '01', '1'), ('01', 'UNID01  ', 'V55', '55', '1');
-INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('1  ', '001', '1  ', 'SERIE 1');
-INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_TIPO_PGTO) VALUES ('01', 'UNID01  ', '07', '1');
-INSERT INTO GRLACETR (COND_ENTR_VENDA, IND_COND_ENTREGA, MODA_COND_ENTREGA) VALUES ('01', '1', '0');
-INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_DESC_RED, ACOFI_NAT_OPER_RED, ACOFI_LIVROS, ACOFI_ESTOQUE, ACOFI_RECU_IPI, ACOFI_RECU_ICMS) VALUES ('01', 'UNID01  ', '5102', 'Venda de mercadoria', '5102', 'S', 'S', 'S', 'S');
-INSERT INTO GRLAPAIS (PAIS, DESCRICAO_PAIS, COD_PAIS_IBGE) VALUES ('BR', 'BRASIL', '01058');
-INSERT INTO GRLAMUNI (UNIDADE_FEDERACAO, MUNICIPIO, COD_MUNIC_IBGE) VALUES ('SP', 'CAMPINAS', '3509502');
-INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_COD_FISCAL) VALUES ('PC  ', 'PECA', 'PC');
-INSERT INTO GRLAINST (AINST_TITULO, AINST_TIPO, AINST_CODIGO, AINST_EMPRESA, AINST_UNIDADE) VALUES ('BENCH', 'E', '00001', '01', 'UNID01  ');
-INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL, AEMPR_CGC_CPF, AEMPR_CGC, AEMPR_PAIS, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_RUA_AV, AEMPR_BAIRRO_DIST) VALUES ('E', '00001', 'EMPRESA BENCH', 'J', '011222333000181', 'BR', 'SP', 'CAMPINAS', 'RUA B', 'CENTRO');
-INSERT INTO LVFARECE (ARECE_UF, ARECE_IMPOSTO, ARECE_COD_OR, ARECE_COD_REC, ARECE_DIA_VENC) VALUES ('SP', 'C', '000', '0462', '20');
-INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_COM_FCP) VALUES ('01', 'UNID01  ', '8482.10.10     ', 'N');
-WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 500)
-INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL, AEMPR_CGC_CPF, AEMPR_CGC, AEMPR_PAIS, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_RUA_AV, AEMPR_BAIRRO_DIST)
-SELECT 'C', SUBSTR(CAST(100000 + I AS CHAR(6)), 2, 5), 'CLIENTE', 'J', SUBSTR(CAST(1011222333000100 + I AS CHAR(16)), 2, 15), 'BR', 'SP', 'CAMPINAS', 'RUA A', 'CENTRO' FROM N;
-WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000)
-INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) SELECT 'IT' || SUBSTR(CAST(1000000 + I AS CHAR(7)), 2, 6) || '        ', 'ITEM', 'PC  ' FROM N;
-INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RECEITA) SELECT '01', 'UNID01  ', AITCD_COD_ITEM, '31101001   ' FROM ENGAITCD;
-INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM, ADCIT_CLASS_FISCAL) SELECT '01', 'UNID01  ', AITCD_COD_ITEM, '00', '8482.10.10     ' FROM ENGAITCD;
-)SQL";
-}
+// The registers and invoices: the grown month of the fiscal file's tests.
+namespace grown = erp::testing::grown_month;
 
-// Issued invoices `from` to `to`, booked, of `lines` lines each (models 01
-// and 55 alternating; the tenth line without IPI).
-std::string block_c_invoices(int from, int to, int lines) {
-    return R"SQL(
-WITH RECURSIVE N(I) AS (SELECT )SQL" + std::to_string(from) + " UNION ALL SELECT I + 1 FROM N WHERE I < " +
-           std::to_string(to) + R"SQL()
-INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_TIPO_OPER, ANFCD_TIPO_NF, ANFCD_SERIE_NF, ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_FLAG_NOTA, ANFCD_FLAG_RSCD, ANFCD_STS_NFE, ANFCD_UF, ANFCD_TOT_NOTA)
-SELECT '01', 'UNID01  ', 'S', SUBSTR(CAST(10000000000 + I AS CHAR(11)), 2, 10), 'C', SUBSTR(CAST(100001 + I % 500 AS CHAR(6)), 2, 5), '20261210', CASE WHEN I % 2 = 0 THEN 'V55' ELSE 'V01' END, 'NFE', '1  ', '20261210', '01', '07', 'I', 'S', 'P', 'SP', 13005.30 FROM N;
-WITH RECURSIVE L(J) AS (SELECT 1 UNION ALL SELECT J + 1 FROM L WHERE J < )SQL" + std::to_string(lines) + R"SQL()
-INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, ANFLN_CST_PIS, ANFLN_CST_COFINS, ANFLN_NBMSH, ANFLN_TIPO_LINHA, ANFLN_PERC_IPI, ANFLN_PERC_ICMS, ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA)
-SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, 'S', ANFCD_NUM_NOTA, SUBSTR(CAST(100 + J AS CHAR(3)), 2, 2), 'IT' || SUBSTR(CAST(1000001 + (CAST(ANFCD_NUM_NOTA AS INTEGER) * 10 + J) % 2000 AS CHAR(7)), 2, 6) || '        ', 'PC  ', '5102', '0', '00', '50', '01', '01', '8482.10.10     ', 'P', 5, 18, 1.65, 7.6, 10, 10, 1250.5, 1250.5, 1250.5, 1250.5, 1250.5, CASE WHEN J = 10 THEN 0 ELSE 62.53 END, 225.09, 20.63, 95.04, 1300.53 FROM VNDANFCD, L WHERE ANFCD_NUM_NOTA BETWEEN SUBSTR(CAST(10000000000 + )SQL" + std::to_string(from) +
-           " AS CHAR(11)), 2, 10) AND SUBSTR(CAST(10000000000 + " + std::to_string(to) + R"SQL( AS CHAR(11)), 2, 10);
-)SQL";
-}
+std::string block_c_sql() { return grown::registers() + grown::invoices(1, kInvoices, kLines); }
 
-std::string block_c_sql() { return block_c_registers() + block_c_invoices(1, kInvoices, kLines); }
-
-// One whole run of the fiscal file with block C for December 2026 on `db`:
-// its RESULT-CODE.
-std::string run_efd(erp::bench::BenchDb& db) {
-    erp::txb::EfdParameterRecord r;
-    r.heading.set("BENCH");
-    r.period_flag.set("1");
-    std::memcpy(r.first_day.data(), "01122026", 8);
-    std::memcpy(r.last_day.data(), "31122026", 8);
-    r.layout_version.set("020");
-    r.purpose.set("0");
-    r.profile.set("A");
-    r.activity.set("0");
-    r.block_c.set("1");
-    r.text_file.set((db.dir / "efd.txt").string());
+// One whole run of the fiscal file with block C (and block E when
+// `block_e`) for December 2026 on `db`: its RESULT-CODE.
+std::string run_efd(erp::bench::BenchDb& db, bool block_e = false) {
+    const erp::txb::EfdParameterRecord r = grown::efd_record(db.dir / "efd.txt", block_e);
     const fs::path file = db.dir / "LVFLGEFD";
     erp::files::write_parameter_file(file.string(), std::string(reinterpret_cast<const char*>(&r), sizeof r));
     return db.run_batch(erp::routines::TXBI0001, {"01", "UNID01  ", "BENCH"}, (db.dir / "LVFRGEFD").string(),
@@ -211,29 +168,67 @@ void BM_TXBI0001_BlockC(benchmark::State& state) {
 }
 BENCHMARK(BM_TXBI0001_BlockC)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The whole run on 1,000 and 10,000 invoices of five lines on SQLite and
-// PostgreSQL (ERP_BENCH_PG, bench_db.hpp), the database grown as a company's (bench_db.hpp: installed with ten invoices
+// The checker's pass over a grown month's file of `lines` invoice lines:
+// its problems (an error naming the first ones), and E110's and E520's
+// debits against the ICMS and IPI of the lines.
+void check_grown_file(benchmark::State& state, const fs::path& path, std::int64_t lines) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> problems = erp::testing::efd::problems(file);
+    state.counters["problems"] = static_cast<double>(problems.size());
+    // The first amount of a record ("|E110|1234,56|...") in cents.
+    const auto first_amount = [&](std::string_view reg, std::size_t field) -> std::int64_t {
+        std::size_t at = file.find("\n|" + std::string(reg) + "|");
+        if (at == std::string::npos) return -1;
+        at += reg.size() + 3;
+        for (std::size_t i = 1; i < field; ++i) at = file.find('|', at) + 1;
+        const std::string v = file.substr(at, file.find('|', at) - at);
+        const std::size_t comma = v.find(',');
+        return std::stoll(v.substr(0, comma)) * 100 + (comma == std::string::npos ? 0 : std::stoll(v.substr(comma + 1)));
+    };
+    const std::int64_t e110 = first_amount("E110", 1), e520 = first_amount("E520", 2);
+    state.counters["e110_debits"] = static_cast<double>(e110) / 100;
+    state.counters["e520_debits"] = static_cast<double>(e520) / 100;
+    static std::string message;
+    if (!problems.empty()) {
+        message = std::to_string(problems.size()) + " problems in the file, the first: " +
+                  erp::testing::efd::joined(std::vector<std::string>(
+                      problems.begin(), problems.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, problems.size()))));
+        state.SkipWithError(message.c_str());
+    } else if (e110 != lines * 22'509 || e520 != lines * 6'253) {
+        message = "E110 debits " + std::to_string(e110) + " and E520 debits " + std::to_string(e520) +
+                  " cents, the documents' " + std::to_string(lines * 22'509) + " and " + std::to_string(lines * 6'253);
+        state.SkipWithError(message.c_str());
+    }
+}
+
+// The whole run, with blocks C and E, on 1,000 and 10,000 invoices of five
+// lines on SQLite and PostgreSQL (ERP_BENCH_PG, bench_db.hpp), the
+// database grown as a company's (bench_db.hpp: installed with ten invoices
 // and analysed, then half typed one by one and the rest imported in bulk,
 // outside the measured session): ten times the invoices may cost at most
 // eleven times as much ("cpu_s" the processor time of a run, "refresh_s"
-// the statistics refreshed as the first run starts).
+// the statistics refreshed as the first run starts). The last run's file
+// passes the fiscal file's checker (tests/support/efd_checker.hpp) and its
+// assessments are the documents': E110's debits ("e110_debits") the ICMS
+// of the invoices (225,09 a line) and E520's ("e520_debits") their IPI
+// (62,53 a line); any other figure, or a problem the checker finds, is an
+// error.
 void BM_TXBI0001_Grown(benchmark::State& state) {
     const int invoices = static_cast<int>(state.range(0));
     const auto backend = static_cast<erp::bench::Backend>(state.range(1));
     if (erp::bench::skip_without_server(state, backend)) return;
     constexpr int kGrownLines = 5;
     erp::bench::BenchDb db("erp-txbi0001-grown-" + std::to_string(invoices),
-                           block_c_registers() + block_c_invoices(1, 10, kGrownLines),
-                           erp::bench::grown_in_halves(10, invoices,
-                                                       [](int from, int to) {
-                                                           return block_c_invoices(from, to, kGrownLines);
-                                                       }),
+                           grown::registers() + grown::periods() + grown::invoices(1, 10, kGrownLines),
+                           erp::bench::grown_in_halves(
+                               10, invoices, [](int from, int to) { return grown::invoices(from, to, kGrownLines); }),
                            backend);
     double seconds = 0, cpu = 0, first_refresh = -1;
     for (auto _ : state) {
         const double cpu0 = erp::bench::process_cpu_seconds() + db.server_cpu_seconds();
         const auto t0 = std::chrono::steady_clock::now();
-        if (const std::string code = run_efd(db); code != "00000") {
+        if (const std::string code = run_efd(db, true); code != "00000") {
             static std::string message;
             std::ifstream print(db.dir / "LVFRGEFD");
             message = "the run failed: " + code + "\n" +
@@ -250,6 +245,7 @@ void BM_TXBI0001_Grown(benchmark::State& state) {
     state.counters["invoices_per_second"] = benchmark::Counter(passes * invoices, benchmark::Counter::kIsRate);
     erp::bench::check_growth(state, std::string("fiscal file on ") + erp::bench::backend_name(backend), invoices,
                              seconds / passes, 1.1, db.server_cpu_seconds() < 0 ? -1 : cpu / passes);
+    check_grown_file(state, db.dir / "efd.txt", std::int64_t{invoices} * kGrownLines);
 }
 BENCHMARK(BM_TXBI0001_Grown)
     ->ArgsProduct({{1000, 10000}, {0, 1}})
