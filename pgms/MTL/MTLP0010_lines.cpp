@@ -5,7 +5,85 @@
 // lines are looked up once per load.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
 namespace erp::mtl::mtlp0010_local {
+
+namespace mtlp0010_lines_detail {
+namespace {
+
+// A field moved between a row of the invoice's lines and the edit area.
+// Fields of one type move as they are (a table field by field); the two
+// quantities the row keeps as eleven digits with no decimals and the edit
+// area as 8.3 move digit for digit, so the digits keep their places.
+template <class To, class From>
+void put_field(To& to, const From& from) {
+    if constexpr (std::is_array_v<To>) {
+        static_assert(std::is_same_v<To, From>);
+        std::copy(std::begin(from), std::end(from), std::begin(to));
+    } else if constexpr (std::is_same_v<To, From>) {
+        to = from;
+    } else {
+        static_assert(UnsignedDisplay<To> && UnsignedDisplay<From> && sizeof(To) == sizeof(From),
+                      "only unsigned numbers of one width move digit for digit");
+        copy_bytes(to.data(), from.data(), sizeof(To));
+    }
+}
+
+// The fields a row of the invoice's lines shares with the edit area, each
+// handed to `move` as (row field, edit field): all of the row's but the
+// line number, row positions 404-413 (the number the line writer returns)
+// and the row's status, mark and own freight, insurance and other expenses.
+template <class Row, class Edit, class Move>
+void shared_line_fields(Row& r, Edit& e, Move&& move) {
+    move(r.row, e.sequence);
+    move(r.kind, e.kind);
+    move(r.item, e.item);
+    move(r.quoted_item, e.supplier_item);
+    move(r.spare_1, e.code2);
+    move(r.zeros_1, e.item_quantity);
+    move(r.order_type, e.order_type);
+    move(r.order_number, e.order_number);
+    move(r.order_line, e.order_line);
+    move(r.order_instalment, e.order_instalment);
+    move(r.quote_date, e.quote_date);
+    move(r.factor, e.factor);
+    move(r.unit, e.supplier_unit);
+    // The quantities and values, the taxes and rates, the fiscal codes and
+    // the fiscal code's flags.
+    move(r.quantity, e.quantity);
+    move(r.gross_quantity, e.gross_quantity);
+    move(r.unit_value, e.unit_value);
+    move(r.item_value, e.item_value);
+    move(r.ind_tot, e.ind_tot);
+    move(r.zeros_2, e.quantity2);
+    move(r.taxes, e.taxes);
+    move(r.rates, e.rates);
+    move(r.cfop, e.supplier_cfop);
+    move(r.spare_2, e.cfop);
+    move(r.flags, e.flags);
+    // The check flag, the situations and classification, the order's
+    // reference, the additional information and the application code.
+    move(r.n_flag, e.check_flag);
+    move(r.origin, e.origin);
+    move(r.icms_situation, e.icms_situation);
+    move(r.csosn, e.csosn);
+    move(r.ncm, e.ncm);
+    move(r.cest, e.cest);
+    move(r.ex_tipi, e.ex_tipi);
+    move(r.cst_ipi, e.cst_ipi);
+    move(r.cst_pis, e.cst_pis);
+    move(r.cst_cofins, e.cst_cofins);
+    move(r.order_reference, e.order_reference);
+    move(r.order_item, e.order_item);
+    move(r.additional_info, e.additional_info);
+    move(r.spare_3, e.application);
+}
+
+}  // namespace
+}  // namespace mtlp0010_lines_detail
 
 // ---------------------------------------------------------------- lines
 // The rows in use, up to the LINE-COUNT and 200.
@@ -36,23 +114,10 @@ void MTLP0010::line_with_errors() {
 void MTLP0010::line_to_edit() {
     const InterfaceLine* r = current_line_row();
     if (!r) return;
-    LineEdit& e = b_.line;
-    e.line = r->line;
-    e.sequence = r->row;
-    e.kind = r->kind;
-    e.order_type = r->order_type;
-    e.order_number = r->order_number;
-    e.order_line = r->order_line;
-    e.order_instalment = r->order_instalment;
-    e.item = r->item;
-    e.supplier_item = r->quoted_item;
-    e.code2 = r->spare_1;
-    e.supplier_unit = r->unit;
-    std::memcpy(e.item_quantity.data(), r->zeros_1.data(), 11);
-    e.quote_date = r->quote_date;
-    e.factor = r->factor;
-    std::memcpy(e.quantity.data(), r->quantity.data(), 275);
-    std::memcpy(e.check_flag.data(), r->n_flag.data(), 574);
+    b_.line.line = r->line;
+    mtlp0010_lines_detail::shared_line_fields(*r, b_.line, [](const auto& row, auto& edit) {
+        mtlp0010_lines_detail::put_field(edit, row);
+    });
 }
 
 // EDITA-NRMI: the edit area back into the row, but the line number,
@@ -60,22 +125,9 @@ void MTLP0010::line_to_edit() {
 void MTLP0010::edit_to_line() {
     InterfaceLine* r = current_line_row();
     if (!r) return;
-    const LineEdit& e = b_.line;
-    r->row = e.sequence;
-    r->kind = e.kind;
-    r->item = e.item;
-    r->quoted_item = e.supplier_item;
-    r->spare_1 = e.code2;
-    std::memcpy(r->zeros_1.data(), e.item_quantity.data(), 11);
-    r->order_type = e.order_type;
-    r->order_number = e.order_number;
-    r->order_line = e.order_line;
-    r->order_instalment = e.order_instalment;
-    r->quote_date = e.quote_date;
-    r->factor = e.factor;
-    r->unit = e.supplier_unit;
-    std::memcpy(r->quantity.data(), e.quantity.data(), 275);
-    std::memcpy(r->n_flag.data(), e.check_flag.data(), 574);
+    mtlp0010_lines_detail::shared_line_fields(*r, b_.line, [](auto& row, const auto& edit) {
+        mtlp0010_lines_detail::put_field(row, edit);
+    });
 }
 
 // TELA-NRMI: the shown fields of the current row.
