@@ -20,14 +20,34 @@ void MTLP0010::reference_with_errors() {
     }
 }
 
+// DESEDITA-REF and TELA-REF: the current row into the edit area.
 void MTLP0010::reference_to_edit() {
     const ReferencedKeyRow* r = current_reference();
-    if (r) std::memcpy(b_.reference.access_key.data(), r, 77);
+    if (!r) return;
+    ReferenceEdit& e = b_.reference;
+    e.access_key = r->access_key;
+    e.kind = r->kind;
+    e.note_number = r->number;
+    e.number = r->detail_1;
+    e.invoice_type = r->detail_2;
+    e.series = r->detail_3;
+    e.supplier_type = r->detail_4;
+    e.supplier_code = r->detail_5;
 }
 
+// EDITA-REF: the edit area back into the row, but its status and mark.
 void MTLP0010::edit_to_reference() {
     ReferencedKeyRow* r = current_reference();
-    if (r) std::memcpy(reinterpret_cast<char*>(r), b_.reference.access_key.data(), 77);
+    if (!r) return;
+    const ReferenceEdit& e = b_.reference;
+    r->access_key = e.access_key;
+    r->kind = e.kind;
+    r->number = e.note_number;
+    r->detail_1 = e.number;
+    r->detail_2 = e.invoice_type;
+    r->detail_3 = e.series;
+    r->detail_4 = e.supplier_type;
+    r->detail_5 = e.supplier_code;
 }
 
 void MTLP0010::reference_corrected() {

@@ -203,7 +203,7 @@ void MTLP0010::save_line() {
         a.push_back(v);
     const int rc = Registry::instance().call(kLineWriter, Args(a.data(), a.size()));
     if (!check(rc)) return;
-    std::memcpy(row->zeros_3.data(), e.returned_number.data(), 10);
+    row->zeros_3 = e.returned_number;
     if (!blank(e.additional_info.view())) {
         Text<3> kind(e.sequence.view());
         observation(kind, e.additional_info.view());
