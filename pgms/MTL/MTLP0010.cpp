@@ -350,7 +350,7 @@ void MTLP0010::show_invoice() {
     b_.nature = row->ntop;
     b_.access_key = row->access_key;
     b_.interface_status = row->status;
-    if (b_.number_trimming.view() == "1") {
+    if (switched_on(b_.number_trimming)) {
         const std::string_view n = b_.invoice_number.view();
         const std::size_t first = n.find_first_not_of("0 ");
         b_.invoice_number.set(first == std::string_view::npos ? std::string_view{} : n.substr(first));
@@ -374,8 +374,8 @@ void MTLP0010::confirm_invoice() {
     for (auto& w : b_.warnings) w.clear();
     const InvoiceListRow* row = current_invoice();
     if (!ok() || !row) return;
-    if (row->mark.view() == "B") return set_result(kMsgInUse);
-    if (b_.mode.view() == "I" && row->status.view() == "ER") header_errors();
+    if (held_by_another_user(*row)) return set_result(kMsgInUse);
+    if (b_.mode.view() == "I" && has_errors(*row)) header_errors();
 }
 
 // An invoice the interface manager marked "ER": the message names the

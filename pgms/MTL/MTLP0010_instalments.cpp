@@ -14,7 +14,7 @@ void MTLP0010::past_due_warning() {
     Num<8> today;
     put_digits(today, day_first(now_.view().substr(0, 8)));
     for (InstalmentRow& r : b_.instalments) {
-        if (r.in_use.view() != "X") continue;
+        if (!row_in_use(r)) continue;
         call(kDateRange, today, r.due_date, result());
         if (!ok()) return set_result(kMsgBeforeToday106);
     }
@@ -23,7 +23,7 @@ void MTLP0010::past_due_warning() {
 void MTLP0010::instalment_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < kInstalmentRows; ++i) {
-        if (b_.instalments[i].status.view() == "ER") {
+        if (has_errors(b_.instalments[i])) {
             put_row(b_.current_instalment, i + 1);
             return set_result(kMsgInstalmentErrors);
         }
@@ -80,7 +80,7 @@ void MTLP0010::due_date_taken() {
     const std::size_t current = row_number(b_.current_instalment.view(), kInstalmentRows);
     for (std::size_t i = 0; i < kInstalmentRows; ++i) {
         const InstalmentRow& r = b_.instalments[i];
-        if (i + 1 != current && r.in_use.view() == "X" && r.due_date.view() == b_.billing.due_date.view())
+        if (i + 1 != current && row_in_use(r) && r.due_date.view() == b_.billing.due_date.view())
             return set_result(kMsgDueDateTaken);
     }
 }

@@ -92,10 +92,10 @@ std::size_t MTLP0010::lines_in_table() {
 }
 
 void MTLP0010::order_warning() {
-    if (!ok() || b_.order_matching.view() != "1") return;
+    if (!ok() || !switched_on(b_.order_matching)) return;
     for (std::size_t i = 0; i < lines_in_table(); ++i) {
         const InterfaceLine& l = b_.lines[i];
-        if (l.kind.view() == "I" && !blank(l.item.view()) && l.mark.view() == "X")
+        if (l.kind.view() == "I" && !blank(l.item.view()) && row_in_use(l))
             return set_result(kMsgNoOrderForAll);
     }
 }
@@ -103,7 +103,7 @@ void MTLP0010::order_warning() {
 void MTLP0010::line_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < lines_in_table(); ++i) {
-        if (b_.lines[i].status.view() == "ER") {
+        if (has_errors(b_.lines[i])) {
             put_row(b_.current_line, i + 1);
             return set_result(kMsgLineErrors);
         }
@@ -180,12 +180,12 @@ void MTLP0010::keep_typed_line() {
 // VERIFICA-ITEM: the company's item code of every marked line, once per
 // lines load, for invoices the supplier issued.
 void MTLP0010::item_lookup() {
-    if (!ok() || b_.item_lookup.view() != "1" || b_.item_lookup_pending.view() != "S" || b_.tpnf.view() != "S")
+    if (!ok() || !switched_on(b_.item_lookup) || b_.item_lookup_pending.view() != "S" || !issued_by_supplier())
         return;
     wait_indicator(true);
     for (std::size_t i = 0; i < lines_in_table() && ok(); ++i) {
         InterfaceLine& r = b_.lines[i];
-        if (r.mark.view() != "X") continue;
+        if (!row_in_use(r)) continue;
         b_.line.item = r.item;
         b_.line.supplier_item = r.quoted_item;
         item_of_line();
@@ -198,7 +198,7 @@ void MTLP0010::item_lookup() {
 
 void MTLP0010::item_of_line() {
     LineEdit& e = b_.line;
-    if (b_.finnfe.view() != "4") {
+    if (!return_invoice()) {
         Text<1> five("5");
         Num<8> d8a, d8b;
         Num<10, 2> amount;
@@ -257,8 +257,8 @@ void MTLP0010::item_read(Text<1>& code) {
 // VERIFICA-OCS: the reader matches the lines with open purchase-order
 // instalments, once per lines load.
 void MTLP0010::order_matching() {
-    if (!ok() || b_.order_matching.view() != "1" || b_.order_matching_pending.view() != "S" ||
-        b_.tpnf.view() != "S" || b_.finnfe.view() != "1")
+    if (!ok() || !switched_on(b_.order_matching) || b_.order_matching_pending.view() != "S" ||
+        !issued_by_supplier() || !normal_invoice())
         return;
     wait_indicator(true);
     read("VERIFICA-OCS");
@@ -308,7 +308,7 @@ void MTLP0010::line_checks() {
         e.code2 = order_code2_;
         e.factor = order_factor_;
         order_price_.set(order_price_.value() + order_adjustment_[0].value() + order_adjustment_[1].value());
-        if (b_.item_lookup.view() == "0") e.item = order_item_;
+        if (switched_off(b_.item_lookup)) e.item = order_item_;
     }
     {
         Text<1> four("4");
@@ -534,7 +534,7 @@ void MTLP0010::tax_situations() {
     routine(kTaxSituations, one, e.ncm, e.cfop, d34, d32, pis, cofins, ipi, icms, csosn, d3, t8, d2, st_rate,
             margin, t1, t3, result());
     set_result(0);
-    if (b_.tpnf.view() == "S") {
+    if (issued_by_supplier()) {
         e.cst_ipi = blank(proposed_cst_[0].view()) ? ipi : proposed_cst_[0];
         e.cst_pis = blank(proposed_cst_[1].view()) ? pis : proposed_cst_[1];
         e.cst_cofins = blank(proposed_cst_[2].view()) ? cofins : proposed_cst_[2];
@@ -594,7 +594,7 @@ void MTLP0010::application_code(bool order) {
     LineEdit& e = b_.line;
     if (blank(e.application.view())) {
         if (order && !blank(order_application_.view())) e.application = order_application_;
-        else if (b_.finnfe.view() == "4" || blank(proposed_application_.view()))
+        else if (return_invoice() || blank(proposed_application_.view()))
             e.application.set(record142_.view().substr(40, 15));
         else e.application = proposed_application_;
     }
@@ -685,9 +685,9 @@ void MTLP0010::instalment_quantities() {
 // entry form (5 to 1, 6 to 2, 7 to 3) when no code is set.
 void MTLP0010::fiscal_code() {
     LineEdit& e = b_.line;
-    const bool issued = b_.tpnf.view() == "S";
+    const bool issued = issued_by_supplier();
     const bool was_blank = blank(e.cfop.view());
-    if (issued && was_blank && b_.finnfe.view() != "4" && !blank(proposed_cfop_.view())) {
+    if (issued && was_blank && !return_invoice() && !blank(proposed_cfop_.view())) {
         e.cfop = proposed_cfop_;
         return fiscal_lookup();
     }

@@ -13,7 +13,7 @@ std::size_t MTLP0010::references_in_table() {
 void MTLP0010::reference_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < references_in_table(); ++i) {
-        if (b_.references[i].status.view() == "ER") {
+        if (has_errors(b_.references[i])) {
             put_row(b_.reference.current, i + 1);
             return set_result(kMsgReferenceErrors);
         }
@@ -59,10 +59,10 @@ void MTLP0010::reference_corrected() {
 }
 
 void MTLP0010::references_unresolved() {
-    if (!ok() || b_.reference_warning.view() != "1") return;
+    if (!ok() || !switched_on(b_.reference_warning)) return;
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         const ReferencedKeyRow& r = b_.references[i];
-        if (r.mark.view() == "X" && (blank(r.kind.view()) || zero(r.number.view())))
+        if (row_in_use(r) && (blank(r.kind.view()) || zero(r.number.view())))
             return set_result(kMsgReferencesUnresolved);
     }
 }
@@ -72,7 +72,7 @@ void MTLP0010::references_unresolved() {
 // invoice); an unresolved key is left for AVISO-REF.
 void MTLP0010::reference_check() {
     ReferenceEdit& e = b_.reference;
-    if (!ok() || b_.tpnf.view() != "S" || !zero(e.note_number.view())) return;
+    if (!ok() || !issued_by_supplier() || !zero(e.note_number.view())) return;
     const char purpose = b_.finnfe.view()[0];
     if (purpose == '4') {
         Text<1> eight("8"), t1a, t1b, t1c, t1d;

@@ -301,7 +301,7 @@ void MTLP0010::next_line() {
     b_.line_end.set("S");
     if (!ok()) return;
     for (std::size_t i = n; i < lines_in_table(); ++i) {
-        if (b_.lines[i].mark.view() == "X") {
+        if (row_in_use(b_.lines[i])) {
             put_row(b_.current_line, i + 1);
             line_to_edit();
             b_.line_end.set("N");
@@ -316,7 +316,7 @@ void MTLP0010::next_instalment() {
     b_.instalment_end.set("S");
     if (!ok()) return;
     for (std::size_t i = n; i < kInstalmentRows; ++i) {
-        if (b_.instalments[i].in_use.view() == "X") {
+        if (row_in_use(b_.instalments[i])) {
             put_row(b_.current_instalment, i + 1);
             instalment_to_edit();
             b_.instalment_end.set("N");
@@ -331,7 +331,7 @@ void MTLP0010::next_reference() {
     b_.line_end.set("S");
     if (!ok()) return;
     for (std::size_t i = n; i < references_in_table(); ++i) {
-        if (b_.references[i].mark.view() == "X") {
+        if (row_in_use(b_.references[i])) {
             put_row(b_.reference.current, i + 1);
             reference_to_edit();
             b_.line_end.set("N");

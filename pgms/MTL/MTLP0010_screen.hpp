@@ -167,6 +167,22 @@ inline std::size_t row_number(std::string_view digits, std::size_t limit) {
     for (char c : digits) n = n * 10 + static_cast<std::size_t>(c - '0');
     return n <= limit ? n : 0;
 }
+// The reader marks each row it fills of the lines, the referenced keys and
+// the instalments with "X": a row without the mark is free.
+inline bool row_in_use(const InterfaceLine& row) { return row.mark.view() == "X"; }
+inline bool row_in_use(const ReferencedKeyRow& row) { return row.mark.view() == "X"; }
+inline bool row_in_use(const InstalmentRow& row) { return row.in_use.view() == "X"; }
+// A row the interface manager found errors in ("ER"): an invoice of the
+// list, a line, a referenced key or an instalment.
+template <class Row>
+bool has_errors(const Row& row) {
+    return row.status.view() == "ER";
+}
+// An invoice of the list that another user holds ("B").
+inline bool held_by_another_user(const InvoiceListRow& row) { return row.mark.view() == "B"; }
+// A switch of the screen's settings: "1" on, "0" off.
+inline bool switched_on(const Text<1>& setting) { return setting.view() == "1"; }
+inline bool switched_off(const Text<1>& setting) { return setting.view() == "0"; }
 template <class F>
 void put_row(F& field, std::size_t n) {
     // Zero-filled digits from the right; a row number is never wider than its field.
@@ -298,6 +314,12 @@ private:
         const std::size_t n = row_number(b_.reference.current.view(), kReferencedKeys);
         return n ? &b_.references[n - 1] : nullptr;
     }
+    // The invoice as the supplier issued it: the supplier's exit ("S"), the
+    // company's entry.
+    bool issued_by_supplier() const { return b_.tpnf.view() == "S"; }
+    // The invoice's purpose: "1" a normal invoice, "4" a return of goods.
+    bool normal_invoice() const { return b_.finnfe.view() == "1"; }
+    bool return_invoice() const { return b_.finnfe.view() == "4"; }
     InstalmentRow* current_instalment() {
         const std::size_t n = row_number(b_.current_instalment.view(), kInstalmentRows);
         return n ? &b_.instalments[n - 1] : nullptr;
