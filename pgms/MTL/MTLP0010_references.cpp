@@ -5,6 +5,27 @@
 
 namespace erp::mtl::mtlp0010_local {
 
+namespace mtlp0010_references_detail {
+namespace {
+
+// The fields a row of the referenced keys shares with the edit area, each
+// handed to `move` as (row field, edit field): all of the row's but its
+// status and mark.
+template <class Row, class Edit, class Move>
+void shared_reference_fields(Row& r, Edit& e, Move&& move) {
+    move(r.access_key, e.access_key);
+    move(r.kind, e.kind);
+    move(r.number, e.note_number);
+    move(r.detail_1, e.number);
+    move(r.detail_2, e.invoice_type);
+    move(r.detail_3, e.series);
+    move(r.detail_4, e.supplier_type);
+    move(r.detail_5, e.supplier_code);
+}
+
+}  // namespace
+}  // namespace mtlp0010_references_detail
+
 // ---------------------------------------------------------------- references
 std::size_t MTLP0010::references_in_table() {
     return std::min<std::size_t>(row_number(b_.reference_count.view(), kReferencedKeys), kReferencedKeys);
@@ -23,31 +44,17 @@ void MTLP0010::reference_with_errors() {
 // DESEDITA-REF and TELA-REF: the current row into the edit area.
 void MTLP0010::reference_to_edit() {
     const ReferencedKeyRow* r = current_reference();
-    if (!r) return;
-    ReferenceEdit& e = b_.reference;
-    e.access_key = r->access_key;
-    e.kind = r->kind;
-    e.note_number = r->number;
-    e.number = r->detail_1;
-    e.invoice_type = r->detail_2;
-    e.series = r->detail_3;
-    e.supplier_type = r->detail_4;
-    e.supplier_code = r->detail_5;
+    if (r) mtlp0010_references_detail::shared_reference_fields(*r, b_.reference, [](const auto& row, auto& edit) {
+        edit = row;
+    });
 }
 
-// EDITA-REF: the edit area back into the row, but its status and mark.
+// EDITA-REF: the edit area back into the row.
 void MTLP0010::edit_to_reference() {
     ReferencedKeyRow* r = current_reference();
-    if (!r) return;
-    const ReferenceEdit& e = b_.reference;
-    r->access_key = e.access_key;
-    r->kind = e.kind;
-    r->number = e.note_number;
-    r->detail_1 = e.number;
-    r->detail_2 = e.invoice_type;
-    r->detail_3 = e.series;
-    r->detail_4 = e.supplier_type;
-    r->detail_5 = e.supplier_code;
+    if (r) mtlp0010_references_detail::shared_reference_fields(*r, b_.reference, [](auto& row, const auto& edit) {
+        row = edit;
+    });
 }
 
 void MTLP0010::reference_corrected() {
