@@ -167,6 +167,12 @@ inline std::size_t row_number(std::string_view digits, std::size_t limit) {
     for (char c : digits) n = n * 10 + static_cast<std::size_t>(c - '0');
     return n <= limit ? n : 0;
 }
+template <class F>
+void put_row(F& field, std::size_t n) {
+    // Zero-filled digits from the right; a row number is never wider than its field.
+    for (std::size_t i = field.size(); i-- > 0; n /= 10) field.data()[i] = static_cast<char>('0' + n % 10);
+}
+
 // The reader marks each row it fills of the lines, the referenced keys and
 // the instalments with "X": a row without the mark is free.
 inline bool row_in_use(const InterfaceLine& row) { return row.mark.view() == "X"; }
@@ -183,11 +189,6 @@ inline bool held_by_another_user(const InvoiceListRow& row) { return row.mark.vi
 // A switch of the screen's settings: "1" on, "0" off.
 inline bool switched_on(const Text<1>& setting) { return setting.view() == "1"; }
 inline bool switched_off(const Text<1>& setting) { return setting.view() == "0"; }
-template <class F>
-void put_row(F& field, std::size_t n) {
-    // Zero-filled digits from the right; a row number is never wider than its field.
-    for (std::size_t i = field.size(); i-- > 0; n /= 10) field.data()[i] = static_cast<char>('0' + n % 10);
-}
 
 // The reader's work tables the screen does not show.
 struct ReaderWork {
