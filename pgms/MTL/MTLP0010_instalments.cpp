@@ -1,0 +1,104 @@
+// MTLP0010, the receiving screen of imported invoices: the instalments of
+// the invoice, moved to the edit area and back and checked there.
+#include "pgms/MTL/MTLP0010_screen.hpp"
+
+namespace erp::mtl::mtlp0010_local {
+
+// ---------------------------------------------------------------- instalments
+// AVISO-DUPL: a due date already past is kept as the invoice gives it;
+// the clerk is told (message 106 in the message line) and nothing is
+// refused.
+void MTLP0010::past_due_warning() {
+    if (!ok()) return;
+    routine(kDateTime, now_);
+    Num<8> today;
+    put_digits(today, day_first(now_.view().substr(0, 8)));
+    for (InstalmentRow& r : b_.instalments) {
+        if (!row_in_use(r)) continue;
+        call(kDateRange, today, r.due_date, result());
+        if (!ok()) return set_result(kMsgBeforeToday106);
+    }
+}
+
+void MTLP0010::instalment_with_errors() {
+    if (!ok()) return;
+    for (std::size_t i = 0; i < kInstalmentRows; ++i) {
+        if (has_errors(b_.instalments[i])) {
+            put_row(b_.current_instalment, i + 1);
+            return set_result(kMsgInstalmentErrors);
+        }
+    }
+}
+
+void MTLP0010::instalment_to_edit() {
+    const InstalmentRow* r = current_instalment();
+    if (!r) return;
+    b_.billing.due_date = r->due_date;
+    b_.billing.document = r->document;
+    b_.billing.value = r->amount;
+    b_.billing.text48.clear();
+}
+
+void MTLP0010::instalment_shown() {
+    const InstalmentRow* r = current_instalment();
+    if (!r) return;
+    b_.billing.due_date = r->due_date;
+    b_.billing.document = r->document;
+}
+
+void MTLP0010::instalment_check() {
+    // The header checks set the working date; an instalment corrected
+    // before them is compared with today's date, never with a zero date
+    // (which would refuse every due date).
+    if (ok() && zero(b_.work_date.view())) {
+        routine(kDateTime, now_);
+        put_digits(b_.work_date, day_first(now_.view().substr(0, 8)));
+    }
+    if (ok()) call(kDateCheck, b_.billing.due_date, result());
+    // A due date already past is kept as the invoice gives it: the clerk
+    // is told, and the save goes on.
+    if (ok()) {
+        date_order(b_.work_date, b_.billing.due_date, kMsgBeforeToday106);
+        if (!ok()) {
+            set_result(0);
+            message_box(kMsgBeforeToday106);
+        }
+    }
+    if (ok()) {
+        Text<1> one("1");
+        Text<80> description;
+        Text<20> t20;
+        routine(kDocument, one, b_.billing.document, description, t20, result());
+        name_missing("DOCUMENTO", b_.billing.document.view(), false);
+    }
+    if (ok() && zero(b_.billing.value.view())) set_result(kMsgZeroDocument);
+}
+
+void MTLP0010::due_date_taken() {
+    if (ok()) call(kDateCheck, b_.billing.due_date, result());
+    if (!ok()) return;
+    const std::size_t current = row_number(b_.current_instalment.view(), kInstalmentRows);
+    for (std::size_t i = 0; i < kInstalmentRows; ++i) {
+        const InstalmentRow& r = b_.instalments[i];
+        if (i + 1 != current && row_in_use(r) && r.due_date.view() == b_.billing.due_date.view())
+            return set_result(kMsgDueDateTaken);
+    }
+}
+
+void MTLP0010::edit_to_instalment() {
+    InstalmentRow* r = current_instalment();
+    if (!r) return;
+    r->due_date = b_.billing.due_date;
+    r->document = b_.billing.document;
+    r->amount = b_.billing.value;
+}
+
+void MTLP0010::instalment_corrected() {
+    InstalmentRow* r = current_instalment();
+    if (!r) return;
+    r->due_date = b_.billing.due_date;
+    r->document = b_.billing.document;
+    r->status.clear();
+}
+
+}  // namespace erp::mtl::mtlp0010_local

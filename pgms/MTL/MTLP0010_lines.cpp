@@ -1,0 +1,729 @@
+// MTLP0010, the receiving screen of imported invoices: the lines window. A
+// row of the invoice's lines moves to the edit area and back; the edited
+// line is checked against its item, its purchase order and its fiscal code
+// (CRITICA-NRMI), and the item codes and purchase orders of the loaded
+// lines are looked up once per load.
+#include "pgms/MTL/MTLP0010_screen.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
+namespace erp::mtl::mtlp0010_local {
+
+namespace mtlp0010_lines_detail {
+namespace {
+
+// A field moved between a row of the invoice's lines and the edit area.
+// Fields of one type move as they are (a table field by field); the two
+// quantities the row keeps as eleven digits with no decimals and the edit
+// area as 8.3 move digit for digit, so the digits keep their places.
+template <class To, class From>
+void put_field(To& to, const From& from) {
+    if constexpr (std::is_array_v<To>) {
+        static_assert(std::is_same_v<To, From>);
+        std::copy(std::begin(from), std::end(from), std::begin(to));
+    } else if constexpr (std::is_same_v<To, From>) {
+        to = from;
+    } else {
+        static_assert(UnsignedDisplay<To> && UnsignedDisplay<From> && sizeof(To) == sizeof(From),
+                      "only unsigned numbers of one width move digit for digit");
+        copy_bytes(to.data(), from.data(), sizeof(To));
+    }
+}
+
+// The fields a row of the invoice's lines shares with the edit area, each
+// handed to `move` as (row field, edit field): all of the row's but the
+// line number, row positions 404-413 (the number the line writer returns)
+// and the row's status, mark and own freight, insurance and other expenses.
+template <class Row, class Edit, class Move>
+void shared_line_fields(Row& r, Edit& e, Move&& move) {
+    move(r.row, e.sequence);
+    move(r.kind, e.kind);
+    move(r.item, e.item);
+    move(r.quoted_item, e.supplier_item);
+    move(r.spare_1, e.code2);
+    move(r.zeros_1, e.item_quantity);
+    move(r.order_type, e.order_type);
+    move(r.order_number, e.order_number);
+    move(r.order_line, e.order_line);
+    move(r.order_instalment, e.order_instalment);
+    move(r.quote_date, e.quote_date);
+    move(r.factor, e.factor);
+    move(r.unit, e.supplier_unit);
+    // The quantities and values, the taxes and rates, the fiscal codes and
+    // the fiscal code's flags.
+    move(r.quantity, e.quantity);
+    move(r.gross_quantity, e.gross_quantity);
+    move(r.unit_value, e.unit_value);
+    move(r.item_value, e.item_value);
+    move(r.ind_tot, e.ind_tot);
+    move(r.zeros_2, e.quantity2);
+    move(r.taxes, e.taxes);
+    move(r.rates, e.rates);
+    move(r.cfop, e.supplier_cfop);
+    move(r.spare_2, e.cfop);
+    move(r.flags, e.flags);
+    // The check flag, the situations and classification, the order's
+    // reference, the additional information and the application code.
+    move(r.n_flag, e.check_flag);
+    move(r.origin, e.origin);
+    move(r.icms_situation, e.icms_situation);
+    move(r.csosn, e.csosn);
+    move(r.ncm, e.ncm);
+    move(r.cest, e.cest);
+    move(r.ex_tipi, e.ex_tipi);
+    move(r.cst_ipi, e.cst_ipi);
+    move(r.cst_pis, e.cst_pis);
+    move(r.cst_cofins, e.cst_cofins);
+    move(r.order_reference, e.order_reference);
+    move(r.order_item, e.order_item);
+    move(r.additional_info, e.additional_info);
+    move(r.spare_3, e.application);
+}
+
+}  // namespace
+}  // namespace mtlp0010_lines_detail
+
+// ---------------------------------------------------------------- lines
+// The rows in use, up to the LINE-COUNT and 200.
+std::size_t MTLP0010::lines_in_table() {
+    return std::min<std::size_t>(row_number(b_.line_count.view().substr(1), kInterfaceLines), kInterfaceLines);
+}
+
+void MTLP0010::order_warning() {
+    if (!ok() || !switched_on(b_.order_matching)) return;
+    for (std::size_t i = 0; i < lines_in_table(); ++i) {
+        const InterfaceLine& l = b_.lines[i];
+        if (l.kind.view() == "I" && !blank(l.item.view()) && row_in_use(l))
+            return set_result(kMsgNoOrderForAll);
+    }
+}
+
+void MTLP0010::line_with_errors() {
+    if (!ok()) return;
+    for (std::size_t i = 0; i < lines_in_table(); ++i) {
+        if (has_errors(b_.lines[i])) {
+            put_row(b_.current_line, i + 1);
+            return set_result(kMsgLineErrors);
+        }
+    }
+}
+
+// DESEDITA-NRMI: the current row into the edit area.
+void MTLP0010::line_to_edit() {
+    const InterfaceLine* r = current_line_row();
+    if (!r) return;
+    b_.line.line = r->line;
+    mtlp0010_lines_detail::shared_line_fields(*r, b_.line, [](const auto& row, auto& edit) {
+        mtlp0010_lines_detail::put_field(edit, row);
+    });
+}
+
+// EDITA-NRMI: the edit area back into the row, but the line number,
+// row positions 404-413 and the status.
+void MTLP0010::edit_to_line() {
+    InterfaceLine* r = current_line_row();
+    if (!r) return;
+    mtlp0010_lines_detail::shared_line_fields(*r, b_.line, [](auto& row, const auto& edit) {
+        mtlp0010_lines_detail::put_field(row, edit);
+    });
+}
+
+// TELA-NRMI: the shown fields of the current row.
+void MTLP0010::line_shown() {
+    const InterfaceLine* r = current_line_row();
+    if (!r) return;
+    LineEdit& e = b_.line;
+    e.line = r->line;
+    e.sequence = r->row;
+    e.kind = r->kind;
+    e.order_type = r->order_type;
+    e.order_number = r->order_number;
+    e.order_line = r->order_line;
+    e.order_instalment = r->order_instalment;
+    e.item = r->item;
+    e.supplier_item = r->quoted_item;
+    e.quantity = r->quantity;
+    e.unit_value = r->unit_value;
+    // The line's value too, so the detail shows what the list shows.
+    e.item_value = r->item_value;
+    e.cfop.set(r->spare_2.view());
+    e.ncm = r->ncm;
+    e.application = r->spare_3;
+}
+
+// ALTERA-NRMI: fiscal code, classification and application code into
+// the row, whose error status goes.
+void MTLP0010::line_corrected() {
+    InterfaceLine* r = current_line_row();
+    if (!r) return;
+    r->spare_2.set(b_.line.cfop.view());
+    r->ncm = b_.line.ncm;
+    r->spare_3 = b_.line.application;
+    r->status.clear();
+}
+
+// GUARDA-NRMI: a fiscal code, classification or application code typed
+// in the edit area of the current row is kept in the row before the
+// row is shown again, as ALTERA-NRMI would keep it: a typed value is
+// never dropped.
+void MTLP0010::keep_typed_line() {
+    const InterfaceLine* r = current_line_row();
+    if (!r || b_.line.sequence.view() != r->row.view()) return;
+    const LineEdit& e = b_.line;
+    if (e.cfop.view() != r->spare_2.view() || e.ncm.view() != r->ncm.view() ||
+        e.application.view() != r->spare_3.view())
+        line_corrected();
+}
+
+// VERIFICA-ITEM: the company's item code of every marked line, once per
+// lines load, for invoices the supplier issued.
+void MTLP0010::item_lookup() {
+    if (!ok() || !switched_on(b_.item_lookup) || b_.item_lookup_pending.view() != "S" || !issued_by_supplier())
+        return;
+    wait_indicator(true);
+    for (std::size_t i = 0; i < lines_in_table() && ok(); ++i) {
+        InterfaceLine& r = b_.lines[i];
+        if (!row_in_use(r)) continue;
+        b_.line.item = r.item;
+        b_.line.supplier_item = r.quoted_item;
+        item_of_line();
+        if (ok()) r.item = b_.line.item;
+        else put_row(b_.current_line, i + 1);
+    }
+    wait_indicator(false);
+    if (ok()) b_.item_lookup_pending.set("N");
+}
+
+void MTLP0010::item_of_line() {
+    LineEdit& e = b_.line;
+    if (!return_invoice()) {
+        Text<1> five("5");
+        Num<8> d8a, d8b;
+        Num<10, 2> amount;
+        Num<3> d3;
+        Num<8, 3> q1, q2;
+        Text<5> t5;
+        Text<2> t2a, t2b, t2c;
+        Text<20> t20a, t20b;
+        std::vector<ArgView> a = {arg(five), arg(e.item), arg(b_.supplier_type), arg(b_.supplier_code), arg(d8a),
+                                  arg(amount), arg(d3), arg(e.supplier_item), arg(q1), arg(t5), arg(t2a),
+                                  arg(t20a), arg(t2b), arg(t2c), arg(t20b), arg(q2), arg(d8b), arg(result())};
+        call_list(kSupplierItem, a, true);
+        return;
+    }
+    Text<1> two("2");
+    Text<4> t4a, t4b;
+    Text<15> t15;
+    Num<11> n11a, n11b;
+    Text<16> t16;
+    routine(kReturnItem, two, b_.supplier_type, b_.supplier_code, e.item, e.supplier_item, t4a, t15, n11a, n11b,
+            t16, t4b, result());
+    if (ok()) return;
+    set_result(0);
+    Text<1> three("3");
+    Num<10> n10;
+    Text<16> first16(e.supplier_item.view().substr(0, 16)), second16 = first16;
+    Text<55> t55;
+    Text<1> t1a, t1b;
+    Text<13> t13;
+    Text<12> t12a, t12b;
+    Text<11> t11a, t11b;
+    routine(kItemByCode, three, e.item, n10, first16, second16, t55, t1a, t1b, t13, t12a, t12b, t11a, t11b,
+            result());
+    if (ok()) return;
+    set_result(0);
+    e.item.set(e.supplier_item.view().substr(0, 16));
+    Text<1> one("1");
+    item_read(one);
+    if (!ok()) set_result(kMsgNoItemCode);
+}
+
+// CHK00002 with a function code on the edited item.
+void MTLP0010::item_read(Text<1>& code) {
+    Text<2> t2a, t2b;
+    Text<1> t1a, t1b;
+    Num<8> d8;
+    Text<15> t15;
+    Num<8, 3> quantity;
+    routine(kItem, code, b_.line.item, b_.line.work55, item_unit_, t2a, t2b, t1a, t1b, d8, t15, quantity,
+            result());
+    item_type_ = t2a;
+    b_.line.description.set(b_.line.work55.view());
+    if (code.view() == "4") b_.line.item_quantity = quantity;
+}
+
+// VERIFICA-OCS: the reader matches the lines with open purchase-order
+// instalments, once per lines load.
+void MTLP0010::order_matching() {
+    if (!ok() || !switched_on(b_.order_matching) || b_.order_matching_pending.view() != "S" ||
+        !issued_by_supplier() || !normal_invoice())
+        return;
+    wait_indicator(true);
+    read("VERIFICA-OCS");
+    b_.order_matching_pending.set("N");
+    wait_indicator(false);
+}
+
+// CRITICA-NRMI: the edited line's checks, in order; the first message
+// ends them.
+void MTLP0010::line_checks() {
+    LineEdit& e = b_.line;
+    if (!ok()) return;
+    const char kind = e.kind.view()[0];
+    const bool order = kind == 'C';
+    if (kind != 'I' && kind != 'C') return set_result(kMsgLineKind);
+    if (!order) {
+        e.order_type.clear();
+        e.order_number.clear();
+        e.order_line.clear();
+        e.order_instalment.clear();
+        b_.warnings[0].set(Decimal(kMsgWithoutOrder));
+    } else {
+        if (b_.issuer_flag.view() == "0") return set_result(kMsgOwnIssueOrder);
+        const char t = e.order_type.view()[0];
+        if (t != ' ' && t != 'C' && t != 'N' && t != 'I') return set_result(kMsgOrderType);
+    }
+    if (!order) {
+        Text<1> one("1");
+        call(kPartnerFlag, one, b_.code206, b_.partner_code1, result(), area_->database_type, env_, conn_);
+    } else {
+        order_header();
+        if (!ok()) return;
+        Text<1> one("1"), m("M");
+        Text<8> table("SUPAOCCD");
+        Text<80> key(std::string(e.order_type.view()) + std::string(e.order_number.view()));
+        routine(kLock, one, m, area_->user_id, program_id_, table, key, result());
+        if (!ok()) return set_result(kMsgOrderInUse);
+        call(kSameSupplier, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj, b_.supplier_cpf, b_.tax_id_kind,
+             order_supplier_type_, order_supplier_, order_cnpj_, order_cpf_, order_flag_, result(),
+             area_->database_type, env_, conn_);
+        if (ok()) order_line();
+    }
+    if (!ok()) return;
+    if (!order) {
+        e.factor.set(Decimal(1));
+    } else {
+        e.code2 = order_code2_;
+        e.factor = order_factor_;
+        order_price_.set(order_price_.value() + order_adjustment_[0].value() + order_adjustment_[1].value());
+        if (switched_off(b_.item_lookup)) e.item = order_item_;
+    }
+    {
+        Text<1> four("4");
+        item_read(four);
+    }
+    if (!ok()) return;
+    item_flags(order);
+    if (!ok()) return;
+    tolerance_.clear();
+    {
+        Text<1> two("2");
+        routine(kOverDelivery, two, e.item, tolerance_, result());
+    }
+    if (!ok()) return;
+    if (order && e.item.view() != order_item_.view()) return set_result(kMsgItemDiffers);
+    if (!order) {
+        e.code2 = item_code2_;
+        item_kind_checks();
+        if (!ok()) return;
+    }
+    item_fiscal_checks();
+    if (!ok()) return;
+    propose_defaults();
+    Decimal open_quantity;
+    if (order) {
+        instalment_quantities();
+        if (!ok()) return;
+        const Decimal factor = e.factor.value();
+        const Decimal ordered = (ordered_.value() * factor).truncated(3);
+        const Decimal received = (received_.value() * factor).truncated(3);
+        open_quantity = ordered - received;
+    }
+    if (zero(e.quote_date.view())) e.quote_date = order ? instalment_date_ : b_.entry_date;
+    call(kDateCheck, e.quote_date, result());
+    if (!ok()) return set_result(kMsgBadQuotationDate);
+    if (order && !blank(order_currency_.view()) && order_currency_.view() != own_currency_.view()) {
+        Num<8> when;
+        put_digits(when, year_first(e.order_type.view() == "I" ? e.quote_date.view() : instalment_date_.view()));
+        Num<5, 4> rate;
+        call(kExchangeRate, order_currency_, when, rate, area_->database_type, env_, conn_);
+        order_price_.set((order_price_.value() * rate.value()).rounded(2));
+    }
+    {
+        Text<1> one("1");
+        Text<15> classification = e.ncm;
+        classification_read(one, classification);
+    }
+    if (!ok()) return;
+    fiscal_code();
+    name_missing("CFOP", e.cfop.view(), false);
+    if (!ok()) return;
+    if (flag(2) == 'N') return set_result(kMsgFiscalInactive);
+    if (flag(3) == 'S' && !order) return set_result(kMsgFiscalNeedsOrder);
+    tax_situations();
+    if (!ok()) return;
+    if (flag(5) == 'S') {
+        Text<1> three("3");
+        Text<4> t4a, t4b, r[5];
+        Text<1> t1a, t1b, t1c, t1d;
+        Num<8> d8;
+        Text<11> t11[10];
+        Text<2> t2;
+        Text<3> t3;
+        Text<11> q[3];
+        std::vector<ArgView> a = {arg(three), arg(e.item), arg(t4a), arg(t4b), arg(t1a)};
+        for (auto& x : r) a.push_back(arg(x));
+        a.push_back(arg(t1b));
+        a.push_back(arg(d8));
+        for (auto& x : t11) a.push_back(arg(x));
+        for (ArgView v : {arg(t1c), arg(t2), arg(t1d), arg(t3)}) a.push_back(v);
+        for (auto& x : q) a.push_back(arg(x));
+        a.push_back(arg(result()));
+        call_list(kItemBilling, a, true);
+    }
+    if (!ok()) return;
+    entry_groups();
+    if (!ok()) return;
+    origin_and_situations();
+    if (!ok()) return;
+    if (flag(13) == 'S' && zero(e.gross_quantity.view()) && zero(e.quantity.view()))
+        return set_result(kMsgZeroQuantity);
+    if (order) {
+        const Decimal limit = open_quantity + divide(open_quantity * tolerance_.value(), Decimal(100), 7);
+        if (limit < e.quantity.value()) return set_result(kMsgAboveOrdered);
+    }
+    if (zero(e.unit_value.view())) return set_result(kMsgZeroPrice);
+    if (order) {
+        if (e.unit_value.value() != order_price_.value()) {
+            if (price_match_.view() == "S") return set_result(kMsgPriceDiffers);
+            b_.warnings[5].set(Decimal(kMsgPriceDiffers));
+        }
+        const Decimal order_value = (order_price_.value() * e.quantity.value()).truncated(2);
+        if (e.item_value.value() != order_value) b_.warnings[6].set(Decimal(kMsgPriceDiffers));
+    }
+    if (flag(11) == 'S' && zero(e.item_value.view())) return set_result(kMsgZeroGoods);
+    if (flag(5) == 'S' && flag(11) == 'S') {
+        Text<1> two("2");
+        Num<10, 2> v1, v2, v3;
+        routine(kReturnLine, two, b_.note_number, b_.supplier_type, b_.supplier_code, e.sequence, e.item, v1, v2,
+                v3, e.quantity, result());
+        if (!ok()) return;
+    }
+    e.check_flag.set("N");
+    if (record103_.view()[32] == 'S' && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
+        routine(kItemCheck, e.item, result());
+        if (ok()) e.check_flag.set("S");
+        else set_result(0);
+    }
+    application_code(order);
+    if (!ok()) return;
+    recompute(0, 4, 18, 22, 31, 38, 3, 29);  // PIS
+    recompute(1, 8, 19, 23, 32, 43, 4, 33);  // COFINS
+}
+
+// CHK00003 "2": the item's flags; the two-character code goes in as the
+// order line left it and may come back replaced. A line without order
+// later checks the item's type (CHK00018) and flag (CHK00019) against
+// the note's header fields.
+void MTLP0010::item_flags(bool order) {
+    LineEdit& e = b_.line;
+    Text<1> two("2"), t1b;
+    Text<15> t15;
+    Text<2> t2a, t2c, user_code;
+    Text<3> t3;
+    item_flag_.clear();
+    if (order) item_code2_ = order_code2_;
+    else item_code2_.clear();
+    routine(kItemFlags, two, e.item, item_flag_, t15, t2a, t1b, t3, item_code2_, t2c, user_code, result());
+}
+
+void MTLP0010::item_kind_checks() {
+    Text<1> one("1"), two("2");
+    call(kItemTypeCheck, one, b_.code205, item_type_, result(), area_->database_type, env_, conn_);
+    if (!ok()) return;
+    Text<1> blank1;
+    call(kItemFlagsCheck, two, b_.code207, item_flag_, blank1, result(), area_->database_type, env_, conn_);
+}
+
+// CHK00025 with a function code: the classification goes in (13) and
+// comes back as the item's for function "3".
+void MTLP0010::classification_read(Text<1>& code, Text<15>& classification) {
+    Text<15> tax_class;
+    Text<40> description;
+    Num<2, 2> ipi, pis, cofins;
+    Text<4> t4;
+    Text<1> reduction, subst, t1, assessment;
+    Text<2> t2;
+    Num<7> d7;
+    Text<3> t3;
+    Num<2> d2;
+    Num<4> d4;
+    routine(kClassification, code, b_.line.item, tax_class, description, ipi, pis, cofins, t4, reduction, subst,
+            t2, t1, classification, d7, t3, d2, d4, assessment, result());
+}
+
+// The item's fiscal data (CHK00189 "3"), its destination's
+// classification flag (CHK00098 "1", to row position 403), and a warning
+// when the line's classification differs from the item's (CHK00025
+// "3", whose refusal does not stop the checks).
+void MTLP0010::item_fiscal_checks() {
+    LineEdit& e = b_.line;
+    Text<1> three("3"), t1;
+    Num<2> d2;
+    Text<15> t15;
+    Num<8, 7> d87;
+    Num<8> d8;
+    Text<2> destination;
+    for (auto& t : item_fiscal11_) t.clear();
+    routine(kItemFiscal, three, e.item, d2, item_fiscal11_[0], item_fiscal11_[1], item_fiscal11_[2],
+            item_fiscal11_[3], t15, destination, t1, d87, d8, result());
+    if (!ok()) return;
+    Text<1> one("1");
+    Text<80> description;
+    Text<20> t20;
+    Text<1> t1b;
+    routine(kDestination, one, destination, description, t20, t1b, e.flags[12], result());
+    if (!ok()) return;
+    Text<15> item_class = e.ncm;
+    classification_read(three, item_class);
+    set_result(0);
+    if (!blank(e.ncm.view()) && e.ncm.view() != item_class.view())
+        b_.warnings[1].set(Decimal(kMsgClassificationDiffers));
+}
+
+// CHK00067 "0": the line's proposed fiscal code, IPI, PIS and COFINS
+// situations and application code; its answer does not stop the checks.
+void MTLP0010::propose_defaults() {
+    LineEdit& e = b_.line;
+    proposed_cfop_.clear();
+    for (auto& t : proposed_cst_) t.clear();
+    proposed_application_.clear();
+    Text<1> zero_code("0");
+    Text<1> flag78(record97_.view().substr(77, 1));
+    Num<8, 3> r1;
+    Num<8> r2;
+    Num<2, 2> r3, r4;
+    Text<10> r5;
+    Text<55> description(e.work55.view());
+    routine(kNoteLines, zero_code, b_.note_number, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj,
+            b_.supplier_cpf, b_.tax_id_kind, b_.issue_date, b_.entry_date, b_.type_group, e.sequence, e.kind,
+            e.order_type, e.order_number, e.order_line, e.order_instalment, e.item, description, item_flag_,
+            item_unit_, e.quantity, r1, r2, r3, r4, proposed_cfop_, proposed_cst_[0], proposed_cst_[1],
+            proposed_cst_[2], proposed_application_, item_fiscal11_[1], flag78, r5, area_->user_id, result());
+    set_result(0);
+}
+
+// The line's tax situations: CHK00171 (its answer does not stop the
+// checks) gives the code's situations, which an issued invoice takes
+// where no default was proposed; then each is checked.
+void MTLP0010::tax_situations() {
+    LineEdit& e = b_.line;
+    Text<1> one("1");
+    Num<3, 4> d34;
+    Num<3, 2> d32;
+    Text<2> pis = e.cst_pis, cofins = e.cst_cofins, ipi = e.cst_ipi, icms;
+    Num<3> csosn, d3;
+    Text<8> t8;
+    Num<2> d2;
+    Num<2, 7> st_rate;
+    Num<3, 7> margin;
+    Text<1> t1;
+    Text<3> t3;
+    routine(kTaxSituations, one, e.ncm, e.cfop, d34, d32, pis, cofins, ipi, icms, csosn, d3, t8, d2, st_rate,
+            margin, t1, t3, result());
+    set_result(0);
+    if (issued_by_supplier()) {
+        e.cst_ipi = blank(proposed_cst_[0].view()) ? ipi : proposed_cst_[0];
+        e.cst_pis = blank(proposed_cst_[1].view()) ? pis : proposed_cst_[1];
+        e.cst_cofins = blank(proposed_cst_[2].view()) ? cofins : proposed_cst_[2];
+        // The supplier's exit is our entry: the note keeps the entry
+        // situations.
+        entry_ipi_situation(e.cst_ipi);
+        entry_pis_cofins_situation(e.cst_pis);
+        entry_pis_cofins_situation(e.cst_cofins);
+    }
+    Text<100> d100;
+    Text<80> d80;
+    Text<20> t20;
+    call(kPisCofinsSituation, e.cst_pis, d100, t20, result(), area_->database_type, env_, conn_);
+    if (ok()) call(kPisCofinsSituation, e.cst_cofins, d100, t20, result(), area_->database_type, env_, conn_);
+    if (ok()) call(kIpiSituation, e.cst_ipi, d80, t20, result(), area_->database_type, env_, conn_);
+}
+
+// The origin of the goods, the ICMS situation and, when set, the
+// simplified regime's situation.
+void MTLP0010::origin_and_situations() {
+    LineEdit& e = b_.line;
+    Text<80> d80;
+    Text<100> d100;
+    Text<20> t20;
+    call(kOrigin, e.origin, d80, t20, result(), area_->database_type, env_, conn_);
+    if (ok()) call(kIcmsSituation, e.icms_situation, d80, t20, result(), area_->database_type, env_, conn_);
+    if (ok() && !zero(e.csosn.view())) {
+        Text<1> one("1");
+        call(kSimplifiedSituation, one, e.csosn, d100, t20, result(), area_->database_type, env_, conn_);
+    }
+}
+
+// The fiscal code's group must be one of the company's three groups of
+// entries (CHK00143's record: in the state, from another state, from
+// abroad); with flag 10 "N" a group that does not fit where the
+// supplier is only warns.
+void MTLP0010::entry_groups() {
+    const std::string_view groups = record143_.view().substr(112, 12);
+    const std::string_view in_state = groups.substr(0, 4), other_state = groups.substr(4, 4),
+                           abroad = groups.substr(8, 4);
+    const std::string_view group = fiscal_group_.view();
+    if (group != in_state && group != other_state && group != abroad) return set_result(kMsgEntryGroup);
+    if (flag(10) != 'N') return;
+    const bool same_country = b_.supplier_country.view() == company_country_.view();
+    if (b_.supplier_state.view() == company_state_.view() && group != in_state)
+        b_.warnings[2].set(Decimal(kMsgInState));
+    else if (same_country && b_.supplier_state.view() != company_state_.view() && group != other_state)
+        b_.warnings[3].set(Decimal(kMsgOtherState));
+    else if (!same_country && group != abroad)
+        b_.warnings[4].set(Decimal(kMsgAbroad));
+}
+
+// A blank application code takes the order's, or for a return the
+// company's default (CHK00142's record), else the company's default;
+// CHK00007 then checks it.
+void MTLP0010::application_code(bool order) {
+    LineEdit& e = b_.line;
+    if (blank(e.application.view())) {
+        if (order && !blank(order_application_.view())) e.application = order_application_;
+        else if (return_invoice() || blank(proposed_application_.view()))
+            e.application.set(record142_.view().substr(40, 15));
+        else e.application = proposed_application_;
+    }
+    Text<1> one("1");
+    Text<55> description;
+    routine(kApplication, one, e.application, description, order_status_, result());
+}
+
+// PIS or COFINS from the goods value and the fiscal code's flags, with
+// the company's rate (CHK00096's record, from `rate_at`).
+void MTLP0010::recompute(int tax, std::size_t, std::size_t st_flag, std::size_t ipi_flag, std::size_t icms_flag,
+               std::size_t recompute_flag, std::size_t pct, std::size_t rate_at) {
+    LineEdit& e = b_.line;
+    const std::string_view digits = record96_.view().substr(rate_at, 4);
+    if (flag(5) != 'N' || digits.find_first_not_of("0123456789") != std::string_view::npos || zero(digits))
+        return;
+    Num<2, 2> company_rate;
+    put_digits(company_rate, digits);
+    Num<10, 2>& base = e.taxes[tax];
+    Num<10, 2>& value = e.taxes[7 + tax];
+    Num<2, 2>& rate = e.rates[tax];
+    if (flag(recompute_flag) != 'S') {
+        base.clear();
+        value.clear();
+        rate.clear();
+        return;
+    }
+    rate = company_rate;
+    Decimal amount = e.item_value.value();
+    if (flag(icms_flag) == 'N') amount = amount - e.taxes[10].value();
+    if (flag(ipi_flag) == 'S') amount = amount + e.taxes[11].value();
+    if (flag(st_flag) == 'S') amount = amount + e.taxes[9].value();
+    base.set(divide(amount * fiscal_pct_[pct - 1].value(), Decimal(100), 2, Rounding::half_away_from_zero));
+    value.set(divide(base.value() * rate.value(), Decimal(100), 2, Rounding::half_away_from_zero));
+}
+
+// CHK00149 "1": the order's header.
+void MTLP0010::order_header() {
+    LineEdit& e = b_.line;
+    Text<1> one("1");
+    Num<2> n2, n2b, n2c;
+    Text<1> t1a, t1c;
+    Num<5> n5;
+    Text<2> t2a, t2b, t2c, t2d, t2e;
+    Text<3> t3;
+    Num<8> d8;
+    Text<20> t20a, t20b;
+    std::vector<ArgView> a = {arg(one), arg(e.order_type), arg(e.order_number), arg(n2), arg(order_supplier_type_),
+                              arg(order_supplier_), arg(t2a), arg(t2b), arg(t2c), arg(t2d), arg(t3), arg(t1a),
+                              arg(n5), arg(t2e), arg(d8), arg(n2b), arg(n2c), arg(order_cnpj_), arg(order_cpf_),
+                              arg(order_flag_), arg(t20a), arg(t20b), arg(authorised_only_),
+                              arg(order_application_), arg(result())};
+    call_list(kOrderHeader, a, true);
+}
+
+// CHK00115 "4": the order line.
+void MTLP0010::order_line() {
+    LineEdit& e = b_.line;
+    Text<1> four("4");
+    Num<10> n10;
+    Num<8> d8;
+    Text<2> t2;
+    Num<2> a2, b2;
+    Num<2, 2> ipi_rate;
+    Text<55> description;
+    routine(kOrderLine, four, e.order_type, e.order_number, e.order_line, order_item_, n10, order_code2_,
+            order_application_, order_unit_, order_factor_, order_currency_, order_price_, order_adjustment_[0],
+            order_adjustment_[1], ipi_rate, d8, t2, a2, b2, order_status_, description, area_->user_id,
+            program_id_, result());
+}
+
+// CHK00078 "4": the instalment's dates and quantities.
+void MTLP0010::instalment_quantities() {
+    LineEdit& e = b_.line;
+    Text<1> four("4");
+    Text<20> t20;
+    Text<2> t2;
+    Num<8> d1, d2;
+    Num<8, 3> third, fourth;
+    Text<2> t2b;
+    routine(kInstalment, four, e.order_type, e.order_number, e.order_line, e.order_instalment, t20, t2,
+            order_unit_, e.supplier_unit, e.factor, t2b, d1, d2, instalment_date_, ordered_, received_, third,
+            fourth, result());
+}
+
+// The line's fiscal code settled and read (CHK00165 "1"): for an
+// invoice the supplier issued, its operation code in the company's
+// entry form (5 to 1, 6 to 2, 7 to 3) when no code is set.
+void MTLP0010::fiscal_code() {
+    LineEdit& e = b_.line;
+    const bool issued = issued_by_supplier();
+    const bool was_blank = blank(e.cfop.view());
+    if (issued && was_blank && !return_invoice() && !blank(proposed_cfop_.view())) {
+        e.cfop = proposed_cfop_;
+        return fiscal_lookup();
+    }
+    if (was_blank) e.cfop = e.supplier_cfop;
+    if (issued && was_blank) {
+        fiscal_lookup();
+        if (ok()) {
+            e.cfop = corresponding_;
+            fiscal_lookup();
+            if (!ok()) set_result(kMsgNoCorresponding);
+            return;
+        }
+        set_result(0);
+        char& first = e.cfop.data()[0];
+        if (first == '5') first = '1';
+        else if (first == '6') first = '2';
+        else if (first == '7') first = '3';
+    }
+    fiscal_lookup();
+}
+
+void MTLP0010::fiscal_lookup() {
+    Text<1> one("1");
+    Text<55> description;
+    Text<8> t8;
+    Text<4> t4a, t4b;
+    std::vector<ArgView> a = {arg(one), arg(b_.line.cfop), arg(description), arg(t8), arg(fiscal_group_),
+                              arg(corresponding_), arg(t4a), arg(t4b)};
+    for (std::size_t k = 0; k < 48; ++k) a.push_back(ArgView{fiscal_flags_.data() + k, 1});
+    for (auto& p : fiscal_pct_) a.push_back(arg(p));
+    Text<8> t8b;
+    a.push_back(arg(t8b));
+    a.push_back(arg(result()));
+    call_list(kFiscalCode, a, true);
+    static constexpr int kToRow[12] = {4, 5, 6, 7, 8, 11, 13, 16, 25, 34, 39, 44};
+    for (std::size_t k = 0; k < 12; ++k) b_.line.flags[k].data()[0] = flag(kToRow[k]);
+}
+
+}  // namespace erp::mtl::mtlp0010_local

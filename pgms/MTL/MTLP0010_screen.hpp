@@ -1,0 +1,572 @@
+// MTLP0010, the receiving screen of imported invoices: the class its files
+// share. MTLP0010.cpp holds the start, the reader call, the supplier, the
+// invoice list and its loads, the lookup windows, the header checks and the
+// lock releases; MTLP0010_lines.cpp the lines window (the edited line and
+// its checks); MTLP0010_references.cpp the referenced keys;
+// MTLP0010_instalments.cpp the instalments; MTLP0010_save.cpp the save
+// chain and its loops.
+#pragma once
+
+#include "pgms/MTL/MTLP0010.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pgms/MTL/entry_situations.hpp"
+#include "pgms/shared/session_areas.hpp"
+#include "routines/CBX.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
+#include "routines/INS.hpp"
+#include "routines/MTL.hpp"
+#include "routines/STDR.hpp"
+#include "runtime/db/handles.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/db/transaction.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/files/file_status.hpp"
+
+namespace erp::mtl::mtlp0010_local {
+
+inline constexpr std::string_view kDateTime = routines::STDR0033;
+inline constexpr std::string_view kCompany = routines::CHK00144;
+inline constexpr std::string_view kUser = routines::CHK00031;
+inline constexpr std::string_view kRecord97 = routines::CHK00097;
+inline constexpr std::string_view kRecord143 = routines::CHK00143;
+inline constexpr std::string_view kRecord142 = routines::CHK00142;
+inline constexpr std::string_view kRecord96 = routines::CHK00096;
+inline constexpr std::string_view kRecord121 = routines::CHK00121;
+inline constexpr std::string_view kRecord103 = routines::CHK00103;
+inline constexpr std::string_view kPartnerTypes = routines::CBXP0019;
+inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
+inline constexpr std::string_view kCpfCheck = routines::STDR0004;
+inline constexpr std::string_view kPartner = routines::CHK00028;
+inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
+inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
+inline constexpr std::string_view kPartnerFlag = routines::CHK00045;
+inline constexpr std::string_view kLock = routines::CHK00250;
+inline constexpr std::string_view kLockRelease = routines::DA019R01;
+inline constexpr std::string_view kNumberCheck = routines::CHK00202;
+inline constexpr std::string_view kNoteType = routines::CHK00232;
+inline constexpr std::string_view kDelivery = routines::CHK00068;
+inline constexpr std::string_view kSeries = routines::CHK00237;
+inline constexpr std::string_view kFreight = routines::CHK00091;
+inline constexpr std::string_view kDuplicateInvoice = routines::CHK00248;
+inline constexpr std::string_view kNature = routines::CHK00239;
+inline constexpr std::string_view kDateCheck = routines::STDR0013;
+inline constexpr std::string_view kDateRange = routines::STDR0006;
+inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
+inline constexpr std::string_view kDocument = routines::CHK00186;
+inline constexpr std::string_view kHeaderWriter = routines::DA048N03;
+inline constexpr std::string_view kObservationWriter = routines::DA050N01;
+inline constexpr std::string_view kAttachmentWriter = routines::DA047N01;
+inline constexpr std::string_view kReferenceWriter = routines::DA052N01;
+inline constexpr std::string_view kLineWriter = routines::DA049N03;
+inline constexpr std::string_view kInstalmentWriter = routines::DA044N01;
+inline constexpr std::string_view kNoteLines = routines::CHK00067;
+inline constexpr std::string_view kPayables = routines::CHK00114;
+inline constexpr std::string_view kInterfaceRemover = routines::DA066R01;
+inline constexpr std::string_view kFilePath = routines::STDR0002;
+inline constexpr std::string_view kSupplierItem = routines::CHK00050;
+inline constexpr std::string_view kReturnItem = routines::CHK00260;
+inline constexpr std::string_view kItemByCode = routines::CHK00043;
+inline constexpr std::string_view kItem = routines::CHK00002;
+inline constexpr std::string_view kOverDelivery = routines::CHK00016;
+inline constexpr std::string_view kOrderHeader = routines::CHK00149;
+inline constexpr std::string_view kSameSupplier = routines::CHK00150;
+inline constexpr std::string_view kOrderLine = routines::CHK00115;
+inline constexpr std::string_view kInstalment = routines::CHK00078;
+inline constexpr std::string_view kExchangeRate = routines::CHK00042;
+inline constexpr std::string_view kFiscalCode = routines::CHK00165;
+inline constexpr std::string_view kApplication = routines::CHK00007;
+inline constexpr std::string_view kItemFlags = routines::CHK00003;
+inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;
+inline constexpr std::string_view kItemFlagsCheck = routines::CHK00019;
+inline constexpr std::string_view kItemFiscal = routines::CHK00189;
+inline constexpr std::string_view kDestination = routines::CHK00098;
+inline constexpr std::string_view kClassification = routines::CHK00025;
+inline constexpr std::string_view kTaxSituations = routines::CHK00171;
+inline constexpr std::string_view kPisCofinsSituation = routines::CHK00137;
+inline constexpr std::string_view kIpiSituation = routines::CHK00135;
+inline constexpr std::string_view kItemBilling = routines::CHK00073;
+inline constexpr std::string_view kOrigin = routines::CHK00092;
+inline constexpr std::string_view kIcmsSituation = routines::CHK00090;
+inline constexpr std::string_view kSimplifiedSituation = routines::CHK00166;
+inline constexpr std::string_view kReturnLine = routines::CHK00229;
+inline constexpr std::string_view kItemCheck = routines::CHK00212;
+
+inline constexpr int kMsgInUse = 1;              // "Registro Sendo Utilizado por outro usuário"
+inline constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
+inline constexpr int kMsgBeforeToday = 23;       // "Data não pode ser maior que a data de hoje"
+inline constexpr int kMsgBeforeToday106 = 106;   // "Data não pode ser menor que a Data de hoje"
+inline constexpr int kMsgBeforeClosing = 147;    // "Data não pode ser menor que a do Fechamento de custos"
+inline constexpr int kMsgZeroDocument = 184;     // "Valor do Documento não pode ser zero"
+inline constexpr int kMsgNumberRequired = 210;   // "Número da Nota Fiscal é Obrigatório"
+inline constexpr int kMsgBeforeIssue = 212;      // "Data de Entrada/Saída não pode ser menor que a de Emissão"
+inline constexpr int kMsgDueDateTaken = 279;     // "Data de Vencimento já cadastrada"
+inline constexpr int kMsgInstalmentsRequired = 880;  // "Tipo de Nota Fiscal exige Duplicata"
+inline constexpr int kMsgNoRecords = 1142;       // "Não existem Registros para serem processados"
+inline constexpr int kMsgInvoiceErrors = 1335;   // "Nota Fiscal possui Erros, não pode Efetivar"
+inline constexpr int kMsgLineErrors = 1336;      // "Linha da Nota Fiscal possui Erros, não pode Efetivar"
+inline constexpr int kMsgInstalmentErrors = 1337;  // "Duplicata da Nota Fiscal possui Erros, não pode Efetivar"
+inline constexpr int kMsgFileNotMoved = 1507;    // "Erro ao trocar o Arquivo de Diretório"
+inline constexpr int kMsgCleaning = 1598;        // "Registros sendo Otimizados, função Bloqueada"
+inline constexpr int kMsgNoOrderForAll = 1657;   // "Não foi possível montar OCs para todos os itens recebidos"
+inline constexpr int kMsgReferenceErrors = 2092; // "Nota Fiscal Referenciada possui Erros, não pode Efetivar"
+inline constexpr int kMsgReferencesUnresolved = 2143;  // "Não foi possível montar todas as Notas referenciadas"
+inline constexpr int kMsgOrderType = 150;        // "Tipo de Ordem de Compra Inválido"
+inline constexpr int kMsgFiscalNeedsOrder = 312; // "Codificação Fiscal exige Ordem de Compra"
+inline constexpr int kMsgPriceDiffers = 313;     // "Valor Difere do Valor Unitário da Ordem de Compra"
+inline constexpr int kMsgZeroPrice = 314;        // "Valor Unitário não pode ser igual a zeros"
+inline constexpr int kMsgZeroQuantity = 315;     // "Quantidade Recebida não pode ser igual a zeros"
+inline constexpr int kMsgZeroGoods = 284;        // "Valor do Material não pode ser zeros"
+inline constexpr int kMsgOrderInUse = 573;       // "Ordem de Compra Sendo Utilizada por outro usuário"
+inline constexpr int kMsgFiscalInactive = 840;   // "Codificação Fiscal Inativa"
+inline constexpr int kMsgLineKind = 1331;        // "Tipo de Linha da NRM inválido"
+inline constexpr int kMsgItemDiffers = 1332;     // "Código do Item Informado difere do Código da OC"
+inline constexpr int kMsgWithoutOrder = 1333;    // "Recebimento sendo feito sem Ordem de Compra"
+inline constexpr int kMsgClassificationDiffers = 1334;  // "Código NBMSH Informado difere do Associado ao Item"
+inline constexpr int kMsgBadQuotationDate = 1340;  // "Data de Cotação Inválida"
+inline constexpr int kMsgOwnIssueOrder = 1654;   // "Nota Fiscal de Emissão Própria não pode possuir OC"
+inline constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
+inline constexpr int kMsgNoItemCode = 2129;      // "Não foi possível obter o código do item"
+inline constexpr int kMsgNoCorresponding = 2130; // "Codificação Fiscal Correspondente não cadastrada"
+inline constexpr int kMsgEntryGroup = 1177;      // "Codificação Fiscal inválida para operações de Entrada"
+inline constexpr int kMsgInState = 1315;         // "Codificação Fiscal inválida p/ operações dentro do Estado"
+inline constexpr int kMsgOtherState = 1316;      // "Codificação Fiscal inválida p/ operações fora do Estado"
+inline constexpr int kMsgAbroad = 1317;          // "Codificação Fiscal inválida p/ operações fora do País"
+
+using B = Mtlp0010Block;
+
+// Digits moved into a number field of the same width.
+template <class F>
+void put_digits(F& field, std::string_view digits) {
+    std::memcpy(field.data(), digits.data(), std::min(field.size(), digits.size()));
+}
+// DDMMYYYY from YYYYMMDD and back.
+inline std::string day_first(std::string_view ymd) {
+    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+}
+inline std::string year_first(std::string_view dmy) {
+    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
+}
+inline bool zero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+inline bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+inline std::string_view trimmed_view(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+// A three-digit row number within 1..limit, else 0.
+inline std::size_t row_number(std::string_view digits, std::size_t limit) {
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    std::size_t n = 0;
+    for (char c : digits) n = n * 10 + static_cast<std::size_t>(c - '0');
+    return n <= limit ? n : 0;
+}
+template <class F>
+void put_row(F& field, std::size_t n) {
+    // Zero-filled digits from the right; a row number is never wider than its field.
+    for (std::size_t i = field.size(); i-- > 0; n /= 10) field.data()[i] = static_cast<char>('0' + n % 10);
+}
+
+// The reader marks each row it fills of the lines, the referenced keys and
+// the instalments with "X": a row without the mark is free.
+inline bool row_in_use(const InterfaceLine& row) { return row.mark.view() == "X"; }
+inline bool row_in_use(const ReferencedKeyRow& row) { return row.mark.view() == "X"; }
+inline bool row_in_use(const InstalmentRow& row) { return row.in_use.view() == "X"; }
+// A row the interface manager found errors in ("ER"): an invoice of the
+// list, a line, a referenced key or an instalment.
+template <class Row>
+bool has_errors(const Row& row) {
+    return row.status.view() == "ER";
+}
+// An invoice of the list that another user holds ("B").
+inline bool held_by_another_user(const InvoiceListRow& row) { return row.mark.view() == "B"; }
+// A switch of the screen's settings: "1" on, "0" off.
+inline bool switched_on(const Text<1>& setting) { return setting.view() == "1"; }
+inline bool switched_off(const Text<1>& setting) { return setting.view() == "0"; }
+
+// The reader's work tables the screen does not show.
+struct ReaderWork {
+    OrderItem orders[kOrderItems];
+    LineLots lots[kInterfaceLines];
+};
+
+class MTLP0010 : public frame::AreaScreen<MTLP0010> {
+public:
+    MTLP0010() : AreaScreen(kMtlp0010Spec, b_.bytes()) {}
+
+private:
+    B b_;
+    std::unique_ptr<ReaderWork> work_ = std::make_unique<ReaderWork>();
+    Text<21> now_;
+    // The company (CHK00144 "L") and the user (CHK00031 "7").
+    Text<1> company_type_;
+    Num<5> company_code_;
+    Text<55> company_name_;
+    Num<15> company_cnpj_;
+    Num<11> company_cpf_;
+    Text<1> company_flag_;
+    Text<15> company_text15_;
+    Text<2> company_state_, company_country_;
+    Text<80> user_name_;
+    Text<20> user_text20_;
+    Text<8> user_text8_;
+    Text<2> user_code_;
+    Text<50> user_email_;
+    Text<2> user_codes_[4];
+    // The six records of the company and unit read at start.
+    Text<99> record97_;
+    Text<157> record143_;
+    Text<124> record142_;
+    Text<77> record96_;
+    Text<247> record121_;
+    Text<50> record103_;
+    // Reader items kept in storage.
+    Text<2000> fiscal_info_;
+    Text<5000> complementary_info_;
+    Text<1> price_match_, authorised_only_;
+    Text<5> own_currency_;
+    Num<3> days_after_, days_before_;
+    Text<8> program_id_{kMtlp0010Spec.program_id};
+    // What CHECK-SUPPLIER keeps for the line checks.
+    Text<55> supplier_name_;
+    Text<2> terms_code_;
+    Text<3> terms_code3_;
+    Num<5> terms_digits5_;
+    Num<8> terms_date_;
+    Num<10, 2> terms_amount1_, terms_amount2_;
+    CommonArea window_area_;  // WINDOW-AREA
+    // What the line checks read of the order, the item and the fiscal code.
+    Text<1> order_supplier_type_, order_flag_;
+    Num<5> order_supplier_;
+    Num<15> order_cnpj_, order_cpf_;
+    Text<15> order_application_;
+    Text<16> order_item_;
+    Text<2> order_code2_;
+    Text<4> order_unit_, item_unit_, corresponding_;
+    Num<8, 7> order_factor_;
+    Text<5> order_currency_;
+    Num<10, 2> order_price_;
+    SNum<10, 2> order_adjustment_[2];
+    Num<8> instalment_date_;
+    Num<8, 3> ordered_, received_;
+    Num<2, 2> tolerance_;
+    Text<48> fiscal_flags_;
+    Text<4> fiscal_group_;
+    Text<1> order_status_;
+    Num<3, 7> fiscal_pct_[5];
+    // What the item reads return for the later steps: the item's type (its
+    // read), a flag and a two-character code (its flags), its fiscal data
+    // and the defaults proposed for the line.
+    Text<2> item_type_, item_code2_;
+    Text<1> item_flag_;
+    Text<11> item_fiscal11_[4];
+    Text<4> proposed_cfop_;
+    Text<2> proposed_cst_[3];  // IPI, PIS, COFINS
+    Text<15> proposed_application_;
+
+    // The save chain: its transaction, the fields its steps change as they
+    // were before the header step, and the file moved (undone on rollback).
+    struct BeforeSave {
+        Num<10> note_number;
+        Text<100> attachment;
+        Num<8> entry_date;
+        Num<10> entry_time;
+        Num<3> line_counter;
+        Text<1> mode;
+        Num<10> returned[kInterfaceLines];  // LINE-TABLE row positions 404-413
+    };
+    db::Transaction chain_;
+    std::unique_ptr<BeforeSave> before_save_;
+    MonthFolderMove moved_;
+    std::string moved_from_;
+    bool file_moved_ = false;
+    bool file_warning_ = false;
+
+    template <class... F>
+    void routine(std::string_view path, F&... fields) {
+        call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    template <class... F>
+    int writer(std::string_view path, F&... fields) {
+        return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    void call_list(std::string_view path, std::vector<ArgView>& a, bool tail) {
+        if (tail)
+            for (ArgView v : {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
+                a.push_back(v);
+        Registry::instance().call(path, Args(a.data(), a.size()));
+    }
+
+    InvoiceListRow* current_invoice() {
+        const std::size_t n = row_number(b_.current_invoice.view(), kInvoiceRows);
+        return n ? &b_.invoices[n - 1] : nullptr;
+    }
+    InterfaceLine* current_line_row() {
+        const std::size_t n = row_number(b_.current_line.view(), kInterfaceLines);
+        return n ? &b_.lines[n - 1] : nullptr;
+    }
+    ReferencedKeyRow* current_reference() {
+        const std::size_t n = row_number(b_.reference.current.view(), kReferencedKeys);
+        return n ? &b_.references[n - 1] : nullptr;
+    }
+    // The invoice as the supplier issued it: the supplier's exit ("S"), the
+    // company's entry.
+    bool issued_by_supplier() const { return b_.tpnf.view() == "S"; }
+    // The invoice's purpose: "1" a normal invoice, "4" a return of goods.
+    bool normal_invoice() const { return b_.finnfe.view() == "1"; }
+    bool return_invoice() const { return b_.finnfe.view() == "4"; }
+    InstalmentRow* current_instalment() {
+        const std::size_t n = row_number(b_.current_instalment.view(), kInstalmentRows);
+        return n ? &b_.instalments[n - 1] : nullptr;
+    }
+
+    // ---------------------------------------------------------------- start
+    void reset() override;
+    void start() override;
+    void save_settings() override;
+    void end_step() override;
+    void on_options() override;
+    template <class R>
+    void record(std::string_view path, R& rec) {
+        if (!ok()) return;
+        Text<1> one("1");
+        routine(path, one, rec, result());
+    }
+    void partner_types();
+    void partner_types_loaded();
+
+    // ---------------------------------------------------------------- reader
+    void read(std::string_view operation);
+
+    // ---------------------------------------------------------------- supplier
+    void supplier_by_code();
+    void supplier_by_cnpj();
+    void supplier_by_cpf();
+    void check_supplier();
+    void supplier_code_check();
+    void cleaning_check();
+    void note_headers(char function, Num<10>& note, Text<1>& type, Num<5>& code, Text<3>& invoice_type,
+                      Text<3>& series, Text<10>& number, Text<8>& nature, Text<44>& key);
+
+    // ---------------------------------------------------------------- invoices
+    void list_invoices();
+    void show_invoice();
+    void nothing() {}
+    void about_box() { about(); }
+    void store_corrections();
+    void confirm_invoice();
+    void header_errors();
+    // The loads: each clears its table, then asks the reader.
+    void load_header() { read("REG-INTERFACE"); }
+    void load_references();
+    void load_lines();
+    void load_lots();
+    void load_instalments();
+    void drop_current_invoice();
+
+    // ---------------------------------------------------------------- windows
+    void open_window();
+
+    // ---------------------------------------------------------------- header checks
+    void header_checks();
+    void date_order(Num<8>& first, Num<8>& second, int message);
+    void name_missing(std::string_view what, std::string_view code, bool feminine);
+    void note_type();
+    void delivery_condition();
+    void freight_check(char function);
+    void nature_check();
+    void instalments_required();
+
+    // ---------------------------------------------------------------- lines
+    std::size_t lines_in_table();
+    void order_warning();
+    void line_with_errors();
+    void line_to_edit();
+    void edit_to_line();
+    void line_shown();
+    void line_corrected();
+    void keep_typed_line();
+    void item_lookup();
+    void item_of_line();
+    void item_read(Text<1>& code);
+    void order_matching();
+    void line_checks();
+    void item_flags(bool order);
+    void item_kind_checks();
+    void classification_read(Text<1>& code, Text<15>& classification);
+    void item_fiscal_checks();
+    void propose_defaults();
+    void tax_situations();
+    void origin_and_situations();
+    void entry_groups();
+    void application_code(bool order);
+    void recompute(int tax, std::size_t, std::size_t st_flag, std::size_t ipi_flag, std::size_t icms_flag,
+                   std::size_t recompute_flag, std::size_t pct, std::size_t rate_at);
+    void order_header();
+    void order_line();
+    void instalment_quantities();
+    void fiscal_code();
+    void fiscal_lookup();
+    char flag(std::size_t n) const { return fiscal_flags_.data()[n - 1]; }
+
+    // ---------------------------------------------------------------- references
+    std::size_t references_in_table();
+    void reference_with_errors();
+    void reference_to_edit();
+    void edit_to_reference();
+    void reference_corrected();
+    void references_unresolved();
+    void reference_check();
+
+    // ---------------------------------------------------------------- instalments
+    void past_due_warning();
+    void instalment_with_errors();
+    void instalment_to_edit();
+    void instalment_shown();
+    void instalment_check();
+    void due_date_taken();
+    void edit_to_instalment();
+    void instalment_corrected();
+
+    // ---------------------------------------------------------------- save chain
+    // Whether a step after the header may write: the chain is open, the
+    // note numbered and no message left.
+    bool chain_step() { return chain_.open() && !zero(b_.note_number.view()) && ok(); }
+    bool stands(int rc);
+    void roll_back_chain();
+    void abandon(int message, std::string_view words = {});
+    std::string invoice_words();
+    std::string refusal_subject(char letter) override;
+    bool check(int rc);
+    void save_header();
+    bool observation(Text<3> kind, std::string_view text);
+    bool origin_file();
+    void undo_move();
+    void save_reference();
+    void save_line();
+    void save_instalment();
+    void apportion();
+    int note_lines(char function);
+    void send_mail();
+    void payables();
+    void finish();
+    void next_line();
+    void next_instalment();
+    void next_reference();
+    // "WIN4-MTLP0010": nothing to write.
+    void save_nothing() { b_.markers.clear(); }
+
+    // ---------------------------------------------------------------- lock releases
+    void release(std::string_view op, std::string_view table, std::string_view key);
+    void release_note_and_orders();
+    void release_interface();
+    void release_all_interface();
+
+    // Any event that is not part of the save chain rolls an open chain back
+    // first.
+    template <void (MTLP0010::*Step)()>
+    void outside_chain() {
+        if (chain_.open()) roll_back_chain();
+        (this->*Step)();
+    }
+
+public:
+#define G(step) &MTLP0010::outside_chain<&MTLP0010::step>
+    static constexpr auto events = frame::events<MTLP0010>({
+        {'R', "WIN-MTLP0010", G(partner_types_loaded)},
+        {'C', "SOBRE", G(about_box)},
+        {'C', "WIN-LKPW0005", G(open_window)},
+        {'C', "WIN-LKPW0122", G(open_window)},
+        {'C', "WIN-LKPW0023", G(open_window)},
+        {'C', "WIN-LKPW0123", G(open_window)},
+        {'C', "WIN-LKPW0162", G(open_window)},
+        {'C', "WIN-LKPW0094", G(open_window)},
+        {'C', "WIN-LKPW0100", G(open_window)},
+        {'C', "WIN-LKPW0081", G(open_window)},
+        {'C', "WIN-LKPW0126", G(open_window)},
+        {'C', "WIN-LKPW0105", G(open_window)},
+        {'C', "WIN-LKPW0122RF", G(open_window)},
+        {'C', "WIN-LKPW0122LN", G(open_window)},
+        {'C', "WIN-LKPW0161", G(open_window)},
+        {'C', "WIN-LKPW0101", G(open_window)},
+        {'C', "WIN-LKPW0017", G(open_window)},
+        {'C', "WIN-LKPW0089", G(open_window)},
+        {'C', "WIN-LKPW0138", G(open_window)},
+        {'C', "WIN-LKPW0122DP", G(open_window)},
+        {'C', "TIPO-EMPRESA", G(partner_types)},
+        {'C', "COD-EMPRESA", G(supplier_by_code)},
+        {'C', "CGC-EMPRESA", G(supplier_by_cnpj)},
+        {'C', "CPF-EMPRESA", G(supplier_by_cpf)},
+        {'C', "COD-EMPRESA1", G(supplier_code_check)},
+        {'C', "LIMPEZA", G(cleaning_check)},
+        {'C', "GRUPO-NRM", G(list_invoices)},
+        {'C', "MONTA-NRM", G(show_invoice)},
+        {'C', "TELA-NRM", G(nothing)},
+        {'C', "ALTERA-NRM", G(store_corrections)},
+        {'C', "CONFIRMA-NRM", G(confirm_invoice)},
+        {'C', "REG-INTERFACE", G(load_header)},
+        {'C', "GRUPO-REFNFE", G(load_references)},
+        {'C', "GRUPO-LINHA", G(load_lines)},
+        {'C', "GRUPO-LOTE", G(load_lots)},
+        {'C', "GRUPO-DUPL", G(load_instalments)},
+        {'C', "CRITICA-NRM", G(header_checks)},
+        {'C', "VALIDA-NRM", G(instalments_required)},
+        {'C', "VERIFICA-REF", G(reference_with_errors)},
+        {'C', "DESEDITA-REF", G(reference_to_edit)},
+        {'C', "CRITICA-REF", G(reference_check)},
+        {'C', "AVISO-REF", G(references_unresolved)},
+        {'C', "EDITA-REF", G(edit_to_reference)},
+        {'C', "TELA-REF", G(reference_to_edit)},
+        {'C', "ALTERA-REF", G(reference_corrected)},
+        {'C', "VERIFICA-ITEM", G(item_lookup)},
+        {'C', "VERIFICA-OCS", G(order_matching)},
+        {'C', "AVISO-OCS", G(order_warning)},
+        {'C', "AVISO-DUPL", G(past_due_warning)},
+        {'C', "VERIFICA-NRMI", G(line_with_errors)},
+        {'C', "DESEDITA-NRMI", G(line_to_edit)},
+        {'C', "GUARDA-NRMI", G(keep_typed_line)},
+        {'C', "CRITICA-NRMI", G(line_checks)},
+        {'C', "EDITA-NRMI", G(edit_to_line)},
+        {'C', "TELA-NRMI", G(line_shown)},
+        {'C', "ALTERA-NRMI", G(line_corrected)},
+        {'C', "VERIFICA-LOTE", G(nothing)},
+        {'C', "DESEDITA-LOTE", G(nothing)},
+        {'C', "CRITICA-LOTE", G(nothing)},
+        {'C', "EDITA-LOTE", G(nothing)},
+        {'C', "TELA-LOTE", G(nothing)},
+        {'C', "ALTERA-LOTE", G(nothing)},
+        {'C', "VERIFICA-NRFA", G(instalment_with_errors)},
+        {'C', "DESEDITA-NRFA", G(instalment_to_edit)},
+        {'C', "CRITICA-NRFA", G(instalment_check)},
+        {'C', "EDITA-NRFA", G(edit_to_instalment)},
+        {'C', "TELA-NRFA", G(instalment_shown)},
+        {'C', "DATA-DUP-NRM", G(due_date_taken)},
+        {'C', "ALTERA-NRFA", G(instalment_corrected)},
+        {'C', "AVISOS-NRM", G(nothing)},
+        // The save loops' steps, part of the chain.
+        {'C', "PROXIMA-REF", &MTLP0010::next_reference},
+        {'C', "PROXIMA-NRMI", &MTLP0010::next_line},
+        {'C', "PROXIMA-NRFA", &MTLP0010::next_instalment},
+        {'P', "WIN-MTLP0010", &MTLP0010::save_header},
+        {'P', "WIN2-MTLP0010", &MTLP0010::save_reference},
+        {'P', "WIN3-MTLP0010", &MTLP0010::save_line},
+        {'P', "WIN4-MTLP0010", &MTLP0010::save_nothing},
+        {'P', "WIN5-MTLP0010", &MTLP0010::save_instalment},
+        {'P', "RATEIO-VALOR", &MTLP0010::apportion},
+        {'P', "ENVIA-EMAIL", &MTLP0010::send_mail},
+        {'P', "CONTAS-PAGAR", &MTLP0010::payables},
+        {'P', "FINALIZA", &MTLP0010::finish},
+        {'B', "MTLP0010", G(release_all_interface)},
+        {'B', "UTLWRECE", G(release_interface)},
+        {'B', "ADMANRMC", G(release_note_and_orders)},
+    });
+#undef G
+};
+
+}  // namespace erp::mtl::mtlp0010_local
