@@ -629,7 +629,9 @@ private:
         ItemLine item;
         item.fields = {col(PRODUTO),
                        description,
-                       service ? std::string() : std::string(col(NBMSH).substr(0, 8)),
+                       // The commodity code's eight digits: a code kept with
+                       // its dots ("8482.10.10") would lose its last two.
+                       service ? std::string() : digits_of(col(NBMSH), 8),
                        col(UNID_MEDIDA),
                        num(QTD_IMP),
                        unit_value,
