@@ -81,6 +81,7 @@ constexpr std::string_view kProgramId = "PURI0004";
 constexpr std::string_view kVersion = "01.07";
 constexpr std::string_view kPrintName = "SUPREMCP";
 constexpr std::string_view kBodyName = "SUPREMC1";
+constexpr std::size_t kBodyWidth = 80;  // the columns of a line of the mail body
 constexpr pgms::PageHeading kHeading{kProgramId, kVersion, "RELATORIO DE EMISSAO DE CARTA COLETA", 2};
 constexpr pgms::NotSentPage kNotSentPage{kProgramId, kVersion,
                                          "RELATORIO DAS COLETAS QUE NAO PUDERAM SER ENVIADAS POR EMAIL",
@@ -372,16 +373,21 @@ private:
     // ------------------------------------------------------------ output
 
     // A line of the letter, `after` lines below the last: on paper 132
-    // columns, in the body its first 80.
+    // columns, in the body 80. Nothing is cut: a text that passes the body's
+    // 80 columns goes on indented continuation lines, as the report frame
+    // carries a line longer than its page.
     void out(std::string_view text, int after) {
         if (email_) {
             if (!body_) return;
             for (int i = 1; i < after; ++i) run_->check_file(body_->write(""), kBodyName);
-            run_->check_file(body_->write(text.substr(0, std::min<std::size_t>(80, text.size()))), kBodyName);
+            for (const std::string& l :
+                 pgms::carried_lines(text, kBodyWidth, pgms::ReportPages::kContinuationIndent))
+                run_->check_file(body_->write(std::string_view(l).substr(0, std::min(kBodyWidth, l.size()))),
+                                 kBodyName);
             return;
         }
-        std::string line(text.substr(0, 132));
-        line.resize(132, ' ');
+        std::string line(text);
+        if (line.size() < 132) line.resize(132, ' ');
         pending_.push_back({false, std::move(line), after});
     }
 
@@ -572,7 +578,12 @@ private:
         pgms::place_at(line, 21, base.partner);
         pgms::place_at(line, 26, "-");
         pgms::place_at(line, 27, short_name);
-        if (!why.empty()) pgms::place_at(line, 50, why.substr(0, 132 - 50));
+        // The reason whole from column 50: the list carries a longer line on.
+        if (!why.empty()) {
+            line.resize(49);
+            line.append(why);
+            if (line.size() < 132) line.resize(132, ' ');
+        }
         run_->not_sent(std::move(line));
     }
 

@@ -512,9 +512,9 @@ private:
         report_->set_caption_lines(caption_line(kIdentCaptions), "");
         report_->break_page();
         for (const pgms::LeftOutDocument& d : left_out_) {
-            checked(report_->page_check());
+            // Whole: a line longer than the page is carried on below it.
             const std::string line = "NOTA FISCAL " + d.document + " NAO INCLUIDA: " + d.why;
-            write(std::string_view(line).substr(0, kWidth));
+            checked(report_->line(line, 1));
             run_->left_out(line);
         }
     }
@@ -646,16 +646,11 @@ private:
     void fill_identification() {
         ident_.assign(kWidth, ' ');
         pgms::place_at(ident_, 1, text(NTOP_DESCRICAO));
-        const std::string codes = fiscal_codes();
         const bool st_registration = text(TIPO_NOTA) == "S" && !std::string_view(text(INSC_FAZENDA)).starts_with("  ");
-        // The codes run on over the next box when it is empty; else the
-        // first code and how many more.
-        if (codes.size() <= 8 || !st_registration) {
-            pgms::place_at(ident_, 57, codes);
-        } else {
-            const std::size_t more = (codes.size() - 4) / 5;
-            pgms::place_at(ident_, 57, codes.substr(0, 4) + " +" + std::to_string(more));
-        }
+        // The codes run on over the next box when it is empty (up to the
+        // blank before the type); what does not fit is counted: the first
+        // codes and how many more.
+        pgms::place_at(ident_, 57, codes_within(fiscal_codes(), st_registration ? 8 : 83 - 57));
         if (st_registration) pgms::place_at(ident_, 66, text(INSC_FAZENDA));
         pgms::place_at(ident_, 84, text(TIPO_OPER));
         pgms::place_at(ident_, 89, "R");
@@ -677,6 +672,28 @@ private:
             codes += l.fiscal_code;
         }
         return codes;
+    }
+
+    // The codes of a "/"-joined list that fit `room` columns: all of them,
+    // or as many as fit with how many more ("5101/5102 +3"), at least the
+    // first.
+    static std::string codes_within(const std::string& codes, std::size_t room) {
+        if (codes.size() <= room) return codes;
+        std::vector<std::string_view> each;
+        for (std::size_t at = 0; at <= codes.size();) {
+            const std::size_t end = std::min(codes.find('/', at), codes.size());
+            each.emplace_back(std::string_view(codes).substr(at, end - at));
+            at = end + 1;
+        }
+        std::string shown(each.front());
+        std::size_t n = 1;
+        while (n + 1 < each.size()) {
+            const std::string more = " +" + std::to_string(each.size() - n - 1);
+            if (shown.size() + 1 + each[n].size() + more.size() > room) break;
+            shown.append("/").append(each[n]);
+            ++n;
+        }
+        return shown + " +" + std::to_string(each.size() - n);
     }
 
     // The partner register's names (CHK00028 "C") of a partner of `type`
@@ -1205,7 +1222,7 @@ private:
         c.state.set("");
         const std::string address =
             formatted_address(std::string_view(reinterpret_cast<const char*>(&c.street), 125));
-        pgms::place_at(carrier_address_, 1, std::string_view(address).substr(0, 79));
+        pgms::place_at(carrier_address_, 1, std::string_view(address).substr(0, 80));
     }
 
     void tax_and_carrier_block() {

@@ -16,7 +16,8 @@
 //
 // The print file LVFRRENF is one page: its heading and the line of a run
 // without records, and the failure's line (number, text and the invoice at
-// hand) when the run failed.
+// hand, or the register's path whole) when the run failed. A line longer
+// than the page goes on continuation lines (pgms/common/report_pages.hpp).
 //
 // An invoice of the period that lacks a register row its statement joins
 // (partner, nature, payment or delivery condition, invoice type, country,
@@ -628,7 +629,9 @@ private:
         ItemLine item;
         item.fields = {col(PRODUTO),
                        description,
-                       service ? std::string() : std::string(col(NBMSH).substr(0, 8)),
+                       // The commodity code's eight digits: a code kept with
+                       // its dots ("8482.10.10") would lose its last two.
+                       service ? std::string() : digits_of(col(NBMSH), 8),
                        col(UNID_MEDIDA),
                        num(QTD_IMP),
                        unit_value,
@@ -823,7 +826,7 @@ private:
         const std::string temporary = target + "." + std::to_string(::getpid()) + ".tmp";
         pgms::TextLayoutFile file(temporary);
         Failure failure;
-        const std::string path_named = "ARQUIVO " + std::string(params_.file_path.trimmed()).substr(0, 90);
+        const std::string path_named = "ARQUIVO " + std::string(params_.file_path.trimmed());
         if (target.empty()) {
             failure = {kPathFailed, "CAMINHO DO REGISTRO NAO INFORMADO"};
         } else if (!run.file_ok(file.open(), kRegisterFile)) {
@@ -860,13 +863,13 @@ private:
         report.line(kEmptyRunLine, 1);
         for (const pgms::LeftOutDocument& d : left_out_) {
             const std::string line = "NOTA FISCAL " + d.document + " NAO INCLUIDA: " + d.why;
-            report.line(line.substr(0, 132), 1);
+            report.line(line, 1);
             run.left_out(line);
         }
         if (f.message != 0) {
             std::string line = fmt::format("MENSAGEM {:05d} {}", f.message, message_text(f.message));
             if (!f.what.empty()) line += " - " + f.what;
-            report.line(line.substr(0, 132), 2);
+            report.line(line, 2);
         }
         run.finish_report(report, kPrintFile);
     }

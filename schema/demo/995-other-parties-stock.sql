@@ -80,6 +80,13 @@ INSERT INTO ADMANFMS (ANFMS_EMPRESA, ANFMS_UNIDADE, ANFMS_TIPO, ANFMS_TIPO_EMP, 
    '0000099502', '001'),
   ('01', 'MATRIZ  ', 'E', 'C', '00101', '0000004600', '001', 'TER-CHAPA       ', '20261211', 80, 0, 0, '00000000',
    '0000000000', '000');
+-- The 10 kg of paint went back to the customer unused on the company's
+-- return invoice 4701 of 10/12/2026: its closing note refers them to line
+-- 002 of invoice 4501, so that the inventory book, and from it IN86 and
+-- the fiscal file's blocks H and K, hold the 40 kg still open.
+INSERT INTO ADMANFDT (ANFDT_EMPRESA, ANFDT_UNIDADE, ANFDT_TIPO, ANFDT_TIPO_EMP, ANFDT_COD_EMPRESA, ANFDT_NF_ABERTURA,
+  ANFDT_ITEM_NF_AB, ANFDT_NF_FECHAMENTO, ANFDT_DATA_NF_FEC, ANFDT_QTDREF_NF_AB, ANFDT_VLR_MATERIAL)
+VALUES ('01', 'MATRIZ  ', 'E', 'C', '00101', '0000004501', '002', '0000004701', '20261210', 10, 0);
 
 -- Production order 951 (not ended) served 40 kg of sheet lot LC01 and 50
 -- screws of lot LP01.

@@ -184,6 +184,9 @@ std::vector<std::string> problems(std::string_view bytes) {
             expect = cancelled ? "20" : "30";
         } else if (code == "30") {
             ++counted[1];
+            // The commodity code (NCM): eight digits, or empty for a service.
+            if (!f[3].empty() && (f[3].size() != 8 || !all_digits(f[3])))
+                p.push_back(where + "NCM diferente de oito digitos: " + std::string(f[3]));
             if (number_of(f[7], 12, 2)) goods += cents(f[7]);
             if (number_of(f[11], 12, 2)) ipi += cents(f[11]);
         } else if (code == "40") {

@@ -6,7 +6,8 @@
 // alone for a cancelled invoice, else "20", its "30" lines, "40", "50",
 // "60"); every field of its record's form (amounts 12,2 digits, quantities
 // 7,4, unit values 11,4, weights 11,3, rates 2,2, dates dd/mm/yyyy that
-// are days); the trailer's counts those of the file, and the goods and IPI
+// are days; the commodity code of a "30" line eight digits or empty); the
+// trailer's counts those of the file, and the goods and IPI
 // totals of "40" the sums of the invoice's "30" lines.
 #pragma once
 

@@ -801,6 +801,8 @@ TEST_P(Puri0004Run, AClaimOfAGoneRunIsTakenOverAndALiveOneIsLeft) {
         {host, std::to_string(::getpid()), "20250223090000", true},  // a run of this process that ended
         {host, std::to_string(::getppid()), "20250223090000", false},
         {"outra-maquina", "4242", "20250222213000", false},
+        // A name that carries the list's line past the page: named whole.
+        {"servidor-de-impressao-do-almoxarifado-da-filial-de-joinville-02", "4242", "20250222213000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host + " " + c.pid + " " + c.start);
@@ -835,8 +837,11 @@ TEST_P(Puri0004Run, AClaimOfAGoneRunIsTakenOverAndALiveOneIsLeft) {
             EXPECT_NE(file_bytes(tmp / "l.txt").find("NAO HAVIA REGISTROS A IMPRIMIR"), std::string::npos);
         } else {
             EXPECT_EQ(printed.find("NR.RC"), std::string::npos);
-            EXPECT_NE(printed.find("EM EMISSAO POR OUTRA EXECUCAO: PROCESSO " + c.pid + " EM " + c.host),
-                      std::string::npos);
+            std::string joined = printed;  // continuation lines joined to the line they carry on
+            for (std::size_t at; (at = joined.find("\n    ")) != std::string::npos;) joined.replace(at, 5, " ");
+            EXPECT_NE(joined.find("EM EMISSAO POR OUTRA EXECUCAO: PROCESSO " + c.pid + " EM " + c.host),
+                      std::string::npos)
+                << printed;
             EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000701:0000009502: \n");
             EXPECT_EQ(claims(), "0000009501:" + c.pid + ":ANTIGA\n0000009502:" + c.pid + ":ANTIGA\n");
             EXPECT_NE(std::find(progress.begin(), progress.end(),

@@ -112,6 +112,15 @@ TEST_P(ProofDemo, EveryDemoNfeInvoicePrintsItsNfesFigures) {
         const std::string taxes = values_after(lines, "BASE ICMS ST");
         EXPECT_EQ(column(taxes, 19, 15), money(nfe->v_icms)) << taxes;
         EXPECT_EQ(column(taxes, 55, 15), money(nfe->v_st + nfe->v_fcp_st)) << taxes;
+        // No carrier, no redispatch carrier: their codes print blank, never
+        // "T00000"; the freight condition with its name ("0-CIF"), never a
+        // bare code.
+        const std::string carrier = values_after(lines, "VIA TRNS.");
+        const std::string freight = values_after(lines, "REDESPACHO");
+        EXPECT_EQ(carrier.find("T00000"), std::string::npos) << carrier;
+        EXPECT_EQ(freight.find("T00000"), std::string::npos) << freight;
+        const std::string condition = carrier.size() > 89 ? carrier.substr(89, 25) : std::string();
+        EXPECT_NE(condition.find('-'), std::string::npos) << carrier;
         const std::string totals = values_after(lines, "TOTAL DA NOTA");
         EXPECT_EQ(column(totals, 55, 15), money(nfe->v_ipi + nfe->v_ipi_devol)) << totals;
         EXPECT_EQ(column(totals, 118, 15), money(nfe->v_nf)) << totals;

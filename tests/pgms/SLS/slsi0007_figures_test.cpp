@@ -22,6 +22,10 @@ protected:
 INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE, ATINF_PERC_REDUTOR) VALUES ('01', 'MATRIZ  ', 'VND', '55', '1', 10);
 INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', 'MATRIZ  ', '6101', '6101AA  ');
 INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', 'MATRIZ  ', '6102', '6102AA  ');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', 'MATRIZ  ', '6103', '6103AA  ');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', 'MATRIZ  ', '6104', '6104AA  ');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', 'MATRIZ  ', '6105', '6105AA  ');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', 'MATRIZ  ', '6106', '6106AA  ');
 )SQL";
     }
 
@@ -43,7 +47,7 @@ INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER
         sql += instalment_sql(i, 2, "20270210", "", "", "125");
         EXPECT_EQ(db->exec(sql), "");
         ProofFakes fakes;
-        const std::string record = parameters("N", "S", i.number, i.number);
+        const std::string record = parameters("N", i.type, i.number, i.number);
         EXPECT_EQ(run_proof(*db, work_.path() / "VNDLNFCO", &record, (work_.path() / "VNDRNFIM").string())
                       .result.view(),
                   "00000");
@@ -77,6 +81,28 @@ TEST_P(ProofFigures, ManyFiscalCodesBesideAStateRegistrationShowTheFirstAndHowMa
     Invoice i;
     const std::string p = print(i, {"5101", "6101", "6102", "6101"});
     EXPECT_TRUE(has(p, "5101 +2  111222333444")) << p;
+}
+
+// Without a state registration of the substitute (an entry invoice) the
+// codes run on over its box, up to the blank before the type: what does
+// not fit is counted, never printed over the type.
+TEST_P(ProofFigures, FiscalCodesThatDoNotFitTheirBoxesAreCountedNotCut) {
+    struct Case {
+        std::string number;
+        std::vector<std::string> codes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"0000000301", {"5101", "6101", "6102", "6103", "6104"}, "5101/6101/6102/6103/6104   VND"},
+        {"0000000302", {"5101", "6101", "6102", "6103", "6104", "6105", "6106"}, "5101/6101/6102/6103 +3     VND"},
+    };
+    for (const Case& c : cases) {
+        Invoice i;
+        i.type = "E";
+        i.number = c.number;
+        const std::string p = print(i, c.codes);
+        EXPECT_TRUE(has(p, "ESTABELECIMENTO                    " + c.shown)) << p;
+    }
 }
 
 // Invoices whose additional information starts lower and lower on the

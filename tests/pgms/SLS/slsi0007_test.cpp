@@ -283,6 +283,22 @@ TEST_P(ProofPrint, AnInvoiceLackingARegisterRowIsNamedNotPrintedInPart) {
     EXPECT_EQ(printed.find("USINAGEM CONFORME DESENHO"), std::string::npos) << "nothing of S 123 is printed";
 }
 
+// The carrier's address text has columns 1-80 of its line, the town
+// from 81: an address of 80 characters is printed whole.
+TEST_P(ProofPrint, ACarrierAddressOfEightyCharactersIsPrintedWhole) {
+    ProofFakes fakes;
+    const std::string address = "RODOVIA REGIS BITTENCOURT, 02000 KM 12 - JARDIM ESPERANCA DO SUL - CEP 81000-000";
+    ASSERT_EQ(address.size(), 80u);
+    ScopedFake long_address(routines::CHK00080, [&address](Args a) {
+        text_store(a[2].bytes(), address);
+        return 0;
+    });
+    Invoice inv;
+    add(invoice_sql(inv) + line_sql(inv, Line{}));
+    const std::string printed = print(parameters("N", "S", "0000000123", "0000000123"));
+    EXPECT_NE(printed.find("\n" + address + "CURITIBA "), std::string::npos) << printed;
+}
+
 TEST_P(ProofPrint, NothingSelectedPrintsOneEmptyPage) {
     ProofFakes fakes;
     Invoice inv;

@@ -54,7 +54,7 @@ TEST_P(InventoryBookDemo, TheDemoBookHoldsEveryItemAndLeavesNothingOut) {
                                                                      {"TER-BOBINA C 00103", "1200.000 0.000 0.00 0.00"},
                                                                      {"TER-CHAPA C 00101", "580.000 0.000 0.00 0.00"},
                                                                      {"TER-PARAFUSO C 00102", "1000.000 0.000 0.00 0.00"},
-                                                                     {"TER-TINTA C 00101", "50.000 0.000 0.00 0.00"}}));
+                                                                     {"TER-TINTA C 00101", "40.000 0.000 0.00 0.00"}}));
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(InventoryBookDemo);

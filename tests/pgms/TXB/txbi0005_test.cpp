@@ -485,14 +485,19 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
 }
 
 // A blank register path and one that cannot be written say so: 01472,
-// "Erro ao tentar Acessar o Caminho Informado", with what was asked.
+// "Erro ao tentar Acessar o Caminho Informado", with what was asked; a
+// path too long for the line is carried on, never cut.
 TEST_P(InvoiceRegisterRun, ARegisterPathBlankOrUnwritableIsNamed) {
     struct Case {
         std::string path;
         const char* on_page;
     };
     const std::string missing = (out_.path() / "nao-existe" / "registro.txt").string();
-    for (const Case& c : {Case{"", "CAMINHO DO REGISTRO NAO INFORMADO"}, Case{missing, "ARQUIVO " }}) {
+    const std::string long_missing =
+        (out_.path() / "nao-existe" / std::string(120, 'p') / "registro-de-notas-fiscais.txt").string();
+    ASSERT_GT(long_missing.size(), 132u);
+    for (const Case& c : {Case{"", "CAMINHO DO REGISTRO NAO INFORMADO"}, Case{missing, "ARQUIVO"},
+                          Case{long_missing, "ARQUIVO"}}) {
         RegisterParameterRecord p;
         p.heading.set("INDUSTRIA DE TESTE S.A. - MATRIZ");
         p.file_path.set(c.path);
@@ -505,6 +510,10 @@ TEST_P(InvoiceRegisterRun, ARegisterPathBlankOrUnwritableIsNamed) {
         EXPECT_NE(text.find("MENSAGEM 01472 Erro ao tentar Acessar o Caminho Informado - " + std::string(c.on_page)),
                   std::string::npos)
             << text;
+        // The path has no blank: its continuation lines join it whole.
+        std::string joined = text;
+        for (std::size_t at; (at = joined.find("\n    ")) != std::string::npos;) joined.erase(at, 5);
+        EXPECT_NE(joined.find(c.path), std::string::npos) << text;
         EXPECT_EQ(made(), std::set<std::string>{}) << "no temporary left";
     }
 }
