@@ -104,6 +104,7 @@ constexpr std::string_view kKeptInWaiting = "Arquivo mantido em ESPERA: confira 
 constexpr std::string_view kFoundStored = "Gravado em execução anterior: movido para ESPERA";
 
 constexpr std::string_view kReportTitle = "RELATORIO DE IMPORTACAO DE NFE PARA O RECEBIMENTO";
+constexpr std::size_t kMessageWidth = 62;  // the report's message column
 constexpr std::string_view kLockTable = "UTLWRENF";
 
 // How long a document waits for the server's time to move past the last
@@ -283,7 +284,7 @@ private:
                 if (c != '\\' && bad_name_char(c)) c = '?';
             pgms::place_at(line, 1, shown);
         }
-        Text<62> text;
+        Text<kMessageWidth> text;
         if (f.message > 0) {
             Num<5> number;
             number.set(Decimal(f.message % 100000));
@@ -302,6 +303,15 @@ private:
         print(own);
     }
     void print(std::string_view own) { print(Fault::own(std::string(own))); }
+    // A database step of the file failed: `own` says which, unless the
+    // connection is lost, when the line says so, as every run stopped by
+    // the loss does (the run stops at this file). The message column names
+    // the file too when it fits there; the file's column names it always.
+    void database_trouble(std::string_view own) {
+        if (!run_.stop_at_lost_connection("ao importar o arquivo " + name_native_)) return trouble(own);
+        const std::string line = pgms::lost_connection_line(name_);
+        print(Fault::own(latin1_to_utf8(line.size() <= kMessageWidth ? line : pgms::lost_connection_line({}))));
+    }
 
     // ------------------------------------------------------------ one file
 
@@ -329,7 +339,7 @@ private:
                 return;
             }
             return refuse({Fault::of(kMsgAlreadyImported)});
-        case Check::Failed: return trouble(kCheckFailed);
+        case Check::Failed: return database_trouble(kCheckFailed);
         case Check::Free: break;
         }
 
@@ -361,7 +371,7 @@ private:
             switch (key_imported(doc.access_key)) {
             case Check::Found:
                 return refuse({Fault::own(std::string(spec_.key_name) + " já existe: " + doc.access_key)});
-            case Check::Failed: return trouble(kCheckFailed);
+            case Check::Failed: return database_trouble(kCheckFailed);
             case Check::Free: break;
             }
         }
@@ -471,7 +481,7 @@ private:
         const std::string attachment = folder_latin1_ + "/ESPERA/" + name_;
 
         db::Transaction tx;
-        if (!tx.begin(ctx_)) return trouble(kWriteFailed);
+        if (!tx.begin(ctx_)) return database_trouble(kWriteFailed);
         bool ok = true;
         db::StatementRunner w(ctx_);
         db::SqlBuilder sql;
@@ -498,7 +508,7 @@ private:
             run([&](db::SqlBuilder& s) { reference_statement(s, key, ref); });
         if (!ok) {
             tx.rollback();
-            return trouble(kWriteFailed);
+            return database_trouble(kWriteFailed);
         }
         if (!move_into("ESPERA")) {
             tx.rollback();

@@ -29,6 +29,7 @@
 #include "routines/STDR.hpp"
 #include "routines/TXB.hpp"
 #include "runtime/db/snapshot.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -106,6 +107,11 @@ In86Run::~In86Run() = default;
 
 void In86Run::fail(int message, std::vector<std::string> more) {
     if (failure_) return;
+    // Whatever step met a lost connection, the page says the connection
+    // went, at the document at hand, as every run stopped by the loss does.
+    if (run_.stop_at_lost_connection(invoice_.empty() ? std::string("ao gerar os arquivos")
+                                                      : "no documento " + latin1_to_utf8(invoice_)))
+        more = {pgms::lost_connection_line(invoice_)};
     failure_ = Failure{message, option_, invoice_, std::move(more)};
 }
 

@@ -362,8 +362,9 @@ void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn
     fetch(query, columns, buffer);
     while (row_ok_ && !failed()) {
         // A lost connection ends the run at the document at hand.
-        if (run_.stop_at_lost_connection("no documento " + latin1_to_utf8(row_key(columns)))) {
-            fail(kReadFailed, {"conex\xe3o com o banco de dados perdida em " + row_key(columns)});
+        if (run_.connection_lost()) {
+            invoice_ = row_key(columns);
+            fail(kReadFailed);
             break;
         }
         if (!skipped_.empty() && skipped_.contains(row_key(columns))) {

@@ -29,6 +29,12 @@ void BatchRun::report_lost() {
         observer(program_id_, failure_.empty() ? std::string_view("falha de arquivo") : std::string_view(failure_));
 }
 
+std::string lost_connection_line(std::string_view document) {
+    std::string line = "CONEXAO COM O BANCO DE DADOS PERDIDA";
+    if (!document.empty()) line.append(" NO DOCUMENTO ").append(document);
+    return line;
+}
+
 std::size_t& batch_left_out_count() {
     static std::size_t count = 0;
     return count;

@@ -121,6 +121,12 @@ struct NotSentPage {
     int page_lines = 66;
 };
 
+// The report line of a run stopped by a lost connection, naming the
+// document at hand (Latin-1, as the report holds it): "CONEXAO COM O BANCO
+// DE DADOS PERDIDA NO DOCUMENTO " and the document; the cause alone when
+// there is no document to name.
+std::string lost_connection_line(std::string_view document);
+
 // The widths of the ten items.
 using BatchListParams = Params<8, 256, 256, 5, 15, 2, 8, 15, 4, 4>;
 

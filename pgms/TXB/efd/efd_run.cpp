@@ -189,7 +189,7 @@ std::string EfdRun::digits(std::string_view s, std::size_t keep) {
 void EfdRun::stop_at_lost_connection(std::string_view document) {
     const std::string doc(document);
     if (batch_->stop_at_lost_connection("ao gerar o arquivo, no documento " + latin1_to_utf8(doc)))
-        throw RunFailure{1599, "CONEXAO COM O BANCO DE DADOS PERDIDA NO DOCUMENTO " + doc};
+        throw RunFailure{1599, pgms::lost_connection_line(doc)};
 }
 
 void EfdRun::progress(std::string_view what) {

@@ -2,8 +2,8 @@
 // (PostgreSQL: the backend ended by another session; SQLite, which never
 // loses its file, has its connection marked lost as the driver's failure
 // would) while the second of three files is read, and the connection does
-// not come back. The run stops at that file: the report names it, names
-// no file after it, the run answers a failure code (never "00000"), the
+// not come back. The run stops at that file: the report names it (the
+// connection lost at that document), names no file after it, the run answers a failure code (never "00000"), the
 // file and the one after it stay in the folder for the next run, and no
 // row of a document is left half written.
 #include <string>
@@ -57,6 +57,10 @@ TEST_P(ImportLostConnection, TheRunStopsAtTheFileThatMetTheLoss) {
     const std::string printed = report();
     EXPECT_NE(printed.find("B.XML"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("C.XML"), std::string::npos) << printed;
+    // B's line says the connection went, as every run stopped by the loss
+    // words it, and not that a read failed.
+    EXPECT_NE(printed.find("CONEXAO COM O BANCO DE DADOS PERDIDA NO DOCUMENTO B.XML"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Falha"), std::string::npos) << printed;
     // A went in whole; B's rows, if any, are not half there; C waits.
     EXPECT_EQ(in_.files("ESPERA").count("A.XML"), 1u);
     EXPECT_EQ(in_.files().count("C.XML"), 1u);

@@ -7,7 +7,8 @@
 // report names no document or item after that one, and it leaves no
 // partial output (no text file, no book rows). The book and the IN86 set
 // name the item or invoice at hand; the fiscal file names the scan the
-// loss broke off.
+// loss broke off. The fiscal file and the IN86 set word the stop alike:
+// the connection lost at the document.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -154,8 +155,12 @@ TEST_P(In86LostConnection, TheSetStopsAtTheInvoiceAndNoFileIsLeft) {
     const in86_testing::In86Result r = in86_testing::run_in86(*db, work_.path() / "LVFLIN86", &record, print());
     ASSERT_TRUE(drop.dropped());
     EXPECT_EQ(r.result.view(), "01599");
-    expect_stopped_at(erp::testing::file_bytes(work_.path() / "LVFRIN86"), "NOTA FISCAL: S 0000000102",
-                      {"0000000103"});
+    const std::string page = erp::testing::file_bytes(work_.path() / "LVFRIN86");
+    expect_stopped_at(page, "NOTA FISCAL: S 0000000102", {"0000000103"});
+    // Worded as the fiscal file words it: the loss, not a failed read.
+    EXPECT_NE(page.find("CONEXAO COM O BANCO DE DADOS PERDIDA NO DOCUMENTO S 0000000102"), std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("lidos"), std::string::npos) << page;
     EXPECT_EQ(made(), std::set<std::string>{}) << "files of a set stopped halfway";
 }
 
