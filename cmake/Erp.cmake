@@ -141,20 +141,60 @@ function(erp_unity_target t batch)
   endif()
 endfunction()
 
-# Every library defined under `dir` (its subfolders included) in units of
-# `batch` files.
-function(erp_unity_build dir batch)
+# Every target defined under `dir` (its subfolders included), into `out`.
+function(erp_targets_under dir out)
+  set(found "")
   set(dirs ${dir})
   while(dirs)
     list(POP_FRONT dirs d)
     get_property(subs DIRECTORY ${d} PROPERTY SUBDIRECTORIES)
     list(APPEND dirs ${subs})
     get_property(targets DIRECTORY ${d} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(t IN LISTS targets)
-      get_target_property(type ${t} TYPE)
-      if(type STREQUAL "OBJECT_LIBRARY" OR type STREQUAL "STATIC_LIBRARY")
-        erp_unity_target(${t} ${batch})
+    list(APPEND found ${targets})
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every library defined under `dir` (its subfolders included) in units of
+# `batch` files.
+function(erp_unity_build dir batch)
+  erp_targets_under(${dir} targets)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "OBJECT_LIBRARY" OR type STREQUAL "STATIC_LIBRARY")
+      erp_unity_target(${t} ${batch})
+    endif()
+  endforeach()
+endfunction()
+
+# The link direction of the layers. The stand-ins' libraries (erp_outside and
+# erp_outside_windows) link the run time and the programs' frames, never a
+# library of a program folder; no library of the program folders links the
+# stand-ins. erp_programs, which hands an executable every registration object
+# (the stand-in windows' among them), is the one gathering library exempt.
+function(erp_check_layers)
+  set(frames erp_pgms_frame erp_pgms_common erp_batch_frame erp_routine_kit erp_lkp_frame)
+  set(stand_ins erp_outside erp_outside_windows)
+  foreach(t IN LISTS stand_ins)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    foreach(l IN LISTS libs)
+      if(TARGET ${l} AND NOT l IN_LIST frames)
+        get_target_property(dir ${l} SOURCE_DIR)
+        if(dir MATCHES "^${PROJECT_SOURCE_DIR}/pgms(/|$)")
+          message(FATAL_ERROR "${t} links ${l}, a program folder's library: the stand-ins stand on the frames only")
+        endif()
       endif()
     endforeach()
-  endwhile()
+  endforeach()
+  erp_targets_under(pgms targets)
+  list(REMOVE_ITEM targets erp_programs)
+  foreach(t IN LISTS targets)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    get_target_property(ilibs ${t} INTERFACE_LINK_LIBRARIES)
+    foreach(l IN LISTS libs ilibs)
+      if(l IN_LIST stand_ins)
+        message(FATAL_ERROR "${t} links ${l}: the programs never stand on the stand-ins of outside/")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

@@ -1,28 +1,18 @@
-// The numeric-text converters STDR0018 and STDR0017: a numeric column as the
-// driver delivered it into a text buffer ("-150.5", "1234", ".50", blanks)
-// becomes signed display digits with an implied point, the sign carried in
-// the last digit ('p' + digit when negative).
+// The numeric-text converters STDR0018 and STDR0017 on the conversion of
+// pgms/common/numeric_text.hpp: a numeric column as the driver delivered it
+// into a text buffer becomes signed display digits with an implied point.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "pgms/common/numeric_text.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::outside {
 
-// Converts `text` into `out` (int_digits + decimals bytes). Leading and
-// trailing blanks are ignored and a NUL ends the text; all blanks is zero.
-// The value is moved as a MOVE does: integer digits beyond int_digits are
-// dropped on the left, decimals beyond `decimals` are dropped without
-// rounding. The text is [sign] digits [. digits], optionally followed by an
-// exponent (e or E, sign, digits): SQLite delivers floating values such as
-// 0.00001 as "1.0e-05", and reading them as zero would lose the value.
-// Anything else (a comma, a second point, letters) is refused: `out` becomes
-// zero and the result is false.
-bool numeric_text_to_display(std::string_view text, std::span<char> out, std::size_t int_digits,
-                             std::size_t decimals);
+using routine_kit::numeric_text_to_display;
 
 // (1) text InWidth in; (2) signed digits Int.Dec out. Returns 0 when the text
 // was a number, 1 when it was refused (the value is then zero).

@@ -1,68 +1,17 @@
 #include "outside/routine.hpp"
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <csignal>
-#include <cstdio>
-#include <iterator>
 #include <vector>
 #include <unistd.h>
 #include <fmt/format.h>
 
-#include "routines/STDR.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
-#include "runtime/fields/charset.hpp"
-#include "runtime/screen/screen.hpp"
 
 namespace erp::outside {
-
-void set_result(const ArgView& a, int message) {
-    put(a, fmt::format("{:0{}}", message, a.size));
-}
-
-void report(std::string_view latin1) {
-    if (screen::has_front_end()) {
-        screen::front_end().message_box(latin1);
-        return;
-    }
-    std::fprintf(stderr, "%s\n", latin1_to_utf8(latin1).c_str());
-}
-
-std::string help_line(std::string_view number) {
-    char digits[4];
-    char text[62];
-    std::fill(std::begin(digits), std::end(digits), '0');
-    const std::size_t n = std::min(number.size(), sizeof digits);
-    std::copy_n(number.end() - n, n, std::end(digits) - n);
-    call(routines::STDR0023, digits, text);
-    return {text, sizeof text};
-}
-
-namespace {
-
-template <class Statement>
-Read read_first_row(const db::DbContext& ctx, const Statement& sql, std::initializer_list<db::Column> cols) {
-    db::Query q(ctx);
-    q.exec(sql);
-    for (const db::Column& c : cols) q.bind(c);
-    const bool row = q.fetch();
-    q.close();
-    if (q.failed()) return Read::Failed;
-    return row ? Read::Row : Read::None;
-}
-
-}  // namespace
-
-Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_list<db::Column> cols) {
-    return read_first_row(ctx, sql, cols);
-}
-
-Read read_row(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols) {
-    return read_first_row(ctx, sql, cols);
-}
 
 namespace {
 

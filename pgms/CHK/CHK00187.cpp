@@ -19,11 +19,16 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
 #include "routines/CHK.hpp"
 
-namespace erp::outside {
+namespace erp::chk::chk00187_local {
+
+using routine_kit::trimmed;
+using routine_kit::put;
+using routine_kit::set_result;
+
 namespace {
 
 void init_sodium() {
@@ -111,4 +116,4 @@ public:
 };
 ERP_REGISTER_PROGRAM(CHK00187, routines::CHK00187);
 
-}  // namespace erp::outside
+}  // namespace erp::chk::chk00187_local

@@ -19,13 +19,18 @@
 // caller can tell that the plan is not whole.
 #include <cstring>
 
-#include "outside/numeric_text.hpp"
-#include "outside/routine.hpp"
 #include "pgms/SCH/SCHI0003.hpp"
+#include "pgms/common/numeric_text.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
-namespace erp::outside {
+namespace erp::chk::chk00015_local {
+
+using routine_kit::set_result;
+using routine_kit::context;
+using routine_kit::numeric_text_to_display;
+
 namespace {
 
 constexpr int kMsgTableFull = 597;
@@ -88,4 +93,4 @@ public:
 ERP_REGISTER_PROGRAM(CHK00015, routines::CHK00015);
 
 }  // namespace
-}  // namespace erp::outside
+}  // namespace erp::chk::chk00015_local

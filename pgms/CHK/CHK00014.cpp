@@ -22,13 +22,20 @@
 #include <string>
 #include <vector>
 
-#include "outside/numeric_text.hpp"
-#include "outside/routine.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
+#include "pgms/common/numeric_text.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/decimal.hpp"
 
-namespace erp::outside {
+namespace erp::chk::chk00014_local {
+
+using routine_kit::set_result;
+using routine_kit::context;
+using routine_kit::read_row;
+using routine_kit::Read;
+using routine_kit::numeric_text_to_display;
+
 namespace {
 
 class CHK00014 : public Program {
@@ -128,4 +135,4 @@ private:
 ERP_REGISTER_PROGRAM(CHK00014, routines::CHK00014);
 
 }  // namespace
-}  // namespace erp::outside
+}  // namespace erp::chk::chk00014_local

@@ -1,4 +1,4 @@
-#include "outside/numeric_text.hpp"
+#include "pgms/common/numeric_text.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "runtime/fields/field.hpp"
 
-namespace erp::outside {
+namespace erp::routine_kit {
 
 namespace {
 
@@ -116,4 +116,4 @@ bool numeric_text_to_display(std::string_view text, std::span<char> out, std::si
     return true;
 }
 
-}  // namespace erp::outside
+}  // namespace erp::routine_kit

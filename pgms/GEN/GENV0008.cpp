@@ -27,14 +27,21 @@
 #include <algorithm>
 #include <cstring>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/GEN.hpp"
 #include "runtime/db/sql.hpp"
 
-namespace erp::outside {
+namespace erp::gen {
 namespace genv0008_local {
+
+using routine_kit::trimmed;
+using routine_kit::set_result;
+using routine_kit::context;
+using routine_kit::read_row;
+using routine_kit::Read;
+
 namespace {
 
 constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
@@ -244,4 +251,4 @@ ERP_REGISTER_PROGRAM(GENV0008, routines::GENV0008);
 
 }  // namespace
 }  // namespace genv0008_local
-}  // namespace erp::outside
+}  // namespace erp::gen

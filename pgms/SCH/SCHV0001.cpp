@@ -18,14 +18,27 @@
 #include <algorithm>
 #include <string>
 
-#include "outside/numeric_text.hpp"
-#include "outside/production_reads.hpp"
 #include "pgms/SCH/allocation_list.hpp"
+#include "pgms/common/numeric_text.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "routines/SCH.hpp"
 #include "runtime/db/runner.hpp"
 
-namespace erp::outside {
+namespace erp::sch {
 namespace schv0001_local {
+
+using routine_kit::trimmed;
+using routine_kit::put;
+using routine_kit::set_result;
+using routine_kit::context;
+using routine_kit::read_row;
+using routine_kit::Read;
+using routine_kit::kMsgRecordNotFound;
+using routine_kit::kMsgProductionReadFailed;
+using routine_kit::all_digits;
+using routine_kit::hold_lock;
+using routine_kit::numeric_text_to_display;
+
 namespace {
 
 using sch::AllocationList;
@@ -198,4 +211,4 @@ ERP_REGISTER_PROGRAM(SCHV0001, routines::SCHV0001);
 
 }  // namespace
 }  // namespace schv0001_local
-}  // namespace erp::outside
+}  // namespace erp::sch

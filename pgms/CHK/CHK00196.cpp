@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/byte_stream.hpp"
@@ -45,7 +45,12 @@
 #include "runtime/files/print_file.hpp"
 #include "runtime/files/process.hpp"
 
-namespace erp::outside {
+namespace erp::chk::chk00196_local {
+
+using routine_kit::trimmed;
+using routine_kit::set_result;
+using routine_kit::context;
+
 namespace {
 
 constexpr int kNoAddress = 163;
@@ -272,4 +277,4 @@ public:
 ERP_REGISTER_PROGRAM(CHK00196, routines::CHK00196);
 
 }  // namespace
-}  // namespace erp::outside
+}  // namespace erp::chk::chk00196_local

@@ -18,15 +18,24 @@
 #include <cstring>
 #include <string>
 
-#include "outside/numeric_text.hpp"
-#include "outside/routine.hpp"
 #include "pgms/SLS/SLSV0008.hpp"
+#include "pgms/common/numeric_text.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "routines/CHK.hpp"
 #include "routines/SLS.hpp"
 #include "runtime/db/sql.hpp"
 
-namespace erp::outside {
+namespace erp::sls {
 namespace slsv0005_local {
+
+using routine_kit::trimmed;
+using routine_kit::put;
+using routine_kit::set_result;
+using routine_kit::context;
+using routine_kit::read_row;
+using routine_kit::Read;
+using routine_kit::numeric_text_to_display;
+
 namespace {
 
 constexpr int kMsgReadFailed = 1599;
@@ -234,4 +243,4 @@ ERP_REGISTER_PROGRAM(SLSV0005, routines::SLSV0005);
 
 }  // namespace
 }  // namespace slsv0005_local
-}  // namespace erp::outside
+}  // namespace erp::sls

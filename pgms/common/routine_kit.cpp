@@ -1,0 +1,62 @@
+#include "pgms/common/routine_kit.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "routines/STDR.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/screen/screen.hpp"
+
+namespace erp::routine_kit {
+
+void set_result(const ArgView& a, int message) {
+    put(a, fmt::format("{:0{}}", message, a.size));
+}
+
+void report(std::string_view latin1) {
+    if (screen::has_front_end()) {
+        screen::front_end().message_box(latin1);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", latin1_to_utf8(latin1).c_str());
+}
+
+std::string help_line(std::string_view number) {
+    char digits[4];
+    char text[62];
+    std::fill(std::begin(digits), std::end(digits), '0');
+    const std::size_t n = std::min(number.size(), sizeof digits);
+    std::copy_n(number.end() - n, n, std::end(digits) - n);
+    call(routines::STDR0023, digits, text);
+    return {text, sizeof text};
+}
+
+namespace routine_kit_detail {
+namespace {
+
+template <class Statement>
+Read read_first_row(const db::DbContext& ctx, const Statement& sql, std::initializer_list<db::Column> cols) {
+    db::Query q(ctx);
+    q.exec(sql);
+    for (const db::Column& c : cols) q.bind(c);
+    const bool row = q.fetch();
+    q.close();
+    if (q.failed()) return Read::Failed;
+    return row ? Read::Row : Read::None;
+}
+
+}  // namespace
+}  // namespace routine_kit_detail
+
+Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_list<db::Column> cols) {
+    return routine_kit_detail::read_first_row(ctx, sql, cols);
+}
+
+Read read_row(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols) {
+    return routine_kit_detail::read_first_row(ctx, sql, cols);
+}
+
+}  // namespace erp::routine_kit

@@ -1,0 +1,158 @@
+// The layers as the includes keep them. The stand-ins of outside/ stand on
+// the run time, the routine catalogue and the programs' frames (pgms/common,
+// pgms/frame, pgms/shared, and the list-window frame of pgms/LKP for the
+// stand-in pick lists), never on a program folder's own code; nothing under
+// pgms/ includes outside/. A fault names the file and the include.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace layers_test_local {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a file of outside/ may include from pgms/.
+constexpr std::string_view kFrameFolders[] = {"pgms/common/", "pgms/frame/", "pgms/shared/"};
+constexpr std::string_view kFrameHeaders[] = {"pgms/LKP/list_frame.hpp", "pgms/LKP/list_window.hpp"};
+
+// Files of outside/ that carry the programs' behaviour and are still to move
+// into their program folders (purchasing, receiving and stock). Until they
+// move they may include a program folder's headers; an entry whose file has
+// left outside/ is a fault, so that the list only ever shrinks.
+constexpr std::string_view kStillToMove[] = {
+    "outside/CHK00067.cpp",
+    "outside/MTLV0001.cpp",
+    "outside/MTLV0004.cpp",
+    "outside/MTLV0012.cpp",
+    "outside/MTLV0013.cpp",
+    "outside/PURV0006.cpp",
+    "outside/PURV0007.cpp",
+    "outside/PURV0008.cpp",
+    "outside/cf_documents.cpp",
+    "outside/mtl_routines.cpp",
+    "outside/purchase_order_writers.cpp",
+    "outside/receiving_note_readers.cpp",
+    "outside/stock_posting.cpp",
+    "outside/stock_posting.hpp",
+};
+
+bool starts_with_any(std::string_view s, std::span<const std::string_view> heads) {
+    return std::any_of(heads.begin(), heads.end(), [&](std::string_view h) { return s.starts_with(h); });
+}
+
+bool outside_may_include(std::string_view include) {
+    if (!include.starts_with("pgms/")) return true;
+    return starts_with_any(include, kFrameFolders) ||
+           std::find(std::begin(kFrameHeaders), std::end(kFrameHeaders), include) != std::end(kFrameHeaders);
+}
+
+// The quoted includes of a source file, in order.
+std::vector<std::string> includes_of(const fs::path& file) {
+    std::vector<std::string> found;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string_view l(line);
+        l.remove_prefix(std::min(l.find_first_not_of(" \t"), l.size()));
+        if (!l.starts_with("#include \"")) continue;
+        l.remove_prefix(10);
+        found.emplace_back(l.substr(0, l.find('"')));
+    }
+    return found;
+}
+
+std::vector<fs::path> sources_under(const fs::path& root, const char* top) {
+    std::vector<fs::path> files;
+    if (!fs::exists(root / top)) return files;
+    for (const auto& e : fs::recursive_directory_iterator(root / top)) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".cpp" || ext == ".hpp")) files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Every include across the line under `root`, as "file: include", and every
+// entry of `still_to_move` that no longer names a file of outside/.
+std::vector<std::string> layer_faults(const fs::path& root, std::span<const std::string_view> still_to_move) {
+    std::vector<std::string> faults;
+    for (const fs::path& f : sources_under(root, "outside")) {
+        const std::string rel = f.lexically_relative(root).generic_string();
+        if (std::find(still_to_move.begin(), still_to_move.end(), rel) != still_to_move.end()) continue;
+        for (const std::string& inc : includes_of(f))
+            if (!outside_may_include(inc))
+                faults.push_back(rel + ": includes \"" + inc + "\", a program folder's own header");
+    }
+    for (const fs::path& f : sources_under(root, "pgms"))
+        for (const std::string& inc : includes_of(f))
+            if (inc.starts_with("outside/"))
+                faults.push_back(f.lexically_relative(root).generic_string() + ": includes \"" + inc +
+                                 "\" of the stand-ins");
+    for (std::string_view left : still_to_move)
+        if (!fs::exists(root / left))
+            faults.push_back(std::string(left) + ": no longer in outside/, take it off the list of files to move");
+    return faults;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+TEST(Layers, NoIncludeCrossesTheLineBetweenProgramsAndStandIns) {
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::vector<std::string> faults = layer_faults(src, kStillToMove);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// The rule itself, on a small tree of its own: each file with one include,
+// and whether that include is a fault.
+TEST(Layers, TheRuleNamesEachFileAndIncludeThatCrossesTheLine) {
+    const fs::path root = fs::temp_directory_path() / ("erp_layers_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    struct Case {
+        const char* file;
+        const char* include;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"outside/writer_ok.cpp", "pgms/common/writer.hpp", false},
+        {"outside/frame_ok.hpp", "pgms/frame/screen_frame.hpp", false},
+        {"outside/shared_ok.cpp", "pgms/shared/password.hpp", false},
+        {"outside/list_ok.cpp", "pgms/LKP/list_frame.hpp", false},
+        {"outside/runtime_ok.cpp", "runtime/db/sql.hpp", false},
+        {"outside/sub/area.cpp", "pgms/SCH/allocation_list.hpp", true},
+        {"outside/reader.cpp", "pgms/LKP/reader_frame.hpp", true},
+        {"outside/pending.cpp", "pgms/PUR/PURP0008.hpp", false},
+        {"pgms/SCH/up.cpp", "outside/routine.hpp", true},
+        {"pgms/common/down.hpp", "pgms/SLS/SLSV0008.hpp", false},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        fs::create_directories((root / c.file).parent_path());
+        std::ofstream(root / c.file) << "// probe\n#include <string>\n  #include \"" << c.include << "\"\n";
+        if (c.fault) expected.push_back(c.file);
+    }
+    const std::string_view pending[] = {"outside/pending.cpp", "outside/gone.cpp"};
+    expected.push_back("outside/gone.cpp");
+    std::vector<std::string> named;
+    for (const std::string& f : layer_faults(root, pending)) named.push_back(f.substr(0, f.find(':')));
+    fs::remove_all(root);
+    std::sort(named.begin(), named.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(named, expected);
+}
+
+}  // namespace
+}  // namespace layers_test_local
