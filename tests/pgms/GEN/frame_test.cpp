@@ -189,7 +189,8 @@ TEST(ScreenRegistryTest, EventsAndLayoutAreKnownBeforeTheProgramRuns) {
     // R "PRINCIPAL" and the frame's letters (any name), then the table.
     const std::vector<screen::EventDef> expected = {
         {'R', "PRINCIPAL"}, {'H', ""},          {'B', ""},          {'E', ""},
-        {'F', ""},          {'C', "SOBRE"},     {'C', "FALHA"},     {'C', "LIMPA"},
+        {'F', ""},          {'C', "SOBRE"},     {'C', "FALHA"},     {'C', "RECUSA"},
+        {'P', "RECUSA"},    {'C', "LIMPA"},
         {'C', "ARQUIVO"},   {'C', "LONGO"},     {'C', "REGISTRO"},  {'C', "ESPERA"},
         {'P', "SAIR"}};
     EXPECT_EQ(*events, expected);
