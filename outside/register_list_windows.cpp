@@ -9,9 +9,11 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_window.hpp"
+#include "routines/CHK.hpp"
 #include "routines/LKP.hpp"
 #include "runtime/screen/field_map.hpp"
 
@@ -50,16 +52,26 @@ constexpr RegisterListDef kLists[] = {
      .unit = "ACPAG_UNIDADE"},
     {.window = "LKPW0107", .title = "Subcentros", .table = "CPRASUBC", .code = "ASUBC_SUBCENTRO", .code_width = 15,
      .description = "ASUBC_DESCRICAO", .key_position = 1, .company = "ASUBC_EMPRESA", .unit = "ASUBC_UNIDADE"},
+    {.window = "LKPW0112", .title = "Situa\xE7\xF5\x65s Tribut\xE1rias do ICMS", .code = "C", .code_width = 2,
+     .description = "D", .key_position = 1, .check = routines::CHK00090},
     {.window = "LKPW0113", .title = "Compradores", .table = "SUPACMPR", .code = "ACMPR_CODIGO", .code_width = 2,
      .description = "ACMPR_NOME", .key_position = 1},
     {.window = "LKPW0116", .title = "Recursos", .table = "GRLAMAQN", .code = "RECURSO", .code_width = 15,
      .description = "DESC_RECURSO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
     {.window = "LKPW0120", .title = "Grupos de Trabalho", .table = "GRLAGTRA", .code = "GRUPO_TRABALHO",
      .code_width = 10, .description = "DESC_GRUPO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
+    {.window = "LKPW0121", .title = "Origens da Mercadoria", .code = "C", .code_width = 1, .description = "D",
+     .key_position = 1, .check = routines::CHK00092},
     {.window = "LKPW0125", .title = "Estados", .table = "GRLAUFED", .code = "UNIDADE_FEDERACAO", .code_width = 2,
      .description = "COD_UF_IBGE", .key_position = 1},
     {.window = "LKPW0127", .title = "Modalidades de Frete", .table = "GRLACFRE", .code = "ACFRE_CODIGO",
      .code_width = 2, .description = "ACFRE_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0129", .title = "Situa\xE7\xF5\x65s Tribut\xE1rias do PIS e da COFINS", .code = "C",
+     .code_width = 2, .description = "D", .key_position = 1, .check = routines::CHK00137},
+    {.window = "LKPW0130", .title = "Situa\xE7\xF5\x65s Tribut\xE1rias do IPI", .code = "C", .code_width = 2,
+     .description = "D", .key_position = 1, .check = routines::CHK00135},
+    {.window = "LKPW0132", .title = "Situa\xE7\xF5\x65s do Simples Nacional (CSOSN)", .code = "C", .code_width = 3,
+     .description = "D", .key_position = 1, .check = routines::CHK00166, .check_function = true},
     {.window = "LKPW0142", .title = "Condi\xE7\xF5\x65s de Transporte", .table = "SUPACTRA", .code = "ACTRA_CODIGO",
      .code_width = 3, .description = "ACTRA_DESCRICAO", .key_position = 1},
     {.window = "LKPW0149", .title = "Tipos de Venda", .table = "GRLATPVE", .code = "ATPVE_CODIGO", .code_width = 2,
@@ -99,6 +111,9 @@ constexpr bool lists_fit() {
         if (d.window.size() != 8 || d.code_width == 0 || d.code_width > kCodeWidth) return false;
         if (d.key_position < 1 || d.key_position + d.code_width - 1 > lkp::kKeyAreaWidth) return false;
         if (d.kind_position > lkp::kKeyAreaWidth || d.title.size() > 60) return false;
+        // A code table is probed over every code of its width.
+        if (!d.check.empty() && (!d.table.empty() || d.code_width > 3 || !d.company.empty() || d.grouped))
+            return false;
     }
     return true;
 }
@@ -181,6 +196,48 @@ std::string trim_both(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
+// The codes a check routine accepts, with their descriptions (Latin-1):
+// every code of `width` digits is asked once.
+std::vector<std::pair<std::string, std::string>> accepted_codes(const RegisterListDef& d) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < d.code_width; ++i) count *= 10;
+    Text<1> function("1");
+    Text<20> short_text;
+    Text<15> database_type;
+    char env[4] = {}, conn[4] = {};
+    for (std::size_t n = 0; n < count; ++n) {
+        std::string code = std::to_string(n);
+        code.insert(0, d.code_width - code.size(), '0');
+        Text<3> typed(code);
+        Text<100> description;
+        Text<5> result("99999");
+        if (d.check_function)
+            call(d.check, function, typed, description, short_text, result, database_type, env, conn);
+        else
+            call(d.check, typed, description, short_text, result, database_type, env, conn);
+        if (result.view() == "00000") out.emplace_back(code, std::string(description.trimmed()));
+    }
+    return out;
+}
+
+// The rows of a code table as a derived table of the statement, columns C
+// (the code) and D (the description), the values through the builder.
+void code_table_rows(db::SqlBuilder& sql, const RegisterListDef& d) {
+    const auto rows = accepted_codes(d);
+    sql << "(";
+    if (rows.empty()) sql << "SELECT '' AS C, '' AS D FROM GRLAUNIM WHERE 1 = 0";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i) sql << " UNION ALL ";
+        sql << "SELECT ";
+        sql.text(rows[i].first);
+        sql << " AS C, ";
+        sql.text(rows[i].second);
+        sql << " AS D";
+    }
+    sql << ") T";
+}
+
 // The SELECT of list I: code and description of the register, narrowed by
 // the company and unit, the partner type, the START-MODE's condition and the
 // two filters typed. The register's names are constants of the table; the
@@ -195,7 +252,12 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
         sql << "MIN(" << db::Literal(d.description) << ")";
     else
         sql << db::Literal(d.description);
-    sql << ",1,55) FROM " << db::Literal(d.table) << " WHERE 1 = 1";
+    sql << ",1,55) FROM ";
+    if constexpr (d.check.empty())
+        sql << db::Literal(d.table);
+    else
+        code_table_rows(sql, d);
+    sql << " WHERE 1 = 1";
     if constexpr (!d.company.empty()) {
         sql << " AND " << db::Literal(d.company) << " = ";
         sql.text(r.company().str());

@@ -20,7 +20,8 @@ namespace {
 constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 282, kRows = 322, kRowWidth = 75;
 
 // Per list: the code listed first, the description shown, and a code of the
-// same register that the opener's narrowing leaves out (empty: none).
+// same register that the opener's narrowing leaves out (empty: none); for a
+// fixed code table, a code of its width that its check routine refuses.
 struct Expected {
     std::string first, description, left_out;
     char mode = '1';
@@ -39,11 +40,16 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0103", {"30", "30 DIAS", "60"}},
     {"LKPW0104", {"30", "30 DIAS", "60"}},
     {"LKPW0107", {"SUB-1", "USINAGEM", "SUB-9"}},
+    {"LKPW0112", {"00", "Tributada integralmente", "99"}},
     {"LKPW0113", {"01", "JOAO", ""}},
     {"LKPW0116", {"MAQ-1", "TORNO", "MAQ-9"}},
     {"LKPW0120", {"GT-1", "PRENSAS", "GT-9"}},
+    {"LKPW0121", {"0", "Nacional, exceto as indicadas", "9"}},
     {"LKPW0125", {"SP", "35", ""}},
     {"LKPW0127", {"0", "EMITENTE", ""}},
+    {"LKPW0129", {"01", "Opera", "10"}},
+    {"LKPW0130", {"00", "Entrada com Recupera", "06"}},
+    {"LKPW0132", {"101", "Tributada pelo Simples Nacional com permiss", "000"}},
     {"LKPW0142", {"CIF", "EMITENTE PAGA", ""}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
     {"LKPW0152", {"R$", "REAL", ""}},
@@ -166,12 +172,15 @@ TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBac
 }
 
 TEST_P(RegisterListsTest, EscHandsNothingBack) {
-    const outside::RegisterListDef* d = outside::register_list("LKPW0050");
-    ASSERT_NE(d, nullptr);
-    CommonArea area = opener(*d, kExpected.at("LKPW0050"));
-    fe.step('C', "CARREGA-GRUPO", {}).step(' ', "", {{kCode, pad("ITEM-B", 20)}, closing(kMode)});
-    call(path_of(*d), area, db->env_handle, db->conn_handle);
-    EXPECT_EQ(area.start_key.str(), std::string(196, '#'));
+    for (const outside::RegisterListDef& d : outside::register_lists()) {
+        SCOPED_TRACE(std::string(d.window));
+        const Expected& e = kExpected.at(std::string(d.window));
+        CommonArea area = opener(d, e);
+        const std::string before(area.start_key.str());
+        fe.step('C', "CARREGA-GRUPO", {}).step(' ', "", {{kCode, pad(e.first, 20)}, closing(kMode)});
+        call(path_of(d), area, db->env_handle, db->conn_handle);
+        EXPECT_EQ(area.start_key.str(), before);
+    }
 }
 
 // The code and the description typed narrow a list. The production orders
@@ -192,6 +201,8 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         {"LKPW0093", "", "dobra", {"0000000007"}, "DOBRA"},
         {"LKPW0093", "", "SOLDA", {"0000000008"}, "SOLDA"},
         {"LKPW0093", "", "PINTURA", {}, ""},
+        {"LKPW0130", "5_", "", {"50", "51", "52", "53", "54", "55"}, "Sa\xED" "da Tributada"},
+        {"LKPW0121", "", "importa", {"1", "3", "5", "6", "8"}, "Estrangeira - Importa\xE7\xE3o direta, exceto a indicada no c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window + " [" + c.code + "] [" + c.description + "]");
