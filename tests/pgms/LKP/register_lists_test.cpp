@@ -31,6 +31,8 @@ struct Expected {
 const std::map<std::string, Expected> kExpected = {
     {"LKPW0005", {"00002", "FORNECEDOR UM", "00001", '3', 'F'}},
     {"LKPW0050", {"ITEM-A", "PARAFUSO", ""}},
+    {"LKPW0080", {"V01", "VENDA", "V09"}},
+    {"LKPW0081", {"NFE", "NOTA ELETRONICA", "NF9"}},
     {"LKPW0082", {"REQ", "REQUISICAO", "DEV", '5'}},
     {"LKPW0085", {"LOC-1", "ALMOXARIFADO", "LOC-9"}},
     {"LKPW0089", {"APL-1", "APLICACAO UM", ""}},
@@ -46,11 +48,14 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0120", {"GT-1", "PRENSAS", "GT-9"}},
     {"LKPW0121", {"0", "Nacional, exceto as indicadas", "9"}},
     {"LKPW0125", {"SP", "35", ""}},
+    {"LKPW0126", {"001", "SERIE UM", ""}},
     {"LKPW0127", {"0", "EMITENTE", ""}},
     {"LKPW0129", {"01", "Opera", "10"}},
     {"LKPW0130", {"00", "Entrada com Recupera", "06"}},
     {"LKPW0132", {"101", "Tributada pelo Simples Nacional com permiss", "000"}},
     {"LKPW0142", {"CIF", "EMITENTE PAGA", ""}},
+    {"LKPW0143", {"01", "RODOVIARIO", ""}},
+    {"LKPW0144", {"01", "MARIA", ""}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
     {"LKPW0152", {"R$", "REAL", ""}},
     {"LKPW0154", {"30", "30 DIAS", "60"}},
@@ -101,7 +106,18 @@ std::string fixture() {
            "INSERT INTO GRLACFRE (ACFRE_CODIGO, ACFRE_DESCRICAO) VALUES ('0', 'EMITENTE');\n"
            "INSERT INTO SUPACTRA (ACTRA_CODIGO, ACTRA_DESCRICAO) VALUES ('CIF', 'EMITENTE PAGA');\n"
            "INSERT INTO GRLATPVE (ATPVE_CODIGO, ATPVE_ABREVIADA) VALUES ('01', 'CONSUMO');\n"
-           "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$', 'REAL');\n";
+           "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$', 'REAL');\n"
+           "INSERT INTO GRLANATO (ANATO_EMPRESA, ANATO_UNIDADE, ANATO_CODIGO, ANATO_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', 'V01', 'VENDA');\n"
+           "INSERT INTO GRLANATO (ANATO_EMPRESA, ANATO_UNIDADE, ANATO_CODIGO, ANATO_DESCRICAO) "
+           "VALUES ('01', 'UNID02  ', 'V09', 'OUTRA');\n"
+           "INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DESC_ABREV) "
+           "VALUES ('01', 'UNID01  ', 'NFE', 'NOTA ELETRONICA');\n"
+           "INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DESC_ABREV) "
+           "VALUES ('01', 'UNID02  ', 'NF9', 'OUTRA');\n"
+           "INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, ABREVIADA_SERIE) VALUES ('001', 'SERIE UM');\n"
+           "INSERT INTO GRLACTRN (ACTRN_CODIGO, ACTRN_ABREVIADA) VALUES ('01', 'RODOVIARIO');\n"
+           "INSERT INTO SUPADILI (ADILI_CODIGO, ADILI_NOME) VALUES ('01', 'MARIA');\n";
 }
 
 class RegisterListsTest : public erp::testing::DbTest {
