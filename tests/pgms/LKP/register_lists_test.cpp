@@ -35,8 +35,10 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0081", {"NFE", "NOTA ELETRONICA", "NF9"}},
     {"LKPW0082", {"REQ", "REQUISICAO", "DEV", '5'}},
     {"LKPW0085", {"LOC-1", "ALMOXARIFADO", "LOC-9"}},
+    {"LKPW0087", {"3110101", "RECEITA DE VENDAS", ""}},
     {"LKPW0089", {"APL-1", "APLICACAO UM", ""}},
     {"LKPW0093", {"0000000007", "CORTE", "0000000009"}},
+    {"LKPW0096", {"ANA", "ANA SILVA", ""}},
     {"LKPW0101", {"5101", "VENDA DE PRODUCAO", "1102", '3'}},
     {"LKPW0102", {"KG", "QUILOGRAMA", ""}},
     {"LKPW0103", {"30", "30 DIAS", "60"}},
@@ -56,9 +58,12 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0142", {"CIF", "EMITENTE PAGA", ""}},
     {"LKPW0143", {"01", "RODOVIARIO", ""}},
     {"LKPW0144", {"01", "MARIA", ""}},
+    {"LKPW0148", {"CT-1", "MONTAGEM", "CT-9"}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
     {"LKPW0152", {"R$", "REAL", ""}},
+    {"LKPW0153", {"01", "SOLDADOR", ""}},
     {"LKPW0154", {"30", "30 DIAS", "60"}},
+    {"LKPW0155", {"COMPRAS", "SETOR DE COMPRAS", ""}},
 };
 
 std::string fixture() {
@@ -117,7 +122,16 @@ std::string fixture() {
            "VALUES ('01', 'UNID02  ', 'NF9', 'OUTRA');\n"
            "INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, ABREVIADA_SERIE) VALUES ('001', 'SERIE UM');\n"
            "INSERT INTO GRLACTRN (ACTRN_CODIGO, ACTRN_ABREVIADA) VALUES ('01', 'RODOVIARIO');\n"
-           "INSERT INTO SUPADILI (ADILI_CODIGO, ADILI_NOME) VALUES ('01', 'MARIA');\n";
+           "INSERT INTO SUPADILI (ADILI_CODIGO, ADILI_NOME) VALUES ('01', 'MARIA');\n"
+           "INSERT INTO CTBAPLCT (APLCT_CONTA, APLCT_DESCRICAO) VALUES ('3110101', 'RECEITA DE VENDAS');\n"
+           "INSERT INTO GRLAQUAL (AQUAL_CODIGO, AQUAL_ABREVIADA) VALUES ('01', 'SOLDADOR');\n"
+           "INSERT INTO CPRACTRB (ACTRB_EMPRESA, ACTRB_UNIDADE, ACTRB_CENTRO_TRAB, ACTRB_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', 'CT-1', 'MONTAGEM');\n"
+           "INSERT INTO CPRACTRB (ACTRB_EMPRESA, ACTRB_UNIDADE, ACTRB_CENTRO_TRAB, ACTRB_DESCRICAO) "
+           "VALUES ('01', 'UNID02  ', 'CT-9', 'OUTRO');\n"
+           "INSERT INTO SUPAREQT (AREQT_CODIGO, AREQT_NOME) VALUES ('COMPRAS', 'SETOR DE COMPRAS');\n"
+           "INSERT INTO GRLAMATR VALUES ('ANA', 'ANA SILVA', 'ANA', ' ', '00000000', '9', '0001', ' ', ' '"
+           ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n";
 }
 
 class RegisterListsTest : public erp::testing::DbTest {
