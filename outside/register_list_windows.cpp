@@ -104,6 +104,8 @@ constexpr RegisterListDef kLists[] = {
      .unit = "ACPAG_UNIDADE"},
     {.window = "LKPW0155", .title = "Requisitantes", .table = "SUPAREQT", .code = "AREQT_CODIGO", .code_width = 8,
      .description = "AREQT_NOME", .key_position = 1},
+    {.window = "LKPW0158", .title = "Motivos de Invent\xE1rio", .code = "C", .code_width = 2, .description = "D",
+     .key_position = 1, .check = routines::CHK00188, .check_function = true, .check_company = true},
 };
 
 constexpr std::size_t kCodeWidth = 20;
@@ -135,7 +137,8 @@ constexpr bool lists_fit() {
         if (d.key_position < 1 || d.key_position + d.code_width - 1 > lkp::kKeyAreaWidth) return false;
         if (d.kind_position > lkp::kKeyAreaWidth || d.title.size() > 60) return false;
         // A code table is probed over every code of its width.
-        if (!d.check.empty() && (!d.table.empty() || d.code_width > 3 || !d.company.empty() || d.grouped))
+        if (!d.check.empty() && (!d.table.empty() || d.code_width > 3 || !d.company.empty() || d.grouped ||
+                                 (d.check_company && !d.check_function)))
             return false;
     }
     return true;
@@ -228,6 +231,8 @@ std::vector<std::pair<std::string, std::string>> accepted_codes(const RegisterLi
     Text<1> function("1");
     Text<20> short_text;
     Text<15> database_type;
+    Text<2> company;
+    Text<8> unit;
     char env[4] = {}, conn[4] = {};
     for (std::size_t n = 0; n < count; ++n) {
         std::string code = std::to_string(n);
@@ -235,7 +240,9 @@ std::vector<std::pair<std::string, std::string>> accepted_codes(const RegisterLi
         Text<3> typed(code);
         Text<100> description;
         Text<5> result("99999");
-        if (d.check_function)
+        if (d.check_function && d.check_company)
+            call(d.check, function, typed, description, short_text, result, company, unit, database_type, env, conn);
+        else if (d.check_function)
             call(d.check, function, typed, description, short_text, result, database_type, env, conn);
         else
             call(d.check, typed, description, short_text, result, database_type, env, conn);

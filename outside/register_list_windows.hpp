@@ -46,9 +46,11 @@ struct RegisterListDef {
     // is held by the routine that checks its codes, not by a register of
     // the database: for such a list `table` is empty and the rows are the
     // codes of code_width digits the routine accepts, with the description
-    // it answers. Some routines take a function code "1" before the code.
+    // it answers. Some routines take a function code "1" before the code,
+    // some the company and unit before the database type.
     std::string_view check{};
     bool check_function = false;
+    bool check_company = false;
 };
 
 // Every register list, in window order.

@@ -59,6 +59,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0143", {"01", "RODOVIARIO", ""}},
     {"LKPW0144", {"01", "MARIA", ""}},
     {"LKPW0148", {"CT-1", "MONTAGEM", "CT-9"}},
+    {"LKPW0158", {"01", "No final no per", "07"}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
     {"LKPW0152", {"R$", "REAL", ""}},
     {"LKPW0153", {"01", "SOLDADOR", ""}},
