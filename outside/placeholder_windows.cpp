@@ -82,7 +82,6 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0146", "the receiving-note consult menu LKPW0007 opens"},
     {"LKP", "LKPW0147", "the invoice consult menu LKPW0010 opens"},
     {"LKP", "LKPW0151", "the lookup window of the selector's programs, opened from the main program's menu"},
-    {"LKP", "LKPW0156", "the origin lookup the inventory-book request TXBP0002 opens"},
     {"LKP", "LKPW0157", "the company-status lookup the contact-letter request SLSP0003 opens"},
     {"LKP", "LKPW0160", "the sales order window LKPW0009 opens for the order's price table"},
     {"LKP", "LKPW0161", "the receiving-interface lines window LKPW0023 and the receiving screen MTLP0010 open"},

@@ -104,6 +104,8 @@ constexpr RegisterListDef kLists[] = {
      .unit = "ACPAG_UNIDADE"},
     {.window = "LKPW0155", .title = "Requisitantes", .table = "SUPAREQT", .code = "AREQT_CODIGO", .code_width = 8,
      .description = "AREQT_NOME", .key_position = 1},
+    {.window = "LKPW0156", .title = "Proced\xEAncias", .table = "GRLAPROC", .code = "APROC_CODIGO", .code_width = 1,
+     .description = "APROC_DESCRICAO", .key_position = 1},
     {.window = "LKPW0158", .title = "Motivos de Invent\xE1rio", .code = "C", .code_width = 2, .description = "D",
      .key_position = 1, .check = routines::CHK00188, .check_function = true, .check_company = true},
 };

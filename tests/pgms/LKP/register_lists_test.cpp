@@ -59,6 +59,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0143", {"01", "RODOVIARIO", ""}},
     {"LKPW0144", {"01", "MARIA", ""}},
     {"LKPW0148", {"CT-1", "MONTAGEM", "CT-9"}},
+    {"LKPW0156", {"F", "FABRICADO", ""}},
     {"LKPW0158", {"01", "No final no per", "07"}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
     {"LKPW0152", {"R$", "REAL", ""}},
@@ -131,6 +132,7 @@ std::string fixture() {
            "INSERT INTO CPRACTRB (ACTRB_EMPRESA, ACTRB_UNIDADE, ACTRB_CENTRO_TRAB, ACTRB_DESCRICAO) "
            "VALUES ('01', 'UNID02  ', 'CT-9', 'OUTRO');\n"
            "INSERT INTO SUPAREQT (AREQT_CODIGO, AREQT_NOME) VALUES ('COMPRAS', 'SETOR DE COMPRAS');\n"
+           "INSERT INTO GRLAPROC (APROC_CODIGO, APROC_DESCRICAO) VALUES ('F', 'FABRICADO');\n"
            "INSERT INTO GRLAMATR VALUES ('ANA', 'ANA SILVA', 'ANA', ' ', '00000000', '9', '0001', ' ', ' '"
            ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n";
 }
