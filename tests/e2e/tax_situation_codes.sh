@@ -36,14 +36,7 @@ type_text "06"
 keys Tab
 see "COFINS 06  Operação Tributável a Alíquota Zero"
 keys F2                                     # the cursor on the IPI situation
-see "Situações Tributárias do IPI"
-see "Enter=Escolher"
-keys Tab                                    # to the description's filter
-type_text "Outras Sa"
-keys Tab                                    # the list narrowed to it, the row chosen
-see "99                   Outras Saídas"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Situações Tributárias do IPI" "Outras Sa" "99                   Outras Saídas"
 see "IPI 99  Outras Saídas"
 keys F5
 expect_db_row "SELECT ATCST_COD_PIS || ATCST_COD_COF FROM GRLATCST WHERE $row" "0606"
