@@ -9,9 +9,11 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_window.hpp"
+#include "routines/CHK.hpp"
 #include "routines/LKP.hpp"
 #include "runtime/screen/field_map.hpp"
 
@@ -25,17 +27,27 @@ constexpr RegisterListDef kLists[] = {
      .kind = "AEMPR_TIPO", .kind_position = 1},
     {.window = "LKPW0050", .title = "Itens", .table = "ENGAITCD", .code = "AITCD_COD_ITEM", .code_width = 16,
      .description = "AITCD_DESCRICAO", .key_position = 2},
+    {.window = "LKPW0080", .title = "Tipos de Opera\xE7\xE3o", .table = "GRLANATO", .code = "ANATO_CODIGO",
+     .code_width = 3, .description = "ANATO_DESCRICAO", .key_position = 1, .company = "ANATO_EMPRESA",
+     .unit = "ANATO_UNIDADE"},
+    {.window = "LKPW0081", .title = "Tipos de Nota Fiscal", .table = "GRLATNFC", .code = "ATNFC_TIPO_NOTA",
+     .code_width = 3, .description = "ATNFC_DESC_ABREV", .key_position = 1, .company = "ATNFC_EMPRESA",
+     .unit = "ATNFC_UNIDADE"},
     {.window = "LKPW0082", .title = "Documentos de Estoque", .table = "GRLADOCU", .code = "ADOCU_CODIGO",
      .code_width = 5, .description = "ADOCU_DESCRICAO", .key_position = 1, .company = "ADOCU_EMPRESA",
      .unit = "ADOCU_UNIDADE", .modes = {{'5', "ADOCU_SINAL = '-'"}, {'6', "ADOCU_SINAL = '+'"}}},
     {.window = "LKPW0085", .title = "Localiza\xE7\xF5\x65s de Estoque", .table = "GRLALOCA", .code = "ALOCA_CODIGO",
      .code_width = 10, .description = "ALOCA_DESCRICAO", .key_position = 2, .company = "ALOCA_EMPRESA",
      .unit = "ALOCA_UNIDADE"},
+    {.window = "LKPW0087", .title = "Contas Cont\xE1\x62\x65is", .table = "CTBAPLCT", .code = "APLCT_CONTA",
+     .code_width = 11, .description = "APLCT_DESCRICAO", .key_position = 1},
     {.window = "LKPW0089", .title = "Aplica\xE7\xF5\x65s", .table = "GRLAAPLC", .code = "AAPLC_CODIGO", .code_width = 15,
      .description = "AAPLC_ABREVIADA", .key_position = 1},
     {.window = "LKPW0093", .title = "Ordens de Produ\xE7\xE3o", .table = "CPRAOPOP", .code = "AOPOP_NUM_OP",
      .code_width = 10, .description = "AOPOP_DESCRICAO", .key_position = 1, .company = "AOPOP_EMPRESA",
      .unit = "AOPOP_UNIDADE", .grouped = true},
+    {.window = "LKPW0096", .title = "Usu\xE1rios", .table = "GRLAMATR", .code = "AMATR_MATRICULA", .code_width = 15,
+     .description = "AMATR_NOME", .key_position = 1},
     {.window = "LKPW0101", .title = "C\xF3\x64igos Fiscais", .table = "GRLACFRG", .code = "ACFRG_CODIGO",
      .code_width = 4, .description = "ACFRG_DESCRICAO", .key_position = 1, .company = "ACFRG_EMPRESA",
      .unit = "ACFRG_UNIDADE",
@@ -50,25 +62,52 @@ constexpr RegisterListDef kLists[] = {
      .unit = "ACPAG_UNIDADE"},
     {.window = "LKPW0107", .title = "Subcentros", .table = "CPRASUBC", .code = "ASUBC_SUBCENTRO", .code_width = 15,
      .description = "ASUBC_DESCRICAO", .key_position = 1, .company = "ASUBC_EMPRESA", .unit = "ASUBC_UNIDADE"},
+    {.window = "LKPW0112", .title = "Situa\xE7\xF5\x65s Tribut\xE1rias do ICMS", .code = "C", .code_width = 2,
+     .description = "D", .key_position = 1, .check = routines::CHK00090},
     {.window = "LKPW0113", .title = "Compradores", .table = "SUPACMPR", .code = "ACMPR_CODIGO", .code_width = 2,
      .description = "ACMPR_NOME", .key_position = 1},
     {.window = "LKPW0116", .title = "Recursos", .table = "GRLAMAQN", .code = "RECURSO", .code_width = 15,
      .description = "DESC_RECURSO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
     {.window = "LKPW0120", .title = "Grupos de Trabalho", .table = "GRLAGTRA", .code = "GRUPO_TRABALHO",
      .code_width = 10, .description = "DESC_GRUPO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
+    {.window = "LKPW0121", .title = "Origens da Mercadoria", .code = "C", .code_width = 1, .description = "D",
+     .key_position = 1, .check = routines::CHK00092},
     {.window = "LKPW0125", .title = "Estados", .table = "GRLAUFED", .code = "UNIDADE_FEDERACAO", .code_width = 2,
      .description = "COD_UF_IBGE", .key_position = 1},
+    {.window = "LKPW0126", .title = "S\xE9ries de Nota Fiscal", .table = "GRLASERI", .code = "SERIE_NOTA_FISCAL",
+     .code_width = 3, .description = "ABREVIADA_SERIE", .key_position = 1},
     {.window = "LKPW0127", .title = "Modalidades de Frete", .table = "GRLACFRE", .code = "ACFRE_CODIGO",
      .code_width = 2, .description = "ACFRE_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0129", .title = "Situa\xE7\xF5\x65s Tribut\xE1rias do PIS e da COFINS", .code = "C",
+     .code_width = 2, .description = "D", .key_position = 1, .check = routines::CHK00137},
+    {.window = "LKPW0130", .title = "Situa\xE7\xF5\x65s Tribut\xE1rias do IPI", .code = "C", .code_width = 2,
+     .description = "D", .key_position = 1, .check = routines::CHK00135},
+    {.window = "LKPW0132", .title = "Situa\xE7\xF5\x65s do Simples Nacional (CSOSN)", .code = "C", .code_width = 3,
+     .description = "D", .key_position = 1, .check = routines::CHK00166, .check_function = true},
     {.window = "LKPW0142", .title = "Condi\xE7\xF5\x65s de Transporte", .table = "SUPACTRA", .code = "ACTRA_CODIGO",
      .code_width = 3, .description = "ACTRA_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0143", .title = "Vias de Transporte", .table = "GRLACTRN", .code = "ACTRN_CODIGO",
+     .code_width = 2, .description = "ACTRN_ABREVIADA", .key_position = 1},
+    {.window = "LKPW0144", .title = "Diligenciadores", .table = "SUPADILI", .code = "ADILI_CODIGO", .code_width = 2,
+     .description = "ADILI_NOME", .key_position = 1},
+    {.window = "LKPW0148", .title = "Centros de Trabalho", .table = "CPRACTRB", .code = "ACTRB_CENTRO_TRAB",
+     .code_width = 15, .description = "ACTRB_DESCRICAO", .key_position = 1, .company = "ACTRB_EMPRESA",
+     .unit = "ACTRB_UNIDADE"},
     {.window = "LKPW0149", .title = "Tipos de Venda", .table = "GRLATPVE", .code = "ATPVE_CODIGO", .code_width = 2,
      .description = "ATPVE_ABREVIADA", .key_position = 1},
     {.window = "LKPW0152", .title = "Moedas", .table = "GRLAMOED", .code = "AMOED_CODIGO", .code_width = 5,
      .description = "AMOED_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0153", .title = "Qualifica\xE7\xF5\x65s", .table = "GRLAQUAL", .code = "AQUAL_CODIGO",
+     .code_width = 2, .description = "AQUAL_ABREVIADA", .key_position = 1},
     {.window = "LKPW0154", .title = "Prazos de Pagamento", .table = "GRLACPAG", .code = "ACPAG_PRAZO_PAG",
      .code_width = 2, .description = "ACPAG_DESC_ABREV", .key_position = 1, .company = "ACPAG_EMPRESA",
      .unit = "ACPAG_UNIDADE"},
+    {.window = "LKPW0155", .title = "Requisitantes", .table = "SUPAREQT", .code = "AREQT_CODIGO", .code_width = 8,
+     .description = "AREQT_NOME", .key_position = 1},
+    {.window = "LKPW0156", .title = "Proced\xEAncias", .table = "GRLAPROC", .code = "APROC_CODIGO", .code_width = 1,
+     .description = "APROC_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0158", .title = "Motivos de Invent\xE1rio", .code = "C", .code_width = 2, .description = "D",
+     .key_position = 1, .check = routines::CHK00188, .check_function = true, .check_company = true},
 };
 
 constexpr std::size_t kCodeWidth = 20;
@@ -99,6 +138,10 @@ constexpr bool lists_fit() {
         if (d.window.size() != 8 || d.code_width == 0 || d.code_width > kCodeWidth) return false;
         if (d.key_position < 1 || d.key_position + d.code_width - 1 > lkp::kKeyAreaWidth) return false;
         if (d.kind_position > lkp::kKeyAreaWidth || d.title.size() > 60) return false;
+        // A code table is probed over every code of its width.
+        if (!d.check.empty() && (!d.table.empty() || d.code_width > 3 || !d.company.empty() || d.grouped ||
+                                 (d.check_company && !d.check_function)))
+            return false;
     }
     return true;
 }
@@ -181,6 +224,52 @@ std::string trim_both(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
+// The codes a check routine accepts, with their descriptions (Latin-1):
+// every code of `width` digits is asked once.
+std::vector<std::pair<std::string, std::string>> accepted_codes(const RegisterListDef& d) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < d.code_width; ++i) count *= 10;
+    Text<1> function("1");
+    Text<20> short_text;
+    Text<15> database_type;
+    Text<2> company;
+    Text<8> unit;
+    char env[4] = {}, conn[4] = {};
+    for (std::size_t n = 0; n < count; ++n) {
+        std::string code = std::to_string(n);
+        code.insert(0, d.code_width - code.size(), '0');
+        Text<3> typed(code);
+        Text<100> description;
+        Text<5> result("99999");
+        if (d.check_function && d.check_company)
+            call(d.check, function, typed, description, short_text, result, company, unit, database_type, env, conn);
+        else if (d.check_function)
+            call(d.check, function, typed, description, short_text, result, database_type, env, conn);
+        else
+            call(d.check, typed, description, short_text, result, database_type, env, conn);
+        if (result.view() == "00000") out.emplace_back(code, std::string(description.trimmed()));
+    }
+    return out;
+}
+
+// The rows of a code table as a derived table of the statement, columns C
+// (the code) and D (the description), the values through the builder.
+void code_table_rows(db::SqlBuilder& sql, const RegisterListDef& d) {
+    const auto rows = accepted_codes(d);
+    sql << "(";
+    if (rows.empty()) sql << "SELECT '' AS C, '' AS D FROM GRLAUNIM WHERE 1 = 0";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i) sql << " UNION ALL ";
+        sql << "SELECT ";
+        sql.text(rows[i].first);
+        sql << " AS C, ";
+        sql.text(rows[i].second);
+        sql << " AS D";
+    }
+    sql << ") T";
+}
+
 // The SELECT of list I: code and description of the register, narrowed by
 // the company and unit, the partner type, the START-MODE's condition and the
 // two filters typed. The register's names are constants of the table; the
@@ -195,7 +284,12 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
         sql << "MIN(" << db::Literal(d.description) << ")";
     else
         sql << db::Literal(d.description);
-    sql << ",1,55) FROM " << db::Literal(d.table) << " WHERE 1 = 1";
+    sql << ",1,55) FROM ";
+    if constexpr (d.check.empty())
+        sql << db::Literal(d.table);
+    else
+        code_table_rows(sql, d);
+    sql << " WHERE 1 = 1";
     if constexpr (!d.company.empty()) {
         sql << " AND " << db::Literal(d.company) << " = ";
         sql.text(r.company().str());

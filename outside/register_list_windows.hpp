@@ -4,6 +4,9 @@
 // window class and one reader serve every list; the table below says, per
 // window, which register it lists and where the caller's key lies.
 //
+// The tax situations and the origin of goods are lists of the fixed code
+// tables their check routines hold, with the same window and reader.
+//
 // A list opens on the whole register (narrowed only by what the caller
 // passes: the company and unit, a partner type, the entry or output side);
 // the code and description fields narrow it ("%" and "_" as patterns in the
@@ -28,7 +31,7 @@ struct ListMode {
 struct RegisterListDef {
     std::string_view window;       // "LKPW0050"
     std::string_view title;        // Latin-1
-    std::string_view table;        // the register
+    std::string_view table{};      // the register (empty for a code table)
     std::string_view code;         // code column
     std::size_t code_width;        // its width, as the caller's key holds it
     std::string_view description;  // description column
@@ -39,6 +42,15 @@ struct RegisterListDef {
     std::size_t kind_position = 0;
     ListMode modes[2]{};
     bool grouped = false;          // one row per code (a register of lines)
+    // A fixed public code table (the tax situations, the origin of goods)
+    // is held by the routine that checks its codes, not by a register of
+    // the database: for such a list `table` is empty and the rows are the
+    // codes of code_width digits the routine accepts, with the description
+    // it answers. Some routines take a function code "1" before the code,
+    // some the company and unit before the database type.
+    std::string_view check{};
+    bool check_function = false;
+    bool check_company = false;
 };
 
 // Every register list, in window order.

@@ -110,8 +110,11 @@ void ScreenProgram::name_in_message(std::string_view label, std::string_view val
     Text<62> text;
     call(kMessageText, result(), text);
     std::string words(label);
-    const auto last = value.find_last_not_of(' ');
-    if (last != std::string_view::npos) words += " " + latin1_to_utf8(value.substr(0, last + 1));
+    const auto first = value.find_first_not_of(' ');
+    if (first != std::string_view::npos) {
+        if (!words.empty()) words += ' ';
+        words += latin1_to_utf8(value.substr(first, value.find_last_not_of(' ') + 1 - first));
+    }
     words += ": " + latin1_to_utf8(text.trimmed());
     own_words_for_ = result();
     own_words_.set(utf8_to_latin1(words));
@@ -133,16 +136,43 @@ std::string label_as_name(std::string_view latin1) {
     return out;
 }
 
+// A message text (Latin-1) in small letters, accents included.
+std::string lower_latin1(std::string_view latin1) {
+    std::string out(latin1);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
+    }
+    return out;
+}
+
+// Whether a message says that what was typed is not registered: "Registro
+// não cadastrado", "Código de Item não cadastrado", "Código ou Tabela de
+// Situação Tributária não Cadastrada", ...
+bool says_not_registered(std::string_view latin1) {
+    return lower_latin1(latin1).find("n\xE3o cadastrad") != std::string::npos;
+}
+
+// Whether such a message names the register itself; only the plain
+// "Registro não cadastrado" does not.
+bool names_its_register(std::string_view latin1) { return !lower_latin1(latin1).starts_with("registro "); }
+
 }  // namespace
 }  // namespace screen_frame_detail
 
 void ScreenProgram::name_refusal(char letter) {
-    if (result().view() != "00003") return;  // kMsgNothingRead
-    if (!own_words_.trimmed().empty() && own_words_for_.view() == result().view()) return;
+    if (ok() || (!own_words_.trimmed().empty() && own_words_for_.view() == result().view())) return;
+    Text<62> text;
+    call(kMessageText, result(), text);
+    if (!screen_frame_detail::says_not_registered(text.view())) return;
     if (letter == 'C') {
         const screen::EventField f = screen::event_field();
         const std::string label = screen_frame_detail::label_as_name(f.label);
-        if (!label.empty()) name_in_message(latin1_to_utf8(label), f.value);
+        const bool typed = f.value.find_first_not_of(' ') != std::string::npos;
+        // A text that names its register needs only the code typed; the
+        // plain one, or a blank code, the field's label as well.
+        if (typed && screen_frame_detail::names_its_register(text.view())) name_in_message({}, f.value);
+        else if (!label.empty()) name_in_message(latin1_to_utf8(label), f.value);
         return;
     }
     if (const std::string about = refusal_subject(letter); !about.empty()) name_in_message(about, {});

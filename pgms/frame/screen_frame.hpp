@@ -512,10 +512,14 @@ private:
     // the run.
     void restore_connection();
     void settings_call(Text<1>& operation);
-    // A "Registro não cadastrado" that the action left without words of
-    // its own names what it is about: after a field's check, the field's
-    // label and value ("FORNECEDOR 11222333000181: Registro não
-    // cadastrado"); after any other action, refusal_subject().
+    // A message saying something is not registered ("Registro não
+    // cadastrado", "Código ou Tabela de ... não cadastrada", ...) that the
+    // action left without words of its own names what it is about: after
+    // a field's check, the code typed ("99: Código ou Tabela de Situação
+    // Tributária não cadastrada"), with the field's label where the text
+    // does not name the register or no code was typed ("FORNECEDOR
+    // 11222333000181: Registro não cadastrado"); after any other action,
+    // refusal_subject(). The message number stays as it is.
     void name_refusal(char letter);
     void act();
     void database_wait(bool waiting);

@@ -24,14 +24,7 @@ first_login_demo_admin
 # ---- a new invoice header; the customer chosen in its list
 new_invoice_header
 keys F2
-see "Clientes, Fornecedores e Transportadoras"
-see "Enter=Escolher"
-keys Tab                                   # to the description's filter
-type_text "Ferramentas"
-keys Tab                                   # the list narrowed to it, the row chosen
-see "00140                Comercial Paulista de Ferramentas Ltda"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Clientes, Fornecedores e Transportadoras" "Ferramentas" "00140                Comercial Paulista de Ferramentas Ltda"
 see "C 00140"
 see "Ferramentas Paulista"
 keys Tab Tab Tab                           # past the CNPJ and CPF to the nature
@@ -48,14 +41,7 @@ type_text "I"
 keys F6
 see "Origem I"
 keys F2
-see "Itens"
-see "Enter=Escolher"
-keys Tab
-type_text "sextavado M10"
-keys Tab
-see "PARAFUSO-SX-10       Parafuso sextavado M10 zincado"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Itens" "sextavado M10" "PARAFUSO-SX-10       Parafuso sextavado M10 zincado"
 see "Item PARAFUSO-SX-10 Rev. 00  Parafuso sextavado M10 zincado"
 keys Tab                                   # the item read, to its revision
 see "Unid. PC"                             # drawn by the item's check
@@ -68,14 +54,7 @@ keys Tab Tab                               # past the sale type, to the fiscal c
 see "Qtd fat.         10,000"
 see "F2=Consulta  F4=Calcular"
 keys F2
-see "Códigos Fiscais"
-see "Enter=Escolher"
-keys Tab
-type_text "adquirida"
-keys Tab
-see "5102                 Venda de mercadoria adquirida de terceiros"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Códigos Fiscais" "adquirida" "5102                 Venda de mercadoria adquirida de terceiros"
 see "CFOP 5102"
 see "ICMS 18,00"
 keys F4
@@ -100,38 +79,17 @@ see "Transferência entre Localizações"
 menu_option 1
 see "Localização"
 keys F2
-see "Localizações de Estoque"
-see "Enter=Escolher"
-keys Tab
-type_text "Central"
-keys Tab
-see "ALM01                Almoxarifado Central"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Localizações de Estoque" "Central" "ALM01                Almoxarifado Central"
 see "Localização ALM01"
 keys Tab
 see "Almoxarifado Central"                 # the location read for the code chosen
 keys F2
-see "Itens"
-see "Enter=Escolher"
-keys Tab
-type_text "sextavado M8"
-keys Tab
-see "EST-PARAFUSO         Parafuso sextavado M8"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Itens" "sextavado M8" "EST-PARAFUSO         Parafuso sextavado M8"
 see "Item EST-PARAFUSO"
 transfer_first_position                    # the item's positions in the location
 see "F2=Consulta"
 keys F2
-see "Localizações de Estoque"
-see "Enter=Escolher"
-keys Tab
-type_text "Norte"
-keys Tab
-see "ALM02                Almoxarifado Norte"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Localizações de Estoque" "Norte" "ALM02                Almoxarifado Norte"
 see "Local ALM02"
 keys Tab
 see "Almoxarifado Norte"                   # the destination read for the code chosen
@@ -154,14 +112,7 @@ menu_option 2
 see "Tipo (R/G) R"
 keys Tab
 keys F2
-see "Recursos"
-see "Enter=Escolher"
-keys Tab
-type_text "Prensa"
-keys Tab
-see "PRENSA-01            Prensa"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Recursos" "Prensa" "PRENSA-01            Prensa"
 see "Prensa hidráulica 60 t"               # the resource read for the code chosen
 keys Tab
 book_times "15042024"                      # 08:00 to 11:30, shift 1, activity 001
@@ -178,14 +129,7 @@ type_text "20"
 keys Tab
 see "Já apontada         75,000"           # the operation read, the cursor on the sub-centre
 keys F2
-see "Subcentros"
-see "Enter=Escolher"
-keys Tab
-type_text "Usinagem"
-keys Tab
-see "USINAGEM             Usinagem"
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Subcentros" "Usinagem" "USINAGEM             Usinagem"
 see "Subcentro USINAGEM          Usinagem"
 keys Tab Tab                               # past the sub-centre and the operator, to the quantity
 type_text "12"

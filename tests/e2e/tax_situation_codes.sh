@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The tax-situation codes as a person uses them, from the demo menu's
 # Produção submenu: the demo's codes of the pressure gauges under 5102
-# read, the PIS and COFINS situations changed and saved, and seen again on
-# a new opening of the screen.
+# read, the PIS and COFINS situations changed, the IPI one chosen in the
+# list F2 opens (the fixed table of the IPI situations, narrowed by a word
+# of the description), all saved, and seen again on a new opening of the screen.
 #
 # Usage: tax_situation_codes.sh TREL erp-setup
 set -euo pipefail
@@ -34,9 +35,12 @@ see "PIS 06  Operação Tributável a Alíquota Zero"
 type_text "06"
 keys Tab
 see "COFINS 06  Operação Tributável a Alíquota Zero"
+keys F2                                     # the cursor on the IPI situation
+pick_in_list "Situações Tributárias do IPI" "Outras Sa" "99                   Outras Saídas"
+see "IPI 99  Outras Saídas"
 keys F5
 expect_db_row "SELECT ATCST_COD_PIS || ATCST_COD_COF FROM GRLATCST WHERE $row" "0606"
-expect_db_row "SELECT ATCST_COD_IPI FROM GRLATCST WHERE $row" "50"
+expect_db_row "SELECT ATCST_COD_IPI FROM GRLATCST WHERE $row" "99"
 
 # ---- seen again on a new opening
 keys Escape

@@ -56,6 +56,10 @@
 #                     from the cursor on the header's nature: the demo's sale
 #                     (nature 5101, type V01 with the customer's terms,
 #                     transport 63) saved as invoice 101
+#   pick_in_list TITLE WORDS ROW
+#                     in the register list F2 opened (its title TITLE): the
+#                     list narrowed by WORDS of the description and ROW, the
+#                     row it then shows, taken with Enter
 #
 # Keys typed while a program is still at work under its own wait indicator
 # (a start, an event that shows it) are dropped when it ends, as they are for
@@ -101,6 +105,16 @@ end_terminal() {
   [ -z "$pid" ] || wait_for server_gone "$pid" || fail "o terminal do teste não terminou"
 }
 type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
+pick_in_list() {
+  see "$1"
+  see "Enter=Escolher"
+  keys Tab                                 # to the description's filter
+  type_text "$2"
+  keys Tab                                 # the list narrowed to it, the row chosen
+  see "$3"
+  keys Enter
+  gone "Enter=Escolher"
+}
 # Opens option N of the demo menu's first level: from the first row, N-1
 # rows down, Enter.
 menu_option() {

@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <type_traits>
 #include <utility>
 
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/db/wait_hook.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 
 namespace erp::frame {
@@ -58,6 +61,8 @@ public:
 
     static inline int start_result = 0;
     static inline int starts = 0;
+    static inline int refusal = 0;
+    static inline std::string refused_label, refused_value;
 
 private:
     void reset() override {
@@ -70,6 +75,12 @@ private:
         set_result(start_result);
     }
     void fail() { set_result(250); }
+    // A field's check that refuses what was typed with the message set
+    // from the test, as the field named there.
+    void refuse() {
+        screen::set_event_field({utf8_to_latin1(refused_label), utf8_to_latin1(refused_value)});
+        set_result(refusal);
+    }
     void clear() { set_result(0); }
     void file() { file_failed("ARQTESTE", b_.file_status.view()); }
     void long_run() {
@@ -95,6 +106,8 @@ public:
     static constexpr auto events = frame::events<TestScreen>({
         {'C', "SOBRE", &TestScreen::about},
         {'C', "FALHA", &TestScreen::fail},
+        {'C', "RECUSA", &TestScreen::refuse},
+        {'P', "RECUSA", &TestScreen::refuse},
         {'C', "LIMPA", &TestScreen::clear},
         {'C', "ARQUIVO", &TestScreen::file},
         {'C', "LONGO", &TestScreen::long_run},
@@ -176,7 +189,8 @@ TEST(ScreenRegistryTest, EventsAndLayoutAreKnownBeforeTheProgramRuns) {
     // R "PRINCIPAL" and the frame's letters (any name), then the table.
     const std::vector<screen::EventDef> expected = {
         {'R', "PRINCIPAL"}, {'H', ""},          {'B', ""},          {'E', ""},
-        {'F', ""},          {'C', "SOBRE"},     {'C', "FALHA"},     {'C', "LIMPA"},
+        {'F', ""},          {'C', "SOBRE"},     {'C', "FALHA"},     {'C', "RECUSA"},
+        {'P', "RECUSA"},    {'C', "LIMPA"},
         {'C', "ARQUIVO"},   {'C', "LONGO"},     {'C', "REGISTRO"},  {'C', "ESPERA"},
         {'P', "SAIR"}};
     EXPECT_EQ(*events, expected);
@@ -284,6 +298,46 @@ TEST_F(FrameTest, NonZeroResultIsShownAgainAfterEveryActionUntilCleared) {
     EXPECT_EQ(fe.screen_at(3).data.substr(150, 5), "00250");
     EXPECT_EQ(fe.screen_at(4).message, "");
     EXPECT_EQ(fe.screen_at(4).data.substr(150, 5), "00000");
+}
+
+// A message saying that what was typed is not registered names the code,
+// and the field where the text does not name the register or nothing was
+// typed; the message number stays. Other messages, and refusals after a
+// save the screen names nothing for, stay bare.
+TEST_F(FrameTest, ANotRegisteredRefusalNamesTheCodeTyped) {
+    struct Case {
+        char letter;
+        int message;
+        const char* label;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {'C', 3, "Atividade:", " 999 ", "ATIVIDADE 999: Registro não cadastrado"},
+        {'C', 1438, "CST ICMS", "99", "99: Código ou Tabela de Situação Tributária não cadastrada"},
+        {'C', 1325, "Origem", "9", "9: Código de Origem da Mercadoria não cadastrado"},
+        {'C', 85, "NCM", "9999.99.99", "9999.99.99: Código ou Tabela de Classificação Fiscal não Cadastrada"},
+        {'C', 1438, "CST IPI.:", "  ", "CST IPI: Código ou Tabela de Situação Tributária não cadastrada"},
+        {'C', 3, "", "999", "Registro não cadastrado"},
+        {'C', 2, "Atividade", "999", "Registro já cadastrado"},
+        {'C', 250, "Senha", "X", "Senha Inválida"},
+        {'P', 1438, "CST ICMS", "99", "Código ou Tabela de Situação Tributária não cadastrada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ScriptedFrontEnd script;
+        screen::ScopedFrontEnd use{script};
+        TestScreen::refusal = c.message;
+        TestScreen::refused_label = c.label;
+        TestScreen::refused_value = c.value;
+        script.step(c.letter, "RECUSA").step('P', "SAIR");
+        record[50] = 'S';
+        run();
+        ASSERT_EQ(script.screens().size(), 2u);
+        EXPECT_EQ(script.screen_at(1).message, c.shown);
+        char number[6];
+        std::snprintf(number, sizeof number, "%05d", c.message);
+        EXPECT_EQ(script.screen_at(1).data.substr(150, 5), number);
+    }
 }
 
 TEST_F(FrameTest, LockReleaseUsesTheEventAsTableName) {

@@ -20,7 +20,8 @@ namespace {
 constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 282, kRows = 322, kRowWidth = 75;
 
 // Per list: the code listed first, the description shown, and a code of the
-// same register that the opener's narrowing leaves out (empty: none).
+// same register that the opener's narrowing leaves out (empty: none); for a
+// fixed code table, a code of its width that its check routine refuses.
 struct Expected {
     std::string first, description, left_out;
     char mode = '1';
@@ -30,24 +31,41 @@ struct Expected {
 const std::map<std::string, Expected> kExpected = {
     {"LKPW0005", {"00002", "FORNECEDOR UM", "00001", '3', 'F'}},
     {"LKPW0050", {"ITEM-A", "PARAFUSO", ""}},
+    {"LKPW0080", {"V01", "VENDA", "V09"}},
+    {"LKPW0081", {"NFE", "NOTA ELETRONICA", "NF9"}},
     {"LKPW0082", {"REQ", "REQUISICAO", "DEV", '5'}},
     {"LKPW0085", {"LOC-1", "ALMOXARIFADO", "LOC-9"}},
+    {"LKPW0087", {"3110101", "RECEITA DE VENDAS", ""}},
     {"LKPW0089", {"APL-1", "APLICACAO UM", ""}},
     {"LKPW0093", {"0000000007", "CORTE", "0000000009"}},
+    {"LKPW0096", {"ANA", "ANA SILVA", ""}},
     {"LKPW0101", {"5101", "VENDA DE PRODUCAO", "1102", '3'}},
     {"LKPW0102", {"KG", "QUILOGRAMA", ""}},
     {"LKPW0103", {"30", "30 DIAS", "60"}},
     {"LKPW0104", {"30", "30 DIAS", "60"}},
     {"LKPW0107", {"SUB-1", "USINAGEM", "SUB-9"}},
+    {"LKPW0112", {"00", "Tributada integralmente", "99"}},
     {"LKPW0113", {"01", "JOAO", ""}},
     {"LKPW0116", {"MAQ-1", "TORNO", "MAQ-9"}},
     {"LKPW0120", {"GT-1", "PRENSAS", "GT-9"}},
+    {"LKPW0121", {"0", "Nacional, exceto as indicadas", "9"}},
     {"LKPW0125", {"SP", "35", ""}},
+    {"LKPW0126", {"001", "SERIE UM", ""}},
     {"LKPW0127", {"0", "EMITENTE", ""}},
+    {"LKPW0129", {"01", "Opera", "10"}},
+    {"LKPW0130", {"00", "Entrada com Recupera", "06"}},
+    {"LKPW0132", {"101", "Tributada pelo Simples Nacional com permiss", "000"}},
     {"LKPW0142", {"CIF", "EMITENTE PAGA", ""}},
+    {"LKPW0143", {"01", "RODOVIARIO", ""}},
+    {"LKPW0144", {"01", "MARIA", ""}},
+    {"LKPW0148", {"CT-1", "MONTAGEM", "CT-9"}},
+    {"LKPW0156", {"F", "FABRICADO", ""}},
+    {"LKPW0158", {"01", "No final no per", "07"}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
     {"LKPW0152", {"R$", "REAL", ""}},
+    {"LKPW0153", {"01", "SOLDADOR", ""}},
     {"LKPW0154", {"30", "30 DIAS", "60"}},
+    {"LKPW0155", {"COMPRAS", "SETOR DE COMPRAS", ""}},
 };
 
 std::string fixture() {
@@ -95,7 +113,28 @@ std::string fixture() {
            "INSERT INTO GRLACFRE (ACFRE_CODIGO, ACFRE_DESCRICAO) VALUES ('0', 'EMITENTE');\n"
            "INSERT INTO SUPACTRA (ACTRA_CODIGO, ACTRA_DESCRICAO) VALUES ('CIF', 'EMITENTE PAGA');\n"
            "INSERT INTO GRLATPVE (ATPVE_CODIGO, ATPVE_ABREVIADA) VALUES ('01', 'CONSUMO');\n"
-           "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$', 'REAL');\n";
+           "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('R$', 'REAL');\n"
+           "INSERT INTO GRLANATO (ANATO_EMPRESA, ANATO_UNIDADE, ANATO_CODIGO, ANATO_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', 'V01', 'VENDA');\n"
+           "INSERT INTO GRLANATO (ANATO_EMPRESA, ANATO_UNIDADE, ANATO_CODIGO, ANATO_DESCRICAO) "
+           "VALUES ('01', 'UNID02  ', 'V09', 'OUTRA');\n"
+           "INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DESC_ABREV) "
+           "VALUES ('01', 'UNID01  ', 'NFE', 'NOTA ELETRONICA');\n"
+           "INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DESC_ABREV) "
+           "VALUES ('01', 'UNID02  ', 'NF9', 'OUTRA');\n"
+           "INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, ABREVIADA_SERIE) VALUES ('001', 'SERIE UM');\n"
+           "INSERT INTO GRLACTRN (ACTRN_CODIGO, ACTRN_ABREVIADA) VALUES ('01', 'RODOVIARIO');\n"
+           "INSERT INTO SUPADILI (ADILI_CODIGO, ADILI_NOME) VALUES ('01', 'MARIA');\n"
+           "INSERT INTO CTBAPLCT (APLCT_CONTA, APLCT_DESCRICAO) VALUES ('3110101', 'RECEITA DE VENDAS');\n"
+           "INSERT INTO GRLAQUAL (AQUAL_CODIGO, AQUAL_ABREVIADA) VALUES ('01', 'SOLDADOR');\n"
+           "INSERT INTO CPRACTRB (ACTRB_EMPRESA, ACTRB_UNIDADE, ACTRB_CENTRO_TRAB, ACTRB_DESCRICAO) "
+           "VALUES ('01', 'UNID01  ', 'CT-1', 'MONTAGEM');\n"
+           "INSERT INTO CPRACTRB (ACTRB_EMPRESA, ACTRB_UNIDADE, ACTRB_CENTRO_TRAB, ACTRB_DESCRICAO) "
+           "VALUES ('01', 'UNID02  ', 'CT-9', 'OUTRO');\n"
+           "INSERT INTO SUPAREQT (AREQT_CODIGO, AREQT_NOME) VALUES ('COMPRAS', 'SETOR DE COMPRAS');\n"
+           "INSERT INTO GRLAPROC (APROC_CODIGO, APROC_DESCRICAO) VALUES ('F', 'FABRICADO');\n"
+           "INSERT INTO GRLAMATR VALUES ('ANA', 'ANA SILVA', 'ANA', ' ', '00000000', '9', '0001', ' ', ' '"
+           ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n";
 }
 
 class RegisterListsTest : public erp::testing::DbTest {
@@ -166,12 +205,15 @@ TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBac
 }
 
 TEST_P(RegisterListsTest, EscHandsNothingBack) {
-    const outside::RegisterListDef* d = outside::register_list("LKPW0050");
-    ASSERT_NE(d, nullptr);
-    CommonArea area = opener(*d, kExpected.at("LKPW0050"));
-    fe.step('C', "CARREGA-GRUPO", {}).step(' ', "", {{kCode, pad("ITEM-B", 20)}, closing(kMode)});
-    call(path_of(*d), area, db->env_handle, db->conn_handle);
-    EXPECT_EQ(area.start_key.str(), std::string(196, '#'));
+    for (const outside::RegisterListDef& d : outside::register_lists()) {
+        SCOPED_TRACE(std::string(d.window));
+        const Expected& e = kExpected.at(std::string(d.window));
+        CommonArea area = opener(d, e);
+        const std::string before(area.start_key.str());
+        fe.step('C', "CARREGA-GRUPO", {}).step(' ', "", {{kCode, pad(e.first, 20)}, closing(kMode)});
+        call(path_of(d), area, db->env_handle, db->conn_handle);
+        EXPECT_EQ(area.start_key.str(), before);
+    }
 }
 
 // The code and the description typed narrow a list. The production orders
@@ -192,6 +234,8 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         {"LKPW0093", "", "dobra", {"0000000007"}, "DOBRA"},
         {"LKPW0093", "", "SOLDA", {"0000000008"}, "SOLDA"},
         {"LKPW0093", "", "PINTURA", {}, ""},
+        {"LKPW0130", "5_", "", {"50", "51", "52", "53", "54", "55"}, "Sa\xED" "da Tributada"},
+        {"LKPW0121", "", "importa", {"1", "3", "5", "6", "8"}, "Estrangeira - Importa\xE7\xE3o direta, exceto a indicada no c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window + " [" + c.code + "] [" + c.description + "]");
