@@ -613,7 +613,7 @@ void MTLP0006::header_save() {
             wait_indicator(true);
             for (std::size_t row = 1; row <= kLineRows && rc == 0; ++row) {
                 LineEntry& e = n().line(row);
-                if (e.row_in_use_mark.view() != "X") continue;
+                if (!e.note_line()) continue;
                 n().line_number = e.row_line_number;
                 n().po_type = e.row_po_type;
                 n().po_number = e.row_po_number;

@@ -693,7 +693,7 @@ void MTLP0006::keep_line_table(char mode, LineEntry& e) {
     }
     n().last_line_number.clear();
     for (std::size_t row = kLineRows; row >= 1; --row) {
-        if (n().line(row).row_in_use_mark.view() == "X") {
+        if (n().line(row).note_line()) {
             n().last_line_number = n().line(row).row_line_number;
             break;
         }

@@ -524,7 +524,7 @@ private:
     // whose count is full, refuses it with 00597.
     static void place_lot(NoteReading& r, LineLots& line, const Row& row, const Decimal& quantity) {
         for (LotEntry& e : line.lots) {
-            if (e.in_use.view() == "X" && e.lot.view() == row(2)) {
+            if (e.used() && e.lot.view() == row(2)) {
                 add_to(e.quantity.bytes(), 3, quantity.abs());
                 return;
             }
@@ -560,7 +560,7 @@ private:
             char due[8];
             put_date_span(due, row(2));
             for (InstalmentRow& e : std::span<InstalmentRow>(rows, kInstalmentRows)) {
-                if (e.in_use.view() == "X" && e.due_date.view() == std::string_view(due, 8)) {
+                if (e.used() && e.due_date.view() == std::string_view(due, 8)) {
                     add_to(e.amount.bytes(), 2, amount);
                     add_to(total.bytes(), 2, amount);
                     return true;
@@ -643,7 +643,7 @@ void MTLV0010::orders(NoteReading& r) {
     // is visited in its turn.
     for (std::size_t i = 0; r.ok() && i < kInterfaceLines && i < count_of(count.bytes(), kInterfaceLines); ++i) {
         const InterfaceLine& line = lines[i];
-        if (line.kind.view() != "I" || blank(line.item.view()) || line.mark.view() != "X") continue;
+        if (line.kind.view() != "I" || blank(line.item.view()) || !line.from_interface()) continue;
         for (std::size_t e = 0; e < kOrderItems; ++e) {
             OrderItem& entry = table[e];
             if (entry.item.view() == line.item.view()) {
