@@ -20,6 +20,7 @@
 #include "outside/routine.hpp"
 #include "routines/DEL.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::outside {
 namespace {
@@ -48,8 +49,6 @@ constexpr InterfaceTable kTables[] = {
     {"DELETE FROM UTLWRENF WHERE WRENF_EMPRESA = ", " AND WRENF_UNIDADE = ", " AND WRENF_DATA",
      " AND WRENF_HORA = "},
 };
-
-bool all_digits(std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 class DA066R01 : public Program {
 public:

@@ -28,6 +28,7 @@
 #include "routines/CHK.hpp"
 #include "routines/PUR.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
@@ -36,8 +37,6 @@ namespace {
 
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 inline constexpr std::size_t kComponents = 10;
-
-bool all_digits(std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // A value as the driver gives it ("18.40", "-0.50"; blank or null zero).
 Decimal stored(const Text<24>& v) {

@@ -39,6 +39,7 @@
 #include "routines/PUR.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::outside {
 namespace purv0008_local {
@@ -69,15 +70,13 @@ bool put_decimal(F& field, std::string_view text) {
     return field.value() == v.truncated(F::decimals);
 }
 
-// Digits of a text column (blank reads as zeros) into a digits field.
+// Digits of a text column (blank reads as zeros) into a digits field of its
+// width; false for a column of another width or with anything but digits.
 template <class F>
-bool put_digits(F& field, std::string_view text) {
+bool put_column_digits(F& field, std::string_view text) {
     std::string s(text);
-    for (char& c : s)
-        if (c == ' ') c = '0';
-    if (s.size() != field.size() || s.find_first_not_of("0123456789") != std::string::npos) return false;
-    text_store(field.bytes(), s);
-    return true;
+    std::replace(s.begin(), s.end(), ' ', '0');
+    return s.size() == field.size() && put_digits(field, s);
 }
 
 // YYYYMMDD to DDMMYYYY (zeros stay zeros).
@@ -261,10 +260,10 @@ private:
                 r.destination = destination;
                 r.in_use.set("X");
                 Text<8> ymd(base_date.view());
-                const bool ok = put_digits(r.requisition, requisition.view()) &&
+                const bool ok = put_column_digits(r.requisition, requisition.view()) &&
                                 put_decimal(r.factor, factor.view()) && put_decimal(r.unit_value, value.view()) &&
                                 put_decimal(r.value_1, value_1.view()) && put_decimal(r.value_2, value_2.view()) &&
-                                put_decimal(r.ipi, ipi.view()) && put_digits(r.base_date, dmy(ymd.view()));
+                                put_decimal(r.ipi, ipi.view()) && put_column_digits(r.base_date, dmy(ymd.view()));
                 if (!ok) {
                     complete = false;
                     return false;
@@ -317,8 +316,8 @@ private:
                          {db::text(issued), db::text(effective), db::text(requisition_destination)}) == Read::Failed)
                 return false;
             if (r.destination.trimmed().empty()) r.destination = requisition_destination;
-            if (!put_digits(r.requisition_issued, dmy(issued.view())) ||
-                !put_digits(r.requisition_effective, dmy(effective.view())))
+            if (!put_column_digits(r.requisition_issued, dmy(issued.view())) ||
+                !put_column_digits(r.requisition_effective, dmy(effective.view())))
                 return false;
         }
         Text<20> ordered, received, accepted, count;
@@ -381,13 +380,14 @@ private:
                              r.row.set(Decimal(at));
                              r.project = project;
                              r.in_use.set("X");
-                             if (!put_digits(r.need_date, dmy(need.view())) ||
-                                 !put_digits(r.contract_date, dmy(contract.view())) ||
-                                 !put_digits(r.expected_date, dmy(expected.view())) ||
-                                 !put_digits(r.date_4, dmy(closed.view())) || !put_decimal(r.ordered, ordered.view()) ||
+                             if (!put_column_digits(r.need_date, dmy(need.view())) ||
+                                 !put_column_digits(r.contract_date, dmy(contract.view())) ||
+                                 !put_column_digits(r.expected_date, dmy(expected.view())) ||
+                                 !put_column_digits(r.date_4, dmy(closed.view())) ||
+                                 !put_decimal(r.ordered, ordered.view()) ||
                                  !put_decimal(r.received, received.view()) ||
                                  !put_decimal(r.accepted, accepted.view()) ||
-                                 !put_digits(r.req_installment, instalment.view())) {
+                                 !put_column_digits(r.req_installment, instalment.view())) {
                                  complete = false;
                                  return false;
                              }
@@ -430,7 +430,8 @@ private:
                              Purp0008InstalmentRow r;
                              r.project = project;
                              r.in_use.set("X");
-                             if (!put_digits(r.number, number.view()) || !put_digits(r.need_date, dmy(need.view())) ||
+                             if (!put_column_digits(r.number, number.view()) ||
+                                 !put_column_digits(r.need_date, dmy(need.view())) ||
                                  !put_decimal(r.requested, requested.view()) ||
                                  !put_decimal(r.ordered, ordered.view())) {
                                  complete = false;

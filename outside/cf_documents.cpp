@@ -39,14 +39,13 @@
 #include "routines/PUR.hpp"
 #include "routines/UPD.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
 namespace {
 
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
-
-bool all_digits(std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // A value as the driver gives it; blank or null zero.
 Decimal stored(const Text<24>& v) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <vector>
 
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -11,10 +13,6 @@ namespace erp::pgms {
 namespace {
 
 constexpr char kLineFeed = '\n';
-
-void put_digits(const ArgView& field, std::size_t value) {
-    display_store(field.bytes(), 0, false, Decimal(static_cast<int>(value)));
-}
 
 }  // namespace
 
@@ -42,12 +40,12 @@ int TableFiller::run(Args args) {
     const Positions at = positions(args);
     const char operation = args[at.operation].data[0];
     const auto give_list = [&] {
-        put_digits(args[at.count], count_);
+        put_digits(args[at.count], std::to_string(count_));
         std::copy(list_.begin(), list_.end(), args[at.list].data);
     };
     const auto after_load = [&] {
         if (count_ != 0) return;
-        put_digits(args[at.result], static_cast<std::size_t>(shape_.empty_message));
+        put_digits(args[at.result], std::to_string(shape_.empty_message));
         loaded_ = false;
     };
 
@@ -61,7 +59,7 @@ int TableFiller::run(Args args) {
     }
     switch (operation) {
         case 'R':
-            put_digits(args[at.count], 0);
+            put_digits(args[at.count], "0");
             std::fill_n(args[at.list].data, args[at.list].size, ' ');
             load(args);
             give_list();
@@ -73,8 +71,8 @@ int TableFiller::run(Args args) {
             return_details(args, 0);
             break;
         case 'C':
-            put_digits(args[at.result], static_cast<std::size_t>(shape_.empty_message));
-            if (search(args)) put_digits(args[at.result], 0);
+            put_digits(args[at.result], std::to_string(shape_.empty_message));
+            if (search(args)) put_digits(args[at.result], "0");
             break;
         case 'D':
             search(args);

@@ -26,6 +26,7 @@
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::gen {
 
@@ -61,8 +62,6 @@ int attempt_limit() {
     if (v && v[0] >= '1' && v[0] <= '9' && v[1] == '\0') return v[0] - '0';
     return kDefaultAttempts;
 }
-
-bool all_digits(std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // A day number as STDR0022 gives it: binary 4, high byte first (0 for a
 // text that is not a date).

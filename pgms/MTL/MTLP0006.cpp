@@ -103,7 +103,7 @@ void MTLP0006::start() {
         if (ok()) {
             const std::string_view r = cost_record_.view();
             const std::string ymd(r.substr(6, 8));
-            put_digits(f().cost_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4));
+            put_digits(f().cost_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4), DigitsCheck::as_given);
             f().cost_field.set(r.substr(29, 8));
         }
     }
@@ -201,8 +201,7 @@ void MTLP0006::line_header_values() {
     const std::string_view r = unit_parameters121_.view();
     const auto digits = [&](auto& field, std::size_t from, std::size_t width) {
         const std::string_view d = r.substr(from, width);
-        if (d.find_first_not_of("0123456789") == std::string_view::npos) put_digits(field, d);
-        else field.clear();
+        if (!put_digits(field, d)) field.clear();
     };
     digits(h.company_pis_rate, 0, 4);
     digits(h.company_cofins_rate, 4, 4);
@@ -350,7 +349,7 @@ void MTLP0006::keep_loaded_copies() {
                             &n().total_value_icm,   &n().total_value_ipi,     &n().total_value_iss,
                             &n().nrm_value_invoice, &n().total_value_material};
     for (std::size_t i = 0; i < 14; ++i) f().loaded_totals[i] = *totals[i];
-    put_digits(f().arrival_time, n().nrm_arrival_time.view().substr(0, 6));
+    put_digits(f().arrival_time, n().nrm_arrival_time.view().substr(0, 6), DigitsCheck::as_given);
     f().key_supplier_type.set(n().supplier_type.view());
     f().key_supplier_code = n().supplier_code;
     f().key_invoice_type.set(n().supplier_invoice_type.view());
@@ -365,7 +364,7 @@ void MTLP0006::note_number_next() {
         Text<21> now;
         routine(kDateTime, now);
         const std::string ymd(now.view().substr(0, 8));
-        put_digits(n().nrm_entry_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4));
+        put_digits(n().nrm_entry_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4), DigitsCheck::as_given);
         n().nrm_number.clear();
         n().nrm_arrival_date.clear();
         n().nrm_arrival_time.clear();
@@ -614,7 +613,7 @@ void MTLP0006::header_save() {
             wait_indicator(true);
             for (std::size_t row = 1; row <= kLineRows && rc == 0; ++row) {
                 LineEntry& e = n().line(row);
-                if (e.row_in_use_mark.view() != "X") continue;
+                if (!e.note_line()) continue;
                 n().line_number = e.row_line_number;
                 n().po_type = e.row_po_type;
                 n().po_number = e.row_po_number;
@@ -708,7 +707,7 @@ void MTLP0006::line_freight_read(const Num<3>& number) {
     Text<11> line(number.view());
     Text<44> amount;
     freight(function, line, amount);
-    if (ok()) put_digits(ln().freight, amount.view().substr(0, 12));
+    if (ok()) put_digits(ln().freight, amount.view().substr(0, 12), DigitsCheck::as_given);
 }
 
 // The note's totals on screen after a save changed them (the reader's
@@ -819,7 +818,8 @@ void MTLP0006::key_month() {
     if (!key_event()) return;
     const std::string_view yymm = f().access_key.view().substr(kKeyMonth, 4);
     Num<8> date;
-    put_digits(date, "01" + std::string(yymm.substr(2, 2)) + "20" + std::string(yymm.substr(0, 2)));
+    put_digits(date, "01" + std::string(yymm.substr(2, 2)) + "20" + std::string(yymm.substr(0, 2)),
+               DigitsCheck::as_given);
     call(kDateCheck, date, result());
     if (ok()) recompute_digit();
 }
@@ -922,7 +922,7 @@ void MTLP0006::arrival_date() {
 
 // "HORA-CHE-NRM": the six digits shown, then "0000".
 void MTLP0006::arrival_time() {
-    put_digits(n().nrm_arrival_time, std::string(f().arrival_time.view()) + "0000");
+    put_digits(n().nrm_arrival_time, std::string(f().arrival_time.view()) + "0000", DigitsCheck::as_given);
     if (ok()) call(kTimeCheck, n().nrm_arrival_time, result());
 }
 
@@ -1114,7 +1114,7 @@ void MTLP0006::supplier_read() {
 void MTLP0006::supplier_by_cnpj() {
     if (!ok()) return;
     Num<14> cnpj;
-    put_digits(cnpj, n().supplier_cnpj.view().substr(1, 14));
+    put_digits(cnpj, n().supplier_cnpj.view().substr(1, 14), DigitsCheck::as_given);
     call(kCnpjCheck, cnpj, result());
     supplier_read();
 }

@@ -125,7 +125,7 @@ void MTLP0006::deletion() {
         wait_indicator(true);
         for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
             LineEntry& e = n().line(row);
-            if (e.row_in_use_mark.view() != "X" || e.row_nf_ab_line.view() == "00") continue;
+            if (!e.note_line() || e.row_nf_ab_line.view() == "00") continue;
             n().line_number = e.row_line_number;
             other_party_goods('9', e.row_nf_ab_line);
         }
@@ -135,7 +135,7 @@ void MTLP0006::deletion() {
         wait_indicator(true);
         for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
             LineEntry& e = n().line(row);
-            if (e.row_in_use_mark.view() != "X") continue;
+            if (!e.note_line()) continue;
             n().line_number = e.row_line_number;
             f().line.inspection_number.clear();
             inspection_read('6');

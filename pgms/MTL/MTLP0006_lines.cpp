@@ -32,7 +32,7 @@ std::string MTLP0006::ymd(std::string_view dmy) {
 // The exchange rate of a currency at a date (YYYYMMDD).
 Decimal MTLP0006::exchange_rate(Text<5>& currency, std::string_view date) {
     Num<8> when;
-    put_digits(when, date);
+    put_digits(when, date, DigitsCheck::as_given);
     Num<5, 4> rate;
     call(kExchangeRate, currency, when, rate, area_->database_type, env_, conn_);
     return rate.value();
@@ -462,7 +462,7 @@ void MTLP0006::instalment() {
 // The day number of a date YYYYMMDD.
 std::int64_t MTLP0006::day_number(std::string_view date) {
     Num<8> d;
-    put_digits(d, date);
+    put_digits(d, date, DigitsCheck::as_given);
     Text<4> out;
     call(kDayNumber, d, out);
     const auto* u = reinterpret_cast<const unsigned char*>(out.data());
@@ -693,7 +693,7 @@ void MTLP0006::keep_line_table(char mode, LineEntry& e) {
     }
     n().last_line_number.clear();
     for (std::size_t row = kLineRows; row >= 1; --row) {
-        if (n().line(row).row_in_use_mark.view() == "X") {
+        if (n().line(row).note_line()) {
             n().last_line_number = n().line(row).row_line_number;
             break;
         }

@@ -22,17 +22,12 @@
 #include "routines/STDR.hpp"
 #include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 
 using frame::SessionView;
-
-// Digits moved into a number field of the same width.
-template <class F>
-void put_digits(F& field, std::string_view digits) {
-    std::memcpy(field.data(), digits.data(), std::min(field.size(), digits.size()));
-}
 
 inline constexpr std::string_view kDateTime = routines::STDR0033;
 inline constexpr std::string_view kUnitRecord = routines::CHK00158;

@@ -180,7 +180,7 @@ private:
         d.party_short_name = r.party_short_name;
         d.fiscal_model = r.fiscal_model;
         d.nfe_series = r.nfe_series;
-        if (r.stored_mark.view() == "X") {
+        if (r.listed()) {
             d.kind = r.kind;
             b_.row_mode.set("A");
             format_tax_id();
@@ -267,7 +267,7 @@ private:
             const std::size_t used = std::min(count(), kReferenceRows);
             for (std::size_t i = 1; i <= used; ++i) {
                 const ReferenceEntry& r = row(i);
-                if (r.kind == d.kind && r.number.view() == d.number.view() && r.stored_mark.view() == "X")
+                if (r.kind == d.kind && r.number.view() == d.number.view() && r.listed())
                     set_result(kMsgAlreadyListed);
             }
         }
@@ -352,7 +352,7 @@ private:
             const std::size_t used = std::min(count(), kReferenceRows);
             for (std::size_t i = 1; i <= used && rc == 0; ++i) {
                 const ReferenceEntry& r = row(i);
-                if (r.stored_mark.view() != "X") continue;
+                if (!r.listed()) continue;
                 b_.detail.kind = r.kind;
                 b_.detail.number = r.number;
                 rc = with_tail(kReferenceInsert, b_.nrm_number, b_.detail.kind, b_.detail.number);

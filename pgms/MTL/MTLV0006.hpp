@@ -51,6 +51,8 @@ struct LineEntry {
     Text<2> row_pis_situation;      // 181 ANRMI_CST_PIS
     Text<2> row_cofins_situation;   // 183 ANRMI_CST_COFINS
     Text<1> row_in_use_mark;        // 185 ROW-IN-USE-MARK: "X" a line of the note, else blank
+
+    bool note_line() const { return row_in_use_mark == "X"; }
 };
 
 inline constexpr std::size_t kLineRows = 200;

@@ -40,6 +40,8 @@ struct ReferenceEntry {
     Text<2> fiscal_model;       // 149 ATINF_MODELO / ATNFC_SINTEGRA
     Num<3> nfe_series;          // 151 COD_SERIE_NFE
     Text<1> stored_mark;        // 154 "X" a reference of the list, else blank
+
+    bool listed() const { return stored_mark == "X"; }
 };
 static_assert(sizeof(ReferenceEntry) == 155);
 static_assert(offsetof(ReferenceEntry, fiscal_number) == 11);

@@ -524,7 +524,7 @@ private:
     // whose count is full, refuses it with 00597.
     static void place_lot(NoteReading& r, LineLots& line, const Row& row, const Decimal& quantity) {
         for (LotEntry& e : line.lots) {
-            if (e.in_use.view() == "X" && e.lot.view() == row(2)) {
+            if (e.used() && e.lot.view() == row(2)) {
                 add_to(e.quantity.bytes(), 3, quantity.abs());
                 return;
             }
@@ -560,7 +560,7 @@ private:
             char due[8];
             put_date_span(due, row(2));
             for (InstalmentRow& e : std::span<InstalmentRow>(rows, kInstalmentRows)) {
-                if (e.in_use.view() == "X" && e.due_date.view() == std::string_view(due, 8)) {
+                if (e.used() && e.due_date.view() == std::string_view(due, 8)) {
                     add_to(e.amount.bytes(), 2, amount);
                     add_to(total.bytes(), 2, amount);
                     return true;
@@ -614,10 +614,6 @@ Decimal share_of(const Decimal& amount, const Decimal& p, const Decimal& q) {
     return Decimal((a * pp * Decimal::Int(2) + qq) / (qq * Decimal::Int(2)), 2);
 }
 
-bool is_zero(std::string_view digits) {
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
-}
-
 bool consumed(const OrderInstalment& e) { return e.open.view() != e.initial_open.view(); }
 
 }  // namespace
@@ -647,7 +643,7 @@ void MTLV0010::orders(NoteReading& r) {
     // is visited in its turn.
     for (std::size_t i = 0; r.ok() && i < kInterfaceLines && i < count_of(count.bytes(), kInterfaceLines); ++i) {
         const InterfaceLine& line = lines[i];
-        if (line.kind.view() != "I" || blank(line.item.view()) || line.mark.view() != "X") continue;
+        if (line.kind.view() != "I" || blank(line.item.view()) || !line.from_interface()) continue;
         for (std::size_t e = 0; e < kOrderItems; ++e) {
             OrderItem& entry = table[e];
             if (entry.item.view() == line.item.view()) {
@@ -706,7 +702,8 @@ bool MTLV0010::collect(NoteReading& r, OrderItem& entry, const InterfaceLine& li
             // The rate of an import order ("I") on the line's quotation date
             // when it has one, of any other on the instalment's contract date.
             std::string on(row(14));
-            if (row(1) == "I" && !is_zero(line.quote_date.view())) on = dmy_to_ymd(line.quote_date.view());
+            if (row(1) == "I" && !is_zero(line.quote_date.view(), Blank::not_zero))
+                on = dmy_to_ymd(line.quote_date.view());
             char currency[5], date[8], rate[9];
             text_store(currency, row(11));
             text_store(date, on);
@@ -734,7 +731,7 @@ void MTLV0010::assign(NoteReading& r, std::size_t i, OrderItem& entry) {
     auto* lots = reinterpret_cast<LineLots*>(r.p(kLotTable).data);
     InterfaceLine& line = lines[i];
     for (OrderInstalment& e : entry.instalments) {
-        if (is_zero(e.order_number.view()) || is_zero(e.open.view())) continue;
+        if (is_zero(e.order_number.view(), Blank::not_zero) || is_zero(e.open.view(), Blank::not_zero)) continue;
         if (mode == "S" && e.unit_value.view() != line.unit_value.view()) continue;
         const Decimal q = line.quantity.value(), a = e.open.value(), l = e.limit.value();
         Decimal open, limit;
@@ -823,7 +820,8 @@ void MTLV0010::emails(NoteReading& r) {
         if (blank(entry.item.view())) continue;
         for (std::size_t j = 1; j < kOrderInstalments; ++j) {
             const OrderInstalment& e = entry.instalments[j];
-            if (is_zero(e.order_number.view()) || !consumed(e) || consumed(entry.instalments[j - 1])) continue;
+            if (is_zero(e.order_number.view(), Blank::not_zero) || !consumed(e) || consumed(entry.instalments[j - 1]))
+                continue;
             char event[1] = {'1'};
             char type[1], number[10], note[10], item[16], user[40], email[50], buyer[2];
             text_store(type, e.order_type.view());

@@ -112,6 +112,8 @@ struct InterfaceLine {
     Num<10, 2> freight;           // 990 WRELN_VALOR_FRETE
     Num<10, 2> insurance;         // 1002 WRELN_VALOR_SEGURO
     Num<10, 2> other;             // 1014 WRELN_VALOR_OUTRO
+
+    bool from_interface() const { return mark == "X"; }
 };
 static_assert(sizeof(InterfaceLine) == 1026);
 static_assert(offsetof(InterfaceLine, order_type) == 86);
@@ -163,6 +165,8 @@ struct LotEntry {
     Num<8, 3> quantity;           // 46 WRELT_QTD_RECEBIDA, summed per lot
     Text<2> status;               // 57 WRELT_STATUS
     Text<1> in_use;               // 59 "X" in use, blank free
+
+    bool used() const { return in_use == "X"; }
 };
 static_assert(sizeof(LotEntry) == 60);
 static_assert(offsetof(LotEntry, quantity) == 46);
@@ -186,6 +190,8 @@ struct InstalmentRow {
     Text<1> in_use;               // 30 "X" in use
     Text<60> bill_number;         // 31 WREDP_NUM_DUP of the first
     Text<60> invoice_bill;        // 91 WREDP_NUM_FAT of the first
+
+    bool used() const { return in_use == "X"; }
 };
 static_assert(sizeof(InstalmentRow) == 151);
 

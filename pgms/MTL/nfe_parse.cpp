@@ -153,7 +153,7 @@ void DocumentParser::parse_dest(XmlGroup& g) {
 bool DocumentParser::parse_item(pugi::xml_node det) {
     XmlGroup g(det);
     ParsedItem& it = d_.items.emplace_back();
-    if (auto v = g.attribute("nItem")) put_digits(it.number.bytes(), v->substr(0, 3));
+    if (auto v = g.attribute("nItem")) put_digits(it.number.bytes(), v->substr(0, 3), DigitsCheck::as_given);
     item_.assign(it.number.view());
 
     const pugi::xml_node prod = g.enter({"prod"});

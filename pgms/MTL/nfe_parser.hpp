@@ -50,7 +50,7 @@ private:
     }
     template <std::size_t N>
     void digits(XmlGroup& g, Path path, Text<N>& field) {
-        if (auto v = g.value(path)) put_digits(field.bytes(), *v);
+        if (auto v = g.value(path)) put_digits(field.bytes(), *v, DigitsCheck::as_given);
         else field.set(std::string(N, '0'));
     }
     // An empty element leaves "00000000" when `empty_is_absent`.

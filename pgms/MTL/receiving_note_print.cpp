@@ -9,6 +9,7 @@
 #include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/edit.hpp"
 
 namespace erp::mtl::nrm {
@@ -54,8 +55,6 @@ constexpr TypePattern kTypePatterns[] = {
     {"0010", "ANRMC_TIPO = 'T' AND            "},
     {"0001", "ANRMC_TIPO = 'R' AND            "},
 };
-
-bool all_digits(std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos; }
 
 bool of_kind(std::string_view v, bool date) { return date ? valid_date_dmy(v) : all_digits(v); }
 

@@ -52,13 +52,6 @@ void put_text(std::span<char> field, std::string_view latin1) {
     std::memset(field.data() + n, ' ', field.size() - n);
 }
 
-void put_digits(std::span<char> field, std::string_view latin1) {
-    const std::size_t n = std::min(field.size(), latin1.size());
-    const std::size_t pad = field.size() - n;
-    std::memset(field.data(), '0', pad);
-    std::memcpy(field.data() + pad, latin1.data(), n);
-}
-
 void put_date(std::span<char> field, std::string_view latin1) {
     char v[10];
     std::memset(v, ' ', sizeof v);

@@ -7,8 +7,9 @@
 // cut or padded to its field:
 //
 //   put_text    left-aligned, blank-padded, cut at the width;
-//   put_digits  its first N characters right-aligned, '0' to their left
-//               ("1" in three digits is "001", "1234" is "123");
+//   put_digits  (the run time's, DigitsCheck::as_given) its first N
+//               characters right-aligned, '0' to their left ("1" in three
+//               digits is "001", "1234" is "123");
 //   put_date    "2023-05-17..." into eight digits day, month, year
 //               ("17052023"); the characters behind the tenth are ignored;
 //   to_number   a plain decimal text ("-12.50", blanks around allowed) cut,
@@ -25,6 +26,7 @@
 #include <string_view>
 
 #include "runtime/fields/decimal.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::mtl {
 
@@ -39,7 +41,6 @@ void xml_latin1(std::string_view utf8, std::string& out);
 std::size_t xml_written_length(std::string_view latin1);
 
 void put_text(std::span<char> field, std::string_view latin1);
-void put_digits(std::span<char> field, std::string_view latin1);
 // `field` is eight characters.
 void put_date(std::span<char> field, std::string_view latin1);
 // Fills a field padded with zero bytes (the free texts): the text, cut at

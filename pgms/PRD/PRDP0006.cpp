@@ -22,6 +22,7 @@
 #include "routines/INS.hpp"
 #include "routines/PRD.hpp"
 #include "routines/UPD.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::prd {
 namespace prdp0006_local {
@@ -55,10 +56,6 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-PRDP0013", "PRDP0013", '1', kKind, {}, false, kKindOrder},
     {"WIN-PRDP0012", "PRDP0012", '1', kKind, {}, false, kKindOrder},
 };
-
-bool is_zero(std::string_view digits) {
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0' || c == ' '; });
-}
 
 // What a save checks again, in the screen's order: the sub-centre (its
 // description cleared when refused), the lot and the minimum.

@@ -26,6 +26,7 @@
 #include "routines/SCH.hpp"
 #include "routines/UPD.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::sch {
 namespace {
@@ -75,10 +76,6 @@ std::size_t number_of(std::string_view digits) {
     std::size_t n = 0;
     for (const char c : digits) n = n * 10 + (c >= '0' && c <= '9' ? static_cast<std::size_t>(c - '0') : 0);
     return n;
-}
-
-bool is_zero(std::string_view digits) {
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0' || c == ' '; });
 }
 
 }  // namespace

@@ -457,7 +457,7 @@ void SLSP0008::show_row() {
     l().delivery.price2 = Amount{};
     accepted_new_line_ = 0;
     accepted_delete_ = 0;
-    if (r.row_loaded_flag.view() == "X") {
+    if (r.loaded()) {
         b_.mode.set("A");
         l().anfln_aplicacao = r.anfln_aplicacao;
         l().anfln_tipo_linha = r.anfln_tipo_linha;
@@ -1140,7 +1140,7 @@ void SLSP0008::delete_asked() {
         counter.set(Decimal(i));
         routine(kDeleteCheck, counter, b_.invoice_type, b_.invoice_number, l().anfln_linha_nota);
     }
-    if (ok() && current_row().row_loaded_flag.view() == "X" &&
+    if (ok() && current_row().loaded() &&
         l().anfln_linha_nota.value() == b_.current_line.value())
         accepted_delete_ = static_cast<int>(l().anfln_linha_nota.value().to_int64());
 }
@@ -1183,7 +1183,7 @@ bool SLSP0008::may_write(char mode) {
     const int line = static_cast<int>(l().anfln_linha_nota.value().to_int64());
     const bool ready = mode == 'I' ? accepted_new_line_ != 0 && accepted_new_line_ == line
                      : mode == 'E' ? accepted_delete_ != 0 && accepted_delete_ == line
-                                   : current_row().row_loaded_flag.view() == "X";
+                                   : current_row().loaded();
     if (!ready || line != b_.current_line.value().to_int64()) {
         set_result(kMsgNotStored);
         return false;
@@ -1470,7 +1470,7 @@ void SLSP0008::update_line_table(char mode) {
     }
     std::int64_t last = 0;
     for (std::size_t i = 0; i < kInvoiceLineRows; ++i)
-        if (b_.line_table.rows[i].row_loaded_flag.view() == "X") last = static_cast<std::int64_t>(i + 1);
+        if (b_.line_table.rows[i].loaded()) last = static_cast<std::int64_t>(i + 1);
     b_.last_line_number.set(Decimal(last));
     next_line_rule();
     if (b_.next_line_number.value() < b_.current_line.value()) b_.current_line = b_.next_line_number;

@@ -424,7 +424,7 @@ private:
         ArgView env = r.env_handle(), conn = r.conn_handle();
         for (std::size_t n = 1; n <= std::min(last, kInvoiceLineRows); ++n) {
             LineRow& row = table.rows[n - 1];
-            if (row.row_loaded_flag.view() != "X") continue;
+            if (!row.loaded()) continue;
             if (row.anfln_pedido.view() != "0000000000") {
                 r.call(kOrderLink, type, number, row.row_line_number, row.order_link_number,
                        row.order_link_sequence, company, unit, db_type, env, conn);

@@ -114,6 +114,8 @@ struct LineRow {
     Num<10, 2> anfln_valor_iof;      // 679
     Num<10, 2> anfln_valor_linha;    // 691
     Text<1> row_loaded_flag;         // 703 "X": the line exists in the database
+
+    bool loaded() const { return row_loaded_flag == "X"; }
 };
 
 inline constexpr std::size_t kInvoiceLineRows = 99;

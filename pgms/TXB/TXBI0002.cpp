@@ -70,6 +70,7 @@
 #include "runtime/db/transaction.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::txb {
 
@@ -233,8 +234,6 @@ private:
                                                    !all_digits(params_.type_to.view())))
             run_->set_result(kMsgBadItemType);
     }
-
-    static bool all_digits(std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; }
 
     void generate() {
         if (!delete_inventory_of_date()) return;

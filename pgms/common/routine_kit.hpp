@@ -15,6 +15,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::routine_kit {
@@ -74,11 +75,8 @@ inline bool read_into(const db::DbContext& ctx, const db::SqlBuilder& sql, std::
 
 // Whether every character of the field is a digit: a key that is not is
 // never written into a statement.
-inline bool all_digits(const ArgView& a) {
-    for (std::size_t i = 0; i < a.size; ++i)
-        if (a.data[i] < '0' || a.data[i] > '9') return false;
-    return a.size > 0;
-}
+using erp::all_digits;
+inline bool all_digits(const ArgView& a) { return all_digits(a.str()); }
 
 // The record lock (CHK00250 "1" "M") on the table with the key, for the
 // user and the caller's program: true when held; a refusal stays in the
