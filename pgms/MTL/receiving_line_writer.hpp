@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "outside/receiving_note_charges.hpp"
+#include "pgms/MTL/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/decimal.hpp"
 

@@ -27,8 +27,8 @@
 // and total are brought up to date (receiving_note_charges.hpp). The flags and
 // the company settings are kept by no column of this installation.
 // RESULT-CODE is "00000" after a good write and left as it came otherwise.
-#include "outside/receiving_line_writer.hpp"
 #include "outside/routine.hpp"
+#include "pgms/MTL/receiving_line_writer.hpp"
 #include "routines/INS.hpp"
 
 namespace erp::pgms {

@@ -27,7 +27,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
-#include "outside/stock_posting.hpp"
+#include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {

@@ -34,8 +34,8 @@
 #include <utility>
 #include <vector>
 
-#include "outside/receiving_note_charges.hpp"
 #include "outside/routine.hpp"
+#include "pgms/MTL/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -28,7 +28,7 @@
 // already; the caller's save rolls back). Another function code changes
 // nothing.
 #include "outside/routine.hpp"
-#include "outside/stock_posting.hpp"
+#include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {

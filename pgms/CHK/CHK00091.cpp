@@ -29,8 +29,8 @@
 #include <cstring>
 #include <string>
 
-#include "outside/receiving_note_charges.hpp"
 #include "outside/routine.hpp"
+#include "pgms/MTL/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
 

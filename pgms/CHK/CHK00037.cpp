@@ -21,7 +21,7 @@
 // 00975 when it holds less than the quantity; 01599 when the database
 // refused a statement. Another function code changes nothing.
 #include "outside/routine.hpp"
-#include "outside/stock_posting.hpp"
+#include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {

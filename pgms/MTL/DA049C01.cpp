@@ -17,8 +17,8 @@
 // spread again over its lines and its number of lines and total are brought
 // up to date (receiving_note_charges.hpp). RESULT-CODE is "00000"
 // after a good write and left as it came otherwise.
-#include "outside/receiving_line_writer.hpp"
 #include "outside/routine.hpp"
+#include "pgms/MTL/receiving_line_writer.hpp"
 #include "routines/UPD.hpp"
 
 namespace erp::pgms {

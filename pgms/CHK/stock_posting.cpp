@@ -1,5 +1,5 @@
 // The stock postings shared by the stock screens' posting routines.
-#include "outside/stock_posting.hpp"
+#include "pgms/CHK/stock_posting.hpp"
 
 #include <algorithm>
 #include <exception>

@@ -43,7 +43,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "outside/requisition_quantities.hpp"
+#include "pgms/PUR/requisition_quantities.hpp"
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/DEL.hpp"

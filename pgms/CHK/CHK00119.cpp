@@ -4,7 +4,7 @@
 // requisition instalment goes back to that instalment, in the caller's
 // transaction, while the delivery's row still tells which one it is. Other
 // functions change nothing.
-#include "outside/requisition_quantities.hpp"
+#include "pgms/PUR/requisition_quantities.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
 

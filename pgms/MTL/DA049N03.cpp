@@ -28,8 +28,8 @@
 // RESULT-CODE: "00000" after a good write; message 1599 "Falha na Leitura do
 // Registro selecionado" when the row could not be written (the database's
 // own error has been reported), with the failure returned.
-#include "outside/receiving_line_writer.hpp"
 #include "outside/routine.hpp"
+#include "pgms/MTL/receiving_line_writer.hpp"
 #include "routines/INS.hpp"
 
 namespace erp::pgms {
