@@ -19,7 +19,7 @@
 // type (AITCD_STS_DOCUM), revision "00" and quantities zero, or message 5
 // "Código de Item não cadastrado" with the outputs untouched. Another
 // function code changes nothing.
-#include "outside/argument_shapes.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

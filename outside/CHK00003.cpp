@@ -17,7 +17,7 @@
 //   when it has one, and (5) with the item's current revision, its highest
 //   in ENGAIREV ("00" for an item without revisions). Another function code
 //   changes nothing.
-#include "outside/argument_shapes.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -15,7 +15,7 @@
 // in the long list its two stock flags, blank when not set), or
 // message 16 "Aplicação Inexistente" with the outputs untouched. Another
 // function code changes nothing.
-#include "outside/argument_shapes.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -31,10 +31,10 @@
 //   database failure, or a multiple that is not a number, answers 1599
 //   "Falha na Leitura do Registro selecionado". Another function code
 //   changes nothing.
-#include "outside/argument_shapes.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 

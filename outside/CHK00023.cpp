@@ -10,7 +10,7 @@
 // "00000" the outputs are left as they were, so the caller takes its own
 // share. Another function code answers message 3 and changes nothing.
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 

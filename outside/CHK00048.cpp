@@ -13,7 +13,7 @@
 // function code changes nothing.
 #include <optional>
 
-#include "outside/argument_shapes.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -33,7 +33,7 @@
 // hours kept). Another function code changes nothing.
 #include <algorithm>
 
-#include "outside/argument_shapes.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

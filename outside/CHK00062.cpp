@@ -10,7 +10,7 @@
 // number; the percent is untouched but on "00000". Another function code
 // changes nothing.
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 

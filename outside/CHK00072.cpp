@@ -11,7 +11,7 @@
 // refused the read or the date or price is not valid; the outputs are left
 // as they came but on "00000". Another function code changes nothing.
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 

@@ -9,7 +9,7 @@
 // This installation keeps no destinations: every destination is a
 // material one, neither a service nor classified on its own, so the flag
 // is "N" and the answer "00000"; nothing is read.
-#include "outside/argument_shapes.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 

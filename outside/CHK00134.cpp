@@ -5,7 +5,7 @@
 // none; "00000". A database failure, or a sum too large for the field,
 // answers 01599 with the quantity as it came.
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {

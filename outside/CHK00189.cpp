@@ -22,7 +22,7 @@
 //   (the invoice lines screen) puts the origin to (10) always and the
 //   classification to (8) when there is one, and answers "00000".
 // Another function code changes nothing.
-#include "outside/argument_shapes.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

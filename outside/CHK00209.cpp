@@ -10,7 +10,7 @@
 // failure or a limit that is not a number answers 01599. Another function
 // code changes nothing.
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {

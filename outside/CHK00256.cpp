@@ -20,7 +20,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 

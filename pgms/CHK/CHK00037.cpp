@@ -20,11 +20,14 @@
 // Destino" for one position on both sides; 00953 without an exit position;
 // 00975 when it holds less than the quantity; 01599 when the database
 // refused a statement. Another function code changes nothing.
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
+
+using routine_kit::context;
+using routine_kit::set_result;
 namespace {
 
 constexpr int kMsgSamePosition = 966;

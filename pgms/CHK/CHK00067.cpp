@@ -34,7 +34,7 @@
 #include <utility>
 #include <vector>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/MTL/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
@@ -42,6 +42,11 @@
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::outside {
+
+using routine_kit::Read;
+using routine_kit::context;
+using routine_kit::read_row;
+using routine_kit::set_result;
 namespace {
 
 constexpr int kMsgConfirmed = 872;     // "NRM Possui linhas já confirmadas"

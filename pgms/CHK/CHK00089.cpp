@@ -26,11 +26,15 @@
 #include <exception>
 #include <string>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
+
+using routine_kit::Read;
+using routine_kit::context;
+using routine_kit::set_result;
 namespace {
 
 constexpr int kMsgChanged = 1;

@@ -29,12 +29,14 @@
 #include <cstring>
 #include <string>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/MTL/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
+
+using routine_kit::set_result;
 namespace chk00091_local {
 namespace {
 

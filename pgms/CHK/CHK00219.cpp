@@ -27,11 +27,15 @@
 // the quantity; 01599 when the database refused a statement (reported
 // already; the caller's save rolls back). Another function code changes
 // nothing.
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
+
+using routine_kit::blank;
+using routine_kit::context;
+using routine_kit::set_result;
 namespace chk00219_local {
 namespace {
 

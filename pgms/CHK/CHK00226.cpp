@@ -22,11 +22,14 @@
 // document sign other than "+" and "-"; 00953 without the position for an
 // exit; 00975 when it holds less; 01599 when the database refused a
 // statement. Another function code changes nothing.
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
+
+using routine_kit::context;
+using routine_kit::set_result;
 namespace {
 
 constexpr int kMsgNoDocument = 336;

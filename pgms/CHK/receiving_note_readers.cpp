@@ -36,9 +36,9 @@
 #include <string>
 #include <vector>
 
-#include "outside/argument_shapes.hpp"
-#include "outside/numeric_text.hpp"
-#include "outside/routine.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "pgms/common/numeric_text.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/note_window.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -46,6 +46,10 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+
+using routine_kit::context;
+using routine_kit::numeric_text_to_display;
+using routine_kit::put;
 namespace receiving_note_readers_local {
 namespace {
 

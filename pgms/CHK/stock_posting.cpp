@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "outside/row_values.hpp"
+#include "pgms/common/row_values.hpp"
 
 namespace erp::outside::stock {
 namespace {

@@ -7,11 +7,15 @@
 
 #include <span>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside::stock {
+
+using routine_kit::Read;
+using routine_kit::read_row;
+using routine_kit::trimmed;
 
 inline constexpr int kMsgBadQuantity = 309;  // "Quantidade Inválida"
 inline constexpr int kMsgNoPosition = 953;   // "Não existe Estoque para este Local/Lote/Código de Projeto"

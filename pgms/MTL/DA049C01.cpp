@@ -17,7 +17,7 @@
 // spread again over its lines and its number of lines and total are brought
 // up to date (receiving_note_charges.hpp). RESULT-CODE is "00000"
 // after a good write and left as it came otherwise.
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/MTL/receiving_line_writer.hpp"
 #include "routines/UPD.hpp"
 
@@ -77,7 +77,7 @@ class DA049C01
                                 {"ANRMI_LINHA_NRM", digits(p(2))}};
         f.update("ADMANRMI", set, where);
         keep_note_totals(f, p(1));
-        if (!f.failed() && f.result() == 0) outside::set_result(p(74), 0);
+        if (!f.failed() && f.result() == 0) routine_kit::set_result(p(74), 0);
     }
 };
 ERP_REGISTER_PROGRAM(DA049C01, routines::DA049C01);

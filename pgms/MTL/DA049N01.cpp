@@ -27,7 +27,7 @@
 // and total are brought up to date (receiving_note_charges.hpp). The flags and
 // the company settings are kept by no column of this installation.
 // RESULT-CODE is "00000" after a good write and left as it came otherwise.
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/MTL/receiving_line_writer.hpp"
 #include "routines/INS.hpp"
 
@@ -92,7 +92,7 @@ class DA049N01
                                {"ANRMI_NUM_LANC", text("")}};
         f.insert("ADMANRMI", cols);
         keep_note_totals(f, p(1));
-        if (!f.failed() && f.result() == 0) outside::set_result(p(73), 0);
+        if (!f.failed() && f.result() == 0) routine_kit::set_result(p(73), 0);
     }
 };
 ERP_REGISTER_PROGRAM(DA049N01, routines::DA049N01);

@@ -28,7 +28,7 @@
 // RESULT-CODE: "00000" after a good write; message 1599 "Falha na Leitura do
 // Registro selecionado" when the row could not be written (the database's
 // own error has been reported), with the failure returned.
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/MTL/receiving_line_writer.hpp"
 #include "routines/INS.hpp"
 
@@ -98,7 +98,7 @@ class DA049N03
                                {"ANRMI_VALOR_DESC", decimal(p(74), 2)},
                                {"ANRMI_NUM_LANC", text("")}};
         f.insert("ADMANRMI", cols);
-        outside::set_result(p(70), f.failed() ? kMsgDataFailure : 0);
+        routine_kit::set_result(p(70), f.failed() ? kMsgDataFailure : 0);
     }
 };
 ERP_REGISTER_PROGRAM(DA049N03, routines::DA049N03);

@@ -152,7 +152,7 @@ void MTLP0010::start() {
     if (ok()) {
         Text<1> one("1");
         routine(kRecord96, one, record96_, result());
-        put_digits(b_.cost_date, day_first(record96_.view().substr(6, 8)));
+        put_digits(b_.cost_date, day_first(record96_.view().substr(6, 8)), DigitsCheck::as_given);
     }
     record(kRecord121, record121_);
     record(kRecord103, record103_);
@@ -162,8 +162,8 @@ void MTLP0010::start() {
     own_currency_.set(record96_.view().substr(46, 5));
     const std::string_view r121 = record121_.view();
     if (r121.substr(241, 6).find_first_not_of("0123456789") == std::string_view::npos) {
-        put_digits(days_after_, r121.substr(241, 3));
-        put_digits(days_before_, r121.substr(244, 3));
+        put_digits(days_after_, r121.substr(241, 3), DigitsCheck::as_given);
+        put_digits(days_before_, r121.substr(244, 3), DigitsCheck::as_given);
     }
     partner_types();
 }
@@ -254,7 +254,7 @@ void MTLP0010::supplier_by_code() {
 void MTLP0010::supplier_by_cnpj() {
     if (!ok()) return;
     Num<14> cnpj;
-    put_digits(cnpj, b_.supplier_cnpj.view().substr(1));
+    put_digits(cnpj, b_.supplier_cnpj.view().substr(1), DigitsCheck::as_given);
     call(kCnpjCheck, cnpj, result());
     if (ok()) check_supplier();
 }
@@ -501,7 +501,7 @@ void MTLP0010::header_checks() {
     }
     if (!ok()) return;
     routine(kDateTime, now_);
-    put_digits(b_.work_date, day_first(now_.view().substr(0, 8)));
+    put_digits(b_.work_date, day_first(now_.view().substr(0, 8)), DigitsCheck::as_given);
     b_.note_date = b_.work_date;
     b_.note_number.clear();
     b_.line_counter.clear();

@@ -346,7 +346,7 @@ void MTLP0010::line_checks() {
     if (!ok()) return set_result(kMsgBadQuotationDate);
     if (order && !blank(order_currency_.view()) && order_currency_.view() != own_currency_.view()) {
         Num<8> when;
-        put_digits(when, year_first(e.order_type.view() == "I" ? e.quote_date.view() : instalment_date_.view()));
+        put_digits(when, year_first(e.order_type.view() == "I" ? e.quote_date.view() : instalment_date_.view()), DigitsCheck::as_given);
         Num<5, 4> rate;
         call(kExchangeRate, order_currency_, when, rate, area_->database_type, env_, conn_);
         order_price_.set((order_price_.value() * rate.value()).rounded(2));
@@ -612,7 +612,7 @@ void MTLP0010::recompute(int tax, std::size_t, std::size_t st_flag, std::size_t 
     if (flag(5) != 'N' || digits.find_first_not_of("0123456789") != std::string_view::npos || zero(digits))
         return;
     Num<2, 2> company_rate;
-    put_digits(company_rate, digits);
+    put_digits(company_rate, digits, DigitsCheck::as_given);
     Num<10, 2>& base = e.taxes[tax];
     Num<10, 2>& value = e.taxes[7 + tax];
     Num<2, 2>& rate = e.rates[tax];

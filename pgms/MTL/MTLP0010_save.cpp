@@ -82,8 +82,8 @@ void MTLP0010::save_header() {
         return set_result(kMsgNotStored, invoice_words() + " NÃO RECEBIDA: SEM CONEXÃO COM O BANCO DE DADOS");
     }
     routine(kDateTime, now_);
-    put_digits(b_.entry_date, day_first(now_.view().substr(0, 8)));
-    put_digits(b_.entry_time, now_.view().substr(8, 10));
+    put_digits(b_.entry_date, day_first(now_.view().substr(0, 8)), DigitsCheck::as_given);
+    put_digits(b_.entry_time, now_.view().substr(8, 10), DigitsCheck::as_given);
     std::memcpy(b_.line_counter.data(), b_.line_count.data() + 1, 3);
     b_.note_number.clear();
     std::vector<ArgView> a = {arg(b_.note_number), arg(area_->user_id), arg(b_.note_date), arg(b_.entry_date),

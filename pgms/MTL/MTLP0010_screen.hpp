@@ -27,6 +27,7 @@
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
+#include "runtime/fields/digits.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/file_status.hpp"
 
@@ -142,11 +143,6 @@ inline constexpr int kMsgAbroad = 1317;          // "Codificação Fiscal invál
 
 using B = Mtlp0010Block;
 
-// Digits moved into a number field of the same width.
-template <class F>
-void put_digits(F& field, std::string_view digits) {
-    std::memcpy(field.data(), digits.data(), std::min(field.size(), digits.size()));
-}
 // DDMMYYYY from YYYYMMDD and back.
 inline std::string day_first(std::string_view ymd) {
     return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));

@@ -21,13 +21,16 @@
 #include <cstring>
 #include <string>
 
-#include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 #include "routines/MTL.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
+
+using routine_kit::context;
+using routine_kit::set_result;
 namespace mtlv0001_local {
 namespace {
 

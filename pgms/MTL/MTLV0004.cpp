@@ -17,13 +17,18 @@
 // with the rows read before it.
 #include <cstring>
 
-#include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 #include "routines/MTL.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
+
+using routine_kit::context;
+using routine_kit::put;
+using routine_kit::set_result;
+using routine_kit::trimmed;
 namespace mtlv0004_local {
 namespace {
 

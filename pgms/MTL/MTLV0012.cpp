@@ -15,13 +15,16 @@
 // Rows past the count are left as they came.
 #include <cstring>
 
-#include "outside/routine.hpp"
-#include "outside/row_values.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
 #include "routines/MTL.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {
+
+using routine_kit::context;
+using routine_kit::set_result;
 namespace mtlv0012_local {
 namespace {
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "outside/numeric_text.hpp"
-#include "outside/routine.hpp"
+#include "pgms/common/numeric_text.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/db/sql.hpp"
@@ -41,7 +41,7 @@ namespace receiving_note_charges {
 // blanks are zero.
 inline Decimal stored_amount(std::string_view text) {
     char digits[16];
-    outside::numeric_text_to_display(text, digits, 14, 2);
+    routine_kit::numeric_text_to_display(text, digits, 14, 2);
     const bool negative = digits[15] >= 'p' && digits[15] <= 'y';
     if (negative) digits[15] = static_cast<char>(digits[15] - 'p' + '0');
     return Decimal::from_digits({digits, sizeof digits}, 2, negative);
@@ -84,11 +84,11 @@ inline bool spread_lines(WriterFrame& f, std::string_view note, std::vector<Note
     head.digits(note);
     char h[5][40] = {};
     char origin[2] = {'D', ' '};
-    const outside::Read header = outside::read_row(
+    const routine_kit::Read header = routine_kit::read_row(
         f.context(), head, {db::text(h[0]), db::text(h[1]), db::text(h[2]), db::text(h[3]), db::text(h[4]), db::text(origin)});
-    if (header == outside::Read::Failed) return false;
+    if (header == routine_kit::Read::Failed) return false;
     Decimal note_freight, note_charge[kCharges];
-    if (header == outside::Read::Row) {
+    if (header == routine_kit::Read::Row) {
         note_freight = stored_amount({h[0], sizeof h[0]});
         note_charge[kInsurance] = stored_amount({h[1], sizeof h[1]});
         note_charge[kExpense1] = stored_amount({h[2], sizeof h[2]});

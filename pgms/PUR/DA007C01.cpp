@@ -16,13 +16,15 @@
 // nothing and returns 0.
 #include <cstdint>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+
+using routine_kit::context;
 namespace {
 
 // The server's date read in the connection's open transaction, and which

@@ -24,7 +24,7 @@
 #include <cstring>
 #include <string>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "routines/CHK.hpp"
 #include "routines/PUR.hpp"
 #include "runtime/db/sql.hpp"
@@ -32,6 +32,15 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+
+using routine_kit::Read;
+using routine_kit::blank;
+using routine_kit::context;
+using routine_kit::kMsgRecordNotFound;
+using routine_kit::put;
+using routine_kit::read_row;
+using routine_kit::set_result;
+using routine_kit::trimmed;
 namespace purv0006_local {
 namespace {
 

@@ -19,12 +19,16 @@
 // Any other operation changes nothing.
 #include <cstring>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/PUR/company_mail.hpp"
 #include "routines/PUR.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
+
+using routine_kit::context;
+using routine_kit::set_result;
+using routine_kit::trimmed;
 namespace purv0007_local {
 namespace {
 

@@ -33,7 +33,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/PUR/PURP0008.hpp"
 #include "routines/CHK.hpp"
 #include "routines/PUR.hpp"
@@ -42,6 +42,15 @@
 #include "runtime/fields/digits.hpp"
 
 namespace erp::outside {
+
+using routine_kit::Read;
+using routine_kit::blank;
+using routine_kit::context;
+using routine_kit::kMsgRecordNotFound;
+using routine_kit::put;
+using routine_kit::read_row;
+using routine_kit::set_result;
+using routine_kit::trimmed;
 namespace purv0008_local {
 namespace {
 

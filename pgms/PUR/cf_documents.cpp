@@ -30,7 +30,7 @@
 #include <cstring>
 #include <string>
 
-#include "outside/routine.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -43,6 +43,15 @@
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
+
+using routine_kit::Read;
+using routine_kit::blank;
+using routine_kit::context;
+using routine_kit::kMsgRecordNotFound;
+using routine_kit::put;
+using routine_kit::read_row;
+using routine_kit::set_result;
+using routine_kit::trimmed;
 namespace {
 
 inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"

@@ -41,6 +41,7 @@
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::pgms {
 
@@ -171,11 +172,8 @@ private:
 };
 
 // A digits field that holds zero (blanks read as zeros, as in the fields).
-inline bool is_zero(const ArgView& a) {
-    for (std::size_t i = 0; i < a.size; ++i)
-        if (a.data[i] != '0' && a.data[i] != ' ') return false;
-    return true;
-}
+using erp::is_zero;
+inline bool is_zero(const ArgView& a) { return is_zero(a.str()); }
 
 // A text field that holds `s`, the shorter side taken as blank-padded.
 inline bool is(const ArgView& a, std::string_view s) {

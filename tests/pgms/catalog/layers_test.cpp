@@ -25,25 +25,9 @@ constexpr std::string_view kFrameFolders[] = {"pgms/common/", "pgms/frame/", "pg
 constexpr std::string_view kFrameHeaders[] = {"pgms/LKP/list_frame.hpp", "pgms/LKP/list_window.hpp"};
 
 // Files of outside/ that carry the programs' behaviour and are still to move
-// into their program folders (purchasing, receiving and stock). Until they
-// move they may include a program folder's headers; an entry whose file has
-// left outside/ is a fault, so that the list only ever shrinks.
-constexpr std::string_view kStillToMove[] = {
-    "outside/CHK00067.cpp",
-    "outside/MTLV0001.cpp",
-    "outside/MTLV0004.cpp",
-    "outside/MTLV0012.cpp",
-    "outside/MTLV0013.cpp",
-    "outside/PURV0006.cpp",
-    "outside/PURV0007.cpp",
-    "outside/PURV0008.cpp",
-    "outside/cf_documents.cpp",
-    "outside/mtl_routines.cpp",
-    "outside/purchase_order_writers.cpp",
-    "outside/receiving_note_readers.cpp",
-    "outside/stock_posting.cpp",
-    "outside/stock_posting.hpp",
-};
+// into their program folders, exempt until they move: none now. An entry
+// whose file has left outside/ is a fault, so that such a list only shrinks.
+constexpr std::span<const std::string_view> kStillToMove{};
 
 bool starts_with_any(std::string_view s, std::span<const std::string_view> heads) {
     return std::any_of(heads.begin(), heads.end(), [&](std::string_view h) { return s.starts_with(h); });

@@ -10,13 +10,15 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "outside/numeric_text.hpp"
+#include "pgms/common/numeric_text.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {
+
+using routine_kit::numeric_text_to_display;
 
 // A numeric column bound as text, wide enough for any DECIMAL of the tables.
 struct NumberText {
