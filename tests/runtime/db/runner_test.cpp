@@ -449,7 +449,12 @@ TEST_P(RunnerTest, ALongWholeReadShowsTheWaitIndicator) {
         char n[7];
         Query q(ctx());
         ASSERT_EQ(q.exec(many), 0);
-        EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "the wait, then its end, before the first fetch";
+        // The wait, then its end, before the first fetch. On a loaded machine
+        // the execution and the stepping to the rows may each pass the
+        // threshold: two waits, each shown and ended.
+        ASSERT_FALSE(heard.empty()) << "no wait shown before the first fetch";
+        EXPECT_EQ(heard.size() % 2, 0u) << "a wait shown and not ended";
+        for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i], i % 2 == 0) << "call " << i;
         q.bind(digits(n));
         int rows = 0;
         while (q.fetch()) ++rows;
