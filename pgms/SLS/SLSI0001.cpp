@@ -529,7 +529,7 @@ private:
                 ++refused_;
                 // A lost connection ends the run at the invoice that met it.
                 const bool lost = run_->stop_at_lost_connection("ao gerar a NF-e " + item);
-                not_written("NOTA FISCAL " + item + " NAO GERADA: " + (lost ? std::string(kConnectionLost) : *refusal));
+                not_written("NOTA FISCAL " + item + " NAO GERADA: " + (lost ? pgms::lost_connection_line({}) : *refusal));
                 if (lost) break;
                 continue;
             }

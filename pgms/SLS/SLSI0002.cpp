@@ -200,7 +200,7 @@ private:
                             refusal = std::move(why);
                     // A lost connection ends the run at the invoice that met it.
                     const bool lost = run_->stop_at_lost_connection("ao gerar o leiaute da NF " + item);
-                    write("NOTA FISCAL " + item + " NAO GERADA: " + (lost ? std::string(kConnectionLost) : *refusal));
+                    write("NOTA FISCAL " + item + " NAO GERADA: " + (lost ? pgms::lost_connection_line({}) : *refusal));
                     if (lost) break;
                     continue;
                 }

@@ -20,9 +20,6 @@ static_assert(sizeof(ListedInvoice) == 11);
 inline constexpr std::size_t kMaxListedInvoices = 100;
 // The log line of a record that lists more invoices than it holds.
 inline constexpr std::string_view kListTooLong = "A LISTA TEM MAIS DE 100 NOTAS FISCAIS";
-// Why an invoice was not written when the run lost its database connection
-// (the run stops there).
-inline constexpr std::string_view kConnectionLost = "CONEXAO COM O BANCO DE DADOS PERDIDA";
 
 struct NfeRunParameters {
     Text<80> heading_text;           // line 1 of the log report
