@@ -154,7 +154,7 @@ constexpr RegisterListDef kLists[] = {
 constexpr std::size_t kCodeWidth = 20;
 constexpr std::size_t kDescriptionWidth = 55;
 constexpr std::size_t kRowWidth = kCodeWidth + kDescriptionWidth;
-constexpr std::size_t kBlankWidth = 40;
+constexpr std::size_t kWholeCodeWidth = 60;  // a code wider than the rows show, read whole
 constexpr std::string_view kScreenset = "PGMS\\LKP\\LKPWLIST";
 
 // The window's data block.
@@ -171,8 +171,7 @@ struct ListBlock : RecordBytes<ListBlock> {
     Text<kCodeWidth> code;     //  262 code filter; the chosen code
     Text<40> description;      //  282 description filter
     Text<kRowWidth * lkp::kListRows> rows;  // 322 22 rows: code (20), description (55)
-    Text<lkp::kKeyAreaWidth> caller_key;    // 1972 the caller's START-KEY-AREA (the parents' keys)
-    Text<kBlankWidth> blanks;               // 2168 handed back past a code narrower than the caller's field
+    Text<lkp::kKeyAreaWidth> caller_key;    // 1972 the caller's START-KEY-AREA (the parents' keys; a wide code read whole)
 };
 static_assert(offsetof(ListBlock, call_mode) == 163);
 static_assert(offsetof(ListBlock, rows) == 322);
@@ -186,7 +185,7 @@ constexpr bool lists_fit() {
         for (const ParentKey& k : d.parents)
             if (k.column.empty() || k.width == 0 || k.position < 1 || k.position + k.width - 1 > lkp::kKeyAreaWidth)
                 return false;
-        if (d.hand_back_width && (d.hand_back_width <= d.code_width || d.hand_back_width - d.code_width > kBlankWidth ||
+        if (d.hand_back_width && (d.hand_back_width <= d.code_width || !d.check.empty() || d.hand_back_width > kWholeCodeWidth ||
                                   d.key_position + d.hand_back_width - 1 > lkp::kKeyAreaWidth))
             return false;
         // A code table is probed over every code of its width.
@@ -204,17 +203,15 @@ constexpr lkp::WindowSpec list_spec() {
                                        offsetof(ListBlock, call_mode), "LKPRLIST");
 }
 
-// What Enter hands back: the code, and blanks over the rest of a wider field.
+// What Enter hands back: the code; for a code wider than the rows show, the
+// whole code the reader has put in the caller's key copy.
 template <std::size_t I>
-constexpr auto hand_back_of() {
+constexpr lkp::KeyField hand_back_of() {
     constexpr const RegisterListDef& d = kLists[I];
-    constexpr lkp::KeyField code{d.key_position, d.code_width, offsetof(ListBlock, code)};
     if constexpr (d.hand_back_width == 0)
-        return std::array<lkp::KeyField, 1>{code};
+        return {d.key_position, d.code_width, offsetof(ListBlock, code)};
     else
-        return std::array<lkp::KeyField, 2>{
-            code, lkp::KeyField{d.key_position + d.code_width, d.hand_back_width - d.code_width,
-                                offsetof(ListBlock, blanks)}};
+        return {d.key_position, d.hand_back_width, offsetof(ListBlock, caller_key) + d.key_position - 1};
 }
 
 template <std::size_t I>
@@ -232,7 +229,7 @@ public:
                                         .current_row = offsetof(ListBlock, current_row),
                                         .rows = offsetof(ListBlock, rows),
                                         .row_width = kRowWidth};
-    static constexpr auto hand_back = hand_back_of<I>();
+    static constexpr lkp::KeyField hand_back[] = {hand_back_of<I>()};
 
     // The window id, the title and the partner type: what the reader and
     // the screen need. The caller's code is not a filter: the list opens on
@@ -241,7 +238,7 @@ public:
         this->b_.window.set(def.window);
         this->b_.title.set(def.title);
         if (def.kind_position) this->b_.kind.data()[0] = this->caller_->start_key.data()[def.kind_position - 1];
-        if (!def.parents.empty()) this->b_.caller_key = this->caller_->start_key;
+        if (!def.parents.empty() || def.hand_back_width) this->b_.caller_key = this->caller_->start_key;
     }
 
     void reader_arguments(std::vector<ArgView>& args) {
@@ -254,11 +251,20 @@ public:
         args.push_back(arg(b.caller_key));
     }
 
+    // Enter: a code wider than the rows show is read whole first.
+    void choose() {
+        if constexpr (def.hand_back_width != 0) {
+            this->reader_call();
+            if (!this->ok()) return;
+        }
+        this->hand_back_choice();
+    }
+
     static constexpr auto events = frame::events<RegisterListWindow>({
         {'C', "SOBRE", &RegisterListWindow::about},
         {'C', "CARREGA-GRUPO", &RegisterListWindow::load_group},
         {'C', "MONTA-GRUPO", &RegisterListWindow::page_group},
-        {'C', "DEVOLVE", &RegisterListWindow::hand_back_choice},
+        {'C', "DEVOLVE", &RegisterListWindow::choose},
     });
 };
 
@@ -352,26 +358,12 @@ void parent_conditions(db::SqlBuilder& sql, [[maybe_unused]] std::string_view ca
     (parent_condition<I, Ks>(sql, caller_key), ...);
 }
 
-// The SELECT of list I: code and description of the register, narrowed by
-// the company and unit, the partner type, the START-MODE's condition and the
-// two filters typed. The register's names are constants of the table; the
-// values go in through the builder.
+// What narrows list I to what the caller passes: the company and unit, the
+// parent's key, the list's own condition, the partner type and the
+// START-MODE's condition.
 template <std::size_t I>
-void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
+void caller_narrowing(db::SqlBuilder& sql, lkp::Reading& r) {
     constexpr const RegisterListDef& d = kLists[I];
-    // A register of lines shows one row per code, with the first of its
-    // lines' descriptions.
-    sql << "SELECT " << db::Literal(d.code) << ", SUBSTR(";
-    if constexpr (d.grouped)
-        sql << "MIN(" << db::Literal(d.description) << ")";
-    else
-        sql << db::Literal(d.description);
-    sql << ",1,55) FROM ";
-    if constexpr (d.check.empty())
-        sql << db::Literal(d.table);
-    else
-        code_table_rows(sql, d);
-    sql << " WHERE 1 = 1";
     if constexpr (!d.company.empty()) {
         sql << " AND " << db::Literal(d.company) << " = ";
         sql.text(r.company().str());
@@ -391,6 +383,28 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
         if (mode == d.modes[0].mode) sql << " AND " << db::Literal(d.modes[0].condition);
     if constexpr (d.modes[1].mode != 0)
         if (mode == d.modes[1].mode) sql << " AND " << db::Literal(d.modes[1].condition);
+}
+
+// The SELECT of list I: code and description of the register, narrowed by
+// what the caller passes and the two filters typed. The register's names
+// are constants of the table; the values go in through the builder.
+template <std::size_t I>
+void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
+    constexpr const RegisterListDef& d = kLists[I];
+    // A register of lines shows one row per code, with the first of its
+    // lines' descriptions.
+    sql << "SELECT " << db::Literal(d.code) << ", SUBSTR(";
+    if constexpr (d.grouped)
+        sql << "MIN(" << db::Literal(d.description) << ")";
+    else
+        sql << db::Literal(d.description);
+    sql << ",1,55) FROM ";
+    if constexpr (d.check.empty())
+        sql << db::Literal(d.table);
+    else
+        code_table_rows(sql, d);
+    sql << " WHERE 1 = 1";
+    caller_narrowing<I>(sql, r);
     const std::string_view code = r.p(5).str().substr(0, d.code_width);
     if (!lkp::all_blank(code)) {
         sql << " AND " << db::Literal(d.code) << " ";
@@ -408,6 +422,38 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
     if constexpr (d.grouped) sql << " GROUP BY " << db::Literal(d.code);
     sql << " ORDER BY " << db::Literal(d.order.empty() ? d.code : d.order);
 }
+
+// Enter on list I when its code is wider than its rows show: the whole code
+// of the row chosen (the first of the caller's rows whose code begins with
+// the one chosen), over the caller's whole field, into the caller's key copy
+// at the code's position; the code field as it is when no row begins so.
+template <std::size_t I>
+void whole_code_of(lkp::Reading& r, lkp::Row& row) {
+    constexpr const RegisterListDef& d = kLists[I];
+    if constexpr (d.hand_back_width != 0) {
+        const std::string_view chosen = r.p(5).str().substr(0, d.code_width);
+        std::string whole(chosen);
+        auto sql = lkp::Reading::statement();
+        sql << "SELECT " << db::Literal(d.code) << " FROM " << db::Literal(d.table) << " WHERE 1 = 1";
+        caller_narrowing<I>(sql, r);
+        sql << " ORDER BY " << db::Literal(d.code);
+        r.read_each(sql, row, [&] {
+            const std::string_view code = row(1);
+            if (code.substr(0, d.code_width) != chosen) return true;
+            whole.assign(code.substr(0, d.hand_back_width));
+            return false;
+        });
+        whole.resize(d.hand_back_width, ' ');
+        std::memcpy(r.p(7).data + d.key_position - 1, whole.data(), d.hand_back_width);
+    }
+}
+
+using WholeCodeOf = void (*)(lkp::Reading&, lkp::Row&);
+template <std::size_t... Is>
+constexpr std::array<WholeCodeOf, sizeof...(Is)> whole_codes_of(std::index_sequence<Is...>) {
+    return {&whole_code_of<Is>...};
+}
+constexpr auto kWholeCodes = whole_codes_of(std::make_index_sequence<std::size(kLists)>());
 
 using StatementOf = void (*)(db::SqlBuilder&, lkp::Reading&);
 template <std::size_t... Is>
@@ -443,6 +489,14 @@ public:
 
     lkp::Row& fetch_row() { return row_; }
 
+    // "DEVOLVE": the whole code of the row chosen, for a list whose codes
+    // are wider than its rows show.
+    void whole_code(lkp::Reading& r) {
+        const std::string_view id = r.p(2).str();
+        for (std::size_t i = 0; i < std::size(kLists); ++i)
+            if (kLists[i].window == id) kWholeCodes[i](r, whole_);
+    }
+
     void move_row_to_group(lkp::Reading&, std::string_view, std::span<char> g) {
         lkp::GroupRow(g).text(row_(1), kCodeWidth).text(row_(2), kDescriptionWidth);
     }
@@ -451,10 +505,12 @@ public:
     static constexpr lkp::Operation<LKPRLIST> operations[] = {
         {"INICIALIZA", &LKPRLIST::start},
         {"CARREGA-GRUPO", &LKPRLIST::page_request},
-        {"MONTA-GRUPO", &LKPRLIST::page_request}};
+        {"MONTA-GRUPO", &LKPRLIST::page_request},
+        {"DEVOLVE", &LKPRLIST::whole_code}};
 
 private:
     lkp::Row row_{lkp::text(kCodeWidth), lkp::text(kDescriptionWidth)};
+    lkp::Row whole_{lkp::text(kWholeCodeWidth)};
 };
 
 ERP_REGISTER_PROGRAM(LKPRLIST, routines::LKPRLIST);

@@ -63,8 +63,9 @@ struct RegisterListDef {
     std::span<const ParentKey> parents{};
     // A condition that always holds for the list's rows (constant SQL text).
     std::string_view condition{};
-    // The caller's field, when wider than the code: the code goes back
-    // followed by blanks over the whole field.
+    // The caller's field, when wider than the rows show the code (their
+    // code_width characters): Enter reads the chosen row's code whole and
+    // hands it back over the whole field.
     std::size_t hand_back_width = 0;
     // The rows' order, when not the code's (constant SQL text).
     std::string_view order{};

@@ -151,9 +151,9 @@ std::string fixture() {
            "INSERT INTO GRLAMATR VALUES ('ANA', 'ANA SILVA', 'ANA', ' ', '00000000', '9', '0001', ' ', ' '"
            ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n"
            // Purchasing: orders of both types and another unit's, requisitions,
-           // collections, CF documents, an item's quotations from two
-           // suppliers (one code quoted twice, one quotation without a code)
-           // and an item's references.
+           // collections, CF documents, the quotations of two items from two
+           // suppliers (one code quoted twice, one quotation without a code,
+           // one code longer than a list's row shows) and an item's references.
            "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, AOCCD_FORN) "
            "VALUES ('01', 'UNID01  ', 'N', '0000000100', 'F', '00002'), ('01', 'UNID01  ', 'I', '0000000063', 'F', "
            "'00003'), ('01', 'UNID02  ', 'I', '0000000060', 'F', '00002');\n"
@@ -170,7 +170,8 @@ std::string fixture() {
            "'ARR-M8-ZN'), ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00002', '20261210', 'ARR-M8-ZN'), "
            "('01', 'UNID01  ', 'ITEM-A          ', 'F', '00002', '20260901', NULL), "
            "('01', 'UNID01  ', 'ITEM-A          ', 'F', '00003', '20261205', 'XYZ-9'), "
-           "('01', 'UNID01  ', 'ITEM-B          ', 'F', '00002', '20261001', 'PRC-1');\n"
+           "('01', 'UNID01  ', 'ITEM-B          ', 'F', '00002', '20261001', 'PRC-1'), "
+           "('01', 'UNID01  ', 'ITEM-B          ', 'F', '00003', '20261002', 'FORNECEDOR-CODIGO-LONGO-12345');\n"
            "INSERT INTO ENGAITRF (AITRF_COD_ITEM, AITRF_REFERENCIA, AITRF_DESCRICAO) "
            "VALUES ('ITEM-A          ', 'A1', 'Zincado'), ('ITEM-A          ', 'B2', 'Bicromatizado'), "
            "('ITEM-B          ', 'C3', 'Outra');\n";
@@ -324,6 +325,27 @@ TEST_P(RegisterListsTest, AParentNotChosenYetNarrowsNothing) {
         ASSERT_GE(fe.screens().size(), shown + 2);
         EXPECT_EQ(codes(fe.screen_at(shown + 1).data), c.listed);
     }
+}
+
+// A supplier's item code is kept in 50 characters and a row shows 20: the
+// row shows its start, and Enter hands the whole code back over the
+// opener's 50 characters.
+TEST_P(RegisterListsTest, ACodeLongerThanTheRowShowsGoesBackWhole) {
+    const outside::RegisterListDef* d = outside::register_list("LKPW0150");
+    ASSERT_NE(d, nullptr);
+    Expected e = kExpected.at("LKPW0150");
+    e.given = {{1, "F00003"}, {7, "ITEM-B          "}};
+    CommonArea area = opener(*d, e);
+    std::string key(area.start_key.str());
+    const std::size_t shown = fe.screens().size();
+    fe.step('C', "CARREGA-GRUPO", {})
+        .step('C', "DEVOLVE", {{kCode, "FORNECEDOR-CODIGO-LO"}})
+        .step(' ', "", {closing(kMode)});
+    call(path_of(*d), area, db->env_handle, db->conn_handle);
+    ASSERT_GE(fe.screens().size(), shown + 2);
+    EXPECT_EQ(codes(fe.screen_at(shown + 1).data), std::vector<std::string>{"FORNECEDOR-CODIGO-LO"});
+    key.replace(22, 50, pad("FORNECEDOR-CODIGO-LONGO-12345", 50));
+    EXPECT_EQ(area.start_key.str(), key);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(RegisterListsTest);
