@@ -171,7 +171,8 @@ struct ListBlock : RecordBytes<ListBlock> {
     Text<kCodeWidth> code;     //  262 code filter; the chosen code
     Text<40> description;      //  282 description filter
     Text<kRowWidth * lkp::kListRows> rows;  // 322 22 rows: code (20), description (55)
-    Text<lkp::kKeyAreaWidth> caller_key;    // 1972 the caller's START-KEY-AREA (the parents' keys; a wide code read whole)
+    Text<lkp::kKeyAreaWidth> caller_key;    // 1972 the caller's START-KEY-AREA: the parents' keys;
+                                            //      a wide code read whole
 };
 static_assert(offsetof(ListBlock, call_mode) == 163);
 static_assert(offsetof(ListBlock, rows) == 322);
@@ -185,7 +186,9 @@ constexpr bool lists_fit() {
         for (const ParentKey& k : d.parents)
             if (k.column.empty() || k.width == 0 || k.position < 1 || k.position + k.width - 1 > lkp::kKeyAreaWidth)
                 return false;
-        if (d.hand_back_width && (d.hand_back_width <= d.code_width || !d.check.empty() || d.hand_back_width > kWholeCodeWidth ||
+        // A code wider than the rows show is read whole from its register.
+        if (d.hand_back_width && (d.hand_back_width <= d.code_width || !d.check.empty() ||
+                                  d.hand_back_width > kWholeCodeWidth ||
                                   d.key_position + d.hand_back_width - 1 > lkp::kKeyAreaWidth))
             return false;
         // A code table is probed over every code of its width.
@@ -231,9 +234,10 @@ public:
                                         .row_width = kRowWidth};
     static constexpr lkp::KeyField hand_back[] = {hand_back_of<I>()};
 
-    // The window id, the title and the partner type: what the reader and
-    // the screen need. The caller's code is not a filter: the list opens on
-    // the whole register.
+    // The window id, the title, the partner type and the caller's key (for
+    // a list narrowed by its parent, or whose code is read whole): what the
+    // reader and the screen need. The caller's code is not a filter: the
+    // list opens on the whole register.
     void initial_values() {
         this->b_.window.set(def.window);
         this->b_.title.set(def.title);
