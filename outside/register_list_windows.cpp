@@ -21,10 +21,25 @@ namespace erp::outside {
 namespace register_list_detail {
 namespace {
 
+// The parents' keys in the callers' areas: the supplier and the item of a
+// supplier's item codes, the item and the supplier of a quotation, the item
+// of its references.
+constexpr ParentKey kSupplierItemParents[] = {{"AITFR_TIPO_EMPR", 1, 1}, {"AITFR_FORN", 2, 5}, {"AITFR_ITEM", 7, 16}};
+constexpr ParentKey kQuotationParents[] = {{"AITFR_ITEM", 2, 16}, {"AITFR_TIPO_EMPR", 83, 1}, {"AITFR_FORN", 84, 5}};
+constexpr ParentKey kReferenceParents[] = {{"AITRF_COD_ITEM", 1, 16}};
+
 constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0005", .title = "Clientes, Fornecedores e Transportadoras", .table = "SUPAEMPR",
      .code = "AEMPR_CODIGO", .code_width = 5, .description = "AEMPR_RAZAO_SOCIAL", .key_position = 2,
      .kind = "AEMPR_TIPO", .kind_position = 1},
+    // A quotation's date goes back as the caller keeps it, day first; the
+    // latest quotation is listed first.
+    {.window = "LKPW0040", .title = "Datas de Cota\xE7\xE3o",
+     .table = "SUPAITFR LEFT JOIN SUPAEMPR ON AEMPR_TIPO = AITFR_TIPO_EMPR AND AEMPR_CODIGO = AITFR_FORN",
+     .code = "SUBSTR(AITFR_DT_ULT_COTA,7,2) || SUBSTR(AITFR_DT_ULT_COTA,5,2) || SUBSTR(AITFR_DT_ULT_COTA,1,4)",
+     .code_width = 8, .description = "AITFR_FORN || ' ' || COALESCE(AEMPR_RAZAO_SOCIAL, '')", .key_position = 89,
+     .company = "AITFR_EMPRESA", .unit = "AITFR_UNIDADE", .parents = kQuotationParents,
+     .order = "AITFR_DT_ULT_COTA DESC, AITFR_TIPO_EMPR, AITFR_FORN"},
     {.window = "LKPW0050", .title = "Itens", .table = "ENGAITCD", .code = "AITCD_COD_ITEM", .code_width = 16,
      .description = "AITCD_DESCRICAO", .key_position = 2},
     {.window = "LKPW0080", .title = "Tipos de Opera\xE7\xE3o", .table = "GRLANATO", .code = "ANATO_CODIGO",
@@ -43,11 +58,26 @@ constexpr RegisterListDef kLists[] = {
      .code_width = 11, .description = "APLCT_DESCRICAO", .key_position = 1},
     {.window = "LKPW0089", .title = "Aplica\xE7\xF5\x65s", .table = "GRLAAPLC", .code = "AAPLC_CODIGO", .code_width = 15,
      .description = "AAPLC_ABREVIADA", .key_position = 1},
+    {.window = "LKPW0092", .title = "Requisi\xE7\xF5\x65s de Compra",
+     .table = "SUPARCCD LEFT JOIN ENGAITCD ON AITCD_COD_ITEM = ARCCD_COD_ITEM", .code = "ARCCD_RC",
+     .code_width = 10, .description = "TRIM(COALESCE(ARCCD_COD_ITEM, '')) || ' ' || COALESCE(AITCD_DESCRICAO, '')",
+     .key_position = 1, .company = "ARCCD_EMPRESA", .unit = "ARCCD_UNIDADE"},
     {.window = "LKPW0093", .title = "Ordens de Produ\xE7\xE3o", .table = "CPRAOPOP", .code = "AOPOP_NUM_OP",
      .code_width = 10, .description = "AOPOP_DESCRICAO", .key_position = 1, .company = "AOPOP_EMPRESA",
      .unit = "AOPOP_UNIDADE", .grouped = true},
     {.window = "LKPW0096", .title = "Usu\xE1rios", .table = "GRLAMATR", .code = "AMATR_MATRICULA", .code_width = 15,
      .description = "AMATR_NOME", .key_position = 1},
+    {.window = "LKPW0097", .title = "Coletas de Pre\xE7os",
+     .table = "SUPACOCD LEFT JOIN SUPACMPR ON ACMPR_CODIGO = ACOCD_COMPRADOR", .code = "ACOCD_NUM_COLETA",
+     .code_width = 10, .description = "COALESCE(ACOCD_COMPRADOR, '') || ' ' || COALESCE(ACMPR_NOME, '')",
+     .key_position = 2, .company = "ACOCD_EMPRESA", .unit = "ACOCD_UNIDADE"},
+    // A purchase order's key is its type and number; the import orders'
+    // register (START-MODE 2) lists the import orders only.
+    {.window = "LKPW0098", .title = "Ordens de Compra",
+     .table = "SUPAOCCD LEFT JOIN SUPAEMPR ON AEMPR_TIPO = AOCCD_TIPO_FORN AND AEMPR_CODIGO = AOCCD_FORN",
+     .code = "AOCCD_TIPO_OC || AOCCD_OC", .code_width = 11,
+     .description = "COALESCE(AOCCD_FORN, '') || ' ' || COALESCE(AEMPR_RAZAO_SOCIAL, '')", .key_position = 2,
+     .company = "AOCCD_EMPRESA", .unit = "AOCCD_UNIDADE", .modes = {{'2', "AOCCD_TIPO_OC = 'I'"}}},
     {.window = "LKPW0101", .title = "C\xF3\x64igos Fiscais", .table = "GRLACFRG", .code = "ACFRG_CODIGO",
      .code_width = 4, .description = "ACFRG_DESCRICAO", .key_position = 1, .company = "ACFRG_EMPRESA",
      .unit = "ACFRG_UNIDADE",
@@ -62,6 +92,8 @@ constexpr RegisterListDef kLists[] = {
      .unit = "ACPAG_UNIDADE"},
     {.window = "LKPW0107", .title = "Subcentros", .table = "CPRASUBC", .code = "ASUBC_SUBCENTRO", .code_width = 15,
      .description = "ASUBC_DESCRICAO", .key_position = 1, .company = "ASUBC_EMPRESA", .unit = "ASUBC_UNIDADE"},
+    {.window = "LKPW0109", .title = "Documentos CF", .table = "SUPACFCD", .code = "ACFCD_NUMERO", .code_width = 10,
+     .description = "ACFCD_TEXTO", .key_position = 1, .company = "ACFCD_EMPRESA", .unit = "ACFCD_UNIDADE"},
     {.window = "LKPW0112", .title = "Situa\xE7\xF5\x65s Tribut\xE1rias do ICMS", .code = "C", .code_width = 2,
      .description = "D", .key_position = 1, .check = routines::CHK00090},
     {.window = "LKPW0113", .title = "Compradores", .table = "SUPACMPR", .code = "ACMPR_CODIGO", .code_width = 2,
@@ -95,6 +127,13 @@ constexpr RegisterListDef kLists[] = {
      .unit = "ACTRB_UNIDADE"},
     {.window = "LKPW0149", .title = "Tipos de Venda", .table = "GRLATPVE", .code = "ATPVE_CODIGO", .code_width = 2,
      .description = "ATPVE_ABREVIADA", .key_position = 1},
+    // The supplier's codes of an item, one row per code (a supplier's item
+    // has a row per quotation); the caller's field holds 50 characters.
+    {.window = "LKPW0150", .title = "C\xF3\x64igos do Item no Fornecedor",
+     .table = "SUPAITFR LEFT JOIN ENGAITCD ON AITCD_COD_ITEM = AITFR_ITEM", .code = "AITFR_ITEM_FORN",
+     .code_width = 20, .description = "TRIM(AITFR_ITEM) || ' ' || COALESCE(AITCD_DESCRICAO, '')", .key_position = 23,
+     .company = "AITFR_EMPRESA", .unit = "AITFR_UNIDADE", .grouped = true, .parents = kSupplierItemParents,
+     .condition = "TRIM(COALESCE(AITFR_ITEM_FORN, '')) <> ''", .hand_back_width = 50},
     {.window = "LKPW0152", .title = "Moedas", .table = "GRLAMOED", .code = "AMOED_CODIGO", .code_width = 5,
      .description = "AMOED_DESCRICAO", .key_position = 1},
     {.window = "LKPW0153", .title = "Qualifica\xE7\xF5\x65s", .table = "GRLAQUAL", .code = "AQUAL_CODIGO",
@@ -108,11 +147,14 @@ constexpr RegisterListDef kLists[] = {
      .description = "APROC_DESCRICAO", .key_position = 1},
     {.window = "LKPW0158", .title = "Motivos de Invent\xE1rio", .code = "C", .code_width = 2, .description = "D",
      .key_position = 1, .check = routines::CHK00188, .check_function = true, .check_company = true},
+    {.window = "LKPW0163", .title = "Refer\xEAncias do Item", .table = "ENGAITRF", .code = "AITRF_REFERENCIA",
+     .code_width = 2, .description = "AITRF_DESCRICAO", .key_position = 17, .parents = kReferenceParents},
 };
 
 constexpr std::size_t kCodeWidth = 20;
 constexpr std::size_t kDescriptionWidth = 55;
 constexpr std::size_t kRowWidth = kCodeWidth + kDescriptionWidth;
+constexpr std::size_t kWholeCodeWidth = 60;  // a code wider than the rows show, read whole
 constexpr std::string_view kScreenset = "PGMS\\LKP\\LKPWLIST";
 
 // The window's data block.
@@ -129,15 +171,26 @@ struct ListBlock : RecordBytes<ListBlock> {
     Text<kCodeWidth> code;     //  262 code filter; the chosen code
     Text<40> description;      //  282 description filter
     Text<kRowWidth * lkp::kListRows> rows;  // 322 22 rows: code (20), description (55)
+    Text<lkp::kKeyAreaWidth> caller_key;    // 1972 the caller's START-KEY-AREA: the parents' keys;
+                                            //      a wide code read whole
 };
 static_assert(offsetof(ListBlock, call_mode) == 163);
 static_assert(offsetof(ListBlock, rows) == 322);
+static_assert(offsetof(ListBlock, caller_key) == 1972);
 
 constexpr bool lists_fit() {
     for (const RegisterListDef& d : kLists) {
         if (d.window.size() != 8 || d.code_width == 0 || d.code_width > kCodeWidth) return false;
         if (d.key_position < 1 || d.key_position + d.code_width - 1 > lkp::kKeyAreaWidth) return false;
         if (d.kind_position > lkp::kKeyAreaWidth || d.title.size() > 60) return false;
+        for (const ParentKey& k : d.parents)
+            if (k.column.empty() || k.width == 0 || k.position < 1 || k.position + k.width - 1 > lkp::kKeyAreaWidth)
+                return false;
+        // A code wider than the rows show is read whole from its register.
+        if (d.hand_back_width && (d.hand_back_width <= d.code_width || !d.check.empty() ||
+                                  d.hand_back_width > kWholeCodeWidth ||
+                                  d.key_position + d.hand_back_width - 1 > lkp::kKeyAreaWidth))
+            return false;
         // A code table is probed over every code of its width.
         if (!d.check.empty() && (!d.table.empty() || d.code_width > 3 || !d.company.empty() || d.grouped ||
                                  (d.check_company && !d.check_function)))
@@ -151,6 +204,17 @@ template <std::size_t I>
 constexpr lkp::WindowSpec list_spec() {
     return lkp::window_spec<ListBlock>(kLists[I].window, "01.00", "16/12/26", kScreenset, "HACE",
                                        offsetof(ListBlock, call_mode), "LKPRLIST");
+}
+
+// What Enter hands back: the code; for a code wider than the rows show, the
+// whole code the reader has put in the caller's key copy.
+template <std::size_t I>
+constexpr lkp::KeyField hand_back_of() {
+    constexpr const RegisterListDef& d = kLists[I];
+    if constexpr (d.hand_back_width == 0)
+        return {d.key_position, d.code_width, offsetof(ListBlock, code)};
+    else
+        return {d.key_position, d.hand_back_width, offsetof(ListBlock, caller_key) + d.key_position - 1};
 }
 
 template <std::size_t I>
@@ -168,15 +232,17 @@ public:
                                         .current_row = offsetof(ListBlock, current_row),
                                         .rows = offsetof(ListBlock, rows),
                                         .row_width = kRowWidth};
-    static constexpr lkp::KeyField hand_back[] = {{def.key_position, def.code_width, offsetof(ListBlock, code)}};
+    static constexpr lkp::KeyField hand_back[] = {hand_back_of<I>()};
 
-    // The window id, the title and the partner type: what the reader and
-    // the screen need. The caller's code is not a filter: the list opens on
-    // the whole register.
+    // The window id, the title, the partner type and the caller's key (for
+    // a list narrowed by its parent, or whose code is read whole): what the
+    // reader and the screen need. The caller's code is not a filter: the
+    // list opens on the whole register.
     void initial_values() {
         this->b_.window.set(def.window);
         this->b_.title.set(def.title);
         if (def.kind_position) this->b_.kind.data()[0] = this->caller_->start_key.data()[def.kind_position - 1];
+        if (!def.parents.empty() || def.hand_back_width) this->b_.caller_key = this->caller_->start_key;
     }
 
     void reader_arguments(std::vector<ArgView>& args) {
@@ -186,13 +252,23 @@ public:
         args.push_back(arg(b.kind));
         args.push_back(arg(b.code));
         args.push_back(arg(b.description));
+        args.push_back(arg(b.caller_key));
+    }
+
+    // Enter: a code wider than the rows show is read whole first.
+    void choose() {
+        if constexpr (def.hand_back_width != 0) {
+            this->reader_call();
+            if (!this->ok()) return;
+        }
+        this->hand_back_choice();
     }
 
     static constexpr auto events = frame::events<RegisterListWindow>({
         {'C', "SOBRE", &RegisterListWindow::about},
         {'C', "CARREGA-GRUPO", &RegisterListWindow::load_group},
         {'C', "MONTA-GRUPO", &RegisterListWindow::page_group},
-        {'C', "DEVOLVE", &RegisterListWindow::hand_back_choice},
+        {'C', "DEVOLVE", &RegisterListWindow::choose},
     });
 };
 
@@ -270,10 +346,52 @@ void code_table_rows(db::SqlBuilder& sql, const RegisterListDef& d) {
     sql << ") T";
 }
 
+// The parent's K-th column against its piece of the caller's key, unless
+// the caller left the piece in blanks or zeros.
+template <std::size_t I, std::size_t K>
+void parent_condition(db::SqlBuilder& sql, std::string_view caller_key) {
+    constexpr const ParentKey& k = kLists[I].parents[K];
+    const std::string_view piece = caller_key.substr(k.position - 1, k.width);
+    if (piece.find_first_not_of(" 0") == std::string_view::npos) return;
+    sql << " AND " << db::Literal(k.column) << " = ";
+    sql.text(piece);
+}
+template <std::size_t I, std::size_t... Ks>
+void parent_conditions(db::SqlBuilder& sql, [[maybe_unused]] std::string_view caller_key,
+                       std::index_sequence<Ks...>) {
+    (parent_condition<I, Ks>(sql, caller_key), ...);
+}
+
+// What narrows list I to what the caller passes: the company and unit, the
+// parent's key, the list's own condition, the partner type and the
+// START-MODE's condition.
+template <std::size_t I>
+void caller_narrowing(db::SqlBuilder& sql, lkp::Reading& r) {
+    constexpr const RegisterListDef& d = kLists[I];
+    if constexpr (!d.company.empty()) {
+        sql << " AND " << db::Literal(d.company) << " = ";
+        sql.text(r.company().str());
+        sql << " AND " << db::Literal(d.unit) << " = ";
+        sql.text(r.unit().str());
+    }
+    parent_conditions<I>(sql, r.p(7).str(), std::make_index_sequence<d.parents.size()>());
+    if constexpr (!d.condition.empty()) sql << " AND " << db::Literal(d.condition);
+    if constexpr (!d.kind.empty()) {
+        if (r.p(4).data[0] != ' ') {
+            sql << " AND " << db::Literal(d.kind) << " = ";
+            sql.text(r.p(4).str());
+        }
+    }
+    const char mode = r.p(3).data[0];
+    if constexpr (d.modes[0].mode != 0)
+        if (mode == d.modes[0].mode) sql << " AND " << db::Literal(d.modes[0].condition);
+    if constexpr (d.modes[1].mode != 0)
+        if (mode == d.modes[1].mode) sql << " AND " << db::Literal(d.modes[1].condition);
+}
+
 // The SELECT of list I: code and description of the register, narrowed by
-// the company and unit, the partner type, the START-MODE's condition and the
-// two filters typed. The register's names are constants of the table; the
-// values go in through the builder.
+// what the caller passes and the two filters typed. The register's names
+// are constants of the table; the values go in through the builder.
 template <std::size_t I>
 void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
     constexpr const RegisterListDef& d = kLists[I];
@@ -290,23 +408,7 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
     else
         code_table_rows(sql, d);
     sql << " WHERE 1 = 1";
-    if constexpr (!d.company.empty()) {
-        sql << " AND " << db::Literal(d.company) << " = ";
-        sql.text(r.company().str());
-        sql << " AND " << db::Literal(d.unit) << " = ";
-        sql.text(r.unit().str());
-    }
-    if constexpr (!d.kind.empty()) {
-        if (r.p(4).data[0] != ' ') {
-            sql << " AND " << db::Literal(d.kind) << " = ";
-            sql.text(r.p(4).str());
-        }
-    }
-    const char mode = r.p(3).data[0];
-    if constexpr (d.modes[0].mode != 0)
-        if (mode == d.modes[0].mode) sql << " AND " << db::Literal(d.modes[0].condition);
-    if constexpr (d.modes[1].mode != 0)
-        if (mode == d.modes[1].mode) sql << " AND " << db::Literal(d.modes[1].condition);
+    caller_narrowing<I>(sql, r);
     const std::string_view code = r.p(5).str().substr(0, d.code_width);
     if (!lkp::all_blank(code)) {
         sql << " AND " << db::Literal(d.code) << " ";
@@ -322,8 +424,40 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
         sql.text("%" + words + "%");
     }
     if constexpr (d.grouped) sql << " GROUP BY " << db::Literal(d.code);
-    sql << " ORDER BY " << db::Literal(d.code);
+    sql << " ORDER BY " << db::Literal(d.order.empty() ? d.code : d.order);
 }
+
+// Enter on list I when its code is wider than its rows show: the whole code
+// of the row chosen (the first of the caller's rows whose code begins with
+// the one chosen), over the caller's whole field, into the caller's key copy
+// at the code's position; the code field as it is when no row begins so.
+template <std::size_t I>
+void whole_code_of(lkp::Reading& r, lkp::Row& row) {
+    constexpr const RegisterListDef& d = kLists[I];
+    if constexpr (d.hand_back_width != 0) {
+        const std::string_view chosen = r.p(5).str().substr(0, d.code_width);
+        std::string whole(chosen);
+        auto sql = lkp::Reading::statement();
+        sql << "SELECT " << db::Literal(d.code) << " FROM " << db::Literal(d.table) << " WHERE 1 = 1";
+        caller_narrowing<I>(sql, r);
+        sql << " ORDER BY " << db::Literal(d.code);
+        r.read_each(sql, row, [&] {
+            const std::string_view code = row(1);
+            if (code.substr(0, d.code_width) != chosen) return true;
+            whole.assign(code.substr(0, d.hand_back_width));
+            return false;
+        });
+        whole.resize(d.hand_back_width, ' ');
+        std::memcpy(r.p(7).data + d.key_position - 1, whole.data(), d.hand_back_width);
+    }
+}
+
+using WholeCodeOf = void (*)(lkp::Reading&, lkp::Row&);
+template <std::size_t... Is>
+constexpr std::array<WholeCodeOf, sizeof...(Is)> whole_codes_of(std::index_sequence<Is...>) {
+    return {&whole_code_of<Is>...};
+}
+constexpr auto kWholeCodes = whole_codes_of(std::make_index_sequence<std::size(kLists)>());
 
 using StatementOf = void (*)(db::SqlBuilder&, lkp::Reading&);
 template <std::size_t... Is>
@@ -334,10 +468,11 @@ constexpr auto kStatements = statements_of(std::make_index_sequence<std::size(kL
 
 // LKPRLIST: the rows of one register list. Parameters: operation, window
 // id, START-MODE, partner type, code filter, description filter, the
-// group area and the three counters, then the reader tail.
-class LKPRLIST : public lkp::ListReader<LKPRLIST, 18, 8, 1, 1, kCodeWidth, 40, kRowWidth * 22, 9, 9, 9> {
+// caller's key, the group area and the three counters, then the reader tail.
+class LKPRLIST
+    : public lkp::ListReader<LKPRLIST, 18, 8, 1, 1, kCodeWidth, 40, lkp::kKeyAreaWidth, kRowWidth * 22, 9, 9, 9> {
 public:
-    static constexpr std::size_t kGroupParam = 7;
+    static constexpr std::size_t kGroupParam = 8;
     static constexpr std::size_t kRowWidth = register_list_detail::kRowWidth;
     static constexpr std::size_t kStoredWidth = register_list_detail::kRowWidth;
 
@@ -358,6 +493,14 @@ public:
 
     lkp::Row& fetch_row() { return row_; }
 
+    // "DEVOLVE": the whole code of the row chosen, for a list whose codes
+    // are wider than its rows show.
+    void whole_code(lkp::Reading& r) {
+        const std::string_view id = r.p(2).str();
+        for (std::size_t i = 0; i < std::size(kLists); ++i)
+            if (kLists[i].window == id) kWholeCodes[i](r, whole_);
+    }
+
     void move_row_to_group(lkp::Reading&, std::string_view, std::span<char> g) {
         lkp::GroupRow(g).text(row_(1), kCodeWidth).text(row_(2), kDescriptionWidth);
     }
@@ -366,10 +509,12 @@ public:
     static constexpr lkp::Operation<LKPRLIST> operations[] = {
         {"INICIALIZA", &LKPRLIST::start},
         {"CARREGA-GRUPO", &LKPRLIST::page_request},
-        {"MONTA-GRUPO", &LKPRLIST::page_request}};
+        {"MONTA-GRUPO", &LKPRLIST::page_request},
+        {"DEVOLVE", &LKPRLIST::whole_code}};
 
 private:
     lkp::Row row_{lkp::text(kCodeWidth), lkp::text(kDescriptionWidth)};
+    lkp::Row whole_{lkp::text(kWholeCodeWidth)};
 };
 
 ERP_REGISTER_PROGRAM(LKPRLIST, routines::LKPRLIST);

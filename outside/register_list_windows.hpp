@@ -28,6 +28,13 @@ struct ListMode {
     std::string_view condition{};  // constant SQL text over the register's columns
 };
 
+// A column compared with a piece of the caller's START-KEY-AREA (from 1).
+struct ParentKey {
+    std::string_view column;
+    std::size_t position;
+    std::size_t width;
+};
+
 struct RegisterListDef {
     std::string_view window;       // "LKPW0050"
     std::string_view title;        // Latin-1
@@ -51,6 +58,17 @@ struct RegisterListDef {
     std::string_view check{};
     bool check_function = false;
     bool check_company = false;
+    // The parent's key in the caller's area; a piece left in blanks or
+    // zeros narrows nothing (the caller has not chosen the parent yet).
+    std::span<const ParentKey> parents{};
+    // A condition that always holds for the list's rows (constant SQL text).
+    std::string_view condition{};
+    // The caller's field, when wider than the rows show the code (their
+    // code_width characters): Enter reads the chosen row's code whole and
+    // hands it back over the whole field.
+    std::size_t hand_back_width = 0;
+    // The rows' order, when not the code's (constant SQL text).
+    std::string_view order{};
 };
 
 // Every register list, in window order.

@@ -2,9 +2,10 @@
 # The purchase-order screen as a buyer uses it, from the demo menu's Compras
 # submenu: a new order of type N with the demo supplier (its expediter,
 # payment term and carrier fill in) and a buyer, saved under the next number
-# of the series; its text typed with an apostrophe; the order opened again
-# shows both. A second person opening the same order meanwhile is told that
-# it is in use; after a delete, opening it says it is not there.
+# of the series; its text typed with an apostrophe; the order opened again,
+# chosen in the list F2 opens, shows both. A second person opening the same
+# order meanwhile is told that it is in use; after a delete, opening it says
+# it is not there.
 #
 # Usage: purchase_order.sh TREL erp-setup
 set -euo pipefail
@@ -64,13 +65,21 @@ keys F5
 expect_db_row "SELECT AOCOB_TEXTO FROM SUPAOCOB WHERE AOCOB_OC = '0000000101' AND AOCOB_LINHA_OC = '00'" "Entregar na doca d'agua"
 gone "Atualiza Observação"                    # back in the order
 
-# ---- opened again: the header and the text
+# ---- opened again, chosen in the orders' list F2 opens on the number
+# (narrowed by its type and number): the header and the text
 keys Escape
 see "Menu Nivel 02"
 menu_option 1
 see "Ana Souza"
-open_order 101
+keys Tab                                      # to the number, where F2 lists the orders
+see "F2=Consulta"
+keys F2
+see "Ordens de Compra"
+see "Enter=Escolher"
+type_text "N0000000101"                       # the code, then the supplier's name, narrow the list
+pick_in_list "Ordens de Compra" "Paulista" "N0000000101          00310 Aços Paulista"
 see "Modo A"
+see "Número 0000000101"
 see "Comprador 01  Ana Souza"
 see "PROP-7"
 keys F6

@@ -2,11 +2,15 @@
 // SQLite and PostgreSQL: every list opened once with its register's rows
 // (the unit's only, the partner type and the entry or output side the
 // opener passes), Enter handing the chosen code back in the opener's key
-// positions, Esc handing nothing back, and the two filters.
+// positions, Esc handing nothing back, the two filters, and the lists of
+// what belongs to a parent (an item's references, a supplier's quotations)
+// narrowed by the parent's key the opener passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "outside/register_list_windows.hpp"
@@ -22,14 +26,19 @@ constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 
 // Per list: the code listed first, the description shown, and a code of the
 // same register that the opener's narrowing leaves out (empty: none); for a
 // fixed code table, a code of its width that its check routine refuses.
+// `given`: pieces of the opener's key (position from 1, bytes).
 struct Expected {
     std::string first, description, left_out;
     char mode = '1';
     char kind = ' ';
+    std::vector<std::pair<std::size_t, std::string>> given{};
 };
+
+const std::string kItemA = "ITEM-A          ";
 
 const std::map<std::string, Expected> kExpected = {
     {"LKPW0005", {"00002", "FORNECEDOR UM", "00001", '3', 'F'}},
+    {"LKPW0040", {"10122026", "00002 FORNECEDOR UM", "05122026", '2', ' ', {{2, kItemA}, {83, "F00002"}}}},
     {"LKPW0050", {"ITEM-A", "PARAFUSO", ""}},
     {"LKPW0080", {"V01", "VENDA", "V09"}},
     {"LKPW0081", {"NFE", "NOTA ELETRONICA", "NF9"}},
@@ -37,13 +46,17 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0085", {"LOC-1", "ALMOXARIFADO", "LOC-9"}},
     {"LKPW0087", {"3110101", "RECEITA DE VENDAS", ""}},
     {"LKPW0089", {"APL-1", "APLICACAO UM", ""}},
+    {"LKPW0092", {"0000000701", "ITEM-A PARAFUSO", "0000000709"}},
     {"LKPW0093", {"0000000007", "CORTE", "0000000009"}},
     {"LKPW0096", {"ANA", "ANA SILVA", ""}},
+    {"LKPW0097", {"0000000704", "01 JOAO", "0000000709"}},
+    {"LKPW0098", {"I0000000063", "00003 FORNECEDOR DOIS", "N0000000100", '2'}},
     {"LKPW0101", {"5101", "VENDA DE PRODUCAO", "1102", '3'}},
     {"LKPW0102", {"KG", "QUILOGRAMA", ""}},
     {"LKPW0103", {"30", "30 DIAS", "60"}},
     {"LKPW0104", {"30", "30 DIAS", "60"}},
     {"LKPW0107", {"SUB-1", "USINAGEM", "SUB-9"}},
+    {"LKPW0109", {"0000000071", "Contrato 2027", "0000000079"}},
     {"LKPW0112", {"00", "Tributada integralmente", "99"}},
     {"LKPW0113", {"01", "JOAO", ""}},
     {"LKPW0116", {"MAQ-1", "TORNO", "MAQ-9"}},
@@ -62,18 +75,20 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0156", {"F", "FABRICADO", ""}},
     {"LKPW0158", {"01", "No final no per", "07"}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
+    {"LKPW0150", {"ARR-M8-ZN", "ITEM-A PARAFUSO", "XYZ-9", '2', ' ', {{1, "F00002"}, {7, kItemA}}}},
     {"LKPW0152", {"R$", "REAL", ""}},
     {"LKPW0153", {"01", "SOLDADOR", ""}},
     {"LKPW0154", {"30", "30 DIAS", "60"}},
     {"LKPW0155", {"COMPRAS", "SETOR DE COMPRAS", ""}},
+    {"LKPW0163", {"A1", "Zincado", "C3", '1', ' ', {{1, kItemA}}}},
 };
 
 std::string fixture() {
     return "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', '00001', 'CLIENTE UM');\n"
            "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('F', '00002', 'FORNECEDOR UM');\n"
            "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('F', '00003', 'FORNECEDOR DOIS');\n"
-           "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('ITEM-A', 'PARAFUSO');\n"
-           "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('ITEM-B', 'PORCA');\n"
+           "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('ITEM-A          ', 'PARAFUSO');\n"
+           "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('ITEM-B          ', 'PORCA');\n"
            "INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_DESCRICAO, ADOCU_SINAL) "
            "VALUES ('01', 'UNID01  ', 'REQ', 'REQUISICAO', '-');\n"
            "INSERT INTO GRLADOCU (ADOCU_EMPRESA, ADOCU_UNIDADE, ADOCU_CODIGO, ADOCU_DESCRICAO, ADOCU_SINAL) "
@@ -134,7 +149,32 @@ std::string fixture() {
            "INSERT INTO SUPAREQT (AREQT_CODIGO, AREQT_NOME) VALUES ('COMPRAS', 'SETOR DE COMPRAS');\n"
            "INSERT INTO GRLAPROC (APROC_CODIGO, APROC_DESCRICAO) VALUES ('F', 'FABRICADO');\n"
            "INSERT INTO GRLAMATR VALUES ('ANA', 'ANA SILVA', 'ANA', ' ', '00000000', '9', '0001', ' ', ' '"
-           ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n";
+           ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n"
+           // Purchasing: orders of both types and another unit's, requisitions,
+           // collections, CF documents, the quotations of two items from two
+           // suppliers (one code quoted twice, one quotation without a code,
+           // one code longer than a list's row shows) and an item's references.
+           "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, AOCCD_FORN) "
+           "VALUES ('01', 'UNID01  ', 'N', '0000000100', 'F', '00002'), ('01', 'UNID01  ', 'I', '0000000063', 'F', "
+           "'00003'), ('01', 'UNID02  ', 'I', '0000000060', 'F', '00002');\n"
+           "INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM) "
+           "VALUES ('01', 'UNID01  ', '0000000701', 'ITEM-A          '), "
+           "('01', 'UNID02  ', '0000000709', 'ITEM-B          ');\n"
+           "INSERT INTO SUPACOCD (ACOCD_EMPRESA, ACOCD_UNIDADE, ACOCD_NUM_COLETA, ACOCD_COMPRADOR) "
+           "VALUES ('01', 'UNID01  ', '0000000704', '01'), ('01', 'UNID02  ', '0000000709', '01');\n"
+           "INSERT INTO SUPACFCD (ACFCD_EMPRESA, ACFCD_UNIDADE, ACFCD_NUMERO, ACFCD_TIPO_FORN, ACFCD_FORN, ACFCD_TEXTO) "
+           "VALUES ('01', 'UNID01  ', '0000000071', 'F', '00002', 'Contrato 2027'), "
+           "('01', 'UNID02  ', '0000000079', 'F', '00002', 'Outra');\n"
+           "INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR, AITFR_FORN, "
+           "AITFR_DT_ULT_COTA, AITFR_ITEM_FORN) VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00002', '20261101', "
+           "'ARR-M8-ZN'), ('01', 'UNID01  ', 'ITEM-A          ', 'F', '00002', '20261210', 'ARR-M8-ZN'), "
+           "('01', 'UNID01  ', 'ITEM-A          ', 'F', '00002', '20260901', NULL), "
+           "('01', 'UNID01  ', 'ITEM-A          ', 'F', '00003', '20261205', 'XYZ-9'), "
+           "('01', 'UNID01  ', 'ITEM-B          ', 'F', '00002', '20261001', 'PRC-1'), "
+           "('01', 'UNID01  ', 'ITEM-B          ', 'F', '00003', '20261002', 'FORNECEDOR-CODIGO-LONGO-12345');\n"
+           "INSERT INTO ENGAITRF (AITRF_COD_ITEM, AITRF_REFERENCIA, AITRF_DESCRICAO) "
+           "VALUES ('ITEM-A          ', 'A1', 'Zincado'), ('ITEM-A          ', 'B2', 'Bicromatizado'), "
+           "('ITEM-B          ', 'C3', 'Outra');\n";
 }
 
 class RegisterListsTest : public erp::testing::DbTest {
@@ -151,13 +191,15 @@ protected:
     static std::string path_of(const outside::RegisterListDef& d) {
         return "PGMS\\LKP\\" + std::string(d.window) + ".DLL";
     }
-    // The opener's area: its START-MODE, the partner type and a key that
-    // the list may hand back over.
+    // The opener's area: its START-MODE, the partner type, the parent's
+    // key and a key that the list may hand back over.
     CommonArea opener(const outside::RegisterListDef& d, const Expected& e) {
         CommonArea a = caller_area(std::string_view(db->database_type, 15));
         a.start_mode.data()[0] = e.mode;
-        a.start_key.set(std::string(196, '#'));
-        if (d.kind_position) a.start_key.data()[d.kind_position - 1] = e.kind;
+        std::string key(196, '#');
+        if (d.kind_position) key[d.kind_position - 1] = e.kind;
+        for (const auto& [position, bytes] : e.given) key.replace(position - 1, bytes.size(), bytes);
+        a.start_key.set(key);
         return a;
     }
     // The codes of the rows shown.
@@ -184,6 +226,7 @@ TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBac
         ASSERT_TRUE(kExpected.count(id)) << "no case for " << id;
         const Expected& e = kExpected.at(id);
         CommonArea area = opener(d, e);
+        std::string key(area.start_key.str());
         const std::size_t shown = fe.screens().size();
         fe.step('C', "CARREGA-GRUPO", {})
             .step('C', "DEVOLVE", {{kCode, pad(e.first, 20)}})
@@ -196,10 +239,10 @@ TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBac
         EXPECT_EQ(listed.front(), e.first);
         EXPECT_EQ(block.substr(kRows + 20, e.description.size()), e.description);
         if (!e.left_out.empty()) { EXPECT_EQ(std::count(listed.begin(), listed.end(), e.left_out), 0); }
-        // The code in the opener's positions, the rest of its key as it was.
-        std::string key(196, '#');
-        key.replace(d.key_position - 1, d.code_width, pad(e.first, d.code_width));
-        if (d.kind_position) key[d.kind_position - 1] = e.kind;
+        // The code in the opener's positions (in blanks over the whole of a
+        // wider field), the rest of its key as it was.
+        const std::size_t back = std::max(d.code_width, d.hand_back_width);
+        key.replace(d.key_position - 1, back, pad(e.first, back));
         EXPECT_EQ(area.start_key.str(), key);
     }
 }
@@ -252,6 +295,57 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         EXPECT_EQ(codes(block), c.listed);
         EXPECT_EQ(block.substr(kRows + 20, 55), pad(c.first_description, 55));
     }
+}
+
+// A parent's key the opener has left in blanks or zeros (no supplier or
+// item chosen yet) narrows nothing; a supplier's item codes come one row
+// per code, without the quotations that have none.
+TEST_P(RegisterListsTest, AParentNotChosenYetNarrowsNothing) {
+    struct Case {
+        std::string window;
+        std::vector<std::pair<std::size_t, std::string>> given;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {"LKPW0150", {{1, "F00002"}, {7, std::string(16, ' ')}}, {"ARR-M8-ZN", "PRC-1"}},
+        {"LKPW0150", {{1, "F00000"}, {7, kItemA}}, {"ARR-M8-ZN", "XYZ-9"}},
+        {"LKPW0040", {{2, kItemA}, {83, "F00000"}}, {"10122026", "05122026", "01112026", "01092026"}},
+        {"LKPW0163", {{1, std::string(16, ' ')}}, {"A1", "B2", "C3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window + " " + c.given.front().second);
+        const outside::RegisterListDef* d = outside::register_list(c.window);
+        ASSERT_NE(d, nullptr);
+        Expected e = kExpected.at(c.window);
+        e.given = c.given;
+        CommonArea area = opener(*d, e);
+        const std::size_t shown = fe.screens().size();
+        fe.step('C', "CARREGA-GRUPO", {}).step(' ', "", {closing(kMode)});
+        call(path_of(*d), area, db->env_handle, db->conn_handle);
+        ASSERT_GE(fe.screens().size(), shown + 2);
+        EXPECT_EQ(codes(fe.screen_at(shown + 1).data), c.listed);
+    }
+}
+
+// A supplier's item code is kept in 50 characters and a row shows 20: the
+// row shows its start, and Enter hands the whole code back over the
+// opener's 50 characters.
+TEST_P(RegisterListsTest, ACodeLongerThanTheRowShowsGoesBackWhole) {
+    const outside::RegisterListDef* d = outside::register_list("LKPW0150");
+    ASSERT_NE(d, nullptr);
+    Expected e = kExpected.at("LKPW0150");
+    e.given = {{1, "F00003"}, {7, "ITEM-B          "}};
+    CommonArea area = opener(*d, e);
+    std::string key(area.start_key.str());
+    const std::size_t shown = fe.screens().size();
+    fe.step('C', "CARREGA-GRUPO", {})
+        .step('C', "DEVOLVE", {{kCode, "FORNECEDOR-CODIGO-LO"}})
+        .step(' ', "", {closing(kMode)});
+    call(path_of(*d), area, db->env_handle, db->conn_handle);
+    ASSERT_GE(fe.screens().size(), shown + 2);
+    EXPECT_EQ(codes(fe.screen_at(shown + 1).data), std::vector<std::string>{"FORNECEDOR-CODIGO-LO"});
+    key.replace(22, 50, pad("FORNECEDOR-CODIGO-LONGO-12345", 50));
+    EXPECT_EQ(area.start_key.str(), key);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(RegisterListsTest);
