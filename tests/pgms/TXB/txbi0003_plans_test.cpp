@@ -66,14 +66,11 @@ TEST_P(RegisterPlans, NumbersComeInKeyOrderAndLinesByTheirInvoicesKey) {
         if (lite) {
             EXPECT_EQ(by_number.find("TEMP B-TREE"), std::string::npos) << by_number;
             EXPECT_EQ(by_invoice.find("TEMP B-TREE"), std::string::npos) << by_invoice;
-            EXPECT_NE(by_invoice.find("VNDANFCD USING INDEX sqlite_autoindex_VNDANFCD_1 (ANFCD_EMPRESA=? AND "
-                                      "ANFCD_UNIDADE=? AND ANFCD_TIPO_NOTA=? AND ANFCD_NUM_NOTA=?)"),
-                      std::string::npos)
-                << by_invoice;
-            EXPECT_NE(by_invoice.find("SEARCH VNDANFLN USING INDEX sqlite_autoindex_VNDANFLN_1 (ANFLN_EMPRESA=? AND "
-                                      "ANFLN_UNIDADE=? AND ANFLN_TIPO_NOTA=? AND ANFLN_NUM_NOTA=?)"),
-                      std::string::npos)
-                << by_invoice;
+            for (const char* read : {"SEARCH VNDANFCD USING INDEX sqlite_autoindex_VNDANFCD_1 (ANFCD_EMPRESA=? AND "
+                                     "ANFCD_UNIDADE=? AND ANFCD_TIPO_NOTA=? AND ANFCD_NUM_NOTA=?)",
+                                     "SEARCH VNDANFLN USING INDEX sqlite_autoindex_VNDANFLN_1 (ANFLN_EMPRESA=? AND "
+                                     "ANFLN_UNIDADE=? AND ANFLN_TIPO_NOTA=? AND ANFLN_NUM_NOTA=?)"})
+                EXPECT_NE(by_invoice.find(read), std::string::npos) << read << "\n" << by_invoice;
         } else if (analysed) {
             // The server keeps the statistics of a grown table (autovacuum).
             for (const char* read : {"Index Scan using vndanfcd_pkey on vndanfcd ",
