@@ -1,8 +1,9 @@
 // The output-register run TXBI0003 on SQLite: its selection of 90,000
 // invoice lines (the run stops with 00597 after loading them, so only the
 // selection is measured) against a bare ODBC loop (allocate, execute, bind
-// the 86 columns, fetch, free) of the same statement text in the same run;
-// the selection may cost at most 20% over the bare loop. Then the booking of
+// the columns, fetch, free) over the same statement texts in the same run:
+// the invoices' numbers, then the 86 columns of each invoice's lines; the
+// selection may cost at most 20% over the bare loop. Then the booking of
 // 200 invoices of 99 lines each with the real writers, one transaction per
 // invoice, as invoices booked per second.
 //
@@ -144,22 +145,29 @@ BENCHMARK(BM_TXBI0003_Selection)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_TXBI0003_SelectionBareOdbc(benchmark::State& state) {
     RegisterDb& db = register_db();
-    const auto sql = erp::txb::register_selection(
-        [] {
-            erp::txb::OutputRegisterParameters p;
-            return p;
-        }(),
-        "01", "UNID01  ");
-    const std::string text = sql->str();
+    const std::string numbers =
+        erp::txb::register_invoices(erp::txb::OutputRegisterParameters{}, "01", "UNID01  ")->str();
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 910; ++n) {
+        char number[11];
+        std::snprintf(number, sizeof number, "%010d", n);
+        lines.push_back(erp::txb::register_invoice_lines("01", "UNID01  ", number).str());
+    }
+    constexpr int kNumberWidth[] = {10};
     constexpr int kWidths[] = {1,  10, 1,  5,  8,  3,  3,  3,  15, 2,  8,  1,  44, 1,  14, 2,  16, 4,  4,  1,  2, 2,
                                2,  2,  15, 1,  6,  6,  6,  6,  6,  6,  6,  13, 13, 14, 1,  14, 14, 14, 14, 14, 14, 14,
                                14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 8,  4,  10, 1,  1,  1,  1,  1,  1,  1,  1,  1,
                                1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  4,  11, 2,  1,  3,  1,  1,  1};
     static_assert(std::size(kWidths) == erp::txb::kRegisterColumns);
-    for (auto _ : state)
-        if (db.bare_fetch(text, kWidths) != 90'000) state.SkipWithError("wrong row count");
+    for (auto _ : state) {
+        if (db.bare_fetch(numbers, kNumberWidth) != 910) state.SkipWithError("wrong invoice count");
+        std::size_t rows = 0;
+        for (const std::string& text : lines) rows += db.bare_fetch(text, kWidths);
+        if (rows != 90'000) state.SkipWithError("wrong row count");
+    }
     state.SetItemsProcessed(state.iterations() * 90'000);
 }
+
 BENCHMARK(BM_TXBI0003_SelectionBareOdbc)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The whole run on a database of 1,000 or 10,000 invoices of five lines

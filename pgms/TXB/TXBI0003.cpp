@@ -1,9 +1,11 @@
 // TXBI0003, the output-register run (TXBI0003.hpp).
 //
 // The run: the server's date and time (STDR0033), the run parameters
-// (LVFLGRSA), the report (LVFRGRSA) opened; then one query loads every line
-// of the invoices to book into a table of at most 89,999 lines, and the
-// invoices are booked one by one from that table:
+// (LVFLGRSA), the report (LVFRGRSA) opened; then the numbers of the invoices
+// to book are read in order, and the lines of each by its key, into a table
+// of at most 89,999 lines (both reads, and the search of the invoices left
+// out, in one read snapshot), and the invoices are booked one by one from
+// that table:
 //
 //   - the header (LVFARSHD) takes the invoice's data, its document
 //     situation, payment and freight indicators and the freight, insurance
@@ -62,6 +64,7 @@
 #include "routines/TXB.hpp"
 #include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/snapshot.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
@@ -255,7 +258,11 @@ constexpr std::string_view kJoins =
     "ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
     "AVITM_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = ANFLN_PRODUTO AND ACOFI_EMPRESA = ANFLN_EMPRESA AND "
     "ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND ";
-constexpr std::string_view kSelectionOrder = " ORDER BY 1,2,16,19";
+// The invoices to book, by number: the header's key (or its issue-date
+// index) and nothing joined, so what is sorted, if anything, is the numbers.
+constexpr std::string_view kInvoiceSelect = "SELECT ANFCD_NUM_NOTA FROM VNDANFCD WHERE ANFCD_EMPRESA = ";
+constexpr std::string_view kInvoiceWhere = "ANFCD_FLAG_RSCD = ' ' AND ";
+constexpr std::string_view kInvoiceOrder = " ORDER BY ANFCD_NUM_NOTA";
 
 // The selection of the invoices to book and the search of those a missing
 // register row would book in part share the company, unit and ranges.
@@ -532,8 +539,16 @@ private:
         checked(report_->open());
         set_heading();
 
-        if (run_->result_is(0)) name_invoices_left_out();
-        if (run_->result_is(0)) select_lines();
+        {
+            // The search of the invoices left out and the selection see the
+            // same invoices. Refused (a transaction open), each invoice's
+            // lines are still read by one statement.
+            db::ReadSnapshot snapshot;
+            snapshot.begin(ctx_);
+            if (run_->result_is(0)) name_invoices_left_out();
+            if (run_->result_is(0)) select_lines();
+        }
+        invoice_lines_ = {};
         book_invoices();
 
         if (!run_->finish_report(*report_, kPrintFile)) {
@@ -599,14 +614,41 @@ private:
         }
     }
 
+    // The invoices in number order, then the lines of each by its key: the
+    // database sorts at most the numbers, never the joined lines, which a
+    // large month would carry out of its cache.
     void select_lines() {
-        const auto sql = register_selection(params_, run_->company().str(), run_->unit().str());
-        if (!sql) return;
+        const auto invoices = register_invoices(params_, run_->company().str(), run_->unit().str());
+        if (!invoices) return;
+        db::Query numbers(ctx_);
+        numbers.stream(*invoices);  // every line is kept before the first booking saves anything
+        std::array<char, 10> number;
+        numbers.bind(number);
+        bool failed = false;
+        while (run_->result_is(0) && !failed && numbers.fetch()) {
+            const std::string key(number.data(), number.size());
+            if (left_out_.contains(key)) continue;  // named already
+            failed = !select_invoice_lines(key);
+        }
+        if ((failed || numbers.failed()) && run_->result_is(0)) {
+            // A selection the database broke off would book invoices with
+            // part of their lines: nothing is booked.
+            run_->set_result(kSelectionFailed);
+        }
+        if (!run_->result_is(0)) lines_.clear();
+        numbers.close();
+    }
+
+    // One invoice's lines into the table, ordered by line number (a stable
+    // sort: a line that comes twice stays together, and is refused at the
+    // booking). False when the read failed.
+    bool select_invoice_lines(const std::string& number) {
         db::Query query(ctx_);
-        query.stream(*sql);  // every line is kept before the first booking saves anything
+        query.exec(register_invoice_lines(run_->company().str(), run_->unit().str(), number));
         std::array<char, kFetchWidth> fetched;
         for (std::size_t i = 0; i < kColumnCount; ++i)
             query.bind({fetched.data() + kFetchOffsets[i], fetched_width(i)});
+        invoice_lines_.clear();
         while (true) {
             std::fill(fetched.begin(), fetched.end(), ' ');
             if (!query.fetch()) break;
@@ -620,21 +662,21 @@ private:
             } else if (col(FLAG_NOTA) == " ") {
                 continue;
             }
-            if (left_out_.contains(std::string(col(NUM_NOTA)))) continue;  // named already
-            if (lines_.size() >= register_line_limit) {
+            if (lines_.size() + invoice_lines_.size() >= register_line_limit) {
                 run_->set_result(kTooManyLines);
-                lines_.clear();
-                break;
+                return true;
             }
-            store_line(fetched, lines_.emplace_back());
+            store_line(fetched, invoice_lines_.emplace_back());
         }
-        if (query.failed() && run_->result_is(0)) {
-            // A selection the database broke off would book invoices with
-            // part of their lines: nothing is booked.
-            run_->set_result(kSelectionFailed);
-            lines_.clear();
-        }
+        if (query.failed()) return false;
         query.close();
+        const auto line_number = [](const StoredLine& l) {
+            return std::string_view(l.data() + kStoredOffsets[LINHA_NOTA], stored_width(LINHA_NOTA));
+        };
+        std::stable_sort(invoice_lines_.begin(), invoice_lines_.end(),
+                         [&](const StoredLine& a, const StoredLine& b) { return line_number(a) < line_number(b); });
+        for (const StoredLine& l : invoice_lines_) lines_.emplace_back() = l;
+        return true;
     }
 
     // A fetched line into the table: texts as they came, numbers through
@@ -1077,6 +1119,7 @@ private:
     Text<21> stamp_;
 
     LineTable lines_;  // at most kRegisterLineLimit lines
+    std::vector<StoredLine> invoice_lines_;  // one invoice's, while they are ordered
     std::set<std::string> left_out_;  // invoices named as left out: none of their lines is loaded
     const StoredLine* current_ = nullptr;
     Text<kConverterInput> converter_in_;
@@ -1102,13 +1145,23 @@ int register_parameter_fault(const OutputRegisterParameters& p) {
     return 0;
 }
 
-std::optional<db::SqlBuilder> register_selection(const OutputRegisterParameters& p, std::string_view company,
-                                                 std::string_view unit) {
+std::optional<db::SqlBuilder> register_invoices(const OutputRegisterParameters& p, std::string_view company,
+                                                std::string_view unit) {
     if (register_parameter_fault(p) != 0) return std::nullopt;
     std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
-    *sql << db::Literal(kSelect) << db::Literal(kFrom);
+    *sql << db::Literal(kInvoiceSelect);
     txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
-    *sql << db::Literal(kJoins) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kSelectionOrder);
+    *sql << db::Literal(kInvoiceWhere) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kInvoiceOrder);
+    return sql;
+}
+
+db::SqlBuilder register_invoice_lines(std::string_view company, std::string_view unit, std::string_view number) {
+    db::SqlBuilder sql(kQueryBuffer);
+    sql << db::Literal(kSelect) << db::Literal(kFrom);
+    sql.text(company) << " AND ANFCD_UNIDADE = ";
+    sql.text(unit) << " AND ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = ";
+    sql.text(number) << " AND ";
+    sql << db::Literal(kJoins) << db::Literal(kInvoiceHasBookedLine);
     return sql;
 }
 

@@ -52,13 +52,18 @@ inline constexpr std::size_t kRegisterColumns = 86;
 // day for each date (18).
 int register_parameter_fault(const OutputRegisterParameters& p);
 
-// The selection of the invoice lines to book, for parameters that passed
-// the check above (otherwise empty): the unbooked issued invoices of the
-// company and unit, within the ranges in use, joined with their lines,
-// fiscal codes marked for the books and registers, ordered by invoice type,
-// number, line and fiscal code.
-std::optional<db::SqlBuilder> register_selection(const OutputRegisterParameters& p, std::string_view company,
-                                                 std::string_view unit);
+// The selection of the invoices to book, for parameters that passed the
+// check above (otherwise empty): the numbers of the company's and unit's
+// unbooked issued invoices within the ranges in use that have a line whose
+// fiscal code is marked for the books, in number order. One column.
+std::optional<db::SqlBuilder> register_invoices(const OutputRegisterParameters& p, std::string_view company,
+                                                std::string_view unit);
+
+// The lines of one of those invoices (unbooked still), joined with their
+// fiscal codes, items and the registers of the header: the 86 columns, one
+// row per line (twice when its series is in its register twice), in no
+// particular order: the run orders them by line number.
+db::SqlBuilder register_invoice_lines(std::string_view company, std::string_view unit, std::string_view number);
 
 // The search of the unbooked invoices of the same ranges that a missing
 // register row (invoice type, series, payment or delivery condition, lines,

@@ -99,7 +99,7 @@ std::string register_text(const char* first, const char* last, const char* from_
         p.first_date.set(from_day);
         p.last_date.set(to_day);
     }
-    return txb::register_selection(p, "01", "UNID01  ")->str();
+    return txb::register_invoices(p, "01", "UNID01  ")->str();
 }
 
 // The lines are read once: either by their own number range ahead of the
@@ -121,7 +121,6 @@ TEST(SelectionPlans, OnceTheSessionThatWroteTheInvoicesHasClosedSqliteReadsTheLi
     if (t.skipped()) GTEST_SKIP() << t.error();
     ASSERT_TRUE(t.ok()) << t.error();
     const std::string proof = proof_text("0000000001", "0000010000");
-    const std::string numbers = register_text("0000000001", "0000010000", nullptr, nullptr);
 
     // The invoices come from a session of their own, as from a batch run.
     db::Connection writer = db::connect(t.config());
@@ -129,18 +128,14 @@ TEST(SelectionPlans, OnceTheSessionThatWroteTheInvoicesHasClosedSqliteReadsTheLi
     ASSERT_EQ(db::run_script(writer.conn, grown_database(Backend::SQLite)), "");
     // Until it closes there are no statistics, and the plan reads the range
     // of lines for every header.
-    for (const std::string* sql : {&proof, &numbers}) {
-        const auto lines = plan(t.ctx(), *sql);
-        EXPECT_FALSE(reads_lines_once(lines)) << joined(lines);
-    }
+    const auto before = plan(t.ctx(), proof);
+    EXPECT_FALSE(reads_lines_once(before)) << joined(before);
     db::disconnect(writer.env, writer.conn);
     // The next run plans with them.
     db::Connection next = db::connect(t.config());
     ASSERT_TRUE(next.ok()) << next.error;
-    for (const std::string* sql : {&proof, &numbers}) {
-        const auto lines = plan({t.ctx().database_type, next.env, next.conn}, *sql);
-        EXPECT_TRUE(reads_lines_once(lines)) << joined(lines);
-    }
+    const auto after = plan({t.ctx().database_type, next.env, next.conn}, proof);
+    EXPECT_TRUE(reads_lines_once(after)) << joined(after);
     db::disconnect(next.env, next.conn);
 }
 

@@ -171,10 +171,11 @@ inline RegisterRun run_register(const erp::testing::TestDatabase& db, const fs::
 }
 
 // The rows of a query, each as its columns joined by "|", trailing blanks
-// of each column dropped.
-inline std::vector<std::string> rows(const db::DbContext& ctx, const std::string& sql, std::size_t columns) {
+// of each column dropped; a column is read as `width` characters at most.
+inline std::vector<std::string> rows(const db::DbContext& ctx, const std::string& sql, std::size_t columns,
+                                     std::size_t width = 64) {
     std::vector<std::string> out;
-    std::vector<std::string> fields(columns, std::string(64, ' '));
+    std::vector<std::string> fields(columns, std::string(width, ' '));
     db::Query q(ctx);
     q.exec(sql);
     for (auto& f : fields) q.bind({f.data(), f.size()});

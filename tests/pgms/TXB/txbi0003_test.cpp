@@ -35,25 +35,11 @@ OutputRegisterParameters record(const std::string& bytes) {
 }
 
 TEST(RegisterSelection, RangesBecomeEqualitiesOrRangesAndNothingElse) {
-    const std::string select_from = [] {
-        const auto sql = register_selection(record(parameters()), kCompany, kUnit);
-        const std::string s = sql->str();
-        return s.substr(0, s.find(" WHERE ") + 7);
-    }();
-    const std::string head = "ANFCD_EMPRESA = '01' AND ANFCD_UNIDADE = 'UNID01  ' AND ANFCD_TIPO_NOTA = 'S' AND ";
+    const std::string head =
+        "SELECT ANFCD_NUM_NOTA FROM VNDANFCD WHERE ANFCD_EMPRESA = '01' AND ANFCD_UNIDADE = 'UNID01  ' AND "
+        "ANFCD_TIPO_NOTA = 'S' AND ";
     const std::string tail =
-        "ANFCD_FLAG_RSCD = ' ' AND ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND "
-        "ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND SERIE_NOTA_FISCAL = ANFCD_SERIE_NF AND ACPAG_EMPRESA = ANFCD_EMPRESA "
-        "AND ACPAG_UNIDADE = ANFCD_UNIDADE AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO AND COND_ENTR_VENDA = ANFCD_FRETE "
-        "AND ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA "
-        "AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE "
-        "AND AVITM_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = ANFLN_PRODUTO AND ACOFI_EMPRESA = ANFLN_EMPRESA "
-        "AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND " +
-        std::string(kInvoiceHasBookedLine) + " ORDER BY 1,2,16,19";
-    EXPECT_TRUE(select_from.starts_with("SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,"));
-    EXPECT_TRUE(select_from.ends_with(
-        ",ACPAG_TIPO_PGTO,IND_COND_ENTREGA,MODA_COND_ENTREGA FROM VNDANFCD,GRLATINF, GRLASERI,GRLACPAG,GRLACETR, "
-        "VNDANFLN,GRLACOFI,ENGAITCD, VNDAVITM WHERE "));
+        "ANFCD_FLAG_RSCD = ' ' AND " + std::string(kInvoiceHasBookedLine) + " ORDER BY ANFCD_NUM_NOTA";
 
     struct Case {
         std::string params;
@@ -75,11 +61,28 @@ TEST(RegisterSelection, RangesBecomeEqualitiesOrRangesAndNothingElse) {
          71, 75},
     };
     for (const Case& c : cases) {
-        const auto sql = register_selection(record(c.params), kCompany, kUnit);
+        const auto sql = register_invoices(record(c.params), kCompany, kUnit);
         ASSERT_TRUE(sql.has_value()) << c.pieces;
-        EXPECT_EQ(sql->str(), select_from + head + c.pieces + tail);
+        EXPECT_EQ(sql->str(), head + c.pieces + tail);
         EXPECT_EQ(c.pieces.size(), c.number_piece + c.date_piece);
     }
+
+    // The lines of one invoice: by its whole key, joined, nothing sorted.
+    const std::string lines = register_invoice_lines(kCompany, kUnit, "0000000123").str();
+    EXPECT_TRUE(lines.starts_with("SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,"));
+    EXPECT_TRUE(lines.ends_with(
+        ",ACPAG_TIPO_PGTO,IND_COND_ENTREGA,MODA_COND_ENTREGA FROM VNDANFCD,GRLATINF, GRLASERI,GRLACPAG,GRLACETR, "
+        "VNDANFLN,GRLACOFI,ENGAITCD, VNDAVITM WHERE ANFCD_EMPRESA = '01' AND ANFCD_UNIDADE = 'UNID01  ' AND "
+        "ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000123' AND "
+        "ANFCD_FLAG_RSCD = ' ' AND ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND "
+        "ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND SERIE_NOTA_FISCAL = ANFCD_SERIE_NF AND ACPAG_EMPRESA = ANFCD_EMPRESA "
+        "AND ACPAG_UNIDADE = ANFCD_UNIDADE AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO AND COND_ENTR_VENDA = ANFCD_FRETE "
+        "AND ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA "
+        "AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE "
+        "AND AVITM_COD_ITEM = ANFLN_PRODUTO AND AITCD_COD_ITEM = ANFLN_PRODUTO AND ACOFI_EMPRESA = ANFLN_EMPRESA "
+        "AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL AND " +
+        std::string(kInvoiceHasBookedLine)))
+        << lines;
 }
 
 TEST(RegisterSelection, BoundsThatAreNotNumbersOrDaysSelectNothing) {
@@ -99,7 +102,7 @@ TEST(RegisterSelection, BoundsThatAreNotNumbersOrDaysSelectNothing) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(register_parameter_fault(record(c.params)), c.fault) << c.params.substr(80);
-        EXPECT_EQ(register_selection(record(c.params), kCompany, kUnit).has_value(), c.fault == 0);
+        EXPECT_EQ(register_invoices(record(c.params), kCompany, kUnit).has_value(), c.fault == 0);
     }
 }
 
