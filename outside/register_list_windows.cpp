@@ -25,6 +25,17 @@ constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0005", .title = "Clientes, Fornecedores e Transportadoras", .table = "SUPAEMPR",
      .code = "AEMPR_CODIGO", .code_width = 5, .description = "AEMPR_RAZAO_SOCIAL", .key_position = 2,
      .kind = "AEMPR_TIPO", .kind_position = 1},
+    // The sheet revisions of the item revision the caller names (item 2-17,
+    // item revision 78-79); the sheet revision goes back at 80-81, where the
+    // sheet windows take it.
+    {.window = "LKPW0046", .title = "Revis\xF5\x65s da Folha de Opera\xE7\xF5\x65s", .table = "ENGAFORV",
+     .code = "AFORV_REV_FO", .code_width = 2,
+     .description = "'Revisada em ' || SUBSTR(AFORV_DATA_REV,7,2) || '/' || SUBSTR(AFORV_DATA_REV,5,2) || '/' || "
+                    "SUBSTR(AFORV_DATA_REV,1,4) || CASE WHEN AFORV_DATA_EFET = '00000000' THEN ', em aberto' "
+                    "ELSE ', efetivada em ' || SUBSTR(AFORV_DATA_EFET,7,2) || '/' || SUBSTR(AFORV_DATA_EFET,5,2) || "
+                    "'/' || SUBSTR(AFORV_DATA_EFET,1,4) END",
+     .key_position = 80, .key_columns = {{"AFORV_COD_ITEM", 2, 16}, {"AFORV_REV_ITEM", 78, 2}},
+     .newest_first = true},
     {.window = "LKPW0050", .title = "Itens", .table = "ENGAITCD", .code = "AITCD_COD_ITEM", .code_width = 16,
      .description = "AITCD_DESCRICAO", .key_position = 2},
     {.window = "LKPW0080", .title = "Tipos de Opera\xE7\xE3o", .table = "GRLANATO", .code = "ANATO_CODIGO",
@@ -48,6 +59,33 @@ constexpr RegisterListDef kLists[] = {
      .unit = "AOPOP_UNIDADE", .grouped = true},
     {.window = "LKPW0096", .title = "Usu\xE1rios", .table = "GRLAMATR", .code = "AMATR_MATRICULA", .code_width = 15,
      .description = "AMATR_NOME", .key_position = 1},
+    // The shipping orders released for invoicing (START-MODE "1"), with
+    // their date and customer.
+    {.window = "LKPW0099", .title = "Ordens de Empacotamento Liberadas", .table = "VNDAOECD", .code = "NUMERO_OE",
+     .code_width = 10,
+     .description = "COALESCE(SUBSTR(DATA_EMISSAO_OE,7,2) || '/' || SUBSTR(DATA_EMISSAO_OE,5,2) || '/' || "
+                    "SUBSTR(DATA_EMISSAO_OE,1,4), '') || '  ' || COALESCE(TIPO_EMPRESA || ' ' || COD_EMPRESA || ' ' "
+                    "|| COALESCE((SELECT AEMPR_NOME_ABREV FROM SUPAEMPR WHERE AEMPR_TIPO = TIPO_EMPRESA AND "
+                    "AEMPR_CODIGO = COD_EMPRESA), ''), '')",
+     .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE", .modes = {{'1', "STATUS_OE = 'L'"}},
+     .newest_first = true},
+    // The documents: invoices by type ("E" or "S") and number, and with
+    // START-MODE "2" receiving notes too (kind "N"), the key "kind +
+    // number" at 1-11; narrowed to the kind the caller passes at 1.
+    {.window = "LKPW0100", .title = "Notas Fiscais e Notas de Recebimento",
+     .table = "(SELECT ANFCD_EMPRESA AS DOC_EMPRESA, ANFCD_UNIDADE AS DOC_UNIDADE, ANFCD_TIPO_NOTA AS DOC_TIPO, "
+              "ANFCD_TIPO_NOTA || ANFCD_NUM_NOTA AS DOC_CODIGO, COALESCE(SUBSTR(ANFCD_DATA_EMISSAO,7,2) || '/' || "
+              "SUBSTR(ANFCD_DATA_EMISSAO,5,2) || '/' || SUBSTR(ANFCD_DATA_EMISSAO,1,4), '') || '  ' || "
+              "COALESCE(ANFCD_TIPO_EMPR || ' ' || ANFCD_CLIENTE || ' ' || COALESCE(AEMPR_NOME_ABREV, ''), '') "
+              "AS DOC_DESCRICAO FROM VNDANFCD LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND "
+              "AEMPR_CODIGO = ANFCD_CLIENTE UNION ALL SELECT ANRMC_EMPRESA, ANRMC_UNIDADE, 'N', 'N' || "
+              "ANRMC_NUM_NRM, COALESCE(SUBSTR(ANRMC_DATA_CHE,7,2) || '/' || SUBSTR(ANRMC_DATA_CHE,5,2) || '/' || "
+              "SUBSTR(ANRMC_DATA_CHE,1,4), '') || '  ' || COALESCE(ANRMC_TIPO || ' ' || ANRMC_FORNECEDOR || ' ' || "
+              "COALESCE(AEMPR_NOME_ABREV, ''), '') FROM ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO "
+              "AND AEMPR_CODIGO = ANRMC_FORNECEDOR) DOCS",
+     .code = "DOC_CODIGO", .code_width = 11, .description = "DOC_DESCRICAO", .key_position = 1,
+     .company = "DOC_EMPRESA", .unit = "DOC_UNIDADE", .kind = "DOC_TIPO", .kind_position = 1,
+     .modes = {{'1', "DOC_TIPO <> 'N'"}}, .newest_first = true},
     {.window = "LKPW0101", .title = "C\xF3\x64igos Fiscais", .table = "GRLACFRG", .code = "ACFRG_CODIGO",
      .code_width = 4, .description = "ACFRG_DESCRICAO", .key_position = 1, .company = "ACFRG_EMPRESA",
      .unit = "ACFRG_UNIDADE",
@@ -68,6 +106,13 @@ constexpr RegisterListDef kLists[] = {
      .description = "ACMPR_NOME", .key_position = 1},
     {.window = "LKPW0116", .title = "Recursos", .table = "GRLAMAQN", .code = "RECURSO", .code_width = 15,
      .description = "DESC_RECURSO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
+    // The lots an invoice's stock movements took, one row per lot: of the
+    // invoice the caller names (type 1, number 2-11) and of its line at
+    // 47-48 ("00": every line); the lot goes back at 49-63.
+    {.window = "LKPW0118", .title = "Movimenta\xE7\xE3o de Estoque da Nota Fiscal", .table = "VNDANFTR",
+     .code = "ANFTR_LOTE", .code_width = 15, .description = "'Linha ' || ANFTR_LINHA_NOTA", .key_position = 49,
+     .company = "ANFTR_EMPRESA", .unit = "ANFTR_UNIDADE", .grouped = true,
+     .key_columns = {{"ANFTR_TIPO_NOTA", 1, 1}, {"ANFTR_NUM_NOTA", 2, 10}, {"ANFTR_LINHA_NOTA", 47, 2, "00"}}},
     {.window = "LKPW0120", .title = "Grupos de Trabalho", .table = "GRLAGTRA", .code = "GRUPO_TRABALHO",
      .code_width = 10, .description = "DESC_GRUPO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
     {.window = "LKPW0121", .title = "Origens da Mercadoria", .code = "C", .code_width = 1, .description = "D",
@@ -106,6 +151,11 @@ constexpr RegisterListDef kLists[] = {
      .description = "AREQT_NOME", .key_position = 1},
     {.window = "LKPW0156", .title = "Proced\xEAncias", .table = "GRLAPROC", .code = "APROC_CODIGO", .code_width = 1,
      .description = "APROC_DESCRICAO", .key_position = 1},
+    // The partners' status codes: the register holds only whether a status
+    // is active.
+    {.window = "LKPW0157", .title = "Status de Empresas", .table = "GRLASTEM", .code = "ASTEM_CODIGO",
+     .code_width = 2, .description = "CASE WHEN ASTEM_INATIVO = 'N' THEN 'Ativo' ELSE 'Inativo' END",
+     .key_position = 1},
     {.window = "LKPW0158", .title = "Motivos de Invent\xE1rio", .code = "C", .code_width = 2, .description = "D",
      .key_position = 1, .check = routines::CHK00188, .check_function = true, .check_company = true},
 };
@@ -129,15 +179,22 @@ struct ListBlock : RecordBytes<ListBlock> {
     Text<kCodeWidth> code;     //  262 code filter; the chosen code
     Text<40> description;      //  282 description filter
     Text<kRowWidth * lkp::kListRows> rows;  // 322 22 rows: code (20), description (55)
+    Text<lkp::kKeyAreaWidth> caller_key;    // 1972 the caller's key, as it opened the list
 };
 static_assert(offsetof(ListBlock, call_mode) == 163);
 static_assert(offsetof(ListBlock, rows) == 322);
+static_assert(offsetof(ListBlock, caller_key) == 1972);
 
 constexpr bool lists_fit() {
     for (const RegisterListDef& d : kLists) {
         if (d.window.size() != 8 || d.code_width == 0 || d.code_width > kCodeWidth) return false;
         if (d.key_position < 1 || d.key_position + d.code_width - 1 > lkp::kKeyAreaWidth) return false;
         if (d.kind_position > lkp::kKeyAreaWidth || d.title.size() > 60) return false;
+        for (const KeyColumn& k : d.key_columns)
+            if (k.position != 0 && (k.column.empty() || k.width == 0 ||
+                                    k.position + k.width - 1 > lkp::kKeyAreaWidth ||
+                                    (!k.any.empty() && k.any.size() != k.width)))
+                return false;
         // A code table is probed over every code of its width.
         if (!d.check.empty() && (!d.table.empty() || d.code_width > 3 || !d.company.empty() || d.grouped ||
                                  (d.check_company && !d.check_function)))
@@ -170,13 +227,16 @@ public:
                                         .row_width = kRowWidth};
     static constexpr lkp::KeyField hand_back[] = {{def.key_position, def.code_width, offsetof(ListBlock, code)}};
 
-    // The window id, the title and the partner type: what the reader and
-    // the screen need. The caller's code is not a filter: the list opens on
-    // the whole register.
+    // The window id, the title, the partner type and the caller's key: what
+    // the reader and the screen need. The caller's code is not a filter: the
+    // list opens on the whole register (narrowed by the document the key
+    // names, for a list of a document's rows). The key is kept as it came,
+    // so that a hand-back does not change what a new selection narrows by.
     void initial_values() {
         this->b_.window.set(def.window);
         this->b_.title.set(def.title);
         if (def.kind_position) this->b_.kind.data()[0] = this->caller_->start_key.data()[def.kind_position - 1];
+        this->b_.caller_key = this->caller_->start_key;
     }
 
     void reader_arguments(std::vector<ArgView>& args) {
@@ -186,6 +246,7 @@ public:
         args.push_back(arg(b.kind));
         args.push_back(arg(b.code));
         args.push_back(arg(b.description));
+        args.push_back(arg(b.caller_key));
     }
 
     static constexpr auto events = frame::events<RegisterListWindow>({
@@ -270,9 +331,22 @@ void code_table_rows(db::SqlBuilder& sql, const RegisterListDef& d) {
     sql << ") T";
 }
 
+// Key column K of list I: the register's column equal to the caller's bytes
+// at its key positions, unless they are blank or the value for "all".
+template <std::size_t I, std::size_t K>
+void key_column_condition(db::SqlBuilder& sql, std::string_view key) {
+    static constexpr const KeyColumn& k = kLists[I].key_columns[K];
+    if constexpr (k.position != 0) {
+        const std::string_view value = key.substr(k.position - 1, k.width);
+        if (lkp::all_blank(value) || value == k.any) return;
+        sql << " AND " << db::Literal(k.column) << " = ";
+        sql.text(value);
+    }
+}
+
 // The SELECT of list I: code and description of the register, narrowed by
-// the company and unit, the partner type, the START-MODE's condition and the
-// two filters typed. The register's names are constants of the table; the
+// the company and unit, the partner type, the caller's key columns, the
+// START-MODE's condition and the two filters typed. The register's names are constants of the table; the
 // values go in through the builder.
 template <std::size_t I>
 void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
@@ -302,6 +376,9 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
             sql.text(r.p(4).str());
         }
     }
+    key_column_condition<I, 0>(sql, r.p(7).str());
+    key_column_condition<I, 1>(sql, r.p(7).str());
+    key_column_condition<I, 2>(sql, r.p(7).str());
     const char mode = r.p(3).data[0];
     if constexpr (d.modes[0].mode != 0)
         if (mode == d.modes[0].mode) sql << " AND " << db::Literal(d.modes[0].condition);
@@ -323,6 +400,7 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
     }
     if constexpr (d.grouped) sql << " GROUP BY " << db::Literal(d.code);
     sql << " ORDER BY " << db::Literal(d.code);
+    if constexpr (d.newest_first) sql << " DESC";
 }
 
 using StatementOf = void (*)(db::SqlBuilder&, lkp::Reading&);
@@ -334,10 +412,12 @@ constexpr auto kStatements = statements_of(std::make_index_sequence<std::size(kL
 
 // LKPRLIST: the rows of one register list. Parameters: operation, window
 // id, START-MODE, partner type, code filter, description filter, the
-// group area and the three counters, then the reader tail.
-class LKPRLIST : public lkp::ListReader<LKPRLIST, 18, 8, 1, 1, kCodeWidth, 40, kRowWidth * 22, 9, 9, 9> {
+// caller's key, the group area and the three counters, then the reader
+// tail.
+class LKPRLIST : public lkp::ListReader<LKPRLIST, 18, 8, 1, 1, kCodeWidth, 40, lkp::kKeyAreaWidth, kRowWidth * 22, 9,
+                                        9, 9> {
 public:
-    static constexpr std::size_t kGroupParam = 7;
+    static constexpr std::size_t kGroupParam = 8;
     static constexpr std::size_t kRowWidth = register_list_detail::kRowWidth;
     static constexpr std::size_t kStoredWidth = register_list_detail::kRowWidth;
 

@@ -5,10 +5,13 @@
 // window, which register it lists and where the caller's key lies.
 //
 // The tax situations and the origin of goods are lists of the fixed code
-// tables their check routines hold, with the same window and reader.
+// tables their check routines hold, with the same window and reader. A
+// register may be a constant derived table: the documents a receiving
+// note refers to are the invoices and the receiving notes, one list.
 //
 // A list opens on the whole register (narrowed only by what the caller
-// passes: the company and unit, a partner type, the entry or output side);
+// passes: the company and unit, a partner type, the entry or output side,
+// the document, item or revision its key names);
 // the code and description fields narrow it ("%" and "_" as patterns in the
 // code; the description is matched anywhere, in any case). A row chosen puts
 // its code in the code field; Enter hands the code back in the caller's key
@@ -21,6 +24,16 @@
 #include <string_view>
 
 namespace erp::outside {
+
+// A column the list narrows by besides the kind: the rows whose column
+// equals the bytes the caller passes at `position` (from 1) of its key,
+// `width` of them. Blank bytes, or bytes equal to `any`, narrow nothing.
+struct KeyColumn {
+    std::string_view column{};     // constant SQL text over the register's columns
+    std::size_t position = 0;      // 0: none
+    std::size_t width = 0;
+    std::string_view any{};        // the value the caller passes for "all"
+};
 
 // A condition that applies when the caller opens the list with a START-MODE.
 struct ListMode {
@@ -51,6 +64,11 @@ struct RegisterListDef {
     std::string_view check{};
     bool check_function = false;
     bool check_company = false;
+    // Narrowed by more of the caller's key (a document's lines, lots or
+    // revisions listed for the document the caller names).
+    KeyColumn key_columns[3]{};
+    // A register of documents opens on the highest code (the newest first).
+    bool newest_first = false;
 };
 
 // Every register list, in window order.

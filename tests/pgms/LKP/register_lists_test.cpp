@@ -5,8 +5,10 @@
 // positions, Esc handing nothing back, and the two filters.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "outside/register_list_windows.hpp"
@@ -22,14 +24,19 @@ constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 
 // Per list: the code listed first, the description shown, and a code of the
 // same register that the opener's narrowing leaves out (empty: none); for a
 // fixed code table, a code of its width that its check routine refuses.
+// The opener's START-MODE, partner type and, for a list of a document's
+// rows, the pieces of its key (position from 1, bytes) that name the
+// document.
 struct Expected {
     std::string first, description, left_out;
     char mode = '1';
     char kind = ' ';
+    std::vector<std::pair<std::size_t, std::string>> key{};
 };
 
 const std::map<std::string, Expected> kExpected = {
     {"LKPW0005", {"00002", "FORNECEDOR UM", "00001", '3', 'F'}},
+    {"LKPW0046", {"02", "Revisada em 01/06/2025, em aberto", "03", '1', ' ', {{2, pad("ITEM-A", 16)}, {78, "01"}}}},
     {"LKPW0050", {"ITEM-A", "PARAFUSO", ""}},
     {"LKPW0080", {"V01", "VENDA", "V09"}},
     {"LKPW0081", {"NFE", "NOTA ELETRONICA", "NF9"}},
@@ -39,6 +46,8 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0089", {"APL-1", "APLICACAO UM", ""}},
     {"LKPW0093", {"0000000007", "CORTE", "0000000009"}},
     {"LKPW0096", {"ANA", "ANA SILVA", ""}},
+    {"LKPW0099", {"0000000610", "05/12/2024  C 00001 CLIENTE UM", "0000000611"}},
+    {"LKPW0100", {"S0000000070", "15/12/2023  C 00001 CLIENTE UM", "E0000000071", '1', 'S'}},
     {"LKPW0101", {"5101", "VENDA DE PRODUCAO", "1102", '3'}},
     {"LKPW0102", {"KG", "QUILOGRAMA", ""}},
     {"LKPW0103", {"30", "30 DIAS", "60"}},
@@ -47,6 +56,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0112", {"00", "Tributada integralmente", "99"}},
     {"LKPW0113", {"01", "JOAO", ""}},
     {"LKPW0116", {"MAQ-1", "TORNO", "MAQ-9"}},
+    {"LKPW0118", {"LT-1", "Linha 01", "LT-3", '2', ' ', {{1, "S0000000070"}, {47, "01"}}}},
     {"LKPW0120", {"GT-1", "PRENSAS", "GT-9"}},
     {"LKPW0121", {"0", "Nacional, exceto as indicadas", "9"}},
     {"LKPW0125", {"SP", "35", ""}},
@@ -60,6 +70,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0144", {"01", "MARIA", ""}},
     {"LKPW0148", {"CT-1", "MONTAGEM", "CT-9"}},
     {"LKPW0156", {"F", "FABRICADO", ""}},
+    {"LKPW0157", {"AT", "Ativo", ""}},
     {"LKPW0158", {"01", "No final no per", "07"}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
     {"LKPW0152", {"R$", "REAL", ""}},
@@ -134,7 +145,36 @@ std::string fixture() {
            "INSERT INTO SUPAREQT (AREQT_CODIGO, AREQT_NOME) VALUES ('COMPRAS', 'SETOR DE COMPRAS');\n"
            "INSERT INTO GRLAPROC (APROC_CODIGO, APROC_DESCRICAO) VALUES ('F', 'FABRICADO');\n"
            "INSERT INTO GRLAMATR VALUES ('ANA', 'ANA SILVA', 'ANA', ' ', '00000000', '9', '0001', ' ', ' '"
-           ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n";
+           ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n"
+           // Documents and the rows of documents: invoices of both kinds and
+           // a receiving note of the unit, one of another unit; two shipping
+           // orders, one released; an invoice's lots over two lines; an
+           // item's sheet revisions over two item revisions; two partner
+           // statuses.
+           "UPDATE SUPAEMPR SET AEMPR_NOME_ABREV = 'CLIENTE UM' WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00001';\n"
+           "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
+           "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO) VALUES ('01', 'UNID01  ', 'S', '0000000070', 'C', '00001', '20231215'), "
+           "('01', 'UNID01  ', 'S', '0000000068', 'C', '00001', '20231201'), "
+           "('01', 'UNID01  ', 'E', '0000000071', 'F', '00002', '20240105'), "
+           "('01', 'UNID02  ', 'S', '0000000099', 'C', '00001', '20240105');\n"
+           "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
+           "ANRMC_DATA_CHE) VALUES ('01', 'UNID01  ', '0000000005', 'F', '00002', '20240110');\n"
+           "INSERT INTO VNDAOECD (EMPRESA, UNIDADE, NUMERO_OE, STATUS_OE, TIPO_EMPRESA, COD_EMPRESA, DATA_EMISSAO_OE) "
+           "VALUES ('01', 'UNID01  ', '0000000610', 'L', 'C', '00001', '20241205'), "
+           "('01', 'UNID01  ', '0000000611', 'F', 'C', '00001', '20241206');\n"
+           "INSERT INTO VNDANFTR (ANFTR_EMPRESA, ANFTR_UNIDADE, ANFTR_TIPO_NOTA, ANFTR_NUM_NOTA, ANFTR_LINHA_NOTA, "
+           "ANFTR_SEQUENCIA, ANFTR_LOTE, ANFTR_QTD_ESTOQUE) VALUES "
+           "('01', 'UNID01  ', 'S', '0000000070', '01', '001', 'LT-1           ', -6), "
+           "('01', 'UNID01  ', 'S', '0000000070', '01', '002', 'LT-2           ', -4), "
+           "('01', 'UNID01  ', 'S', '0000000070', '02', '001', 'LT-1           ', -1), "
+           "('01', 'UNID01  ', 'S', '0000000070', '02', '002', 'LT-3           ', -2), "
+           "('01', 'UNID01  ', 'S', '0000000068', '01', '001', 'LT-9           ', -1);\n"
+           "INSERT INTO ENGAFORV (AFORV_COD_ITEM, AFORV_REV_ITEM, AFORV_REV_FO, AFORV_DATA_REV, AFORV_DATA_EFET) "
+           "VALUES ('ITEM-A          ', '01', '01', '20250315', '20250401'), "
+           "('ITEM-A          ', '01', '02', '20250601', '00000000'), "
+           "('ITEM-A          ', '02', '03', '20250701', '00000000'), "
+           "('ITEM-B          ', '01', '04', '20250701', '00000000');\n"
+           "INSERT INTO GRLASTEM (ASTEM_CODIGO, ASTEM_INATIVO) VALUES ('AT', 'N'), ('IN', 'S');\n";
 }
 
 class RegisterListsTest : public erp::testing::DbTest {
@@ -158,6 +198,7 @@ protected:
         a.start_mode.data()[0] = e.mode;
         a.start_key.set(std::string(196, '#'));
         if (d.kind_position) a.start_key.data()[d.kind_position - 1] = e.kind;
+        for (const auto& [position, bytes] : e.key) std::memcpy(a.start_key.data() + position - 1, bytes.data(), bytes.size());
         return a;
     }
     // The codes of the rows shown.
@@ -184,6 +225,7 @@ TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBac
         ASSERT_TRUE(kExpected.count(id)) << "no case for " << id;
         const Expected& e = kExpected.at(id);
         CommonArea area = opener(d, e);
+        std::string key(area.start_key.str());
         const std::size_t shown = fe.screens().size();
         fe.step('C', "CARREGA-GRUPO", {})
             .step('C', "DEVOLVE", {{kCode, pad(e.first, 20)}})
@@ -197,9 +239,7 @@ TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBac
         EXPECT_EQ(block.substr(kRows + 20, e.description.size()), e.description);
         if (!e.left_out.empty()) { EXPECT_EQ(std::count(listed.begin(), listed.end(), e.left_out), 0); }
         // The code in the opener's positions, the rest of its key as it was.
-        std::string key(196, '#');
         key.replace(d.key_position - 1, d.code_width, pad(e.first, d.code_width));
-        if (d.kind_position) key[d.kind_position - 1] = e.kind;
         EXPECT_EQ(area.start_key.str(), key);
     }
 }
@@ -251,6 +291,54 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         const std::string& block = fe.screen_at(shown + 1).data;
         EXPECT_EQ(codes(block), c.listed);
         EXPECT_EQ(block.substr(kRows + 20, 55), pad(c.first_description, 55));
+    }
+}
+
+// The lists of documents and of a document's rows narrow by what the opener
+// passes: the invoice lookup (START-MODE "1") lists invoices of either kind
+// and no receiving note; a receiving note's reference (START-MODE "2") lists
+// the documents of the kind it names, or all of them; an invoice's lots are
+// those of the line the key names, or of every line with "00"; an item's
+// sheet revisions those of the item revision, or of every revision of the
+// item while the revision is blank. Documents come newest first; the other
+// unit's never.
+TEST_P(RegisterListsTest, DocumentListsNarrowToWhatTheOpenerNames) {
+    struct Case {
+        std::string window;
+        char mode, kind;
+        std::vector<std::pair<std::size_t, std::string>> key;
+        std::vector<std::string> listed;
+        std::string first_description;
+    };
+    const std::string item = pad("ITEM-A", 16);
+    const Case cases[] = {
+        {"LKPW0100", '1', ' ', {}, {"S0000000070", "S0000000068", "E0000000071"}, "15/12/2023  C 00001 CLIENTE UM"},
+        {"LKPW0100", '1', 'E', {}, {"E0000000071"}, "05/01/2024  F 00002"},
+        {"LKPW0100", '2', 'N', {}, {"N0000000005"}, "10/01/2024  F 00002"},
+        {"LKPW0100", '2', ' ', {}, {"S0000000070", "S0000000068", "N0000000005", "E0000000071"}, "15/12/2023"},
+        {"LKPW0118", '1', ' ', {{1, "S0000000070"}, {47, "00"}}, {"LT-1", "LT-2", "LT-3"}, "Linha 01"},
+        {"LKPW0118", '2', ' ', {{1, "S0000000070"}, {47, "02"}}, {"LT-1", "LT-3"}, "Linha 02"},
+        {"LKPW0118", '2', ' ', {{1, "E0000000070"}, {47, "01"}}, {}, ""},
+        {"LKPW0046", '1', ' ', {{2, item}, {78, "02"}}, {"03"}, "Revisada em 01/07/2025, em aberto"},
+        {"LKPW0046", '1', ' ', {{2, item}, {78, "  "}}, {"03", "02", "01"}, "Revisada em 01/07/2025"},
+        {"LKPW0046", '1', ' ', {{2, item}, {78, "01"}}, {"02", "01"}, "Revisada em 01/06/2025, em aberto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window + " mode [" + c.mode + "] kind [" + c.kind + "]");
+        const outside::RegisterListDef* d = outside::register_list(c.window);
+        ASSERT_NE(d, nullptr);
+        Expected e;
+        e.mode = c.mode;
+        e.kind = c.kind;
+        e.key = c.key;
+        CommonArea area = opener(*d, e);
+        const std::size_t shown = fe.screens().size();
+        fe.step('C', "CARREGA-GRUPO", {}).step(' ', "", {closing(kMode)});
+        call(path_of(*d), area, db->env_handle, db->conn_handle);
+        ASSERT_GE(fe.screens().size(), shown + 2);
+        const std::string& block = fe.screen_at(shown + 1).data;
+        EXPECT_EQ(codes(block), c.listed);
+        EXPECT_EQ(block.substr(kRows + 20, c.first_description.size()), c.first_description);
     }
 }
 
