@@ -22,21 +22,23 @@ inline screen::ScriptedFrontEnd& pick_in_register_list(screen::ScriptedFrontEnd&
     return fe.step('C', "CARREGA-GRUPO", {}).step('C', "DEVOLVE", {{kCode, chosen}}).step(' ', "", {{kMode, "F"}});
 }
 
-// The codes of the rows the last register list shown held, in list order.
-inline std::vector<std::string> register_list_codes(const screen::ScriptedFrontEnd& fe) {
+// The codes of the rows a register list's data block holds, in list order.
+inline std::vector<std::string> register_list_codes(const std::string& block) {
     constexpr std::size_t kRows = 322, kRowWidth = 75, kCodeWidth = 20, kRowCount = 22;
     std::vector<std::string> out;
-    for (std::size_t i = fe.screens().size(); i-- > 0;) {
-        const auto& shown = fe.screen_at(i);
-        if (shown.screenset != kRegisterListScreenset) continue;
-        for (std::size_t r = 0; r < kRowCount; ++r) {
-            std::string code = shown.data.substr(kRows + r * kRowWidth, kCodeWidth);
-            code.erase(code.find_last_not_of(' ') + 1);
-            if (!code.empty()) out.push_back(code);
-        }
-        break;
+    for (std::size_t r = 0; r < kRowCount; ++r) {
+        std::string code = block.substr(kRows + r * kRowWidth, kCodeWidth);
+        code.erase(code.find_last_not_of(' ') + 1);
+        if (!code.empty()) out.push_back(code);
     }
     return out;
+}
+
+// The codes of the rows the last register list shown held.
+inline std::vector<std::string> register_list_codes(const screen::ScriptedFrontEnd& fe) {
+    for (std::size_t i = fe.screens().size(); i-- > 0;)
+        if (fe.screen_at(i).screenset == kRegisterListScreenset) return register_list_codes(fe.screen_at(i).data);
+    return {};
 }
 
 }  // namespace erp::testing

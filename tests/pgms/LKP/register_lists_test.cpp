@@ -13,13 +13,14 @@
 
 #include "outside/register_list_windows.hpp"
 #include "tests/pgms/LKP/window_test.hpp"
+#include "tests/support/register_list_pick.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
 // Offsets of the shared window's block (outside/register_list_windows.cpp).
-constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 282, kRows = 322, kRowWidth = 75;
+constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 282, kRows = 322;
 
 // Per list: the code listed first, the description shown, and a code of the
 // same register that the opener's narrowing leaves out (empty: none); for a
@@ -202,15 +203,7 @@ protected:
         return a;
     }
     // The codes of the rows shown.
-    static std::vector<std::string> codes(const std::string& block) {
-        std::vector<std::string> out;
-        for (std::size_t r = 0; r < 22; ++r) {
-            std::string code = block.substr(kRows + r * kRowWidth, 20);
-            code.erase(code.find_last_not_of(' ') + 1);
-            if (!code.empty()) out.push_back(code);
-        }
-        return out;
-    }
+    static std::vector<std::string> codes(const std::string& block) { return erp::testing::register_list_codes(block); }
 
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
