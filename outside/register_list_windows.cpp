@@ -63,26 +63,32 @@ constexpr RegisterListDef kLists[] = {
     // their date and customer.
     {.window = "LKPW0099", .title = "Ordens de Empacotamento Liberadas", .table = "VNDAOECD", .code = "NUMERO_OE",
      .code_width = 10,
-     .description = "COALESCE(SUBSTR(DATA_EMISSAO_OE,7,2) || '/' || SUBSTR(DATA_EMISSAO_OE,5,2) || '/' || "
-                    "SUBSTR(DATA_EMISSAO_OE,1,4), '') || '  ' || COALESCE(TIPO_EMPRESA || ' ' || COD_EMPRESA || ' ' "
-                    "|| COALESCE((SELECT AEMPR_NOME_ABREV FROM SUPAEMPR WHERE AEMPR_TIPO = TIPO_EMPRESA AND "
-                    "AEMPR_CODIGO = COD_EMPRESA), ''), '')",
+     .description = "COALESCE(SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),7,2) || '/' || "
+                    "SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),5,2) || '/' || "
+                    "SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),1,4), '          ') || '  ' || "
+                    "COALESCE(TIPO_EMPRESA || ' ' || COD_EMPRESA || ' ' || COALESCE((SELECT AEMPR_NOME_ABREV FROM "
+                    "SUPAEMPR WHERE AEMPR_TIPO = TIPO_EMPRESA AND AEMPR_CODIGO = COD_EMPRESA), ''), '')",
      .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE", .modes = {{'1', "STATUS_OE = 'L'"}},
      .newest_first = true},
     // The documents: invoices by type ("E" or "S") and number, and with
     // START-MODE "2" receiving notes too (kind "N"), the key "kind +
-    // number" at 1-11; narrowed to the kind the caller passes at 1.
+    // number" at 1-11; narrowed to the kind the caller passes at 1. A date
+    // of zeros shows blank.
     {.window = "LKPW0100", .title = "Notas Fiscais e Notas de Recebimento",
      .table = "(SELECT ANFCD_EMPRESA AS DOC_EMPRESA, ANFCD_UNIDADE AS DOC_UNIDADE, ANFCD_TIPO_NOTA AS DOC_TIPO, "
-              "ANFCD_TIPO_NOTA || ANFCD_NUM_NOTA AS DOC_CODIGO, COALESCE(SUBSTR(ANFCD_DATA_EMISSAO,7,2) || '/' || "
-              "SUBSTR(ANFCD_DATA_EMISSAO,5,2) || '/' || SUBSTR(ANFCD_DATA_EMISSAO,1,4), '') || '  ' || "
+              "ANFCD_TIPO_NOTA || ANFCD_NUM_NOTA AS DOC_CODIGO, "
+              "COALESCE(SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),7,2) || '/' || "
+              "SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),5,2) || '/' || "
+              "SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),1,4), '          ') || '  ' || "
               "COALESCE(ANFCD_TIPO_EMPR || ' ' || ANFCD_CLIENTE || ' ' || COALESCE(AEMPR_NOME_ABREV, ''), '') "
               "AS DOC_DESCRICAO FROM VNDANFCD LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND "
-              "AEMPR_CODIGO = ANFCD_CLIENTE UNION ALL SELECT ANRMC_EMPRESA, ANRMC_UNIDADE, 'N', 'N' || "
-              "ANRMC_NUM_NRM, COALESCE(SUBSTR(ANRMC_DATA_CHE,7,2) || '/' || SUBSTR(ANRMC_DATA_CHE,5,2) || '/' || "
-              "SUBSTR(ANRMC_DATA_CHE,1,4), '') || '  ' || COALESCE(ANRMC_TIPO || ' ' || ANRMC_FORNECEDOR || ' ' || "
-              "COALESCE(AEMPR_NOME_ABREV, ''), '') FROM ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO "
-              "AND AEMPR_CODIGO = ANRMC_FORNECEDOR) DOCS",
+              "AEMPR_CODIGO = ANFCD_CLIENTE "
+              "UNION ALL SELECT ANRMC_EMPRESA, ANRMC_UNIDADE, 'N', 'N' || ANRMC_NUM_NRM, "
+              "COALESCE(SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),7,2) || '/' || "
+              "SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),5,2) || '/' || "
+              "SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),1,4), '          ') || '  ' || "
+              "COALESCE(ANRMC_TIPO || ' ' || ANRMC_FORNECEDOR || ' ' || COALESCE(AEMPR_NOME_ABREV, ''), '') "
+              "FROM ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR) DOCS",
      .code = "DOC_CODIGO", .code_width = 11, .description = "DOC_DESCRICAO", .key_position = 1,
      .company = "DOC_EMPRESA", .unit = "DOC_UNIDADE", .kind = "DOC_TIPO", .kind_position = 1,
      .modes = {{'1', "DOC_TIPO <> 'N'"}}, .newest_first = true},

@@ -156,6 +156,7 @@ std::string fixture() {
            "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
            "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO) VALUES ('01', 'UNID01  ', 'S', '0000000070', 'C', '00001', '20231215'), "
            "('01', 'UNID01  ', 'S', '0000000068', 'C', '00001', '20231201'), "
+           "('01', 'UNID01  ', 'S', '0000000069', 'C', '00001', '00000000'), "
            "('01', 'UNID01  ', 'E', '0000000071', 'F', '00002', '20240105'), "
            "('01', 'UNID02  ', 'S', '0000000099', 'C', '00001', '20240105');\n"
            "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
@@ -269,6 +270,8 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         {"LKPW0093", "", "PINTURA", {}, ""},
         {"LKPW0130", "5_", "", {"50", "51", "52", "53", "54", "55"}, "Sa\xED" "da Tributada"},
         {"LKPW0121", "", "importa", {"1", "3", "5", "6", "8"}, "Estrangeira - Importa\xE7\xE3o direta, exceto a indicada no c"},
+        {"LKPW0100", "S0000000069", "", {"S0000000069"}, "            C 00001 CLIENTE UM"},  // a date of zeros: blank
+        {"LKPW0100", "", "cliente um", {"S0000000070", "S0000000069", "S0000000068"}, "15/12/2023  C 00001 CLIENTE UM"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window + " [" + c.code + "] [" + c.description + "]");
@@ -305,10 +308,12 @@ TEST_P(RegisterListsTest, DocumentListsNarrowToWhatTheOpenerNames) {
     };
     const std::string item = pad("ITEM-A", 16);
     const Case cases[] = {
-        {"LKPW0100", '1', ' ', {}, {"S0000000070", "S0000000068", "E0000000071"}, "15/12/2023  C 00001 CLIENTE UM"},
+        {"LKPW0100", '1', ' ', {}, {"S0000000070", "S0000000069", "S0000000068", "E0000000071"},
+         "15/12/2023  C 00001 CLIENTE UM"},
         {"LKPW0100", '1', 'E', {}, {"E0000000071"}, "05/01/2024  F 00002"},
         {"LKPW0100", '2', 'N', {}, {"N0000000005"}, "10/01/2024  F 00002"},
-        {"LKPW0100", '2', ' ', {}, {"S0000000070", "S0000000068", "N0000000005", "E0000000071"}, "15/12/2023"},
+        {"LKPW0100", '2', ' ', {}, {"S0000000070", "S0000000069", "S0000000068", "N0000000005", "E0000000071"},
+         "15/12/2023"},
         {"LKPW0118", '1', ' ', {{1, "S0000000070"}, {47, "00"}}, {"LT-1", "LT-2", "LT-3"}, "Linha 01"},
         {"LKPW0118", '2', ' ', {{1, "S0000000070"}, {47, "02"}}, {"LT-1", "LT-3"}, "Linha 02"},
         {"LKPW0118", '2', ' ', {{1, "E0000000070"}, {47, "01"}}, {}, ""},
