@@ -27,6 +27,12 @@ namespace {
 constexpr ParentKey kSupplierItemParents[] = {{"AITFR_TIPO_EMPR", 1, 1}, {"AITFR_FORN", 2, 5}, {"AITFR_ITEM", 7, 16}};
 constexpr ParentKey kQuotationParents[] = {{"AITFR_ITEM", 2, 16}, {"AITFR_TIPO_EMPR", 83, 1}, {"AITFR_FORN", 84, 5}};
 constexpr ParentKey kReferenceParents[] = {{"AITRF_COD_ITEM", 1, 16}};
+// The sheet revisions of an item revision (item 2-17, item revision 78-79);
+// the lots of an invoice (type 1, number 2-11) and of its line at 47-48
+// ("00": every line).
+constexpr ParentKey kSheetRevisionParents[] = {{"AFORV_COD_ITEM", 2, 16}, {"AFORV_REV_ITEM", 78, 2, true}};
+constexpr ParentKey kInvoiceLotParents[] = {
+    {"ANFTR_TIPO_NOTA", 1, 1}, {"ANFTR_NUM_NOTA", 2, 10}, {"ANFTR_LINHA_NOTA", 47, 2}};
 
 constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0005", .title = "Clientes, Fornecedores e Transportadoras", .table = "SUPAEMPR",
@@ -40,6 +46,17 @@ constexpr RegisterListDef kLists[] = {
      .code_width = 8, .description = "AITFR_FORN || ' ' || COALESCE(AEMPR_RAZAO_SOCIAL, '')", .key_position = 89,
      .company = "AITFR_EMPRESA", .unit = "AITFR_UNIDADE", .parents = kQuotationParents,
      .order = "AITFR_DT_ULT_COTA DESC, AITFR_TIPO_EMPR, AITFR_FORN"},
+    // The sheet revisions of the item revision the caller names (item 2-17,
+    // item revision 78-79); the sheet revision goes back at 80-81, where the
+    // sheet windows take it.
+    {.window = "LKPW0046", .title = "Revis\xF5\x65s da Folha de Opera\xE7\xF5\x65s", .table = "ENGAFORV",
+     .code = "AFORV_REV_FO", .code_width = 2,
+     .description = "'Revisada em ' || SUBSTR(AFORV_DATA_REV,7,2) || '/' || SUBSTR(AFORV_DATA_REV,5,2) || '/' || "
+                    "SUBSTR(AFORV_DATA_REV,1,4) || CASE WHEN AFORV_DATA_EFET = '00000000' THEN ', em aberto' "
+                    "ELSE ', efetivada em ' || SUBSTR(AFORV_DATA_EFET,7,2) || '/' || SUBSTR(AFORV_DATA_EFET,5,2) || "
+                    "'/' || SUBSTR(AFORV_DATA_EFET,1,4) END",
+     .key_position = 80, .parents = kSheetRevisionParents,
+     .order = "AFORV_REV_FO DESC"},
     {.window = "LKPW0050", .title = "Itens", .table = "ENGAITCD", .code = "AITCD_COD_ITEM", .code_width = 16,
      .description = "AITCD_DESCRICAO", .key_position = 2},
     {.window = "LKPW0080", .title = "Tipos de Opera\xE7\xE3o", .table = "GRLANATO", .code = "ANATO_CODIGO",
@@ -78,6 +95,43 @@ constexpr RegisterListDef kLists[] = {
      .code = "AOCCD_TIPO_OC || AOCCD_OC", .code_width = 11,
      .description = "COALESCE(AOCCD_FORN, '') || ' ' || COALESCE(AEMPR_RAZAO_SOCIAL, '')", .key_position = 2,
      .company = "AOCCD_EMPRESA", .unit = "AOCCD_UNIDADE", .modes = {{'2', "AOCCD_TIPO_OC = 'I'"}}},
+    // The shipping orders released for invoicing (START-MODE "1"), with
+    // their date and customer.
+    {.window = "LKPW0099", .title = "Ordens de Empacotamento Liberadas", .table = "VNDAOECD", .code = "NUMERO_OE",
+     .code_width = 10,
+     .description = "COALESCE(SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),7,2) || '/' || "
+                    "SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),5,2) || '/' || "
+                    "SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),1,4), '          ') || '  ' || "
+                    "COALESCE(TIPO_EMPRESA || ' ' || COD_EMPRESA || ' ' || COALESCE((SELECT AEMPR_NOME_ABREV FROM "
+                    "SUPAEMPR WHERE AEMPR_TIPO = TIPO_EMPRESA AND AEMPR_CODIGO = COD_EMPRESA), ''), '')",
+     .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE", .modes = {{'1', "STATUS_OE = 'L'"}},
+     .order = "NUMERO_OE DESC"},
+    // The documents: invoices by type ("E" or "S") and number, and with
+    // START-MODE "2" receiving notes too (kind "N"), the key "kind +
+    // number" at 1-11; narrowed to the kind the caller passes at 1. A date
+    // of zeros shows blank.
+    {.window = "LKPW0100", .title = "Notas Fiscais e Notas de Recebimento",
+     .table = "(SELECT ANFCD_EMPRESA AS DOC_EMPRESA, ANFCD_UNIDADE AS DOC_UNIDADE, ANFCD_TIPO_NOTA AS DOC_TIPO, "
+              "ANFCD_TIPO_NOTA || ANFCD_NUM_NOTA AS DOC_CODIGO, "
+              "COALESCE(SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),7,2) || '/' || "
+              "SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),5,2) || '/' || "
+              "SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),1,4), '          ') || '  ' || "
+              "COALESCE(ANFCD_TIPO_EMPR || ' ' || ANFCD_CLIENTE || ' ' || COALESCE(AEMPR_NOME_ABREV, ''), '') "
+              "AS DOC_DESCRICAO FROM VNDANFCD LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND "
+              "AEMPR_CODIGO = ANFCD_CLIENTE "
+              "UNION ALL SELECT ANRMC_EMPRESA, ANRMC_UNIDADE, 'N', 'N' || ANRMC_NUM_NRM, "
+              "COALESCE(SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),7,2) || '/' || "
+              "SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),5,2) || '/' || "
+              "SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),1,4), '          ') || '  ' || "
+              "COALESCE(ANRMC_TIPO || ' ' || ANRMC_FORNECEDOR || ' ' || COALESCE(AEMPR_NOME_ABREV, ''), '') "
+              "FROM ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR) DOCS",
+     .code = "DOC_CODIGO", .code_width = 11, .description = "DOC_DESCRICAO", .key_position = 1,
+     .company = "DOC_EMPRESA", .unit = "DOC_UNIDADE", .kind = "DOC_TIPO", .kind_position = 1,
+     .modes = {{'1', "DOC_TIPO <> 'N'"}}, .order = "DOC_CODIGO DESC"},
+    // The documents: invoices by type ("E" or "S") and number, and with
+    // START-MODE "2" receiving notes too (kind "N"), the key "kind +
+    // number" at 1-11; narrowed to the kind the caller passes at 1. A date
+    // of zeros shows blank.
     {.window = "LKPW0101", .title = "C\xF3\x64igos Fiscais", .table = "GRLACFRG", .code = "ACFRG_CODIGO",
      .code_width = 4, .description = "ACFRG_DESCRICAO", .key_position = 1, .company = "ACFRG_EMPRESA",
      .unit = "ACFRG_UNIDADE",
@@ -100,6 +154,12 @@ constexpr RegisterListDef kLists[] = {
      .description = "ACMPR_NOME", .key_position = 1},
     {.window = "LKPW0116", .title = "Recursos", .table = "GRLAMAQN", .code = "RECURSO", .code_width = 15,
      .description = "DESC_RECURSO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
+    // The lots an invoice's stock movements took, one row per lot: of the
+    // invoice the caller names (type 1, number 2-11) and of its line at
+    // 47-48 ("00": every line); the lot goes back at 49-63.
+    {.window = "LKPW0118", .title = "Movimenta\xE7\xE3o de Estoque da Nota Fiscal", .table = "VNDANFTR",
+     .code = "ANFTR_LOTE", .code_width = 15, .description = "'Linha ' || ANFTR_LINHA_NOTA", .key_position = 49,
+     .company = "ANFTR_EMPRESA", .unit = "ANFTR_UNIDADE", .grouped = true, .parents = kInvoiceLotParents},
     {.window = "LKPW0120", .title = "Grupos de Trabalho", .table = "GRLAGTRA", .code = "GRUPO_TRABALHO",
      .code_width = 10, .description = "DESC_GRUPO", .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE"},
     {.window = "LKPW0121", .title = "Origens da Mercadoria", .code = "C", .code_width = 1, .description = "D",
@@ -145,6 +205,11 @@ constexpr RegisterListDef kLists[] = {
      .description = "AREQT_NOME", .key_position = 1},
     {.window = "LKPW0156", .title = "Proced\xEAncias", .table = "GRLAPROC", .code = "APROC_CODIGO", .code_width = 1,
      .description = "APROC_DESCRICAO", .key_position = 1},
+    // The partners' status codes: the register holds only whether a status
+    // is active.
+    {.window = "LKPW0157", .title = "Status de Empresas", .table = "GRLASTEM", .code = "ASTEM_CODIGO",
+     .code_width = 2, .description = "CASE WHEN ASTEM_INATIVO = 'N' THEN 'Ativo' ELSE 'Inativo' END",
+     .key_position = 1},
     {.window = "LKPW0158", .title = "Motivos de Invent\xE1rio", .code = "C", .code_width = 2, .description = "D",
      .key_position = 1, .check = routines::CHK00188, .check_function = true, .check_company = true},
     {.window = "LKPW0163", .title = "Refer\xEAncias do Item", .table = "ENGAITRF", .code = "AITRF_REFERENCIA",
@@ -352,7 +417,7 @@ template <std::size_t I, std::size_t K>
 void parent_condition(db::SqlBuilder& sql, std::string_view caller_key) {
     constexpr const ParentKey& k = kLists[I].parents[K];
     const std::string_view piece = caller_key.substr(k.position - 1, k.width);
-    if (piece.find_first_not_of(" 0") == std::string_view::npos) return;
+    if (piece.find_first_not_of(k.zeros_are_a_code ? " " : " 0") == std::string_view::npos) return;
     sql << " AND " << db::Literal(k.column) << " = ";
     sql.text(piece);
 }

@@ -5,10 +5,13 @@
 // window, which register it lists and where the caller's key lies.
 //
 // The tax situations and the origin of goods are lists of the fixed code
-// tables their check routines hold, with the same window and reader.
+// tables their check routines hold, with the same window and reader. A
+// register may be a constant derived table: the documents a receiving
+// note refers to are the invoices and the receiving notes, one list.
 //
 // A list opens on the whole register (narrowed only by what the caller
-// passes: the company and unit, a partner type, the entry or output side);
+// passes: the company and unit, a partner type, the entry or output side,
+// the document, item, revision or supplier its key names);
 // the code and description fields narrow it ("%" and "_" as patterns in the
 // code; the description is matched anywhere, in any case). A row chosen puts
 // its code in the code field; Enter hands the code back in the caller's key
@@ -29,10 +32,14 @@ struct ListMode {
 };
 
 // A column compared with a piece of the caller's START-KEY-AREA (from 1).
+// A piece in blanks narrows nothing (the caller has not chosen the parent
+// yet), nor does one in zeros unless zeros are a code of their own (an
+// item's first revision "00").
 struct ParentKey {
     std::string_view column;
     std::size_t position;
     std::size_t width;
+    bool zeros_are_a_code = false;
 };
 
 struct RegisterListDef {
@@ -58,8 +65,8 @@ struct RegisterListDef {
     std::string_view check{};
     bool check_function = false;
     bool check_company = false;
-    // The parent's key in the caller's area; a piece left in blanks or
-    // zeros narrows nothing (the caller has not chosen the parent yet).
+    // The parent's key in the caller's area (a document's lines or lots,
+    // an item's references or revisions, a supplier's item codes).
     std::span<const ParentKey> parents{};
     // A condition that always holds for the list's rows (constant SQL text).
     std::string_view condition{};

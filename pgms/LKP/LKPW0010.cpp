@@ -45,9 +45,11 @@ public:
         {offsetof(B, issue_date), 8},    {offsetof(B, partner_type), 1},    {offsetof(B, partner_code), 5},
         {offsetof(B, cnpj), 15},         {offsetof(B, cpf), 11},            {offsetof(B, tax_id_kind), 1},
         {offsetof(B, short_name), 20}};
+    // The invoice lookup gets the type typed as well as the number, so that
+    // it lists invoices of that type only: the number it hands back is then
+    // one of an invoice of the type the menu consults.
     static constexpr Opening openings[] = {
-        {"WIN-LKPW0100", "LKPW0100", '1', {from_block(offsetof(B, invoice_number), 10, 2)},
-         {KeyField{2, 10, offsetof(B, invoice_number)}}},
+        {"WIN-LKPW0100", "LKPW0100", '1', {kTypeA, kNumberA}, {KeyField{2, 10, offsetof(B, invoice_number)}}},
     };
     static constexpr ConsultKey consult_keys[] = {
         {"LKPW0167", '1', {kTypeA, kNumberA}},

@@ -255,12 +255,13 @@ TEST_P(ConsultMenuTest, TheLookupOfTheKeyGetsItAndHandsItBack) {
                                return 0;
                            }};
     start("2", "");
-    fe.step('C', "WIN-LKPW0100", {{offsetof(InvoiceConsultMenu, invoice_number), "0000012345"}})
+    fe.step('C', "WIN-LKPW0100", {{offsetof(InvoiceConsultMenu, invoice_type), "E"},
+                                  {offsetof(InvoiceConsultMenu, invoice_number), "0000012345"}})
         .step(' ', "", {closing(kMode)});
     run(kInvoiceMenuPath);
     ASSERT_EQ(invoices.calls().size(), 1u);
     EXPECT_EQ(sent(invoices.calls()[0]).mode, "1");
-    EXPECT_EQ(sent(invoices.calls()[0]).key, pad(" 0000012345", 196));
+    EXPECT_EQ(sent(invoices.calls()[0]).key, pad("E0000012345", 196)) << "the type narrows the list";
     EXPECT_EQ(fe.screen_at(1).data.substr(offsetof(InvoiceConsultMenu, invoice_number), 10), "0000054321");
 
     // The commodity lookup is a pick list standing in for the wider suite's

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,18 +16,20 @@
 
 #include "outside/register_list_windows.hpp"
 #include "tests/pgms/LKP/window_test.hpp"
+#include "tests/support/register_list_pick.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::lkp::testing {
 namespace {
 
 // Offsets of the shared window's block (outside/register_list_windows.cpp).
-constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 282, kRows = 322, kRowWidth = 75;
+constexpr std::size_t kMode = 130, kPosition = 164, kCode = 262, kDescription = 282, kRows = 322;
 
 // Per list: the code listed first, the description shown, and a code of the
 // same register that the opener's narrowing leaves out (empty: none); for a
 // fixed code table, a code of its width that its check routine refuses.
-// `given`: pieces of the opener's key (position from 1, bytes).
+// `given`: pieces of the opener's key (position from 1, bytes) that name
+// the parent or the document whose rows the list shows.
 struct Expected {
     std::string first, description, left_out;
     char mode = '1';
@@ -39,6 +42,7 @@ const std::string kItemA = "ITEM-A          ";
 const std::map<std::string, Expected> kExpected = {
     {"LKPW0005", {"00002", "FORNECEDOR UM", "00001", '3', 'F'}},
     {"LKPW0040", {"10122026", "00002 FORNECEDOR UM", "05122026", '2', ' ', {{2, kItemA}, {83, "F00002"}}}},
+    {"LKPW0046", {"02", "Revisada em 01/06/2025, em aberto", "03", '1', ' ', {{2, kItemA}, {78, "01"}}}},
     {"LKPW0050", {"ITEM-A", "PARAFUSO", ""}},
     {"LKPW0080", {"V01", "VENDA", "V09"}},
     {"LKPW0081", {"NFE", "NOTA ELETRONICA", "NF9"}},
@@ -51,6 +55,8 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0096", {"ANA", "ANA SILVA", ""}},
     {"LKPW0097", {"0000000704", "01 JOAO", "0000000709"}},
     {"LKPW0098", {"I0000000063", "00003 FORNECEDOR DOIS", "N0000000100", '2'}},
+    {"LKPW0099", {"0000000610", "05/12/2024  C 00001 CLIENTE UM", "0000000611"}},
+    {"LKPW0100", {"S0000000070", "15/12/2023  C 00001 CLIENTE UM", "E0000000071", '1', 'S'}},
     {"LKPW0101", {"5101", "VENDA DE PRODUCAO", "1102", '3'}},
     {"LKPW0102", {"KG", "QUILOGRAMA", ""}},
     {"LKPW0103", {"30", "30 DIAS", "60"}},
@@ -60,6 +66,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0112", {"00", "Tributada integralmente", "99"}},
     {"LKPW0113", {"01", "JOAO", ""}},
     {"LKPW0116", {"MAQ-1", "TORNO", "MAQ-9"}},
+    {"LKPW0118", {"LT-1", "Linha 01", "LT-3", '2', ' ', {{1, "S0000000070"}, {47, "01"}}}},
     {"LKPW0120", {"GT-1", "PRENSAS", "GT-9"}},
     {"LKPW0121", {"0", "Nacional, exceto as indicadas", "9"}},
     {"LKPW0125", {"SP", "35", ""}},
@@ -73,6 +80,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0144", {"01", "MARIA", ""}},
     {"LKPW0148", {"CT-1", "MONTAGEM", "CT-9"}},
     {"LKPW0156", {"F", "FABRICADO", ""}},
+    {"LKPW0157", {"AT", "Ativo", ""}},
     {"LKPW0158", {"01", "No final no per", "07"}},
     {"LKPW0149", {"01", "CONSUMO", ""}},
     {"LKPW0150", {"ARR-M8-ZN", "ITEM-A PARAFUSO", "XYZ-9", '2', ' ', {{1, "F00002"}, {7, kItemA}}}},
@@ -174,7 +182,37 @@ std::string fixture() {
            "('01', 'UNID01  ', 'ITEM-B          ', 'F', '00003', '20261002', 'FORNECEDOR-CODIGO-LONGO-12345');\n"
            "INSERT INTO ENGAITRF (AITRF_COD_ITEM, AITRF_REFERENCIA, AITRF_DESCRICAO) "
            "VALUES ('ITEM-A          ', 'A1', 'Zincado'), ('ITEM-A          ', 'B2', 'Bicromatizado'), "
-           "('ITEM-B          ', 'C3', 'Outra');\n";
+           "('ITEM-B          ', 'C3', 'Outra');\n"
+           // Documents and the rows of documents: invoices of both kinds and
+           // a receiving note of the unit, one of another unit; two shipping
+           // orders, one released; an invoice's lots over two lines; an
+           // item's sheet revisions over two item revisions; two partner
+           // statuses.
+           "UPDATE SUPAEMPR SET AEMPR_NOME_ABREV = 'CLIENTE UM' WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00001';\n"
+           "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
+           "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO) VALUES ('01', 'UNID01  ', 'S', '0000000070', 'C', '00001', '20231215'), "
+           "('01', 'UNID01  ', 'S', '0000000068', 'C', '00001', '20231201'), "
+           "('01', 'UNID01  ', 'S', '0000000069', 'C', '00001', '00000000'), "
+           "('01', 'UNID01  ', 'E', '0000000071', 'F', '00002', '20240105'), "
+           "('01', 'UNID02  ', 'S', '0000000099', 'C', '00001', '20240105');\n"
+           "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
+           "ANRMC_DATA_CHE) VALUES ('01', 'UNID01  ', '0000000005', 'F', '00002', '20240110');\n"
+           "INSERT INTO VNDAOECD (EMPRESA, UNIDADE, NUMERO_OE, STATUS_OE, TIPO_EMPRESA, COD_EMPRESA, DATA_EMISSAO_OE) "
+           "VALUES ('01', 'UNID01  ', '0000000610', 'L', 'C', '00001', '20241205'), "
+           "('01', 'UNID01  ', '0000000611', 'F', 'C', '00001', '20241206');\n"
+           "INSERT INTO VNDANFTR (ANFTR_EMPRESA, ANFTR_UNIDADE, ANFTR_TIPO_NOTA, ANFTR_NUM_NOTA, ANFTR_LINHA_NOTA, "
+           "ANFTR_SEQUENCIA, ANFTR_LOTE, ANFTR_QTD_ESTOQUE) VALUES "
+           "('01', 'UNID01  ', 'S', '0000000070', '01', '001', 'LT-1           ', -6), "
+           "('01', 'UNID01  ', 'S', '0000000070', '01', '002', 'LT-2           ', -4), "
+           "('01', 'UNID01  ', 'S', '0000000070', '02', '001', 'LT-1           ', -1), "
+           "('01', 'UNID01  ', 'S', '0000000070', '02', '002', 'LT-3           ', -2), "
+           "('01', 'UNID01  ', 'S', '0000000068', '01', '001', 'LT-9           ', -1);\n"
+           "INSERT INTO ENGAFORV (AFORV_COD_ITEM, AFORV_REV_ITEM, AFORV_REV_FO, AFORV_DATA_REV, AFORV_DATA_EFET) "
+           "VALUES ('ITEM-A          ', '01', '01', '20250315', '20250401'), "
+           "('ITEM-A          ', '01', '02', '20250601', '00000000'), "
+           "('ITEM-A          ', '02', '03', '20250701', '00000000'), "
+           "('ITEM-B          ', '01', '04', '20250701', '00000000');\n"
+           "INSERT INTO GRLASTEM (ASTEM_CODIGO, ASTEM_INATIVO) VALUES ('AT', 'N'), ('IN', 'S');\n";
 }
 
 class RegisterListsTest : public erp::testing::DbTest {
@@ -203,15 +241,7 @@ protected:
         return a;
     }
     // The codes of the rows shown.
-    static std::vector<std::string> codes(const std::string& block) {
-        std::vector<std::string> out;
-        for (std::size_t r = 0; r < 22; ++r) {
-            std::string code = block.substr(kRows + r * kRowWidth, 20);
-            code.erase(code.find_last_not_of(' ') + 1);
-            if (!code.empty()) out.push_back(code);
-        }
-        return out;
-    }
+    static std::vector<std::string> codes(const std::string& block) { return erp::testing::register_list_codes(block); }
 
     screen::ScriptedFrontEnd fe;
     screen::ScopedFrontEnd scoped{fe};
@@ -279,6 +309,8 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         {"LKPW0093", "", "PINTURA", {}, ""},
         {"LKPW0130", "5_", "", {"50", "51", "52", "53", "54", "55"}, "Sa\xED" "da Tributada"},
         {"LKPW0121", "", "importa", {"1", "3", "5", "6", "8"}, "Estrangeira - Importa\xE7\xE3o direta, exceto a indicada no c"},
+        {"LKPW0100", "S0000000069", "", {"S0000000069"}, "            C 00001 CLIENTE UM"},  // a date of zeros: blank
+        {"LKPW0100", "", "cliente um", {"S0000000070", "S0000000069", "S0000000068"}, "15/12/2023  C 00001 CLIENTE UM"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window + " [" + c.code + "] [" + c.description + "]");
@@ -346,6 +378,56 @@ TEST_P(RegisterListsTest, ACodeLongerThanTheRowShowsGoesBackWhole) {
     EXPECT_EQ(codes(fe.screen_at(shown + 1).data), std::vector<std::string>{"FORNECEDOR-CODIGO-LO"});
     key.replace(22, 50, pad("FORNECEDOR-CODIGO-LONGO-12345", 50));
     EXPECT_EQ(area.start_key.str(), key);
+}
+
+// The lists of documents and of a document's rows narrow by what the opener
+// passes: the invoice lookup (START-MODE "1") lists invoices of either kind
+// and no receiving note; a receiving note's reference (START-MODE "2") lists
+// the documents of the kind it names, or all of them; an invoice's lots are
+// those of the line the key names, or of every line with "00"; an item's
+// sheet revisions those of the item revision, or of every revision of the
+// item while the revision is blank. Documents come newest first; the other
+// unit's never.
+TEST_P(RegisterListsTest, DocumentListsNarrowToWhatTheOpenerNames) {
+    struct Case {
+        std::string window;
+        char mode, kind;
+        std::vector<std::pair<std::size_t, std::string>> key;
+        std::vector<std::string> listed;
+        std::string first_description;
+    };
+    const std::string item = pad("ITEM-A", 16);
+    const Case cases[] = {
+        {"LKPW0100", '1', ' ', {}, {"S0000000070", "S0000000069", "S0000000068", "E0000000071"},
+         "15/12/2023  C 00001 CLIENTE UM"},
+        {"LKPW0100", '1', 'E', {}, {"E0000000071"}, "05/01/2024  F 00002"},
+        {"LKPW0100", '2', 'N', {}, {"N0000000005"}, "10/01/2024  F 00002"},
+        {"LKPW0100", '2', ' ', {}, {"S0000000070", "S0000000069", "S0000000068", "N0000000005", "E0000000071"},
+         "15/12/2023"},
+        {"LKPW0118", '1', ' ', {{1, "S0000000070"}, {47, "00"}}, {"LT-1", "LT-2", "LT-3"}, "Linha 01"},
+        {"LKPW0118", '2', ' ', {{1, "S0000000070"}, {47, "02"}}, {"LT-1", "LT-3"}, "Linha 02"},
+        {"LKPW0118", '2', ' ', {{1, "E0000000070"}, {47, "01"}}, {}, ""},
+        {"LKPW0046", '1', ' ', {{2, item}, {78, "02"}}, {"03"}, "Revisada em 01/07/2025, em aberto"},
+        {"LKPW0046", '1', ' ', {{2, item}, {78, "  "}}, {"03", "02", "01"}, "Revisada em 01/07/2025"},
+        {"LKPW0046", '1', ' ', {{2, item}, {78, "01"}}, {"02", "01"}, "Revisada em 01/06/2025, em aberto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window + " mode [" + c.mode + "] kind [" + c.kind + "]");
+        const outside::RegisterListDef* d = outside::register_list(c.window);
+        ASSERT_NE(d, nullptr);
+        Expected e;
+        e.mode = c.mode;
+        e.kind = c.kind;
+        e.given = c.key;
+        CommonArea area = opener(*d, e);
+        const std::size_t shown = fe.screens().size();
+        fe.step('C', "CARREGA-GRUPO", {}).step(' ', "", {closing(kMode)});
+        call(path_of(*d), area, db->env_handle, db->conn_handle);
+        ASSERT_GE(fe.screens().size(), shown + 2);
+        const std::string& block = fe.screen_at(shown + 1).data;
+        EXPECT_EQ(codes(block), c.listed);
+        EXPECT_EQ(block.substr(kRows + 20, c.first_description.size()), c.first_description);
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(RegisterListsTest);

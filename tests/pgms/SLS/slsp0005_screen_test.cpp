@@ -6,6 +6,7 @@
 #include "routines/SLS.hpp"
 #include "routines/STDR.hpp"
 #include "tests/pgms/SLS/slsp0005_rig.hpp"
+#include "tests/support/register_list_pick.hpp"
 
 #include <map>
 
@@ -475,6 +476,20 @@ TEST_P(Openings, LookupsHandTheirKeyAndTakeItBackButTheCustomerConsult) {
     EXPECT_EQ(handed["LKPW0052"].substr(0, 7), "2C00140");
     EXPECT_EQ(shown(2, AT(customer_type), 1), "C");
     EXPECT_EQ(shown(2, AT(customer_code), 5), "00140");
+}
+
+// F2 on the number opens the invoices' pick list: it lists the unit's
+// invoices of the type typed, newest first, and the one chosen comes back
+// as the header's type and number, still to be read.
+TEST_P(Openings, TheInvoiceChosenInThePickListComesBackAsTypeAndNumber) {
+    fe.step('C', "WIN-LKPW0100", {set(AT(invoice_type), "S"), set(AT(invoice_number), "0000000000")});
+    erp::testing::pick_in_register_list(fe, "S0000000091");
+    close();
+    run();
+    EXPECT_EQ(erp::testing::register_list_codes(fe),
+              (std::vector<std::string>{"S0000000092", "S0000000091", "S0000000090"}));
+    EXPECT_EQ(last(AT(invoice_type), 11), "S0000000091");
+    EXPECT_EQ(last(AT(mode), 1), " ") << "the lookup loads nothing";
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Screen);

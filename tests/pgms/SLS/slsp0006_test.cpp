@@ -14,6 +14,7 @@
 #include "routines/STDR.hpp"
 #include "routines/UPD.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
+#include "tests/support/register_list_pick.hpp"
 
 namespace erp::sls {
 namespace {
@@ -493,6 +494,25 @@ TEST_P(Slsp0006, RefusedSavesWriteNothing) {
     EXPECT_EQ(additions(), additions_before);
     EXPECT_EQ(line_taxes("01")[0].substr(0, 6), "1000.5");
     EXPECT_EQ(line_taxes("02")[0].substr(0, 1), "0");
+}
+
+// F2 on the number opens the invoices' pick list on the side typed: the
+// unit's invoices of that side, newest first; the one chosen comes back as
+// the screen's side and number, still to be read.
+TEST_P(Slsp0006, TheInvoiceChosenInThePickListComesBackAsSideAndNumber) {
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA) "
+                         "VALUES ('01', 'UNID01  ', 'S', '0000000010')"),
+              "");
+    fe.step('C', "WIN-LKPW0100", {{kType, "E"}, {kNumber, "0000000001"}});
+    erp::testing::pick_in_register_list(fe, "E0000000003");
+    end();
+    run();
+    const std::vector<std::string> listed = erp::testing::register_list_codes(fe);
+    EXPECT_EQ(listed, (std::vector<std::string>{"E0000000009", "E0000000008", "E0000000007", "E0000000006",
+                                                "E0000000005", "E0000000004", "E0000000003", "E0000000002",
+                                                "E0000000001"}));
+    EXPECT_EQ(fe.screens().back().data.substr(kType, 11), "E0000000003");
+    EXPECT_EQ(fe.screens().back().data.substr(kMode, 1), " ") << "nothing is read until NUMERO-NFF";
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Slsp0006);

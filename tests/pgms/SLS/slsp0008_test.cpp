@@ -6,6 +6,7 @@
 #include "routines/SLS.hpp"
 #include "routines/UPD.hpp"
 #include "tests/pgms/SLS/slsp0008_rig.hpp"
+#include "tests/support/register_list_pick.hpp"
 
 #include "runtime/screen/terminal.hpp"
 
@@ -903,6 +904,22 @@ TEST_P(Lines, WindowsGetTheirKeysAndGiveTheirAnswersBack) {
     EXPECT_EQ(shown(3, B8(invoice_type), 11), "E000000007A");
     EXPECT_EQ(shown(8, L8(anfln_produto), 16), "000000007ABCDEFG");
     EXPECT_EQ(shown(10, L8(anfln_nbmsh), 15), "E000000007ABCDE");
+}
+
+// F2 on the number opens the invoices' pick list: the unit's invoices of
+// the type typed, newest first; the one chosen comes back as the screen's
+// type and number.
+TEST_P(Lines, TheInvoiceChosenInThePickListComesBackAsTypeAndNumber) {
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA) "
+                         "VALUES ('01', 'UNID01  ', 'S', '0000000090'), ('01', 'UNID01  ', 'S', '0000000091'), "
+                         "('01', 'UNID01  ', 'E', '0000000095')"),
+              "");
+    event("WIN-LKPW0100", {{B8(invoice_type), "S"}, {B8(invoice_number), "0000000000"}});
+    erp::testing::pick_in_register_list(fe, "S0000000090");
+    close();
+    run();
+    EXPECT_EQ(erp::testing::register_list_codes(fe), (std::vector<std::string>{"S0000000091", "S0000000090"}));
+    EXPECT_EQ(last(B8(invoice_type), 11), "S0000000090");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Lines);

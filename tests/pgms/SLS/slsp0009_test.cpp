@@ -19,6 +19,7 @@
 #include "routines/LKP.hpp"
 #include "routines/STDR.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
+#include "tests/support/register_list_pick.hpp"
 
 namespace erp::sls {
 namespace {
@@ -290,6 +291,22 @@ TEST_P(Slsp0009, AStandardTextIsTakenOnlyInModeL) {
     EXPECT_EQ(events, (std::vector<std::string>{"INICIALL:      ", "TOPICO L:PADRAO"}));
     EXPECT_EQ(shown(1, offsetof(B, option2), 1), "S");
     EXPECT_FALSE(Registry::instance().loaded(routines::GENP0014)) << "unloaded after the call";
+}
+
+// F2 on the number opens the invoices' pick list: the unit's invoices of
+// the type shown, newest first; the one chosen comes back as the screen's
+// type and number, and is read only when the screen asks for it.
+TEST_P(Slsp0009, TheInvoiceChosenInThePickListComesBackAsTypeAndNumber) {
+    ASSERT_EQ(db->exec("INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA) "
+                         "VALUES ('01', 'UNID01  ', 'E', '0000000010'), ('01', 'UNID02  ', 'S', '0000000011')"),
+              "");
+    fe.step('C', "WIN-LKPW0100");
+    erp::testing::pick_in_register_list(fe, "S0000000009");
+    end();
+    run();
+    EXPECT_EQ(erp::testing::register_list_codes(fe),
+              (std::vector<std::string>{"S0000000012", "S0000000009", "S0000000005", "S0000000001"}));
+    EXPECT_EQ(fe.screens().back().data.substr(kType, 11), "S0000000009");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Slsp0009);
