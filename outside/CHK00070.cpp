@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/booking_columns.hpp"
+#include "pgms/common/booking_columns.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"

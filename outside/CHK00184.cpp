@@ -4,7 +4,7 @@
 // 10; the routine tail (no RESULT-CODE). The booking of the resource, or
 // every booking of the group with that start, goes with its hours rows; the
 // first failed statement is its result.
-#include "outside/booking_columns.hpp"
+#include "pgms/common/booking_columns.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::pgms {

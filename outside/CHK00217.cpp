@@ -14,9 +14,9 @@
 #include <array>
 #include <cstring>
 
-#include "outside/inventory_book_columns.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/inventory_book_columns.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {

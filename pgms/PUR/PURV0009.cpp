@@ -47,6 +47,7 @@
 #include "pgms/PUR/requisition_orders.hpp"
 #include "routines/CHK.hpp"
 #include "routines/PUR.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::pur {
 namespace {
@@ -145,8 +146,8 @@ public:
             const char* e = entry(n);
             if (!belongs(r, e, split)) continue;
             ++belonging;
-            if (all_zeros({e + stored(ol::kQuotationDate), 8})) r.set_result(kMsgNoQuotation);
-            else if (all_zeros({e + stored(ol::kUnitPrice), 12})) r.set_result(kMsgZeroPrice);
+            if (is_zero({e + stored(ol::kQuotationDate), 8}, Blank::not_zero)) r.set_result(kMsgNoQuotation);
+            else if (is_zero({e + stored(ol::kUnitPrice), 12}, Blank::not_zero)) r.set_result(kMsgZeroPrice);
             else if (e[stored(ol::kOrderAllowed)] == 'N') r.set_result(kMsgNoOrders);
         }
         if (!r.ok()) return;
@@ -181,7 +182,6 @@ private:
         return kStoreRowPart + line_offset - kRowPartFrom;
     }
     char* entry(std::size_t n) { return store_.data() + n * kStoreWidth; }
-    static bool all_zeros(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
 
     static bool belongs(NoteReading& r, const char* e, bool split) {
         return e[0] == r.p(kSupplierType).data[0] && std::memcmp(e + 1, r.p(kSupplierCode).data, 5) == 0 &&
@@ -241,7 +241,7 @@ private:
         erp::call(routines::CHK00050, function, item, type, supplier, quote_date, price, lead,
                   supplier_item, quantity, currency, payment, name, dili, status, term_text, wanted, since,
                   result, company, unit, dbtype, env, conn);
-        const bool quoted = !all_zeros(quote_date.view());
+        const bool quoted = !is_zero(quote_date.view(), Blank::not_zero);
         if (!quoted) put_number(quantity.bytes(), 3, Decimal());
 
         // The item's first rate; the item routine's answer stops nothing.

@@ -8,6 +8,7 @@
 #include "pgms/SLS/nfe_text.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::sls {
 
@@ -20,7 +21,6 @@ constexpr std::string_view kForeignMunicipalityCode = "9999999", kForeignMunicip
                            kForeignState = "EX";
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-bool all_zeros(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
 
 void identity(NfeSlot& s, std::string_view tag, std::string_view value) {
     s.set(value);
@@ -107,7 +107,7 @@ DestWork prepare_recipient_texts(const InvoiceRow& row, const NfeRunParameters& 
     const std::string_view cgc = row.text(col::AEMPR_CGC);
     if (p.environment_type == "2") identity(w.identity, "CNPJ", kHomologationCnpj);
     else if (row.text(col::AEMPR_CGC_CPF) == "F") identity(w.identity, "CPF", row.text(col::AEMPR_CPF));
-    else if (!all_zeros(cgc)) identity(w.identity, "CNPJ", cgc.substr(1));
+    else if (!is_zero(cgc, Blank::not_zero)) identity(w.identity, "CNPJ", cgc.substr(1));
     else if (domestic) identity(w.identity, "CNPJ", "");
     else identity(w.identity, "idEstrangeiro", "");
 
@@ -189,7 +189,7 @@ AddressWork read_party_address(const PartyCopy& party, std::string_view address_
     OtherAddress a = read_other_address(party.type, party.code, address_code, p, session);
     AddressWork w;
     if (a.person == "F") identity(w.identity, "CPF", a.cpf.view());
-    else if (!all_zeros(a.cnpj.view())) identity(w.identity, "CNPJ", a.cnpj.view().substr(1));
+    else if (!is_zero(a.cnpj.view(), Blank::not_zero)) identity(w.identity, "CNPJ", a.cnpj.view().substr(1));
     else identity(w.identity, "CNPJ", "");
     clean(a.street);
     w.street.set(a.street.view());

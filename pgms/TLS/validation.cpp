@@ -24,6 +24,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::tls {
 
@@ -129,9 +130,10 @@ Num<8> dmy(const F& ymd) {
     return out;
 }
 
+// Only '0's: a blank field is not zero.
 template <class F>
 bool all_zero(const F& f) {
-    return f.view().find_first_not_of('0') == std::string_view::npos;
+    return is_zero(f.view(), Blank::not_zero);
 }
 
 // Binds the fields in order, each as text or digits.

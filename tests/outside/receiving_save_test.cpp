@@ -1,10 +1,9 @@
 // The routines a receiving note built from an imported invoice is saved
-// with: the note writers, the payables, the removal of the invoice's
-// interface rows and the folder and file moves of the imported file.
+// with: the note writers, the payables and the folder and file moves of the
+// imported file.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,53 +11,21 @@
 #include <vector>
 
 #include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/outside/arg_list.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/overlapping_runs.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace {
 
+using erp::testing::ArgList;
 using erp::testing::Field;
 using erp::testing::Tail;
-
-// A call's arguments as texts of their widths (blank-padded), then the
-// routine tail (company and unit too, unless asked otherwise).
-class ArgList {
-public:
-    ArgList& add(std::string_view value, std::size_t width) {
-        std::string b(width, ' ');
-        b.replace(0, std::min(width, value.size()), value.substr(0, width));
-        bufs_.push_back(std::move(b));
-        return *this;
-    }
-    // Digits right-aligned with zeros.
-    ArgList& num(std::string_view value, std::size_t width) {
-        return add(std::string(width - std::min(width, value.size()), '0') + std::string(value), width);
-    }
-    int call(std::string_view path, Tail& t, bool company_unit = true) {
-        std::vector<erp::ArgView> views;
-        for (std::string& b : bufs_) views.push_back({b.data(), b.size()});
-        if (company_unit) {
-            views.push_back({t.company, 2});
-            views.push_back({t.unit, 8});
-        }
-        views.push_back({t.type, 15});
-        views.push_back({t.env, 4});
-        views.push_back({t.conn, 4});
-        return erp::Registry::instance().call(path, erp::Args(views.data(), views.size()));
-    }
-    // Argument n, counted from 1.
-    const std::string& operator()(std::size_t n) const { return bufs_[n - 1]; }
-
-private:
-    std::deque<std::string> bufs_;
-};
 
 class ReceivingSave : public erp::testing::DbTest {
 protected:
@@ -261,82 +228,6 @@ TEST_P(ReceivingSave, PayablesOfANewNoteAreItsInstalments) {
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ReceivingSave);
-
-// The interface rows of three invoices: the one removed (05/12/2021 at
-// 0000000001) and two that share its date or its time.
-class InterfaceRemoval : public erp::testing::DbTest {
-protected:
-    std::string fixture_sql() const override {
-        std::string sql;
-        for (const char* key : {"'20211205', '0000000001'", "'20211205', '0000000002'", "'20211204', '0000000001'"}) {
-            const std::string k = std::string("'01', 'UN1     ', ") + key;
-            sql += "INSERT INTO UTLWRENF (WRENF_EMPRESA, WRENF_UNIDADE, WRENF_DATA, WRENF_HORA) VALUES (" + k + ");\n";
-            for (const char* n : {"'001'", "'002'"}) {
-                sql += "INSERT INTO UTLWRELN (WRELN_EMPRESA, WRELN_UNIDADE, WRELN_DATA, WRELN_HORA, WRELN_LINHA) "
-                       "VALUES (" + k + ", " + n + ");\n";
-                sql += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA) "
-                       "VALUES (" + k + ", " + n + ");\n";
-                sql += "INSERT INTO UTLWREDP (WREDP_EMPRESA, WREDP_UNIDADE, WREDP_DATA, WREDP_HORA, WREDP_LINHA) "
-                       "VALUES (" + k + ", " + n + ");\n";
-                sql += "INSERT INTO UTLWRELG (WRELG_EMPRESA, WRELG_UNIDADE, WRELG_DATA, WRELG_HORA, WRELG_TIPO, "
-                       "WRELG_LINHA, WRELG_TIPOM, WRELG_MENSAGEM) VALUES (" + k + ", 'LN', " + n + ", 'E', 'x');\n";
-            }
-            sql += "INSERT INTO UTLWRERF (WRERF_EMPRESA, WRERF_UNIDADE, WRERF_DATA, WRERF_HORA, WRERF_REFNFE) "
-                   "VALUES (" + k + ", '" + std::string(44, '1') + "');\n";
-        }
-        // The same key in another unit.
-        sql += "INSERT INTO UTLWRENF (WRENF_EMPRESA, WRENF_UNIDADE, WRENF_DATA, WRENF_HORA) VALUES "
-               "('01', 'UN2     ', '20211205', '0000000001');\n";
-        return sql;
-    }
-    long count(const std::string& table, std::string_view where) {
-        char n[12];
-        const std::string sql = "SELECT COUNT(*) FROM " + table + " WHERE " + std::string(where);
-        EXPECT_TRUE(erp::db::read_one(ctx(), sql, {erp::db::text(n)})) << sql;
-        return std::stol(std::string(n, sizeof n));
-    }
-};
-
-TEST_P(InterfaceRemoval, OperationsOneToSixRemoveEveryRowOfTheInvoiceAndNoOther) {
-    Tail t(ctx());
-    const std::pair<const char*, const char*> tables[] = {{"UTLWRELN", "WRELN"}, {"UTLWRELT", "WRELT"},
-                                                          {"UTLWREDP", "WREDP"}, {"UTLWRERF", "WRERF"},
-                                                          {"UTLWRELG", "WRELG"}, {"UTLWRENF", "WRENF"}};
-    const auto rows = [&](const char* table, const char* p, std::string_view date, std::string_view time,
-                          std::string_view unit = "UN1     ") {
-        return count(table, std::string(p) + "_UNIDADE = '" + std::string(unit) + "' AND " + p + "_DATA = '" +
-                         std::string(date) + "' AND " + p + "_HORA = '" + std::string(time) + "'");
-    };
-    for (char op = '1'; op <= '6'; ++op) {
-        ArgList a;
-        a.add(std::string(1, op), 1).add("05122021", 8).add("0000000001", 10).add("000", 3);
-        ASSERT_EQ(a.call(erp::routines::DA066R01, t), 0) << op;
-        // Operation n has removed the rows of table n of this invoice, and
-        // those of the tables after it are still there.
-        for (std::size_t i = 0; i < 6; ++i)
-            EXPECT_EQ(rows(tables[i].first, tables[i].second, "20211205", "0000000001") == 0,
-                      i <= static_cast<std::size_t>(op - '1'))
-                << "operation " << op << ", " << tables[i].first;
-    }
-    for (const auto& [table, p] : tables) {
-        EXPECT_GT(rows(table, p, "20211205", "0000000002"), 0) << table;
-        EXPECT_GT(rows(table, p, "20211204", "0000000001"), 0) << table;
-    }
-    EXPECT_EQ(rows("UTLWRENF", "WRENF", "20211205", "0000000001", "UN2     "), 1);
-}
-
-TEST_P(InterfaceRemoval, AKeyThatIsNotDigitsRemovesNothing) {
-    Tail t(ctx());
-    const std::pair<const char*, const char*> keys[] = {{"5/12/021", "0000000001"}, {"05122021", "00000000 1"}};
-    for (const auto& [date, time] : keys) {
-        ArgList a;
-        a.add("6", 1).add(date, 8).add(time, 10).add("000", 3);
-        EXPECT_EQ(a.call(erp::routines::DA066R01, t), 1) << date << " " << time;
-    }
-    EXPECT_EQ(count("UTLWRENF", "WRENF_UNIDADE = 'UN1     '"), 3);
-}
-
-ERP_DB_TEST_ON_BOTH_BACKENDS(InterfaceRemoval);
 
 // STDR0002's folder and move operations on a temporary folder.
 class FilePaths : public ::testing::Test {

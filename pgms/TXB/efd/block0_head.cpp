@@ -15,6 +15,7 @@
 #include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::txb::efd {
 
@@ -25,7 +26,7 @@ using Session = RoutineTail;
 std::string trimmed(std::string_view s) { return EfdRun::text(s); }
 
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-bool all_zero(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
+bool all_zero(std::string_view s) { return is_zero(s, Blank::not_zero); }
 
 // A street number 9(5) as mask "1" gives it, empty for zero.
 std::string street_number(std::string_view digits) {

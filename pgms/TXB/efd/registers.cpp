@@ -6,6 +6,7 @@
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/digits.hpp"
 
 namespace erp::txb::efd {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr pgms::LineStyle kServiceListStyle{10000, pgms::Framing::framed, routines::STDR0024};
 
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-bool all_zero(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
+bool all_zero(std::string_view s) { return is_zero(s, Blank::not_zero); }
 
 template <std::size_t N>
 std::string text(const Text<N>& t) {
