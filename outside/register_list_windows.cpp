@@ -41,11 +41,27 @@ constexpr RegisterListDef kLists[] = {
      .unit = "ALOCA_UNIDADE"},
     {.window = "LKPW0087", .title = "Contas Cont\xE1\x62\x65is", .table = "CTBAPLCT", .code = "APLCT_CONTA",
      .code_width = 11, .description = "APLCT_DESCRICAO", .key_position = 1},
+    {.window = "LKPW0066", .title = "Lotes do Item", .table = "CGQALOTE", .code = "ALOTE_LOTE", .code_width = 15,
+     .description = "CASE ALOTE_TIPO WHEN 'C' THEN 'Lote de componente' WHEN 'I' THEN 'Lote de semiacabado' "
+                    "WHEN 'F' THEN 'Lote de produto acabado' ELSE '' END",
+     .key_position = 78, .company = "ALOTE_EMPRESA", .unit = "ALOTE_UNIDADE", .parent = "ALOTE_COD_ITEM",
+     .parent_position = 2, .parent_width = 16},
+    {.window = "LKPW0067", .title = "Itens da Nota de Recebimento de Material",
+     .table = "ADMANRMI LEFT JOIN ENGAITCD ON AITCD_COD_ITEM = ANRMI_COD_ITEM", .code = "ANRMI_LINHA_NRM",
+     .code_width = 3,
+     .description = "RTRIM(COALESCE(ANRMI_COD_ITEM, '')) || ' ' || RTRIM(COALESCE(AITCD_DESCRICAO, ''))",
+     .key_position = 37, .company = "ANRMI_EMPRESA", .unit = "ANRMI_UNIDADE", .parent = "ANRMI_NUM_NRM",
+     .parent_position = 1, .parent_width = 10},
     {.window = "LKPW0089", .title = "Aplica\xE7\xF5\x65s", .table = "GRLAAPLC", .code = "AAPLC_CODIGO", .code_width = 15,
      .description = "AAPLC_ABREVIADA", .key_position = 1},
     {.window = "LKPW0093", .title = "Ordens de Produ\xE7\xE3o", .table = "CPRAOPOP", .code = "AOPOP_NUM_OP",
      .code_width = 10, .description = "AOPOP_DESCRICAO", .key_position = 1, .company = "AOPOP_EMPRESA",
      .unit = "AOPOP_UNIDADE", .grouped = true},
+    {.window = "LKPW0094", .title = "Notas de Recebimento de Material",
+     .table = "ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR",
+     .code = "ANRMC_NUM_NRM", .code_width = 10,
+     .description = "'NF ' || RTRIM(COALESCE(ANRMC_NUM_NF, '')) || ' ' || RTRIM(COALESCE(AEMPR_RAZAO_SOCIAL, ''))",
+     .key_position = 1, .company = "ANRMC_EMPRESA", .unit = "ANRMC_UNIDADE"},
     {.window = "LKPW0096", .title = "Usu\xE1rios", .table = "GRLAMATR", .code = "AMATR_MATRICULA", .code_width = 15,
      .description = "AMATR_NOME", .key_position = 1},
     {.window = "LKPW0101", .title = "C\xF3\x64igos Fiscais", .table = "GRLACFRG", .code = "ACFRG_CODIGO",
@@ -60,6 +76,16 @@ constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0104", .title = "Prazos de Pagamento", .table = "GRLACPAG", .code = "ACPAG_PRAZO_PAG",
      .code_width = 2, .description = "ACPAG_DESC_ABREV", .key_position = 1, .company = "ACPAG_EMPRESA",
      .unit = "ACPAG_UNIDADE"},
+    {.window = "LKPW0106", .title = "Pedidos de Compra do Fornecedor",
+     .table = "SUPAOCPC JOIN SUPAOCCD ON AOCCD_EMPRESA = AOCPC_EMPRESA AND AOCCD_UNIDADE = AOCPC_UNIDADE "
+              "AND AOCCD_TIPO_OC = AOCPC_TIPO_OC AND AOCCD_OC = AOCPC_OC "
+              "LEFT JOIN SUPAOCIT ON AOCIT_EMPRESA = AOCPC_EMPRESA AND AOCIT_UNIDADE = AOCPC_UNIDADE "
+              "AND AOCIT_TIPO_OC = AOCPC_TIPO_OC AND AOCIT_OC = AOCPC_OC AND AOCIT_LINHA_OC = AOCPC_LINHA_OC "
+              "LEFT JOIN ENGAITCD ON AITCD_COD_ITEM = AOCIT_ITEM",
+     .code = "AOCPC_TIPO_OC || AOCPC_OC || AOCPC_LINHA_OC || AOCPC_PARCELA", .code_width = 15,
+     .description = "RTRIM(COALESCE(AOCIT_ITEM, '')) || ' ' || RTRIM(COALESCE(AITCD_DESCRICAO, ''))",
+     .key_position = 111, .company = "AOCPC_EMPRESA", .unit = "AOCPC_UNIDADE",
+     .parent = "AOCCD_TIPO_FORN || AOCCD_FORN", .parent_position = 1, .parent_width = 6, .chosen_position = 110},
     {.window = "LKPW0107", .title = "Subcentros", .table = "CPRASUBC", .code = "ASUBC_SUBCENTRO", .code_width = 15,
      .description = "ASUBC_DESCRICAO", .key_position = 1, .company = "ASUBC_EMPRESA", .unit = "ASUBC_UNIDADE"},
     {.window = "LKPW0112", .title = "Situa\xE7\xF5\x65s Tribut\xE1rias do ICMS", .code = "C", .code_width = 2,
@@ -84,6 +110,9 @@ constexpr RegisterListDef kLists[] = {
      .description = "D", .key_position = 1, .check = routines::CHK00135},
     {.window = "LKPW0132", .title = "Situa\xE7\xF5\x65s do Simples Nacional (CSOSN)", .code = "C", .code_width = 3,
      .description = "D", .key_position = 1, .check = routines::CHK00166, .check_function = true},
+    {.window = "LKPW0138", .title = "Documentos de Cobran\xE7\x61", .table = "STDACODE", .code = "ACODE_CODIGO",
+     .code_width = 5, .description = "''", .key_position = 1,
+     .condition = "ACODE_ROTINA = 'CHK00186' AND LENGTH(ACODE_CODIGO) <= 5"},
     {.window = "LKPW0142", .title = "Condi\xE7\xF5\x65s de Transporte", .table = "SUPACTRA", .code = "ACTRA_CODIGO",
      .code_width = 3, .description = "ACTRA_DESCRICAO", .key_position = 1},
     {.window = "LKPW0143", .title = "Vias de Transporte", .table = "GRLACTRN", .code = "ACTRN_CODIGO",
@@ -113,6 +142,7 @@ constexpr RegisterListDef kLists[] = {
 constexpr std::size_t kCodeWidth = 20;
 constexpr std::size_t kDescriptionWidth = 55;
 constexpr std::size_t kRowWidth = kCodeWidth + kDescriptionWidth;
+constexpr std::size_t kParentWidth = 20;
 constexpr std::string_view kScreenset = "PGMS\\LKP\\LKPWLIST";
 
 // The window's data block.
@@ -129,6 +159,7 @@ struct ListBlock : RecordBytes<ListBlock> {
     Text<kCodeWidth> code;     //  262 code filter; the chosen code
     Text<40> description;      //  282 description filter
     Text<kRowWidth * lkp::kListRows> rows;  // 322 22 rows: code (20), description (55)
+    Text<kParentWidth> parent;     // 1972 the caller's key of the document or partner listed
 };
 static_assert(offsetof(ListBlock, call_mode) == 163);
 static_assert(offsetof(ListBlock, rows) == 322);
@@ -138,6 +169,10 @@ constexpr bool lists_fit() {
         if (d.window.size() != 8 || d.code_width == 0 || d.code_width > kCodeWidth) return false;
         if (d.key_position < 1 || d.key_position + d.code_width - 1 > lkp::kKeyAreaWidth) return false;
         if (d.kind_position > lkp::kKeyAreaWidth || d.title.size() > 60) return false;
+        if (!d.parent.empty() && (d.parent_width == 0 || d.parent_width > kParentWidth || d.parent_position < 1 ||
+                                  d.parent_position + d.parent_width - 1 > lkp::kKeyAreaWidth))
+            return false;
+        if (d.chosen_position > lkp::kKeyAreaWidth) return false;
         // A code table is probed over every code of its width.
         if (!d.check.empty() && (!d.table.empty() || d.code_width > 3 || !d.company.empty() || d.grouped ||
                                  (d.check_company && !d.check_function)))
@@ -177,6 +212,16 @@ public:
         this->b_.window.set(def.window);
         this->b_.title.set(def.title);
         if (def.kind_position) this->b_.kind.data()[0] = this->caller_->start_key.data()[def.kind_position - 1];
+        if (def.parent_width)
+            std::memcpy(this->b_.parent.data(), this->caller_->start_key.data() + def.parent_position - 1,
+                        def.parent_width);
+    }
+
+    // "DEVOLVE": the code into the caller's key and, for a caller that
+    // asks for it, the mark that a row was chosen.
+    void hand_back_register_choice() {
+        if constexpr (def.chosen_position != 0) *this->call_key(def.chosen_position) = 'S';
+        this->hand_back_choice();
     }
 
     void reader_arguments(std::vector<ArgView>& args) {
@@ -186,13 +231,14 @@ public:
         args.push_back(arg(b.kind));
         args.push_back(arg(b.code));
         args.push_back(arg(b.description));
+        args.push_back(arg(b.parent));
     }
 
     static constexpr auto events = frame::events<RegisterListWindow>({
         {'C', "SOBRE", &RegisterListWindow::about},
         {'C', "CARREGA-GRUPO", &RegisterListWindow::load_group},
         {'C', "MONTA-GRUPO", &RegisterListWindow::page_group},
-        {'C', "DEVOLVE", &RegisterListWindow::hand_back_choice},
+        {'C', "DEVOLVE", &RegisterListWindow::hand_back_register_choice},
     });
 };
 
@@ -296,6 +342,12 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
         sql << " AND " << db::Literal(d.unit) << " = ";
         sql.text(r.unit().str());
     }
+    if constexpr (!d.parent.empty()) {
+        const std::string_view key = r.p(7).str().substr(0, d.parent_width);
+        sql << " AND RTRIM(" << db::Literal(d.parent) << ") = ";
+        sql.text(key.substr(0, key.find_last_not_of(' ') + 1));
+    }
+    if constexpr (!d.condition.empty()) sql << " AND " << db::Literal(d.condition);
     if constexpr (!d.kind.empty()) {
         if (r.p(4).data[0] != ' ') {
             sql << " AND " << db::Literal(d.kind) << " = ";
@@ -334,10 +386,12 @@ constexpr auto kStatements = statements_of(std::make_index_sequence<std::size(kL
 
 // LKPRLIST: the rows of one register list. Parameters: operation, window
 // id, START-MODE, partner type, code filter, description filter, the
-// group area and the three counters, then the reader tail.
-class LKPRLIST : public lkp::ListReader<LKPRLIST, 18, 8, 1, 1, kCodeWidth, 40, kRowWidth * 22, 9, 9, 9> {
+// caller's key of the document or partner listed, the group area and the
+// three counters, then the reader tail.
+class LKPRLIST
+    : public lkp::ListReader<LKPRLIST, 18, 8, 1, 1, kCodeWidth, 40, kParentWidth, kRowWidth * 22, 9, 9, 9> {
 public:
-    static constexpr std::size_t kGroupParam = 7;
+    static constexpr std::size_t kGroupParam = 8;
     static constexpr std::size_t kRowWidth = register_list_detail::kRowWidth;
     static constexpr std::size_t kStoredWidth = register_list_detail::kRowWidth;
 

@@ -1,6 +1,7 @@
 // Pick lists of one register each, standing in for the wider suite's list
 // windows that a screen opens with F2 on a code field (customers, suppliers
-// and carriers, items, fiscal codes, payment terms, locations, ...). One
+// and carriers, items, fiscal codes, payment terms, locations, receiving
+// notes and their lines, lots, purchase orders, ...). One
 // window class and one reader serve every list; the table below says, per
 // window, which register it lists and where the caller's key lies.
 //
@@ -8,7 +9,9 @@
 // tables their check routines hold, with the same window and reader.
 //
 // A list opens on the whole register (narrowed only by what the caller
-// passes: the company and unit, a partner type, the entry or output side);
+// passes: the company and unit, a partner type, the entry or output side,
+// the document whose lines it lists, the item whose lots, the supplier
+// whose purchase orders);
 // the code and description fields narrow it ("%" and "_" as patterns in the
 // code; the description is matched anywhere, in any case). A row chosen puts
 // its code in the code field; Enter hands the code back in the caller's key
@@ -51,6 +54,20 @@ struct RegisterListDef {
     std::string_view check{};
     bool check_function = false;
     bool check_company = false;
+    // A register of a document's lines, or of one partner's documents, is
+    // narrowed by the caller's key: `parent` (a column, or an expression
+    // over the register's columns) equals the parent_width bytes of
+    // START-KEY-AREA from parent_position, trailing blanks aside. A blank
+    // key lists nothing: the lines of no document.
+    std::string_view parent{};
+    std::size_t parent_position = 0;
+    std::size_t parent_width = 0;
+    // Where Enter also puts "S" in the caller's key, for a caller that takes
+    // the choice back only when the window says one was made (0: none).
+    std::size_t chosen_position = 0;
+    // A constant SQL condition over the register's columns that always
+    // applies (a register shared by several check routines).
+    std::string_view condition{};
 };
 
 // Every register list, in window order.
