@@ -2,10 +2,10 @@
 # A receiving note found and a purchase order chosen with F2, as a person
 # does without knowing the numbers: on the receiving-note screen the note is
 # chosen in the list of notes (narrowed by its invoice number) and read at
-# once; in its lines window a new order line takes the
-# supplier's order, line and instalment from the list of that supplier's
-# purchase orders, and the screen prices the line from the three fields the
-# list filled. Nothing is saved.
+# once; in its lines window a new order line takes the supplier's order,
+# line and instalment from the list of that supplier's purchase orders, and
+# the screen prices the line from the three fields the list filled. Nothing
+# is saved.
 #
 # Usage: receiving_picks.sh TREL erp-setup
 set -euo pipefail
@@ -17,7 +17,7 @@ start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # ---- option 9, the last of the main menu; the note chosen in its list
-keys Home Down Down Down Down Down Down Down Down Enter
+menu_option 9
 see "Nota de Recebimento de Materiais"
 keys F2
 pick_in_list "Notas de Recebimento de Material" "4711" "0000000001           NF 0000004711 Aços Fornecedora Ltda"
