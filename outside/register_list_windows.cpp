@@ -76,7 +76,7 @@ constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0104", .title = "Prazos de Pagamento", .table = "GRLACPAG", .code = "ACPAG_PRAZO_PAG",
      .code_width = 2, .description = "ACPAG_DESC_ABREV", .key_position = 1, .company = "ACPAG_EMPRESA",
      .unit = "ACPAG_UNIDADE"},
-    {.window = "LKPW0106", .title = "Pedidos de Compra do Fornecedor",
+    {.window = "LKPW0106", .title = "Ordens de Compra do Fornecedor",
      .table = "SUPAOCPC JOIN SUPAOCCD ON AOCCD_EMPRESA = AOCPC_EMPRESA AND AOCCD_UNIDADE = AOCPC_UNIDADE "
               "AND AOCCD_TIPO_OC = AOCPC_TIPO_OC AND AOCCD_OC = AOCPC_OC "
               "LEFT JOIN SUPAOCIT ON AOCIT_EMPRESA = AOCPC_EMPRESA AND AOCIT_UNIDADE = AOCPC_UNIDADE "

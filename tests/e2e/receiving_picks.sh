@@ -33,7 +33,7 @@ see "Modo I Tipo C"
 keys Tab Tab                               # past the line number and the order type
 see "F2=Ordens"                            # the order number's key
 keys F2
-pick_in_list "Pedidos de Compra do Fornecedor" "porca" "N00000002000101      PORCA-M8 Porca sextavada M8 aço zincado"
+pick_in_list "Ordens de Compra do Fornecedor" "porca" "N00000002000101      PORCA-M8 Porca sextavada M8 aço zincado"
 see "0000000200"
 keys Tab Tab Tab                           # the order, its line and its instalment read as chosen
 see "Porca sextavada M8 aço zincado"
