@@ -2,8 +2,9 @@
 // lists and the receiving-note screen open. None is delivered by this system:
 // each is a placeholder (see placeholder_window.hpp), registered under its
 // call path from this one table, beside the programs that open it. The
-// windows that list one register are pick lists instead
-// (register_list_windows.hpp).
+// windows that list one register (the receiving notes, a note's lines, an
+// item's lots, a supplier's purchase orders, the billing codes among them)
+// are pick lists instead (register_list_windows.hpp).
 #include <memory>
 
 #include "outside/placeholder_window.hpp"
@@ -44,8 +45,6 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0063", "the item data window LKPW0003 opens for its item"},
     {"LKP", "LKPW0064", "the item allocations window LKPW0006 opens"},
     {"LKP", "LKPW0065", "the item allocations window LKPW0006 opens"},
-    {"LKP", "LKPW0066", "the item revisions window LKPW0002 opens; also the transfer screen MTLP0013"},
-    {"LKP", "LKPW0067", "the receiving-note consult menu LKPW0007 opens"},
     {"LKP", "LKPW0068", "the invoice lines screen SLSP0008 opens (the invoice's customer)"},
     {"LKP", "LKPW0069", "the invoice-from-shipping-order screen SLSP0010 opens (the line's sales order)"},
     {"LKP", "LKPW0070", "the invoice lines screen SLSP0008 opens (sales orders of the customer)"},
@@ -61,9 +60,7 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0088", "the commodity-code lookup the inventory-book request TXBP0002 opens"},
     {"LKP", "LKPW0090", "the item stock transactions window LKPW0001 opens"},
     {"LKP", "LKPW0091", "the item stock transactions window LKPW0001 opens"},
-    {"LKP", "LKPW0094", "the receiving-note consult menu LKPW0007 opens; also the receiving-note screen MTLP0006 and the receiving screen MTLP0010"},
     {"LKP", "LKPW0095", "the item revisions window LKPW0002 opens"},
-    {"LKP", "LKPW0106", "the receiving-note screen MTLP0006 opens"},
     {"LKP", "LKPW0108", "the transfer screen MTLP0013 opens (an item's texts)"},
     {"LKP", "LKPW0111", "the fiscal classification window LKPW0017 opens for its current row"},
     {"LKP", "LKPW0117", "the item data window LKPW0003 opens for its item"},
@@ -74,7 +71,6 @@ constexpr Placeholder kPlaceholders[] = {
     {"LKP", "LKPW0128", "the item-type lookup the inventory-book request TXBP0002 opens"},
     {"LKP", "LKPW0131", "the sales order window LKPW0009 opens for the order's customer"},
     {"LKP", "LKPW0135", "the fiscal classification window LKPW0017 opens for its current row"},
-    {"LKP", "LKPW0138", "the receiving screen MTLP0010 opens for the billing code of an instalment"},
     {"LKP", "LKPW0146", "the receiving-note consult menu LKPW0007 opens"},
     {"LKP", "LKPW0147", "the invoice consult menu LKPW0010 opens"},
     {"LKP", "LKPW0151", "the lookup window of the selector's programs, opened from the main program's menu"},

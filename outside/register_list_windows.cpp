@@ -31,6 +31,11 @@ constexpr ParentKey kReferenceParents[] = {{"AITRF_COD_ITEM", 1, 16}};
 // the lots of an invoice (type 1, number 2-11) and of its line at 47-48
 // ("00": every line).
 constexpr ParentKey kSheetRevisionParents[] = {{"AFORV_COD_ITEM", 2, 16}, {"AFORV_REV_ITEM", 78, 2, true}};
+// The lots of an item (2-17), the lines of a receiving note (1-10), the
+// purchase orders of a supplier (type and code, 1-6): nothing without them.
+constexpr ParentKey kItemLotParents[] = {{"ALOTE_COD_ITEM", 2, 16, false, true}};
+constexpr ParentKey kNoteLineParents[] = {{"ANRMI_NUM_NRM", 1, 10, false, true}};
+constexpr ParentKey kSupplierOrderParents[] = {{"AOCCD_TIPO_FORN || AOCCD_FORN", 1, 6, false, true}};
 constexpr ParentKey kInvoiceLotParents[] = {
     {"ANFTR_TIPO_NOTA", 1, 1}, {"ANFTR_NUM_NOTA", 2, 10}, {"ANFTR_LINHA_NOTA", 47, 2}};
 
@@ -59,6 +64,15 @@ constexpr RegisterListDef kLists[] = {
      .order = "AFORV_REV_FO DESC"},
     {.window = "LKPW0050", .title = "Itens", .table = "ENGAITCD", .code = "AITCD_COD_ITEM", .code_width = 16,
      .description = "AITCD_DESCRICAO", .key_position = 2},
+    {.window = "LKPW0066", .title = "Lotes do Item", .table = "CGQALOTE", .code = "ALOTE_LOTE", .code_width = 15,
+     .description = "CASE ALOTE_TIPO WHEN 'C' THEN 'Lote de componente' WHEN 'I' THEN 'Lote de semiacabado' "
+                    "WHEN 'F' THEN 'Lote de produto acabado' ELSE '' END",
+     .key_position = 78, .company = "ALOTE_EMPRESA", .unit = "ALOTE_UNIDADE", .parents = kItemLotParents},
+    {.window = "LKPW0067", .title = "Itens da Nota de Recebimento de Material",
+     .table = "ADMANRMI LEFT JOIN ENGAITCD ON AITCD_COD_ITEM = ANRMI_COD_ITEM", .code = "ANRMI_LINHA_NRM",
+     .code_width = 3,
+     .description = "RTRIM(COALESCE(ANRMI_COD_ITEM, '')) || ' ' || RTRIM(COALESCE(AITCD_DESCRICAO, ''))",
+     .key_position = 37, .company = "ANRMI_EMPRESA", .unit = "ANRMI_UNIDADE", .parents = kNoteLineParents},
     {.window = "LKPW0080", .title = "Tipos de Opera\xE7\xE3o", .table = "GRLANATO", .code = "ANATO_CODIGO",
      .code_width = 3, .description = "ANATO_DESCRICAO", .key_position = 1, .company = "ANATO_EMPRESA",
      .unit = "ANATO_UNIDADE"},
@@ -82,6 +96,11 @@ constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0093", .title = "Ordens de Produ\xE7\xE3o", .table = "CPRAOPOP", .code = "AOPOP_NUM_OP",
      .code_width = 10, .description = "AOPOP_DESCRICAO", .key_position = 1, .company = "AOPOP_EMPRESA",
      .unit = "AOPOP_UNIDADE", .grouped = true},
+    {.window = "LKPW0094", .title = "Notas de Recebimento de Material",
+     .table = "ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR",
+     .code = "ANRMC_NUM_NRM", .code_width = 10,
+     .description = "'NF ' || RTRIM(COALESCE(ANRMC_NUM_NF, '')) || ' ' || RTRIM(COALESCE(AEMPR_RAZAO_SOCIAL, ''))",
+     .key_position = 1, .company = "ANRMC_EMPRESA", .unit = "ANRMC_UNIDADE"},
     {.window = "LKPW0096", .title = "Usu\xE1rios", .table = "GRLAMATR", .code = "AMATR_MATRICULA", .code_width = 15,
      .description = "AMATR_NOME", .key_position = 1},
     {.window = "LKPW0097", .title = "Coletas de Pre\xE7os",
@@ -144,6 +163,16 @@ constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0104", .title = "Prazos de Pagamento", .table = "GRLACPAG", .code = "ACPAG_PRAZO_PAG",
      .code_width = 2, .description = "ACPAG_DESC_ABREV", .key_position = 1, .company = "ACPAG_EMPRESA",
      .unit = "ACPAG_UNIDADE"},
+    {.window = "LKPW0106", .title = "Ordens de Compra do Fornecedor",
+     .table = "SUPAOCPC JOIN SUPAOCCD ON AOCCD_EMPRESA = AOCPC_EMPRESA AND AOCCD_UNIDADE = AOCPC_UNIDADE "
+              "AND AOCCD_TIPO_OC = AOCPC_TIPO_OC AND AOCCD_OC = AOCPC_OC "
+              "LEFT JOIN SUPAOCIT ON AOCIT_EMPRESA = AOCPC_EMPRESA AND AOCIT_UNIDADE = AOCPC_UNIDADE "
+              "AND AOCIT_TIPO_OC = AOCPC_TIPO_OC AND AOCIT_OC = AOCPC_OC AND AOCIT_LINHA_OC = AOCPC_LINHA_OC "
+              "LEFT JOIN ENGAITCD ON AITCD_COD_ITEM = AOCIT_ITEM",
+     .code = "AOCPC_TIPO_OC || AOCPC_OC || AOCPC_LINHA_OC || AOCPC_PARCELA", .code_width = 15,
+     .description = "RTRIM(COALESCE(AOCIT_ITEM, '')) || ' ' || RTRIM(COALESCE(AITCD_DESCRICAO, ''))",
+     .key_position = 111, .company = "AOCPC_EMPRESA", .unit = "AOCPC_UNIDADE",
+     .parents = kSupplierOrderParents, .chosen_position = 110},
     {.window = "LKPW0107", .title = "Subcentros", .table = "CPRASUBC", .code = "ASUBC_SUBCENTRO", .code_width = 15,
      .description = "ASUBC_DESCRICAO", .key_position = 1, .company = "ASUBC_EMPRESA", .unit = "ASUBC_UNIDADE"},
     {.window = "LKPW0109", .title = "Documentos CF", .table = "SUPACFCD", .code = "ACFCD_NUMERO", .code_width = 10,
@@ -176,6 +205,9 @@ constexpr RegisterListDef kLists[] = {
      .description = "D", .key_position = 1, .check = routines::CHK00135},
     {.window = "LKPW0132", .title = "Situa\xE7\xF5\x65s do Simples Nacional (CSOSN)", .code = "C", .code_width = 3,
      .description = "D", .key_position = 1, .check = routines::CHK00166, .check_function = true},
+    {.window = "LKPW0138", .title = "Documentos de Cobran\xE7\x61", .table = "STDACODE", .code = "ACODE_CODIGO",
+     .code_width = 5, .description = "''", .key_position = 1,
+     .condition = "ACODE_ROTINA = 'CHK00186' AND LENGTH(ACODE_CODIGO) <= 5"},
     {.window = "LKPW0142", .title = "Condi\xE7\xF5\x65s de Transporte", .table = "SUPACTRA", .code = "ACTRA_CODIGO",
      .code_width = 3, .description = "ACTRA_DESCRICAO", .key_position = 1},
     {.window = "LKPW0143", .title = "Vias de Transporte", .table = "GRLACTRN", .code = "ACTRN_CODIGO",
@@ -256,6 +288,7 @@ constexpr bool lists_fit() {
                                   d.hand_back_width > kWholeCodeWidth ||
                                   d.key_position + d.hand_back_width - 1 > lkp::kKeyAreaWidth))
             return false;
+        if (d.chosen_position > lkp::kKeyAreaWidth) return false;
         // A code table is probed over every code of its width.
         if (!d.check.empty() && (!d.table.empty() || d.code_width > 3 || !d.company.empty() || d.grouped ||
                                  (d.check_company && !d.check_function)))
@@ -320,12 +353,15 @@ public:
         args.push_back(arg(b.caller_key));
     }
 
-    // Enter: a code wider than the rows show is read whole first.
+    // Enter: a code wider than the rows show is read whole first; for a
+    // caller that asks for it, the mark that a row was chosen goes back
+    // with the code.
     void choose() {
         if constexpr (def.hand_back_width != 0) {
             this->reader_call();
             if (!this->ok()) return;
         }
+        if constexpr (def.chosen_position != 0) *this->call_key(def.chosen_position) = 'S';
         this->hand_back_choice();
     }
 
@@ -417,7 +453,10 @@ template <std::size_t I, std::size_t K>
 void parent_condition(db::SqlBuilder& sql, std::string_view caller_key) {
     constexpr const ParentKey& k = kLists[I].parents[K];
     const std::string_view piece = caller_key.substr(k.position - 1, k.width);
-    if (piece.find_first_not_of(k.zeros_are_a_code ? " " : " 0") == std::string_view::npos) return;
+    if (piece.find_first_not_of(k.zeros_are_a_code ? " " : " 0") == std::string_view::npos) {
+        if constexpr (k.required) sql << " AND 1 = 0";
+        return;
+    }
     sql << " AND " << db::Literal(k.column) << " = ";
     sql.text(piece);
 }

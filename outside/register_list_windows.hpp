@@ -1,6 +1,7 @@
 // Pick lists of one register each, standing in for the wider suite's list
 // windows that a screen opens with F2 on a code field (customers, suppliers
-// and carriers, items, fiscal codes, payment terms, locations, ...). One
+// and carriers, items, fiscal codes, payment terms, locations, receiving
+// notes and their lines, lots, purchase orders, ...). One
 // window class and one reader serve every list; the table below says, per
 // window, which register it lists and where the caller's key lies.
 //
@@ -31,15 +32,18 @@ struct ListMode {
     std::string_view condition{};  // constant SQL text over the register's columns
 };
 
-// A column compared with a piece of the caller's START-KEY-AREA (from 1).
-// A piece in blanks narrows nothing (the caller has not chosen the parent
-// yet), nor does one in zeros unless zeros are a code of their own (an
-// item's first revision "00").
+// A column (or an expression over the register's columns) compared with a
+// piece of the caller's START-KEY-AREA (from 1). A piece in blanks narrows
+// nothing (the caller has not chosen the parent yet), nor does one in
+// zeros unless zeros are a code of their own (an item's first revision
+// "00"); for a register of what exists only under its parent (a note's
+// lines, an item's lots, a supplier's orders) such a piece lists nothing.
 struct ParentKey {
     std::string_view column;
     std::size_t position;
     std::size_t width;
     bool zeros_are_a_code = false;
+    bool required = false;
 };
 
 struct RegisterListDef {
@@ -66,7 +70,8 @@ struct RegisterListDef {
     bool check_function = false;
     bool check_company = false;
     // The parent's key in the caller's area (a document's lines or lots,
-    // an item's references or revisions, a supplier's item codes).
+    // an item's references or revisions, a supplier's item codes or
+    // purchase orders).
     std::span<const ParentKey> parents{};
     // A condition that always holds for the list's rows (constant SQL text).
     std::string_view condition{};
@@ -76,6 +81,9 @@ struct RegisterListDef {
     std::size_t hand_back_width = 0;
     // The rows' order, when not the code's (constant SQL text).
     std::string_view order{};
+    // Where Enter also puts "S" in the caller's key, for a caller that takes
+    // the choice back only when the window says one was made (0: none).
+    std::size_t chosen_position = 0;
 };
 
 // Every register list, in window order.

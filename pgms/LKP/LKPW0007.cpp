@@ -4,6 +4,8 @@
 // from the list of CBXP0022 is opened with the note's key.
 #include "pgms/LKP/LKPW0007.hpp"
 
+#include <string>
+
 #include "pgms/LKP/consult_menu.hpp"
 #include "routines/CBX.hpp"
 #include "routines/LKP.hpp"
@@ -49,10 +51,21 @@ public:
         {"", '1', {kNoteB, kPartnerTypeB, kPartnerCodeB, kShortNameB}},
     };
 
+    // "WIN-LKPW0094": a note chosen in the list is checked at once, as a
+    // number typed and left is (the list fills the field without typing,
+    // so leaving it checks nothing); the same number back checks nothing.
+    void note_lookup() {
+        const std::string before(b_.note_number.view());
+        open_window();
+        if (!ok() || b_.note_number.view() == before) return;
+        event().set("NUMERO-NRM");
+        check_key();
+    }
+
     static constexpr auto events = frame::events<LKPW0007>({
         {'C', "SOBRE", &LKPW0007::about},
         {'R', "WIN-LKPW0007", &LKPW0007::refill_list},
-        {'C', "WIN-LKPW0094", &LKPW0007::open_window},
+        {'C', "WIN-LKPW0094", &LKPW0007::note_lookup},
         {'C', "NUMERO-NRM", &LKPW0007::check_key},
         {'C', "OPCAO-CONSULTA", &LKPW0007::find_entry},
         {'C', "PRIO-MATRICULA", &LKPW0007::priority_check},

@@ -478,6 +478,19 @@ void MTLP0006::open_lookup() {
     if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, call_area_);
 }
 
+// "WIN-LKPW0094" from the number field: a note chosen in the list is read
+// at once, as leaving the field with a number typed reads it (the list
+// fills the field without typing, so leaving it reads nothing). The same
+// number back (the list left without a choice) reads nothing, so nothing
+// typed on the screen is lost.
+void MTLP0006::note_lookup() {
+    const std::string before(n().nrm_number.view());
+    open_lookup();
+    if (!ok() || n().nrm_number.view() == before) return;
+    note_number();
+    if (ok()) note_number_next();
+}
+
 // "WIN-LKPW0106": the supplier's purchase orders; the chosen order
 // comes back only when the window says one was chosen.
 void MTLP0006::open_orders() {

@@ -28,7 +28,7 @@ const screen::FieldMapRegistrar fields{kMtlp0006Spec.screenset, {
     FIELD(note.nrm_value_freight), FIELD(note.nrm_value_insurance), FIELD(note.nrm_value_invoice),
     FIELD(note.nrm_line_count), FIELD(note.last_line_number), FIELD(note.line_table),
     FIELD(fields.arrival_time), FIELD(fields.access_key), FIELD(fields.partner_search),
-    FIELD(fields.observation_set), FIELD(fields.line.fiscal_class), FIELD(fields.line.item_code),
+    FIELD(fields.observation_set), FIELD(fields.order_chosen), FIELD(fields.line.fiscal_class), FIELD(fields.line.item_code),
     FIELD(fields.freight_text), FIELD(fields.freight_list_op), FIELD(note.total_value_material), FIELD(note.total_value_ipi),
     FIELD(note.total_value_icm), FIELD(note.total_value_subt),
     // The lines window: the current line, its order, its taxes.

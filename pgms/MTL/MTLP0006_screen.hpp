@@ -217,6 +217,7 @@ private:
 
     // ---------------------------------------------------------------- lookups
     void open_lookup();
+    void note_lookup();
     void open_orders();
 
     // ---------------------------------------------------------------- saves
@@ -386,7 +387,7 @@ public:
         {'R', "WIN-MTLP0006", &MTLP0006::header_list},
         {'R', "WIN6-MTLP0006", &MTLP0006::lines_list},
         {'C', "SOBRE", &MTLP0006::about},
-        {'C', "WIN-LKPW0094", &MTLP0006::open_lookup},
+        {'C', "WIN-LKPW0094", &MTLP0006::note_lookup},
         {'C', "WIN-LKPW0005", &MTLP0006::open_lookup},
         {'C', "WIN-LKPW0081", &MTLP0006::open_lookup},
         {'C', "WIN-LKPW0126", &MTLP0006::open_lookup},

@@ -30,3 +30,11 @@ WHERE APRMS_ROTINA = 'CHK00097' AND APRMS_EMPRESA = '01' AND APRMS_UNIDADE = 'MA
 INSERT INTO GRLALOCA (ALOCA_EMPRESA, ALOCA_UNIDADE, ALOCA_CODIGO, ALOCA_DESCRICAO, ALOCA_DESCRICAO2,
   ALOCA_BLOQ_CONSUMO, ALOCA_USO, ALOCA_STATUS, ALOCA_LIMITE_1, ALOCA_LIMITE_2, ALOCA_LIMITE_3) VALUES
   ('01', 'MATRIZ  ', 'ALM03     ', 'Almoxarifado Sul', 'Prateleiras N-S', 'N', ' ', 'A', 0, 0, 0);
+
+-- The lots of the demo item (those its stock positions hold), which the
+-- lot list (F2 on the lot of the adjustment and of the transfer's
+-- destination) shows.
+INSERT INTO CGQALOTE (ALOTE_EMPRESA, ALOTE_UNIDADE, ALOTE_COD_ITEM, ALOTE_LOTE, ALOTE_TIPO) VALUES
+  ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', 'L001           ', 'C'),
+  ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', 'L002           ', 'C'),
+  ('01', 'MATRIZ  ', 'EST-PARAFUSO    ', 'L004           ', 'C');

@@ -44,6 +44,8 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0040", {"10122026", "00002 FORNECEDOR UM", "05122026", '2', ' ', {{2, kItemA}, {83, "F00002"}}}},
     {"LKPW0046", {"02", "Revisada em 01/06/2025, em aberto", "03", '1', ' ', {{2, kItemA}, {78, "01"}}}},
     {"LKPW0050", {"ITEM-A", "PARAFUSO", ""}},
+    {"LKPW0066", {"LT-1", "Lote de componente", "LT-9", '1', ' ', {{2, kItemA}}}},
+    {"LKPW0067", {"001", "ITEM-A PARAFUSO", "009", '2', ' ', {{1, "0000000001"}}}},
     {"LKPW0080", {"V01", "VENDA", "V09"}},
     {"LKPW0081", {"NFE", "NOTA ELETRONICA", "NF9"}},
     {"LKPW0082", {"REQ", "REQUISICAO", "DEV", '5'}},
@@ -52,6 +54,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0089", {"APL-1", "APLICACAO UM", ""}},
     {"LKPW0092", {"0000000701", "ITEM-A PARAFUSO", "0000000709"}},
     {"LKPW0093", {"0000000007", "CORTE", "0000000009"}},
+    {"LKPW0094", {"0000000001", "NF 0000004521 FORNECEDOR UM", "0000000009"}},
     {"LKPW0096", {"ANA", "ANA SILVA", ""}},
     {"LKPW0097", {"0000000704", "01 JOAO", "0000000709"}},
     {"LKPW0098", {"I0000000063", "00003 FORNECEDOR DOIS", "N0000000100", '2'}},
@@ -61,6 +64,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0102", {"KG", "QUILOGRAMA", ""}},
     {"LKPW0103", {"30", "30 DIAS", "60"}},
     {"LKPW0104", {"30", "30 DIAS", "60"}},
+    {"LKPW0106", {"N00000001000101", "ITEM-A PARAFUSO", "N00000003000101", '2', ' ', {{1, "F00002"}}}},
     {"LKPW0107", {"SUB-1", "USINAGEM", "SUB-9"}},
     {"LKPW0109", {"0000000071", "Contrato 2027", "0000000079"}},
     {"LKPW0112", {"00", "Tributada integralmente", "99"}},
@@ -75,6 +79,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0129", {"01", "Opera", "10"}},
     {"LKPW0130", {"00", "Entrada com Recupera", "06"}},
     {"LKPW0132", {"101", "Tributada pelo Simples Nacional com permiss", "000"}},
+    {"LKPW0138", {"DP", "", "DUPLICATA"}},
     {"LKPW0142", {"CIF", "EMITENTE PAGA", ""}},
     {"LKPW0143", {"01", "RODOVIARIO", ""}},
     {"LKPW0144", {"01", "MARIA", ""}},
@@ -156,15 +161,47 @@ std::string fixture() {
            "VALUES ('01', 'UNID02  ', 'CT-9', 'OUTRO');\n"
            "INSERT INTO SUPAREQT (AREQT_CODIGO, AREQT_NOME) VALUES ('COMPRAS', 'SETOR DE COMPRAS');\n"
            "INSERT INTO GRLAPROC (APROC_CODIGO, APROC_DESCRICAO) VALUES ('F', 'FABRICADO');\n"
+           // Lots of two items; lines of two notes (one of another unit);
+           // instalments of the orders of two suppliers; document codes of
+           // two check routines, one too long for the caller's field.
+           "INSERT INTO CGQALOTE VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'LT-1           ', 'C');\n"
+           "INSERT INTO CGQALOTE VALUES ('01', 'UNID01  ', 'ITEM-A          ', 'LT-2           ', 'F');\n"
+           "INSERT INTO CGQALOTE VALUES ('01', 'UNID01  ', 'ITEM-B          ', 'LT-9           ', 'C');\n"
+           "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
+           "ANRMC_NUM_NF) VALUES ('01', 'UNID01  ', '0000000001', 'F', '00002', '0000004521');\n"
+           "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
+           "ANRMC_NUM_NF) VALUES ('01', 'UNID02  ', '0000000009', 'F', '00002', '0000004522');\n"
+           "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_COD_ITEM) "
+           "VALUES ('01', 'UNID01  ', '0000000001', '001', 'ITEM-A          ');\n"
+           "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_COD_ITEM) "
+           "VALUES ('01', 'UNID01  ', '0000000001', '002', 'ITEM-B          ');\n"
+           "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_COD_ITEM) "
+           "VALUES ('01', 'UNID01  ', '0000000002', '009', 'ITEM-B          ');\n"
+           "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, AOCCD_FORN) "
+           "VALUES ('01', 'UNID01  ', 'N', '0000000100', 'F', '00002');\n"
+           "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, AOCCD_FORN) "
+           "VALUES ('01', 'UNID01  ', 'N', '0000000300', 'F', '00003');\n"
+           "INSERT INTO SUPAOCIT (AOCIT_EMPRESA, AOCIT_UNIDADE, AOCIT_TIPO_OC, AOCIT_OC, AOCIT_LINHA_OC, AOCIT_ITEM) "
+           "VALUES ('01', 'UNID01  ', 'N', '0000000100', '01', 'ITEM-A          ');\n"
+           "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, AOCPC_PARCELA) "
+           "VALUES ('01', 'UNID01  ', 'N', '0000000100', '01', '01');\n"
+           "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, AOCPC_PARCELA) "
+           "VALUES ('01', 'UNID01  ', 'N', '0000000100', '01', '02');\n"
+           "INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, AOCPC_PARCELA) "
+           "VALUES ('01', 'UNID01  ', 'N', '0000000300', '01', '01');\n"
+           "INSERT INTO STDACODE VALUES ('CHK00186', 'DP');\n"
+           "INSERT INTO STDACODE VALUES ('CHK00186', 'DUPLICATA');\n"
+           "INSERT INTO STDACODE VALUES ('CHK00031', 'ANA');\n"
            "INSERT INTO GRLAMATR VALUES ('ANA', 'ANA SILVA', 'ANA', ' ', '00000000', '9', '0001', ' ', ' '"
            ", ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'S');\n"
-           // Purchasing: orders of both types and another unit's, requisitions,
+           // Purchasing: import orders (the normal ones above) and another unit's,
+           // requisitions,
            // collections, CF documents, the quotations of two items from two
            // suppliers (one code quoted twice, one quotation without a code,
            // one code longer than a list's row shows) and an item's references.
            "INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, AOCCD_FORN) "
-           "VALUES ('01', 'UNID01  ', 'N', '0000000100', 'F', '00002'), ('01', 'UNID01  ', 'I', '0000000063', 'F', "
-           "'00003'), ('01', 'UNID02  ', 'I', '0000000060', 'F', '00002');\n"
+           "VALUES ('01', 'UNID01  ', 'I', '0000000063', 'F', '00003'), ('01', 'UNID02  ', 'I', '0000000060', 'F', "
+           "'00002');\n"
            "INSERT INTO SUPARCCD (ARCCD_EMPRESA, ARCCD_UNIDADE, ARCCD_RC, ARCCD_COD_ITEM) "
            "VALUES ('01', 'UNID01  ', '0000000701', 'ITEM-A          '), "
            "('01', 'UNID02  ', '0000000709', 'ITEM-B          ');\n"
@@ -270,9 +307,11 @@ TEST_P(RegisterListsTest, EveryListShowsItsRegisterAndEnterHandsTheChosenCodeBac
         EXPECT_EQ(block.substr(kRows + 20, e.description.size()), e.description);
         if (!e.left_out.empty()) { EXPECT_EQ(std::count(listed.begin(), listed.end(), e.left_out), 0); }
         // The code in the opener's positions (in blanks over the whole of a
-        // wider field), the rest of its key as it was.
+        // wider field, and the mark of a choice for an opener that asks for
+        // it), the rest of its key as it was.
         const std::size_t back = std::max(d.code_width, d.hand_back_width);
         key.replace(d.key_position - 1, back, pad(e.first, back));
+        if (d.chosen_position) key[d.chosen_position - 1] = 'S';
         EXPECT_EQ(area.start_key.str(), key);
     }
 }
@@ -292,12 +331,15 @@ TEST_P(RegisterListsTest, EscHandsNothingBack) {
 // The code and the description typed narrow a list. The production orders
 // are a register of lines, one row per order: the description narrows the
 // lines before they are grouped, so an order is listed when one of its
-// operations matches, with that operation's text.
+// operations matches, with that operation's text. A list of a document's
+// lines, an item's lots or a supplier's orders shows those of the opener's
+// key only, and nothing for a blank key.
 TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
     struct Case {
         std::string window, code, description;
         std::vector<std::string> listed;
         std::string first_description;
+        const char* parent = nullptr;  // the opener's key, when not the list's usual one
     };
     const Case cases[] = {
         {"LKPW0005", "", "", {"00002", "00003"}, "FORNECEDOR UM"},
@@ -308,6 +350,14 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         {"LKPW0093", "", "SOLDA", {"0000000008"}, "SOLDA"},
         {"LKPW0093", "", "PINTURA", {}, ""},
         {"LKPW0130", "5_", "", {"50", "51", "52", "53", "54", "55"}, "Sa\xED" "da Tributada"},
+        {"LKPW0066", "", "", {"LT-1", "LT-2"}, "Lote de componente"},
+        {"LKPW0066", "", "", {}, "", ""},
+        {"LKPW0067", "", "", {"001", "002"}, "ITEM-A PARAFUSO"},
+        {"LKPW0067", "", "porca", {"002"}, "ITEM-B PORCA"},
+        {"LKPW0067", "", "", {"009"}, "ITEM-B PORCA", "0000000002"},
+        {"LKPW0067", "", "", {}, "", ""},
+        {"LKPW0106", "", "", {"N00000001000101", "N00000001000102"}, "ITEM-A PARAFUSO"},
+        {"LKPW0106", "", "", {"N00000003000101"}, "", "F00003"},
         {"LKPW0121", "", "importa", {"1", "3", "5", "6", "8"}, "Estrangeira - Importa\xE7\xE3o direta, exceto a indicada no c"},
         {"LKPW0100", "S0000000069", "", {"S0000000069"}, "            C 00001 CLIENTE UM"},  // a date of zeros: blank
         {"LKPW0100", "", "cliente um", {"S0000000070", "S0000000069", "S0000000068"}, "15/12/2023  C 00001 CLIENTE UM"},
@@ -316,7 +366,9 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         SCOPED_TRACE(c.window + " [" + c.code + "] [" + c.description + "]");
         const outside::RegisterListDef* d = outside::register_list(c.window);
         ASSERT_NE(d, nullptr);
-        CommonArea area = opener(*d, kExpected.at(c.window));
+        Expected e = kExpected.at(c.window);
+        if (c.parent) e.given = {{d->parents[0].position, pad(c.parent, d->parents[0].width)}};
+        CommonArea area = opener(*d, e);
         const std::size_t shown = fe.screens().size();
         fe.step('C', "CARREGA-GRUPO",
                 {{kCode, pad(c.code, 20)}, {kDescription, pad(c.description, 40)}, {kPosition, "000000000"}})
@@ -401,8 +453,8 @@ TEST_P(RegisterListsTest, DocumentListsNarrowToWhatTheOpenerNames) {
         {"LKPW0100", '1', ' ', {}, {"S0000000070", "S0000000069", "S0000000068", "E0000000071"},
          "15/12/2023  C 00001 CLIENTE UM"},
         {"LKPW0100", '1', 'E', {}, {"E0000000071"}, "05/01/2024  F 00002"},
-        {"LKPW0100", '2', 'N', {}, {"N0000000005"}, "10/01/2024  F 00002"},
-        {"LKPW0100", '2', ' ', {}, {"S0000000070", "S0000000069", "S0000000068", "N0000000005", "E0000000071"},
+        {"LKPW0100", '2', 'N', {}, {"N0000000005", "N0000000001"}, "10/01/2024  F 00002"},
+        {"LKPW0100", '2', ' ', {}, {"S0000000070", "S0000000069", "S0000000068", "N0000000005", "N0000000001", "E0000000071"},
          "15/12/2023"},
         {"LKPW0118", '1', ' ', {{1, "S0000000070"}, {47, "00"}}, {"LT-1", "LT-2", "LT-3"}, "Linha 01"},
         {"LKPW0118", '2', ' ', {{1, "S0000000070"}, {47, "02"}}, {"LT-1", "LT-3"}, "Linha 02"},

@@ -240,6 +240,34 @@ TEST_P(Mtlp0005, NoteAndInvoiceChecks) {
     EXPECT_EQ(result_after(n + 1), "01849") << "nothing returned of 6.000 received";
 }
 
+// The note and its line chosen in their pick lists are checked at once,
+// with the steps leaving their fields takes (the lists fill the fields
+// without typing); a list left with Esc checks nothing.
+TEST_P(Mtlp0005, ANoteAndALineChosenInTheirListsAreCheckedAtOnce) {
+    constexpr std::size_t kListMode = 130, kListCode = 262;  // the pick lists' block
+    auto choose = [&](std::string_view window, std::string code) {
+        fe.step('C', window, {ok()})
+            .step('C', "CARREGA-GRUPO")
+            .step('C', "DEVOLVE", {set(kListCode, pad(code, 20))})
+            .step(' ', "", {set(kListMode, "F")});
+    };
+    choose("WIN-LKPW0094", "0000000500");
+    choose("WIN-LKPW0067", "001");
+    fe.step('C', "WIN-LKPW0067", {ok()}).step(' ', "", {set(kListMode, "F")});  // left with Esc
+    run();
+    std::vector<std::string> own;  // the returns screen as shown after each of its steps
+    for (const auto& s : fe.screens())
+        if (s.screenset.find("MTLP0005") != std::string::npos) own.push_back(s.data);
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_EQ(own[1].substr(AT(supplier_type), 6), "C00009") << "the note read";
+    EXPECT_EQ(own[1].substr(AT(invoice_type_document), 6), "DEVOLS");
+    EXPECT_EQ(own[1].substr(AT(result), 5), "00000");
+    EXPECT_EQ(own[2].substr(AT(nrm_line), 3), "001");
+    EXPECT_EQ(own[2].substr(AT(item_code), 16), "ITEM-DEVOLVIDO-1") << "the line read";
+    EXPECT_EQ(own[2].substr(AT(result), 5), "01849") << "nothing returned of 6.000 received";
+    EXPECT_EQ(own[3].substr(AT(result), 5), "00000") << "nothing checked after Esc";
+}
+
 TEST_P(Mtlp0005, LotListChecks) {
     up_to_invoice_line("001", "03");  // exits 4.000 of 5.000 delivered
     up_to_invoice_line("001", "06");  // no stock rows
