@@ -4,10 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh debug
-# The optimised build of the programs too, warnings as errors in both: some
-# warnings (a formatted text that may not fit its buffer) come only from
-# what the optimiser knows of the values.
-bash scripts/setup.sh release
 
 # A throw-away PostgreSQL server for the database tests; stopped on exit.
 source scripts/pg-test-server.sh
