@@ -39,6 +39,12 @@ constexpr ParentKey kSupplierOrderParents[] = {{"AOCCD_TIPO_FORN || AOCCD_FORN",
 constexpr ParentKey kInvoiceLotParents[] = {
     {"ANFTR_TIPO_NOTA", 1, 1}, {"ANFTR_NUM_NOTA", 2, 10}, {"ANFTR_LINHA_NOTA", 47, 2}};
 
+// A stored date (yyyymmdd) as dd/mm/yyyy, ten blanks for zeros: constant
+// SQL over one column of a document list's description.
+#define LIST_DATE(column)                                                                       \
+    "COALESCE(SUBSTR(NULLIF(" column ",'00000000'),7,2) || '/' || SUBSTR(NULLIF(" column       \
+    ",'00000000'),5,2) || '/' || SUBSTR(NULLIF(" column ",'00000000'),1,4), '          ')"
+
 constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0005", .title = "Clientes, Fornecedores e Transportadoras", .table = "SUPAEMPR",
      .code = "AEMPR_CODIGO", .code_width = 5, .description = "AEMPR_RAZAO_SOCIAL", .key_position = 2,
@@ -118,9 +124,7 @@ constexpr RegisterListDef kLists[] = {
     // their date and customer.
     {.window = "LKPW0099", .title = "Ordens de Empacotamento Liberadas", .table = "VNDAOECD", .code = "NUMERO_OE",
      .code_width = 10,
-     .description = "COALESCE(SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),7,2) || '/' || "
-                    "SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),5,2) || '/' || "
-                    "SUBSTR(NULLIF(DATA_EMISSAO_OE,'00000000'),1,4), '          ') || '  ' || "
+     .description = LIST_DATE("DATA_EMISSAO_OE") " || '  ' || "
                     "COALESCE(TIPO_EMPRESA || ' ' || COD_EMPRESA || ' ' || COALESCE((SELECT AEMPR_NOME_ABREV FROM "
                     "SUPAEMPR WHERE AEMPR_TIPO = TIPO_EMPRESA AND AEMPR_CODIGO = COD_EMPRESA), ''), '')",
      .key_position = 1, .company = "EMPRESA", .unit = "UNIDADE", .modes = {{'1', "STATUS_OE = 'L'"}},
@@ -132,25 +136,17 @@ constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0100", .title = "Notas Fiscais e Notas de Recebimento",
      .table = "(SELECT ANFCD_EMPRESA AS DOC_EMPRESA, ANFCD_UNIDADE AS DOC_UNIDADE, ANFCD_TIPO_NOTA AS DOC_TIPO, "
               "ANFCD_TIPO_NOTA || ANFCD_NUM_NOTA AS DOC_CODIGO, "
-              "COALESCE(SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),7,2) || '/' || "
-              "SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),5,2) || '/' || "
-              "SUBSTR(NULLIF(ANFCD_DATA_EMISSAO,'00000000'),1,4), '          ') || '  ' || "
+              LIST_DATE("ANFCD_DATA_EMISSAO") " || '  ' || "
               "COALESCE(ANFCD_TIPO_EMPR || ' ' || ANFCD_CLIENTE || ' ' || COALESCE(AEMPR_NOME_ABREV, ''), '') "
               "AS DOC_DESCRICAO FROM VNDANFCD LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND "
               "AEMPR_CODIGO = ANFCD_CLIENTE "
               "UNION ALL SELECT ANRMC_EMPRESA, ANRMC_UNIDADE, 'N', 'N' || ANRMC_NUM_NRM, "
-              "COALESCE(SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),7,2) || '/' || "
-              "SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),5,2) || '/' || "
-              "SUBSTR(NULLIF(ANRMC_DATA_CHE,'00000000'),1,4), '          ') || '  ' || "
+              LIST_DATE("ANRMC_DATA_CHE") " || '  ' || "
               "COALESCE(ANRMC_TIPO || ' ' || ANRMC_FORNECEDOR || ' ' || COALESCE(AEMPR_NOME_ABREV, ''), '') "
               "FROM ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR) DOCS",
      .code = "DOC_CODIGO", .code_width = 11, .description = "DOC_DESCRICAO", .key_position = 1,
      .company = "DOC_EMPRESA", .unit = "DOC_UNIDADE", .kind = "DOC_TIPO", .kind_position = 1,
      .modes = {{'1', "DOC_TIPO <> 'N'"}}, .order = "DOC_CODIGO DESC"},
-    // The documents: invoices by type ("E" or "S") and number, and with
-    // START-MODE "2" receiving notes too (kind "N"), the key "kind +
-    // number" at 1-11; narrowed to the kind the caller passes at 1. A date
-    // of zeros shows blank.
     {.window = "LKPW0101", .title = "C\xF3\x64igos Fiscais", .table = "GRLACFRG", .code = "ACFRG_CODIGO",
      .code_width = 4, .description = "ACFRG_DESCRICAO", .key_position = 1, .company = "ACFRG_EMPRESA",
      .unit = "ACFRG_UNIDADE",
@@ -247,6 +243,7 @@ constexpr RegisterListDef kLists[] = {
     {.window = "LKPW0163", .title = "Refer\xEAncias do Item", .table = "ENGAITRF", .code = "AITRF_REFERENCIA",
      .code_width = 2, .description = "AITRF_DESCRICAO", .key_position = 17, .parents = kReferenceParents},
 };
+#undef LIST_DATE
 
 constexpr std::size_t kCodeWidth = 20;
 constexpr std::size_t kDescriptionWidth = 55;

@@ -1,20 +1,14 @@
-// The work centres of this installation and their resources:
+// The work centres of this installation:
 //
 //   CHK00145  work centre: (1) code text 1 ("1"); (2) work centre text 15;
 //             out: (3) text 80 (left), (4) description text 20; (5)
 //             RESULT-CODE; the routine tail. Reads the work centre of the
 //             company and unit (CPRACTRB); 186 "Código ou Tabela de Centro de Trabalho não
 //             Cadastrada" when there is none. Another code does nothing.
-//   DA004N01  insert writer of a resource of a work centre and sub-centre
-//             (CPRACCTR): work centre, sub-centre, resource (text 15 each),
-//             yield factor (digits 3.2).
-//   DA004R01  delete writer: operation (text 1), work centre, sub-centre,
-//             resource; "1" removes that row, another operation nothing.
+// The writers of a work centre's resources are DA004N01 (pgms/INS) and
+// DA004R01 (pgms/DEL).
 #include "outside/production_reads.hpp"
-#include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
 
 namespace erp::outside {
 namespace {
@@ -45,29 +39,3 @@ public:
 ERP_REGISTER_PROGRAM(CHK00145, routines::CHK00145);
 }  // namespace erp::outside
 
-namespace erp::pgms {
-namespace {
-
-class DA004N01 : public Writer<Tail::company_unit, 15, 15, 15, 5> {
-    void write(const ParamList& p, WriterFrame& f) override {
-        const Column columns[] = {{"ACCTR_EMPRESA", text(f.company())},  {"ACCTR_UNIDADE", text(f.unit())},
-                                  {"ACCTR_CENTRO_TRAB", text(p(1))},     {"ACCTR_SUB_CENTRO", text(p(2))},
-                                  {"ACCTR_MAQUINA", text(p(3))},         {"ACCTR_FATOR_APROV", decimal(p(4), 2)}};
-        f.insert("CPRACCTR", columns);
-    }
-};
-
-class DA004R01 : public Writer<Tail::company_unit, 1, 15, 15, 15> {
-    void write(const ParamList& p, WriterFrame& f) override {
-        if (!is(p(1), "1")) return;
-        const Column where[] = {{"ACCTR_EMPRESA", text(f.company())}, {"ACCTR_UNIDADE", text(f.unit())},
-                                {"ACCTR_CENTRO_TRAB", text(p(2))},    {"ACCTR_SUB_CENTRO", text(p(3))},
-                                {"ACCTR_MAQUINA", text(p(4))}};
-        f.remove("CPRACCTR", where);
-    }
-};
-
-}  // namespace
-ERP_REGISTER_PROGRAM(DA004N01, routines::DA004N01);
-ERP_REGISTER_PROGRAM(DA004R01, routines::DA004R01);
-}  // namespace erp::pgms
