@@ -4,8 +4,6 @@
 // from the list of CBXP0022 is opened with the note's key.
 #include "pgms/LKP/LKPW0007.hpp"
 
-#include <string>
-
 #include "pgms/LKP/consult_menu.hpp"
 #include "routines/CBX.hpp"
 #include "routines/LKP.hpp"
@@ -55,9 +53,7 @@ public:
     // number typed and left is (the list fills the field without typing,
     // so leaving it checks nothing); the same number back checks nothing.
     void note_lookup() {
-        const std::string before(b_.note_number.view());
-        open_window();
-        if (!ok() || b_.note_number.view() == before) return;
+        if (!picked_another(b_.note_number, [&] { open_window(); })) return;
         event().set("NUMERO-NRM");
         check_key();
     }

@@ -548,22 +548,24 @@ private:
     // fills the field without typing, so leaving it checks nothing); the
     // same value back checks nothing.
     void note_lookup() {
-        const std::string before(b_.nrm_number.view());
-        lookup("LKPW0094", "1", [&](char* k) { std::memcpy(k, b_.nrm_number.data(), 10); },
-               [&](const char* k) { std::memcpy(b_.nrm_number.data(), k, 10); });
-        if (!ok() || b_.nrm_number.view() == before) return;
+        if (!picked_another(b_.nrm_number, [&] {
+                lookup("LKPW0094", "1", [&](char* k) { std::memcpy(k, b_.nrm_number.data(), 10); },
+                       [&](const char* k) { std::memcpy(b_.nrm_number.data(), k, 10); });
+            }))
+            return;
         as_event("NUMERO-NRM", &MTLP0005::note_number);
         if (ok()) as_event("NUMERO-NRM1", &MTLP0005::return_document_check);
     }
     void note_line_lookup() {
-        const std::string before(b_.nrm_line.view());
-        lookup("LKPW0067", "2",
-               [&](char* k) {
-                   note_key(k);
-                   std::memcpy(k + 36, "000", 3);
-               },
-               [&](const char* k) { std::memcpy(b_.nrm_line.data(), k + 36, 3); });
-        if (!ok() || b_.nrm_line.view() == before) return;
+        if (!picked_another(b_.nrm_line, [&] {
+                lookup("LKPW0067", "2",
+                       [&](char* k) {
+                           note_key(k);
+                           std::memcpy(k + 36, "000", 3);
+                       },
+                       [&](const char* k) { std::memcpy(b_.nrm_line.data(), k + 36, 3); });
+            }))
+            return;
         as_event("LINHA-NRM", &MTLP0005::note_line);
         if (ok()) as_event("MONTA-DEV-NRM", &MTLP0005::note_line_returns);
         if (ok()) as_event("QTD-RECEBIDA-NRM", &MTLP0005::received_check);

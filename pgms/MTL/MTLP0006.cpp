@@ -484,9 +484,7 @@ void MTLP0006::open_lookup() {
 // number back (the list left without a choice) reads nothing, so nothing
 // typed on the screen is lost.
 void MTLP0006::note_lookup() {
-    const std::string before(n().nrm_number.view());
-    open_lookup();
-    if (!ok() || n().nrm_number.view() == before) return;
+    if (!picked_another(n().nrm_number, [&] { open_lookup(); })) return;
     note_number();
     if (ok()) note_number_next();
 }

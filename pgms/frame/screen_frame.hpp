@@ -397,6 +397,16 @@ protected:
     void name_in_message(std::string_view label, std::string_view value);
     // The event name compared with a name over its 18 characters.
     bool event_is(std::string_view name) { return event() == name; }
+    // A lookup that may fill `field` without typing (its list picked):
+    // true when it ended well with another value in the field than before,
+    // for a screen that reads a pick at once as leaving the field would
+    // (the list left with Esc, or the same value back: false, nothing read).
+    template <class Field, class Open>
+    bool picked_another(const Field& field, Open&& open) {
+        const std::string before(field.view());
+        open();
+        return ok() && field.view() != before;
+    }
 
     // The screenset again with control letter "C": after any call of a
     // program that shows windows of its own.
