@@ -102,6 +102,15 @@ void unbook(const erp::bench::BenchDb& db) {
     erp::db::run_script(db.conn.conn,
                         "DELETE FROM LVFARSIT;\nDELETE FROM LVFARSCD;\nDELETE FROM LVFARSHD;\n"
                         "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ';\n");
+    // PostgreSQL keeps the rows deleted and updated above until a vacuum:
+    // without one each pass would book its keys again past every earlier
+    // pass's dead copies, a cost of the benchmark's repetition that no
+    // month booked once has (autovacuum clears them between runs).
+    if (db.backend() == erp::bench::Backend::PostgreSQL)
+        if (const std::string e =
+                erp::db::run_script(db.conn.conn, "VACUUM LVFARSIT, LVFARSCD, LVFARSHD, VNDANFCD;\n");
+            !e.empty())
+            throw std::runtime_error(e);
 }
 
 struct RegisterDb : erp::bench::SqliteFile {
