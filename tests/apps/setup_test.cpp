@@ -1,7 +1,8 @@
 // erp-setup: a new installation on SQLite (a new file) and on PostgreSQL (an
 // empty database named by a connection file) has every table and the first
 // administrator, whose first login leads to the password change; the demo
-// adds its company and menu; a failure leaves nothing behind.
+// adds its company and menu, its amounts stored to their columns' decimals; a
+// failure leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -236,6 +237,46 @@ TEST_P(SetupTest, EveryDemoAccessKeyHasItsCheckDigit) {
         EXPECT_FALSE(q.failed()) << column;
     }
     EXPECT_GT(keys, 5u);
+}
+
+// An amount the demo computes in SQL (a stock value as quantity times unit
+// cost) is stored to its column's decimals: SQLite keeps what the product
+// gives (0.7000000000000001 for 10 x 0.07), which every report reading it
+// would carry on. PostgreSQL's NUMERIC rounds on the write by itself.
+TEST_P(SetupTest, EveryDemoAmountHasNoMoreDecimalsThanItsColumn) {
+    if (!sqlite()) GTEST_SKIP() << "o PostgreSQL arredonda NUMERIC ao gravar";
+    const Outcome r = run_setup(true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct Column {
+        std::string table, name;
+        int scale;
+    };
+    std::vector<Column> columns;
+    {
+        char table[40], name[40], type[40];
+        db::Query q(ctx());
+        q.exec("SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p "
+               "WHERE m.type = 'table' AND p.type LIKE 'DECIMAL(%,%)'");
+        q.bind(db::text(table));
+        q.bind(db::text(name));
+        q.bind(db::text(type));
+        const auto trimmed = [](const char* s, std::size_t n) {
+            std::string t(s, n);
+            return t.substr(0, t.find_last_not_of(' ') + 1);
+        };
+        while (q.fetch()) {
+            const std::string t = trimmed(type, sizeof type);
+            columns.push_back({trimmed(table, sizeof table), trimmed(name, sizeof name),
+                               std::atoi(t.c_str() + t.find(',') + 1)});
+        }
+        ASSERT_FALSE(q.failed());
+    }
+    ASSERT_GT(columns.size(), 100u);
+    for (const Column& c : columns) {
+        const std::string n = count(c.table + " WHERE " + c.name + " <> ROUND(" + c.name + ", " +
+                                    std::to_string(c.scale) + ")");
+        EXPECT_EQ(n, "0") << c.table << "." << c.name << " DECIMAL(_," << c.scale << ")";
+    }
 }
 
 // A demo script that fails half-way: nothing of the installation stays, and
