@@ -96,7 +96,13 @@ for exe in "$trel" "$admin"; do
   rc=0
   out=$(env ERP_CONNECTION_FILE="$work/nenhum.conn" "$exe" 2>&1 </dev/null) || rc=$?
   [ "$rc" = 1 ] || fail "$exe sem arquivo de conexão terminou com $rc"
-  grep -qF "Falta Arquivo de Conexão" <<<"$out" || fail "$exe sem arquivo de conexão disse: $out"
+  grep -qF "Falta Arquivo de Conexão, Favor comunicar ao CPD ($work/nenhum.conn)" <<<"$out" ||
+    fail "$exe sem arquivo de conexão disse: $out"
+  # No file named at all: the message says which setting is missing.
+  rc=0
+  out=$(env -u ERP_CONNECTION_FILE "$exe" 2>&1 </dev/null) || rc=$?
+  [ "$rc" = 1 ] || fail "$exe sem ERP_CONNECTION_FILE terminou com $rc"
+  grep -qF "(ERP_CONNECTION_FILE não definida)" <<<"$out" || fail "$exe sem ERP_CONNECTION_FILE disse: $out"
 done
 sqlite3 "$work/vazio.db" "CREATE TABLE OUTRA (A INTEGER);"
 printf 'driver=SQLite3\ndatabase=%s\n' "$work/vazio.db" >"$work/vazio.conn"
