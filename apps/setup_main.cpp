@@ -122,11 +122,12 @@ struct Session {
 
 // The demo's imported NF-e files (schema/demo/importacao) where the demo's
 // receiving interface rows say they are: the folder "importacao/ESPERA"
-// beside the connection file, each row given the file's whole path so that
-// the receiving screen finds it from any working folder. Each file is
-// written under a temporary name and then given its own. A path longer than
-// the row's column keeps the row as it was. Empty text on success.
-std::string place_demo_imports(db::Id conn, const fs::path& conn_file) {
+// beside the connection file. The rows keep their relative paths, which the
+// receiving screen reads from the connection file's folder, so the demo
+// finds its files wherever the system is started and however long the
+// installation's own path. Each file is written under a temporary name and
+// then given its own. Empty text on success.
+std::string place_demo_imports(const fs::path& conn_file) {
     std::error_code ec;
     const fs::path source = fs::path(db::schema_dir()) / "demo" / "importacao";
     const fs::path folder = fs::absolute(conn_file, ec).parent_path() / "importacao" / "ESPERA";
@@ -143,14 +144,6 @@ std::string place_demo_imports(db::Id conn, const fs::path& conn_file) {
             fs::remove(temporary, ec);
             return "não foi possível gravar " + target.string();
         }
-        const std::string stored = target.string();
-        if (stored.size() > 100) continue;
-        const std::string relative = "importacao/ESPERA/" + name;
-        db::SqlBuilder sql;
-        sql << "UPDATE UTLWRENF SET WRENF_ANEXO = ";
-        sql.text(stored) << " WHERE WRENF_ANEXO = ";
-        sql.text(relative);
-        if (std::string why = db::run_script(conn, sql.str() + ";\n"); !why.empty()) return why;
     }
     return {};
 }
@@ -216,7 +209,7 @@ int setup_sqlite(const fs::path& database, const fs::path& conn_file, bool demo,
         return 1;
     }
     if (demo)
-        if (std::string why = place_demo_imports(s.c.conn, conn_file); !why.empty())
+        if (std::string why = place_demo_imports(conn_file); !why.empty())
             err << "erp-setup: arquivos importados da demonstração: " << why << '\n';
     out << "Banco de dados criado: " << name << (demo ? " (com dados de demonstração)" : "")
         << "\nArquivo de conexão: " << conn_file.string() << '\n';
@@ -468,7 +461,7 @@ int setup_existing(const fs::path& conn_file, bool demo, const std::optional<App
         return 1;
     }
     if (demo)
-        if (std::string why = place_demo_imports(s.c.conn, conn_file); !why.empty())
+        if (std::string why = place_demo_imports(conn_file); !why.empty())
             err << "erp-setup: arquivos importados da demonstração: " << why << '\n';
     analyse(s.c.conn, err);
     out << "Instalação criada no banco de dados de " << conn_file.string()

@@ -7,8 +7,9 @@
 // Runs a batch program now, in this process (batch_run.hpp): only a
 // registered program is run, anything else answers "00254" ("Opção
 // Inválida"). When the run leaves a report (an import's refused files, an
-// import report), the user is told where it is, in a message box. Another
-// mode does nothing.
+// import report), the user is told where it is, in a message box, under
+// the lines the run left for them (each refused file and why). Another mode
+// does nothing.
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
@@ -26,7 +27,7 @@ public:
         if (args[0].data[0] != 'I') return 0;
         const std::string report_path = run_batch_program(args[1], args[3], args[2].str(), args[5], args[6],
                                                           args[7], args[8], args[9], args[10], args[11]);
-        if (!report_path.empty()) report("Relat\xF3rio gerado em " + report_path);
+        if (!report_path.empty()) report(run_outcome_text(report_path));
         return 0;
     }
 };

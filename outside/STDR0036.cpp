@@ -28,7 +28,7 @@ public:
         const std::string report_path = run_batch_program(args[0], args[1], trimmed(args[2]), args[3], args[5],
                                                           args[6], args[7], args[8], args[9], args[10]);
         if (!report_path.empty() && args[4].str().starts_with("LKPW"))
-            report("Relat\xF3rio gerado em " + report_path);
+            report(run_outcome_text(report_path));
         return 0;
     }
 };

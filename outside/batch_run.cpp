@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "outside/routine.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -45,6 +47,15 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
                        database_type, env, conn};
     Registry::instance().call(path, Args(items, 10));
     return std::string(trimmed(output.view()));
+}
+
+std::string run_outcome_text(std::string_view report_path) {
+    const std::vector<std::string>& told = pgms::batch_told_lines();
+    std::string text;
+    for (std::size_t i = 0; i < told.size() && i < kShownToldLines; ++i) text.append(told[i]).append("\n");
+    if (told.size() > kShownToldLines)
+        text.append("... e mais " + std::to_string(told.size() - kShownToldLines) + " linha(s) no relat\xF3rio\n");
+    return text.append("Relat\xF3rio gerado em ").append(report_path);
 }
 
 void finish_silent_run(Args args) {

@@ -24,6 +24,13 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
                               const ArgView& unit, const ArgView& database_type, const ArgView& env,
                               const ArgView& conn);
 
+// What the person who started a run from a screen is told when it ends
+// (Latin-1, one line per "\n"): the lines the run left for them (what it
+// refused and why, batch_told_lines), at most kShownToldLines and then how
+// many more the report has, and last where its report is.
+std::string run_outcome_text(std::string_view report_path);
+inline constexpr std::size_t kShownToldLines = 12;
+
 // The end of a stand-in for a report run of the wider suite that prints
 // nothing (the batch list's ten items in `args`): its run-parameter file and
 // the output file it was given are deleted, the output path blanked (there

@@ -356,11 +356,23 @@ inline constexpr std::string_view kMtlp0010Path = routines::MTLP0010;
 // it. `stored` is the path as the interface holds it (either separator);
 // `note_date` DDMMYYYY. Empty `target` when the path does not qualify (no
 // "ESPERA" as its last folder, a ".." part, a blank name). The texts keep
-// the stored form (its separators); `native_*` are paths of this system.
+// the stored form (its separators); `at_*` are the same paths from `base`
+// (the folder a relative stored path is read from, "" for none), as the
+// file-path routine takes them; `native_*` are those as paths of this
+// system.
 struct MonthFolderMove {
     std::string folder, target;                 // stored form
+    std::string at_source, at_folder, at_target;
     std::string native_source, native_folder, native_target;
 };
-MonthFolderMove month_folder_move(std::string_view stored, std::string_view note_date);
+MonthFolderMove month_folder_move(std::string_view stored, std::string_view note_date,
+                                  std::string_view base = {});
+
+// The folder a relative path of the interface rows is read from: "" (the
+// working folder) when the path is absolute or names a file from the working
+// folder, as an import run started there stored it; else the folder of the
+// connection file (ERP_CONNECTION_FILE), where the installation keeps the
+// files its setup placed (the demo's imported invoices), ending in "/".
+std::string stored_path_base(std::string_view stored);
 
 }  // namespace erp::mtl

@@ -3,12 +3,17 @@
 // its import folder; the saved note's file goes to the folder of the note's
 // year and month beside it ("...\ESPERA\x.xml" to "...\202112\x.xml").
 // Nothing else moves: a path whose last folder is not "ESPERA", or that
-// climbs with "..", gives no target.
+// climbs with "..", gives no target. A relative path is read from the
+// working folder when the file is there, else from the installation's
+// folder (the connection file's), so the demo's rows find their files
+// wherever the system was started.
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "pgms/MTL/MTLP0010.hpp"
 #include "runtime/files/file_status.hpp"
+#include "runtime/files/line_file.hpp"
 
 namespace erp::mtl {
 namespace {
@@ -27,13 +32,29 @@ bool climbs(std::string_view path) {
     return false;
 }
 
-}  // namespace
-
-MonthFolderMove month_folder_move(std::string_view stored, std::string_view note_date) {
-    MonthFolderMove move;
+// The path as the row holds it, without its padding.
+std::string_view used_part(std::string_view stored) {
     stored = stored.substr(0, stored.find('\0'));
     const std::size_t used = stored.find_last_not_of(' ');
-    stored = stored.substr(0, used == std::string_view::npos ? 0 : used + 1);
+    return stored.substr(0, used == std::string_view::npos ? 0 : used + 1);
+}
+
+}  // namespace
+
+std::string stored_path_base(std::string_view stored) {
+    stored = used_part(stored);
+    const bool absolute = !stored.empty() && (separator(stored[0]) || (stored.size() > 1 && stored[1] == ':'));
+    if (stored.empty() || absolute || files::regular_file_size(files::native_path(stored)).has_value()) return {};
+    const char* connection = std::getenv("ERP_CONNECTION_FILE");
+    if (!connection) return {};
+    const std::string file(connection);
+    const std::size_t last = file.find_last_of('/');
+    return last == std::string::npos ? std::string() : file.substr(0, last + 1);
+}
+
+MonthFolderMove month_folder_move(std::string_view stored, std::string_view note_date, std::string_view base) {
+    MonthFolderMove move;
+    stored = used_part(stored);
     if (stored.empty() || note_date.size() != 8 || climbs(stored)) return move;
     if (note_date.find_first_not_of("0123456789") != std::string_view::npos) return move;
     // The file's name after the last separator, its folder before it.
@@ -49,9 +70,12 @@ MonthFolderMove month_folder_move(std::string_view stored, std::string_view note
     const std::string month = std::string(note_date.substr(4, 4)) + std::string(note_date.substr(2, 2));
     move.folder = std::string(folder.substr(0, start)) + month;
     move.target = move.folder + sep + std::string(name);
-    move.native_source = files::native_path(stored);
-    move.native_folder = files::native_path(move.folder);
-    move.native_target = files::native_path(move.target);
+    move.at_source = std::string(base) + std::string(stored);
+    move.at_folder = std::string(base) + move.folder;
+    move.at_target = std::string(base) + move.target;
+    move.native_source = files::native_path(move.at_source);
+    move.native_folder = files::native_path(move.at_folder);
+    move.native_target = files::native_path(move.at_target);
     return move;
 }
 

@@ -127,12 +127,13 @@ bool MTLP0010::observation(Text<3> kind, std::string_view text) {
 // names that place and the save goes on with a warning.
 bool MTLP0010::origin_file() {
     const std::string stored(b_.attachment.trimmed());
-    MonthFolderMove move = month_folder_move(stored, b_.note_date.view());
+    MonthFolderMove move = month_folder_move(stored, b_.note_date.view(), stored_path_base(stored));
     bool moved = false;
     if (!move.target.empty() && !zero(b_.note_date.view()) && move.target.size() <= b_.attachment.size() &&
-        !files::link_on_the_way(move.native_source) && !files::link_on_the_way(move.native_folder)) {
+        move.at_target.size() <= 256 && !files::link_on_the_way(move.native_source) &&
+        !files::link_on_the_way(move.native_folder)) {
         Text<1> two("2"), three("3");
-        Text<256> folder(move.folder), none, from(stored), to(move.target);
+        Text<256> folder(move.at_folder), none, from(move.at_source), to(move.at_target);
         Num<5> rc;
         call(kFilePath, two, folder, none, rc, area_->database_type, env_, conn_);
         if (!files::link_on_the_way(move.native_target)) {
@@ -143,7 +144,6 @@ bool MTLP0010::origin_file() {
     }
     if (moved) {
         moved_ = move;
-        moved_from_ = stored;
         file_moved_ = true;
         b_.attachment.set(move.target);
     } else {
@@ -157,7 +157,7 @@ void MTLP0010::undo_move() {
     if (!file_moved_) return;
     file_moved_ = false;
     Text<1> three("3");
-    Text<256> from(moved_.target), to(moved_from_);
+    Text<256> from(moved_.at_target), to(moved_.at_source);
     Num<5> rc;
     call(kFilePath, three, from, to, rc, area_->database_type, env_, conn_);
 }

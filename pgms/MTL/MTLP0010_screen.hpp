@@ -280,7 +280,6 @@ private:
     db::Transaction chain_;
     std::unique_ptr<BeforeSave> before_save_;
     MonthFolderMove moved_;
-    std::string moved_from_;
     bool file_moved_ = false;
     bool file_warning_ = false;
 

@@ -283,6 +283,7 @@ private:
             for (char& c : shown)
                 if (c != '\\' && bad_name_char(c)) c = '?';
             pgms::place_at(line, 1, shown);
+            if (first_line_of_file_) run_.tell(shown);  // the screen that started the run says it too
         }
         Text<kMessageWidth> text;
         if (f.message > 0) {
@@ -293,6 +294,7 @@ private:
             text.set(utf8_to_latin1(f.text));
         }
         pgms::place_at(line, 67, text.view());
+        run_.tell("  " + std::string(text.trimmed()));
         first_line_of_file_ = false;
         if (!run_.file_ok(report_.line(line, 1), "ADMRRECE")) fatal_ = true;
     }

@@ -200,7 +200,37 @@ void ValidationRun::add_result_with_code(MessageList& list, std::string_view cod
     if (at == std::string_view::npos || last == std::string_view::npos) return;
     std::string named(text.substr(0, at));
     named.append(code.substr(0, last + 1)).append(" ").append(text.substr(at));
-    word_last(list, std::move(named));
+    if (named.size() <= 80) word_last(list, std::move(named));  // the log's width; else the text alone
+}
+
+std::string ValidationRun::item_named() const {
+    if (!line_.item.trimmed().empty()) return std::string(line_.item.view());
+    const std::string_view supplier = line_.quoted_item.trimmed();
+    return supplier.empty() ? std::string() : "do fornecedor " + std::string(supplier);
+}
+
+std::string ValidationRun::lot_item() const {
+    return std::string(line_.item.trimmed().empty() ? line_.quoted_item.trimmed() : line_.item.trimmed());
+}
+
+void ValidationRun::add_naming_cfop(MessageList& list, int number) {
+    add(list, number);
+    name_last_after(list, number, "Fiscal", line_.cfop.view());  // "Codificação Fiscal ..."
+}
+
+void ValidationRun::name_last_after(MessageList& list, int number, std::string_view subject, std::string_view code) {
+    const std::size_t last = code.find_last_not_of(' ');
+    if (last == std::string_view::npos) return;
+    Num<5> n;
+    n.set(Decimal(number));
+    Text<62> message;
+    call(routines::STDR0029, n, message);
+    const std::string_view text = message.trimmed();
+    const std::size_t at = text.find(subject);
+    if (at == std::string_view::npos) return;
+    std::string named(text.substr(0, at + subject.size()));
+    named.append(" ").append(code.substr(0, last + 1)).append(text.substr(at + subject.size()));
+    if (named.size() <= 80) word_last(list, std::move(named));  // the log's width; else the text alone
 }
 
 // ADD-MESSAGE: count + 1, the number at that position, RESULT-CODE reset.
@@ -289,6 +319,8 @@ void ValidationRun::fetch_header() {
     for (int i = 0; i < 6; ++i) convert(h.rate_text[i].view(), bytes(h.rate[i]), 2, 2);
     incomplete_ = false;
     lot_rows_cleared_ = false;
+    invoice_first_error_ = s_.error_count.value().to_int64();
+    header_errors_listed_ = 0;
 }
 
 std::string ValidationRun::lock_key() const {
@@ -372,6 +404,7 @@ void ValidationRun::check_header() {
         call(routines::CHK00028, s_.supplier_id_kind, s_.supplier_partner_type, s_.supplier_code,
              s_.supplier_cnpj, s_.supplier_cpf, s_.supplier_doc_type, partner_.name, partner_.short_name, partner_.reference,
              partner_.codes[0], partner_.codes[1], partner_.codes[2], s_.result, db_type, env, conn);
+        supplier_found_ = ok();
         // A supplier nobody registered is named the way the file gave it:
         // by its CNPJ, its CPF or its code.
         const char by = s_.supplier_id_kind.data()[0];
@@ -413,7 +446,10 @@ void ValidationRun::check_header() {
         if (own) add_result_naming(errors, "TIPO DE NOTA FISCAL", type.view(), false);
         else s_.result.set(Decimal(0));
     }
-    if (ok() && last_series_.trimmed().empty()) {
+    // The invoice's own series, whatever the partner's latest note had: the
+    // receiving screen saves the note under it and refuses one nobody
+    // registered, so the run says so first.
+    if (ok()) {
         call(routines::CHK00237, header_.series, series_.description, series_.short_description,
              series_.code, series_.number, series_.flag, s_.result, db_type, env, conn);
         add_result_naming(errors, "SÉRIE", header_.series.view(), true);
@@ -552,6 +588,8 @@ void ValidationRun::fetch_line() {
     for (auto f : line_digits_) right_align(f);
     InterfaceLineRow& l = line_;
     s_.log_line = l.line;
+    line_first_error_ = s_.error_count.value().to_int64();
+    line_errors_listed_ = 0;
     convert(l.received_text.view(), bytes(l.received), 8, 3);
     convert(l.gross_text.view(), bytes(l.gross), 8, 3);
     convert(l.value_text.view(), bytes(l.value), 10, 2);
@@ -614,19 +652,22 @@ void ValidationRun::check_line_fields() {
     if (ok() && with_order) l.item = order_.item;
     if (ok() && l.item.trimmed().empty()) {
         item_history_call();
+        // "Não foi possível obter o Item AB-1 no Histórico do Fornecedor".
+        const int number = static_cast<int>(s_.result.value().to_int64());
         add_result(errors);
+        if (number != 0) name_last_after(errors, number, "Item", l.quoted_item.view());
     }
     if (ok()) {
         item_call();
-        add_result_with_code(errors, l.item.view());
+        add_result_with_code(errors, item_named());
     }
     if (ok()) {
         item_flags_call();
-        add_result_with_code(errors, l.item.view());
+        add_result_with_code(errors, item_named());
     }
     if (ok()) {
         item_purchase_call();
-        add_result_with_code(errors, l.item.view());
+        add_result_with_code(errors, item_named());
     }
     if (ok() && without_order) {
         Text<1> op("1");
@@ -641,7 +682,7 @@ void ValidationRun::check_line_fields() {
     }
     if (ok()) {
         item_fiscal_call();
-        add_result_with_code(errors, l.item.view());
+        add_result_with_code(errors, item_named());
     }
     if (ok()) {
         item_nbmsh_.clear();
@@ -700,20 +741,23 @@ void ValidationRun::check_line_fields() {
         add_result_naming(errors, "CFOP", l.cfop.view(), false);
     }
     auto flag = [&](int k, char v) { return cfop_flags_[static_cast<std::size_t>(k - 1)].data()[0] == v; };
-    if (ok() && flag(2, 'N')) add(errors, kMsgCfopInactive);
-    if (ok() && flag(3, 'S') && without_order) add(errors, kMsgCfopNeedsOrder);
+    if (ok() && flag(2, 'N')) add_naming_cfop(errors, kMsgCfopInactive);
+    if (ok() && flag(3, 'S') && without_order) add_naming_cfop(errors, kMsgCfopNeedsOrder);
     if (ok() && flag(5, 'S')) billing_check();
     const std::string_view fiscal(run_.fiscal_parameters.data() + 112, 12);
     const std::string_view in_state = fiscal.substr(0, 4), out_of_state = fiscal.substr(4, 4),
                            abroad = fiscal.substr(8, 4);
     const std::string_view cls = cfop_class_.view();
-    if (ok() && cls != in_state && cls != out_of_state && cls != abroad) add(errors, kMsgCfopNotEntry);
-    if (ok() && flag(10, 'N')) {
+    if (ok() && cls != in_state && cls != out_of_state && cls != abroad) add_naming_cfop(errors, kMsgCfopNotEntry);
+    // Where the supplier is, against the code's class: a supplier nobody
+    // registered has no state or country to hold it against (its own
+    // refusal says why the invoice fails).
+    if (ok() && flag(10, 'N') && supplier_found_) {
         const bool same_country = partner_.codes[2].view() == run_.receiving_country.view();
         const bool same_state = partner_.codes[1].view() == run_.receiving_state.view();
-        if (same_country && same_state && cls != in_state) add(errors, kMsgCfopInState);
-        else if (same_country && !same_state && cls != out_of_state) add(errors, kMsgCfopOutOfState);
-        else if (!same_country && !same_state && cls != abroad) add(errors, kMsgCfopAbroad);
+        if (same_country && same_state && cls != in_state) add_naming_cfop(errors, kMsgCfopInState);
+        else if (same_country && !same_state && cls != out_of_state) add_naming_cfop(errors, kMsgCfopOutOfState);
+        else if (!same_country && !same_state && cls != abroad) add_naming_cfop(errors, kMsgCfopAbroad);
     }
     code_check(kTableOrigins, l.origin, Text<80>{});
     // A supplier of the Simples Nacional gives a CSOSN in place of the ICMS
@@ -1013,21 +1057,21 @@ void ValidationRun::check_lot() {
         lot_number_.clear();
         call(routines::CHK00131, op, lot_number_, line_.item, lot_.number, lot_check_quantity_, s_.result,
              run_.session.company, run_.session.unit, db_type, run_.env, run_.conn);
-        add_result(errors);
+        add_result_naming(errors, "CONTROLE DE LOTE DO ITEM", lot_item(), false);
     }
     if (ok()) {
         Text<1> op("1");
         Num<10> number;
         call(routines::CHK00132, op, number, line_.item, lot_.number, s_.result, run_.session.company,
              run_.session.unit, db_type, run_.env, run_.conn);
-        add_result(errors);
+        add_result_naming(errors, "CONTROLE DE LOTE DO ITEM", lot_item(), false);
     }
     if (ok() && run_.receiving_parameters.data()[39] == 'S') {
         Text<1> op("2");
         lot_number_.clear();
         call(routines::CHK00131, op, lot_number_, line_.item, lot_.number, lot_check_quantity_, s_.result,
              run_.session.company, run_.session.unit, db_type, run_.env, run_.conn);
-        add_result(errors);
+        add_result_naming(errors, "CONTROLE DE LOTE DO ITEM", lot_item(), false);
     }
     Num<8> made = dmy(lot_.manufacture), expiry = dmy(lot_.expiry);
     if (ok()) {
@@ -1278,16 +1322,37 @@ void ValidationRun::log_list(const MessageList& list, char kind) {
     s_.result.set(Decimal(0));
 }
 
-// The error just logged, into the screen's list of the run's errors; an
-// error beyond the list is counted.
+// The error just logged, into the screen's list of the run's errors. Each
+// cause once: a text the list already holds for the same row of the same
+// invoice is not listed again (the log keeps every check's row). The
+// invoice's header errors go before its lines', lots' and instalments', and
+// a line's before its lots', in their own order; an error that no longer
+// fits is counted.
 void ValidationRun::list_error() {
-    const auto listed = s_.error_count.value().to_int64();
-    if (listed >= kShownErrors) {
+    std::int64_t listed = s_.error_count.value().to_int64();
+    for (std::int64_t i = invoice_first_error_; i < listed; ++i) {
+        const ShownError& e = s_.error_list[i];
+        if (e.type.view() == s_.log_type.view() && e.line.view() == s_.log_line.view() &&
+            e.text.view() == s_.log_message_text.view())
+            return;
+    }
+    auto count_beyond = [&] {
         const auto beyond = s_.errors_not_listed.value().to_int64();
         s_.errors_not_listed.set(Decimal(std::min<std::int64_t>(beyond + 1, 99999)));
-        return;
+    };
+    const bool header = s_.log_type == "NF", line = s_.log_type == "LN";
+    std::int64_t at = listed;
+    if (header) at = invoice_first_error_ + header_errors_listed_;
+    if (line) at = line_first_error_ + line_errors_listed_;
+    if (at >= kShownErrors) return count_beyond();
+    if (header) ++header_errors_listed_;
+    if (line) ++line_errors_listed_;
+    if (listed >= kShownErrors) {  // the last one makes room
+        count_beyond();
+        listed = kShownErrors - 1;
     }
-    ShownError& e = s_.error_list[listed];
+    for (std::int64_t i = listed; i > at; --i) s_.error_list[i] = s_.error_list[i - 1];
+    ShownError& e = s_.error_list[at];
     e.invoice_number = header_.number;
     e.type.set(s_.log_type.view());
     e.line = s_.log_line;

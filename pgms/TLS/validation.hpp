@@ -206,6 +206,22 @@ private:
     // that says the code is "não cadastrado" is logged with the code
     // before those words ("Código de Item ABC-123 não cadastrado").
     void add_result_with_code(MessageList& list, std::string_view code);
+    // The line's item code for those words: the item's own, or for a line
+    // whose item the supplier's code did not find, that code ("Código de
+    // Item do fornecedor AB-1 não cadastrado").
+    std::string item_named() const;
+    // The item a lot check speaks of: the line's item, else the supplier's
+    // code of it.
+    std::string lot_item() const;
+    // `number`, a message that speaks of the fiscal operation code, logged
+    // with the line's code after those words ("Codificação Fiscal 5102
+    // inválida para operações de Entrada").
+    void add_naming_cfop(MessageList& list, int number);
+    // The last message of `list` (its `number`) logged with `code` after
+    // the words `subject` of its text (Latin-1); unchanged when the text
+    // has no such words, the code is blank or the whole passes the log's
+    // 80 characters.
+    void name_last_after(MessageList& list, int number, std::string_view subject, std::string_view code);
     // The last message of `list` logged with these words (Latin-1) instead
     // of its text.
     void word_last(MessageList& list, std::string latin1);
@@ -245,6 +261,15 @@ private:
         std::string text;
     };
     std::vector<OwnWords> own_words_;
+    // Where the invoice in hand begins in the screen's list of errors, and
+    // how many of its header's errors stand there: the header's go before
+    // its lines', as the reason a line fails often is the header's.
+    std::int64_t invoice_first_error_ = 0;
+    std::int64_t header_errors_listed_ = 0;
+    // The same for the line in hand: its errors go before its lots'.
+    std::int64_t line_first_error_ = 0;
+    std::int64_t line_errors_listed_ = 0;
+    bool supplier_found_ = true;  // the header's supplier is in the register
 
     // What the header checks derive for the later steps of the invoice.
     struct UserData {  // MATRICULA-DATA

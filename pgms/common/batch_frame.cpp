@@ -40,8 +40,14 @@ std::size_t& batch_left_out_count() {
     return count;
 }
 
+std::vector<std::string>& batch_told_lines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
 BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program_id) {
     batch_left_out_count() = 0;
+    batch_told_lines().clear();
     for (std::size_t i = 0; i < 10; ++i) items_[i] = list[i];
     failures_at_start_ = db::failure_count(context().conn);
     const auto size = files::regular_file_size(print_file());
@@ -50,6 +56,10 @@ BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program
 
 void BatchRun::work_failed(std::string_view why) {
     if (failure_.empty()) failure_ = why.empty() ? std::string("falha de arquivo") : std::string(why);
+}
+
+void BatchRun::tell(std::string_view latin1) {
+    if (batch_told_lines().size() < kToldLines) batch_told_lines().emplace_back(latin1);
 }
 
 void BatchRun::report_incomplete(std::string_view why) {

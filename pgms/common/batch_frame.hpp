@@ -88,6 +88,13 @@ inline constexpr int kRunLeftOut = 2146;
 // process left out (set by its end step; erp-batch prints it).
 std::size_t& batch_left_out_count();
 
+// The lines the last batch run of this process wants the person who started
+// it from a screen to read (Latin-1): what it refused and why. A screen's
+// immediate run shows them with the report's path; erp-batch prints the
+// report instead. Cleared when a run begins; at most kToldLines are kept.
+std::vector<std::string>& batch_told_lines();
+inline constexpr std::size_t kToldLines = 200;
+
 // The last line of a report whose query could not read all its rows.
 inline constexpr std::string_view kIncompleteReportLine =
     "* * * * *   RELATORIO INCOMPLETO: FALHA NA LEITURA DO BANCO DE DADOS   * * * * *";
@@ -218,6 +225,9 @@ public:
     // itself (a file not moved, a document not written): the end step
     // will not answer "00000". `why` is a short line (UTF-8).
     void work_failed(std::string_view why);
+    // A line for the person who started the run from a screen
+    // (batch_told_lines), Latin-1.
+    void tell(std::string_view latin1);
     // A query of the run stopped before its last row (the failure has been
     // reported): the report lacks rows. The run will not answer "00000",
     // and finish_report ends the report with kIncompleteReportLine.

@@ -185,8 +185,8 @@ public:
     // Shows (control letter "S") or continues ("C") the screenset and lets
     // the user work until an event: must end with call.raise().
     virtual void screen(ScreenCall& call) = 0;
-    // Modal box with the message text and an OK button, under the caption
-    // when one is given.
+    // Modal box with the message text (a line of the box per "\n") and an
+    // OK button, under the caption when one is given.
     virtual void message_box(std::string_view text, std::string_view caption = {}) = 0;
     // Shows (on) or removes the wait indicator with its help text. Keys
     // typed while it was shown were meant for no field: a front end drops

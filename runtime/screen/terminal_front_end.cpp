@@ -195,7 +195,15 @@ void TerminalFrontEnd::message_box(std::string_view text, std::string_view capti
     const std::string title = trim_right(caption).empty() ? latin1("Mensagem") : std::string(trim_right(caption));
     {
         std::lock_guard lock(terminal_lock());
-        draw_box(canvas_, title, {std::string(trim_right(text)), "", latin1("[Enter] OK")});
+        // One line of the box per line of the text.
+        std::vector<std::string> lines;
+        std::string_view rest = trim_right(text);
+        for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1))
+            lines.emplace_back(rest.substr(0, end));
+        lines.emplace_back(rest);
+        lines.emplace_back();
+        lines.push_back(latin1("[Enter] OK"));
+        draw_box(canvas_, title, lines);
         canvas_.flush();
     }
     wait_close();

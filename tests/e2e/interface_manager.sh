@@ -3,7 +3,8 @@
 # it: the login (with the password change of the demo administrator's first
 # login), the main window, the configuration dialog (folder and importer),
 # an import run over a folder holding a file the importer refuses (the user
-# is told where the report is), the print options, the clean-up dialog
+# is told the file, why, and where the report is), the print options, the
+# clean-up dialog
 # opened and left, the log-off; then a second start shows the configuration
 # kept.
 #
@@ -54,6 +55,8 @@ keys F6
 gone "Opção Inválida"
 keys F5
 see "| Relatório gerado em $work/tmp"
+see "| RUIM.XML"                                          # the refused file and why, on the screen
+see "|   Não foi possível Identificar arquivo como <NFe> ou <CTe>"
 keys Enter
 gone "| Relatório gerado em"
 [ -f "$work/xml/ERRO/RUIM.XML" ] || fail "o arquivo recusado não foi para ERRO"

@@ -3,9 +3,10 @@
 # user does it from the README: a public NF-e sample made the company's own
 # by its recipient's CNPJ (the file edited, no SQL), put in the folder the
 # interface manager (TLSP0002) is configured with, imported (F5) and
-# validated (F4). The screen names the supplier by its CNPJ; the invoice is
-# refused ("ER"), and the import report (F7) prints under it why, the
-# supplier's CNPJ first.
+# validated (F4). The screen names the supplier by its CNPJ in the first
+# line of its errors (F12); the invoice is refused ("ER"), and the import
+# report (F7) prints under it why, the supplier's CNPJ first. The demo is
+# fresh, its rows as installed.
 #
 # Usage: month_receiving.sh TREL erp-setup   (TLSP0002 lies beside TREL)
 set -euo pipefail
@@ -54,6 +55,10 @@ fi
 keys F12
 see "Erros da Validação"
 see "FORNECEDOR CNPJ 00.127.786/0001-02 NÃO CADASTRADO"
+# the supplier's refusal first, before the line errors that follow from it
+first=$(screen | grep -A1 -F "Nota       Tp Lin Mensagem" | tail -1)
+[ "$first" = " 000664350  NF 000 FORNECEDOR CNPJ 00.127.786/0001-02 NÃO CADASTRADO" ] ||
+  fail "a primeira linha dos erros não é a do fornecedor: $first"
 keys Escape
 gone "Erros da Validação"
 

@@ -6,7 +6,9 @@
 # line and saves it as the next receiving note, with its lines and
 # instalments, and the invoice's interface rows go, and the imported file
 # the demo placed moves from its "ESPERA" folder to the note's month folder
-# with no error box; the screen ended.
+# with no error box; the screen ended. The demo's rows are as the setup
+# installed them (paths relative to the connection file's folder) and TREL
+# runs from another folder, as scripts/run.sh starts it.
 #
 # Usage: receiving_import.sh TREL erp-setup
 set -euo pipefail
@@ -64,17 +66,20 @@ keys Escape
 see "Nota Fiscal Importada"
 
 # ---- F5: the checks, then the save as receiving note 11
+key=35211101234567800019055001000004521100045218
+[ "$(db_row "SELECT WRENF_ANEXO FROM UTLWRENF WHERE WRENF_CHAVE_NFE = '$key';")" = "importacao/ESPERA/$key-nfe.xml" ] ||
+  fail "a linha da interface não é a instalada"
+[ "$(pwd -P)" != "$(cd "$work" && pwd -P)" ] || fail "o teste roda na pasta do arquivo de conexão"
 [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_CHAVE_NFE = '35211101234567800019055001000004521100045218';")" = 0 ] || fail "nota já recebida"
 keys F5
 saved() { [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")" = 1 ]; }
 wait_for saved || fail "a nota 11 não foi gravada"
 see "Notas 001"                             # back at the list, the received invoice gone
-key=35211101234567800019055001000004521100045218
 wait_for test ! -e "$work/importacao/ESPERA/$key-nfe.xml" || fail "o arquivo importado não saiu de ESPERA"
 moved=$(ls "$work"/importacao/[0-9]*/"$key-nfe.xml" 2>/dev/null | head -1)
 [ -n "$moved" ] || fail "o arquivo importado não está na pasta do mês"
 shows "Erro ao trocar o Arquivo de Diretório" && fail "a gravação avisou que o arquivo não mudou de pasta"
-expect_db_row "SELECT ANRAN_ARQUIVO FROM ADMANRAN WHERE ANRAN_NUM_NRM = '0000000011';" "$moved"
+expect_db_row "SELECT ANRAN_ARQUIVO FROM ADMANRAN WHERE ANRAN_NUM_NRM = '0000000011';" "${moved#"$work"/}"
 note=$(db_row "SELECT ANRMC_TIPO || ANRMC_FORNECEDOR || ' ' || ANRMC_TIPO_NF || ANRMC_SERIE_NF || ANRMC_NUM_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")
 [ "$note" = "F00010 NFE0010000004521" ] || fail "nota gravada: '$note'"
 [ "$(db_row "SELECT COUNT(*) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000011';")" = 2 ] || fail "linhas da nota"

@@ -124,6 +124,36 @@ TEST_P(ReceivingChecks, ChargesTheLinesCarryStayOnTheirLines) {
     EXPECT_EQ(costs("0000000050"), (std::vector<long>{1078897, 5500, 18502, 7551}));
 }
 
+// A typed note and a note received from a supplier's NF-e with the same
+// goods (600.00 and 390.00) and freight (120.00: on the typed note's
+// header, on the NF-e's first item) hold the same material cost on each
+// line, the goods alone, and the same cost in all, 1,110.00: the freight
+// stands in its own column, which every stock and cost reader adds once.
+TEST_P(ReceivingChecks, ATypedAndAReceivedNoteHoldTheSameMaterialCostAndFreight) {
+    Tail t(ctx());
+    ASSERT_EQ(db->exec("INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_VALOR_FRETE, "
+                       "ANRMC_VALOR_PRODUTOS) VALUES ('01', 'UN1     ', '0000000070', 120, NULL), "
+                       "('01', 'UN1     ', '0000000071', 120, 990);\n"
+                       "INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, "
+                       "ANRMI_VLR_MATERIAL, ANRMI_CUSTO_MAT, ANRMI_VALOR_FRETE) VALUES "
+                       "('01', 'UN1     ', '0000000070', '001', 600, 600, NULL),"
+                       "('01', 'UN1     ', '0000000070', '002', 390, 390, NULL),"
+                       "('01', 'UN1     ', '0000000071', '001', 600, 0, 120),"
+                       "('01', 'UN1     ', '0000000071', '002', 390, 0, 0);"),
+              "");
+    for (const char* number : {"0000000070", "0000000071"}) {
+        SCOPED_TRACE(number);
+        LineRoutine r(t, '5', number);
+        EXPECT_EQ(r.call(), 0);
+        EXPECT_EQ(cents(number, "ANRMI_CUSTO_MAT"), (std::vector<long>{60000, 39000}));
+        const std::vector<long> each = costs(number);
+        EXPECT_EQ(each[0] + each[1], 111000);
+    }
+    // The freight by value on the typed note, on its item on the received.
+    EXPECT_EQ(costs("0000000070"), (std::vector<long>{67273, 43727}));
+    EXPECT_EQ(costs("0000000071"), (std::vector<long>{72000, 39000}));
+}
+
 // Each charge of the header lands in one column of the lines, to the cent,
 // and the material cost keeps the material alone: freight 10.00 into
 // ANRMI_FRETE_MAT, insurance 3.00 into ANRMI_VALOR_SEGURO, the first expense

@@ -138,20 +138,21 @@ start_demo_trel() {
 # The demo database in $work (erp.db, erp.conn and the demo's imported files
 # in importacao/), as `SETUP --sqlite $work/erp.db --demo --conn
 # $work/erp.conn` makes it. Loading the demo costs seconds in the sanitizer
-# build, so SETUP makes it once, in a folder beside $work whose name is as
-# long as $work's and tells the setup program, the schema/ files and the day
-# apart; each test copies it and points its file paths (the database's, the
-# imported files') at $work. Paths of the same length keep every stored
-# path as the setup program would store it. Without sqlite3 or
-# ERP_SOURCE_DIR, or when another process is making the copy, SETUP makes
-# the database in $work itself.
+# build, so SETUP makes it once, in a folder beside $work whose name tells
+# the setup program, the schema/ files and the day apart; each test copies
+# it and points its connection file at $work's database. The interface rows
+# stay as installed: their files' paths are relative to the connection
+# file's folder, and TREL runs from another folder (the test's own), as
+# scripts/run.sh starts it from the clone's root with the connection file in
+# var/. Without ERP_SOURCE_DIR, or when another process is making the copy,
+# SETUP makes the database in $work itself.
 demo_database() {
-  local setup=$1 sqlite=${SQLITE3_PROGRAM:-sqlite3} key cache
-  if [ -n "${ERP_SOURCE_DIR:-}" ] && command -v "$sqlite" >/dev/null; then
+  local setup=$1 key cache
+  if [ -n "${ERP_SOURCE_DIR:-}" ]; then
     key=$({ stat -L -c '%d %i %s %Y' "$setup"; date +%F
             find "$ERP_SOURCE_DIR/schema" -type f -print0 | sort -z | xargs -0 md5sum; } | md5sum)
     cache=$(dirname "$work")/e2e.${key:0:10}
-    if [ ${#cache} -eq ${#work} ] && [ ! -e "$cache/pronto" ] && mkdir "$cache" 2>/dev/null; then
+    if [ ! -e "$cache/pronto" ] && mkdir "$cache" 2>/dev/null; then
       chmod 700 "$cache"
       if ! "$setup" --sqlite "$cache/erp.db" --demo --conn "$cache/erp.conn" >/dev/null; then
         rm -rf "$cache"
@@ -159,13 +160,10 @@ demo_database() {
       fi
       touch "$cache/pronto"
     fi
-    if [ ${#cache} -eq ${#work} ] && [ -e "$cache/pronto" ]; then
+    if [ -e "$cache/pronto" ]; then
       cp -p "$cache/erp.db" "$work/erp.db"
       cp -Rp "$cache/importacao" "$work/importacao"
       (umask 077 && sed "s|^database=$cache/|database=$work/|" "$cache/erp.conn" >"$work/erp.conn")
-      "$sqlite" "$work/erp.db" \
-        "UPDATE UTLWRENF SET WRENF_ANEXO = '$work/' || substr(WRENF_ANEXO, ${#cache} + 2)
-         WHERE substr(WRENF_ANEXO, 1, ${#cache} + 1) = '$cache/';"
       return
     fi
   fi

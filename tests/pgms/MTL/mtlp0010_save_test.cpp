@@ -7,6 +7,7 @@
 // invoice's lock released with the key it was taken with.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -353,6 +354,34 @@ TEST_P(Mtlp0010Save, AFileThatCannotMoveStaysAndTheNoteIsSavedWithAWarning) {
     }
 }
 
+// A relative path, as the demo's rows hold theirs, is read from the
+// connection file's folder when the working folder has no such file; the
+// note keeps the month folder's path in the same relative form.
+TEST_P(Mtlp0010Save, ARelativePathIsReadFromTheConnectionFilesFolder) {
+    const std::string relative = "importacao/ESPERA/x.xml";
+    fs::create_directories(folder.path + "/importacao/ESPERA");
+    fs::rename(attachment, folder.path + "/" + relative);
+    const char* before = std::getenv("ERP_CONNECTION_FILE");
+    const std::string saved = before ? before : "";
+    setenv("ERP_CONNECTION_FILE", (folder.path + "/erp.conn").c_str(), 1);
+    ASSERT_EQ(db->exec("DELETE FROM UTLWRENF;\nDELETE FROM UTLWRELN;\nDELETE FROM UTLWREDP;\nDELETE FROM UTLWRERF;\n"),
+              "");
+    ASSERT_EQ(db->exec(interface_rows(relative)), "");
+    loaded();
+    save_chain();
+    end();
+    run();
+    if (before) setenv("ERP_CONNECTION_FILE", saved.c_str(), 1);
+    else unsetenv("ERP_CONNECTION_FILE");
+    const std::size_t last = fe.screens().size() - 1;
+    EXPECT_EQ(fe.screen_at(last).data.substr(kResult10, 5), "00000");
+    EXPECT_EQ(moves, (std::vector<std::string>{"2 " + folder.path + "/importacao/202112",
+                                               "3 " + folder.path + "/" + relative + " > " + folder.path +
+                                                   "/importacao/202112/x.xml"}));
+    EXPECT_TRUE(fs::exists(folder.path + "/importacao/202112/x.xml"));
+    EXPECT_EQ(fe.screen_at(last).data.substr(AT10(attachment), 24), "importacao/202112/x.xml ");
+}
+
 TEST_P(Mtlp0010Save, LeavingAnInvoiceReleasesItsLock) {
     // The lock of invoice A at the start, once listed, once left.
     std::vector<std::string> held;
@@ -393,6 +422,11 @@ TEST(Mtlp0010MonthFolder, OnlyFromEsperaToTheMonthBesideIt) {
         EXPECT_EQ(m.target, c.target);
     }
     EXPECT_EQ(month_folder_move("C:\\NFE\\ESPERA\\x.xml", "05122021").native_target, "C:/NFE/202112/x.xml");
+    // From a base folder: the stored form kept, the paths to move from it.
+    const MonthFolderMove based = month_folder_move("importacao/ESPERA/x.xml", "05122021", "/var/erp/");
+    EXPECT_EQ(based.target, "importacao/202112/x.xml");
+    EXPECT_EQ(based.at_source, "/var/erp/importacao/ESPERA/x.xml");
+    EXPECT_EQ(based.at_target, "/var/erp/importacao/202112/x.xml");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
 #include "pgms/STDR/STDR0038.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "pgms/TLS/TLSP0002.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -24,6 +27,7 @@
 #include "routines/STDR.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/line_file.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
@@ -398,12 +402,36 @@ TEST_P(ManagerTest, TextoImportsTheFolder) {
     EXPECT_GE(rows("SELECT COUNT(*) FROM UTLWRELN"), 1u);
     EXPECT_TRUE(fs::exists(dir / "in" / "ERRO" / "A-RUIM.XML"));
     EXPECT_TRUE(fs::exists(dir / "in" / "ESPERA" / "B-BOA.XML"));
+    // The box names the refused file and why, as the report does, and
+    // where the report is.
     const auto boxes = fe.message_boxes();
     ASSERT_EQ(boxes.size(), 1u);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, end; from <= boxes[0].size(); from = end + 1) {
+        end = std::min(boxes[0].find('\n', from), boxes[0].size());
+        lines.push_back(boxes[0].substr(from, end - from));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"A-RUIM.XML", "  Tag <protNFe> n\u00e3o encontrada",
+                                               "  NFe n\u00e3o foi feita em Ambiente de Produ\u00e7\u00e3o",
+                                               "  NFe n\u00e3o est\u00e1 Autorizada", lines.back()}));
     const std::string prefix = "Relat\u00f3rio gerado em ";
-    ASSERT_EQ(boxes[0].substr(0, prefix.size()), prefix);
-    const std::string printed = erp::testing::file_bytes(boxes[0].substr(prefix.size()));
-    EXPECT_NE(printed.find("A-RUIM.XML"), std::string::npos);
+    ASSERT_EQ(lines.back().substr(0, prefix.size()), prefix);
+    const std::string printed = latin1_to_utf8(erp::testing::file_bytes(lines.back().substr(prefix.size())));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_NE(printed.find(lines[i].substr(i == 0 ? 0 : 2)), std::string::npos) << lines[i];
+}
+
+// A run that refused more than the box holds: its first lines, how many
+// more the report has, and where it is.
+TEST(ImportOutcome, TheBoxShowsTheFirstLinesAndCountsTheRest) {
+    pgms::batch_told_lines().clear();
+    for (int i = 0; i < 14; ++i) pgms::batch_told_lines().push_back("linha " + std::to_string(i));
+    const std::string text = outside::run_outcome_text("/tmp/r");
+    pgms::batch_told_lines().clear();
+    std::string want;
+    for (int i = 0; i < 12; ++i) want += "linha " + std::to_string(i) + "\n";
+    EXPECT_EQ(text, want + "... e mais 2 linha(s) no relat\xF3rio\nRelat\xF3rio gerado em /tmp/r");
+    EXPECT_EQ(outside::run_outcome_text("/tmp/r"), "Relat\xF3rio gerado em /tmp/r");
 }
 
 // ---------------------------------------------------------------- clean-up

@@ -94,6 +94,7 @@ struct Invoice {
     std::string access_key;
     std::string user = "ADMIN";  // who imported it
     std::string cnpj = "000000000000000";  // the supplier's, when the file gave no code
+    std::string item = "ITEM'A", supplier_item;  // ours, and the supplier's code of it
 
     std::string sql() const {
         const std::string key = "'" + company + "', '" + unit + "', '" + date + "', '" + time + "'";
@@ -111,12 +112,12 @@ struct Invoice {
                  "WRELN_TIPO_ITEM, WRELN_TIPO_OC, WRELN_NUMERO_OCS, WRELN_LINHA_OC, WRELN_PARCELA_OC, WRELN_CODIGO_ITEM, "
                  "WRELN_QTD_RECEBIDA, WRELN_QTD_BRUTA, WRELN_VALOR_ITEM, WRELN_CFOP, "
                  "WRELN_COD_ORIGEM, WRELN_COD_TRIB, WRELN_DATA_COTA, WRELN_STATUS, WRELN_NBMSH, WRELN_CST_IPI, "
-                 "WRELN_CST_PIS, WRELN_CST_COF, WRELN_CSOSN) VALUES (" +
+                 "WRELN_CST_PIS, WRELN_CST_COF, WRELN_CSOSN, WRELN_ITEM_COTADO) VALUES (" +
                  key + ", '" + n + "', '" + line_type + "', '" + order_type + "', '" +
-                 (order_number.empty() ? "00000" + supplier : order_number) + "', '01', '01', 'ITEM''A', " +
+                 (order_number.empty() ? "00000" + supplier : order_number) + "', '01', '01', '" + quote(item) + "', " +
                  line_qty + ", " + line_qty + ", " + line_value + ", '" + cfop + "', '" + origin + "', '" + icms + "', '" +
                  quote_date + "', '" + status + "', '" + ncm + "', '" + cst_ipi + "', '" + cst_pis + "', '" + cst_cof +
-                 "', '" + csosn + "');\n";
+                 "', '" + csosn + "', '" + quote(supplier_item) + "');\n";
             s += "INSERT INTO UTLWRELT (WRELT_EMPRESA, WRELT_UNIDADE, WRELT_DATA, WRELT_HORA, WRELT_LINHA, "
                  "WRELT_LOTE_ITEM, WRELT_DATA_FAB, WRELT_DATA_VAL, WRELT_QTD_RECEBIDA, WRELT_STATUS) VALUES (" +
                  key + ", '" + n + "', '" + quote(pad(lot, 15)) + "', '" + lot_made + "', '" + lot_expiry + "', " + lot_qty +
@@ -381,14 +382,18 @@ TEST_P(ValidationTest, LineChecks) {
         {"I", "N", "1102", "00002", {row("LN", "001", 'E', 150), row("LN", "001", 'A', 1333)}},
         {"X", " ", "1102", "00002", {row("LN", "001", 'E', 1331)}},
         {"C", "Z", "1102", "00002", {row("LN", "001", 'E', 150)}},
-        {"C", "N", "2102", "00002", {row("LN", "001", 'E', 1315)}},
-        {"C", "N", "1102", "00003", {row("LN", "001", 'E', 1316)}},
-        {"C", "N", "1102", "00004", {row("LN", "001", 'E', 1317)}},
+        // the fiscal operation code named in each refusal of it
+        {"C", "N", "2102", "00002", {row("LN", "001", 'E', "Codificação Fiscal 2102 inválida p/ operações dentro do Estado")}},
+        {"C", "N", "1102", "00003", {row("LN", "001", 'E', "Codificação Fiscal 1102 inválida p/ operações fora do Estado")}},
+        {"C", "N", "1102", "00004", {row("LN", "001", 'E', "Codificação Fiscal 1102 inválida p/ operações fora do País")}},
         {"C", "N", "1102", "00005", {}},  // abroad with the same state code
-        {"C", "N", "5102", "00002", {row("LN", "001", 'E', 1177), row("LN", "001", 'E', 1315)}},
+        {"C", "N", "5102", "00002",
+         {row("LN", "001", 'E', "Codificação Fiscal 5102 inválida para operações de Entrada"),
+          row("LN", "001", 'E', "Codificação Fiscal 5102 inválida p/ operações dentro do Estado")}},
         // an unregistered code leaves its flags blank: no location check
         {"C", "N", "9999", "00002",
-         {row("LN", "001", 'E', "CFOP 9999 NÃO CADASTRADO"), row("LN", "001", 'E', 1177)}},
+         {row("LN", "001", 'E', "CFOP 9999 NÃO CADASTRADO"),
+          row("LN", "001", 'E', "Codificação Fiscal 9999 inválida para operações de Entrada")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + "/" + c.order_type + "/" + c.cfop + "/" + c.supplier);
@@ -667,8 +672,7 @@ TEST_P(ValidationTest, TheScreenListsEachErrorOfTheRun) {
         std::memcpy(shown.data(), fe.screens().back().data.data(), sizeof(S));
         ASSERT_EQ(shown.error_count.value().to_int64(), static_cast<std::int64_t>(c.listed));
         EXPECT_EQ(shown.errors_not_listed.value().to_int64(), static_cast<std::int64_t>(c.beyond));
-        std::string refused(message_text(1177));  // the CFOP's class is not an entry's
-        refused = latin1_to_utf8(refused.substr(0, refused.find_last_not_of(' ') + 1));
+        const std::string refused = "Codificação Fiscal 9999 inválida para operações de Entrada";
         const auto at = [&](std::size_t i) {
             const ShownError& e = shown.error_list[i];
             return std::string(e.invoice_number.trimmed()) + " " + std::string(e.type.view()) + " " +
@@ -679,6 +683,73 @@ TEST_P(ValidationTest, TheScreenListsEachErrorOfTheRun) {
         if (c.beyond == 0) EXPECT_EQ(at(2), "124 LN 001 SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA");
         else EXPECT_EQ(at(49), "123 LN 025 " + refused);
         EXPECT_EQ(latin1_to_utf8(shown.head.message.trimmed()), c.message);
+    }
+}
+
+// The screen's list of one invoice's refusals: the invoice's own first
+// (supplier, type, series), then its lines', each cause once per row and
+// each naming the code it refuses; the invoice's own series is checked even
+// for a supplier with earlier notes, as the receiving screen saves under it.
+TEST_P(ValidationTest, AnInvoicesRefusalsListHeaderFirstEachOnceNamed) {
+    struct Case {
+        const char* name;
+        Invoice inv;
+        std::string after;  // rows of their own
+        std::vector<std::string> listed;
+    };
+    Invoice unknown_supplier;  // a CNPJ nobody registered, lines by the supplier's code alone
+    unknown_supplier.supplier = "00000";
+    unknown_supplier.cnpj = "011222333000181";
+    unknown_supplier.line_type = "I";
+    unknown_supplier.order_type = " ";
+    unknown_supplier.order_number = "0000000000";
+    unknown_supplier.item = "";
+    unknown_supplier.supplier_item = "AB-1";
+    unknown_supplier.cfop = "5102";
+    unknown_supplier.lines = 2;
+    Invoice series_of_a_known_supplier;
+    series_of_a_known_supplier.series = "003";
+    Invoice header_and_line;  // no number, an unknown CFOP
+    header_and_line.number = "";
+    header_and_line.cfop = "9999";
+    const std::string earlier_note =
+        "INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, "
+        "ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_NAT_OPER, ANRMC_DATA_CHE) VALUES ('01', 'UNIDADE1', "
+        "'0000000001', 'F', '00002', 'NFE', '001', '99', '1102', '20231201');\n";
+    std::string not_entry(message_text(1177));
+    not_entry = latin1_to_utf8(not_entry.substr(0, not_entry.find_last_not_of(' ') + 1));
+    const Case cases[] = {
+        {"unknown supplier", unknown_supplier, "",
+         {"123 NF 000 FORNECEDOR CNPJ 11.222.333/0001-81 NÃO CADASTRADO",
+          "123 LN 001 Não foi possível obter o Item AB-1 no Histórico do Fornecedor",
+          "123 LN 001 Código de Item do fornecedor AB-1 não cadastrado",
+          "123 LN 001 Codificação Fiscal 5102 inválida para operações de Entrada",
+          "123 LT 001 CONTROLE DE LOTE DO ITEM AB-1 NÃO CADASTRADO",
+          "123 LN 002 Não foi possível obter o Item AB-1 no Histórico do Fornecedor",
+          "123 LN 002 Código de Item do fornecedor AB-1 não cadastrado",
+          "123 LN 002 Codificação Fiscal 5102 inválida para operações de Entrada",
+          "123 LT 002 CONTROLE DE LOTE DO ITEM AB-1 NÃO CADASTRADO"}},
+        {"series", series_of_a_known_supplier, earlier_note, {"123 NF 000 SÉRIE 003 NÃO CADASTRADA"}},
+        {"header and line", header_and_line, "",
+         {" NF 000 Número da Nota Fiscal é Obrigatório",
+          " LN 001 CFOP 9999 NÃO CADASTRADO", " LN 001 Codificação Fiscal 9999 inválida para operações de Entrada"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        extra = c.inv.sql() + c.after;
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        const screen::ScriptedFrontEnd fe = validate();
+        ASSERT_FALSE(fe.screens().empty());
+        S shown;
+        std::memcpy(shown.data(), fe.screens().back().data.data(), sizeof(S));
+        std::vector<std::string> got;
+        for (std::int64_t i = 0; i < shown.error_count.value().to_int64(); ++i) {
+            const ShownError& e = shown.error_list[i];
+            got.push_back(std::string(e.invoice_number.trimmed()) + " " + std::string(e.type.view()) + " " +
+                          std::string(e.line.view()) + " " + latin1_to_utf8(e.text.trimmed()));
+        }
+        EXPECT_EQ(got, c.listed) << ::testing::PrintToString(got);
     }
 }
 
@@ -746,13 +817,14 @@ TEST_P(ValidationTest, StepsAlignDigitsAndKeepQuotesInMessages) {
 // The public sample NF-e imported by MTLI0011: an import of the company
 // itself (CFOP 3101) from a partner abroad, three lines of items without
 // order. The registers know the partner (its latest receiving note gives
-// the invoice type, series and nature of operation), the three items with
+// the invoice type and nature of operation), the invoice's series, the three items with
 // their classifications and the fiscal code of the lines. Codes are stored
 // with their trailing blanks, as the registers' fixed-width columns hold
 // them.
 constexpr const char* kSampleRegisters = R"SQL(
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00000', '000000000000000', '00000000000', 'J', 'CLIENTE EX', 'ISENTO', 'AT', 'EX', 'US');
 INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_NAT_OPER, ANRMC_DATA_CHE) VALUES ('01', 'UNIDADE1', '0000000001', 'C', '00000', 'NFE', '001', '1', '3101', '20200101');
+INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA) VALUES ('003', '003', '3  ');
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '3101', 'IMPORTACAO', '3   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('0141400002      ', 'Item 2', 'PA', 'PC');
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('0141400001      ', 'Item 1', 'PA', 'PC');
