@@ -118,6 +118,54 @@ inline bool read_drawn(WriterFrame& f, std::string_view type, std::string_view n
     return true;
 }
 
+// An instalment of a requisition that still has quantity open (requested
+// above what orders hold), in instalment order.
+struct OpenInstalment {
+    std::string number, need_date, project;
+    Decimal open;
+};
+
+// The instalments of `requisition` with quantity still open. False when the
+// read failed (the writer then counts as failed).
+inline bool read_open(WriterFrame& f, std::string_view requisition, std::vector<OpenInstalment>& open) {
+    db::SqlBuilder sql;
+    try {
+        sql << "SELECT ARCPC_PARCELA,ARCPC_DATA_NEC,ARCPC_QNT_REQ,ARCPC_QNT_ATENDIDA,ARCPC_COD_PROJETO FROM SUPARCPC "
+               "WHERE ARCPC_EMPRESA = ";
+        sql.text(f.company().str()) << " AND ARCPC_UNIDADE = ";
+        sql.text(f.unit().str()) << " AND ARCPC_RC = ";
+        sql.digits(requisition) << " ORDER BY ARCPC_PARCELA";
+    } catch (const db::SqlValueError&) {
+        f.fail(kRefused);
+        return false;
+    }
+    db::Query q(f.context());
+    q.exec(sql);
+    Text<2> number;
+    Text<8> need;
+    Text<40> requested, ordered;
+    Text<50> project;
+    q.bind(db::text(number));
+    q.bind(db::text(need));
+    q.bind(db::text(requested));
+    q.bind(db::text(ordered));
+    q.bind(db::text(project));
+    const auto value = [](const Text<40>& t) {
+        const std::string_view v = t.trimmed();
+        return v.empty() ? Decimal() : Decimal::parse(v);
+    };
+    while (q.fetch()) {
+        const Decimal left = value(requested) - value(ordered);
+        if (left > Decimal())
+            open.push_back({std::string(number.view()), std::string(need.view()), std::string(project.view()), left});
+    }
+    if (q.failed()) {
+        f.fail(kRefused);
+        return false;
+    }
+    return true;
+}
+
 inline bool names_instalment(const Drawn& d) { return d.instalment.find_first_not_of(" 0") != std::string::npos; }
 
 // Gives back the quantities of the deliveries of an order, a line or one
