@@ -84,7 +84,10 @@ keys Tab Tab                                  # Requisição, then Item
 type_text "EST-ARRUELA"
 keys Tab
 see "Arruela lisa"
-keys Tab Tab Tab Tab Tab Tab                  # to Valor unit.
+type_text "MANUTENCAO"                        # a line is not written without its application
+keys Tab
+step_ended
+keys Tab Tab Tab Tab Tab                      # from Requisitante to Valor unit.
 type_text "0,35"
 keys Tab
 keys F6
