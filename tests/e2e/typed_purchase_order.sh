@@ -20,22 +20,7 @@ menu_option 1
 see "Ana Souza"                                 # the header, its start read
 
 # ---- the header: supplier and buyer, saved under the next number
-type_text "N"
-keys Tab
-type_text "0"
-keys Tab
-see "Modo I"
-keys Tab                                        # from Emissão to Fornecedor
-type_text "310"
-keys Tab
-see "Aços Paulista"
-keys Tab
-type_text "01"
-keys Tab
-see "Comprador 01  Ana Souza"
-keys F5
-see "0000000101"
-see "Modo A"
+new_demo_purchase_order
 
 # ---- the line: the item, its application and value
 keys F7
@@ -54,18 +39,7 @@ keys Tab
 
 # ---- its delivery of 5, saved with the line
 keys F6
-see "Linha da OC sem RC"
-see "Necessidade 00/00/0000"
-keys BTab BTab BTab BTab                        # from the grid back to Necessidade
-type_text "20122026"
-keys Tab
-type_text "20122026"
-keys Tab
-type_text "20122026"
-keys Tab
-type_text "5"
-keys Tab
-keys F5
+item_delivery 20122026 5
 expect_db_row "SELECT AOCIT_ITEM || ' ' || AOCIT_APLICACAO || ' ' || AOCIT_DESTINO FROM SUPAOCIT WHERE $line" \
   "EST-PARAFUSO     MANUTENCAO      01"
 expect_db_row "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE AOCPC_TIPO_OC = 'N' AND AOCPC_OC = '0000000101'" "5"

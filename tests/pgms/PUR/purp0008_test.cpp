@@ -1030,7 +1030,8 @@ TEST_P(Purp0008LinesTest, RemovalsPassTheirCodesAndAFailedDeliveryLeavesNothing)
     event('C', "WIN3-PURP0008");                                           // 10
     event('C', "PARCELA-RC");                                              // 11
     event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});     // 12
-    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"}, {LN(application), pad("MANUTENCAO", 15)}});  // 13 the insert fails
+    event('P', "WIN3-PURP0008",
+          {{LN(unit_value), "000000000100"}, {LN(application), pad("MANUTENCAO", 15)}});  // 13 the insert fails
     run();
     EXPECT_EQ(result_after(5), "00269");
     EXPECT_EQ(result_after(6), "00003");
