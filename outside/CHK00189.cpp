@@ -19,9 +19,18 @@
 //   cadastrado" with the outputs untouched. Function "3" reads as in the
 //   short list: the classification to (8), the code (9) blank and the
 //   origin to (10), or message 3 with the outputs untouched. Function "1"
-//   (the invoice lines screen) puts the origin to (10) always and the
-//   classification to (8) when there is one, and answers "00000".
+//   (the item step of the invoice lines, purchase-order lines and quotation
+//   screens) puts the origin to (10) always and the classification to (8)
+//   when there is one, the item's destination of the company and unit
+//   (ADCIT_DESTINO, blank when CSTADCIT has none or the destination is not
+//   in GRLADEST) to (9) and its account to (4): the expense account
+//   (ADCIT_CONTA_DESP) for a destination of use and consumption
+//   (ADEST_FLAG_MADI "S" or "C"), else the stock account (ADCIT_CONTA_ESTQ);
+//   it answers "00000".
 // Another function code changes nothing.
+#include <algorithm>
+#include <span>
+
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -44,7 +53,10 @@ public:
         if (whole.size() >= ManagerList::list().size()) {
             const auto a = fit("CHK00189", whole, ManagerList::list());
             if (a[0].data[0] == '3') return fiscal_read(a[1], a[7], a[9], a[8], a[12], a[13], a[14], a[15], a[16], a[17]);
-            if (a[0].data[0] == '1') return sale_read(a[1], a[7], a[9], a[12], a[13], a[14], a[15], a[16], a[17]);
+            if (a[0].data[0] == '1') {
+                destination_read(a);
+                return sale_read(a[1], a[7], a[9], a[12], a[13], a[14], a[15], a[16], a[17]);
+            }
             return item_register(a);
         }
         const auto cut = fit("CHK00189", whole, ScreenList::list());
@@ -103,6 +115,31 @@ private:
         put(origin_out, {origin, 1});
         set_result(result, 0);
         return 0;
+    }
+    // Function "1": the item's destination of the company and unit to (9),
+    // only when the destination is registered, and the account its
+    // destination books to (4); both blank when there is none.
+    static void destination_read(const std::vector<ArgView>& a) {
+        const auto ctx = context(a[15], a[16], a[17]);
+        char destination[2], stock[11], expense[11], use[1];
+        for (std::span<char> f : {std::span<char>(destination), std::span<char>(stock), std::span<char>(expense),
+                                  std::span<char>(use)})
+            std::fill(f.begin(), f.end(), ' ');
+        db::SqlBuilder sql;
+        sql << "SELECT ADCIT_DESTINO,ADCIT_CONTA_ESTQ,ADCIT_CONTA_DESP,ADEST_FLAG_MADI FROM CSTADCIT,GRLADEST "
+               "WHERE ADCIT_EMPRESA = ";
+        sql.text(a[13].str()) << " AND ADCIT_UNIDADE = ";
+        sql.text(a[14].str()) << " AND ADCIT_COD_ITEM = ";
+        sql.text(a[1].str()) << " AND ADEST_CODIGO = ADCIT_DESTINO";
+        if (read_row(ctx, sql.str(), {db::text(destination), db::text(stock), db::text(expense), db::text(use)}) !=
+            Read::Row) {
+            put(a[8], "");
+            put(a[3], "");
+            return;
+        }
+        put(a[8], {destination, sizeof destination});
+        const bool consumed = use[0] == 'S' || use[0] == 'C';
+        put(a[3], consumed ? std::string_view(expense, sizeof expense) : std::string_view(stock, sizeof stock));
     }
     static int item_register(const std::vector<ArgView>& a) {
         if (a[0].data[0] != '4') return 0;

@@ -21,6 +21,8 @@ inline constexpr std::string_view kLineRemoval = routines::DA056R01;
 inline constexpr std::string_view kDeliveryInsert = routines::DA057N01;
 inline constexpr std::string_view kDeliveryUpdate = routines::DA057C01;
 inline constexpr std::string_view kDeliveryRemoval = routines::DA057R01;
+inline constexpr int kMsgNoDestination = 35;    // "Código ou Tabela de Destino do Material Inexistente"
+inline constexpr int kMsgNoApplication = 407;   // "Aplicação não pode ser espaço"
 
 }  // namespace
 
@@ -35,6 +37,11 @@ void PURP0008::save_line() {
     if (mode != 'A' && mode != 'E') return;
     if (!holds('A') || !line_in_grid() || line_row().in_use != "X") {
         set_result(kMsgNotHeld);
+        return;
+    }
+    // A changed line keeps an application: the order forms print it.
+    if (mode == 'A' && L().application.trimmed().empty()) {
+        set_result(kMsgNoApplication);
         return;
     }
     set_result(0);
@@ -174,6 +181,19 @@ void PURP0008::save_delivery() {
         set_result(kMsgZeroValue);
         return;
     }
+    // ... and so are its application and its destination (from the
+    // requisition or the item's data), without which no order form prints
+    // the line.
+    if (mode == 'I' && number(L().deliveries) == 0) {
+        if (L().application.trimmed().empty()) {
+            set_result(kMsgNoApplication);
+            return;
+        }
+        if (L().destination.trimmed().empty()) {
+            set_result(kMsgNoDestination);
+            return;
+        }
+    }
     set_result(0);
     int code = 0;
     const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
@@ -260,6 +280,7 @@ void PURP0008::refresh_delivery(char mode) {
         const Num<2> row = r.row;
         r = Purp0008DeliveryRow{};
         r.row = row;
+        if (has_requisition()) reread_deliveries();
         select_delivery();
     } else if (mode == 'A') {
         r.need_date = l.need_date;
@@ -270,6 +291,7 @@ void PURP0008::refresh_delivery(char mode) {
         r.project = l.project;
         r.req_installment = l.req_installment;
         r.in_use.set("X");
+        if (has_requisition()) reread_deliveries();
         select_delivery();
     } else {
         r.need_date = l.need_date;
@@ -288,6 +310,13 @@ void PURP0008::refresh_delivery(char mode) {
             b_.deliveries_last.set(Decimal(n));
             break;
         }
+}
+
+void PURP0008::reread_deliveries() {
+    const Text<18> event = b_.event;
+    b_.event.set("WIN3-PURP0008");
+    read_order();
+    b_.event = event;
 }
 
 void PURP0008::taken_from_instalment() {

@@ -376,6 +376,11 @@ private:
 
     void taken_from_instalment();
 
+    // After a delivery of a requisition's line was changed or removed: the
+    // deliveries and the requisition's open instalments read again, so that
+    // what the save gave back shows as open.
+    void reread_deliveries();
+
     // ---- releases
     void release_all() { release_tables({"SUPARCCD", "SUPAOCCD"}); }
     void release_orders();

@@ -31,9 +31,10 @@
 //            DA057N01 delivery insert (37, the requisition instalment's
 //            quantity on orders raised by the delivery and handed back in
 //            argument 14; the delivery keeps the instalment it draws
-//            on), DA057N02 the single delivery of a generated line
-//            (29, the whole open quantity of the requisition on its first
-//            instalment, added to its quantity on orders), DA057C01 delivery
+//            on), DA057N02 the deliveries of a generated line (29, the
+//            open quantity of the requisition spread over its instalments
+//            in order, one delivery per instalment, each added to its
+//            instalment's quantity on orders), DA057C01 delivery
 //            update (29; the change of the ordered quantity from the stored
 //            one goes to the instalment the delivery draws on): argument
 //            lists as the order screens pass them.
@@ -42,6 +43,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "pgms/PUR/requisition_quantities.hpp"
 #include "pgms/common/document_numbers.hpp"
@@ -50,6 +52,7 @@
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
 #include "routines/UPD.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -390,26 +393,56 @@ ERP_REGISTER_PROGRAM(DA057N01, routines::DA057N01);
 using GeneratedDelivery = Writer<Tail::company_unit, 1, 10, 2, 10, 8, 8, 11, 2, 2, 10, 16, 10, 15, 8, 12, 15, 5, 5, 2,
                                  8, 8, 1, 5, 1>;
 
+// The delivery of a generated line takes the open quantity of the
+// requisition (argument 7) from its instalments in order, each up to what it
+// still has open: one delivery per instalment it draws on (01, 02, ...), on
+// the instalment's need date and project, so that no instalment is ever on
+// orders above its request and a delivery removed or changed gives back to
+// the instalment it took from. A quantity that is zero or above what the
+// instalments still have open is refused and nothing is written.
 class DA057N02 : public GeneratedDelivery {
     void write(const ParamList& p, WriterFrame& f) override {
-        const std::string date = today(f);
-        const auto key = delivery_key(f, p(1), p(2), p(3), "01");
-        const Column values[] = {
-            {"AOCPC_DATA_CAD", date_ymd(date)},
-            {"AOCPC_DATA_CONT", date_dmy(p(21))},
-            {"AOCPC_DATA_NEC", date_dmy(p(6))},
-            {"AOCPC_DATA_PREV", date_dmy(p(21))},
-            {"AOCPC_DATA_FECH", constant("'00000000'")},
-            {"AOCPC_QNT_ENC", decimal(p(7), 3)},
-            {"AOCPC_QNT_REC", constant("0")},
-            {"AOCPC_QNT_ACEITA", constant("0")},
-            {"AOCPC_COD_PROJETO", constant("' '")},
-            {"AOCPC_PARCELA_RC", constant("'01'")},
+        Decimal wanted;
+        if (!requisition_quantities::quantity_of(f, p(7), wanted)) return;
+        std::vector<requisition_quantities::OpenInstalment> open;
+        if (!requisition_quantities::read_open(f, p(4).str(), open)) return;
+        struct Share {
+            const requisition_quantities::OpenInstalment* from;
+            Decimal quantity;
         };
-        f.insert("SUPAOCPC", join(key, std::to_array(values)));
-        const Column count[] = {{"AOCIT_QTD_ENTREGAS", constant("'01'")}, {"AOCIT_RC", digits(p(4))}};
+        std::vector<Share> shares;
+        Decimal left = wanted;
+        for (const auto& o : open) {
+            if (left.is_zero()) break;
+            const Decimal taken = o.open < left ? o.open : left;
+            shares.push_back({&o, taken});
+            left = left - taken;
+        }
+        if (wanted.is_zero() || !left.is_zero()) return f.fail(kRefused);
+        const std::string date = today(f);
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            const Share& s = shares[i];
+            const Num<2> delivery{Decimal(static_cast<long long>(i + 1))};
+            const Num<8, 3> quantity{s.quantity};
+            const Column values[] = {
+                {"AOCPC_DATA_CAD", date_ymd(date)},
+                {"AOCPC_DATA_CONT", date_dmy(p(21))},
+                // An instalment without a need date: the requisition's effective date.
+                {"AOCPC_DATA_NEC", valid_date_ymd(s.from->need_date) ? date_ymd(s.from->need_date) : date_dmy(p(6))},
+                {"AOCPC_DATA_PREV", date_dmy(p(21))},
+                {"AOCPC_DATA_FECH", constant("'00000000'")},
+                {"AOCPC_QNT_ENC", decimal(quantity.view(), 3)},
+                {"AOCPC_QNT_REC", constant("0")},
+                {"AOCPC_QNT_ACEITA", constant("0")},
+                {"AOCPC_COD_PROJETO", text(s.from->project)},
+                {"AOCPC_PARCELA_RC", digits(s.from->number)},
+            };
+            f.insert("SUPAOCPC", join(delivery_key(f, p(1), p(2), p(3), delivery.view()), std::to_array(values)));
+            requisition_quantities::adjust(f, p(4).str(), s.from->number, s.quantity);
+        }
+        const Num<2> deliveries{Decimal(static_cast<long long>(shares.size()))};
+        const Column count[] = {{"AOCIT_QTD_ENTREGAS", digits(deliveries.view())}, {"AOCIT_RC", digits(p(4))}};
         f.update("SUPAOCIT", count, line_key(f, p(1), p(2), p(3)));
-        add_to_requisition(f, p(4), "01", p(7), ArgView{});
     }
 };
 ERP_REGISTER_PROGRAM(DA057N02, routines::DA057N02);

@@ -8,6 +8,7 @@
 // touches nothing.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,37 +86,82 @@ inline void build_drawn_read(WriterFrame& f, db::SqlBuilder& sql, std::string_vi
            "ORDER BY AOCPC_LINHA_OC,AOCPC_PARCELA";
 }
 
-// The deliveries of an order (`line` and `delivery` empty), of one of its
-// lines (`delivery` empty) or one delivery, as stored. False when the read
-// failed (the writer then counts as failed).
-inline bool read_drawn(WriterFrame& f, std::string_view type, std::string_view number, std::string_view line,
-                       std::string_view delivery, std::vector<Drawn>& drawn) {
+// Runs one read of a writer: `build` fills the statement, `row` takes each
+// fetched row of `cols`. False when the statement cannot be built (a key
+// that is not digits reads nothing) or the read failed; the writer then
+// counts as failed.
+template <class Build, class Row>
+bool read_rows(WriterFrame& f, Build&& build, std::initializer_list<db::Column> cols, Row&& row) {
     db::SqlBuilder sql;
     try {
-        build_drawn_read(f, sql, type, number, line, delivery);
+        build(sql);
     } catch (const db::SqlValueError&) {
-        // A key that is not digits reads nothing: the writer fails.
         f.fail(kRefused);
         return false;
     }
     db::Query q(f.context());
     q.exec(sql);
-    Text<10> requisition;
-    Text<2> instalment;
-    Text<40> quantity;
-    q.bind(db::text(requisition));
-    q.bind(db::text(instalment));
-    q.bind(db::text(quantity));
-    while (q.fetch()) {
-        const std::string_view q_text = quantity.trimmed();
-        drawn.push_back({std::string(requisition.view()), std::string(instalment.view()),
-                         q_text.empty() ? Decimal() : Decimal::parse(q_text)});
-    }
+    for (const db::Column& c : cols) q.bind(c);
+    while (q.fetch()) row();
     if (q.failed()) {
         f.fail(kRefused);
         return false;
     }
     return true;
+}
+
+// A quantity column read as text: its value, zero when it is empty.
+template <std::size_t N>
+Decimal quantity_read(const Text<N>& t) {
+    const std::string_view v = t.trimmed();
+    return v.empty() ? Decimal() : Decimal::parse(v);
+}
+
+// The deliveries of an order (`line` and `delivery` empty), of one of its
+// lines (`delivery` empty) or one delivery, as stored. False when the read
+// failed (the writer then counts as failed).
+inline bool read_drawn(WriterFrame& f, std::string_view type, std::string_view number, std::string_view line,
+                       std::string_view delivery, std::vector<Drawn>& drawn) {
+    Text<10> requisition;
+    Text<2> instalment;
+    Text<40> quantity;
+    return read_rows(
+        f, [&](db::SqlBuilder& sql) { build_drawn_read(f, sql, type, number, line, delivery); },
+        {db::text(requisition), db::text(instalment), db::text(quantity)},
+        [&] {
+            drawn.push_back(
+                {std::string(requisition.view()), std::string(instalment.view()), quantity_read(quantity)});
+        });
+}
+
+// An instalment of a requisition that still has quantity open (requested
+// above what orders hold), in instalment order.
+struct OpenInstalment {
+    std::string number, need_date, project;
+    Decimal open;
+};
+
+// The instalments of `requisition` with quantity still open. False when the
+// read failed (the writer then counts as failed).
+inline bool read_open(WriterFrame& f, std::string_view requisition, std::vector<OpenInstalment>& open) {
+    Text<2> number;
+    Text<8> need;
+    Text<40> requested, ordered;
+    Text<50> project;
+    const auto build = [&](db::SqlBuilder& sql) {
+        sql << "SELECT ARCPC_PARCELA,ARCPC_DATA_NEC,ARCPC_QNT_REQ,ARCPC_QNT_ATENDIDA,ARCPC_COD_PROJETO FROM SUPARCPC "
+               "WHERE ARCPC_EMPRESA = ";
+        sql.text(f.company().str()) << " AND ARCPC_UNIDADE = ";
+        sql.text(f.unit().str()) << " AND ARCPC_RC = ";
+        sql.digits(requisition) << " ORDER BY ARCPC_PARCELA";
+    };
+    return read_rows(
+        f, build, {db::text(number), db::text(need), db::text(requested), db::text(ordered), db::text(project)}, [&] {
+            const Decimal left = quantity_read(requested) - quantity_read(ordered);
+            if (left > Decimal())
+                open.push_back(
+                    {std::string(number.view()), std::string(need.view()), std::string(project.view()), left});
+        });
 }
 
 inline bool names_instalment(const Drawn& d) { return d.instalment.find_first_not_of(" 0") != std::string::npos; }

@@ -37,19 +37,7 @@ first_login_demo_admin
 open_orders
 
 # ---- the header: supplier and buyer, saved under the next number
-open_order 0
-see "Modo I"
-keys Tab                                      # from Emissão to Fornecedor
-type_text "310"
-keys Tab
-see "Aços Paulista"
-keys Tab
-type_text "01"
-keys Tab
-see "Comprador 01  Ana Souza"
-keys F5
-see "0000000101"
-see "Modo A"
+new_demo_purchase_order
 
 # ---- a line on requisition 701: its item comes with it
 keys F7
@@ -84,22 +72,14 @@ keys Tab Tab                                  # Requisição, then Item
 type_text "EST-ARRUELA"
 keys Tab
 see "Arruela lisa"
-keys Tab Tab Tab Tab Tab Tab                  # to Valor unit.
+type_text "MANUTENCAO"                        # a line is not written without its application
+keys Tab
+step_ended
+keys Tab Tab Tab Tab Tab                      # from Requisitante to Valor unit.
 type_text "0,35"
 keys Tab
 keys F6
-see "Linha da OC sem RC"
-see "Necessidade 00/00/0000"
-keys BTab BTab BTab BTab                      # from the grid back to Necessidade
-type_text "20122026"
-keys Tab
-type_text "20122026"
-keys Tab
-type_text "20122026"
-keys Tab
-type_text "5"
-keys Tab
-keys F5                                       # Tab left Quantidade for the grid
+item_delivery 20122026 5
 expect_db_row "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "5"
 expect_db_row "SELECT AOCIT_ITEM FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '02'" "EST-ARRUELA"
 see "Modo A"

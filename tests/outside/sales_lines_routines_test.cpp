@@ -39,6 +39,8 @@ INSERT INTO GRLACFNT (ACFNT_EMPRESA, ACFNT_UNIDADE, ACFNT_CODIGO, ACFNT_NATUREZA
 INSERT INTO VNDAEMCM (AEMCM_EMPRESA, AEMCM_UNIDADE, AEMCM_TIPO, AEMCM_CODIGO, AEMCM_PERC_DESC, AEMCM_COND_PGTO, AEMCM_FRETE, AEMCM_TRANSP, AEMCM_SIT_CRED, AEMCM_CATEGORIA, AEMCM_TEXTO_FLAG, AEMCM_TEXTO, AEMCM_PERC_COMI, AEMCM_TABELA_PRECO) VALUES ('01', 'UN1     ', 'C', '00140', 4.00, '63', 'CF', '00142', 'A', 'RV', ' ', '   ', 1.50, 'TAB01');
 INSERT INTO VNDAEMFD (AEMFD_EMPRESA, AEMFD_UNIDADE, AEMFD_TIPO, AEMFD_CODIGO, AEMFD_MIN_FAT, AEMFD_LIM_CREDITO) VALUES ('01', 'UN1     ', 'C', '00140', 100.00, 5000.00);
 INSERT INTO VNDAEMFL (AEMFL_TIPO, AEMFL_CODIGO, AEMFL_FLAG1, AEMFL_FLAG2, AEMFL_ENTR_PARC, AEMFL_FLAG4, AEMFL_ENTR_ANTEC, AEMFL_SUBST) VALUES ('C', '00140', '1', '1', '0', '1', '0', 'S');
+INSERT INTO GRLADEST (ADEST_CODIGO, ADEST_ABREVIADA, ADEST_FLAG_MADI) VALUES ('01', 'ESTOQUE', 'N'), ('02', 'CONSUMO', 'S');
+INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_DESTINO, ADCIT_CONTA_ESTQ, ADCIT_CONTA_DESP) VALUES ('01', 'UN1     ', 'PARAFUSO        ', '02', '1.1.4.01   ', '3.1.1.01   '), ('01', 'UN1     ', 'FRETE01         ', '09', '1.1.4.02   ', '3.1.1.02   ');
 INSERT INTO GRLANTDS (ANTDS_EMPRESA, ANTDS_UNIDADE, ANTDS_DESTINO, ANTDS_UF, ANTDS_PROCEDENCIA, ANTDS_NATUREZA, ANTDS_TEXTO, ANTDS_COD_FISCAL, ANTDS_COD_ALTERN) VALUES ('01', 'UN1     ', 'RV', 'SP', ' ', 'V01', '5101    ', '5101', '5102'), ('01', 'UN1     ', 'RV', 'SP', '0', 'V01', '5101    ', '5102', '5405');
 )";
     }
@@ -176,6 +178,27 @@ TEST_P(SalesLinesRoutines, ItemDataForTheLine) {
     EXPECT_EQ(taxes("PARAFUSO", "84716053")[13], "73181500       ");
     EXPECT_EQ(taxes("FRETE01", "")[19], "00003");
     EXPECT_EQ(taxes("FRETE01", "84716053")[19], "00000");
+}
+
+// CHK00189 "1" (the item step of the invoice and purchase-order lines):
+// the classification and origin, and the item's destination with the
+// account it books to, the expense account for a destination of use and
+// consumption; a destination not registered gives neither.
+TEST_P(SalesLinesRoutines, ItemDestinationAndAccount) {
+    Tail t(ctx());
+    const auto item = [&](const char* code) {
+        Call c(t, "CHK00189", {1, 16, 2, 11, 11, 11, 11, 15, 2, 1, 15, 8, 5});
+        c.set(1, "1").set(2, code).set(4, "ANTES").set(9, "XX");
+        c.call();
+        return c;
+    };
+    Call screw = item("PARAFUSO");
+    EXPECT_EQ(screw[13], "00000");
+    EXPECT_EQ(screw[8], "73181500       ");
+    EXPECT_EQ(screw[9] + "|" + screw[4], "02|3.1.1.01   ");
+    Call freight = item("FRETE01");
+    EXPECT_EQ(freight[13], "00000");
+    EXPECT_EQ(freight[9] + "|" + freight[4], "  |           ");
 }
 
 TEST_P(SalesLinesRoutines, CustomerAndRepresentative) {

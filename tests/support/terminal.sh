@@ -56,6 +56,14 @@
 #                     from the cursor on the header's nature: the demo's sale
 #                     (nature 5101, type V01 with the customer's terms,
 #                     transport 63) saved as invoice 101
+#   new_demo_purchase_order
+#                     from the purchase-order header's start read: a new
+#                     order of type N to the demo supplier 00310 with buyer
+#                     01, saved as 0000000101
+#   item_delivery DATE QUANTITY
+#                     in the deliveries window of a line without requisition
+#                     just opened: a delivery of QUANTITY on DATE (need,
+#                     contract and expected, DDMMYYYY), saved with F5
 #   pick_in_list TITLE WORDS ROW
 #                     in the register list F2 opened (its title TITLE): the
 #                     list narrowed by WORDS of the description and ROW, the
@@ -291,4 +299,39 @@ transfer_4_to_lot_l003() {
   keys F5
   see "Localização"
   see "6,000"                                # the list read again after the save
+}
+# A new purchase order of the demo supplier, from its header's start read.
+new_demo_purchase_order() {
+  type_text "N"
+  keys Tab
+  type_text "0"
+  keys Tab
+  see "Modo I"
+  keys Tab                                   # from Emissão to Fornecedor
+  type_text "310"
+  keys Tab
+  see "Aços Paulista"
+  keys Tab
+  type_text "01"
+  keys Tab
+  see "Comprador 01  Ana Souza"
+  keys F5
+  see "0000000101"
+  see "Modo A"
+}
+# A delivery of a line without requisition, from its deliveries window.
+item_delivery() {
+  local date=$1 quantity=$2
+  see "Linha da OC sem RC"
+  see "Necessidade 00/00/0000"
+  keys BTab BTab BTab BTab                   # from the grid back to Necessidade
+  type_text "$date"
+  keys Tab
+  type_text "$date"
+  keys Tab
+  type_text "$date"
+  keys Tab
+  type_text "$quantity"
+  keys Tab
+  keys F5                                    # Tab left Quantidade for the grid
 }

@@ -1,11 +1,13 @@
 // The line and delivery writers of purchase orders, on both back ends: a
 // line written with its first delivery raises the requisition instalment's
-// quantity on orders and hands the total back; a line removal takes its
-// deliveries and texts and sets the header's line count.
+// quantity on orders and hands the total back; a generated line's
+// deliveries spread over the requisition's instalments; a line removal
+// takes its deliveries and texts and sets the header's line count.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -217,6 +219,97 @@ TEST_P(OrderUpdateWritersTest, AGeneratedLinesDeliveryTakesTheWholeOpenQuantity)
     EXPECT_EQ(line("AOCIT_QTD_ENTREGAS"), "01");
     EXPECT_EQ(line("AOCIT_RC"), "0000000888");
     EXPECT_EQ(one("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000888'"), "100");
+}
+
+// A generated line's delivery spread over requisition 999's instalments in
+// order, each up to what it still has open; a quantity above what they
+// hold open is refused with nothing written, and removing the order gives
+// every instalment back what it took.
+TEST_P(OrderUpdateWritersTest, AGeneratedLinesDeliveriesNeverOrderAnInstalmentAboveItsRequest) {
+    record({routines::STDR0033}, [](Args a) {
+        text_store(a[0].bytes(), "20261214103000000000 ");
+        return 0;
+    });
+    struct Instalment {
+        int requested, ordered;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Instalment> instalments;
+        int quantity;
+        bool refused;
+        std::string deliveries;  // "delivery:instalment:quantity" in order
+        std::string ordered;     // each instalment's quantity on orders after
+    };
+    const Case cases[] = {
+        {"one, partly ordered", {{100, 30}}, 70, false, "01:01:70", "100"},
+        {"two, none ordered", {{100, 0}, {60, 0}}, 160, false, "01:01:100 02:02:60", "100 60"},
+        {"two, the first partly ordered", {{100, 40}, {60, 0}}, 120, false, "01:01:60 02:02:60", "100 60"},
+        {"three, the first whole and the second partly", {{50, 50}, {30, 10}, {20, 0}}, 40, false,
+         "01:02:20 02:03:20", "50 30 20"},
+        {"three, less than open", {{50, 0}, {30, 0}, {20, 0}}, 60, false, "01:01:50 02:02:10", "50 10 0"},
+        {"two, above what is open", {{100, 40}, {60, 0}}, 121, true, "", "40 0"},
+        {"nothing asked", {{100, 0}}, 0, true, "", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM SUPAOCPC");
+        exec("DELETE FROM SUPARCPC WHERE ARCPC_RC = '0000000999'");
+        std::string rows;
+        for (std::size_t i = 0; i < c.instalments.size(); ++i)
+            rows += std::string(rows.empty() ? "" : ", ") + "('01', 'AB      ', '0000000999', '0" +
+                    std::to_string(i + 1) + "', '2026122" + std::to_string(i) + "', " +
+                    std::to_string(c.instalments[i].requested) + ", " + std::to_string(c.instalments[i].ordered) +
+                    ")";
+        exec("INSERT INTO SUPARCPC (ARCPC_EMPRESA, ARCPC_UNIDADE, ARCPC_RC, ARCPC_PARCELA, ARCPC_DATA_NEC, "
+             "ARCPC_QNT_REQ, ARCPC_QNT_ATENDIDA) VALUES " + rows);
+        std::vector<std::string> f = {"N", "0000000060", "01", "0000000999", "01122026", "02122026",
+                                      shown(Num<8, 3>(Decimal(c.quantity))), "03", "03", "0000000000",
+                                      field("EST-PARAFUSO", 16), field("7318", 10), field("MANUTENCAO", 15),
+                                      field("JOSE", 8), shown(Num<10, 2>(Decimal(3550, 2))),
+                                      shown(Num<8, 7>(Decimal(1))), "R$   ", field("", 5), "01", "01122026",
+                                      "10122026", "F", "00310", "I"};
+        const int rc = call(routines::DA057N02, f);
+        EXPECT_EQ(rc != 0, c.refused);
+        std::string deliveries;
+        int count = 0;
+        for (int n = 1; n <= 3; ++n) {
+            const std::string d = "0" + std::to_string(n);
+            const std::string q = delivery("CAST(AOCPC_QNT_ENC AS INTEGER)", d.c_str());
+            if (q.empty()) continue;
+            ++count;
+            deliveries += std::string(deliveries.empty() ? "" : " ") + d + ":" +
+                          delivery("AOCPC_PARCELA_RC", d.c_str()) + ":" + q;
+        }
+        EXPECT_EQ(deliveries, c.deliveries);
+        const auto on_orders = [&] {
+            std::string all;
+            for (std::size_t i = 0; i < c.instalments.size(); ++i)
+                all += std::string(all.empty() ? "" : " ") +
+                       one("SELECT CAST(ARCPC_QNT_ATENDIDA AS INTEGER) FROM SUPARCPC WHERE ARCPC_RC = '0000000999' "
+                           "AND ARCPC_PARCELA = '0" + std::to_string(i + 1) + "'");
+            return all;
+        };
+        EXPECT_EQ(on_orders(), c.ordered);
+        if (c.refused) continue;
+        // The first delivery on its instalment's need date; the line counts
+        // its deliveries.
+        const int first = std::stoi(delivery("AOCPC_PARCELA_RC"));
+        EXPECT_EQ(delivery("AOCPC_DATA_NEC"), "2026122" + std::to_string(first - 1));
+        EXPECT_EQ(line("AOCIT_QTD_ENTREGAS"), "0" + std::to_string(count));
+        // The order removed: every instalment back to what it held before.
+        std::vector<std::string> removal = {"1", "N", "0000000060", "01122026", "01", "F", "00310",
+                                            field("", 10), field("", 5), "E"};
+        ASSERT_EQ(call(routines::DA053R01, removal), 0);
+        std::string before;
+        for (const Instalment& i : c.instalments)
+            before += std::string(before.empty() ? "" : " ") + std::to_string(i.ordered);
+        EXPECT_EQ(on_orders(), before);
+        exec("INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_QTD_LINHAS) "
+             "VALUES ('01', 'AB      ', 'N', '0000000060', '01')");
+        exec("INSERT INTO SUPAOCIT (AOCIT_EMPRESA, AOCIT_UNIDADE, AOCIT_TIPO_OC, AOCIT_OC, AOCIT_LINHA_OC, "
+             "AOCIT_ITEM) VALUES ('01', 'AB      ', 'N', '0000000060', '01', 'EST-PARAFUSO')");
+    }
 }
 
 // The purchase-unit and currency lists of the order lines.

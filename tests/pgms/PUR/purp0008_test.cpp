@@ -536,7 +536,8 @@ TEST_P(Purp0008Test, AWaitLeavesHelp2286) {
 // order 52 of 00310 with line 01 on 888 (one delivery of 30 on instalment
 // 01, 5 received), order 51 of 00320 with the item in boxes of 24, order 53
 // with lines 01 and 03 of two applications and no requisition, order 54 with
-// a delivery on 891; a quotation of EST-ARRUELA (never bought) by 00310.
+// a delivery on 891; a quotation of EST-ARRUELA (never bought) by 00310,
+// and its destination, the stock (EST-PARAFUSO has none).
 class Purp0008LinesTest : public Purp0008Test {
 protected:
     std::string fixture_sql() const override {
@@ -595,7 +596,11 @@ protected:
                "INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR, AITFR_FORN, "
                "AITFR_DT_ULT_COTA, AITFR_QUANTIDADE, AITFR_VLR_ULT_COTA, AITFR_MOED_ULT_COT, AITFR_COND_PAG, "
                "AITFR_ITEM_FORN) VALUES ('01', 'UNID01  ', 'EST-ARRUELA     ', 'F', '00310', '20261201', 1, 2.50, 'R$   ', "
-               "'30', 'ARR-M8');\n";
+               "'30', 'ARR-M8');\n"
+               "INSERT INTO GRLADEST (ADEST_CODIGO, ADEST_ABREVIADA, ADEST_FLAG_MADI) VALUES ('01', 'ESTOQUE', 'N'), "
+               "('02', 'CONSUMO', 'S');\n"
+               "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_DESTINO, ADCIT_CONTA_ESTQ, "
+               "ADCIT_CONTA_DESP) VALUES ('01', 'UNID01  ', 'EST-ARRUELA     ', '01', '1.1.4.01   ', '3.1.1.01   ');\n";
     }
     // The company's purchasing parameters with the characters given (from
     // 1), the rest as this installation keeps them.
@@ -956,6 +961,61 @@ TEST_P(Purp0008LinesTest, ANewLinesDeliverySaveChecksItsUnitValueAgain) {
               "40");
 }
 
+// A line of an item takes the item's destination and its account from the
+// item's data; it is written with its first delivery only with an
+// application and a destination, and a changed line keeps its application.
+TEST_P(Purp0008LinesTest, ALineIsWrittenOnlyWithItsApplicationAndADestination) {
+    const screen::FieldSetting value{LN(unit_value), "000000000100"};
+    const screen::FieldSetting application{LN(application), pad("MANUTENCAO", 15)};
+    open_line("0000000053", "02");                                         // 1-3
+    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-PARAFUSO", 16)}});      // 4 no destination
+    event('C', "WIN3-PURP0008");                                           // 5
+    event('C', "PARCELA-RC");                                              // 6
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});     // 7
+    event('P', "WIN3-PURP0008", {value, application});                     // 8 refused: 35
+    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});       // 9 the stock
+    event('C', "WIN3-PURP0008");                                           // 10
+    event('C', "PARCELA-RC");                                              // 11
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});     // 12
+    event('P', "WIN3-PURP0008", {value, {LN(application), pad("", 15)}});  // 13 refused: 407
+    event('P', "WIN3-PURP0008", {value, application});                     // 14 written
+    event('P', "WIN2-PURP0008", {{AT(lines_mode), "A"}, {LN(application), pad("", 15)}});  // 15 refused: 407
+    run();
+    EXPECT_EQ(after(4, LN(destination), 2), "  ");
+    EXPECT_EQ(result_after(8), "00035");
+    EXPECT_EQ(after(9, LN(destination), 2), "01");
+    EXPECT_EQ(after(9, LN(account), 11), "1.1.4.01   ");                  // a stock destination: the stock account
+    EXPECT_EQ(result_after(13), "00407");
+    EXPECT_EQ(result_after(14), "00000");
+    const auto stored = [&](const char* column) {
+        return one(std::string("SELECT ") + column +
+                   " FROM SUPAOCIT WHERE AOCIT_OC = '0000000053' AND AOCIT_LINHA_OC = '02'");
+    };
+    EXPECT_EQ(stored("AOCIT_ITEM") + "|" + stored("AOCIT_APLICACAO") + "|" + stored("AOCIT_DESTINO"),
+              "EST-ARRUELA|MANUTENCAO|01");
+    EXPECT_EQ(count("SUPAOCPC WHERE AOCPC_OC = '0000000053' AND AOCPC_LINHA_OC = '02'"), "1");
+    EXPECT_EQ(result_after(15), "00407");
+    EXPECT_EQ(stored("AOCIT_APLICACAO"), "MANUTENCAO");
+}
+
+// A delivery lowered on a fully ordered instalment gives the quantity back
+// and the window shows it open again.
+TEST_P(Purp0008LinesTest, ALoweredDeliveryShowsItsInstalmentOpenAgain) {
+    open_line("0000000054", "01");                                                     // 1-3
+    event('C', "WIN3-PURP0008");                                                       // 4 10 of 891/01
+    event('C', "QTD-ENC-OC", {{AT(inst_mode), "A"}, {LN(ordered), qty("00000007", "000")}});  // 5
+    event('P', "WIN3-PURP0008", {{AT(inst_mode), "A"}});                               // 6 lowered to 7
+    run();
+    EXPECT_EQ(after(4, LN(req_status), 21), utf8_to_latin1("Já Atendida          "));
+    EXPECT_EQ(result_after(6), "00000");
+    EXPECT_EQ(after(6, LN(req_status), 21), "Parcialmente Atendida");
+    EXPECT_EQ(after(6, LN(req_ordered), 11), qty("00000007", "000"));
+    EXPECT_EQ(after(6, LN(req_open), 11), qty("00000003", "000"));
+    EXPECT_EQ(after(6, AT(req_inst_count), 2), "01");
+    EXPECT_EQ(after(6, LN(ordered), 11), qty("00000007", "000"));
+    EXPECT_EQ(after(6, ROW(1, total), 11), qty("00000007", "000"));
+}
+
 TEST_P(Purp0008LinesTest, RemovalsPassTheirCodesAndAFailedDeliveryLeavesNothing) {
     RecordingFake line_removal{routines::DA056R01};
     RecordingFake delivery_removal{routines::DA057R01};
@@ -970,7 +1030,8 @@ TEST_P(Purp0008LinesTest, RemovalsPassTheirCodesAndAFailedDeliveryLeavesNothing)
     event('C', "WIN3-PURP0008");                                           // 10
     event('C', "PARCELA-RC");                                              // 11
     event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});     // 12
-    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"}});       // 13 the insert fails
+    event('P', "WIN3-PURP0008",
+          {{LN(unit_value), "000000000100"}, {LN(application), pad("MANUTENCAO", 15)}});  // 13 the insert fails
     run();
     EXPECT_EQ(result_after(5), "00269");
     EXPECT_EQ(result_after(6), "00003");
