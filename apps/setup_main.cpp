@@ -373,7 +373,11 @@ bool read_app_role(const std::string& name, const std::string& password_file, Ap
     return true;
 }
 
-// The rights of the application role on an installation that exists.
+void analyse(db::Id conn, std::ostream& err);
+
+// The rights of the application role on an installation that exists (a
+// database restored from a dump among them, whose tables come without
+// statistics: they are analysed here too).
 int grant_only(db::Id conn, const fs::path& conn_file, const AppRole& role, std::ostream& out,
                std::ostream& err) {
     std::string failure;
@@ -385,6 +389,7 @@ int grant_only(db::Id conn, const fs::path& conn_file, const AppRole& role, std:
         err << "erp-setup: " << (failure.empty() ? "a transação não foi confirmada" : failure) << '\n';
         return 1;
     }
+    analyse(conn, err);
     out << "O banco de dados de " << conn_file.string()
         << " já contém a instalação; a função " << role.name << " recebeu os direitos sobre as tabelas\n";
     return 0;
@@ -430,8 +435,9 @@ bool encoding_accepted(db::Id conn, const fs::path& conn_file, std::ostream& err
 
 // PostgreSQL plans from statistics that autovacuum takes only once a table
 // has changed by a share of its rows; a new installation or a copy would
-// wait for them with plans made for empty tables. Each is analysed once
-// here; a refusal leaves the rows as they are and says what to run.
+// wait for them with plans made for empty tables, and a database restored
+// from a dump has none. Each is analysed once here; a refusal leaves the
+// rows as they are and says what to run.
 void analyse(db::Id conn, std::ostream& err) {
     if (db::dbms(conn) != db::Dbms::PostgreSQL) return;
     if (std::string why = db::run_script(conn, "ANALYZE;\n"); !why.empty())
@@ -449,8 +455,9 @@ int setup_existing(const fs::path& conn_file, bool demo, const std::optional<App
     }
     if (db::has_installation(s.c.conn)) {
         if (role) return grant_only(s.c.conn, conn_file, *role, out, err);
+        analyse(s.c.conn, err);
         err << "erp-setup: o banco de dados de " << conn_file.string()
-            << " já contém a instalação e não foi alterado\n";
+            << " já contém a instalação e não foi alterado (as estatísticas das tabelas foram calculadas)\n";
         return 1;
     }
     if (!encoding_accepted(s.c.conn, conn_file, err)) return 1;

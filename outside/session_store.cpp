@@ -1,10 +1,10 @@
 #include "outside/session_store.hpp"
 
 #include <set>
-#include <sodium.h>
 #include <stdexcept>
 
 #include "outside/routine.hpp"
+#include "pgms/common/password_hash.hpp"
 
 namespace erp::outside {
 
@@ -39,22 +39,19 @@ bool single_session_admitted(db::Id conn) { return store().single_session.count(
 
 void set_session_password(std::string_view latin1) {
     if (!store().data) return;
-    if (sodium_init() < 0) throw std::runtime_error("libsodium não iniciou");
     const std::string_view pw = trimmed(latin1);
     // A blank password is never hashed: the session keeps what it had.
     if (pw.empty()) return;
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, pw.data(), pw.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("sem memória para o hash da senha");
-    store().password_hash = hash;
+    std::string hash = password_hash::make(pw);
+    if (hash.empty()) throw std::runtime_error("sem memória para o hash da senha");
+    store().password_hash = std::move(hash);
 }
 
 bool session_password_matches(std::string_view latin1) {
     if (store().password_hash.empty()) return false;
     const std::string_view pw = trimmed(latin1);
     if (pw.empty()) return false;
-    return crypto_pwhash_str_verify(store().password_hash.c_str(), pw.data(), pw.size()) == 0;
+    return password_hash::matches(pw, store().password_hash);
 }
 
 }  // namespace erp::outside

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Sets everything up, starts a private PostgreSQL server and runs every test
-# against SQLite and PostgreSQL, in the sanitizer build.
+# against SQLite and PostgreSQL, in the sanitizer build; before them, the
+# optimised build of the executables is started as a user starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh debug
+
+# What a user starts: the optimised build of the executables, the demo
+# through scripts/run.sh up to the menu and one batch program by hand. A
+# fault only the optimiser shows stops the run here, not at a user's start.
+bash scripts/release-smoke.sh
 
 # A throw-away PostgreSQL server for the database tests; stopped on exit.
 source scripts/pg-test-server.sh

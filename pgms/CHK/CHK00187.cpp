@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <stdexcept>
 
+#include "pgms/common/password_hash.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
 #include "routines/CHK.hpp"
@@ -30,11 +30,6 @@ using routine_kit::put;
 using routine_kit::set_result;
 
 namespace {
-
-void init_sodium() {
-    static const bool ready = sodium_init() >= 0;
-    if (!ready) throw std::runtime_error("libsodium não iniciou");
-}
 
 // The plain text without trailing blanks, in a buffer wiped on destruction.
 class PlainText {
@@ -59,12 +54,11 @@ private:
 };
 
 bool hash_into(const PlainText& plain, const ArgView& out) {
-    char encoded[crypto_pwhash_STRBYTES] = {};
-    if (crypto_pwhash_str(encoded, plain.data(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    std::string text = password_hash::make({plain.data(), plain.size()});
+    if (text.empty() || text.size() > out.size) {  // never store a cut hash
+        sodium_memzero(text.data(), text.size());
         return false;
-    const std::string_view text(encoded);
-    if (text.size() > out.size) return false;  // never store a cut hash
+    }
     put(out, text);
     return true;
 }
@@ -72,10 +66,7 @@ bool hash_into(const PlainText& plain, const ArgView& out) {
 bool matches(const PlainText& plain, const ArgView& stored) {
     const std::string_view hash = trimmed(stored);
     if (hash.empty()) return plain.size() == 0;
-    if (hash.size() >= crypto_pwhash_STRBYTES) return false;
-    char text[crypto_pwhash_STRBYTES] = {};
-    std::memcpy(text, hash.data(), hash.size());
-    return crypto_pwhash_str_verify(text, plain.data(), plain.size()) == 0;
+    return password_hash::matches({plain.data(), plain.size()}, hash);
 }
 
 }  // namespace
@@ -89,7 +80,6 @@ public:
         const ArgView &plain_field = args[1], &encoded = args[2], &result = args[6];
         switch (args[0].data[0]) {
         case password::hash_op: {
-            init_sodium();
             const PlainText plain(plain_field);
             if (plain.size() == 0) {
                 put(encoded, "");
@@ -100,7 +90,6 @@ public:
             return 0;
         }
         case password::check_op: {
-            init_sodium();
             const PlainText plain(plain_field);
             if (!matches(plain, encoded)) set_result(result, password::msg_wrong_password);
             return 0;

@@ -203,7 +203,7 @@ struct CostQueryRow {
     Text<4> unit;
     Text<15> batch;
     Text<14> total_text[kCostPositions];
-    // The numbers after conversion, unsigned as the Part's fields are.
+    // The numbers after conversion, unsigned as the work record's fields are.
     Num<8, 3> to_make;
     Num<8, 3> made;
     Num<10, 2> total[kCostPositions];

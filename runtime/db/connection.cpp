@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -189,6 +190,8 @@ void refresh_stale_statistics(SQLHDBC dbc, Id env_id, Id conn_id) {
     for (const std::string& t : stale) run_setting(dbc, env_id, conn_id, "ANALYZE " + sqlite_quoted(t, '"'));
 }
 
+std::atomic<bool> commits_wait_for_disk{true};
+
 // The session settings of the back end the driver names.
 std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionConfig& config) {
     char name[64] = {};
@@ -201,7 +204,8 @@ std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionC
                       : contains_nocase(dbms, "postgres") ? Dbms::PostgreSQL
                                                           : Dbms::Other);
     if (contains_nocase(dbms, "sqlite")) {
-        settings = {"PRAGMA busy_timeout = " + timeout, "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"};
+        settings = {"PRAGMA busy_timeout = " + timeout, "PRAGMA journal_mode = WAL",
+                    commits_wait_for_disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF"};
     } else if (contains_nocase(dbms, "postgres")) {
         // Our cursors are always read to their end (a long run's rows taken
         // a block at a time), so the planner plans them for the whole result,
@@ -216,6 +220,8 @@ std::string set_up_session(SQLHDBC dbc, Id env_id, Id conn_id, const ConnectionC
 }
 
 }  // namespace
+
+bool set_commits_wait_for_disk(bool wait) { return commits_wait_for_disk.exchange(wait); }
 
 bool read_password_file(const std::string& path, std::string& password, std::string& error) {
     struct stat st;
@@ -286,13 +292,20 @@ bool read_connection_text(std::string_view text, ConnectionConfig& out, std::str
             error = "a senha não pode estar no arquivo de conexão (use password_env ou password_file)";
             return false;
         }
-        bool ok = eq != std::string::npos;
-        if (ok) {
-            ok = false;
-            for (const char* k : known) ok = ok || key == k;
+        if (eq == std::string::npos) {
+            error = "linha " + std::to_string(number) + " inválida: falta o sinal = (chave=valor)";
+            return false;
         }
+        bool ok = false;
+        for (const char* k : known) ok = ok || key == k;
         if (!ok) {
-            error = "linha " + std::to_string(number) + " inválida";
+            // Only the key is shown (at most 40 characters), never the value.
+            std::string shown = key.substr(0, 40);
+            for (char& c : shown)
+                if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+            error = "linha " + std::to_string(number) + " inválida: chave desconhecida \"" + shown + "\" (são aceitas:";
+            for (const char* k : known) error += std::string(" ") + k;
+            error += ")";
             return false;
         }
         keys[key] = trim(std::string_view(t).substr(eq + 1));

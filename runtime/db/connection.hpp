@@ -76,6 +76,13 @@ struct Connection {
 // database refuses fails the connection. Autocommit is on.
 Connection connect(const ConnectionConfig& config);
 
+// Tests only: whether SQLite sessions opened from now on wait for the disk
+// at each commit (synchronous=FULL, the product's setting, which nothing in
+// the product changes) or not (synchronous=OFF: a throw-away test database
+// needs no durability, and its suites otherwise spend most of their time
+// waiting on fsync). Returns the previous setting.
+bool set_commits_wait_for_disk(bool wait);
+
 // True when a failed connection's error says that the client refused the
 // server's TLS certificate (signed by an authority other than sslrootcert's,
 // or for another host name than server=): the server answered, but is not

@@ -605,10 +605,20 @@ TEST_F(PgRolesTest, AnExistingRoleGetsTheRightsAndUnsafeRolesAreRefused) {
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_FALSE(db::run_script(app_session().conn, "SELECT COUNT(*) FROM GRLAMATR;").empty())
         << "no rights before --app-role";
+    // As after a pg_restore: the installation is there, its statistics are
+    // not (the restore carries none). Setting up the installation that
+    // exists analyses every table again.
+    char started[40];
+    ASSERT_TRUE(db::read_one({"SYBASEANY      ", owner_session().env, owner_session().conn},
+                             "SELECT CAST(clock_timestamp() AS VARCHAR(40))", {db::text(started)}));
     r = setup({"--conn", owner_conn_.string(), "--app-role", app_});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("já contém a instalação; a função " + app_ + " recebeu os direitos"), std::string::npos)
         << r.out;
+    const std::string since(started, std::string_view(started, sizeof started).find_last_not_of(' ') + 1);
+    EXPECT_EQ(count(owner_session(), "pg_stat_user_tables WHERE last_analyze IS NULL OR last_analyze < "
+                                     "CAST('" + since + "' AS TIMESTAMP WITH TIME ZONE)"),
+              "0");
     EXPECT_EQ(count(app_session(), "GRLAMATR"), "1");
     EXPECT_NE(db::run_script(app_session().conn, "DROP TABLE GRLAMATR;").find("42501"), std::string::npos);
     // Without --app-role an installed database is still refused.

@@ -36,7 +36,7 @@ check() { # file, words the one message must hold
     if grep -qF "Senha" <<<"$out"; then fail "$(basename "$exe") com $1 abriu a janela de entrada"; fi
   done
 }
-check linha.conn "linha.conn: linha 3 inválida"
+check linha.conn "linha.conn: linha 3 inválida: chave desconhecida \"sslmod\""
 check aberto.conn "gravação para outros usuários"
 check parado.conn "não responde"
 if [ -e "$work/erp.db" ]; then fail "um banco foi criado"; fi

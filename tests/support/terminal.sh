@@ -74,7 +74,10 @@
 # a person: a script types its next key only once the screen shows a text
 # that the step before draws last, never a text the screen showed already.
 tmux=${TMUX_PROGRAM:-tmux}
-work=$(mktemp -d)
+# The stored paths (the demo's imported files among them) are bounded by
+# their columns: with a long TMPDIR the test works in /tmp instead.
+tmpdir=${TMPDIR:-}
+if [ ${#tmpdir} -gt 20 ]; then work=$(mktemp -d /tmp/tmp.XXXXXXXXXX); else work=$(mktemp -d); fi
 sock=$work/tmux.sock
 trap '"$tmux" -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 

@@ -227,7 +227,7 @@ TestDatabase::TestDatabase(Backend backend, std::string_view fixture_sql) : back
         const char* env = std::getenv("ERP_TEST_PG");
         if (!env || !*env) {
             skipped_ = true;
-            error_ = "ERP_TEST_PG não definida: testes em PostgreSQL pulados (scripts/test.sh inicia um servidor)";
+            error_ = skip_reason(backend);
             return;
         }
         std::string base = env;
@@ -280,6 +280,13 @@ db::DbContext TestDatabase::second() {
 }
 
 std::string TestDatabase::exec(std::string_view script) const { return db::run_script(main_.conn, script); }
+
+std::string skip_reason(Backend backend) {
+    if (backend != Backend::PostgreSQL) return {};
+    const char* env = std::getenv("ERP_TEST_PG");
+    if (env && *env) return {};
+    return "ERP_TEST_PG não definida: testes em PostgreSQL pulados (scripts/test.sh inicia um servidor)";
+}
 
 void DbTest::SetUp() {
     db = std::make_unique<TestDatabase>(GetParam(), fixture_sql());

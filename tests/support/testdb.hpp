@@ -86,6 +86,12 @@ private:
     std::string pg_name_;     // PostgreSQL: the database name
 };
 
+// Why tests on `backend` are skipped in this run (PostgreSQL without
+// ERP_TEST_PG), empty when they run. A fixture that opens its database
+// later than SetUp skips in SetUp with it, so that no test body runs
+// without its database.
+std::string skip_reason(Backend backend);
+
 // Value-parameterized fixture: a fresh database per test on each back end.
 class DbTest : public ::testing::TestWithParam<Backend> {
 protected:

@@ -52,7 +52,7 @@ protected:
     std::vector<std::string> locks() { return testing::locks_of_ana(ctx()); }
 };
 
-// The statements as the Part writes them, a quote inside a key kept as data.
+// The statements as the program writes them, a quote inside a key kept as data.
 TEST_P(Slsv0004, StatementsCarryTheKeysAtFullWidthAndAQuoteStaysData) {
     EXPECT_EQ(item_accounts_statement("01", "UNID01  ", pad("ITEM-A", 16)).str(),
               "SELECT AVITM_ULT_ATUALIZA,AVITM_CNT_CONTABIL,AVITM_CNT_RECEITA,AVITM_CNT_DEVOLVE,AVITM_CNT_DESP_IPI,"

@@ -32,7 +32,10 @@ protected:
         DbTest::SetUp();
         ASSERT_TRUE(db->ok()) << db->error();
     }
-    void SetUp() override {}  // each test writes its rows, then open()
+    // Each test writes its rows, then open().
+    void SetUp() override {
+        if (const std::string why = erp::testing::skip_reason(GetParam()); !why.empty()) GTEST_SKIP() << why;
+    }
 
     BookRun run(const InventoryParameters& p, const std::string& print_name = "LVFRGRIV.txt",
                 std::string_view code = "00000") {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "outside/session_store.hpp"
+#include "pgms/common/password_hash.hpp"
 #include "pgms/shared/password.hpp"
 #include "routines/CHK.hpp"
 #include "routines/UPD.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
+#include "tests/support/test_settings.hpp"
 
 namespace erp {
 namespace {
@@ -48,6 +50,18 @@ TEST(PasswordHash, HashesOneWayAndChecksTheTypedPassword) {
     c.result.set(Decimal(0));
     EXPECT_EQ(c.run('V', "SECRET1 ").result.view(), "00000") << "trailing blanks do not count";
     EXPECT_EQ(c.run('V', "").result.view(), "00250");
+}
+
+// The product hashes at the library's interactive cost (64 MiB, two
+// passes); the tests' main lowers it for the other tests only.
+TEST(PasswordHash, TheProductHashesAtTheInteractiveCost) {
+    EXPECT_EQ(testing::product_defaults().hash_cost, password_hash::Cost::interactive);
+    const password_hash::Cost before = password_hash::set_cost(password_hash::Cost::interactive);
+    Cipher c;
+    c.run('C', "SECRET1");
+    password_hash::set_cost(before);
+    EXPECT_EQ(c.encoded.view().substr(0, 30), "$argon2id$v=19$m=65536,t=2,p=1");
+    EXPECT_EQ(c.run('V', "SECRET1").result.view(), "00000");
 }
 
 TEST(PasswordHash, BlankPasswordIsNoPassword) {

@@ -216,6 +216,7 @@ class ReferenceTest : public WriterTest {
 protected:
     void SetUp() override {
         WriterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         fill();
     }
     void fill() {

@@ -197,6 +197,25 @@ TEST_F(ConnectionFile, RefusesWhatItCannotTrust) {
     EXPECT_FALSE(read_connection_file((dir / "none.cfg").string(), c, error));
 }
 
+// A refused line says what is wrong with it: a misspelt key is named (the
+// value never shown), a line without "=" is said to lack it.
+TEST_F(ConnectionFile, ARefusedLineNamesItsKey) {
+    const struct {
+        std::string text, said;
+    } cases[] = {
+        {"drvier=SQLite3\n", "linha 1 inválida: chave desconhecida \"drvier\""},
+        {"driver=SQLite3\nsslmod=segredo\n", "linha 2 inválida: chave desconhecida \"sslmod\""},
+        {"driver=SQLite3\ndatabase\n", "linha 2 inválida: falta o sinal ="},
+    };
+    for (const auto& c : cases) {
+        ConnectionConfig config;
+        std::string error;
+        EXPECT_FALSE(read_connection_text(c.text, config, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.said, 0), 0u) << error;
+        EXPECT_EQ(error.find("segredo"), std::string::npos) << error;
+    }
+}
+
 TEST_F(ConnectionFile, ConnectsAndDisconnects) {
     const std::size_t envs = live_handles(HandleKind::Env), conns = live_handles(HandleKind::Conn);
     ConnectionConfig c;

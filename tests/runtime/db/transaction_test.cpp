@@ -17,6 +17,7 @@
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
+#include "tests/support/test_settings.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::db {
@@ -306,8 +307,19 @@ TEST_P(TransactionTest, SessionSettings) {
     };
     if (GetParam() == Backend::SQLite) {
         EXPECT_EQ(value("PRAGMA journal_mode"), "wal");
-        EXPECT_EQ(value("PRAGMA synchronous"), "2") << "FULL";
+        EXPECT_EQ(value("PRAGMA synchronous"), "0") << "the tests' sessions do not wait for the disk";
         EXPECT_EQ(value("PRAGMA busy_timeout"), "5000");
+        // The product's sessions wait for the disk at every commit: that is
+        // the default, which only the tests' main changes.
+        EXPECT_TRUE(erp::testing::product_defaults().commits_wait_for_disk);
+        const bool before = set_commits_wait_for_disk(true);
+        Connection product = connect(db->config());
+        set_commits_wait_for_disk(before);
+        ASSERT_TRUE(product.ok()) << product.error;
+        char v[4];
+        EXPECT_TRUE(read_one({ctx().database_type, product.env, product.conn}, "PRAGMA synchronous", {text(v)}));
+        EXPECT_EQ(std::string_view(v, 1), "2") << "FULL";
+        disconnect(product.env, product.conn);
     } else {
         EXPECT_EQ(value("SHOW lock_timeout"), "5s");
     }
