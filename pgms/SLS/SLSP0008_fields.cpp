@@ -29,7 +29,7 @@ const screen::FieldMapRegistrar fields{kSlsp0008Spec.screenset, {
     FIELD(line.delivery.net_unit_price), FIELD(line.anfln_produto), FIELD(line.anfln_revisao),
     FIELD(line.aitcd_descricao), FIELD(line.anfln_unid_medida), FIELD(line.anfln_cod_fiscal),
     FIELD(line.anfln_cod_orig), FIELD(line.anfln_cod_trib), FIELD(line.anfln_cst_ipi), FIELD(line.anfln_cst_pis),
-    FIELD(line.anfln_cst_cofins), FIELD(line.anfln_csosn), FIELD(line.anfln_nbmsh), FIELD(line.anfln_destino),
+    FIELD(line.anfln_cst_cofins), FIELD(line.code_0129), FIELD(line.anfln_csosn), FIELD(line.anfln_nbmsh), FIELD(line.anfln_destino),
     FIELD(line.atpve_abreviada), FIELD(line.anfln_comissao), FIELD(line.anfln_aplicacao),
     FIELD(line.anfln_data_cota), FIELD(line.anfln_usa_romanei), FIELD(line.anfln_qtd_imp),
     FIELD(line.anfln_qtd_entr), FIELD(line.anfln_valor_unit), FIELD(line.anfln_valor_entr),
