@@ -43,6 +43,7 @@ void MTLP0006::start_lines() {
     if (!ok()) return;
     CurrentLine& l = ln();
     put_digits(n().line_number, "001");
+    put_digits(l.chosen_line, "001");
     // The line area starts with no line current: a new line left unsaved
     // before is not offered again on line 001, which may be taken.
     l.line_mode.clear();
@@ -712,8 +713,10 @@ int MTLP0006::line_observation_editor(char mode) {
     return observation_writers();
 }
 
-// LINE-TABLE after a committed line write.
+// LINE-TABLE after a committed line write; the list shows the written
+// line chosen (after a delete, the line the number moved to).
 void MTLP0006::keep_line_table(char mode, LineEntry& e) {
+    ln().chosen_line = n().line_number;
     if (mode == 'I') {
         store_line(e);
         n().line_table_count.set(n().line_table_count.value() + Decimal(1));
@@ -732,6 +735,7 @@ void MTLP0006::keep_line_table(char mode, LineEntry& e) {
         const Decimal count = zero_floor(n().line_table_count.value() - Decimal(1));
         n().line_table_count.set(count);
         if (count < n().line_number.value()) n().line_number.set(count);
+        ln().chosen_line = n().line_number;
     }
     n().last_line_number.clear();
     for (std::size_t row = kLineRows; row >= 1; --row) {

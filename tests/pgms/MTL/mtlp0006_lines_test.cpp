@@ -451,6 +451,7 @@ TEST_P(Mtlp0006Lines, ANewLineIsStoredMarkedAndTheNextRowMadeReady) {
     EXPECT_EQ(at(s, row_at(3, 0), 3), "003");
     EXPECT_EQ(at(s, NOTE(line_table_count), 3), "003");
     EXPECT_EQ(at(s, NOTE(line_number), 3), "004");
+    EXPECT_EQ(at(s, LINE(chosen_line), 3), "003");  // the list shows the written line chosen
     EXPECT_EQ(at(s, LINE(line_mode), 1), "I");
     EXPECT_EQ(at(s, NOTE(last_line_number), 3), "003");
     EXPECT_EQ(at(s, FIELD(lines_written), 1), "S");

@@ -387,6 +387,21 @@ TEST_P(Openings, SubScreensGetTheInvoiceKeyAnd00NOnlyForSLSP0013) {
     EXPECT_EQ(shown(4, AT(mode), 1), "A") << "the header stays as it was";
 }
 
+// The customer's addresses open on the customer's type and code and the
+// address field; the chosen address goes back into that field alone, and is
+// read as typed.
+TEST_P(Openings, TheAddressListsGetTheCustomerAndGiveBackTheirField) {
+    auto addresses = window("LKPW0187", "C0014001");
+    load("0000000090");
+    fe.step('C', "WIN1-LKPW0187", {set(AT(billing_address_code), "  ")}).step('C', "END-COBR-NFF");
+    close();
+    run();
+    EXPECT_EQ(handed["LKPW0187"], "1C00140        ");
+    EXPECT_EQ(shown(2, AT(billing_address_code), 2), "01");
+    EXPECT_EQ(shown(2, AT(customer_code), 5), "00140");
+    EXPECT_EQ(shown(3, AT(billing_address_text), 20), "AVENIDA DO DEPOSITO,");
+}
+
 // The observations screen opened from the header is the real one: started
 // with "1" and the loaded invoice, it reads the invoice and its text at once,
 // saves a text while the header holds the invoice, and its end leaves the
