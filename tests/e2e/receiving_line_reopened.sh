@@ -17,26 +17,39 @@ note="ANRMI_NUM_NRM = '0000000011'"
 line_taxes="SELECT ANRMI_VALOR_IPI || '|' || ANRMI_VALOR_ICM || '|' || ANRMI_PERC_IPI || '|' || ANRMI_PERC_ICM || '|' || ANRMI_BASE_ICM FROM ADMANRMI WHERE $note"
 note_value="SELECT ANRMC_VALOR_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011'"
 
+# From the line number of a new item line: PORCA-M8, its quantity, unit
+# price and value, CFOP 1102; its taxes computed with F9.
+item_line() {
+  keys Tab Tab Tab Tab Tab                 # order type, number, line, instalment
+  type_text "PORCA-M8"
+  keys Tab
+  see "Porca sextavada M8 aço zincado"
+  type_text "$1"
+  keys Tab Tab Tab                         # gross quantity, quotation date
+  type_text "$2"
+  keys Tab
+  type_text "$3"
+  keys Tab
+  type_text "1102"
+  keys Tab
+  see "CFOP 1102"
+  keys F9
+}
+# From the lines window back to the menu, and the session ended.
+log_off() {
+  keys Escape
+  see "NRM 0000000011"
+  keys Escape
+  see "Nivel 01"
+  keys F10
+  see "FIM DO TREL rc=0"
+}
+
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
 # ---- a new header with freight 30,00, saved as 0000000011
-keys Home Down Down Down Down Down Down Down Down Enter
-see "Nota de Recebimento de Materiais"
-type_text "0"
-keys Tab
-see "Chave NF-e 00 0000 00000000000000 00 000"
-keys Tab                                   # supplier type F as offered
-type_text "10"
-keys Tab
-see "Natureza 1102"
-keys Tab Tab Tab                           # CNPJ, note type, series
-type_text "4712"
-keys Tab
-type_text "04032024"
-keys Tab
-type_text "31032024"
-keys Tab                                   # to the arrival time
+new_demo_note_header 4712
 # nature, freight terms, five key parts, six withheld taxes of three fields
 for _ in $(seq 1 25); do keys Tab; done
 keys Tab                                   # the note's freight
@@ -57,20 +70,7 @@ see "LINHA 001 DA NOTA DE RECEBIMENTO 0000000011 NÃO GRAVADA: ITEM NÃO INFORMA
 expect_db_row "SELECT COUNT(*) FROM ADMANRMI WHERE $note" "0"
 
 # ---- line 001: 10 nuts at 12,3456
-keys Tab Tab Tab Tab Tab                   # order type, number, line, instalment
-type_text "PORCA-M8"
-keys Tab
-see "Porca sextavada M8 aço zincado"
-type_text "10"
-keys Tab Tab Tab                           # gross quantity, quotation date
-type_text "12,3456"
-keys Tab
-type_text "123,46"
-keys Tab
-type_text "1102"
-keys Tab
-see "CFOP 1102"
-keys F9
+item_line 10 12,3456 123,46
 see "IPI            123,46      5,00                6,17"
 keys F5
 see "001 I PORCA-M8"
@@ -86,19 +86,7 @@ for _ in $(seq 1 12); do keys BTab; done
 keys BTab Tab
 step_ended
 see "Linha 002"
-keys Tab Tab Tab Tab Tab
-type_text "PORCA-M8"
-keys Tab
-see "Porca sextavada M8 aço zincado"
-type_text "20"
-keys Tab Tab Tab
-type_text "12,3460"
-keys Tab
-type_text "246,92"
-keys Tab
-type_text "1102"
-keys Tab
-keys F9
+item_line 20 12,3460 246,92
 see "ICMS            246,92     18,00               44,45"
 keys F5
 see "002 I PORCA-M8"
@@ -108,21 +96,8 @@ value=$(db_row "$note_value")
 [ -n "$value" ] || fail "a nota não tem valor"
 
 # ---- log off and on
-keys Escape
-see "NRM 0000000011"
-keys Escape
-see "Nivel 01"
-keys F10
-see "FIM DO TREL rc=0"
-end_terminal
-open_trel "$trel"
-see "Matrícula"
-keys Tab
-type_text "ADMIN"
-keys Tab
-type_text "segredo1"
-keys Enter
-see "Nivel 01"
+log_off
+login_demo_admin_again "$trel"
 
 # ---- the note reopened, line 001 shown with Enter and saved unchanged
 keys Home Down Down Down Down Down Down Down Down Enter
@@ -144,10 +119,5 @@ expect_db_row "$line_taxes AND ANRMI_LINHA_NRM = '001'" "6.17|22.22|5|18|123.46"
 expect_db_row "$note_value" "$value"
 
 # ---- back to the menu and log off
-keys Escape
-see "NRM 0000000011"
-keys Escape
-see "Nivel 01"
-keys F10
-see "FIM DO TREL rc=0"
+log_off
 echo "ok: linha de nota de recebimento reaberta guarda seus impostos"
