@@ -38,7 +38,8 @@ constexpr ParentKey kNoteLineParents[] = {{"ANRMI_NUM_NRM", 1, 10, false, true}}
 constexpr ParentKey kSupplierOrderParents[] = {{"AOCCD_TIPO_FORN || AOCCD_FORN", 1, 6, false, true}};
 // The additional addresses of a customer (type 1, code 2-6) and the
 // operations of a production order (1-10): nothing without them.
-constexpr ParentKey kCustomerAddressParents[] = {{"AEMEN_TIPO", 1, 1, false, true}, {"AEMEN_CODIGO", 2, 5, false, true}};
+constexpr ParentKey kCustomerAddressParents[] = {{"AEMEN_TIPO", 1, 1, false, true},
+                                                 {"AEMEN_CODIGO", 2, 5, false, true}};
 constexpr ParentKey kOrderOperationParents[] = {{"AOPOP_NUM_OP", 1, 10, false, true}};
 constexpr ParentKey kInvoiceLotParents[] = {
     {"ANFTR_TIPO_NOTA", 1, 1}, {"ANFTR_NUM_NOTA", 2, 10}, {"ANFTR_LINHA_NOTA", 47, 2}};

@@ -188,12 +188,14 @@ private:
     std::span<const frame::RequiredField> required_fields() const override { return kPrdp0001Required; }
     std::string_view register_name() const override { return "APONTAMENTO"; }
     // "DO RECURSO PRENSA-01 EM 16/12/2026 08:00": the resource or work
-    // group and the start, as the screen shows them.
+    // group and the start, as the screen shows them; before they are typed,
+    // the register's name alone.
     std::string record_words() override {
         const bool group = b_.kind == "G";
+        const std::string_view who = group ? b_.work_group.trimmed() : b_.resource.trimmed();
         const std::string_view date = b_.start_date.view(), time = b_.start_time.view();
-        return std::string(group ? "DO GRUPO " : "DO RECURSO ") +
-               latin1_to_utf8(group ? b_.work_group.trimmed() : b_.resource.trimmed()) + " EM " +
+        if (who.empty() || !b_.start_date.is_numeric() || !b_.start_time.is_numeric()) return {};
+        return std::string(group ? "DO GRUPO " : "DO RECURSO ") + latin1_to_utf8(who) + " EM " +
                std::string(date.substr(0, 2)) + "/" + std::string(date.substr(2, 2)) + "/" +
                std::string(date.substr(4, 4)) + " " + std::string(time.substr(0, 2)) + ":" +
                std::string(time.substr(2, 2));
