@@ -94,6 +94,8 @@ expect_db_row "SELECT COUNT(*) FROM ADMANRMI WHERE $note" "2"
 expect_db_row "$line_taxes AND ANRMI_LINHA_NRM = '001'" "6.17|22.22|5|18|123.46"
 value=$(db_row "$note_value")
 [ -n "$value" ] || fail "a nota não tem valor"
+line_001="SELECT * FROM ADMANRMI WHERE $note AND ANRMI_LINHA_NRM = '001'"
+row=$(db_row "$line_001")
 
 # ---- log off and on
 log_off
@@ -117,6 +119,7 @@ see "LINHA 001 DA NOTA DE RECEBIMENTO 0000000011 ALTERADA"
 see "IPI            123,46      5,00                6,17"
 expect_db_row "$line_taxes AND ANRMI_LINHA_NRM = '001'" "6.17|22.22|5|18|123.46"
 expect_db_row "$note_value" "$value"
+expect_db_row "$line_001" "$row"                 # the whole row as it was
 
 # ---- back to the menu and log off
 log_off
