@@ -115,7 +115,6 @@ constexpr Placeholder kPlaceholders[] = {
     {"PRD", "PRDP0013", "a screen the production-order operations PRDP0006 open for the order"},
     {"PRD", "PRDP0014", "a screen the production-order operations PRDP0006 open for the order"},
     {"SLS", "SLSP0014", "a sub-screen the invoice header screen SLSP0005 opens"},
-    {"LKP", "LKPW0145", "the purchase-order screen PURP0008 opens (places)"},
     {"PUR", "PURP0014", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
     {"PUR", "PURP0015", "a sub-screen the purchase-order screen PURP0008 opens for the current line"},
     {"PUR", "PURP0012", "a sub-screen the item-by-supplier register PURP0006 opens for the supplier"},

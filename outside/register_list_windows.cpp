@@ -36,6 +36,11 @@ constexpr ParentKey kSheetRevisionParents[] = {{"AFORV_COD_ITEM", 2, 16}, {"AFOR
 constexpr ParentKey kItemLotParents[] = {{"ALOTE_COD_ITEM", 2, 16, false, true}};
 constexpr ParentKey kNoteLineParents[] = {{"ANRMI_NUM_NRM", 1, 10, false, true}};
 constexpr ParentKey kSupplierOrderParents[] = {{"AOCCD_TIPO_FORN || AOCCD_FORN", 1, 6, false, true}};
+// The additional addresses of a customer (type 1, code 2-6) and the
+// operations of a production order (1-10): nothing without them.
+constexpr ParentKey kCustomerAddressParents[] = {{"AEMEN_TIPO", 1, 1, false, true},
+                                                 {"AEMEN_CODIGO", 2, 5, false, true}};
+constexpr ParentKey kOrderOperationParents[] = {{"AOPOP_NUM_OP", 1, 10, false, true}};
 constexpr ParentKey kInvoiceLotParents[] = {
     {"ANFTR_TIPO_NOTA", 1, 1}, {"ANFTR_NUM_NOTA", 2, 10}, {"ANFTR_LINHA_NOTA", 47, 2}};
 
@@ -210,6 +215,8 @@ constexpr RegisterListDef kLists[] = {
      .code_width = 2, .description = "ACTRN_ABREVIADA", .key_position = 1},
     {.window = "LKPW0144", .title = "Diligenciadores", .table = "SUPADILI", .code = "ADILI_CODIGO", .code_width = 2,
      .description = "ADILI_NOME", .key_position = 1},
+    {.window = "LKPW0145", .title = "Locais de Entrega, Faturamento e Cobran\xE7\x61", .table = "SUPALOCL",
+     .code = "ALOCL_CODIGO", .code_width = 2, .description = "ALOCL_DESCRICAO", .key_position = 1},
     {.window = "LKPW0148", .title = "Centros de Trabalho", .table = "CPRACTRB", .code = "ACTRB_CENTRO_TRAB",
      .code_width = 15, .description = "ACTRB_DESCRICAO", .key_position = 1, .company = "ACTRB_EMPRESA",
      .unit = "ACTRB_UNIDADE"},
@@ -242,6 +249,18 @@ constexpr RegisterListDef kLists[] = {
      .key_position = 1, .check = routines::CHK00188, .check_function = true, .check_company = true},
     {.window = "LKPW0163", .title = "Refer\xEAncias do Item", .table = "ENGAITRF", .code = "AITRF_REFERENCIA",
      .code_width = 2, .description = "AITRF_DESCRICAO", .key_position = 17, .parents = kReferenceParents},
+    // A customer's additional addresses, the address code going back at 7-8
+    // after the customer's type and code.
+    {.window = "LKPW0187", .title = "Endere\xE7os do Cliente", .table = "VNDAEMEN", .code = "AEMEN_ENDERECO_COD",
+     .code_width = 2,
+     .description = "RTRIM(COALESCE(AEMEN_ENDERECO, '')) || ' ' || RTRIM(COALESCE(AEMEN_NUMERO, '')) || ' ' || "
+                    "RTRIM(COALESCE(AEMEN_CIDADE, '')) || ' ' || COALESCE(AEMEN_ESTADO, '')",
+     .key_position = 7, .parents = kCustomerAddressParents},
+    // The operations of the production order the caller names (1-10); the
+    // operation goes back at 11-15.
+    {.window = "LKPW0188", .title = "Opera\xE7\xF5\x65s da Ordem de Produ\xE7\xE3o", .table = "CPRAOPOP",
+     .code = "AOPOP_OPERACAO", .code_width = 5, .description = "AOPOP_DESCRICAO", .key_position = 11,
+     .company = "AOPOP_EMPRESA", .unit = "AOPOP_UNIDADE", .parents = kOrderOperationParents},
 };
 #undef LIST_DATE
 

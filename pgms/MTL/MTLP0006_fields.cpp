@@ -39,7 +39,7 @@ const screen::FieldMapRegistrar fields{kMtlp0006Spec.screenset, {
     FIELD(fields.line.received_qty), FIELD(fields.line.gross_qty), FIELD(fields.line.unit_price),
     FIELD(fields.line.item_value), FIELD(fields.line.icms_origin), FIELD(fields.line.icms_taxation),
     FIELD(fields.line.ipi_situation), FIELD(fields.line.pis_situation), FIELD(fields.line.cofins_situation),
-    FIELD(fields.line.freight),
+    FIELD(fields.line.freight), FIELD(fields.line.chosen_line),
     FIELD(note.line_base_ipi), FIELD(note.line_rate_ipi), FIELD(note.line_value_ipi),
     FIELD(note.line_base_icm), FIELD(note.line_rate_icm), FIELD(note.line_value_icm),
     FIELD(note.line_base_subt), FIELD(note.line_rate_subt), FIELD(note.line_value_subt),

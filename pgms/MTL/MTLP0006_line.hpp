@@ -72,6 +72,7 @@ struct CurrentLine {
     Text<2> pis_situation;
     Text<2> cofins_situation;
     Num<10, 2> freight;             // the freight the line carries (its own and its share), shown
+    Num<3> chosen_line;             // the row chosen in the lines list, shown by Enter
 };
 
 // The program fields of the current line, kept by the program beside its

@@ -43,6 +43,10 @@ void MTLP0006::start_lines() {
     if (!ok()) return;
     CurrentLine& l = ln();
     put_digits(n().line_number, "001");
+    put_digits(l.chosen_line, "001");
+    // The line area starts with no line current: a new line left unsaved
+    // before is not offered again on line 001, which may be taken.
+    l.line_mode.clear();
     l.line_kind.clear();
     l.icms_origin.clear();
     n().po_type.clear();
@@ -84,9 +88,28 @@ void MTLP0006::clear_line_taxes() {
         r->clear();
 }
 
-// "MONTA-NRM": line LINE-NUMBER from its row.
+// A new line's number: its own while its row is free, else the first free
+// row after the last line, else the first free row; unchanged when all 200
+// are taken (the row then refuses).
+void MTLP0006::new_line_number() {
+    const auto free_row = [&](std::size_t row) { return !n().line(row).note_line(); };
+    const std::int64_t number = n().line_number.value().to_int64();
+    if (number >= 1 && number <= static_cast<std::int64_t>(kLineRows) && free_row(static_cast<std::size_t>(number)))
+        return;
+    std::size_t last = 0;
+    for (std::size_t row = 1; row <= kLineRows; ++row)
+        if (!free_row(row)) last = row;
+    for (std::size_t row = last + 1; row <= kLineRows; ++row)
+        if (free_row(row)) return n().line_number.set(Decimal(static_cast<std::int64_t>(row)));
+    for (std::size_t row = 1; row <= kLineRows; ++row)
+        if (free_row(row)) return n().line_number.set(Decimal(static_cast<std::int64_t>(row)));
+}
+
+// "MONTA-NRM": line LINE-NUMBER from its row; a new line first takes a
+// free number.
 void MTLP0006::show_line() {
     if (!ok()) return;
+    if (new_line()) new_line_number();
     LineEntry* e = line_row();
     if (!e) return;
     CurrentLine& l = ln();
@@ -614,6 +637,7 @@ void MTLP0006::line_save() {
     LineEntry* e = line_row();
     if (!e) return;
     const std::string line_words = "LINHA " + std::string(n().line_number.view()) + " DA " + note_words();
+    if (mode != 'E' && line_refused(mode, *e, line_words)) return;
     // A line's delete is asked once; declined, the line stays.
     if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(line_words, "A"))) return;
     Num<8, 3> previous = e->row_qty_received;
@@ -636,6 +660,25 @@ void MTLP0006::line_save() {
     if (mode != 'E') line_freight_read(n().line_number);
     if (ok()) refresh_totals();
     keep_line_table(mode, *e);
+}
+
+// What a line save re-checks before it writes: a new line on a number the
+// note already has, a line without an item or without a received quantity
+// is refused in words, and nothing is written.
+bool MTLP0006::line_refused(char mode, const LineEntry& e, const std::string& line_words) {
+    if (mode == 'I' && e.note_line()) {
+        set_result(kMsgNotStored, line_words + " JÁ EXISTE");
+        return true;
+    }
+    if (ln().item_code.trimmed().empty()) {
+        set_result(kMsgNoItem, line_words + " NÃO GRAVADA: ITEM NÃO INFORMADO");
+        return true;
+    }
+    if (ln().received_qty.value().is_zero()) {
+        set_result(kMsgZeroQuantity, line_words + " NÃO GRAVADA: QUANTIDADE RECEBIDA ZERO");
+        return true;
+    }
+    return false;
 }
 
 // The line-observation editor after a line write (settings position
@@ -670,8 +713,10 @@ int MTLP0006::line_observation_editor(char mode) {
     return observation_writers();
 }
 
-// LINE-TABLE after a committed line write.
+// LINE-TABLE after a committed line write; the list shows the written
+// line chosen (after a delete, the line the number moved to).
 void MTLP0006::keep_line_table(char mode, LineEntry& e) {
+    ln().chosen_line = n().line_number;
     if (mode == 'I') {
         store_line(e);
         n().line_table_count.set(n().line_table_count.value() + Decimal(1));
@@ -690,6 +735,7 @@ void MTLP0006::keep_line_table(char mode, LineEntry& e) {
         const Decimal count = zero_floor(n().line_table_count.value() - Decimal(1));
         n().line_table_count.set(count);
         if (count < n().line_number.value()) n().line_number.set(count);
+        ln().chosen_line = n().line_number;
     }
     n().last_line_number.clear();
     for (std::size_t row = kLineRows; row >= 1; --row) {

@@ -113,6 +113,7 @@ inline constexpr std::string_view kDayNumber = routines::STDR0022;
 inline constexpr std::string_view kLineInsert = routines::DA049N01;
 inline constexpr std::string_view kLineUpdate = routines::DA049C01;
 inline constexpr std::string_view kLineDelete = routines::DA049R01;
+inline constexpr int kMsgNoItem = 5;          // "Código de Item não cadastrado"
 inline constexpr int kMsgZeroQuantity = 315;     // "Quantidade Recebida não pode ser igual a zeros"
 inline constexpr int kMsgBelowConfirmed = 1080;  // "Quantidade Menor que a já Confirmada no Estoque"
 inline constexpr int kMsgReturnedDiffers = 1825; // "Qtd. Recebida não pode ser diferente do total da Devolução"
@@ -328,6 +329,7 @@ private:
     bool foreign_order() { return work_.order_currency.view() != work_.header.local_currency.view(); }
 
     void start_lines();
+    void new_line_number();
     void clear_line_taxes();
     void show_line();
     void instalment_in_stock_units();
@@ -370,6 +372,7 @@ private:
     int line_update(Num<8, 3>& previous);
     int line_delete();
     void line_save();
+    bool line_refused(char mode, const LineEntry& e, const std::string& line_words);
     int line_observation_editor(char mode);
     void keep_line_table(char mode, LineEntry& e);
     void store_line(LineEntry& e);

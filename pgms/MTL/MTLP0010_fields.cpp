@@ -18,7 +18,7 @@ const screen::FieldMapRegistrar fields{kMtlp0010Spec.screenset, {
     FIELD(item_lookup), FIELD(order_matching),
     // The supplier.
     FIELD(supplier_type), FIELD(supplier_code), FIELD(supplier_cnpj), FIELD(supplier_cpf), FIELD(short_name),
-    FIELD(state_registration), FIELD(supplier_state), FIELD(chosen_text),
+    FIELD(state_registration), FIELD(supplier_state), FIELD(chosen_text), FIELD(chosen_row),
     // The invoice list and the chosen invoice's header.
     FIELD(current_invoice), FIELD(invoice_count), FIELD(invoices), FIELD(interface_date), FIELD(interface_time),
     FIELD(interface_status), FIELD(imported_by), FIELD(note_number), FIELD(issuer_state), FIELD(model),

@@ -54,6 +54,10 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0044", "LKPW0044", '*', {AT(location_lookup_code), 10, 1}, {}, false,
      {AT(location_lookup_text), 20, 11}},
     {"WIN-LKPW0066", "LKPW0066", '1', {FORM(dest_item), 16, 2}, {FORM(dest_lot), 15, 78}, false, {}, kDestItemTexts},
+    // The destination lot while the destination item is blank (the origin's
+    // item goes on): the lots of the origin's item.
+    {"LOTES-ITEM-ORIGEM", "LKPW0066", '1', {FORM(orig_item), 16, 2}, {FORM(dest_lot), 15, 78}, false,
+     {FORM(dest_lot), 15, 78}},
     {"WIN-LKPW0089", "LKPW0089", '1', {AT(application_lookup_code), 15, 1}, {AT(application_lookup_code), 15, 1}},
     {"WIN-LKPW00825", "LKPW0082", '5', {FORM(doc_lookup_code), 5, 1}, {FORM(doc_lookup_code), 5, 1}},
     {"WIN-LKPW00826", "LKPW0082", '6', {FORM(doc_lookup_code), 5, 1}, {FORM(doc_lookup_code), 5, 1}},
@@ -547,6 +551,7 @@ public:
         {'C', "WIN-LKPW0034", &MTLP0013::open_lookup},
         {'C', "WIN-LKPW0044", &MTLP0013::open_lookup},
         {'C', "WIN-LKPW0066", &MTLP0013::open_lookup},
+        {'C', "LOTES-ITEM-ORIGEM", &MTLP0013::open_lookup},
         {'C', "WIN-LKPW0089", &MTLP0013::open_lookup},
         {'C', "WIN-LKPW00825", &MTLP0013::open_lookup},
         {'C', "WIN-LKPW00826", &MTLP0013::open_lookup},

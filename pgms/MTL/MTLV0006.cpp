@@ -32,7 +32,10 @@
 // - an instalment received up to or beyond its ordered quantity has no open
 //   quantity (zero) and answers 00438, like a closed one;
 // - a line that "LINHA-NRM" does not find clears the application and its
-//   status too, so the screen never shows another line's application.
+//   status too, so the screen never shows another line's application;
+// - "LINHA-NRM" reads a line without an application (a typed item line)
+//   too, its application status blank: joined to the applications only
+//   where the line has one, such a line would show and save zero taxes.
 #include <algorithm>
 
 #include "pgms/LKP/reader_frame.hpp"
@@ -169,9 +172,9 @@ db::SqlBuilder line_statement(Reading& r) {
            "ANRMI_VALOR_COFINS,ANRMI_VALOR_SUBT,ANRMI_VALOR_ICM,ANRMI_VALOR_IPI,"
            "ANRMI_VALOR_ISS,ANRMI_PERC_PIS,ANRMI_PERC_COFINS,ANRMI_PERC_SUBT,ANRMI_PERC_IPI,"
            "ANRMI_PERC_ISS,ANRMI_PERC_ICM,ANRMI_APLICACAO,ANRMI_COD_PROJETO,AAPLC_STATUS "
-           "FROM ADMANRMI,GRLAAPLC WHERE ";
+           "FROM ADMANRMI LEFT OUTER JOIN GRLAAPLC ON AAPLC_CODIGO = ANRMI_APLICACAO WHERE ";
     note_lines(r, sql) << " AND ANRMI_LINHA_NRM = ";
-    digits_key(sql, r.p(kLineNumber).str()) << " AND AAPLC_CODIGO = ANRMI_APLICACAO";
+    digits_key(sql, r.p(kLineNumber).str());
     return sql;
 }
 

@@ -78,6 +78,11 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0107", "LKPW0107", '1', piece(offsetof(B, subcentre), 15), piece(offsetof(B, subcentre), 15)},
     {"WIN-LKPW0018", "LKPW0018", '1', piece(offsetof(B, activity), 3), piece(offsetof(B, activity), 3)},
     {"WIN-LKPW0093", "LKPW0093", '1', piece(offsetof(B, order), 10), piece(offsetof(B, order), 10)},
+    // The order's operations (the order at 1-10, the operation at 11-15)
+    // and the registered users as operators.
+    {"WIN-LKPW0188", "LKPW0188", '1', piece(offsetof(B, order), 10), piece(offsetof(B, operation), 5, 11), false,
+     piece(offsetof(B, operation), 5, 11)},
+    {"WIN-LKPW0096", "LKPW0096", '1', piece(offsetof(B, operator_id), 15), piece(offsetof(B, operator_id), 15)},
     // The order's consult: a blank byte, then the order; nothing comes back.
     {"WIN-LKPW0062", "LKPW0062", '2', piece(offsetof(B, order), 10, 2), {}},
 };
@@ -182,6 +187,19 @@ private:
     }
     std::span<const frame::RequiredField> required_fields() const override { return kPrdp0001Required; }
     std::string_view register_name() const override { return "APONTAMENTO"; }
+    // "DO RECURSO PRENSA-01 EM 16/12/2026 08:00": the resource or work
+    // group and the start, as the screen shows them; before they are typed,
+    // the register's name alone.
+    std::string record_words() override {
+        const bool group = b_.kind == "G";
+        const std::string_view who = group ? b_.work_group.trimmed() : b_.resource.trimmed();
+        const std::string_view date = b_.start_date.view(), time = b_.start_time.view();
+        if (who.empty() || !b_.start_date.is_numeric() || !b_.start_time.is_numeric()) return {};
+        return std::string(group ? "DO GRUPO " : "DO RECURSO ") + latin1_to_utf8(who) + " EM " +
+               std::string(date.substr(0, 2)) + "/" + std::string(date.substr(2, 2)) + "/" +
+               std::string(date.substr(4, 4)) + " " + std::string(time.substr(0, 2)) + ":" +
+               std::string(time.substr(2, 2));
+    }
     bool kept_on_load(std::string_view event) const override {
         return event == "RECURSO" || event == "GRUPO-TRABALHO" || event == "DATA-INI-APON" ||
                event == "HORA-INI-APON";
@@ -497,6 +515,8 @@ public:
         {'C', "WIN-LKPW0107", &PRDP0001::open_window},
         {'C', "WIN-LKPW0018", &PRDP0001::open_window},
         {'C', "WIN-LKPW0093", &PRDP0001::open_window},
+        {'C', "WIN-LKPW0188", &PRDP0001::open_window},
+        {'C', "WIN-LKPW0096", &PRDP0001::open_window},
         {'C', "WIN-LKPW0062", &PRDP0001::open_window},
         {'C', "RECURSO", &PRDP0001::check_resource},
         {'C', "GRUPO-TRABALHO", &PRDP0001::check_work_group},

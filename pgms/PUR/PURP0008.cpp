@@ -177,6 +177,23 @@ void PURP0008::header_lists() {
     delivery_place_list();
     transport_list();
     expediter();
+    names_of_empty_codes();
+}
+
+// A list filled with no code chosen gives the first entry's details, and
+// one searched for an unknown code leaves the details as they were: no
+// description stays beside an empty code.
+void PURP0008::names_of_empty_codes() {
+    const auto clear_if_empty = [](auto& code, auto& name) {
+        if (code.trimmed().empty()) name.clear();
+    };
+    clear_if_empty(b_.buyer, b_.buyer_name);
+    clear_if_empty(b_.expediter, b_.expediter_name);
+    clear_if_empty(b_.payment_term, b_.payment_term_name);
+    clear_if_empty(b_.delivery_place, b_.delivery_place_name);
+    clear_if_empty(b_.billing_place, b_.billing_place_name);
+    clear_if_empty(b_.collection_place, b_.collection_place_name);
+    clear_if_empty(b_.transport, b_.transport_name);
 }
 
 void PURP0008::order_number() {
@@ -207,6 +224,7 @@ void PURP0008::order_number() {
     billing_place_list();
     collection_place_list();
     transport_list();
+    names_of_empty_codes();
     if (!ok()) return;
     if (b_.mode == "I") {
         begin_new_order(false);

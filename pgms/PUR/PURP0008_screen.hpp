@@ -84,6 +84,7 @@ private:
     // R "WIN-PURP0008" and the start: the two parameter records, then the
     // buyer, payment-term, place, transport-condition and expediter lists.
     void header_lists();
+    void names_of_empty_codes();
 
     // ---- header steps
     // "NUMERO-OCS": the order through its reader, or a new one.

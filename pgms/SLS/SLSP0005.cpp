@@ -568,6 +568,7 @@ private:
             if (ok()) {
                 b_.operation_nature.set(settings_.view().substr(8, 8));
                 b_.operation_type = default_operation_type_;
+                proposed_descriptions();
             } else {
                 set_result(0);
             }
@@ -755,6 +756,16 @@ private:
         }
     }
 
+    // A proposed nature and operation type show their descriptions at once,
+    // read as leaving the fields reads them; a refusal waits for the field
+    // to be left or the save.
+    void proposed_descriptions() {
+        if (!b_.operation_nature.trimmed().empty()) nature();
+        set_result(0);
+        if (!b_.operation_type.trimmed().empty()) operation_type();
+        set_result(0);
+    }
+
     // "VAL-TIPO-NAT".
     void nature_and_type() {
         if (!ok()) return;
@@ -869,6 +880,14 @@ private:
     void customer_consult() { lookup("LKPW0052", "2", {arg(b_.customer_type), arg(b_.customer_code)}, false); }
     void vehicle_state_lookup() { lookup("LKPW0125", "1", {arg(b_.vehicle_state)}); }
     void transport_lookup() { lookup("LKPW0143", "1", {arg(b_.transport_mode)}); }
+    // The customer's additional addresses: the customer's type and code,
+    // then the address code.
+    void delivery_address_lookup() {
+        lookup("LKPW0187", "1", {arg(b_.customer_type), arg(b_.customer_code), arg(b_.delivery_address_code)});
+    }
+    void billing_address_lookup() {
+        lookup("LKPW0187", "1", {arg(b_.customer_type), arg(b_.customer_code), arg(b_.billing_address_code)});
+    }
 
     // ---------------------------------------------------------------- sub-screens
     void sub_screen(std::string_view target, bool with_line = false) {
@@ -1293,6 +1312,8 @@ public:
         {'C', "WIN-LKPW0052", &SLSP0005::customer_consult},
         {'C', "WIN-LKPW0125", &SLSP0005::vehicle_state_lookup},
         {'C', "WIN-LKPW0143", &SLSP0005::transport_lookup},
+        {'C', "WIN-LKPW0187", &SLSP0005::delivery_address_lookup},
+        {'C', "WIN1-LKPW0187", &SLSP0005::billing_address_lookup},
         {'C', "NUMERO-NFF", &SLSP0005::load_invoice},
         {'C', "TIPO-EMPRESA", &SLSP0005::customer_type_list},
         {'C', "COD-EMPRESA", &SLSP0005::customer_code_typed},

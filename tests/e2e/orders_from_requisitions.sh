@@ -103,7 +103,8 @@ see "Menu Nivel 02"
 
 # ---- PURP0008: the generated orders with their lines and deliveries
 menu_option 1
-see "Ana Souza"                               # the header, its start read
+see "Comprador"                             # the header
+step_ended                                  # its start read done
 type_text "N"
 keys Tab
 type_text "101"
@@ -124,7 +125,8 @@ see "Fornecedor"
 keys Escape
 see "Menu Nivel 02"
 menu_option 1
-see "Ana Souza"
+see "Comprador"                             # the header
+step_ended                                  # its start read done
 type_text "N"
 keys Tab
 type_text "102"

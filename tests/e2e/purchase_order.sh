@@ -22,7 +22,9 @@ open_orders() {
   menu_option 24
   see "Menu Nivel 02"                         # the Compras submenu
   menu_option 1
-  see "Ana Souza"                             # the header, its start read
+  see "Comprador"                             # the header
+  step_ended                                  # its start read done
+  if shows "Ana Souza"; then fail "um nome de comprador ao lado de um código vazio"; fi
 }
 # Type and number, then F4 reads the order.
 open_order() {
@@ -70,7 +72,8 @@ gone "Atualiza Observação"                    # back in the order
 keys Escape
 see "Menu Nivel 02"
 menu_option 1
-see "Ana Souza"
+see "Comprador"                             # the header
+step_ended                                  # its start read done
 keys Tab                                      # to the number, where F2 lists the orders
 see "F2=Consulta"
 keys F2

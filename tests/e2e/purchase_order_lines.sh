@@ -20,7 +20,8 @@ open_orders() {
   menu_option 24
   see "Menu Nivel 02"
   menu_option 1
-  see "Ana Souza"                               # the header, its start read
+  see "Comprador"                             # the header
+  step_ended                                  # its start read done
 }
 # Opened by leaving the number: F4 after a typed number would read the order
 # twice (leaving the changed field, then the key), with nothing on the
@@ -112,7 +113,8 @@ see "Menu Nivel 02"
 
 # ---- opened again: both lines and their deliveries
 menu_option 1
-see "Ana Souza"
+see "Comprador"                             # the header
+step_ended                                  # its start read done
 open_order 101
 see "Aços Paulista"
 keys F7

@@ -118,15 +118,7 @@ see "Conexão com o banco de dados restabelecida"
 [ "$(rows_of "$session")" = "$held" ] || fail "a sessão não tomou de novo a linha e os bloqueios: $(rows)"
 
 # ---- the next login on this host leaves nothing of the ended session
-end_terminal
-open_trel "$trel"
-see "Matrícula"
-keys Tab
-type_text "ADMIN"
-keys Tab
-type_text "segredo1"
-keys Enter
-see "Nivel 01"
+login_demo_admin_again "$trel"
 [ "$(rows_of "$session")" = "0 0" ] || fail "ficou algo da sessão encerrada: $(rows_of "$session")"
 keys F10
 see "FIM DO TREL rc=0"

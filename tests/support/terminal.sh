@@ -201,6 +201,44 @@ first_login_demo() {
   see "Nivel 01"
 }
 first_login_demo_admin() { first_login_demo ADMIN segredo1; }
+# The demo administrator logging in again after a first login: a new TREL in
+# the test's terminal, the user and the password chosen then, the menu.
+login_demo_admin_again() {
+  local trel=$1
+  end_terminal
+  open_trel "$trel"
+  see "Matrícula"
+  keys Tab
+  type_text "ADMIN"
+  keys Tab
+  type_text "segredo1"
+  keys Enter
+  see "Nivel 01"
+}
+# A new receiving note's header from the demo menu (option 9): number 0,
+# the demo supplier F 00010 with its note type, series and nature, the
+# supplier's invoice number given, issued 04/03/2024 and arrived 31/03/2024
+# (the day the demo's costs close); it ends with the cursor on the arrival
+# time.
+new_demo_note_header() {
+  local invoice=$1
+  keys Home Down Down Down Down Down Down Down Down Enter
+  see "Nota de Recebimento de Materiais"
+  type_text "0"
+  keys Tab
+  see "Chave NF-e 00 0000 00000000000000 00 000"   # the new note's blank key, drawn after its read
+  keys Tab                                   # supplier type F as offered
+  type_text "10"
+  keys Tab
+  see "Natureza 1102"
+  keys Tab Tab Tab                           # CNPJ, note type, series
+  type_text "$invoice"
+  keys Tab
+  type_text "04032024"
+  keys Tab
+  type_text "31032024"
+  keys Tab                                   # to the arrival time
+}
 # The receiving-interface manager TLSP0002 in the test's terminal, on the
 # test's connection file; it starts at its own login.
 open_interface_manager() {

@@ -94,6 +94,9 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0154", {"30", "30 DIAS", "60"}},
     {"LKPW0155", {"COMPRAS", "SETOR DE COMPRAS", ""}},
     {"LKPW0163", {"A1", "Zincado", "C3", '1', ' ', {{1, kItemA}}}},
+    {"LKPW0145", {"01", "DEPOSITO CENTRAL", ""}},
+    {"LKPW0187", {"01", "RUA DAS FLORES 100 CAMPINAS SP", "02", '1', ' ', {{1, "C00001"}}}},
+    {"LKPW0188", {"00010", "CORTE", "", '1', ' ', {{1, "0000000007"}}}},
 };
 
 std::string fixture() {
@@ -249,7 +252,13 @@ std::string fixture() {
            "('ITEM-A          ', '01', '02', '20250601', '00000000'), "
            "('ITEM-A          ', '02', '03', '20250701', '00000000'), "
            "('ITEM-B          ', '01', '04', '20250701', '00000000');\n"
-           "INSERT INTO GRLASTEM (ASTEM_CODIGO, ASTEM_INATIVO) VALUES ('AT', 'N'), ('IN', 'S');\n";
+           "INSERT INTO GRLASTEM (ASTEM_CODIGO, ASTEM_INATIVO) VALUES ('AT', 'N'), ('IN', 'S');\n"
+           // Places of the purchase orders; the additional addresses of two
+           // customers.
+           "INSERT INTO SUPALOCL (ALOCL_CODIGO, ALOCL_DESCRICAO) VALUES ('01', 'DEPOSITO CENTRAL');\n"
+           "INSERT INTO VNDAEMEN (AEMEN_TIPO, AEMEN_CODIGO, AEMEN_ENDERECO_COD, AEMEN_ENDERECO, AEMEN_NUMERO, "
+           "AEMEN_CIDADE, AEMEN_ESTADO) VALUES ('C', '00001', '01', 'RUA DAS FLORES', '100', 'CAMPINAS', 'SP'), "
+           "('C', '00009', '02', 'RUA OUTRA', '1', 'SANTOS', 'SP');\n";
 }
 
 class RegisterListsTest : public erp::testing::DbTest {

@@ -2,7 +2,8 @@
 // writers: a new line is stored in purchase units with the note's count and
 // value kept current, a changed line rewritten, a deleted one removed; a
 // line write the database refuses changes neither the database nor
-// LINE-TABLE; observation lines changed in the editor are written in the
+// LINE-TABLE; a reopened line saved unchanged writes the same row; an empty
+// line or a number the note already has is refused in words; observation lines changed in the editor are written in the
 // line's transaction.
 #include <gtest/gtest.h>
 
@@ -134,12 +135,13 @@ TEST_P(Mtlp0006LineSave, AChangedLineIsRewrittenAndADeletedOneRemoved) {
 }
 
 TEST_P(Mtlp0006LineSave, ARefusedLineWriteChangesNeitherTheDatabaseNorTheTable) {
-    // Line 1 exists: the insert is refused by the database.
+    // Line 1 exists: the new line is refused in words before the database
+    // is asked.
     auto fields = new_line_3();
     fields[1] = {NOTE(line_number), "001"};
     save_line(fields);
     EXPECT_NE(at(kResult, 5), "00000");
-    EXPECT_EQ(last().message, "LINHA 001 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+    EXPECT_EQ(last().message, "LINHA 001 DA NOTA DE RECEBIMENTO 0000000007 JÁ EXISTE");
     EXPECT_EQ(lines(), "3");
     EXPECT_EQ(line_column("ANRMI_COD_ITEM", "001"), "UM");
     EXPECT_EQ(std::stod(note_column("ANRMC_NRO_LINHAS")), 3.0);
@@ -148,6 +150,43 @@ TEST_P(Mtlp0006LineSave, ARefusedLineWriteChangesNeitherTheDatabaseNorTheTable) 
     EXPECT_EQ(at(NOTE(line_table_count), 3), "003");
     EXPECT_EQ(at(NOTE(line_number), 3), "001");
     EXPECT_EQ(at(FIELD(lines_written), 1), " ");
+}
+
+// A line without an item or without a received quantity is refused in words
+// naming what is missing, new or changed; nothing is written.
+TEST_P(Mtlp0006LineSave, AnEmptyLineIsRefusedNamingWhatIsMissing) {
+    struct Case {
+        const char* name;
+        const char* mode;
+        const char* line;
+        std::vector<screen::FieldSetting> blanks;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"new, no item", "I", "003", {{LINE(item_code), pad("", 16)}},
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: ITEM NÃO INFORMADO"},
+        {"new, nothing typed", "I", "003", {{LINE(item_code), pad("", 16)}, {LINE(received_qty), "00000000000"}},
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: ITEM NÃO INFORMADO"},
+        {"new, no quantity", "I", "003", {{LINE(received_qty), "00000000000"}},
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: QUANTIDADE RECEBIDA ZERO"},
+        {"changed, item cleared", "A", "002", {{LINE(item_code), pad("", 16)}},
+         "LINHA 002 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: ITEM NÃO INFORMADO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fields = new_line_3();
+        fields[0] = {LINE(line_mode), c.mode};
+        fields[1] = {NOTE(line_number), c.line};
+        for (const auto& b : c.blanks) fields.push_back(b);
+        save_line(fields);
+        EXPECT_EQ(at(kResult, 5) == "00000", false);
+        EXPECT_EQ(last().message, c.message);
+        EXPECT_EQ(lines(), "3");
+        EXPECT_EQ(line_column("ANRMI_COD_ITEM", "002"), "DOIS");
+        EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 30.0);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
 }
 
 TEST_P(Mtlp0006LineSave, ObservationLinesChangedInTheEditorAreWrittenWithTheLine) {
@@ -180,6 +219,52 @@ TEST_P(Mtlp0006LineSave, ADeletedLineDoesNotOpenTheEditor) {
     EXPECT_EQ(at(kResult, 5), "00000");
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(lines(), "2");
+}
+
+// A typed item line (no application) reopened with Enter and saved with
+// nothing changed writes back the row it was read from: its taxes, cost and
+// codes as stored, not zeros.
+TEST_P(Mtlp0006LineSave, AReopenedLineSavedUnchangedWritesTheSameRow) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_QTD_RECEBIDA = 10, ANRMI_QTD_BRUTA = 10, ANRMI_VLR_MATERIAL = "
+                         "123.46, ANRMI_CUSTO_MAT = 123.46, ANRMI_PESO_MAT = 1.5, ANRMI_BASE_IPI = 123.46, "
+                         "ANRMI_PERC_IPI = 5, ANRMI_VALOR_IPI = 6.17, ANRMI_BASE_ICM = 123.46, ANRMI_PERC_ICM = 18, "
+                         "ANRMI_VALOR_ICM = 22.22, ANRMI_BASE_SUBT = 20, ANRMI_PERC_SUBT = 10, ANRMI_VALOR_SUBT = 2, "
+                         "ANRMI_BASE_PIS = 123.46, ANRMI_PERC_PIS = 1.65, ANRMI_VALOR_PIS = 2.04, ANRMI_BASE_COFINS = "
+                         "123.46, ANRMI_PERC_COFINS = 7.6, ANRMI_VALOR_COFINS = 9.38, ANRMI_COD_FISCAL = '1102', "
+                         "ANRMI_COD_ORIG = '0', ANRMI_COD_TRIB = '00', ANRMI_NBMSH = '73181600', ANRMI_CST_IPI = '00', "
+                         "ANRMI_CST_PIS = '50', ANRMI_CST_COFINS = '50', ANRMI_DATA_COTACAO = '20240331', "
+                         "ANRMI_APLICACAO = '               ' WHERE ANRMI_NUM_NRM = '0000000007' AND ANRMI_LINHA_NRM = "
+                         "'001'")
+                    .empty());
+    const char* const columns[] = {
+        "ANRMI_TIPO", "ANRMI_COD_ITEM", "ANRMI_DATA_COTACAO", "ANRMI_QTD_RECEBIDA", "ANRMI_QTD_BRUTA",
+        "ANRMI_VLR_MATERIAL", "ANRMI_CUSTO_MAT", "ANRMI_PESO_MAT", "ANRMI_BASE_PIS", "ANRMI_BASE_COFINS",
+        "ANRMI_BASE_SUBT", "ANRMI_BASE_IPI", "ANRMI_BASE_ICM", "ANRMI_VALOR_PIS", "ANRMI_VALOR_COFINS",
+        "ANRMI_VALOR_SUBT", "ANRMI_VALOR_IPI", "ANRMI_VALOR_ICM", "ANRMI_PERC_PIS", "ANRMI_PERC_COFINS",
+        "ANRMI_PERC_SUBT", "ANRMI_PERC_IPI", "ANRMI_PERC_ICM", "ANRMI_COD_FISCAL", "ANRMI_COD_ORIG",
+        "ANRMI_COD_TRIB", "ANRMI_NBMSH", "ANRMI_CST_IPI", "ANRMI_CST_PIS", "ANRMI_CST_COFINS", "ANRMI_APLICACAO"};
+    std::vector<std::string> before;
+    for (const char* c : columns) before.push_back(line_column(c, "001"));
+    const std::string total = note_column("ANRMC_VALOR_NF");
+
+    fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+        .step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), "001"}})
+        .step('P', "WIN6-MTLP0006")
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    // What Enter showed: the stored taxes.
+    const std::string shown = fe.screen_at(2).data;
+    EXPECT_EQ(shown.substr(NOTE(line_value_ipi), 12), "000000000617");
+    EXPECT_EQ(shown.substr(NOTE(line_value_icm), 12), "000000002222");
+    EXPECT_EQ(shown.substr(NOTE(line_rate_icm), 4), "1800");
+    EXPECT_EQ(at(kResult, 5), "00000");
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
+        SCOPED_TRACE(columns[i]);
+        EXPECT_EQ(line_column(columns[i], "001"), before[i]);
+    }
+    // 10.00 + 10.00 + 123.46 with IPI 6.17 and ST 2.00.
+    EXPECT_NE(note_column("ANRMC_VALOR_NF"), total);
+    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 151.63);
 }
 
 // The note's freight of 50.00 spread over the four lines by material value

@@ -430,16 +430,28 @@ TEST_P(Mtlp0006Lines, AnExistingOrderLineShowsNothingOpenWhenOverReceived) {
 
 // ---------------------------------------------------------------- line table
 
+// A new line with an item and a received quantity, on a line number.
+std::vector<screen::FieldSetting> typed_line(const char* number) {
+    return {{LINE(line_mode), "I"},
+            {NOTE(line_number), number},
+            {LINE(item_code), pad("NOVO", 16)},
+            {LINE(received_qty), "00000001000"}};
+}
+
 TEST_P(Mtlp0006Lines, ANewLineIsStoredMarkedAndTheNextRowMadeReady) {
     marked = {{1, "A"}, {2, "B"}};
     const auto s = after({{'P', "WIN6-MTLP0006",
-                           {{LINE(line_mode), "I"}, {NOTE(line_number), "003"}, {LINE(item_code), pad("NOVO", 16)}}}});
+                           {{LINE(line_mode), "I"},
+                            {NOTE(line_number), "003"},
+                            {LINE(item_code), pad("NOVO", 16)},
+                            {LINE(received_qty), "00000001000"}}}});
     EXPECT_EQ(result_of(s), "00000");
     EXPECT_EQ(at(s, row_at(3, kRowMark), 1), "X");
     EXPECT_EQ(at(s, row_at(3, kRowItem), 16), pad("NOVO", 16));
     EXPECT_EQ(at(s, row_at(3, 0), 3), "003");
     EXPECT_EQ(at(s, NOTE(line_table_count), 3), "003");
     EXPECT_EQ(at(s, NOTE(line_number), 3), "004");
+    EXPECT_EQ(at(s, LINE(chosen_line), 3), "003");  // the list shows the written line chosen
     EXPECT_EQ(at(s, LINE(line_mode), 1), "I");
     EXPECT_EQ(at(s, NOTE(last_line_number), 3), "003");
     EXPECT_EQ(at(s, FIELD(lines_written), 1), "S");
@@ -448,7 +460,7 @@ TEST_P(Mtlp0006Lines, ANewLineIsStoredMarkedAndTheNextRowMadeReady) {
 
 TEST_P(Mtlp0006Lines, WhenTheNextRowIsTakenTheLineBecomesExisting) {
     marked = {{1, "A"}, {2, "B"}, {4, "D"}};
-    const auto s = after({{'P', "WIN6-MTLP0006", {{LINE(line_mode), "I"}, {NOTE(line_number), "003"}}}});
+    const auto s = after({{'P', "WIN6-MTLP0006", typed_line("003")}});
     EXPECT_EQ(at(s, NOTE(line_number), 3), "003");
     EXPECT_EQ(at(s, LINE(line_mode), 1), "A");
     EXPECT_EQ(at(s, NOTE(line_table_count), 3), "004");
@@ -488,6 +500,7 @@ TEST_P(Mtlp0006Lines, AnUpdateRewritesTheRowAndHandsThePreviousQuantity) {
     const auto s = after({{'P', "WIN6-MTLP0006",
                            {{LINE(line_mode), "A"},
                             {NOTE(line_number), "001"},
+                            {LINE(item_code), pad("A", 16)},
                             {row_at(1, kRowQty), "00000004000"},
                             {LINE(received_qty), "00000005000"}}}});
     EXPECT_EQ(result_of(s), "00000");
@@ -499,7 +512,7 @@ TEST_P(Mtlp0006Lines, AnUpdateRewritesTheRowAndHandsThePreviousQuantity) {
 }
 
 TEST_P(Mtlp0006Lines, AfterLine200ThereIsNoNextRow) {
-    const auto s = after({{'P', "WIN6-MTLP0006", {{LINE(line_mode), "I"}, {NOTE(line_number), "200"}}}});
+    const auto s = after({{'P', "WIN6-MTLP0006", typed_line("200")}});
     EXPECT_EQ(result_of(s), "00000");
     EXPECT_EQ(at(s, row_at(200, kRowMark), 1), "X");
     EXPECT_EQ(at(s, NOTE(line_number), 3), "200");

@@ -184,7 +184,8 @@ TEST_P(Mtlv0006, StatementTexts) {
               "ANRMI_BASE_IPI,ANRMI_BASE_ISS,ANRMI_BASE_ICM,ANRMI_VALOR_PIS,ANRMI_VALOR_COFINS,ANRMI_VALOR_SUBT,"
               "ANRMI_VALOR_ICM,ANRMI_VALOR_IPI,ANRMI_VALOR_ISS,ANRMI_PERC_PIS,ANRMI_PERC_COFINS,ANRMI_PERC_SUBT,"
               "ANRMI_PERC_IPI,ANRMI_PERC_ISS,ANRMI_PERC_ICM,ANRMI_APLICACAO,ANRMI_COD_PROJETO,AAPLC_STATUS FROM "
-              "ADMANRMI,GRLAAPLC WHERE " + key + " AND ANRMI_LINHA_NRM = '007' AND AAPLC_CODIGO = ANRMI_APLICACAO");
+              "ADMANRMI LEFT OUTER JOIN GRLAAPLC ON AAPLC_CODIGO = ANRMI_APLICACAO WHERE " + key +
+                  " AND ANRMI_LINHA_NRM = '007'");
     EXPECT_EQ(instalment_statement(r).str(),
               "SELECT AOCPC_DATA_NEC,AOCPC_DATA_PREV,AOCPC_DATA_CONT,AOCPC_DATA_FECH,AOCPC_QNT_ENC,AOCPC_QNT_REC,"
               "AOCPC_QNT_ACEITA,AOCPC_COD_PROJETO FROM SUPAOCPC WHERE AOCPC_EMPRESA = '01' AND AOCPC_UNIDADE = "
@@ -434,18 +435,29 @@ TEST_P(Mtlv0006, LineDetail) {
     EXPECT_EQ(rec->application_status.view(), "A");
     EXPECT_EQ(rec->line_project.view(), pad("PROJ-1", 50));
 
-    // Line 2's application is not registered, line 9 does not exist: 71-93
-    // cleared, the application and its status included.
-    for (int line : {2, 9}) {
-        auto none = record("LINHA-NRM");
-        none->line_number.set(Decimal(line));
-        call_mtlv0006(*none);
-        EXPECT_EQ(none->result_code.view(), "00000");
-        const auto args = none->arguments();
-        for (std::size_t n = 71; n <= 90; ++n) EXPECT_EQ(args[n - 1].str(), zeros(args[n - 1].size)) << n;
-        for (std::size_t n = 91; n <= 93; ++n) EXPECT_EQ(args[n - 1].str(), pad("", args[n - 1].size)) << n;
-        EXPECT_EQ(none->line_observation_table.view(), hashes(5445));
-    }
+    // Line 2's application is not registered: its amounts as stored, the
+    // application without a status (a line is never shown as zeros for the
+    // want of its application).
+    auto unregistered = record("LINHA-NRM");
+    unregistered->line_number.set(Decimal(2));
+    call_mtlv0006(*unregistered);
+    EXPECT_EQ(unregistered->result_code.view(), "00000");
+    EXPECT_EQ(unregistered->line_base_icm.view(), "000000005000");
+    EXPECT_EQ(unregistered->line_value_icm.view(), "000000000900");
+    EXPECT_EQ(unregistered->line_value_ipi.view(), "000000000500");
+    EXPECT_EQ(unregistered->line_application.view(), pad("APP9", 15));
+    EXPECT_EQ(unregistered->application_status.view(), " ");
+
+    // Line 9 does not exist: 71-93 cleared, the application and its status
+    // included.
+    auto none = record("LINHA-NRM");
+    none->line_number.set(Decimal(9));
+    call_mtlv0006(*none);
+    EXPECT_EQ(none->result_code.view(), "00000");
+    const auto args = none->arguments();
+    for (std::size_t n = 71; n <= 90; ++n) EXPECT_EQ(args[n - 1].str(), zeros(args[n - 1].size)) << n;
+    for (std::size_t n = 91; n <= 93; ++n) EXPECT_EQ(args[n - 1].str(), pad("", args[n - 1].size)) << n;
+    EXPECT_EQ(none->line_observation_table.view(), hashes(5445));
 }
 
 // ------------------------------------------------------------ PARCELA-OC

@@ -398,7 +398,8 @@ TEST_P(Prdp0001Test, ASaveChecksEveryFieldAgainAndARefusalKeepsTheLoad) {
     EXPECT_EQ(message(3).rfind("ATIVIDADE: ", 0), 0u) << message(3);
     EXPECT_EQ(after(3, AT(activity_text), 17), pad("", 17));  // no description beside a refused code
     EXPECT_EQ(result_after(4), "00000");
-    EXPECT_NE(message(4).find("APONTAMENTO RPRENSA 100420240800000000 INCLU"), std::string::npos) << message(4);
+    EXPECT_NE(message(4).find("APONTAMENTO DO RECURSO PRENSA EM 10/04/2024 08:00 INCLU"), std::string::npos)
+        << message(4);
     EXPECT_EQ(std::stod(booking("AAPON_QTD_PROD")), 12.0);
     EXPECT_EQ(booking("AAPON_ATIVIDADE"), "001");
     // The locks went with the committed save only: its three tables.

@@ -150,6 +150,9 @@ TEST_P(Purp0008Test, ANewOrderTakesTheSuppliersDefaultsAndIsSavedUnderADrawnNumb
     EXPECT_EQ(after(1, AT(revision), 2), "00");
     EXPECT_EQ(after(1, AT(line_count), 2), "00");
     EXPECT_EQ(after(1, AT(flags_1), 1), "N");
+    // No buyer chosen yet: no buyer's name beside the empty code.
+    EXPECT_EQ(after(1, AT(buyer), 2), "  ");
+    EXPECT_EQ(after(1, AT(buyer_name), 20), std::string(20, ' '));
     EXPECT_EQ(after(2, AT(expediter), 2), "01");
     EXPECT_EQ(after(2, AT(expediter_name), 10), "Marta Reis");
     EXPECT_EQ(after(2, AT(payment_term), 2), "30");
@@ -472,7 +475,11 @@ TEST_P(Purp0008Test, LookupWindowsGetTheSessionsAreaAndGiveBackTheirPieces) {
                         }};
     event('C', "WIN-LKPW0098", {{AT(order_type), "N"}, {AT(order_number), "0000000050"}});   // 1
     event('C', "WIN-LKPW0150", {{AT(supplier_type), "F"}, {AT(supplier), "00310"}});          // 2
-    event('C', "WIN-LKPW0145", {{AT(lkp_place), "01"}});                                       // 3 not loadable
+    RecordingFake places{"PGMS\\LKP\\LKPW0145.DLL", [](Args a) {
+                             text_store(a[0].bytes().subspan(216, 2), "02");
+                             return 0;
+                         }};
+    event('C', "WIN-LKPW0145", {{AT(lkp_place), "01"}});                                       // 3 a place chosen
     refused = "LKPW0113";
     event('C', "WIN-LKPW0113", {{AT(buyer), "01"}});                                           // 4 refused
     run();
@@ -497,7 +504,9 @@ TEST_P(Purp0008Test, LookupWindowsGetTheSessionsAreaAndGiveBackTheirPieces) {
     EXPECT_EQ(after(2, AT(line) + offsetof(Purp0008Line, supplier_item), 2), "ZZ");
     EXPECT_EQ(after(2, AT(line) + offsetof(Purp0008Line, item), 16), std::string(16, ' '));
     EXPECT_EQ(result_after(3), "00000");
-    EXPECT_EQ(after(3, AT(lkp_place), 2), "01");
+    ASSERT_EQ(places.calls().size(), 1u);
+    EXPECT_EQ(places.calls()[0].args[0].substr(216, 2), "01");
+    EXPECT_EQ(after(3, AT(lkp_place), 2), "02");
     EXPECT_EQ(result_after(4), "00000");
     EXPECT_EQ(after(4, AT(buyer), 2), "01");
 }

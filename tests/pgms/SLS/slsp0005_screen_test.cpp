@@ -186,6 +186,11 @@ TEST_P(Screen, AFlagOutsideTheTableKeepsThePreviousText) {
 // ------------------------------------------------------------------ customer
 
 TEST_P(Screen, ANewInvoicesCustomerBringsItsProposals) {
+    // The customer's category and state propose nature 5101 and type V01.
+    ASSERT_TRUE(db->exec("INSERT INTO GRLANTDS (ANTDS_EMPRESA, ANTDS_UNIDADE, ANTDS_DESTINO, ANTDS_UF, "
+                         "ANTDS_PROCEDENCIA, ANTDS_NATUREZA, ANTDS_TEXTO, ANTDS_COD_FISCAL, ANTDS_COD_ALTERN) "
+                         "VALUES ('01', 'UNID01  ', 'RV', 'SP', ' ', 'V01', '5101    ', '5101', '6101')")
+                    .empty());
     load("0000000000");
     fe.step('C', "COD-EMPRESA", {set(AT(customer_type), "C"), set(AT(customer_code), "00140")});
     close();
@@ -198,6 +203,11 @@ TEST_P(Screen, ANewInvoicesCustomerBringsItsProposals) {
     EXPECT_EQ(shown(2, AT(freight_terms), 22), "CFCIF - EMITENTE      ");
     EXPECT_EQ(shown(2, AT(customer_percent), 4), "0250");
     EXPECT_EQ(shown(2, AT(delivery_address_text), 20), "RUA DAS OFICINAS, 12");
+    // The proposed nature and operation type show their descriptions at once.
+    EXPECT_EQ(shown(2, AT(operation_nature), 8) + "|" + shown(2, AT(operation_nature_text), 20),
+              "5101    |VENDA DE PRODUCAO DO");
+    EXPECT_EQ(shown(2, AT(operation_type), 3) + "|" + shown(2, AT(operation_type_text), 20),
+              "V01|VENDA               ");
 }
 
 TEST_P(Screen, AnExistingInvoiceKeepsItsPartnersButFillsAnEmptyRepresentative) {
@@ -375,6 +385,21 @@ TEST_P(Openings, SubScreensGetTheInvoiceKeyAnd00NOnlyForSLSP0013) {
     EXPECT_EQ(handed["SLSP0013"], "1S000000009000N");
     EXPECT_EQ(handed["SLSP0011"], "1S0000000090   ");
     EXPECT_EQ(shown(4, AT(mode), 1), "A") << "the header stays as it was";
+}
+
+// The customer's addresses open on the customer's type and code and the
+// address field; the chosen address goes back into that field alone, and is
+// read as typed.
+TEST_P(Openings, TheAddressListsGetTheCustomerAndGiveBackTheirField) {
+    auto addresses = window("LKPW0187", "C0014001");
+    load("0000000090");
+    fe.step('C', "WIN1-LKPW0187", {set(AT(billing_address_code), "  ")}).step('C', "END-COBR-NFF");
+    close();
+    run();
+    EXPECT_EQ(handed["LKPW0187"], "1C00140        ");
+    EXPECT_EQ(shown(2, AT(billing_address_code), 2), "01");
+    EXPECT_EQ(shown(2, AT(customer_code), 5), "00140");
+    EXPECT_EQ(shown(3, AT(billing_address_text), 20), "AVENIDA DO DEPOSITO,");
 }
 
 // The observations screen opened from the header is the real one: started
