@@ -410,6 +410,8 @@ private:
 
     // "COD-FISCAL".
     void fiscal_code();
+    bool usable_fiscal_code(std::string_view not_done);
+    bool line_codes_registered();
 
     // "VAL-FISCAL".
     void fiscal_nature_check();

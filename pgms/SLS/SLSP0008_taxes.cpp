@@ -293,6 +293,9 @@ void SLSP0008::clear_taxes() {
 // "MONTA-NOTA": the line priced and its taxes worked out from scratch.
 void SLSP0008::compute_line() {
     if (!ok()) return;
+    // Under a code the line cannot use nothing is worked out, and the
+    // message says which code and why.
+    if (!usable_fiscal_code("linha não calculada")) return;
     CurrentLine& c = l();
     const LinesInvoiceHeader& h = b_.header;
     b_.field_markers.clear();
