@@ -1346,7 +1346,7 @@ private:
     // "EXCLUIR": only an invoice read can be deleted; with none on screen
     // the delete says so and nothing is asked or written.
     void delete_asked() {
-        if (ok() && b_.mode.view() != "E")
+        if (ok() && b_.mode.view() != "E" && b_.mode.view() != "A")
             set_result(kMsgNotStored, "NENHUMA NOTA FISCAL LIDA: NADA EXCLUÍDO");
     }
 
