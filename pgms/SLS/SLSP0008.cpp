@@ -745,6 +745,13 @@ void SLSP0008::item() {
         Text<2> t2;
         Num<8, 7> n87;
         Num<8> n8;
+        // A new line takes the item's own classification and NCM: one
+        // without them is refused below, never given those of the line
+        // typed before.
+        if (new_line) {
+            c.adcit_class_fiscal.clear();
+            c.item_ncm.clear();
+        }
         routine(kItemFiscal, code("1"), c.anfln_produto, n2, a, b, d, e, c.adcit_class_fiscal, t2, c.item_origin,
                 n87, n8);
     }
