@@ -1016,13 +1016,14 @@ void SLSP0008::application() {
 
 std::string_view SLSP0008::class_code(int n) const { return unit_record_.view().substr(112 + 4 * (n - 1), 4); }
 
-// The fiscal code on the line read again: false, with the refusal naming
-// the code and what was not done ("CFOP 5101: Codificação Fiscal Inativa,
-// linha não calculada"), when it is inactive or not registered.
+// The fiscal code on the line read again and checked as its field is:
+// false, with the refusal naming the code and what was not done ("CFOP
+// 5101: Codificação Fiscal Inativa, linha não calculada"), when the line
+// cannot use it.
 bool SLSP0008::usable_fiscal_code(std::string_view not_done) {
     if (!ok()) return false;
     fiscal_operation_read();
-    if (ok() && operation_.raw(2) == 'N') set_result(kMsgInactive);
+    if (ok()) set_result(fiscal_code_refusal());
     if (ok()) return true;
     Num<5> number = b_.result;
     Text<62> text;
@@ -1048,31 +1049,40 @@ bool SLSP0008::line_codes_registered() {
     return !recheck(std::span(&kCsosnCode, 1));
 }
 
+// Why the line cannot use the fiscal code CHK00165 last read (a message
+// number), 0 when it can: inactive (unless a stored line is being
+// opened), kept from stock on an invoice or line that moves it, not of the
+// invoice's direction, or not of the customer's state or country.
+int SLSP0008::fiscal_code_refusal() const {
+    const FiscalOperation& o = operation_;
+    const char flag13 = o.raw(13);
+    if (o.raw(2) == 'N' && !opening_line_) return kMsgInactive;
+    if (flag13 == 'N' && !b_.header.invoice_location.trimmed().empty()) return kMsgReservedNeedsStock;
+    if (!b_.line.reservation_number.value().is_zero() && flag13 == 'N') return kMsgLineReserved;
+    if (!b_.line.sm_number.value().is_zero() && flag13 == 'S') return kMsgLineSm;
+    const std::string_view cls = o.group.view();
+    auto among = [&](int a, int b, int c) { return cls == class_code(a) || cls == class_code(b) || cls == class_code(c); };
+    if (b_.invoice_type.view() == "E" && !among(1, 2, 3)) return kMsgNotEntry;
+    if (b_.invoice_type.view() == "S" && !among(4, 5, 6)) return kMsgNotExit;
+    auto either = [&](int a, int b) { return cls == class_code(a) || cls == class_code(b); };
+    const bool same_state = b_.header.customer_state.view() == b_.company_state.view();
+    const bool same_country = b_.header.customer_country.view() == b_.company_country.view();
+    if (same_state && !either(1, 4)) return kMsgInState;
+    if (!same_state && same_country && !either(2, 5)) return kMsgOutOfState;
+    if (!same_country && !either(3, 6)) return kMsgAbroad;
+    return 0;
+}
+
 // "COD-FISCAL".
 void SLSP0008::fiscal_code() {
     if (!ok()) return;
     b_.recompute_flag.set("N");
     fiscal_operation_read();
     if (!ok()) return;
-    const FiscalOperation& o = operation_;
-    const char flag13 = o.raw(13);
-    if (o.raw(2) == 'N' && !opening_line_) {
-        set_result(kMsgInactive);
+    if (const int refusal = fiscal_code_refusal(); refusal != 0) {
+        set_result(refusal);
         return name_in_message("CFOP", l().anfln_cod_fiscal.view());
     }
-    if (flag13 == 'N' && !b_.header.invoice_location.trimmed().empty()) return set_result(kMsgReservedNeedsStock);
-    if (!l().reservation_number.value().is_zero() && flag13 == 'N') return set_result(kMsgLineReserved);
-    if (!l().sm_number.value().is_zero() && flag13 == 'S') return set_result(kMsgLineSm);
-    const std::string_view cls = o.group.view();
-    auto among = [&](int a, int b, int c) { return cls == class_code(a) || cls == class_code(b) || cls == class_code(c); };
-    if (b_.invoice_type.view() == "E" && !among(1, 2, 3)) return set_result(kMsgNotEntry);
-    if (b_.invoice_type.view() == "S" && !among(4, 5, 6)) return set_result(kMsgNotExit);
-    auto either = [&](int a, int b) { return cls == class_code(a) || cls == class_code(b); };
-    const bool same_state = b_.header.customer_state.view() == b_.company_state.view();
-    const bool same_country = b_.header.customer_country.view() == b_.company_country.view();
-    if (same_state && !either(1, 4)) return set_result(kMsgInState);
-    if (!same_state && same_country && !either(2, 5)) return set_result(kMsgOutOfState);
-    if (!same_country && !either(3, 6)) return set_result(kMsgAbroad);
     fiscal_code_changed();
     if (ok() && b_.recompute_flag.view() == "S") recompute_taxes();
 }

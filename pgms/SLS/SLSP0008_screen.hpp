@@ -408,6 +408,7 @@ private:
     // ---------------------------------------------------------------- fiscal code
     std::string_view class_code(int n) const;
 
+    int fiscal_code_refusal() const;
     // "COD-FISCAL".
     void fiscal_code();
     bool usable_fiscal_code(std::string_view not_done);

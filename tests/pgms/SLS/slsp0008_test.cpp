@@ -740,22 +740,33 @@ TEST_P(Save, ALineWithACodeNotRegisteredIsRefusedNamingTheField) {
     }
 }
 
-// Under an inactive fiscal code F4 works nothing out and F5 writes
-// nothing; both say which code and what was not done.
-TEST_P(Save, AnInactiveFiscalCodeIsNamedByTheCalculationAndTheSave) {
-    on[routines::CHK00165] = fiscal_operation("S5  ", {13});  // flag 2 "N": inactive
-    start_with("0000000090");
-    event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
-    event("MONTA-NOTA", {{L8(anfln_cod_fiscal), "5101"}, {L8(anfln_qtd_imp), "00000050000"},
-                         {L8(anfln_valor_unit), "00000001200000000"}});
-    fe.step('P', "WIN-SLSP0008", {{B8(result), "00000"}});
-    close();
-    run();
-    EXPECT_EQ(fe.screen_at(2).message, "CFOP 5101: Codificação Fiscal Inativa, linha não calculada");
-    EXPECT_EQ(shown(2, L8(anfln_valor_entr), 12), "000000000000");
-    EXPECT_EQ(shown(3, B8(result), 5), "00840");
-    EXPECT_EQ(fe.screen_at(3).message, "CFOP 5101: Codificação Fiscal Inativa, linha não gravada");
-    EXPECT_TRUE(inserted.empty());
+// Under a fiscal code the line cannot use (inactive, of another state) F4
+// works nothing out and F5 writes nothing; both say which code and why.
+TEST_P(Save, AFiscalCodeTheLineCannotUseIsNamedByTheCalculationAndTheSave) {
+    struct Case {
+        std::string cls, code, result, why;
+        std::initializer_list<int> flags;
+    } cases[] = {
+        {"S5  ", "5101", "00840", "Codificação Fiscal Inativa", {13}},
+        {"S6  ", "6102", "01315", "Codificação Fiscal inválida p/ operações dentro do Estado", {2, 13}},
+    };
+    for (const Case& c : cases) {
+        on[routines::CHK00165] = fiscal_operation(c.cls, c.flags);
+        inserted.clear();
+        start_with("0000000090");
+        event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
+        event("MONTA-NOTA", {{L8(anfln_cod_fiscal), c.code}, {L8(anfln_qtd_imp), "00000050000"},
+                             {L8(anfln_valor_unit), "00000001200000000"}});
+        fe.step('P', "WIN-SLSP0008", {{B8(result), "00000"}});
+        close();
+        rerun();
+        EXPECT_EQ(fe.screen_at(2).message, "CFOP " + c.code + ": " + c.why + ", linha não calculada");
+        EXPECT_EQ(shown(2, L8(anfln_valor_entr), 12), "000000000000") << c.code;
+        EXPECT_EQ(shown(3, B8(result), 5), c.result);
+        EXPECT_EQ(fe.screen_at(3).message, "CFOP " + c.code + ": " + c.why + ", linha não gravada");
+        EXPECT_TRUE(inserted.empty()) << c.code;
+        fe = screen::ScriptedFrontEnd{};
+    }
 }
 
 TEST_P(Save, ATotalsWriterFailureStoresNothingAndLeavesTheScreenAsItWas) {
