@@ -898,7 +898,6 @@ private:
     void delivery_address() { address_text(b_.delivery_address_code, b_.delivery_address_text); }
     void billing_address() { address_text(b_.billing_address_code, b_.billing_address_text); }
 
-
     // ---------------------------------------------------------------- lookups
     // A lookup window with its start mode and key pieces (taken back unless
     // `give_back` is false).

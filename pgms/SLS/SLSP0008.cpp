@@ -1271,7 +1271,8 @@ void SLSP0008::save_line() {
     if (!may_write(mode)) return;
     if (mode != 'E') {
         // The code may have been proposed (by the sale type) rather than
-        // typed: an inactive one is refused here, as the code's own check does.
+        // typed: it is checked here as its own field check does, and so
+        // are the origin and tax situations the line's NF-e needs.
         if (!usable_fiscal_code("linha não gravada")) return;
         if (!line_codes_registered()) return;
     }

@@ -630,10 +630,7 @@ private:
         for (std::span<char> f : {std::span<char>(flag), std::span<char>(state), std::span<char>(model),
                                   std::span<char>(type), std::span<char>(booked)})
             query.bind(f);
-        while (run_->result_is(0)) {
-            std::fill(std::begin(model), std::end(model), ' ');
-            std::fill(std::begin(type), std::end(type), ' ');
-            if (!query.fetch()) break;
+        while (run_->result_is(0) && query.fetch()) {
             const std::string key(number.data(), number.size());
             if (left_out_.contains(key)) continue;  // named already
             const std::string_view st(state, 1);
