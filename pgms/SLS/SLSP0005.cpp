@@ -571,7 +571,11 @@ private:
                             b_.customer_city, b_.invoice_state, b_.customer_country);
         }
         if (ok() && !is_new) invoice_check("1");
-        if (ok()) read_customer_details();
+        if (ok()) {
+            read_customer_details();
+            if (!ok() && !missing_register_.empty())
+                set_result(result_number(), customer_words() + " " + missing_register_);
+        }
         if (ok()) {
             Text<80> w80;
             Text<20> w20;

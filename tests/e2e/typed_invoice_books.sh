@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # An invoice typed at the terminal from a fresh demo goes whole through its
-# outputs: the header for the demo customer; a line of M12 screws at the
+# outputs. First a customer without commercial rows: named by its field and
+# by F5, which writes nothing. Then the header for the demo customer, whose
+# representative retyped 00000 is refused by its field and again by F5
+# until a valid one is typed; a line of M12 screws at the
 # listed price; a line of washers whose proposed fiscal code is inactive
 # (F4 says so and calculates nothing), calculated under 5102, refused at F5
 # for the origin the item's provenance gave ("N", named in the message) and
@@ -20,13 +23,50 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/terminal.sh"
 start_demo_trel "$trel" "$setup"
 first_login_demo_admin
 
-# ---- the header: number 0, the demo customer, nature 5101 and type V01
+# ---- a customer without commercial rows: named, and F5 writes nothing,
+# ---- however often it is pressed, nor draws a number
+new_invoice_header
+type_text "101"
+keys Tab
+see "CLIENTE C 00101 SEM DADOS COMERCIAIS (VNDAEMCM)"
+keys F5
+step_ended
+keys F5
+step_ended
+see "CLIENTE C 00101 SEM DADOS COMERCIAIS (VNDAEMCM)"
+expect_db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_CLIENTE = '00101'" "0"
+expect_db_row "SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFF'" "0000000100"
+keys Escape
+see "Nivel 01"
+
+# ---- the header: number 0, the demo customer, nature 5101 and type V01;
+# ---- the representative retyped 00000 is refused, by its field and by F5
 new_invoice_header
 type_text "140"
 keys Tab
 see "Ferramentas Paulista"
 keys Tab Tab
-save_demo_sale_header
+demo_sale_nature_and_type
+see "30/60/90 dias"
+keys Tab Tab
+type_text "63"
+keys Tab
+see "Rodoviário"
+keys Tab Tab                                # from the carrier past the redispatch
+see "Roberto Repr."
+type_text "00000"
+keys Tab
+see "Código Representante Inválido"
+keys F5
+see "REPRESENTANTE 00000: Código Representante Inválido"
+expect_db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'" "0"
+keys BTab
+type_text "00141"
+keys Tab
+see "Roberto Repr."
+keys F5
+see "Número 0000000101"
+see "Nota fiscal gravada."
 
 # ---- its lines
 keys F8
