@@ -27,6 +27,7 @@
 #include "pgms/SLS/SLSP0005.hpp"
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "pgms/shared/session_areas.hpp"
@@ -38,6 +39,7 @@
 #include "routines/STDR.hpp"
 #include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::sls {
 namespace slsp0005_local {
@@ -118,6 +120,23 @@ RateSums sum_rates(const TaxRateTable& t) {
     return s;
 }
 
+// The header's code checks a save runs again when their last run refused,
+// each with the field's name for the message and the text beside it.
+#define SLSP0005_CHECK(event, label, field, text)                                                         \
+    frame::RequiredField{event, label, offsetof(Slsp0005Block, field), sizeof(Slsp0005Block::field), \
+                         offsetof(Slsp0005Block, text), sizeof(Slsp0005Block::text)}
+constexpr frame::RequiredField kRecheckedFields[] = {
+    SLSP0005_CHECK("NAT-OPERACAO", "NATUREZA", operation_nature, operation_nature_text),
+    SLSP0005_CHECK("TIPO-NOTA-FISCAL", "TIPO DE NOTA", operation_type, operation_type_text),
+    SLSP0005_CHECK("COND-PGTO-NFF", "CONDIÇÃO DE PAGAMENTO", payment_terms, payment_terms_text),
+    SLSP0005_CHECK("COND-ENTREGA", "CONDIÇÃO DE ENTREGA", freight_terms, freight_terms_text),
+    SLSP0005_CHECK("VIA-TRANSPORTE", "VIA DE TRANSPORTE", transport_mode, transport_mode_text),
+    SLSP0005_CHECK("TRANSPORTADORA", "TRANSPORTADORA", carrier_code, carrier_short_name),
+    SLSP0005_CHECK("REDESPACHO", "REDESPACHO", redispatch_carrier_code, redispatch_carrier_short_name),
+    SLSP0005_CHECK("REPRESENTANTE", "REPRESENTANTE", representative_code, representative_short_name),
+};
+#undef SLSP0005_CHECK
+
 class SLSP0005 : public frame::AreaScreen<SLSP0005> {
 public:
     SLSP0005() : AreaScreen(kSlsp0005Spec, b_.bytes()) {}
@@ -152,6 +171,8 @@ private:
     // "NUMERO-NFF" answered "00000" for, whether it was loaded (a stored
     // invoice) or prepared (a new one), and its flag as loaded.
     std::string held_key_;
+    std::string missing_register_;  // the customer's register the last details read missed
+    std::set<std::string_view> refused_fields_;  // events of kRecheckedFields whose last check refused
     bool held_stored_ = false;
     char held_flag_ = ' ';
     int refusal_ = 0;  // the last "NUMERO-NFF"'s refusal
@@ -186,6 +207,7 @@ private:
     // ---------------------------------------------------------------- start
     void reset() override {
         b_ = Slsp0005Block{};
+        refused_fields_.clear();
         window_area_ = CommonArea{};
         function_code_.clear();
         issuer_ = IssuerWork{};
@@ -320,6 +342,7 @@ private:
     void load_invoice() {
         const bool was_clear = ok();
         held_key_.clear();
+        refused_fields_.clear();
         held_stored_ = false;
         lock_refused_key_.clear();
         if (ok() && b_.invoice_number.value().is_zero() && b_.number_optional_flag.view() == "N")
@@ -548,7 +571,11 @@ private:
                             b_.customer_city, b_.invoice_state, b_.customer_country);
         }
         if (ok() && !is_new) invoice_check("1");
-        if (ok()) read_customer_details();
+        if (ok()) {
+            read_customer_details();
+            if (!ok() && !missing_register_.empty())
+                set_result(result_number(), customer_words() + " " + missing_register_);
+        }
         if (ok()) {
             Text<80> w80;
             Text<20> w20;
@@ -621,7 +648,9 @@ private:
     }
 
     // READ-CUSTOMER-DETAILS: commercial data, fiscal data, state rates.
+    // The register whose read refused is kept for the save's message.
     void read_customer_details() {
+        missing_register_ = {};
         if (ok()) {
             Text<1> four("4");
             Text<13> w13;
@@ -638,6 +667,7 @@ private:
                       b_.customer_freight_terms, w3, b_.customer_code5, wt1, carrier, w5,
                       b_.customer_credit_situation, wd1, w8, b_.customer_text_flag, b_.customer_text_code,
                       b_.customer_code2, b_.customer_category, wt2);
+            if (!ok()) missing_register_ = "SEM DADOS COMERCIAIS (VNDAEMCM)";
         }
         if (ok()) {
             Text<1> three("3");
@@ -658,6 +688,7 @@ private:
                                     arg(b_.result), arg(area_->database_type), env_, conn_})
                 a[i++] = v;
             Registry::instance().call(kFiscalData, Args(a.data(), i));
+            if (!ok()) missing_register_ = "SEM DADOS FISCAIS (VNDAEMDF)";
         }
         if (ok()) {
             Text<1> five("5");
@@ -666,7 +697,44 @@ private:
             Text<45> w45;
             with_tail(kStateRates, five, b_.issuer_state, b_.invoice_state, w1, r1, r2, w45,
                       b_.tax_office_registration, r3, r4, r5, w1b);
+            if (!ok())
+                missing_register_ = "UF " + latin1_to_utf8(b_.invoice_state.view()) + " SEM ALÍQUOTAS (GRLAICUF)";
         }
+    }
+
+    // The save's check of the customer's registers the invoice needs
+    // (commercial and fiscal rows, the rates of its state), read again into
+    // a copy so nothing on screen changes: a missing one refuses the save
+    // before anything is written, naming the customer and the register.
+    bool customer_registers_present() {
+        const Slsp0005Block shown = b_;
+        set_result(0);
+        read_customer_details();
+        const Num<5> refusal = b_.result;
+        b_ = shown;
+        if (refusal.view() == "00000") return true;
+        b_.result = refusal;
+        set_result(result_number(), customer_words() + " " + missing_register_);
+        return false;
+    }
+
+    // The field checks a save runs again when their last run refused: a
+    // code the screen refused is never written by a later save.
+    void after_action(char letter) override {
+        if (letter != 'C') return;
+        for (const frame::RequiredField& f : kRecheckedFields)
+            if (b_.event == f.event) {
+                if (ok()) refused_fields_.erase(f.event);
+                else refused_fields_.insert(f.event);
+            }
+    }
+    bool refused_fields_pass() {
+        for (const frame::RequiredField& f : kRecheckedFields) {
+            if (!refused_fields_.contains(f.event)) continue;
+            if (recheck(std::span(&f, 1))) return false;
+            refused_fields_.erase(f.event);
+        }
+        return true;
     }
 
     void invoice_check(std::string_view code) {
@@ -844,8 +912,6 @@ private:
     }
     void delivery_address() { address_text(b_.delivery_address_code, b_.delivery_address_text); }
     void billing_address() { address_text(b_.billing_address_code, b_.billing_address_text); }
-
-    void nothing() {}
 
     // ---------------------------------------------------------------- lookups
     // A lookup window with its start mode and key pieces (taken back unless
@@ -1160,13 +1226,15 @@ private:
         b_.header_field_flags.clear();
         const char mode = b_.mode.data()[0];
         if (mode == 'I') {
-            if (!customer_still_valid()) return;
+            if (!refused_fields_pass() || !customer_still_valid() || !customer_registers_present()) return;
             return insert_header();
         }
         // No invoice on the screen yet (no number was given): nothing to save, and the person is told why.
         if (mode != 'A' && mode != 'E') return set_result(kMsgNumberRequired);
+        if (mode == 'A' && !refused_fields_pass()) return;
         if (!may_write_stored()) return;
-        if (mode == 'A' && !customer_still_valid()) return;
+        if (mode == 'A' && (!customer_still_valid() || !customer_registers_present())) return;
+        if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(invoice_words(), "A"))) return;
         const bool stored = db::run_save(context(), [&] {
             if (mode == 'E') {
                 Text<1> one("1");
@@ -1182,7 +1250,7 @@ private:
             const int rc = call_header_writer(kHeaderChange, false);
             return rc != 0 ? rc : bill_writer();
         });
-        if (!stored && ok()) set_result(kMsgNotStored);
+        if (!stored && ok()) set_result(kMsgNotStored, invoice_words() + (mode == 'E' ? " NÃO EXCLUÍDA" : " NÃO GRAVADA"));
         if (stored && mode == 'E') held_key_.clear();
         if (stored && mode == 'A') {
             held_term_ = b_.payment_terms;
@@ -1297,6 +1365,18 @@ private:
         return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
     }
 
+    // "EXCLUIR": only an invoice read can be deleted; with none on screen
+    // the delete says so and nothing is asked or written.
+    void delete_asked() {
+        if (ok() && b_.mode.view() != "E" && b_.mode.view() != "A")
+            set_result(kMsgNotStored, "NENHUMA NOTA FISCAL LIDA: NADA EXCLUÍDO");
+    }
+
+    // The invoice on screen in messages (UTF-8): "NOTA FISCAL S 0000000101".
+    std::string invoice_words() const {
+        return "NOTA FISCAL " + std::string(b_.invoice_type.view()) + " " + std::string(b_.invoice_number.view());
+    }
+
     // B "VNDANFCD": the invoice's lock released.
     void release_invoice() { release_tables({"VNDANFCD"}); }
 
@@ -1332,7 +1412,7 @@ public:
         {'C', "UF-VEICULO", &SLSP0005::vehicle_state},
         {'C', "END-ENTR-NFF", &SLSP0005::delivery_address},
         {'C', "END-COBR-NFF", &SLSP0005::billing_address},
-        {'C', "EXCLUIR", &SLSP0005::nothing},
+        {'C', "EXCLUIR", &SLSP0005::delete_asked},
         {'C', "WIN1-SLSP0005", &SLSP0005::open_totals},
         {'C', "DET-IPI", &SLSP0005::detail_ipi},
         {'C', "DET-ISS", &SLSP0005::detail_iss},

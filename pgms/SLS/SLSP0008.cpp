@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "pgms/frame/save_bracket.hpp"
+#include "runtime/fields/charset.hpp"
 #include "routines/SLS.hpp"
 
 namespace erp::sls::slsp0008 {
@@ -90,6 +91,23 @@ constexpr Lookup kFiscalCodeWindow = SAME("WIN-LKPW0101", "LKPW0101", line.anfln
 constexpr Lookup kObservationsScreen = {"WIN-SLSP0013", "SLSP0013", '1', {}, {}, false, {}, kObservationsKey};
 #undef SAME
 #undef P
+
+// The codes a line's NF-e needs, checked again by the save: the origin of
+// the goods and the tax situations of IPI, PIS and COFINS, then the ICMS
+// situation (normal regime and the Simples sublimit) or the CSOSN (Simples
+// Nacional). A blank or unregistered code refuses the save, named after its
+// field; nothing is written.
+#define LINE_CODE(event, label, m) \
+    frame::RequiredField{event, label, offsetof(B, line) + offsetof(CurrentLine, m), sizeof(CurrentLine::m)}
+constexpr frame::RequiredField kLineCodes[] = {
+    LINE_CODE("COD-ORIGEM", "ORIGEM", anfln_cod_orig),
+    LINE_CODE("COD-SIT-TRIB-IPI", "CST IPI", anfln_cst_ipi),
+    LINE_CODE("COD-SIT-TRIB-PIS", "CST PIS", anfln_cst_pis),
+    LINE_CODE("COD-SIT-TRIB-COF", "CST COFINS", anfln_cst_cofins),
+};
+constexpr frame::RequiredField kIcmsSituation = LINE_CODE("COD-TRIBUTACAO", "CST ICMS", anfln_cod_trib);
+constexpr frame::RequiredField kCsosnCode = LINE_CODE("COD-CSOSN", "CSOSN", anfln_csosn);
+#undef LINE_CODE
 
 void SLSP0008::reset() {
     b_ = Slsp0008Block{};
@@ -727,6 +745,13 @@ void SLSP0008::item() {
         Text<2> t2;
         Num<8, 7> n87;
         Num<8> n8;
+        // A new line takes the item's own classification and NCM: one
+        // without them is refused below, never given those of the line
+        // typed before.
+        if (new_line) {
+            c.adcit_class_fiscal.clear();
+            c.item_ncm.clear();
+        }
         routine(kItemFiscal, code("1"), c.anfln_produto, n2, a, b, d, e, c.adcit_class_fiscal, t2, c.item_origin,
                 n87, n8);
     }
@@ -991,28 +1016,73 @@ void SLSP0008::application() {
 
 std::string_view SLSP0008::class_code(int n) const { return unit_record_.view().substr(112 + 4 * (n - 1), 4); }
 
+// The fiscal code on the line read again and checked as its field is:
+// false, with the refusal naming the code and what was not done ("CFOP
+// 5101: Codificação Fiscal Inativa, linha não calculada"), when the line
+// cannot use it.
+bool SLSP0008::usable_fiscal_code(std::string_view not_done) {
+    if (!ok()) return false;
+    fiscal_operation_read();
+    if (ok()) set_result(fiscal_code_refusal());
+    if (ok()) return true;
+    Num<5> number = b_.result;
+    Text<62> text;
+    call(routines::STDR0029, number, text);
+    set_result(result_number(), "CFOP " + latin1_to_utf8(l().anfln_cod_fiscal.trimmed()) + ": " +
+                                    latin1_to_utf8(text.trimmed()) + ", " + std::string(not_done));
+    return false;
+}
+
+// The save's check of the line's codes (kLineCodes and the ICMS situation
+// or CSOSN of the unit's regime): the first one blank or not registered
+// refuses the save, named after its field.
+bool SLSP0008::line_codes_registered() {
+    if (recheck(kLineCodes)) return false;
+    if (!simples_regime()) return !recheck(std::span(&kIcmsSituation, 1));
+    // Under the Simples Nacional every line bears a CSOSN: "000", which
+    // only the normal regime carries, is none.
+    if (l().anfln_csosn.view() == "000") {
+        set_result(kMsgNotStored);
+        refused_check(kCsosnCode);
+        return false;
+    }
+    return !recheck(std::span(&kCsosnCode, 1));
+}
+
+// Why the line cannot use the fiscal code CHK00165 last read (a message
+// number), 0 when it can: inactive (unless a stored line is being
+// opened), kept from stock on an invoice or line that moves it, not of the
+// invoice's direction, or not of the customer's state or country.
+int SLSP0008::fiscal_code_refusal() const {
+    const FiscalOperation& o = operation_;
+    const char flag13 = o.raw(13);
+    if (o.raw(2) == 'N' && !opening_line_) return kMsgInactive;
+    if (flag13 == 'N' && !b_.header.invoice_location.trimmed().empty()) return kMsgReservedNeedsStock;
+    if (!b_.line.reservation_number.value().is_zero() && flag13 == 'N') return kMsgLineReserved;
+    if (!b_.line.sm_number.value().is_zero() && flag13 == 'S') return kMsgLineSm;
+    const std::string_view cls = o.group.view();
+    auto among = [&](int a, int b, int c) { return cls == class_code(a) || cls == class_code(b) || cls == class_code(c); };
+    if (b_.invoice_type.view() == "E" && !among(1, 2, 3)) return kMsgNotEntry;
+    if (b_.invoice_type.view() == "S" && !among(4, 5, 6)) return kMsgNotExit;
+    auto either = [&](int a, int b) { return cls == class_code(a) || cls == class_code(b); };
+    const bool same_state = b_.header.customer_state.view() == b_.company_state.view();
+    const bool same_country = b_.header.customer_country.view() == b_.company_country.view();
+    if (same_state && !either(1, 4)) return kMsgInState;
+    if (!same_state && same_country && !either(2, 5)) return kMsgOutOfState;
+    if (!same_country && !either(3, 6)) return kMsgAbroad;
+    return 0;
+}
+
 // "COD-FISCAL".
 void SLSP0008::fiscal_code() {
     if (!ok()) return;
     b_.recompute_flag.set("N");
     fiscal_operation_read();
     if (!ok()) return;
-    const FiscalOperation& o = operation_;
-    const char flag13 = o.raw(13);
-    if (o.raw(2) == 'N' && !opening_line_) return set_result(kMsgInactive);
-    if (flag13 == 'N' && !b_.header.invoice_location.trimmed().empty()) return set_result(kMsgReservedNeedsStock);
-    if (!l().reservation_number.value().is_zero() && flag13 == 'N') return set_result(kMsgLineReserved);
-    if (!l().sm_number.value().is_zero() && flag13 == 'S') return set_result(kMsgLineSm);
-    const std::string_view cls = o.group.view();
-    auto among = [&](int a, int b, int c) { return cls == class_code(a) || cls == class_code(b) || cls == class_code(c); };
-    if (b_.invoice_type.view() == "E" && !among(1, 2, 3)) return set_result(kMsgNotEntry);
-    if (b_.invoice_type.view() == "S" && !among(4, 5, 6)) return set_result(kMsgNotExit);
-    auto either = [&](int a, int b) { return cls == class_code(a) || cls == class_code(b); };
-    const bool same_state = b_.header.customer_state.view() == b_.company_state.view();
-    const bool same_country = b_.header.customer_country.view() == b_.company_country.view();
-    if (same_state && !either(1, 4)) return set_result(kMsgInState);
-    if (!same_state && same_country && !either(2, 5)) return set_result(kMsgOutOfState);
-    if (!same_country && !either(3, 6)) return set_result(kMsgAbroad);
+    if (const int refusal = fiscal_code_refusal(); refusal != 0) {
+        set_result(refusal);
+        return name_in_message("CFOP", l().anfln_cod_fiscal.view());
+    }
     fiscal_code_changed();
     if (ok() && b_.recompute_flag.view() == "S") recompute_taxes();
 }
@@ -1201,10 +1271,10 @@ void SLSP0008::save_line() {
     if (!may_write(mode)) return;
     if (mode != 'E') {
         // The code may have been proposed (by the sale type) rather than
-        // typed: an inactive one is refused here, as the code's own check does.
-        fiscal_operation_read();
-        if (ok() && operation_.raw(2) == 'N') set_result(kMsgInactive);
-        if (!ok()) return;
+        // typed: it is checked here as its own field check does, and so
+        // are the origin and tax situations the line's NF-e needs.
+        if (!usable_fiscal_code("linha não gravada")) return;
+        if (!line_codes_registered()) return;
     }
     int failed = 0;
     const bool stored = frame::save_or_restore(context(), std::tie(b_), [&] {

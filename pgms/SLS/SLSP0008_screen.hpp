@@ -408,8 +408,11 @@ private:
     // ---------------------------------------------------------------- fiscal code
     std::string_view class_code(int n) const;
 
+    int fiscal_code_refusal() const;
     // "COD-FISCAL".
     void fiscal_code();
+    bool usable_fiscal_code(std::string_view not_done);
+    bool line_codes_registered();
 
     // "VAL-FISCAL".
     void fiscal_nature_check();

@@ -37,6 +37,18 @@ void SLSP0008::st_data() {
     Num<3> n3;
     Text<8> t8;
     Num<2> n2;
+    // A class and code the register holds no situations for leave them
+    // blank (the save then names the one missing), never those of the
+    // code or line before.
+    c.anfln_cst_pis.clear();
+    c.anfln_cst_cofins.clear();
+    c.anfln_cst_ipi.clear();
+    icms_tax_code_.clear();
+    st_csosn_ = Num<3>{};
+    st_rate_ = Num<2, 7>{};
+    mva_percent_ = Num<3, 7>{};
+    st_code1_.clear();
+    st_code3_.clear();
     routine(kStData, code("1"), c.adcit_class_fiscal, c.anfln_cod_fiscal, a, b, c.anfln_cst_pis,
             c.anfln_cst_cofins, c.anfln_cst_ipi, icms_tax_code_, st_csosn_, n3, t8, n2, st_rate_, mva_percent_,
             st_code1_, st_code3_);
@@ -293,6 +305,9 @@ void SLSP0008::clear_taxes() {
 // "MONTA-NOTA": the line priced and its taxes worked out from scratch.
 void SLSP0008::compute_line() {
     if (!ok()) return;
+    // Under a code the line cannot use nothing is worked out, and the
+    // message says which code and why.
+    if (!usable_fiscal_code("linha não calculada")) return;
     CurrentLine& c = l();
     const LinesInvoiceHeader& h = b_.header;
     b_.field_markers.clear();

@@ -546,6 +546,7 @@ private:
             db::ReadSnapshot snapshot;
             snapshot.begin(ctx_);
             if (run_->result_is(0)) name_invoices_left_out();
+            if (run_->result_is(0)) name_invoices_waiting();
             if (run_->result_is(0)) select_lines();
         }
         invoice_lines_ = {};
@@ -597,9 +598,7 @@ private:
         // voided, cancelled or authorised, others once the register has a
         // state (either, when the type is unknown).
         const auto issued = [](std::span<const std::string_view> c) {
-            const bool issued_nfe = c[2].find_first_of("DICP") != std::string_view::npos;
-            if (c[8] == "55") return issued_nfe;
-            return c[7] == "   " ? issued_nfe || c[1] != " " : c[1] != " ";
+            return issued_for_books(c[1], c[2], c[8], c[7] != "   ");
         };
         const auto found = pgms::find_left_out(ctx_, *sql, kOmissionWidths, 1, kOmissionRegisters, issued);
         if (!found) {
@@ -612,6 +611,36 @@ private:
             key_number_.set(d.document);
             refuse("NAO LANCADA: " + d.why);
         }
+    }
+
+    // The unbooked invoices of the ranges the run does not book, each named
+    // with why: an NF-e not authorised (its state is the outside emission
+    // tool's answer), an invoice not issued, or one none of whose fiscal
+    // codes is marked for the books. They are not failures of the run: the
+    // run that follows their authorisation books them, so the answer stays
+    // "00000" for them.
+    void name_invoices_waiting() {
+        const auto sql = register_unbooked(params_, run_->company().str(), run_->unit().str());
+        if (!sql) return;
+        db::Query query(ctx_);
+        query.stream(*sql);
+        std::array<char, 10> number;
+        char flag[1], state[1], model[2], type[3], booked[1];
+        query.bind(number);
+        for (std::span<char> f : {std::span<char>(flag), std::span<char>(state), std::span<char>(model),
+                                  std::span<char>(type), std::span<char>(booked)})
+            query.bind(f);
+        while (run_->result_is(0) && query.fetch()) {
+            const std::string key(number.data(), number.size());
+            if (left_out_.contains(key)) continue;  // named already
+            const std::string_view st(state, 1);
+            const Unbooked why = unbooked_reason({flag, 1}, st, {model, 2}, {type, 3}, {booked, 1});
+            if (why == Unbooked::Ready) continue;
+            key_number_.set(key);
+            note("NAO LANCADA: " + unbooked_words(why, st));
+        }
+        if (query.failed() && run_->result_is(0)) run_->set_result(kSelectionFailed);
+        query.close();
     }
 
     // The invoices in number order, then the lines of each by its key: the
@@ -655,13 +684,7 @@ private:
             const auto col = [&](std::size_t c) {
                 return std::string_view(fetched.data() + kFetchOffsets[c], fetched_width(c));
             };
-            // Electronic invoices count once denied, voided, cancelled or
-            // authorised; others once the invoice register has a state.
-            if (col(MODELO) == "55") {
-                if (col(STS_NFE).find_first_of("DICP") == std::string_view::npos) continue;
-            } else if (col(FLAG_NOTA) == " ") {
-                continue;
-            }
+            if (!issued_for_books(col(FLAG_NOTA), col(STS_NFE), col(MODELO), true)) continue;
             if (lines_.size() + invoice_lines_.size() >= register_line_limit) {
                 run_->set_result(kTooManyLines);
                 return true;
@@ -1102,12 +1125,15 @@ private:
         refuse(run_->stop_at_lost_connection(doing) ? kConnectionLostLine : why);
     }
 
-    void refuse(std::string_view why) {
+    void refuse(std::string_view why) { run_->left_out(note(why)); }
+
+    // A report line naming the invoice and why it was not booked.
+    std::string note(std::string_view why) {
         std::string line(kWidth, ' ');
         pgms::place_at(line, 1, key_number_.view());
         pgms::place_at(line, 13, why.substr(0, kWidth - 12));
         checked(report_->line(line, 1));
-        run_->left_out(line);
+        return line;
     }
 
     // ------------------------------------------------------------ storage
@@ -1162,6 +1188,16 @@ db::SqlBuilder register_invoice_lines(std::string_view company, std::string_view
     sql.text(unit) << " AND ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = ";
     sql.text(number) << " AND ";
     sql << db::Literal(kJoins) << db::Literal(kInvoiceHasBookedLine);
+    return sql;
+}
+
+std::optional<db::SqlBuilder> register_unbooked(const OutputRegisterParameters& p, std::string_view company,
+                                                std::string_view unit) {
+    if (register_parameter_fault(p) != 0) return std::nullopt;
+    std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
+    *sql << db::Literal(kUnbookedHead) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kUnbookedTail);
+    txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
+    *sql << db::Literal("ANFCD_FLAG_RSCD = ' '") << db::Literal(kUnbookedOrder);
     return sql;
 }
 

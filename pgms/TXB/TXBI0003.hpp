@@ -73,4 +73,10 @@ db::SqlBuilder register_invoice_lines(std::string_view company, std::string_view
 std::optional<db::SqlBuilder> register_omissions(const OutputRegisterParameters& p, std::string_view company,
                                                  std::string_view unit);
 
+// The unbooked invoices of the same ranges with what the books need of each
+// (booked_invoice.hpp, kUnbookedHead): the run names those it does not book
+// and why. Empty for parameters that did not pass the check.
+std::optional<db::SqlBuilder> register_unbooked(const OutputRegisterParameters& p, std::string_view company,
+                                                std::string_view unit);
+
 }  // namespace erp::txb

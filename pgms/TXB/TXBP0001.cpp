@@ -23,6 +23,7 @@
 #include <functional>
 #include <utility>
 
+#include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/efd_versions.hpp"
 #include "pgms/common/batch_frame.hpp"
@@ -277,19 +278,8 @@ private:
             return;
         const std::string first = dmy_to_ymd(b_.data_emi_ini.view()), last = dmy_to_ymd(b_.data_emi_fin.view());
         const SessionView s = session();
+        warn_invoices_not_booked(s, first, last);
         Text<12> count;
-        db::SqlBuilder unbooked;
-        unbooked << "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_EMPRESA = ";
-        unbooked.text(s.company.str()) << " AND ANFCD_UNIDADE = ";
-        unbooked.text(s.unit.str()) << " AND ANFCD_TIPO_NOTA = 'S' AND ANFCD_DATA_EMISSAO >= ";
-        unbooked.text(first) << " AND ANFCD_DATA_EMISSAO <= ";
-        unbooked.text(last) << " AND (ANFCD_FLAG_RSCD IS NULL OR ANFCD_FLAG_RSCD = ' ')";
-        if (db::read_one(context(), unbooked, {db::text(count)})) {
-            const std::string n(count.trimmed());
-            if (!n.empty() && n != "0")
-                notice("Livro de Registro de Sa\u00eddas n\u00e3o gerado para " + n +
-                       " nota(s) do per\u00edodo: execute TXBI0003 antes do arquivo");
-        }
         if (b_.block_h != "1") return;
         db::SqlBuilder inventory;
         inventory << "SELECT COUNT(*) FROM LVFARIHD WHERE ARIHD_EMPRESA = ";
@@ -306,6 +296,41 @@ private:
         if (db::read_one(context(), inventory, {db::text(count)}) && count.trimmed() == "0")
             notice("Livro de Registro de Invent\u00e1rio n\u00e3o gerado para o per\u00edodo: execute TXBI0002 "
                    "antes do arquivo");
+    }
+
+    // The period's unbooked invoices counted by why, in the words of the
+    // output register's report: NF-e not authorised, invoices not issued,
+    // invoices without a fiscal code for the books, and those a run of
+    // TXBI0003 would book now.
+    void warn_invoices_not_booked(const SessionView& s, const std::string& first, const std::string& last) {
+        db::SqlBuilder unbooked;
+        unbooked << db::Literal(kUnbookedHead) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kUnbookedTail);
+        unbooked.text(s.company.str()) << " AND ANFCD_UNIDADE = ";
+        unbooked.text(s.unit.str()) << " AND ANFCD_TIPO_NOTA = 'S' AND ANFCD_DATA_EMISSAO >= ";
+        unbooked.text(first) << " AND ANFCD_DATA_EMISSAO <= ";
+        unbooked.text(last) << " AND (ANFCD_FLAG_RSCD IS NULL OR ANFCD_FLAG_RSCD = ' ')" << db::Literal(kUnbookedOrder);
+        char number[10], flag[1], state[1], model[2], type[3], booked[1];
+        std::size_t counts[4] = {};
+        const std::size_t rows = db::for_each_row(
+            context(), unbooked,
+            {db::text(number), db::text(flag), db::text(state), db::text(model), db::text(type), db::text(booked)},
+            [&] {
+                ++counts[static_cast<int>(unbooked_reason({flag, 1}, {state, 1}, {model, 2}, {type, 3}, {booked, 1}))];
+                return true;
+            });
+        if (rows == 0) return;
+        std::string words;
+        const auto add = [&](Unbooked why, std::string_view what) {
+            const std::size_t n = counts[static_cast<int>(why)];
+            if (n == 0) return;
+            words += (words.empty() ? "" : "; ") + std::to_string(n) + " " + std::string(what);
+        };
+        add(Unbooked::NotAuthorised, "NF-e n\u00e3o autorizada(s) (a autoriza\u00e7\u00e3o vem do emissor de NF-e)");
+        add(Unbooked::NotIssued, "nota(s) n\u00e3o impressa(s)");
+        add(Unbooked::NotForBooks, "sem c\u00f3digo fiscal marcado para os livros");
+        add(Unbooked::Ready, "a lan\u00e7ar: execute TXBI0003 antes do arquivo");
+        notice("Livro de Registro de Sa\u00eddas: " + std::to_string(rows) +
+               " nota(s) do per\u00edodo fora do livro: " + words);
     }
 
     void build(EfdParameterRecord& r) {

@@ -3,6 +3,7 @@
 // declare the same invoices with the same lines.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace erp::txb {
@@ -16,5 +17,54 @@ inline constexpr std::string_view kInvoiceHasBookedLine =
     "BL.ANFLN_UNIDADE = ANFCD_UNIDADE AND BL.ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
     "BL.ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND BC.ACOFI_EMPRESA = BL.ANFLN_EMPRESA AND "
     "BC.ACOFI_UNIDADE = BL.ANFLN_UNIDADE AND BC.ACOFI_CODIGO = BL.ANFLN_COD_FISCAL AND BC.ACOFI_LIVROS = 'S')";
+
+// Whether an invoice counts as issued for the books: an electronic one
+// (model 55) once denied, voided, cancelled or authorised (NF-e state D, I,
+// C or P); another once the invoice register has a state (its flag); either,
+// when its type is not registered.
+inline bool issued_for_books(std::string_view flag, std::string_view nfe_state, std::string_view model,
+                             bool type_registered) {
+    const bool issued_nfe = nfe_state.find_first_of("DICP") != std::string_view::npos;
+    if (model == "55") return issued_nfe;
+    return type_registered ? flag != " " : issued_nfe || flag != " ";
+}
+
+// The unbooked invoices of a period and what the books need of each, in
+// number order: VNDANFCD's number, flag and NF-e state, the model of its
+// type (GRLATINF, outer join), its type as registered (blank when not) and
+// "S" when one of its lines has a fiscal code for the books: the head,
+// kInvoiceHasBookedLine, the tail; the caller adds the company, its ranges
+// and the condition that the invoice is unbooked, then kUnbookedOrder.
+inline constexpr std::string_view kUnbookedHead =
+    "SELECT ANFCD_NUM_NOTA,ANFCD_FLAG_NOTA,ANFCD_STS_NFE,ATINF_MODELO,ATINF_TIPO_NOTA,CASE WHEN ";
+inline constexpr std::string_view kUnbookedTail =
+    " THEN 'S' ELSE 'N' END FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND "
+    "ATINF_UNIDADE = ANFCD_UNIDADE AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER WHERE ANFCD_EMPRESA = ";
+inline constexpr std::string_view kUnbookedOrder = " ORDER BY ANFCD_NUM_NOTA";
+inline constexpr std::size_t kUnbookedWidths[] = {10, 1, 1, 2, 3, 1};
+
+// Why an unbooked invoice stays out of the books, or Ready when a run of
+// the output register books it.
+enum class Unbooked { Ready, NotAuthorised, NotIssued, NotForBooks };
+
+inline Unbooked unbooked_reason(std::string_view flag, std::string_view nfe_state, std::string_view model,
+                                std::string_view type, std::string_view booked_line) {
+    if (booked_line != "S") return Unbooked::NotForBooks;
+    const bool registered = type.find_first_not_of(' ') != std::string_view::npos;
+    if (issued_for_books(flag, nfe_state, model, registered)) return Unbooked::Ready;
+    return model == "55" || !registered ? Unbooked::NotAuthorised : Unbooked::NotIssued;
+}
+
+// The reason in the words of the register's report (capitals, no accents).
+inline std::string unbooked_words(Unbooked why, std::string_view nfe_state) {
+    switch (why) {
+    case Unbooked::NotAuthorised:
+        return "NF-E NAO AUTORIZADA (SITUACAO '" + std::string(nfe_state) + "')";
+    case Unbooked::NotIssued: return "NF NAO IMPRESSA";
+    case Unbooked::NotForBooks: return "NENHUM COD. FISCAL DA NF MARCADO PARA OS LIVROS";
+    case Unbooked::Ready: break;
+    }
+    return {};
+}
 
 }  // namespace erp::txb

@@ -38,10 +38,11 @@ see "Digite o caminho e o nome do arquivo"
 type_text "$text_file"
 keys F5
 # Before the run the screen says which books of the period were not run
-# (the fixture's month was never booked): each box is closed with Enter.
-see "TXBI0003 antes do arquivo"
+# and why (the fixture's month was never booked; its invoice has no fiscal
+# code for the books): each box is closed with Enter.
+see "Livro de Registro de Saídas: 1 nota(s) do período fora do livro: 1 sem"
 keys Enter
-gone "TXBI0003 antes do arquivo"
+gone "fora do livro"
 step_ended
 if shows "Registro de Inventário não gerado"; then
   keys Enter

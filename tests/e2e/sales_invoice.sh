@@ -92,12 +92,20 @@ keys Escape
 see "Obs. transp."
 see "Doc/Série NFE 001"                    # the header again, not the totals
 
-# ---- deleted: its number then opens empty
+# ---- deleted once confirmed: its number then opens empty
 keys F6
+see "Confirma a Exclusão ?"                 # asked once
+keys S
 see "Número 0000000101"
 gone "Ferramentas Paulista"
 gone "Entregar a D'Avila"
 see "Nota fiscal excluída."                 # drawn last
+expect_db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'" "0"
+# F6 again: no invoice read, nothing asked and nothing said deleted
+keys F6
+see "NENHUMA NOTA FISCAL LIDA: NADA EXCLUÍDO"
+gone "Nota fiscal excluída."
+gone "Confirma a Exclusão"
 
 # ---- demo invoice S 7300 opens with its customer and no message, and saves
 keys Escape

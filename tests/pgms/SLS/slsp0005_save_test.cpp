@@ -274,6 +274,7 @@ TEST_P(Saves, ADeleteTakesTheHeaderAndItsLinesAndTheNumberOpensEmpty) {
     load("0000000090");
     fe.step('C', "EXCLUIR", {set(AT(mode), "E")});
     save();
+    fe.answer('S');  // "Confirma a Exclusão ?"
     load("0000000090");
     close();
     run();
@@ -289,11 +290,69 @@ TEST_P(Saves, AFailingDeleteWriterRollsBackAndSaysNothingWasStored) {
     load("0000000090");
     fe.step('C', "EXCLUIR", {set(AT(mode), "E")});
     save();
+    fe.answer('S');
     close();
     run();
     EXPECT_EQ(shown(3, AT(result), 5), "00003");
+    EXPECT_EQ(fe.screen_at(3).message, "NOTA FISCAL S 0000000090 NÃO EXCLUÍDA");
     EXPECT_EQ(header("ANFCD_CLIENTE", "0000000090"), "00140");
     EXPECT_EQ(count("VNDANFLN"), 2u);
+}
+
+// A delete is asked once: declined, nothing goes and the message says so;
+// with no invoice read, nothing is asked and nothing deleted.
+TEST_P(Saves, ADeleteIsAskedOnceAndNoInvoiceReadDeletesNothing) {
+    load("0000000090");
+    fe.step('C', "EXCLUIR", {set(AT(mode), "E")});
+    save();
+    fe.answer('N');
+    load("0000000000");
+    fe.step('C', "EXCLUIR", {set(AT(result), "00000")});
+    close();
+    run();
+    EXPECT_EQ(shown(3, AT(result), 5), "00003");
+    EXPECT_EQ(fe.screen_at(3).message, "EXCLUSÃO NÃO CONFIRMADA: NOTA FISCAL S 0000000090 MANTIDA");
+    EXPECT_EQ(header("ANFCD_CLIENTE", "0000000090"), "00140");
+    EXPECT_EQ(count("VNDANFLN"), 2u);
+    EXPECT_EQ(fe.screen_at(5).message, "NENHUMA NOTA FISCAL LIDA: NADA EXCLUÍDO");
+    EXPECT_EQ(count("VNDANFCD"), 3u);
+}
+
+// A customer without its commercial row: the save names the register and
+// writes nothing, however often it is asked.
+TEST_P(Saves, ACustomerWithoutCommercialDataIsNamedAndNothingIsWritten) {
+    ASSERT_EQ(db->exec("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, "
+                       "AEMPR_NOME_ABREV, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00160', "
+                       "'055666777000120', '00000000000', 'J', 'SEM COMERCIAL       ', 'AT', 'SP', 'BR')"),
+              "");
+    new_invoice();
+    fe.step('C', "COD-EMPRESA", {set(AT(result), "00000"), set(AT(customer_code), "00160")});
+    save();
+    save();
+    close();
+    run();
+    EXPECT_EQ(last(AT(result), 5), "00003");
+    for (std::size_t at : {5u, 6u})
+        EXPECT_EQ(fe.screen_at(at).message, "CLIENTE C 00160 SEM DADOS COMERCIAIS (VNDAEMCM)");
+    EXPECT_EQ(count("VNDANFCD"), 3u);
+    EXPECT_EQ(one("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFF'"), "0000000100");
+}
+
+// A code a field check refused is checked again by the save: the
+// representative 00000 refused, F5 writes nothing; a valid one typed, it saves.
+TEST_P(Saves, ACodeTheFieldCheckRefusedIsCheckedAgainByTheSave) {
+    new_invoice();
+    fe.step('C', "REPRESENTANTE", {set(AT(result), "00000"), set(AT(representative_code), "00000")});
+    save();
+    fe.step('C', "REPRESENTANTE", {set(AT(result), "00000"), set(AT(representative_code), "00141")});
+    save();
+    close();
+    run();
+    EXPECT_EQ(fe.screen_at(5).message.substr(0, 20), "REPRESENTANTE 00000:") << fe.screen_at(5).message;
+    EXPECT_EQ(shown(5, AT(result), 5), "00094");
+    EXPECT_EQ(shown(7, AT(result), 5), "00000");
+    EXPECT_EQ(count("VNDANFCD"), 4u);
+    EXPECT_EQ(header("ANFCD_REPRE", "0000000101"), "00141");
 }
 
 // ------------------------------------------------------------------ a lock let go

@@ -126,6 +126,13 @@ protected:
             }
         };
         on[routines::SLSV0008] = [this](Args a) { reader(a); };
+        // Unless a test says otherwise, the line's fiscal code is an active
+        // one of sales in the state (class S5, flag 2 "S"), which F4 and the
+        // save check again.
+        on[routines::CHK00165] = [](Args a) {
+            put(a[4], "S5  ");
+            put(a[9], "S");
+        };
     }
 
     void reader(Args a) {

@@ -682,6 +682,93 @@ TEST_P(Save, ANewLineIsWrittenWithTheTotalsAndRowNHoldsLineN) {
     EXPECT_EQ(last(row1 + 704, 2), "02");  // row 2 still holds line 2
 }
 
+// A line whose origin or tax situation is blank or not registered is not
+// written: the save names the field, under the unit's regime the ICMS
+// situation (normal) or the CSOSN (Simples Nacional).
+TEST_P(Save, ALineWithACodeNotRegisteredIsRefusedNamingTheField) {
+    // Each code routine knows the codes of the fixture and refuses the rest.
+    const auto table = [](std::initializer_list<std::string_view> known, std::string_view refusal) {
+        const std::vector<std::string_view> codes(known);
+        return [codes, refusal](Args a) {
+            if (std::find(codes.begin(), codes.end(), a[0].str()) == codes.end()) put(a[3], std::string(refusal));
+        };
+    };
+    on[routines::CHK00092] = table({"0"}, "01325");
+    on[routines::CHK00090] = table({"00"}, "00003");
+    on[routines::CHK00135] = table({"50"}, "01438");
+    on[routines::CHK00137] = table({"01"}, "01438");
+    on[routines::CHK00166] = [](Args a) {
+        if (a[1].str() != "101") put(a[4], "00003");
+    };
+    struct Case {
+        std::size_t field;
+        std::string value, regime, label;
+    } cases[] = {
+        {L8(anfln_cod_orig), "N", "3", "ORIGEM N:"},
+        {L8(anfln_cst_ipi), "  ", "3", "CST IPI:"},
+        {L8(anfln_cst_pis), "  ", "3", "CST PIS:"},
+        {L8(anfln_cst_cofins), "99", "3", "CST COFINS 99:"},
+        {L8(anfln_cod_trib), "  ", "3", "CST ICMS:"},
+        {L8(anfln_csosn), "000", "1", "CSOSN 000:"},
+        {L8(anfln_csosn), "900", "1", "CSOSN 900:"},
+        {L8(anfln_cod_trib), "  ", "1", ""},  // the Simples Nacional bears no ICMS situation
+    };
+    for (const Case& c : cases) {
+        fiscal_parameters.replace(90, 1, c.regime);
+        inserted.clear();
+        start_with("0000000090");
+        event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
+        std::vector<screen::FieldSetting> codes = {{L8(anfln_cod_orig), "0"},  {L8(anfln_cod_trib), "00"},
+                                                   {L8(anfln_cst_ipi), "50"},  {L8(anfln_cst_pis), "01"},
+                                                   {L8(anfln_cst_cofins), "01"}, {L8(anfln_csosn), "101"}};
+        codes.push_back({c.field, c.value});
+        fe.step('P', "WIN-SLSP0008", codes);
+        close();
+        rerun();
+        const std::string message = fe.screen_at(2).message;  // after the save
+        if (c.label.empty()) {
+            EXPECT_EQ(last_result(), "00000") << message;
+            EXPECT_EQ(inserted.size(), 1u);
+        } else {
+            EXPECT_NE(last_result(), "00000") << c.label;
+            EXPECT_TRUE(message.starts_with(c.label)) << message;
+            EXPECT_TRUE(inserted.empty()) << c.label;
+            EXPECT_EQ(count_called("DA027C09"), 0u) << c.label;
+        }
+        fe = screen::ScriptedFrontEnd{};
+        called.clear();
+    }
+}
+
+// Under a fiscal code the line cannot use (inactive, of another state) F4
+// works nothing out and F5 writes nothing; both say which code and why.
+TEST_P(Save, AFiscalCodeTheLineCannotUseIsNamedByTheCalculationAndTheSave) {
+    struct Case {
+        std::string cls, code, result, why;
+        std::initializer_list<int> flags;
+    } cases[] = {
+        {"S5  ", "5101", "00840", "Codificação Fiscal Inativa", {13}},
+        {"S6  ", "6102", "01315", "Codificação Fiscal inválida p/ operações dentro do Estado", {2, 13}},
+    };
+    for (const Case& c : cases) {
+        on[routines::CHK00165] = fiscal_operation(c.cls, c.flags);
+        inserted.clear();
+        start_with("0000000090");
+        event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
+        event("MONTA-NOTA", {{L8(anfln_cod_fiscal), c.code}, {L8(anfln_qtd_imp), "00000050000"},
+                             {L8(anfln_valor_unit), "00000001200000000"}});
+        fe.step('P', "WIN-SLSP0008", {{B8(result), "00000"}});
+        close();
+        rerun();
+        EXPECT_EQ(fe.screen_at(2).message, "CFOP " + c.code + ": " + c.why + ", linha não calculada");
+        EXPECT_EQ(shown(2, L8(anfln_valor_entr), 12), "000000000000") << c.code;
+        EXPECT_EQ(shown(3, B8(result), 5), c.result);
+        EXPECT_EQ(fe.screen_at(3).message, "CFOP " + c.code + ": " + c.why + ", linha não gravada");
+        EXPECT_TRUE(inserted.empty()) << c.code;
+        fe = screen::ScriptedFrontEnd{};
+    }
+}
+
 TEST_P(Save, ATotalsWriterFailureStoresNothingAndLeavesTheScreenAsItWas) {
     on[routines::DA027C09] = nullptr;
     fakes.push_back(std::make_unique<RecordingFake>(routines::DA027C09, [](Args) { return -1; }));

@@ -35,7 +35,11 @@ TEST_P(RegisterDemo, TheDemoRegisterPassesTheCheckAndAgreesWithItsNfeFiles) {
                                                           work_.path() / "LVFLGRSA", &params,
                                                           (work_.path() / "LVFRGRSA").string());
     ASSERT_EQ(r.result.view(), "00000");
-    EXPECT_FALSE(fs::exists(work_.path() / "LVFRGRSA")) << "no invoice refused";
+    // No invoice refused; the one not booked, the NF-e not yet authorised,
+    // is named with why.
+    const std::string report = erp::testing::file_bytes(work_.path() / "LVFRGRSA");
+    EXPECT_NE(report.find("0000008004  NAO LANCADA: NF-E NAO AUTORIZADA (SITUACAO ' ')"), std::string::npos) << report;
+    EXPECT_EQ(report.find("NAO LANCADA"), report.rfind("NAO LANCADA")) << report;
     EXPECT_EQ(query("SELECT ARSHD_NUM_NF, ARSHD_SITUACAO FROM LVFARSHD ORDER BY 1", 2),
               (std::vector<std::string>{"0000008001|00", "0000008002|02", "0000008003|00", "0000008005|00",
                                         "0000008006|00", "0000008007|00", "0000008008|00", "0000008009|00",

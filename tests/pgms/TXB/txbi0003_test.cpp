@@ -205,8 +205,16 @@ TEST_P(OutputRegister, TakesElectronicInvoicesByStatusAndOthersByTheirFlag) {
 
     const RegisterRun r = run();
     EXPECT_EQ(r.result.view(), "00000");
-    EXPECT_EQ(r.print.trimmed(), "") << "nothing refused: no report";
-    EXPECT_FALSE(fs::exists(print_file()));
+    // Nothing refused, but the report names each invoice of the range it
+    // did not book, and why.
+    const std::string report = printed();
+    for (const char* named : {"0000000005  NAO LANCADA: NF-E NAO AUTORIZADA (SITUACAO ' ')",
+                              "0000000006  NAO LANCADA: NF-E NAO AUTORIZADA (SITUACAO 'A')",
+                              "0000000008  NAO LANCADA: NF NAO IMPRESSA",
+                              "0000000010  NAO LANCADA: NENHUM COD. FISCAL DA NF MARCADO PARA OS LIVROS"})
+        EXPECT_NE(report.find(named), std::string::npos) << named << "\n" << report;
+    for (const char* booked : {"0000000001", "0000000004", "0000000007", "0000000009", "0000000011"})
+        EXPECT_EQ(report.find(std::string(booked) + "  NAO"), std::string::npos) << booked;
     EXPECT_FALSE(fs::exists(param_file()));
     for (const Case& c : cases) {
         EXPECT_EQ(mark(c.number), c.booked ? "S" : "") << c.number;

@@ -308,6 +308,39 @@ TEST_P(Txbp0001, TheSubmitRunsTheFiscalFile) {
     EXPECT_FALSE(std::filesystem::exists(path)) << "the run deletes its record";
 }
 
+// The period's invoices the output register has not booked are counted by
+// why, in one box before the submit: an NF-e not authorised, an invoice not
+// issued, one without a fiscal code for the books, and those a run books now.
+TEST_P(Txbp0001, TheUnbookedInvoicesOfThePeriodAreCountedByWhy) {
+    ASSERT_EQ(db->exec(R"SQL(
+INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO) VALUES ('01', 'UNID01  ', 'VND', '55'), ('01', 'UNID01  ', 'V01', '01');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_LIVROS) VALUES ('01', 'UNID01  ', '5102', 'S'), ('01', 'UNID01  ', '5949', 'N');
+INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_DATA_EMISSAO, ANFCD_TIPO_OPER, ANFCD_STS_NFE, ANFCD_FLAG_NOTA, ANFCD_FLAG_RSCD) VALUES
+  ('01', 'UNID01  ', 'S', '0000000001', '20260110', 'VND', ' ', ' ', ' '),
+  ('01', 'UNID01  ', 'S', '0000000002', '20260111', 'VND', 'P', ' ', ' '),
+  ('01', 'UNID01  ', 'S', '0000000003', '20260112', 'V01', ' ', ' ', ' '),
+  ('01', 'UNID01  ', 'S', '0000000004', '20260113', 'VND', 'P', ' ', ' '),
+  ('01', 'UNID01  ', 'S', '0000000005', '20260114', 'VND', 'P', ' ', 'S'),
+  ('01', 'UNID01  ', 'S', '0000000006', '20260210', 'VND', ' ', ' ', ' ');
+INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_COD_FISCAL) VALUES
+  ('01', 'UNID01  ', 'S', '0000000001', '01', '5102'), ('01', 'UNID01  ', 'S', '0000000002', '01', '5102'),
+  ('01', 'UNID01  ', 'S', '0000000003', '01', '5102'), ('01', 'UNID01  ', 'S', '0000000004', '01', '5949'),
+  ('01', 'UNID01  ', 'S', '0000000005', '01', '5102'), ('01', 'UNID01  ', 'S', '0000000006', '01', '5102');
+)SQL"),
+              "");
+    auto submits = record_submits();
+    generate({{offsetof(B, data_emi_ini), "0101202631012026"}, {offsetof(B, period_flag), "1"}});
+    end();
+    run();
+    ASSERT_EQ(submitted.size(), 1u);
+    ASSERT_FALSE(fe.message_boxes().empty());
+    EXPECT_EQ(fe.message_boxes().front(),
+              (std::string{
+                  "Livro de Registro de Saídas: 4 nota(s) do período fora do livro: 1 NF-e não autorizada(s) (a "
+                  "autorização vem do emissor de NF-e); 1 nota(s) não impressa(s); 1 sem código fiscal marcado "
+                  "para os livros; 1 a lançar: execute TXBI0003 antes do arquivo"}));
+}
+
 TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("txbp0001_" + erp::testing::backend_name(GetParam()) + "_" +
