@@ -568,6 +568,10 @@ TEST_P(TxbMonth, AThousandInvoiceMonthPassesTheChecker) {
                std::string(kLine) + " FROM VNDANFLN WHERE ANFLN_TIPO_NOTA = 'S' AND ANFLN_NUM_NOTA = '0000008001';\n";
     }
     ASSERT_EQ(db->exec(sql), "");
+    // The demo's own invoices booked as the README books them (an issued
+    // invoice left unbooked would be named as left out).
+    ASSERT_EQ(db->exec(std::string(efd_testing::kWithoutClosingSales)), "");
+    ASSERT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
 
     const std::string file = month_file();
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
