@@ -58,6 +58,19 @@ inline std::string book_demo_month(erp::testing::TestDatabase& db, const std::fi
         .result.str();
 }
 
+// A run of the file, the month booked as the README books it before a
+// test's first run (`booked` still false): an issued invoice left unbooked
+// is named as left out.
+inline erp::testing::BatchRunItems run_booked(const EfdParameterRecord& r, erp::testing::TestDatabase& db,
+                                              const std::filesystem::path& folder, bool& booked,
+                                              std::string_view code = "00000") {
+    if (!booked) {
+        booked = true;
+        EXPECT_EQ(book_demo_month(db, folder), "00000");
+    }
+    return run(r, db, folder, code);
+}
+
 // The demo's closing sales S 9001 to S 9005 are issued but not yet sent
 // (no access key): the demo record books S 8001 to S 8009, and a file of
 // December names the closing sales as issued and not booked. Cases that

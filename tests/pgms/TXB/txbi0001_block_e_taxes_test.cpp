@@ -156,15 +156,9 @@ protected:
         return out;
     }
 
-    // A run of the file; the month is booked as the README books it
-    // before the first (an issued invoice left unbooked is named as left
-    // out).
+    // A run of the file, the month booked before the first.
     erp::testing::BatchRunItems run(const EfdParameterRecord& r) {
-        if (!booked_) {
-            booked_ = true;
-            EXPECT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
-        }
-        return efd_testing::run(r, *db, work_.path());
+        return efd_testing::run_booked(r, *db, work_.path(), booked_);
     }
     bool booked_ = false;
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
