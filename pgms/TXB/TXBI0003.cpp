@@ -297,9 +297,9 @@ void add_invoice_ranges(db::SqlBuilder& sql, const OutputRegisterParameters& p, 
 // The unbooked invoices of the same ranges with every register the
 // selection joins taken by outer joins: a key column read blank is a
 // register row missing; and those whose stored total is not the sum of
-// their lines (booked_invoice.hpp). The selection above would leave out such an
-// invoice, or book it without the lines the row lacks; the run books none
-// of them and names each with its first missing row. An invoice none of
+// their lines (booked_invoice.hpp). The selection above would leave out
+// such an invoice, or book it without the lines the row lacks; the run
+// books none of them and names each with its first missing row. An invoice none of
 // whose lines has a code for the books is left out on purpose and its
 // items not looked at.
 constexpr std::string_view kOmissionSelect =

@@ -692,7 +692,8 @@ db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_vie
            " AND ACOFI_CODIGO = ANFLN_COD_FISCAL LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED"
            " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
     company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
-    sql << "(" << db::Literal(kInvoiceTotalDiffers) << " OR AEMPR_CODIGO IS NULL OR ATINF_TIPO_NOTA IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
+    sql << "(" << db::Literal(kInvoiceTotalDiffers)
+        << " OR AEMPR_CODIGO IS NULL OR ATINF_TIPO_NOTA IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
            " OR ACTRN_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL"
            " OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,14";
     return sql;

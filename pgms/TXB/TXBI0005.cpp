@@ -49,7 +49,6 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0005.hpp"
-
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
