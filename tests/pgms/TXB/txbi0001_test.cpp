@@ -153,8 +153,8 @@ TEST_P(Txbi0001, TheHeadFollowsTheCompanyAndTheAccountant) {
         {"the registration a text without digits: IE empty",
          "UPDATE SUPAEMPR SET AEMPR_INSC_EST = 'ISENTO' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
          "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP||"},
-        {"registered taxpayer: IE written",
-         "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'J', AEMPR_INSC_EST = '110042490114' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"
+        {"registered taxpayer: IE written, its digits only",
+         "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'J', AEMPR_INSC_EST = '110.042.490.114' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"
          "INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS) VALUES ('E', '00001', '987654321012345', 'S');\n",
          "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|110042490114|3509502|12345|987654321|"},
         {"no ICMS taxpayer: IE empty",
