@@ -15,9 +15,9 @@
 //
 // The parameters are checked before anything is read: the record present
 // (01442), both dates real days (00018) and in order (00079), both in one
-// month (02080: the file is monthly), the layout version the one of both
-// days (00205), the text file's folder writable (STDR0002 "5": 00425,
-// 01472). A failure of any kind (a refused parameter, a duplicate line key
+// month (02080: the file is monthly), the inventory date of block H not
+// after the period (01997), the layout version the one of both days
+// (00205), the text file's folder writable (STDR0002 "5": 00425, 01472). A failure of any kind (a refused parameter, a duplicate line key
 // 00863, a failed read 01599, an amount due whose state has no revenue
 // code for the tax 00003, a file that
 // could not be written, a RESULT-CODE other than "00000" on entry) leaves
@@ -166,6 +166,11 @@ private:
         if (dmy_to_ymd(first).substr(0, 6) != dmy_to_ymd(last).substr(0, 6))
             return {kMsgTwoMonths, "O ARQUIVO E MENSAL: DATA-EMI-INI " + std::string(first) + " E DATA-EMI-FIN " +
                                        std::string(last) + " EM MESES DIFERENTES"};
+        // The inventory of block H is of the period or before it.
+        if (const std::string words = inventory_after_period(params_.block_h.view(), params_.h_inventory_date.view(),
+                                                             params_.inventory_date.view(), last);
+            !words.empty())
+            return {kMsgInventoryAfterPeriod, "DATA-REG-INV: " + words};
         const std::string_view version = params_.layout_version.view();
         if (version != version_of_day(first) || version != version_of_day(last))
             return {kMsgBadVersion, "VERSAO DO LEIAUTE " + std::string(version) + " INVALIDA PARA O PERIODO " +
@@ -193,14 +198,16 @@ private:
         // block; the document lines feed the run's block-E tables.
         // Block D is armed before the block-C scans: the receiving notes of
         // transport and communication models write their D groups there.
+        // The documents are read whatever blocks are chosen: block E
+        // assesses all of them, and a block not chosen only files none of
+        // its documents' lines (EfdRun::begin_document).
         run.open(efd::Block::C);
         run.open(efd::Block::D);
-        if (run.params().block_c == "1") {
-            efd::scan_issued_invoices(run, run.block_e());
-            efd::scan_receiving_notes(run, run.block_e());
-        }
+        efd::scan_issued_invoices(run, run.block_e());
+        efd::scan_receiving_notes(run, run.block_e());
+        efd::scan_freight_bills(run);
+        run.documents_done();
         efd::write_c990(run);
-        if (run.params().block_d == "1") efd::scan_freight_bills(run);
         efd::write_d990(run);
         efd::write_block_e(run);
         // The asset-credit ledger's lines of block 0, then block G.

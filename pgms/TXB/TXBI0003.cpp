@@ -296,9 +296,10 @@ void add_invoice_ranges(db::SqlBuilder& sql, const OutputRegisterParameters& p, 
 
 // The unbooked invoices of the same ranges with every register the
 // selection joins taken by outer joins: a key column read blank is a
-// register row missing. The selection above would leave out such an
-// invoice, or book it without the lines the row lacks; the run books none
-// of them and names each with its first missing row. An invoice none of
+// register row missing; and those whose stored total is not the sum of
+// their lines (booked_invoice.hpp). The selection above would leave out
+// such an invoice, or book it without the lines the row lacks; the run
+// books none of them and names each with its first missing row. An invoice none of
 // whose lines has a code for the books is left out on purpose and its
 // items not looked at.
 constexpr std::string_view kOmissionSelect =
@@ -316,13 +317,15 @@ constexpr std::string_view kOmissionFrom =
     "ACOFI_CODIGO = ANFLN_COD_FISCAL LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO "
     "LEFT OUTER JOIN VNDAVITM ON AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
     "AVITM_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
-constexpr std::string_view kOmissionWhere =
-    "ANFCD_FLAG_RSCD = ' ' AND (ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
+constexpr std::string_view kOmissionWhere = "ANFCD_FLAG_RSCD = ' ' AND (";
+constexpr std::string_view kOmissionWhereRegisters =
+    " OR ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
     "OR COND_ENTR_VENDA IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR "
     "((AITCD_COD_ITEM IS NULL OR AVITM_COD_ITEM IS NULL) AND ";
 constexpr std::string_view kOmissionOrder = ")) ORDER BY 1,13";
-constexpr std::size_t kOmissionWidths[] = {10, 1, 1, 3, 3, 2, 2, 3, 2, 3, 2, 2, 2, 16, 4, 4, 1, 16, 16};
+constexpr std::size_t kOmissionWidths[] = {10, 1, 1, 3, 3, 2, 2, 3, 2, 3, 2, 2, 2, 16, 4, 4, 1, 16, 16, 1};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+    {19, kInvoiceTotalDiffersWords},
     {7, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {3}},
     {9, "SERIE {} NAO CADASTRADA (GRLASERI)", {4}},
     {10, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {5}},
@@ -1205,9 +1208,10 @@ std::optional<db::SqlBuilder> register_omissions(const OutputRegisterParameters&
                                                  std::string_view unit) {
     if (register_parameter_fault(p) != 0) return std::nullopt;
     std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
-    *sql << db::Literal(kOmissionSelect) << db::Literal(kOmissionFrom);
+    *sql << db::Literal(kOmissionSelect) << "," << db::Literal(kInvoiceTotalAgreesColumn) << db::Literal(kOmissionFrom);
     txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
-    *sql << db::Literal(kOmissionWhere) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kOmissionOrder);
+    *sql << db::Literal(kOmissionWhere) << db::Literal(kInvoiceTotalDiffers) << db::Literal(kOmissionWhereRegisters)
+         << db::Literal(kInvoiceHasBookedLine) << db::Literal(kOmissionOrder);
     return sql;
 }
 

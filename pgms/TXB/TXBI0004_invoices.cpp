@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
+#include "pgms/TXB/booked_invoice.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/db/sql.hpp"
@@ -119,13 +120,15 @@ constexpr std::string_view kServiceJoins =
     "AITCD_COD_ITEM = ANFLN_PRODUTO ORDER BY 1,2,17,11";
 
 // The registers the issued-invoice query joins, by outer joins: a key read
-// blank is a row missing, and the invoice would lose lines or go whole.
+// blank is a row missing, and the invoice would lose lines or go whole;
+// and an invoice whose stored total is not its lines' (booked_invoice.hpp).
 constexpr std::string_view kIssuedOmissionSelect =
     "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_TIPO_OPER,ANFCD_COND_PGTO,"
     "ANFCD_FRETE,ANFCD_VIA_TRNS,AEMPR_CODIGO,ATINF_TIPO_NOTA,ACPAG_PRAZO_PAG,COND_ENTR_VENDA,ACTRN_CODIGO,"
     "ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_COD_FISCAL,ACOFI_CODIGO,ACOFI_NAT_OPER_RED,ANTOP_NAT_OPER,AITCD_COD_ITEM";
-constexpr std::size_t kIssuedOmissionWidths[] = {1, 10, 1, 5, 3, 2, 2, 2, 5, 3, 2, 2, 2, 2, 16, 4, 4, 8, 8, 16};
+constexpr std::size_t kIssuedOmissionWidths[] = {1, 10, 1, 5, 3, 2, 2, 2, 5, 3, 2, 2, 2, 2, 16, 4, 4, 8, 8, 16, 1};
 constexpr pgms::JoinedRegister kIssuedOmissionRegisters[] = {
+    {20, kInvoiceTotalDiffersWords},
     {8, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {2, 3}},
     {9, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {4}},
     {10, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {5}},
@@ -141,8 +144,9 @@ constexpr pgms::JoinedRegister kIssuedOmissionRegisters[] = {
 constexpr std::string_view kServiceOmissionSelect =
     "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,AEMPR_CODIGO,ANFLN_LINHA_NOTA,"
     "ANFLN_PRODUTO,AITCD_COD_ITEM";
-constexpr std::size_t kServiceOmissionWidths[] = {1, 10, 1, 5, 5, 2, 16, 16};
+constexpr std::size_t kServiceOmissionWidths[] = {1, 10, 1, 5, 5, 2, 16, 16, 1};
 constexpr pgms::JoinedRegister kServiceOmissionRegisters[] = {
+    {8, kInvoiceTotalDiffersWords},
     {4, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {2, 3}},
     {5, "NF SEM LINHAS (VNDANFLN)"},
     {7, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {5, 6}},
@@ -675,7 +679,7 @@ db::SqlBuilder issued_invoice_query(const In86Parameters& p, std::string_view co
 
 db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kIssuedOmissionSelect)
+    sql << db::Literal(kIssuedOmissionSelect) << "," << db::Literal(kInvoiceTotalAgreesColumn)
         << " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
            " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
            " AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER LEFT OUTER JOIN GRLACPAG ON ACPAG_EMPRESA = ANFCD_EMPRESA"
@@ -688,7 +692,8 @@ db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_vie
            " AND ACOFI_CODIGO = ANFLN_COD_FISCAL LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ACOFI_NAT_OPER_RED"
            " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
     company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
-    sql << "(AEMPR_CODIGO IS NULL OR ATINF_TIPO_NOTA IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
+    sql << "(" << db::Literal(kInvoiceTotalDiffers)
+        << " OR AEMPR_CODIGO IS NULL OR ATINF_TIPO_NOTA IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
            " OR ACTRN_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL"
            " OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,14";
     return sql;
@@ -696,13 +701,14 @@ db::SqlBuilder issued_invoice_omissions(const In86Parameters& p, std::string_vie
 
 db::SqlBuilder service_invoice_omissions(const In86Parameters& p, std::string_view company, std::string_view unit) {
     db::SqlBuilder sql(kQueryBuffer);
-    sql << db::Literal(kServiceOmissionSelect)
+    sql << db::Literal(kServiceOmissionSelect) << "," << db::Literal(kInvoiceTotalAgreesColumn)
         << " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
            " LEFT OUTER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
            " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
            " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
     company_and_period(sql, p, " AND ANFCD_UNIDADE = ", company, unit, 4);
-    sql << "(AEMPR_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,6";
+    sql << "(" << db::Literal(kInvoiceTotalDiffers)
+        << " OR AEMPR_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL) ORDER BY 1,2,6";
     return sql;
 }
 

@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0005.hpp"
+#include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
@@ -227,14 +228,16 @@ db::SqlBuilder register_statement(std::string_view company, std::string_view uni
 
 namespace {
 // The registers the statement above joins, taken by outer joins: a key read
-// blank is a row missing, and the invoice would lose lines or go whole.
+// blank is a row missing, and the invoice would lose lines or go whole;
+// and an invoice whose stored total is not its lines' (booked_invoice.hpp).
 constexpr std::string_view kOmissionSelect =
     "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_COND_PGTO,"
     "ANFCD_FRETE,ANFCD_TIPO_OPER,AEMPR_CODIGO,AEMPR_PAIS,ANTOP_NAT_OPER,ACPAG_PRAZO_PAG,COND_ENTR_VENDA,"
     "ATINF_TIPO_NOTA,PAIS,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,AITCD_COD_ITEM,AITCD_COMMC_CODE,ACOMC_COD_COMC,"
     "ANFLN_NBMSH,ACLFI_CLASS_FISCAL,ANFLN_COD_FISCAL,ACOFI_CODIGO";
-constexpr std::size_t kOmissionWidths[] = {1, 10, 1, 5, 8, 2, 2, 3, 5, 2, 8, 2, 2, 3, 2, 2, 16, 16, 10, 10, 15, 15, 4, 4};
+constexpr std::size_t kOmissionWidths[] = {1, 10, 1, 5, 8, 2, 2, 3, 5, 2, 8, 2, 2, 3, 2, 2, 16, 16, 10, 10, 15, 15, 4, 4, 1};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+    {24, kInvoiceTotalDiffersWords},
     {8, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {2, 3}},
     {10, "NATUREZA DE OPERACAO {} NAO CADASTRADA (GRLANTOP)", {4}},
     {11, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {5}},
@@ -252,7 +255,7 @@ constexpr pgms::JoinedRegister kOmissionRegisters[] = {
 db::SqlBuilder register_omissions(std::string_view company, std::string_view unit, std::string_view first,
                                   std::string_view last) {
     db::SqlBuilder sql(20000);
-    sql << db::Literal(kOmissionSelect)
+    sql << db::Literal(kOmissionSelect) << "," << db::Literal(kInvoiceTotalAgreesColumn)
         << " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
            " LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ANFCD_NATU_OPER"
            " LEFT OUTER JOIN GRLACPAG ON ACPAG_EMPRESA = ANFCD_EMPRESA AND ACPAG_UNIDADE = ANFCD_UNIDADE"
@@ -269,7 +272,8 @@ db::SqlBuilder register_omissions(std::string_view company, std::string_view uni
     sql.text(company) << " AND ANFCD_UNIDADE = ";
     sql.text(unit) << " AND ANFCD_DATA_EMISSAO >= ";
     sql.date_dmy(first) << " AND ANFCD_DATA_EMISSAO <= ";
-    sql.date_dmy(last) << " AND (AEMPR_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL OR ACPAG_PRAZO_PAG IS NULL"
+    sql.date_dmy(last) << " AND (" << db::Literal(kInvoiceTotalDiffers)
+                       << " OR AEMPR_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL OR ACPAG_PRAZO_PAG IS NULL"
                           " OR COND_ENTR_VENDA IS NULL OR ATINF_TIPO_NOTA IS NULL OR PAIS IS NULL"
                           " OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL OR ACOMC_COD_COMC IS NULL"
                           " OR ACLFI_CLASS_FISCAL IS NULL OR ACOFI_CODIGO IS NULL)"

@@ -183,8 +183,17 @@ private:
     void profile_check() { choice_check(b_.ind_perfil, "ABC"); }
     void activity_check() { choice_check(b_.ind_ativ, "01"); }
     // The inventory date only matters for block H taken by that date.
+    // It may not fall after the period's end: the file cannot declare an
+    // inventory after its period.
     void inventory_date_check() {
         if (ok() && b_.block_h == "1" && b_.h_date_option == "1") call(kDateCheck, b_.data_reg_inv, b_.result);
+        inventory_in_period_check();
+    }
+    void inventory_in_period_check() {
+        if (!ok()) return;
+        const std::string words = inventory_after_period(b_.block_h.view(), b_.h_date_option.view(),
+                                                         b_.data_reg_inv.view(), b_.data_emi_fin.view());
+        if (!words.empty()) set_result(kMsgInventoryAfterPeriod, latin1_to_utf8(words));
     }
     void text_file_check() {
         if (!ok()) return;
@@ -226,6 +235,9 @@ private:
     // out, that it lacks those its report names).
     void generate() {
         b_.screen_flags.clear();
+        // The period may have changed after the inventory date was typed.
+        inventory_in_period_check();
+        if (!ok()) return;
         const SessionView s = session();
         warn_books_not_run();
         Text<100> path;

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "pgms/shared/session_areas.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb {
@@ -69,6 +71,23 @@ static_assert(offsetof(EfdParameterRecord, company_data) == 132);
 static_assert(offsetof(EfdParameterRecord, block_e_codes) == 147);
 static_assert(offsetof(EfdParameterRecord, text_file) == 171);
 static_assert(offsetof(EfdParameterRecord, h_item_codes) == 427);
+
+// Block H taken by an inventory date after the period's last day: the
+// file may not declare an inventory dated after its period (DT_INV after
+// DT_FIN is refused by the validator). The refusal's message and the words
+// that name both dates (DD/MM/YYYY); empty words when the date is not
+// taken or not after the period (an invalid date is the date check's).
+inline constexpr int kMsgInventoryAfterPeriod = 1997;  // "Data deve pertencer ao período informado"
+inline std::string inventory_after_period(std::string_view block_h, std::string_view date_option,
+                                          std::string_view inventory_dmy, std::string_view last_dmy) {
+    if (block_h != "1" || date_option != "1" || !valid_date_dmy(inventory_dmy) || !valid_date_dmy(last_dmy) ||
+        dmy_to_ymd(inventory_dmy) <= dmy_to_ymd(last_dmy))
+        return {};
+    const auto shown = [](std::string_view d) {
+        return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
+    };
+    return "DATA DO INVENTARIO " + shown(inventory_dmy) + " POSTERIOR AO FIM DO PERIODO " + shown(last_dmy);
+}
 
 // The logical name of the file in file-error reports.
 inline constexpr std::string_view kEfdParameterFile = "LVFLGEFD";

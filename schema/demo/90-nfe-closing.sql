@@ -90,10 +90,10 @@ INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_
   AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP,
   AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS, AEMPR_FONE_CONT1)
 VALUES ('F', '09002', '007123456000198', '00000000000', 'J', 'Aços Sorocaba Indústria e Comércio Ltda',
-  'ACOS SOROCABA', '669123456114', 'Avenida Independência', 2100, '', 'Éden', 18103000, 'SOROCABA', 'SP', 'BR',
+  'ACOS SOROCABA', '669123454115', 'Avenida Independência', 2100, '', 'Éden', 18103000, 'SOROCABA', 'SP', 'BR',
   '(15) 3225-4400'),
   ('C', '09004', '012345678000195', '00000000000', 'J', 'Potiguar Rolamentos & Transmissões Ltda',
-  'POTIGUAR ROL', '201234567', 'Avenida Senador Salgado Filho', 2234, 'Sala 12', 'Lagoa Nova', 59075000, 'NATAL',
+  'POTIGUAR ROL', '201234564', 'Avenida Senador Salgado Filho', 2234, 'Sala 12', 'Lagoa Nova', 59075000, 'NATAL',
   'RN', 'BR', '(84) 3206-1100'),
   ('T', '09001', '011222333000181', '00000000000', 'J', 'Transportadora Bandeirantes Ltda', 'BANDEIRANTES',
   '244.555.666.117', 'Rodovia Dom Pedro I km 131', 131, 'Galpão 4', 'Jardim Nova Aparecida', 13069000,

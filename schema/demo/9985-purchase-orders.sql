@@ -39,7 +39,7 @@ INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_
   ('F', '00310', '061234560001950', '00000000000', 'J', 'Aços Paulista Indústria e Comércio Ltda',
    'Aços Paulista', '110042490114', 'AT', 'SP', 'São Paulo', 'BR', '01'),
   ('T', '00311', '072345670001880', '00000000000', 'J', 'Transportes Rápido Sul Ltda',
-   'Rápido Sul', '244123456119', 'AT', 'SP', 'Campinas', 'BR', '  ');
+   'Rápido Sul', '244123466130', 'AT', 'SP', 'Campinas', 'BR', '  ');
 INSERT INTO SUPAEMCP (AEMCP_TIPO, AEMCP_CODIGO, AEMCP_PRAZO_PAG, AEMCP_COND_TRANSP, AEMCP_TRANS,
   AEMCP_VALOR_MIN, AEMCP_VALOR_MAX) VALUES
   ('F', '00310', '30', 'CIF', '00311', 1000.00, 0);

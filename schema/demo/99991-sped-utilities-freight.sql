@@ -15,13 +15,13 @@ INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_
   AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS, AEMPR_RUA_AV,
   AEMPR_NRO, AEMPR_BAIRRO_DIST) VALUES
   ('F', '00792', '033050196000188', '00000000000', 'J', 'Companhia Paulista de Forca e Luz',
-   'CPFL Energia', '244197004115', 'AT', 'SP', 'CAMPINAS', 'BR', 'Rodovia Campinas Mogi-Mirim',
+   'CPFL Energia', '244197006114', 'AT', 'SP', 'CAMPINAS', 'BR', 'Rodovia Campinas Mogi-Mirim',
    '1755', 'Jardim Santana'),
   ('F', '00793', '002558157000162', '00000000000', 'J', 'Telefonica Campinas Telecomunicacoes',
-   'Telefonica Campinas', '244365118110', 'AT', 'SP', 'CAMPINAS', 'BR', 'Avenida Orosimbo Maia',
+   'Telefonica Campinas', '244365112111', 'AT', 'SP', 'CAMPINAS', 'BR', 'Avenida Orosimbo Maia',
    '800', 'Centro'),
   ('T', '00794', '061234567000117', '00000000000', 'J', 'Transportadora Rapido Paulista Ltda',
-   'Rapido Paulista', '244555666117', 'AT', 'SP', 'CAMPINAS', 'BR', 'Rodovia Anhanguera km 98',
+   'Rapido Paulista', '244555668112', 'AT', 'SP', 'CAMPINAS', 'BR', 'Rodovia Anhanguera km 98',
    '98', 'Distrito Industrial');
 
 INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_FINALIDADE,

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/state_registration.hpp"
+
 namespace erp::testing::efd {
 namespace {
 
@@ -104,6 +106,15 @@ struct Line {
 
 class Checker {
 public:
+    Checker() = default;
+    explicit Checker(const PeriodDocuments& documents) : given_(documents) {}
+
+    // The figures of the documents the file declares itself.
+    PeriodDocuments documents_declared(std::string_view bytes) {
+        split(bytes);
+        return declared();
+    }
+
     std::vector<std::string> run(std::string_view bytes) {
         split(bytes);
         if (lines_.empty()) {
@@ -135,6 +146,24 @@ private:
     std::vector<Line> lines_;
     std::vector<std::string> out_;
     std::string version_;
+    // The period's documents block E assesses when the caller knows them
+    // (the file may leave blocks C and D out); else the file's own.
+    std::optional<PeriodDocuments> given_;
+
+    // The ICMS of the analytic lines (C190, C590, D190, D590) by the
+    // CFOP's first digit and the IPI of C190 by CFOP.
+    PeriodDocuments declared() {
+        PeriodDocuments d;
+        for (const Line& l : lines_) {
+            if (l.reg() != "C190" && l.reg() != "C590" && l.reg() != "D190" && l.reg() != "D590") continue;
+            const char cfop = l.at(2).empty() ? ' ' : l.at(2)[0];
+            if (cfop == '5' || cfop == '6' || cfop == '7') d.icms_debits += value(l, 6);
+            if (cfop == '1' || cfop == '2' || cfop == '3') d.icms_credits += value(l, 6);
+            if (l.reg() == "C190") d.ipi_by_cfop[std::string(l.at(2))] += value(l, 10);
+        }
+        return d;
+    }
+    PeriodDocuments assessed() { return given_ ? *given_ : declared(); }
 
     void add(std::string_view rule, std::size_t line, const std::string& what) {
         out_.push_back(std::string(rule) + ": line " + std::to_string(line) + " " + what);
@@ -555,6 +584,22 @@ private:
     }
 
     void figures() {
+        // C100 against its C170 items: VL_MERC is the sum of their VL_ITEM.
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i].reg() != "C100") continue;
+            std::int64_t items = 0;
+            bool any = false;
+            for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+                const Line& l = lines_[j];
+                if (l.reg() == "C100" || l.reg()[0] != 'C' || l.reg() >= "C500") break;
+                if (l.reg() != "C170") continue;
+                any = true;
+                items += value(l, 6);
+            }
+            if (any && value(lines_[i], 15) != items)
+                add("C100 C170", lines_[i].number,
+                    "C100 VL_MERC " + money(value(lines_[i], 15)) + ", soma dos VL_ITEM dos C170 " + money(items));
+        }
         // C100 against its C190 lines.
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             if (lines_[i].reg() != "C100") continue;
@@ -591,12 +636,7 @@ private:
             }
         }
         // E110 against its E111 lines and the period's exit debits.
-        std::int64_t debits = 0;
-        for (const Line& l : lines_) {
-            if (l.reg() != "C190" && l.reg() != "C590" && l.reg() != "D190" && l.reg() != "D590") continue;
-            const char cfop = l.at(2).empty() ? ' ' : l.at(2)[0];
-            if (cfop == '5' || cfop == '6' || cfop == '7') debits += value(l, 6);
-        }
+        const std::int64_t debits = assessed().icms_debits;
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             if (lines_[i].reg() != "E110") continue;
             std::int64_t by_type[4] = {};
@@ -856,7 +896,10 @@ private:
             if (reg == "H005") {
                 h005 = i + 1;
                 h010_sum = 0;
-                date_of(l, 1);
+                const std::string inventory = date_of(l, 1);
+                if (!inventory.empty() && !last.empty() && inventory > last)
+                    add("H005", l.number, "DT_INV " + std::string(l.at(1)) + " posterior ao DT_FIN do 0000 " +
+                                              std::string(head.at(4)));
             } else if (reg == "H010") {
                 h010_sum += value(l, 5);
                 const bool own = l.at(6) == "0";
@@ -1007,8 +1050,9 @@ private:
     }
 
     // The registrations the validator looks up: 0000's and 0150's CNPJ
-    // with their check digits, 0000's IE digits only (empty for a company
-    // without one); 0200's COD_NCM empty, eight digits, or (for the item
+    // with their check digits, the IE of 0000, 0015 and 0150 with the
+    // check digits of its state (0150's state by its COD_MUN; digits only
+    // for a participant abroad; empty for one without); 0200's COD_NCM empty, eight digits, or (for the item
     // types 07 to 10 and 99) a chapter 01 to 97; the own-issue NF-e and
     // NFC-e keys of C100 carry the company's CNPJ.
     void registrations() {
@@ -1016,13 +1060,19 @@ private:
         if (head.reg() != "0000") return;
         const std::string_view own_cnpj = head.at(6);
         if (!own_cnpj.empty() && !valid_cnpj(own_cnpj)) add("CNPJ", head.number, "0000 CNPJ inválido: " + std::string(own_cnpj));
-        if (!head.at(9).empty() && !digits_only(head.at(9)))
-            add("IE", head.number, "0000 IE inválida: " + std::string(head.at(9)));
+        const auto registration = [this](const Line& l, std::string_view what, std::string_view state,
+                                         std::string_view ie) {
+            if (ie.empty()) return;
+            if (!digits_only(ie) || (!state.empty() && !valid_state_registration(state, ie)))
+                add("IE", l.number, std::string(what) + " IE inválida para " + std::string(state) + ": " + std::string(ie));
+        };
+        registration(head, "0000", head.at(8), head.at(9));
         for (const Line& l : lines_) {
+            if (l.reg() == "0015") registration(l, "0015", l.at(1), l.at(2));
             if (l.reg() == "0150" && !l.at(4).empty() && !valid_cnpj(l.at(4)))
                 add("CNPJ", l.number, "0150 " + std::string(l.at(1)) + " CNPJ inválido: " + std::string(l.at(4)));
-            if (l.reg() == "0150" && !l.at(6).empty() && !digits_only(l.at(6)))
-                add("IE", l.number, "0150 " + std::string(l.at(1)) + " IE inválida: " + std::string(l.at(6)));
+            // The participant's state is its municipality's (none abroad).
+            if (l.reg() == "0150") registration(l, "0150 " + std::string(l.at(1)), state_of_ibge_code(l.at(7)), l.at(6));
             if (l.reg() == "0200") {
                 const std::string_view ncm = l.at(7), type = l.at(6);
                 const bool chapter_only = type == "07" || type == "08" || type == "09" || type == "10" || type == "99";
@@ -1040,14 +1090,10 @@ private:
     // E110's VL_TOT_CREDITOS is the ICMS of the period's entry C190, C590,
     // D190 and D590 lines (CFOP 1, 2, 3); a C191 holds at least one amount.
     void credits_and_fcp() {
-        std::int64_t credits = 0;
-        for (const Line& l : lines_) {
+        for (const Line& l : lines_)
             if (l.reg() == "C191" && l.at(1).empty() && l.at(2).empty() && l.at(3).empty())
                 add("C191", l.number, "C191 sem nenhum valor de FCP");
-            if (l.reg() != "C190" && l.reg() != "C590" && l.reg() != "D190" && l.reg() != "D590") continue;
-            const char cfop = l.at(2).empty() ? ' ' : l.at(2)[0];
-            if (cfop == '1' || cfop == '2' || cfop == '3') credits += value(l, 6);
-        }
+        const std::int64_t credits = assessed().icms_credits;
         for (const Line& l : lines_)
             if (l.reg() == "E110" && value(l, 5) != credits)
                 add("E110 credits", l.number,
@@ -1151,7 +1197,7 @@ private:
     // its E510 with their IPI. Only a file with an IPI assessment (E500).
     void e510_against_documents() {
         bool e500 = false;
-        std::map<std::string, std::int64_t> e510_cfop, c190_cfop, c170_cfop;
+        std::map<std::string, std::int64_t> e510_cfop, c170_cfop;
         std::map<std::pair<std::string, std::string>, std::int64_t> e510_pair, c170_pair;
         std::map<std::string, std::size_t> line_of;
         for (const Line& l : lines_) {
@@ -1161,14 +1207,13 @@ private:
                 e510_cfop[std::string(l.at(1))] += value(l, 5);
                 e510_pair[{std::string(l.at(1)), std::string(l.at(2))}] += value(l, 5);
                 line_of.emplace(std::string(l.at(1)), l.number);
-            } else if (reg == "C190") {
-                c190_cfop[std::string(l.at(2))] += value(l, 10);
             } else if (reg == "C170" && value(l, 23) != 0) {
                 c170_cfop[std::string(l.at(10))] += value(l, 23);
                 c170_pair[{std::string(l.at(10)), std::string(l.at(19))}] += value(l, 23);
             }
         }
         if (!e500) return;
+        const std::map<std::string, std::int64_t> c190_cfop = assessed().ipi_by_cfop;
         std::set<std::string> cfops;
         for (const auto& [cfop, v] : e510_cfop) cfops.insert(cfop);
         for (const auto& [cfop, v] : c190_cfop)
@@ -1256,6 +1301,12 @@ private:
 }  // namespace
 
 std::vector<std::string> problems(std::string_view file_bytes) { return Checker().run(file_bytes); }
+
+PeriodDocuments documents_of(std::string_view file_bytes) { return Checker().documents_declared(file_bytes); }
+
+std::vector<std::string> problems(std::string_view file_bytes, const PeriodDocuments& documents) {
+    return Checker(documents).run(file_bytes);
+}
 
 std::string joined(const std::vector<std::string>& problems) {
     std::string s;

@@ -36,12 +36,14 @@
 //     codes and observation codes used stand in 0150, 0190, 0200, 0400,
 //     0450 and 0460; the assets of G125 (and a component's principal) in
 //     0300, the accounts of 0300 in 0500, the cost centres of 0305 in 0600;
-//   - figures: C100's VL_DOC is the sum of its C190 lines' VL_OPR, and its
+//   - figures: C100's VL_MERC is the sum of its C170 lines' VL_ITEM (where
+//     it has items); its VL_DOC is the sum of its C190 lines' VL_OPR, and its
 //     VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST and VL_IPI the sums of
 //     their fields, on entries and exits; E110's adjustment totals are
 //     its E111 lines by type; its VL_TOT_DEBITOS is the ICMS of the
-//     period's exit C190, C590, D190 and D590 lines; H005's VL_INV is the
-//     sum of its H010 lines;
+//     period's exit C190, C590, D190 and D590 lines (or of the documents
+//     the caller gives, below); H005's VL_INV is the sum of its H010
+//     lines and its DT_INV not after 0000's DT_FIN;
 //   - the ICMS assessment: each E100 inside the file's period with one
 //     E110; E110's VL_SLD_APURADO, VL_ICMS_RECOLHER and
 //     VL_SLD_CREDOR_TRANSPORTAR as its debits, credits and deductions
@@ -71,11 +73,16 @@
 //     not ending before it starts; K010 right after a K001 with data from
 //     layout 017, never otherwise.
 //
+//   - registrations: the IE of 0000, 0015 and 0150 with the check digits
+//     of its state (state_registration.hpp).
+//
 // Each problem is one line starting with the rule's name and the line
 // number ("9999: ...", "field count: line 12 C100 ..."); an empty list is a
 // file the authority's validator takes.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +90,24 @@
 namespace erp::testing::efd {
 
 std::vector<std::string> problems(std::string_view file_bytes);
+
+// The documents of a period as block E assesses them, in millionths (as
+// the checker reads every amount): the ICMS of the analytic lines of exits
+// (CFOP 5, 6, 7) and entries (1, 2, 3), the IPI of the C190 lines by CFOP.
+struct PeriodDocuments {
+    std::int64_t icms_debits = 0, icms_credits = 0;
+    std::map<std::string, std::int64_t> ipi_by_cfop;
+};
+
+// The documents a file declares in blocks C and D.
+PeriodDocuments documents_of(std::string_view file_bytes);
+
+// The problems of a file whose assessment must be of `documents` (taken
+// from the period's file with every block written) whether its blocks C and
+// D are written or not: E110's VL_TOT_DEBITOS and VL_TOT_CREDITOS and
+// E510's IPI by CFOP (so E520's) are checked against them in place of the
+// file's own analytic lines.
+std::vector<std::string> problems(std::string_view file_bytes, const PeriodDocuments& documents);
 
 // The problems as one text, one per line.
 std::string joined(const std::vector<std::string>& problems);

@@ -141,7 +141,7 @@ void write_0000(EfdRun& run) {
         .add(individual ? std::string() : c.cnpj.substr(1, 14))
         .add(individual ? c.cpf : std::string())
         .add(c.state)
-        .add(no_ie ? std::string() : trimmed(c.state_registration.substr(0, 14)))
+        .add(no_ie ? std::string() : EfdRun::digits(c.state_registration, 14))
         .add(c.municipality_code)
         .add(trimmed(c.municipal_registration))
         .add(trimmed(c.suframa.substr(0, 9)))
@@ -211,7 +211,7 @@ void write_0015_states(EfdRun& run, Session& s) {
         s.reset();
         if (!found || all_blank(registration.view())) continue;
         auto line = EfdRun::line("0015");
-        line.add(uf).add(trimmed(registration.view().substr(0, 14)));
+        line.add(uf).add(EfdRun::digits(registration.view(), 14));
         run.file(Block::b0, "0015", line, "0015", uf + std::string(registration.view()));
     }
 }

@@ -90,7 +90,7 @@ pgms::RecordLine utility_analytic_line(std::string_view code, const C190Entry& e
 }
 
 void prepare_receipt_c500(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
-    run.has_data(Block::C);
+    run.begin_document(Block::C);
     const std::string number(row.text(RC_NUM_NRM));
     C500Area c;
     c.ind_emit = std::string(row.text(RC_TN_EMISSOR));

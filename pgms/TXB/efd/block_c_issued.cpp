@@ -221,7 +221,10 @@ void prepare_issued_c170(Document& d) {
     c.vl_desc = row.number(LN_VALOR_DSC);
     c100.vl_desc += c.vl_desc;
     if (line_type != "O") c.vl_item = row.number(LN_VALOR_ENTR);
-    if (line_type == "P") c100.vl_merc += row.number(LN_VALOR_ENTR);
+    // VL_MERC is the sum of the items' VL_ITEM where the file itemises the
+    // document (a service line of a model 01 invoice as well); an NF-e's
+    // is its goods (vProd), services being apart in the NF-e.
+    if (line_type == "P" || (line_type == "S" && !model55)) c100.vl_merc += row.number(LN_VALOR_ENTR);
     c.ind_mov = row.text(FI_ESTOQUE) == "S" ? "0" : "1";
     c.cst_icms = str(row.text(LN_COD_ORIG)) + str(row.text(LN_COD_TRIB));
     c.operation_text = str(row.text(FI_NAT_OPER_RED));
@@ -260,6 +263,17 @@ void prepare_issued_c170(Document& d) {
                                  : Decimal();
     const Decimal fcp =
         pgms::split_fcp(row.number(LN_BASE_ICMS), row.number(LN_PERC_ICMS), row.number(LN_VALOR_ICMS), fcp_rate).fcp;
+    // A whole deferral (situation 51 with no ICMS of its own due) debits
+    // nothing: the books enter its value under other amounts, without base
+    // or rate, as the output register books it; a partial deferral keeps
+    // its base with the ICMS due.
+    if (row.text(LN_COD_TRIB) == "51" && (row.number(LN_VALOR_ICMS) - fcp).is_zero()) {
+        c100.vl_bc_icms -= c.vl_bc_icms;
+        c.vl_bc_icms = Decimal();
+        c.aliq_icms = Decimal();
+        row.set_number(LN_BASE_ICMS, Decimal());
+        row.set_number(LN_PERC_ICMS, Decimal());
+    }
     c.vl_icms = item_icms;
     c100.vl_icms += item_icms;
     // ST an earlier link of the chain withheld (situation 60, CSOSN 500) is
@@ -399,7 +413,11 @@ void process_issued_line(Document& d) {
             d.c100.vl_seg += row.number(LN_VALOR_ENTR);
             if (!void_document) prepare_issued_c170(d);
         } else {
+            // Another charge (packing, expenses) is part of the document's
+            // value: its analytic line takes it, as freight and insurance,
+            // so the C190 lines add up to VL_DOC.
             d.other_expenses += row.number(LN_VALOR_ENTR);
+            if (!void_document) prepare_issued_c170(d);
         }
     }
 }
@@ -453,7 +471,7 @@ std::string cfop_of(std::string_view operation_text) {
 
 void prepare_issued_c100(EfdRun& run, BlockEHandover& handover, DocumentScan& scan, IssuedInvoiceRow& row,
                          IssuedReaderAnswers& answers) {
-    run.has_data(Block::C);
+    run.begin_document(Block::C);
     Document d{run, handover, row, answers, {}, {}, {}, {}, pgms::reduction_factor(row.number(TI_PERC_REDUTOR)), {}};
     C100Area& c = d.c100;
     const std::string type = str(row.text(NF_TIPO_NOTA)), number = str(row.text(NF_NUM_NOTA));

@@ -8,9 +8,10 @@
 // credited taxes, block-0 registers, C100 totals, the analytic table and
 // the block-E hand-over), and C100 last.
 //
-// Notes of energy, water and gas become C500 groups (block_c500.cpp); with
-// block D chosen, notes of transport models D100 and of communication
-// models D500 groups (block_d.cpp); other models are skipped row by row.
+// Notes of energy, water and gas become C500 groups (block_c500.cpp);
+// notes of transport models D100 and of communication models D500 groups
+// (block_d.cpp), filed only with block D chosen but assessed in block E
+// always; other models are skipped row by row.
 #include <cstring>
 #include <set>
 #include <span>
@@ -342,7 +343,7 @@ void write_note_children(Note& d, const std::string& digits) {
 // PREPARE-RECEIPT-C100: the note that starts at the current row, up to the
 // first row of the next note.
 void prepare_receipt_c100(EfdRun& run, BlockEHandover& handover, ReceiptScan& scan, StateRateAnswers& rates) {
-    run.has_data(Block::C);
+    run.begin_document(Block::C);
     ReceiptRow& row = scan.row();
     Note d{run, handover, row, rates, {}, {}, str(row.text(RC_NUM_NRM))};
     C100Area& c = d.c100;
@@ -450,11 +451,9 @@ std::set<std::string> receiving_notes_left_out(EfdRun& run) {
                                    run.batch().company().str(), " AND ANRMC_UNIDADE = ", run.batch().unit().str());
     period_condition(sql, "ANRMC_DATA_CHE", run.params());
     sql << db::Literal(kOmissionWhere) << db::Literal(kReceiptBookedNote) << db::Literal(kReceiptOmissionOrder);
-    const bool block_d = run.params().block_d == "1";
-    const auto written = [block_d](std::span<const std::string_view> col) {
+    const auto written = [](std::span<const std::string_view> col) {
         const std::string_view m = col[1];
-        return m == "  " || goods_model(m) || energy_model(m) ||
-               (block_d && (communication_model(m) || transport_model(m)));
+        return m == "  " || goods_model(m) || energy_model(m) || communication_model(m) || transport_model(m);
     };
     return documents_left_out(run, sql, kOmissionWidths, kOmissionRegisters, written, "NRM",
                               "SCAN-RECEIVING-NOTES REGISTROS");
@@ -492,10 +491,8 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
     scan.next();
     std::size_t documents = 0, c500 = 0, d100 = 0, d500 = 0;
     StateRateAnswers rates;
-    const bool block_d = run.params().block_d == "1";
-    // DISPATCH-RECEIPT-DOCUMENT: a row whose model has no writer (or a D
-    // model while block D is not chosen) is dropped alone; the next row goes
-    // through the dispatch again.
+    // DISPATCH-RECEIPT-DOCUMENT: a row whose model has no writer is
+    // dropped alone; the next row goes through the dispatch again.
     while (!scan.ended()) {
         run.stop_at_lost_connection("NRM " + std::string(scan.row().text(RC_NUM_NRM)));
         const std::string_view model = scan.row().text(RC_TN_SINTEGRA);
@@ -509,10 +506,10 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
         } else if (energy_model(model)) {
             prepare_receipt_c500(run, scan, scan.row());
             ++c500;
-        } else if (block_d && communication_model(model)) {
+        } else if (communication_model(model)) {
             prepare_receipt_d500(run, scan, scan.row());
             ++d500;
-        } else if (block_d && transport_model(model)) {
+        } else if (transport_model(model)) {
             prepare_d100(run, scan, scan.row());
             ++d100;
         } else {

@@ -157,7 +157,8 @@ namespace {
 bool reported_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
 
 // The booked invoices of the period with every register the scan joins
-// taken by outer joins: a key column read blank is a register row missing.
+// taken by outer joins: a key column read blank is a register row missing;
+// and those whose stored total is not the sum of their lines.
 // The scan above would leave such an invoice out, or declare it without
 // the lines the row lacks; the file declares none of them and the run
 // names each with its first missing row. The item rows of a line are
@@ -188,15 +189,17 @@ constexpr std::string_view kOmissionFrom =
     "LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE AND "
     "ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = AITCD_UNID_MEDIDA "
     "WHERE ANFCD_EMPRESA = ";
-constexpr std::string_view kOmissionWhere =
-    "ANFCD_FLAG_RSCD <> ' ' AND (ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
+constexpr std::string_view kOmissionWhere = "ANFCD_FLAG_RSCD <> ' ' AND (";
+constexpr std::string_view kOmissionWhereRegisters =
+    " OR ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
     "OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR MUNICIPIO IS NULL OR "
     "ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ((AVITM_COD_ITEM IS NULL OR "
     "ADCIT_COD_ITEM IS NULL OR AITCD_COD_ITEM IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR AUNIM_CODIGO IS NULL) AND ";
 constexpr std::string_view kIssuedOmissionOrder = ")) ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 constexpr std::size_t kOmissionWidths[] = {10, 2, 1, 3, 3, 3, 3, 2, 2, 2, 2, 5, 5, 2,
-                                           2,  30, 30, 2, 16, 4, 4, 16, 16, 16, 15, 15, 4, 4};
+                                           2,  30, 30, 2, 16, 4, 4, 16, 16, 16, 15, 15, 4, 4, 1};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
+    {28, kInvoiceTotalDiffersWords},
     {4, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {3}},
     {6, "SERIE {} NAO CADASTRADA (GRLASERI)", {5}},
     {8, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {7}},
@@ -217,13 +220,14 @@ constexpr pgms::JoinedRegister kOmissionRegisters[] = {
 // file or declare in part.
 std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
     db::SqlBuilder sql;
-    sql << db::Literal(kOmissionSelect) << db::Literal(kOmissionFrom);
+    sql << db::Literal(kOmissionSelect) << "," << db::Literal(kInvoiceTotalAgreesColumn) << db::Literal(kOmissionFrom);
     Text<2> c(run.batch().company().str());
     Text<8> u(run.batch().unit().str());
     sql.text(c) << " AND ANFCD_UNIDADE = ";
     sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
     period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
-    sql << db::Literal(kOmissionWhere) << db::Literal(kIssuedBookedInvoice) << db::Literal(kIssuedOmissionOrder);
+    sql << db::Literal(kOmissionWhere) << db::Literal(kInvoiceTotalDiffers) << db::Literal(kOmissionWhereRegisters)
+        << db::Literal(kIssuedBookedInvoice) << db::Literal(kIssuedOmissionOrder);
     // Only an invoice the file would declare: a model block C reports (or
     // one whose type is unknown), not denied or voided from layout 017.
     const auto declared = [skip_denied](std::span<const std::string_view> col) {
@@ -232,6 +236,48 @@ std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
     };
     return documents_left_out(run, sql, kOmissionWidths, kOmissionRegisters, declared, "NF S",
                               "SCAN-ISSUED-INVOICES REGISTROS");
+}
+
+// The issued invoices of the period the output register has not booked:
+// the file declares only booked invoices (their lines as the register
+// booked them), so each one the register would book (issued, a line whose
+// fiscal code is marked for the books) is named with the reason. An NF-e
+// counts as issued once authorised, cancelled, denied or voided; another
+// invoice once printed.
+constexpr std::string_view kUnbookedSelect = "SELECT ANFCD_NUM_NOTA,ATINF_MODELO,ANFCD_STS_NFE,";
+constexpr std::string_view kUnbookedFrom =
+    " FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE "
+    "AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER WHERE ANFCD_EMPRESA = ";
+constexpr std::string_view kUnbookedWhere =
+    "(ANFCD_FLAG_RSCD IS NULL OR ANFCD_FLAG_RSCD = ' ') AND ((ATINF_MODELO = '55' AND ANFCD_STS_NFE IN "
+    "('D','I','C','P')) OR (COALESCE(ATINF_MODELO,'  ') <> '55' AND ANFCD_FLAG_NOTA <> ' ')) AND ";
+constexpr std::string_view kUnbookedOrder = " ORDER BY ANFCD_NUM_NOTA";
+
+void name_unbooked_invoices(EfdRun& run, bool skip_denied) {
+    db::SqlBuilder sql;
+    sql << db::Literal(kUnbookedSelect) << db::Literal(kInvoiceTotalAgreesColumn) << db::Literal(kUnbookedFrom);
+    Text<2> c(run.batch().company().str());
+    Text<8> u(run.batch().unit().str());
+    sql.text(c) << " AND ANFCD_UNIDADE = ";
+    sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
+    period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
+    sql << db::Literal(kUnbookedWhere) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kUnbookedOrder);
+    Num<10> number;
+    Text<2> model;
+    Text<1> status, total_agrees;
+    db::for_each_row(run.context(), sql,
+                     {db::digits(number), db::text(model), db::text(status), db::text(total_agrees)}, [&] {
+        // Only an invoice of a model block C reports (or of an unknown
+        // type), not one a layout from 017 leaves out. One whose total
+        // differs from its lines the register refuses to book: that is
+        // the reason given.
+        const bool reported = model.trimmed().empty() || reported_model(model.view());
+        if (reported && !(skip_denied && (status == "D" || status == "I")))
+            run.leave_out("NF S " + std::string(number.view()) + " NAO INCLUIDA NO ARQUIVO: " +
+                          std::string(total_agrees == " " ? kInvoiceTotalDiffersWords
+                                                          : "NAO ESCRITURADA NO REGISTRO DE SAIDAS (TXBI0003)"));
+        return true;
+    });
 }
 
 }  // namespace
@@ -260,6 +306,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     // From layout "017" the situations 04 (denied) and 05 (voided number)
     // are no longer reported: such an NF-e is left out.
     const bool skip_denied = run.version_from("017");
+    name_unbooked_invoices(run, skip_denied);
     const std::set<std::string> left_out = issued_invoices_left_out(run, skip_denied);
     const db::SqlBuilder sql = statement(run.batch().company().str(), run.batch().unit().str(), &run.params());
     IssuedScan scan(run, sql);

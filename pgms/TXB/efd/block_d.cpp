@@ -287,7 +287,7 @@ bool freight_bill_model(std::string_view m) {
 bool transport_model(std::string_view m) { return freight_bill_model(m) || m == "63" || m == "67"; }
 
 void prepare_d100(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
-    run.has_data(Block::D);
+    run.begin_document(Block::D);
     const std::string key = document_key(row);
     D100Area d;
     d.ind_emit = str(row.text(RC_TN_EMISSOR));
@@ -343,7 +343,7 @@ void prepare_d100(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
 // ---------------------------------------------------------------- D500
 
 void prepare_receipt_d500(EfdRun& run, DocumentScan& scan, ReceiptRow& row) {
-    run.has_data(Block::D);
+    run.begin_document(Block::D);
     const std::string number = str(row.text(RC_NUM_NRM));
     const std::string participant = str(row.text(RC_TIPO)) + str(row.text(RC_FORNECEDOR));
     register_row_participant(run, row, RC_EM_RAZAO_SOCIAL, row.text(RC_TIPO), row.text(RC_FORNECEDOR));

@@ -105,6 +105,9 @@ void EfdRun::file(Block block, std::string_view code, const pgms::RecordLine& li
 
 void EfdRun::file_text(Block block, std::string_view code, std::string text, std::string_view parent,
                        std::string_view key_area, std::size_t sequence) {
+    // A document of a block not chosen files neither its lines nor what
+    // it registers in block 0.
+    if (muted_ && (block == Block::b0 || block == Block::C || block == Block::D)) return;
     const std::string key = sort_key(block, parent.empty() ? code : parent, key_area, sequence);
     std::string row = text.substr(0, 100);
     switch (store_.add(block == Block::b0, key, std::move(text))) {
@@ -139,6 +142,17 @@ namespace {
 std::string opener_code(Block b) { return std::string(1, code_letter(b)) + "001"; }
 std::string closer_code(Block b) { return std::string(1, code_letter(b)) + "990"; }
 }  // namespace
+
+bool EfdRun::chosen(Block b) const {
+    if (b == Block::C) return params_.block_c == "1";
+    if (b == Block::D) return params_.block_d == "1";
+    return true;
+}
+
+void EfdRun::begin_document(Block b) {
+    muted_ = !chosen(b);
+    if (!muted_) has_data(b);
+}
 
 void EfdRun::has_data(Block b) {
     bool& pending = opener_pending_[static_cast<std::size_t>(b)];

@@ -118,6 +118,16 @@ public:
     void open(Block b);
     // The first head line of a block files its opener with "0".
     void has_data(Block b);
+    // A document of block C or D begins. The period's documents are read
+    // whatever blocks are chosen, since block E assesses them all; a
+    // document of a block not chosen feeds the block-E tables only: its own
+    // lines and the block-0 lines it registers are not filed, until the
+    // next document begins or documents_done() is called.
+    void begin_document(Block b);
+    void documents_done() { muted_ = false; }
+    // The block is chosen in the parameters (blocks C and D; any other
+    // block is written as the main line says).
+    bool chosen(Block b) const;
     // The opener with "1" when the block stayed empty, then x990 counting
     // the block's lines, itself included.
     void close(Block b);
@@ -165,6 +175,7 @@ private:
     std::size_t steps_ = 0;
     std::size_t info_codes_ = 0;
     std::vector<std::string> left_out_;
+    bool muted_ = false;  // the document at hand belongs to a block not chosen
 };
 
 // The session tail the outside routines take (RESULT-CODE, database type,

@@ -60,13 +60,14 @@ void write_0150(EfdRun& run, const ParticipantInput& in, const std::string& key)
         .add(domestic && individual ? std::string(in.cpf.view()) : std::string());
     // IE after CNPJ and CPF: none for a partner not registered for ICMS, nor
     // for the text that stands for "no registration", nor for a text without
-    // a digit ("ISENTO"): the field holds a registration number only.
+    // a digit ("ISENTO"): the field holds a registration number only, its
+    // digits without the points and dashes it may be stored with.
     RoutineTail tail(run);
     const FiscalRegister fiscal = fiscal_register(tail, in.type.view(), in.code.view());
     const std::string ie = text(in.state_registration);
     const bool no_ie = fiscal.taxpayer == "N" || ie == EfdRun::text(run.params().company_data.view()) ||
                        ie.find_first_of("0123456789") == std::string::npos;
-    line.add(no_ie ? std::string() : EfdRun::text(in.state_registration.view().substr(0, 14)))
+    line.add(no_ie ? std::string() : EfdRun::digits(in.state_registration.view(), 14))
         .add(digits_or_empty(in.municipality))
         .add(EfdRun::text(std::string_view(fiscal.suframa).substr(0, 9)))
         .add(text(in.street))

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "tests/support/efd_checker.hpp"
+#include "tests/support/state_registration.hpp"
 
 namespace {
 
 // The lines of a small good file up to 9001, without line ends.
 std::vector<std::string> good_body() {
     return {
-        "|0000|020|0|01122026|31122026|EMPRESA DEMO|12345678000195||SP|123456789012|3550308|||A|1|",
+        "|0000|020|0|01122026|31122026|EMPRESA DEMO|12345678000195||SP|110042490114|3550308|||A|1|",
         "|0001|0|",
         "|0005|DEMO|01001000|RUA A|10||CENTRO|1134567890|||",
         "|0100|CONTADOR|12345678901|1SP123456||01001000|RUA B|5||CENTRO|||contador@demo.com.br|3550308|",
@@ -174,7 +175,14 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"C191", replaced(good, "|0|0|0|0||\r\n", "|0|0|0|0||\r\n|C191|||10,00|\r\n")},
         {"hierarchy", replaced(good, "|C190|000|", "|C197|SP40000001||ITEM|0|0|0|0|\r\n|C190|000|")},
         {"CNPJ", replaced(good, "|CLIENTE|01058||", "|CLIENTE|01058|12345678000190|")},
-        {"IE", replaced(good, "|SP|123456789012|", "|SP|ISENTO|")},
+        {"IE", replaced(good, "|SP|110042490114|", "|SP|ISENTO|")},
+        {"IE", replaced(good, "|SP|110042490114|", "|SP|110042490115|")},
+        {"IE", replaced(good, "|SP|110042490114|", "|GO|110042490114|")},
+        {"IE", replaced(good, "|12345678901||3550308|", "|12345678901|104567890|5208707|")},
+        {"H005", replaced(good, "|H001|1|\r\n|H990|2|", "|H001|0|\r\n|H005|31012027|0,00|01|\r\n|H990|3|")},
+        {"C100 C170", replaced(replaced(good, "|C00001|55|00|", "|C00001|01|00|"), "|C190|000|5102|",
+                               "|C170|1|ITEM||1|UN|900,00|0|0|000|5102||1000,00|18,00|180,00|0|0|0|0||||||||||||||||||||\r\n"
+                               "|C190|000|5102|")},
         {"CHV_NFE", replaced(good, "|12345678000195||SP|", "|11222333000181||SP|")},
         {"C191", replaced(good, "|0|0|0|0||\r\n", "|0|0|0|0||\r\n|C191||||\r\n")},
         {"E110 credits", replaced(good, "|E110|180,00|0|10,00|0|0|", "|E110|180,00|0|10,00|0|5,00|")},
@@ -183,6 +191,66 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"E116", replaced(good, "|||||122026|", "|||||132026|")},
     };
     expect_named(cases);
+}
+
+// One registration of each state as its own rule publishes it, and the
+// same with its last check digit moved: every state's rule, not the shape
+// of one.
+TEST(StateRegistration, EachStatesCheckDigits) {
+    struct Case {
+        const char *state, *digits;
+    };
+    for (const Case& c : {Case{"AC", "0100482300112"}, Case{"AL", "240000048"}, Case{"AP", "030123459"},
+                          Case{"AM", "999999990"},     Case{"BA", "12345663"},  Case{"BA", "100000306"},
+                          Case{"CE", "060000015"},     Case{"DF", "0730000100109"}, Case{"ES", "999999990"},
+                          Case{"GO", "109876547"},     Case{"MA", "120000385"}, Case{"MT", "00130000019"},
+                          Case{"MS", "283115947"},     Case{"MG", "0623079040081"}, Case{"PA", "159999995"},
+                          Case{"PB", "060000015"},     Case{"PR", "1234567850"}, Case{"PE", "032141840"},
+                          Case{"PI", "012345679"},     Case{"RJ", "99999993"},  Case{"RN", "200400401"},
+                          Case{"RN", "2000400400"},    Case{"RS", "2243658792"}, Case{"RO", "00000000625213"},
+                          Case{"RR", "240061536"},     Case{"SC", "251040852"}, Case{"SP", "110042490114"},
+                          Case{"SE", "271234563"},     Case{"TO", "29010227836"}}) {
+        const std::string good = c.digits;
+        std::string moved = good;
+        moved.back() = static_cast<char>('0' + (moved.back() - '0' + 1) % 10);
+        EXPECT_TRUE(erp::testing::valid_state_registration(c.state, good)) << c.state << " " << good;
+        EXPECT_FALSE(erp::testing::valid_state_registration(c.state, moved)) << c.state << " " << moved;
+    }
+    // The state's length, leading digits and digits only; no state.
+    EXPECT_FALSE(erp::testing::valid_state_registration("SP", "11004249011"));
+    EXPECT_FALSE(erp::testing::valid_state_registration("GO", "309876547"));
+    EXPECT_FALSE(erp::testing::valid_state_registration("SP", "11004249011X"));
+    EXPECT_FALSE(erp::testing::valid_state_registration("XX", "110042490114"));
+    EXPECT_EQ(erp::testing::state_of_ibge_code("5208707"), "GO");
+    EXPECT_EQ(erp::testing::state_of_ibge_code("9999999"), "");
+}
+
+// The assessment against the period's documents the caller gives: a file
+// without its documents (blocks C and D not chosen) passes when its E110
+// and E510 are those documents', and is refused when they differ.
+TEST(EfdChecker, TheAssessmentOfDocumentsTheFileDoesNotHold) {
+    const std::string good = good_file();
+    const erp::testing::efd::PeriodDocuments documents = erp::testing::efd::documents_of(good);
+    EXPECT_EQ(documents.icms_debits, 180000000);  // 180,00 in millionths
+    const std::string without =
+        replaced(replaced(good, "|C001|0|\r\n", "|C001|1|\r\n"),
+                 "|C100|1|0|C00001|55|00|1|123|35261212345678000195550010000001231000001239|01122026|01122026|1000,00|0|0|0|"
+                 "1000,00|9|0|0|0|1000,00|180,00|0|0|0|0|0|0|0|\r\n|C190|000|5102|18,00|1000,00|1000,00|180,00|0|0|0|0||\r\n"
+                 "|C990|4|",
+                 "|C990|2|");
+    // The 9900 counts of the file without C100 and C190 are not this
+    // test's point: only the assessment's rules are looked at.
+    const auto rules = [](const std::vector<std::string>& found) {
+        std::string s;
+        for (const std::string& p : found)
+            if (p.starts_with("E110") || p.starts_with("E510") || p.starts_with("E520")) s += p + "\n";
+        return s;
+    };
+    EXPECT_EQ(rules(erp::testing::efd::problems(without, documents)), "");
+    EXPECT_NE(rules(erp::testing::efd::problems(without)), "");
+    erp::testing::efd::PeriodDocuments other = documents;
+    other.icms_debits += 100;
+    EXPECT_NE(rules(erp::testing::efd::problems(good, other)), "");
 }
 
 // The ICMS assessment group: the balances of E110, its deductions, the

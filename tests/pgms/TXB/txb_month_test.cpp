@@ -18,12 +18,14 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "pgms/TXB/efd_versions.hpp"
 #include "pgms/TXB/TXBI0004.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "routines/SLS.hpp"
@@ -162,14 +164,20 @@ protected:
         return out;
     }
 
-    // The fiscal file of the demo record, written in the test's folder; its
-    // run must end "00000" (else its report is shown).
-    std::string month_file() {
+    // The demo record, its text file in the test's folder.
+    EfdParameterRecord demo_record() {
         const std::string efd = demo("LVFLGEFD");
         EfdParameterRecord r;
         EXPECT_EQ(efd.size(), sizeof r);
         std::memcpy(&r, efd.data(), std::min(efd.size(), sizeof r));
         r.text_file.set((work_.path() / "efd.txt").string());
+        return r;
+    }
+
+    // The fiscal file of the demo record, written in the test's folder; its
+    // run must end "00000" (else its report is shown).
+    std::string month_file() {
+        const EfdParameterRecord r = demo_record();
         const auto items = efd_testing::run(r, *db, work_.path());
         EXPECT_EQ(items.result.view(), "00000") << erp::testing::file_bytes(std::string(items.print.trimmed()));
         return erp::testing::file_bytes(work_.path() / "efd.txt");
@@ -448,6 +456,84 @@ TEST_P(TxbMonth, TheMonthSaysTheSameInTheRegisterTheFileAndTheBooks) {
         EXPECT_TRUE(h010.count(item)) << item << " of the inventory book is not in H010";
     }
 
+    // S 9004's whole deferral (situation 51, no ICMS due): no base in the
+    // file's C190, none in the register, which book the same base.
+    {
+        std::int64_t file_base = -1;
+        bool in_9004 = false;
+        for (std::size_t at = 0; at < file.size();) {
+            const std::size_t end = file.find("\r\n", at);
+            const auto f = fields_of(file.substr(at, end - at));
+            if (!f.empty() && f[0] == "C100") in_9004 = f.size() > 7 && f[1] == "1" && f[7] == "9004";
+            if (in_9004 && f.size() > 5 && f[0] == "C190" && f[1] == "051") file_base = cents(f[5]);
+            if (end == std::string::npos) break;
+            at = end + 2;
+        }
+        const auto book = rows("SELECT ARSIT_BASE_ICMS,ARSIT_COD_TRIB,' ' FROM LVFARSIT WHERE ARSIT_NUM_NF = "
+                               "'0000009004' AND ARSIT_COD_TRIB = '51'");
+        ASSERT_EQ(book.size(), 1u);
+        EXPECT_EQ(file_base, 0);
+        EXPECT_EQ(cents(book[0].substr(0, book[0].find('|'))), 0);
+    }
+
+    // The same month with blocks C, D or both not chosen: block E is the
+    // same, the assessment of the period's documents (those of the file
+    // above), and the file passes the checker against them.
+    const erp::testing::efd::PeriodDocuments documents = erp::testing::efd::documents_of(file);
+    const auto block_e = [](const std::string& f) {
+        std::string e;
+        for (std::size_t at = 0; at < f.size();) {
+            const std::size_t end = f.find("\r\n", at);
+            if (f.compare(at, 2, "|E") == 0) e += f.substr(at, end - at) + "\n";
+            if (end == std::string::npos) break;
+            at = end + 2;
+        }
+        return e;
+    };
+    for (const char* off : {"C", "D", "CD"}) {
+        SCOPED_TRACE(std::string("blocks off: ") + off);
+        EfdParameterRecord r = demo_record();
+        for (const char* b = off; *b; ++b) (*b == 'C' ? r.block_c : r.block_d).set("0");
+        const auto items = efd_testing::run(r, *db, work_.path());
+        EXPECT_EQ(items.result.view(), "00000") << erp::testing::file_bytes(std::string(items.print.trimmed()));
+        const std::string f = erp::testing::file_bytes(work_.path() / "efd.txt");
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f, documents)), "");
+        EXPECT_EQ(block_e(f), block_e(file));
+    }
+
+    // A second month from the same record, only the period changed: January
+    // 2027 (the inventory of 31/12/2026 is before its end) passes the
+    // checker; November 2026 is refused, naming the inventory date and the
+    // period's end, and passes once the inventory is taken by the period.
+    {
+        EfdParameterRecord r = demo_record();
+        std::memcpy(r.first_day.data(), "01012027", 8);
+        std::memcpy(r.last_day.data(), "31012027", 8);
+        r.layout_version.set(version_of_day("01012027"));
+        const auto items = efd_testing::run(r, *db, work_.path());
+        EXPECT_EQ(items.result.view(), "00000") << erp::testing::file_bytes(std::string(items.print.trimmed()));
+        const std::string january = erp::testing::file_bytes(work_.path() / "efd.txt");
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(january)), "");
+        EXPECT_NE(january.find("|H005|31122026|"), std::string::npos);
+    }
+    {
+        EfdParameterRecord r = demo_record();
+        std::memcpy(r.first_day.data(), "01112026", 8);
+        std::memcpy(r.last_day.data(), "30112026", 8);
+        std::ofstream(work_.path() / "efd.txt") << "old";
+        const auto refused = efd_testing::run(r, *db, work_.path());
+        EXPECT_EQ(refused.result.view(), "01997");
+        const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+        EXPECT_NE(page.find("DATA DO INVENTARIO 31/12/2026 POSTERIOR AO FIM DO PERIODO 30/11/2026"), std::string::npos)
+            << page;
+        EXPECT_EQ(erp::testing::file_bytes(work_.path() / "efd.txt"), "old");
+        r.h_inventory_date.set("0");
+        r.h_inside_period.set("1");
+        const auto items = efd_testing::run(r, *db, work_.path());
+        EXPECT_EQ(items.result.view(), "00000") << erp::testing::file_bytes(std::string(items.print.trimmed()));
+        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(erp::testing::file_bytes(work_.path() / "efd.txt"))),
+                  "");
+    }
 }
 
 // A month grown to a thousand invoices: S 8001 (an NF-e with lines inside
@@ -482,6 +568,10 @@ TEST_P(TxbMonth, AThousandInvoiceMonthPassesTheChecker) {
                std::string(kLine) + " FROM VNDANFLN WHERE ANFLN_TIPO_NOTA = 'S' AND ANFLN_NUM_NOTA = '0000008001';\n";
     }
     ASSERT_EQ(db->exec(sql), "");
+    // The demo's own invoices booked as the README books them (an issued
+    // invoice left unbooked would be named as left out).
+    ASSERT_EQ(db->exec(std::string(efd_testing::kWithoutClosingSales)), "");
+    ASSERT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
 
     const std::string file = month_file();
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");

@@ -142,7 +142,9 @@ std::string bill(const Bill& b) {
 
 class EfdBlockCD : public erp::testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+    std::string fixture_sql() const override {
+        return sls::nfe_demo_golden::demo_scripts() + std::string(efd_testing::kWithoutClosingSales);
+    }
 
     EfdParameterRecord record(std::string_view first = "01122026", std::string_view last = "31122026",
                               std::string_view version = "020") const {
@@ -152,7 +154,12 @@ protected:
         return r;
     }
 
-    erp::testing::BatchRunItems run(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
+    // A run of the file; the month's issued invoices are booked before the
+    // first (an issued invoice left unbooked is named as left out).
+    erp::testing::BatchRunItems run(const EfdParameterRecord& r) {
+        if (!booked_) book_december();
+        return efd_testing::run(r, *db, work_.path());
+    }
 
     // A run that must succeed and pass the checker; its file.
     std::string good_run(const EfdParameterRecord& r, std::string_view result = "00000") {
@@ -160,7 +167,7 @@ protected:
         EXPECT_EQ(items.result.view(), result) << erp::testing::file_bytes(std::string(items.print.trimmed()));
         const std::string f = file();
         if (r.layout_version.view() >= "016") {
-            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+            EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
         }
         return f;
     }
@@ -178,6 +185,7 @@ protected:
 
     // The output register of December 2026, as the README runs it.
     void book_december() {
+        booked_ = true;
         const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
         ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db,
                                                   work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
@@ -186,6 +194,7 @@ protected:
     }
 
     erp::testing::TempFolder work_;
+    bool booked_ = false;
 };
 
 // ---------------------------------------------------------------- C500
@@ -476,7 +485,8 @@ TEST_P(EfdBlockCD, TwoRowsOfABillAreOneDocumentWithItsAdjustments) {
     // scans).
     ASSERT_GE(d.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(d.end() - static_cast<std::ptrdiff_t>(expected.size()), d.end()), expected);
-    EXPECT_EQ(lines_of(f, "0460"), std::vector<std::string>{"|0460|DIFER|DIFERENCIAL DE ALIQUOTAS|"});
+    EXPECT_EQ(lines_of(f, "0460"), (std::vector<std::string>{"|0460|DIFER|DIFERENCIAL DE ALIQUOTAS|",
+                                                             "|0460|INFADI|INFORMACOES ADICIONAIS|"}));
 }
 
 TEST_P(EfdBlockCD, ARefusedFreightStatementKeepsTheOldFile) {
@@ -544,13 +554,16 @@ TEST_P(EfdBlockCD, ACommunicationNoteIsOneD500) {
               "|D500|0|1|F00793|22|06|1|0|9|08122026|08122026|10,00|0,00|10,00|0,00|0,00|5,00|0,00|0,00||1,00|2,00|"
               "31201005|1|\n"
               "|D590|000|1303|0,00|10,00|0,00|0,00|0,00|0,00|0,00||\n");
-    // The C or D choice off: no D500.
+    // The D choice off: no D500 (its ICMS still assessed); the C choice
+    // off changes nothing in block D.
+    const std::string full = lines_from(f, "D");
     for (const char* choice : {"C", "D"}) {
         SCOPED_TRACE(choice);
         EfdParameterRecord r = record();
         (choice[0] == 'C' ? r.block_c : r.block_d).set("0");
         const std::string off = good_run(r);
-        EXPECT_EQ(lines_from(off, "D"), "|D001|1|\n|D990|2|\n");
+        EXPECT_EQ(lines_from(off, "D"), choice[0] == 'D' ? "|D001|1|\n|D990|2|\n" : full);
+        EXPECT_EQ(lines_from(off, "E1"), lines_from(f, "E1"));
     }
 }
 

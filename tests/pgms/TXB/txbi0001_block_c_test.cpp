@@ -86,9 +86,10 @@ protected:
     erp::testing::BatchRunItems run(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
 
     // The output register of December 2026, as the README runs it.
-    // The README's booking run; the month's taxed sales S 8005 to S 8009
-    // stay out of block C unless asked for, so the cases below see S 8001
-    // to S 8003 alone.
+    // The README's booking run; the closing sales S 9001 to S 9005, and the
+    // month's taxed sales S 8005 to S 8009 unless asked for, are taken out
+    // of the month (an issued invoice left unbooked is named as left out),
+    // so the cases below see S 8001 to S 8003 alone.
     void book_december(bool taxed_sales = false) {
         const std::string rsa =
             erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
@@ -96,9 +97,12 @@ protected:
                                                   work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
                       .result.view(),
                   "00000");
+        ASSERT_EQ(db->exec(std::string(efd_testing::kWithoutClosingSales)), "");
         if (!taxed_sales) {
-            ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA >= '0000008005' AND "
-                               "ANFCD_NUM_NOTA <= '0000008009';\n"),
+            ASSERT_EQ(db->exec("DELETE FROM VNDANFLN WHERE ANFLN_TIPO_NOTA = 'S' AND ANFLN_NUM_NOTA >= '0000008005' "
+                               "AND ANFLN_NUM_NOTA <= '0000008009';\n"
+                               "DELETE FROM VNDANFCD WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA >= '0000008005' "
+                               "AND ANFCD_NUM_NOTA <= '0000008009';\n"),
                       "");
         }
     }
@@ -141,7 +145,7 @@ TEST_P(EfdBlockC, TheDemoMonthWritesTheBookedInvoices) {
     efd::set_block_e_handover(nullptr);
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     EXPECT_EQ(lines_of(f, "C001"), std::vector<std::string>{"|C001|0|"});
     EXPECT_FALSE(lines_of(f, "C100").empty());
     erp::testing::expect_golden(block_c(f), erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo_block_c.golden"));
@@ -199,7 +203,7 @@ TEST_P(EfdBlockC, TheSituationFollowsTheInvoice) {
             if (l.find("|8001|") != std::string::npos) found = l;
         EXPECT_EQ(found, c.c100);
         if (!found.empty()) {
-            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+            EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
             const std::size_t at = f.find(found) + found.size() + 2;
             EXPECT_TRUE(f.compare(at, 6, "|C990|") == 0 || f.compare(at, 6, "|C100|") == 0) << "no child record";
         }
@@ -238,8 +242,11 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
     };
     const Case cases[] = {
         {"all", "", "|8001|8002|8003|"},
+        // An issued invoice the register has not booked is not declared,
+        // and named.
         {"register flag blank", "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA = '0000008001';\n",
-         "|8002|8003|"},
+         "|8002|8003|", "02146",
+         "NF S 0000008001 NAO INCLUIDA NO ARQUIVO: NAO ESCRITURADA NO REGISTRO DE SAIDAS (TXBI0003)"},
         {"model 02 skipped, the next reported", "UPDATE GRLATINF SET ATINF_MODELO = '02' WHERE ATINF_TIPO_NOTA = 'SAI';\n",
          "|8003|"},
         // A missing registry row leaves 8003 out whole (never its freight
@@ -257,7 +264,7 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
             c.named ? erp::testing::file_bytes(std::string(items.print.trimmed())) : std::string();
         if (c.named) { EXPECT_NE(report.find(c.named), std::string::npos) << report; }
         EXPECT_EQ(document_numbers(file()), c.present);
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+        EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
     }
 }
 
@@ -302,7 +309,7 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
         const std::string f = file();
         EXPECT_EQ(document_numbers(f), c.present);
         EXPECT_EQ(line_with(f, "C190", "|6101|"), c.c190);
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     }
 }
 
@@ -330,7 +337,7 @@ TEST_P(EfdBlockC, TheRateDifferenceSharesFollowTheYear) {
         ASSERT_EQ(items.result.view(), "00000");
         const std::string f = file();
         EXPECT_EQ(lines_of(f, "C101"), std::vector<std::string>{c.c101});
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
         std::size_t difal = 0;
         for (const std::string& call : recorder.calls) difal += call.starts_with("DIFAL ") ? 1 : 0;
         EXPECT_EQ(difal, 1u);
@@ -348,9 +355,10 @@ TEST_P(EfdBlockC, OneInvoiceAloneCountsItsBlockAndACancelledOneHandsOverNothing)
     ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"
                        "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA <> '0000008003';\n"),
               "");
-    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    // The others, issued and now unbooked, are named as left out.
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "02146");
     std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     EXPECT_EQ(lines_of(f, "C001"), std::vector<std::string>{"|C001|0|"});
     EXPECT_EQ(lines_of(f, "C100").size(), 1u);
     EXPECT_TRUE(lines_of(f, "C191").empty());
@@ -366,8 +374,9 @@ TEST_P(EfdBlockC, OneInvoiceAloneCountsItsBlockAndACancelledOneHandsOverNothing)
               "");
     Recorder kept;
     efd::set_block_e_handover(&kept);
-    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string result(run(record("01122026", "31122026", "020")).result.view());
     efd::set_block_e_handover(nullptr);
+    ASSERT_EQ(result, "02146");
     f = file();
     EXPECT_EQ(lines_of(f, "C100").size(), 1u);
     EXPECT_TRUE(lines_of(f, "C101").empty());
@@ -379,8 +388,9 @@ TEST_P(EfdBlockC, OneInvoiceAloneCountsItsBlockAndACancelledOneHandsOverNothing)
               "");
     Recorder cancelled;
     efd::set_block_e_handover(&cancelled);
-    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    const std::string cancelled_result(run(record("01122026", "31122026", "020")).result.view());
     efd::set_block_e_handover(nullptr);
+    ASSERT_EQ(cancelled_result, "02146");
     f = file();
     ASSERT_EQ(lines_of(f, "C100").size(), 1u);
     EXPECT_NE(lines_of(f, "C100")[0].find("|55|02|"), std::string::npos);
@@ -423,7 +433,7 @@ TEST_P(EfdBlockC, ABenefitCodeGivesOneAdjustmentPerItem) {
         EXPECT_EQ(lines_of(f, "C195"), (std::vector<std::string>{"|C195|INFADI||", "|C195|INFADI||"}));
         EXPECT_EQ(lines_of(f, "0460"), std::vector<std::string>{"|0460|INFADI|INFORMACOES ADICIONAIS|"});
         EXPECT_NE(line_with(f, "0200", "|ROLAMENTO-6204|"), "");
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
         std::size_t e115 = 0;
         for (const std::string& call : recorder.calls) e115 += call.starts_with("E115 SP800001 2026120") ? 1 : 0;
         EXPECT_EQ(e115, 3u) << "one per line of 8001 and 8003";
@@ -448,12 +458,13 @@ TEST_P(EfdBlockC, AModel01InvoiceByteForByte) {
                   "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_QTD_IMP, "
                   "ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', "
                   "'0000008003', '03', 'EMBALAGEM-80    ', 'UN  ', '5101', '0', '00', 1, 1, 12.50, 'O', 12.50);\n"
+                  "UPDATE VNDANFCD SET ANFCD_TOT_NOTA = ANFCD_TOT_NOTA + 12.50 WHERE ANFCD_NUM_NOTA = '0000008003';\n"
                   "UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"),
               "");
     book_december();
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     // 8003 alone: up to the next document's C100 or the closer.
     const std::size_t from = f.find("|C100|1|0|C00030|01|");
     const std::size_t to = std::min(f.find("|C100|", from + 1), f.find("|C990|"));
@@ -526,7 +537,7 @@ TEST_P(EfdBlockC, EveryCombinationHasItsAnalyticLine) {
     ASSERT_EQ(db->exec(sql), "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     std::vector<std::string> rates;
     for (const std::string& l : lines_of(f, "C190"))
         if (l.starts_with("|C190|000|5101|")) rates.push_back(l.substr(15, l.find('|', 15) - 15));
@@ -546,7 +557,7 @@ TEST_P(EfdBlockC, AdjustmentEntriesAndTheirOverflow) {
     ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_COD_AJ_DIF = 'SP10000001' WHERE ACOFI_CODIGO = '5101';\n"), "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     EXPECT_EQ(lines_of(f, "C195").size(), 2u) << "8001 and 8003; the cancelled 8002 has none";
     EXPECT_NE(line_with(f, "C197", "|C197|SP10000001||"), "");
 
@@ -607,7 +618,7 @@ TEST_P(EfdBlockC, TheDemoNotesWriteTheirGroups) {
     efd::set_block_e_handover(nullptr);
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     const std::string n1 = note_group(f, "|C100|0|1|F00791|01|00|1|12345||02122026|03122026|");
     ASSERT_NE(n1, "") << block_c(f);
     erp::testing::expect_golden(n1 + note_group(f, "|C100|0|1|F00791|55|") + note_group(f, "|C100|0|0|F00791|55|"),
@@ -662,11 +673,13 @@ TEST_P(EfdBlockC, OnlyBookedNoteLinesAreRead) {
         if (HasFatalFailure()) return;
         const std::string l = line_with(file(), "C100", "|F00791|01|");
         EXPECT_EQ(l.empty() ? "" : l.substr(l.find("|03122026|") + 9), c.c100);
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+        EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
     }
+    // Block C not chosen: no C100, but the notes are still read for block
+    // E, and one left out is still named.
     EfdParameterRecord r = record("01122026", "31122026", "020");
     r.block_c.set("0");
-    ASSERT_EQ(run(r).result.view(), "00000");
+    ASSERT_EQ(run(r).result.view(), std::string_view(std::end(cases)[-1].result));
     EXPECT_EQ(lines_of(file(), "C100"), std::vector<std::string>{});
 }
 
@@ -696,7 +709,7 @@ TEST_P(EfdBlockC, NotesAreDispatchedByModel) {
         EXPECT_EQ(notes, c.notes);
         EXPECT_EQ(c110, c.c110);
         if (std::string(c.model) != "65") {  // the access key names model 55
-            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+            EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
         }
     }
 }
@@ -743,7 +756,7 @@ TEST_P(EfdBlockC, TheNoteHeaderFollowsItsRules) {
         const std::string l = line_with(file(), "C100", "|F00791|01|");
         EXPECT_NE(l.find(c.part), std::string::npos) << l;
         if (std::string(c.version) >= "016") {
-            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+            EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
         }
     }
 }
@@ -783,7 +796,7 @@ TEST_P(EfdBlockC, ATypedNotesChargesAddUpWithNullColumns) {
                                 cents(f[24]) + cents(f[23]))
         << l;
     EXPECT_EQ(line_with(file(), "C190", "|000|1101|18,00|"), "|C190|000|1101|18,00|1092,00|1000,00|180,00|0,00|0,00|0,00|50,00||");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file())), "");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
 }
 
 // References: the kinds' indicators, a note's number as stored, an empty
@@ -839,7 +852,7 @@ TEST_P(EfdBlockC, InstalmentsOfANote) {
     ASSERT_EQ(db->exec(sql), "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     const std::string g = note_group(f, "|C100|0|1|F00791|01|");
     EXPECT_NE(g.find("|C140|1|00||12345|20|1270,00|"), std::string::npos) << g;
     EXPECT_NE(g.find("|C141|1|30122026|366,66|"), std::string::npos);
@@ -871,7 +884,7 @@ TEST_P(EfdBlockC, BillingAndVolumesOfAnIssuedInvoice) {
     ASSERT_EQ(db->exec(sql), "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     const std::string g = note_group(f, "|C100|1|0|C00030|01|");
     // 1 + 2 + ... + 20 = 210.
     EXPECT_NE(g.find("|C140|0|00||8003|20|210,00|"), std::string::npos) << g;
@@ -897,7 +910,7 @@ TEST_P(EfdBlockC, InformationCodesRunOnAndARefusedNoteScanFails) {
               "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     EXPECT_NE(note_group(f, "|C100|1|0|C00030|55|00|1|8001|").find("|C110|000001||"), std::string::npos);
     EXPECT_NE(note_group(f, "|C100|0|1|F00791|01|").find("|C110|000002||"), std::string::npos);
     EXPECT_NE(note_group(f, "|C100|0|1|F00791|55|").find("|C110|000003||"), std::string::npos);
@@ -932,7 +945,7 @@ TEST_P(EfdBlockC, ANoteHandsItsStAndSharesToBlockE) {
     efd::set_block_e_handover(nullptr);
     ASSERT_EQ(items.result.view(), "00000");
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     std::vector<std::string> notes;
     for (const std::string& c : recorder.calls)
         if (c.starts_with("ST ") || c.starts_with("DIFAL ")) notes.push_back(c);
@@ -955,7 +968,7 @@ TEST_P(EfdBlockC, AnOwnNoteFindsItsReferencesAsAnEntryInvoice) {
               "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     const std::string g = note_group(f, "|C100|0|0|F00791|55|");
     EXPECT_NE(g.find("|C110|NFREF||\r\n|C113|1|0|C00030|55|1||8001|01122026|"), std::string::npos) << g;
     EXPECT_EQ(g.find("|4521|"), std::string::npos) << "not the note's own references";
@@ -971,7 +984,8 @@ TEST_P(EfdBlockC, TheInvoiceTypesReductionAndSTWithheldEarlier) {
     ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = 'S' WHERE ANFCD_NUM_NOTA IN ('0000009004', "
                        "'0000009005');\n"),
               "");
-    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    // The month's other issued invoices, not booked, are named as left out.
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "02146");
     const std::string f = file();
     std::map<std::string, std::vector<std::string>> c100;
     for (const std::string& l : lines_of(f, "C100")) {
@@ -1011,7 +1025,7 @@ TEST_P(EfdBlockC, OwnFcpOnlyInsideTheStateAsTheNfeStatesIt) {
               "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     const auto after = [&](std::string_view c190) {
         const std::size_t at = f.find(c190);
         if (at == std::string::npos) return std::string("no ") + std::string(c190);

@@ -96,7 +96,9 @@ TEST(EfdBlockEStatements, TheStDifalAndIpiPeriodCursors) {
 
 class EfdBlockETaxes : public erp::testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+    std::string fixture_sql() const override {
+        return sls::nfe_demo_golden::demo_scripts() + std::string(efd_testing::kWithoutClosingSales);
+    }
 
     EfdParameterRecord record(std::string_view version = "020") const {
         EfdParameterRecord r = efd_testing::record("01122026", "31122026", version, work_.path());
@@ -154,7 +156,11 @@ protected:
         return out;
     }
 
-    erp::testing::BatchRunItems run(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
+    // A run of the file, the month booked before the first.
+    erp::testing::BatchRunItems run(const EfdParameterRecord& r) {
+        return efd_testing::run_booked(r, *db, work_.path(), booked_);
+    }
+    bool booked_ = false;
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
 
     erp::testing::TempFolder work_;
@@ -279,19 +285,23 @@ TEST_P(EfdBlockETaxes, IpiPeriodFromTheTableAndTheBooks) {
     }
 }
 
-// The whole run with the C choice off: E500, E520 and E530 without E510;
-// E990 counts every line of the block, E001 and itself included.
-TEST_P(EfdBlockETaxes, WithoutBlockCTheIpiGroupHasNoE510) {
+// The whole run with the C choice off: the IPI group is the same as with
+// block C, its E510 lines the period's documents' (the assessment is of the
+// documents whatever blocks are written); E990 counts every line of the
+// block, E001 and itself included.
+TEST_P(EfdBlockETaxes, WithoutBlockCTheIpiGroupStillAssessesTheDocuments) {
     exec("DELETE FROM LVFALIVT WHERE ALIVT_IMPOSTO = 'P';\nDELETE FROM LVFALIVA WHERE ALIVA_IMPOSTO = 'P';\n" +
          entry("011", "001", "RESSARCIMENTO DE CREDITOS", "4.00"));
+    ASSERT_EQ(run(record()).result.view(), "00000");
+    const std::string with_c = lines_of(file(), {"E500", "E510", "E520", "E530"});
+    EXPECT_NE(with_c.find("|E510|"), std::string::npos);
     EfdParameterRecord r = record();
     r.block_c.set("0");
     const auto items = run(r);
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     const std::string f = file();
-    EXPECT_EQ(lines_of(f, {"E500", "E510", "E520", "E530"}),
-              "|E500|0|01122026|31122026|\n|E520|0,00|0,00|0,00|4,00|0,00|0,00|4,00|\n"
-              "|E530|0|4,00|103|9||RESSARCIMENTO DE CREDITOS|\n");
+    EXPECT_EQ(lines_of(f, {"E500", "E510", "E520", "E530"}), with_c);
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     std::size_t e_lines = 0;
     for (std::size_t at = f.find("\n|E"); at != std::string::npos; at = f.find("\n|E", at + 1)) ++e_lines;
     EXPECT_NE(f.find("|E990|" + std::to_string(e_lines) + "|"), std::string::npos) << lines_of(f, {"E001", "E990"});
@@ -328,7 +338,7 @@ TEST_P(EfdBlockETaxes, TheDemoMonthWritesEveryGroup) {
     const auto items = run(r);
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     erp::testing::expect_golden(lines_of(f, {"E001", "E200", "E210", "E300", "E310", "E500", "E510", "E520", "E530", "E990"}),
                                 erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo_block_e_taxes.golden"));
 }

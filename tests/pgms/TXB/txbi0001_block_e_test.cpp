@@ -176,7 +176,9 @@ TEST(EfdE100Statement, TheIcmsPeriodsOfTheRunsDays) {
 
 class EfdBlockE : public erp::testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+    std::string fixture_sql() const override {
+        return sls::nfe_demo_golden::demo_scripts() + std::string(efd_testing::kWithoutClosingSales);
+    }
 
     // The demo record's choices: block C and E, the six book codes.
     EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version,
@@ -188,9 +190,15 @@ protected:
         return r;
     }
 
-    erp::testing::BatchRunItems run(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
+    // A run of the file; the month's issued invoices are booked before the
+    // first (an issued invoice left unbooked is named as left out).
+    erp::testing::BatchRunItems run(const EfdParameterRecord& r) {
+        if (!booked_) book_december();
+        return efd_testing::run(r, *db, work_.path());
+    }
 
     void book_december() {
+        booked_ = true;
         const std::string rsa = erp::testing::file_bytes(erp::testing::source_path("schema/demo/sped/LVFLGRSA"));
         ASSERT_EQ(erp::testing::run_batch_program(routines::TXBI0003, {"01", "MATRIZ  "}, *db,
                                                   work_.path() / "LVFLGRSA", &rsa, (work_.path() / "rsa.txt").string())
@@ -224,6 +232,7 @@ protected:
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
 
     erp::testing::TempFolder work_;
+    bool booked_ = false;
 };
 
 // The demo month as the README runs it, with the demo record's codes and
@@ -246,7 +255,7 @@ TEST_P(EfdBlockE, TheDemoMonthAssessesTheBookedExits) {
     pgms::batch_progress_observer() = nullptr;
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     const std::string f = file();
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     EXPECT_NE(std::find(steps.begin(), steps.end(), "E990"), steps.end());
     EXPECT_EQ(lines_of(f, {"E001"}), std::vector<std::string>{"|E001|0|"});
     erp::testing::expect_golden(joined(lines_of(f, {"E100", "E110", "E111", "E115"})),
@@ -276,7 +285,7 @@ TEST_P(EfdBlockE, OnePeriodFromItsBooks) {
               "|E111|SP019999|ESTORNO DE CREDITO|4,00|\n|E111|SP029999|OUTRO CREDITO|1,00|\n"
               "|E111|SP039999|ESTORNO DE DEBITO|2,00|\n|E111|SP049999|DEDUCAO|3,00|\n"
               "|E116|000|2,00|20032024|0462|||||022024|\n|E990|11|\n");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+    EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
 
     // Without the state's revenue code the amount due cannot be declared:
     // 00003 naming the state and the tax, and the old file stays.
@@ -305,7 +314,7 @@ TEST_P(EfdBlockE, TwoPeriodsTwoGroups) {
               "|E110|282,15|0,00|1,00|0,00|0,00|0,00|0,00|0,00|0,00|283,15|0,00|283,15|0,00|0,00|\n"
               "|E111|SP009999|PRIMEIRA QUINZENA|1,00|\n"
               "|E100|03122026|31122026|\n"
-              "|E110|301,40|0,00|0,00|0,00|693,00|0,00|2,00|0,00|0,00|0,00|0,00|0,00|393,60|0,00|\n"
+              "|E110|301,40|0,00|0,00|0,00|947,00|0,00|2,00|0,00|0,00|0,00|0,00|0,00|647,60|0,00|\n"
               "|E111|SP029999|SEGUNDA QUINZENA|2,00|\n"
               "|E115|SP800009|0,00||\n"
               "|E115|SP800002|0,00||\n");
@@ -322,8 +331,8 @@ TEST_P(EfdBlockE, NoPeriodOrNoChoiceStillAssessesTheMonth) {
                                     "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n"
                                     "|E990|4|\n"},
                           Case{"0", "|E001|0|\n|E100|01122026|31122026|\n"
-                                    "|E110|0,00|0,00|50,00|0,00|693,00|0,00|320,00|0,00|12,00|0,00|0,00|0,00|975,00|0,00|\n"
-                                    "|E990|6|\n"}}) {
+                                    "|E110|583,55|0,00|50,00|0,00|947,00|0,00|320,00|0,00|12,00|0,00|0,00|0,00|645,45|0,00|\n"
+                                    "|E990|7|\n"}}) {
         SCOPED_TRACE(c.choice);
         const bool on = c.choice[0] == '1';
         EfdParameterRecord r = record(on ? "01012025" : "01122026", on ? "31012025" : "31122026", on ? "019" : "020");
@@ -332,7 +341,7 @@ TEST_P(EfdBlockE, NoPeriodOrNoChoiceStillAssessesTheMonth) {
         ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
         const std::string f = file();
         EXPECT_EQ(joined(lines_of(f, {"E001", "E100", "E110", "E990"})), c.lines);
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(f)), "");
+        EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     }
 }
 

@@ -176,7 +176,9 @@ TEST(BlocksHKStatements, TheInventoryDateCondition) {
 
 class BlocksHK : public erp::testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+    std::string fixture_sql() const override {
+        return sls::nfe_demo_golden::demo_scripts() + std::string(efd_testing::kWithoutClosingSales);
+    }
 
     // A run of blocks H and K only.
     EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
@@ -194,13 +196,17 @@ protected:
         return r;
     }
 
-    erp::testing::BatchRunItems submit(const EfdParameterRecord& r) { return efd_testing::run(r, *db, work_.path()); }
+    // A run of the file, the month booked before the first.
+    erp::testing::BatchRunItems submit(const EfdParameterRecord& r) {
+        return efd_testing::run_booked(r, *db, work_.path(), booked_);
+    }
+    bool booked_ = false;
 
     // The file of a run that must succeed and pass the checker.
     std::string run(const EfdParameterRecord& r) {
         EXPECT_EQ(submit(r).result.view(), "00000");
         const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+        EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
         return file;
     }
 
@@ -298,7 +304,7 @@ TEST_P(BlocksHK, OwnershipAndParticipantsOfTheInventory) {
           "CADASTRADO (SUPAEMPR)"})
         EXPECT_NE(report.find(named), std::string::npos) << report;
     const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
     EXPECT_EQ(lines(file, {"|H"}), (std::vector<std::string>{
                                        "|H001|0|",
                                        "|H005|31122026|200,00|01|",
@@ -387,7 +393,7 @@ TEST_P(BlocksHK, StockLinesLeftOutOfK200AreNamed) {
         EXPECT_NE(report.find(named), std::string::npos) << report;
     EXPECT_EQ(report.find("INV-PALETE"), std::string::npos) << report;
     const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
     EXPECT_EQ(lines(file, {"|K200"}), (std::vector<std::string>{"|K200|31122026|INV-ROLAMENTO|100,000|0||"}));
 }
 
@@ -466,7 +472,7 @@ TEST_P(BlocksHK, ReclassificationsAndOrdersLeftOutAreNamed) {
             EXPECT_EQ(items.result.view(), "00000") << report;
         }
         const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+        EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
         EXPECT_EQ(lines(file, {"|K220", "|K230", "|K235"}), c.k_lines);
         ASSERT_EQ(db->exec(c.undo), "");
     }

@@ -107,7 +107,9 @@ TEST(EfdLineStore, AWorkFileThatCannotBeMadeIsAFailure) {
 
 class Txbi0001LineStore : public erp::testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+    std::string fixture_sql() const override {
+        return sls::nfe_demo_golden::demo_scripts() + std::string(efd_testing::kWithoutClosingSales);
+    }
     void TearDown() override {
         efd::LineStore::default_buffer_bytes() = efd::LineStore::kDefaultBufferBytes;
         DbTest::TearDown();
@@ -120,10 +122,11 @@ protected:
 // merge gives the golden's bytes; no work file is left.
 TEST_P(Txbi0001LineStore, TheFileIsTheSameThroughTheWorkFile) {
     efd::LineStore::default_buffer_bytes() = 64;
+    ASSERT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
     const auto r = efd_testing::run(efd_testing::record("01122026", "31122026", "020", work_.path()), *db, work_.path());
     ASSERT_EQ(r.result.view(), "00000");
     const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
     erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_all_off.golden"));
     for (const auto& f : fs::directory_iterator(work_.path()))
         EXPECT_NE(f.path().extension(), ".sort") << f.path();

@@ -65,15 +65,19 @@ TEST(EfdText, FieldsLoseEdgeBlanksBarsAndControls) {
 
 class Txbi0001 : public erp::testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+    std::string fixture_sql() const override {
+        return sls::nfe_demo_golden::demo_scripts() + std::string(efd_testing::kWithoutClosingSales);
+    }
 
     EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
         return efd_testing::record(first, last, version, work_.path());
     }
 
+    // A run of the file, the month booked before the first.
     erp::testing::BatchRunItems run(const EfdParameterRecord& r, std::string_view code = "00000") {
-        return efd_testing::run(r, *db, work_.path(), code);
+        return efd_testing::run_booked(r, *db, work_.path(), booked_, code);
     }
+    bool booked_ = false;
 
     std::size_t temporaries() const {
         std::size_t n = 0;
@@ -92,7 +96,7 @@ TEST_P(Txbi0001, AnAllOffRunWritesTheFrameOfTheFile) {
     EXPECT_EQ(r.print.trimmed(), "") << "no report";
     EXPECT_FALSE(fs::exists(work_.path() / "print.txt"));
     const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
     erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_all_off.golden"));
     EXPECT_EQ(temporaries(), 0u);
 }
@@ -124,7 +128,7 @@ TEST_P(Txbi0001, TheDemoRecordWritesDecember2026) {
     pgms::batch_progress_observer() = nullptr;
     ASSERT_EQ(items.result.view(), "00000");
     const std::string file = erp::testing::file_bytes(work_.path() / "efd_122026.txt");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
     erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_demo.golden"));
     for (const char* step : {"0000", "B990", "C990", "D990", "E990", "G990", "H990", "K990", "1990", "ARQUIVO-TEXTO"})
         EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
@@ -149,10 +153,10 @@ TEST_P(Txbi0001, TheHeadFollowsTheCompanyAndTheAccountant) {
         {"the registration a text without digits: IE empty",
          "UPDATE SUPAEMPR SET AEMPR_INSC_EST = 'ISENTO' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
          "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP||"},
-        {"registered taxpayer: IE written",
-         "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'J', AEMPR_INSC_EST = '123456789012345' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"
+        {"registered taxpayer: IE written, its digits only",
+         "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'J', AEMPR_INSC_EST = '110.042.490.114' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"
          "INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS) VALUES ('E', '00001', '987654321012345', 'S');\n",
-         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|12345678901234|3509502|12345|987654321|"},
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|110042490114|3509502|12345|987654321|"},
         {"no ICMS taxpayer: IE empty",
          "UPDATE VNDAEMDF SET AEMDF_CONTB_ICMS = 'N' WHERE AEMDF_TIPO = 'E' AND AEMDF_CODIGO = '00001';\n",
          "019", "01012025", "31012025", "|0000|019|0|01012025|31012025|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP||3509502|"},
@@ -177,7 +181,7 @@ TEST_P(Txbi0001, TheHeadFollowsTheCompanyAndTheAccountant) {
         ASSERT_NE(at, std::string::npos);
         const std::string line = file.substr(at, file.find("\r\n", at) - at);
         EXPECT_EQ(line.substr(0, std::strlen(c.line)), c.line) << line;
-        EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+        EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
     }
 }
 
@@ -194,7 +198,7 @@ TEST_P(Txbi0001, OneStateLinePerRegisteredState) {
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
     EXPECT_NE(file.find("|0005|"), std::string::npos);
-    EXPECT_NE(file.find("\r\n|0015|GO|104567890|\r\n|0015|PE|032141840|\r\n|0100|"), std::string::npos)
+    EXPECT_NE(file.find("\r\n|0015|GO|104567899|\r\n|0015|PE|032141840|\r\n|0100|"), std::string::npos)
         << "GO once for its S and D periods, MG without a registration left out, BA outside the period";
     EXPECT_NE(file.find("|9900|0015|2|"), std::string::npos);
 }
@@ -220,7 +224,7 @@ TEST_P(Txbi0001, OlderVersionsLeaveOutBlocksBAndK) {
         EXPECT_EQ(file.find("|9900|B001|") != std::string::npos, c.b);
         EXPECT_NE(file.find("|1001|0|\r\n|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|\r\n|1990|3|"), std::string::npos);
         if (std::string(c.version) >= "016") {
-            EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+            EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
         }
     }
 }
@@ -410,7 +414,7 @@ TEST_P(Txbi0001, AssetCreditRowsAreCopiedInTheirOrder) {
     r.block_g.set("1");
     ASSERT_EQ(run(r).result.view(), "00000");
     std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
     EXPECT_NE(file.find("|0100|"), std::string::npos);
     EXPECT_NE(file.find("\r\n|0300|BEM1|1|Torno||1.2.3|48|\r\n|0305|CC100|Usinagem|120|\r\n|0300|BEM2|1|Solda||1.2.3|48|\r\n"
                         "|0305|CC100|Solda|60|\r\n|0500|01012026|01|A|5|1.2.3|Maquinas|\r\n|0600|01012026|CC100|Usinagem|\r\n"
@@ -431,19 +435,21 @@ TEST_P(Txbi0001, AssetCreditRowsAreCopiedInTheirOrder) {
 
     SCOPED_TRACE("no period: the November row too");
     r.period_flag.set("0");
-    ASSERT_EQ(run(r).result.view(), "00000");
+    // Without a period every date's documents are read: the issued
+    // invoices of other months not booked are named as left out.
+    ASSERT_EQ(run(r).result.view(), "02146");
     file = erp::testing::file_bytes(work_.path() / "efd.txt");
     EXPECT_NE(file.find("|G125|BEM1|01112026|SI|"), std::string::npos);
     EXPECT_NE(file.find("|G990|7|"), std::string::npos);
 
     SCOPED_TRACE("the G choice off: no copied line, an empty block G");
     r.block_g.set("0");
-    ASSERT_EQ(run(r).result.view(), "00000");
+    ASSERT_EQ(run(r).result.view(), "02146");
     file = erp::testing::file_bytes(work_.path() / "efd.txt");
     EXPECT_EQ(file.find("|0300|"), std::string::npos);
     EXPECT_EQ(file.find("|0600|"), std::string::npos);
     EXPECT_NE(file.find("\r\n|G001|1|\r\n|G990|2|\r\n"), std::string::npos);
-    EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");
+    EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
 }
 
 // A ledger row that is not one whole line of its own record, or a second

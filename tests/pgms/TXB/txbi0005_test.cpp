@@ -93,7 +93,10 @@ struct Invoice {
     std::string nature = "5.102   ";
     std::string carrier = "00007";
     std::string flag = "I";
-    std::string total = "1234.5";
+    // The stored total (SQL); none by default: the register states the
+    // lines, and an invoice whose stored total differs from them is left
+    // out.
+    std::string total = "NULL";
 };
 
 std::string invoice_sql(const Invoice& i) {

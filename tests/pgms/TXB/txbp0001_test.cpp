@@ -234,6 +234,12 @@ TEST_P(Txbp0001, FieldChecks) {
         {"OPCOES-BLOCOH", {{offsetof(B, h_date_option), "0"}, {offsetof(B, h_period_option), "1"}}, "00000"},
         {"OPCOES-BLOCOK", {{offsetof(B, block_k), "0"}, {offsetof(B, k200), "0"}, {offsetof(B, k220), "0"}, {offsetof(B, k230), "0"}}, "00615"},
         {"OPCOES-BLOCOK", {{offsetof(B, k200), "0"}, {offsetof(B, k220), "1"}, {offsetof(B, k230), "0"}}, "00000"},
+        // An inventory date after the period's end is refused, naming both
+        // dates; the period's last day itself is taken.
+        {"DATA-REG-INV", {{offsetof(B, data_emi_ini), "0111202630112026"}, {offsetof(B, block_h), "1"},
+                          {offsetof(B, h_date_option), "131122026"}}, "01997"},
+        {"DATA-REG-INV", {{offsetof(B, data_emi_ini), "0111202630112026"}, {offsetof(B, block_h), "1"},
+                          {offsetof(B, h_date_option), "130112026"}}, "00000"},
     };
     for (const Case& c : cases) {
         auto fields = c.fields;
@@ -249,6 +255,8 @@ TEST_P(Txbp0001, FieldChecks) {
     EXPECT_EQ(fe.screen_at(19).message, "Ao menos uma opção deve ser escolhida");
     EXPECT_EQ(fe.screen_at(13).message, "Nome do Arquivo não pode estar em branco");
     EXPECT_EQ(fe.screen_at(6).message, "Opção Inválida");
+    EXPECT_EQ(fe.screen_at(cases.size() - 1).message,
+              "DATA DO INVENTARIO 31/12/2026 POSTERIOR AO FIM DO PERIODO 30/11/2026");
     fs::remove_all(folder);
 }
 
