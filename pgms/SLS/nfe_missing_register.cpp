@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/common/left_out.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
@@ -177,6 +178,49 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
         if (!has_row(ctx, sql)) return "UNIDADE " + trim(measure.view()) + " NAO CADASTRADA";
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The search of an invoice's lines with the registers the selection joins
+// them to taken by outer joins (a missing row reads blank).
+enum LineColumn : std::size_t { L_LINE, L_PRODUCT, L_ITEM, L_DATA, L_CLASS, L_CLASS_ROW, L_CODE, L_CODE_ROW,
+                                L_MEASURE, L_MEASURE_ROW };
+constexpr std::size_t kLineWidths[] = {2, 16, 16, 16, 15, 15, 4, 4, 4, 4};
+constexpr pgms::JoinedRegister kLineRegisters[] = {
+    {L_ITEM, "LINHA {} ({}): ITEM NAO CADASTRADO", {L_LINE, L_PRODUCT}},
+    {L_DATA, "LINHA {} ({}): DADOS FISCAIS DO ITEM NAO CADASTRADOS", {L_LINE, L_PRODUCT}},
+    {L_CLASS_ROW, "LINHA {}: CLASSIFICACAO FISCAL {} NAO CADASTRADA", {L_LINE, L_CLASS}},
+    {L_CODE_ROW, "LINHA {}: CODIGO FISCAL {} NAO CADASTRADO", {L_LINE, L_CODE}},
+    {L_MEASURE_ROW, "LINHA {}: UNIDADE {} NAO CADASTRADA", {L_LINE, L_MEASURE}},
+};
+
+}  // namespace
+
+std::optional<std::string> missing_line(const db::DbContext& ctx, std::string_view company, std::string_view unit,
+                                        std::string_view type, std::string_view number) {
+    db::SqlBuilder sql;
+    sql << "SELECT ANFLN_LINHA_NOTA,ANFLN_PRODUTO,AITCD_COD_ITEM,ADCIT_COD_ITEM,ADCIT_CLASS_FISCAL,"
+           "ACLFI_CLASS_FISCAL,ANFLN_COD_FISCAL,ACOFI_CODIGO,ANFLN_UNID_MEDIDA,AUNIM_CODIGO FROM VNDANFLN"
+           " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO"
+           " LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = ANFLN_EMPRESA AND ADCIT_UNIDADE = ANFLN_UNIDADE"
+           " AND ADCIT_COD_ITEM = ANFLN_PRODUTO"
+           " LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE"
+           " AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL"
+           " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE"
+           " AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
+           " LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = ANFLN_UNID_MEDIDA"
+           " WHERE ANFLN_EMPRESA = ";
+    sql.text(company) << " AND ANFLN_UNIDADE = ";
+    sql.text(unit) << " AND ANFLN_TIPO_NOTA = ";
+    sql.text(type) << " AND ANFLN_NUM_NOTA = ";
+    sql.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
+    // Every line is a document of its own: the first line that misses a
+    // row names the invoice's refusal.
+    const auto found = pgms::find_left_out(ctx, sql, kLineWidths, 1, kLineRegisters);
+    if (!found) return std::string("ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
+    if (found->empty()) return std::nullopt;
+    return found->front().why;
 }
 
 }  // namespace erp::sls

@@ -274,6 +274,16 @@ db::SqlBuilder invoice_selection(std::string_view company, std::string_view unit
 std::optional<std::string> missing_register(const db::DbContext& ctx, std::string_view company,
                                             std::string_view unit, std::string_view type, std::string_view number);
 
+// Why the selection of an invoice would leave out one of its stored lines:
+// the first line (in line order) whose item, item's fiscal data, fiscal
+// classification, fiscal code or unit of measure holds no row, as
+// "LINHA 02 (EST-ARRUELA): DADOS FISCAIS DO ITEM EST-ARRUELA NAO
+// CADASTRADOS". Empty when every line would be selected; "ERRO NA LEITURA
+// DAS LINHAS DA NOTA FISCAL" when the search failed (which lines are whole
+// cannot be told then).
+std::optional<std::string> missing_line(const db::DbContext& ctx, std::string_view company, std::string_view unit,
+                                        std::string_view type, std::string_view number);
+
 // Where the rows of one invoice come from.
 class InvoiceRowSource {
 public:
