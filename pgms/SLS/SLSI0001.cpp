@@ -19,7 +19,8 @@
 //
 // Outcomes (RESULT-CODE): "00000" every listed invoice written; 01444 some
 // refused or issued by another run meanwhile (each named in the log report;
-// the others written and recorded);
+// the others written and recorded); 02146 (the batch frame's) some left out
+// for a line the selection would miss, none refused;
 // 01443 nothing written, an invalid parameter record (invoice count not
 // three digits or above the 100 the record holds, time-zone offset outside
 // -11 to +12) or a recording that failed (rolled back, the run's files

@@ -1,9 +1,10 @@
 // The register an invoice's NF-e selection is missing. The selection joins
-// the invoice to a dozen registers with inner joins, so one missing row (a
-// city written otherwise than the city register has it, a unit of measure
-// nobody registered) makes the whole invoice vanish from it. This looks the
-// rows up one by one, in the order of the joins, so that the run's log can
-// name what to register.
+// the invoice and its lines to a dozen registers with inner joins, so one
+// missing row (a city written otherwise than the city register has it, a
+// unit of measure nobody registered) makes a line or the whole invoice
+// vanish from it. The header's registers are looked up one by one, in the
+// order of the joins, and the lines' in one search, so that the run's log
+// can name what to register.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,53 +131,8 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     }
     for (const Check& c : checks)
         if (!has_row(ctx, c.sql)) return c.says;
-
-    // Every line misses something: name what the first line misses.
-    Text<16> item;
-    Text<4> fiscal_code, measure;
-    db::SqlBuilder line;
-    line << "SELECT ANFLN_PRODUTO,ANFLN_COD_FISCAL,ANFLN_UNID_MEDIDA FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
-    line.text(company) << " AND ANFLN_UNIDADE = ";
-    line.text(unit) << " AND ANFLN_TIPO_NOTA = ";
-    line.text(type) << " AND ANFLN_NUM_NOTA = ";
-    line.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
-    if (!db::read_one(ctx, line, {db::text(item), db::text(fiscal_code), db::text(measure)})) return std::nullopt;
-    {
-        db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = ";
-        sql.text(trim(item.view()));
-        if (!has_row(ctx, sql)) return "ITEM " + trim(item.view()) + " NAO CADASTRADO";
-    }
-    Text<15> fiscal_class;
-    db::SqlBuilder data;
-    data << "SELECT ADCIT_CLASS_FISCAL FROM CSTADCIT WHERE ADCIT_EMPRESA = ";
-    data.text(company) << " AND ADCIT_UNIDADE = ";
-    data.text(unit) << " AND RTRIM(ADCIT_COD_ITEM) = ";
-    data.text(trim(item.view()));
-    if (!db::read_one(ctx, data, {db::text(fiscal_class)}))
-        return "DADOS FISCAIS DO ITEM " + trim(item.view()) + " NAO CADASTRADOS";
-    {
-        db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLACLFI WHERE ACLFI_EMPRESA = ";
-        sql.text(company) << " AND ACLFI_UNIDADE = ";
-        sql.text(unit) << " AND RTRIM(ACLFI_CLASS_FISCAL) = ";
-        sql.text(trim(fiscal_class.view()));
-        if (!has_row(ctx, sql)) return "CLASSIFICACAO FISCAL " + trim(fiscal_class.view()) + " NAO CADASTRADA";
-    }
-    {
-        db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLACOFI WHERE ACOFI_EMPRESA = ";
-        sql.text(company) << " AND ACOFI_UNIDADE = ";
-        sql.text(unit) << " AND RTRIM(ACOFI_CODIGO) = ";
-        sql.text(trim(fiscal_code.view()));
-        if (!has_row(ctx, sql)) return "CODIGO FISCAL " + trim(fiscal_code.view()) + " NAO CADASTRADO";
-    }
-    {
-        db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLAUNIM WHERE RTRIM(AUNIM_CODIGO) = ";
-        sql.text(trim(measure.view()));
-        if (!has_row(ctx, sql)) return "UNIDADE " + trim(measure.view()) + " NAO CADASTRADA";
-    }
+    // A line's own registers are named by missing_line, which the runs ask
+    // before the selection.
     return std::nullopt;
 }
 

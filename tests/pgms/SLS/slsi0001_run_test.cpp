@@ -110,6 +110,10 @@ protected:
     std::string fixture_sql() const override { return std::string(kRegisters); }
 
     std::string report() const { return file_bytes(print_file()); }
+    // The files of earlier runs gone.
+    void clear_folder() const {
+        for (const auto& f : fs::directory_iterator(folder())) fs::remove(f.path());
+    }
 };
 
 TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
@@ -551,7 +555,7 @@ TEST_P(NfeRun, AnInvoiceWithALineTheRunCannotWriteIsLeftOutWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\nDELETE FROM VNDANFAN;\n");
-        for (const auto& f : fs::directory_iterator(folder())) fs::remove(f.path());
+        clear_folder();
         add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000127") + c.sql);
         EXPECT_EQ(run(checked_parameters(folder().string(), {"S 0000000123", "S 0000000127"})), "02146");
         EXPECT_EQ(files_in_folder().size(), 1u);
@@ -578,7 +582,7 @@ TEST_P(NfeRun, AChargeWithADiscountIsStatedNet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\n");
-        for (const auto& f : fs::directory_iterator(folder())) fs::remove(f.path());
+        clear_folder();
         add(invoice_sql("S", "0000000123") + line_sql("0000000123", "FRETE01", "O", c.value, c.discount) +
             std::string(kClassified));
         ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
@@ -675,7 +679,7 @@ TEST_P(NfeRun, AComplementaryInvoiceWaitsForItsReferencesKey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         add("DELETE FROM VNDANFAN;\nUPDATE VNDANFCD SET ANFCD_CHAVE_NFE = NULL;\n");
-        for (const auto& f : fs::directory_iterator(folder())) fs::remove(f.path());
+        clear_folder();
         EXPECT_EQ(run(checked_parameters(folder().string(), c.listed)), c.result);
         EXPECT_EQ(files_in_folder().size(), c.files);
         EXPECT_NE(report().find(waits), std::string::npos) << report();
