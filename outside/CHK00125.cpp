@@ -16,8 +16,8 @@
 // days, or a type without instalments, leaves the instalments as they
 // were entered, and is refused when one of them has no due date; with
 // function "2" (the header's payment term or operation type changed, so
-// the instalments were those of the old one) it leaves none. A term of more than 20 instalments (the size of the bill)
-// is refused. Runs inside the caller's transaction.
+// the instalments were those of the old one) it leaves none. A term of
+// more than 20 instalments (the size of the bill) is refused. Runs inside the caller's transaction.
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -295,10 +295,11 @@ void NfeXmlGenerator::take_numeric_code(std::string_view stored_key) {
         text_store(code_.bytes(), stored_key.substr(35, 8));
         return;
     }
-    std::function<std::uint32_t()>& source = nfe_code_source();
-    std::random_device device;
+    const std::function<std::uint32_t()>& source = nfe_code_source();
+    std::optional<std::random_device> device;
+    if (!source) device.emplace();
     do {
-        const std::uint32_t drawn = source ? source() : device();
+        const std::uint32_t drawn = source ? source() : (*device)();
         code_.set(Decimal(static_cast<std::int64_t>(drawn % 100000000u)));
     } while (!valid_numeric_code(code_.view(), nnf));
 }

@@ -109,10 +109,9 @@ public:
     // The invoice's totals, summed from its items' groups once they are
     // written (nfe_totals.hpp).
     const NfeTotals& totals() const { return totals_; }
-    // The invoice's reduction factor (zero: none), the run's date and time
-    // (YYYYMMDDHHMMSS) and the issue date (YYYYMMDD, the run's when zero).
+    // The invoice's reduction factor (zero: none) and the issue date
+    // (YYYYMMDD, the run's when zero).
     const Decimal& reduction_factor() const { return factor_; }
-    std::string_view run_stamp() const { return stamp_; }
     // The time of day (HHMMSS) the last invoice written states it issued at.
     std::string_view issue_time() const { return std::string_view(invoice_stamp_).substr(8, 6); }
     std::string_view issue_ymd() const { return issue_ymd_.view(); }

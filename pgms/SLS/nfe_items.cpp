@@ -37,8 +37,8 @@ constexpr col::Column kOtherColumns[kOtherAmounts] = {
     col::ANFLN_VALOR_CREDSN, col::ANFLN_VALOR_DSPADU, col::ANFLN_VALOR_II,     col::ANFLN_VALOR_IOF,
     col::ANFLN_VALOR_LINHA,
 };
-constexpr std::size_t kIcmsBase = 1, kPisBase = 5, kCofinsBase = 7, kIcmsValue = 11, kDiscount = 14, kFreight = 15, kInsurance = 16, kOtherExpenses = 17,
-                      kPisStValue = 21, kCofinsStValue = 23;
+constexpr std::size_t kIcmsBase = 1, kPisBase = 5, kCofinsBase = 7, kIcmsValue = 11, kDiscount = 14, kFreight = 15,
+                      kInsurance = 16, kOtherExpenses = 17, kPisStValue = 21, kCofinsStValue = 23;
 
 // A product or quotient brought to two decimals.
 Decimal cents(const Decimal& v) { return v.truncated(2); }
