@@ -196,6 +196,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
     if (const auto why = service_form_refusal(items_)) return refuse(*why);
+    if (const auto why = contribution_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
     const NfeTotalsInvoice totals_invoice{regime, ide_.fin_nfe == "4"};
     // The whole totals are summed once the items are written; the parties'
