@@ -156,6 +156,56 @@ ChargeWeights charge_weights(const std::vector<ChargeItem>& items, const Decimal
     return w;
 }
 
+namespace {
+
+// The PIS and COFINS of every charge line, its own rates' items' or not,
+// go to the items as the NF-e's items carry them: summed by rate pair,
+// each base shared by the pair's weights to the cent, and the value of an
+// item whose base took a share its whole base times its rate, cut to the
+// cent (an item without the rate takes the charge's value as shared).
+void fold_charge_contributions(std::vector<StoredLineAmounts>& lines, const std::vector<std::size_t>& items,
+                               const std::vector<ChargeItem>& rates) {
+    struct Pair {
+        Decimal ipi_rate, icms_rate, pis_base, pis, cofins_base, cofins;
+    };
+    std::vector<Pair> pairs;
+    for (StoredLineAmounts& c : lines) {
+        if (c.kind != 'O' || (c.pis_base.is_zero() && c.pis.is_zero() && c.cofins_base.is_zero() && c.cofins.is_zero()))
+            continue;
+        auto g = pairs.begin();
+        while (g != pairs.end() && !(g->ipi_rate == c.ipi_rate && g->icms_rate == c.icms_rate)) ++g;
+        if (g == pairs.end()) {
+            pairs.push_back({c.ipi_rate, c.icms_rate, {}, {}, {}, {}});
+            g = pairs.end() - 1;
+        }
+        g->pis_base += c.pis_base;
+        g->pis += c.pis;
+        g->cofins_base += c.cofins_base;
+        g->cofins += c.cofins;
+        c.pis_base = c.pis = c.cofins_base = c.cofins = Decimal();
+    }
+    for (const Pair& g : pairs) {
+        const std::vector<Decimal> weights = charge_weights(rates, g.ipi_rate, g.icms_rate).weights;
+        const bool none = std::all_of(weights.begin(), weights.end(), [](const Decimal& w) { return w.is_zero(); });
+        const std::vector<Decimal> pb = apportion_cents(g.pis_base, weights), pv = apportion_cents(g.pis, weights),
+                                   cb = apportion_cents(g.cofins_base, weights),
+                                   cv = apportion_cents(g.cofins, weights);
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            StoredLineAmounts& e = lines[items[n]];
+            const bool takes = none || !weights[n].is_zero();
+            e.pis_base += pb[n];
+            e.cofins_base += cb[n];
+            e.pis = !g.pis_base.is_zero() && takes && !e.pis_rate.is_zero() ? contribution_of(e.pis_base, e.pis_rate)
+                                                                              : e.pis + pv[n];
+            e.cofins = !g.cofins_base.is_zero() && takes && !e.cofins_rate.is_zero()
+                           ? contribution_of(e.cofins_base, e.cofins_rate)
+                           : e.cofins + cv[n];
+        }
+    }
+}
+
+}  // namespace
+
 void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
     std::vector<std::size_t> items;
     std::vector<ChargeItem> rates;
@@ -174,7 +224,6 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
     struct Group {
         Decimal ipi_rate, icms_rate;
         Decimal discount, freight, insurance, other, financial, ipi_base, ipi, icms_base, icms, line_total;
-        Decimal pis_base, pis, cofins_base, cofins;
     };
     std::vector<Group> groups;
     for (StoredLineAmounts& c : lines) {
@@ -200,12 +249,8 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
         g->icms_base += c.icms_base;
         g->icms += c.icms;
         g->line_total += c.line_total;
-        g->pis_base += c.pis_base;
-        g->pis += c.pis;
-        g->cofins_base += c.cofins_base;
-        g->cofins += c.cofins;
         for (Decimal* d : {&c.goods, &c.discount, &c.freight, &c.insurance, &c.other_expenses, &c.ipi_base, &c.ipi,
-                           &c.icms_base, &c.icms, &c.line_total, &c.pis_base, &c.pis, &c.cofins_base, &c.cofins})
+                           &c.icms_base, &c.icms, &c.line_total})
             *d = Decimal();
     }
 
@@ -215,8 +260,7 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
         const std::vector<Decimal> d = share(g.discount), f = share(g.freight), s = share(g.insurance),
                                    o = share(g.other), x = share(g.financial), ib = share(g.ipi_base),
                                    iv = share(g.ipi), b = share(g.icms_base), v = share(g.icms),
-                                   t = share(g.line_total), pb = share(g.pis_base), pv = share(g.pis),
-                                   cb = share(g.cofins_base), cv = share(g.cofins);
+                                   t = share(g.line_total);
         for (std::size_t n = 0; n < items.size(); ++n) {
             StoredLineAmounts& e = lines[items[n]];
             e.discount += d[n];
@@ -230,19 +274,9 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
             // stated without a base can only be shared as it is.
             e.icms += g.icms_base.is_zero() ? v[n] : rate_of(b[n], e.icms_rate);
             e.line_total += t[n];
-            // The PIS and COFINS follow the base that took the share: the
-            // base times the item's rate, as the NF-e's item states them.
-            e.pis_base += pb[n];
-            e.cofins_base += cb[n];
-            const bool takes = !weights[n].is_zero() || std::all_of(weights.begin(), weights.end(),
-                                                                     [](const Decimal& w) { return w.is_zero(); });
-            e.pis = !g.pis_base.is_zero() && takes && !e.pis_rate.is_zero() ? contribution_of(e.pis_base, e.pis_rate)
-                                                                              : e.pis + pv[n];
-            e.cofins = !g.cofins_base.is_zero() && takes && !e.cofins_rate.is_zero()
-                           ? contribution_of(e.cofins_base, e.cofins_rate)
-                           : e.cofins + cv[n];
         }
     }
+    fold_charge_contributions(lines, items, rates);
 }
 
 bool st_withheld_earlier(std::string_view situation, std::string_view csosn) {

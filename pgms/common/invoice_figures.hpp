@@ -143,7 +143,9 @@ ChargeWeights charge_weights(const std::vector<ChargeItem>& items, const Decimal
 // line keeps its codes and no amount), so that every output states the
 // amounts and ICMS the NF-e states, at the items' rates. A charge at the
 // rates of some items stays a line of its own, taxed at those rates as
-// stored.
+// stored; its PIS and COFINS, as every charge's, go to the items that share
+// it, each such item's value its whole base times its rate, cut to the cent,
+// as its NF-e item states them.
 void fold_charges_into_items(std::vector<StoredLineAmounts>& lines);
 
 // A charge line's value less its discount: the charge an invoice states

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
 #include "routines/SLS.hpp"
@@ -594,6 +595,11 @@ TEST_P(NfeRun, AChargeWithADiscountIsStatedNet) {
         EXPECT_EQ(element(xml, "vNF", totals), c.v_nf);
         EXPECT_EQ(element(xml, "vBC", totals), c.v_bc);
         EXPECT_EQ(element(xml, "vICMS", totals), c.v_icms);
+        // The books read the same: no discount, the invoice's value.
+        const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", "0000000123");
+        ASSERT_TRUE(figures);
+        EXPECT_TRUE(figures->discount.is_zero());
+        EXPECT_EQ(figures->accounting, Decimal::parse(c.v_nf));
     }
 }
 
@@ -616,6 +622,11 @@ TEST_P(NfeRun, AFreightsPisAndCofinsFollowTheirBase) {
     EXPECT_NE(xml.find("<COFINSAliq><CST>01</CST><vBC>225.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>17.10</vCOFINS>"),
               std::string::npos)
         << xml;
+    // The books state the NF-e's PIS and COFINS.
+    const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", "0000000123");
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->pis, Decimal::parse("3.71"));
+    EXPECT_EQ(figures->cofins, Decimal::parse("17.10"));
 }
 
 // The bill states the invoice's value: installments that add up to another
