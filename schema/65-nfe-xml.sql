@@ -52,3 +52,7 @@ CREATE TABLE GRLABENF (
   ABENF_PERC_TRIB   DECIMAL(5,2),
   PRIMARY KEY (ABENF_EMPRESA, ABENF_UNIDADE, ABENF_CLASSE, ABENF_COD_FISCAL)
 );
+
+-- The time of day (HHMMSS) the first NF-e run of an invoice stated it issued
+-- at: its XML file and its text layout state the same moment (dhEmi).
+ALTER TABLE VNDANFCD ADD ANFCD_HORA_EMISSAO CHAR(6);

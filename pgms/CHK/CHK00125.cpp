@@ -14,10 +14,11 @@
 // it) shared equally to the cent, the cents left over going to the first
 // ones. An invoice whose total is zero has no instalment. A term without
 // days, or a type without instalments, leaves the instalments as they
-// were entered; with function "2" (the header's payment term or operation
-// type changed, so the instalments were those of the old one) it leaves
-// none. A term of more than 20 instalments (the size of the bill)
-// is refused. Runs inside the caller's transaction.
+// were entered, and is refused when one of them has no due date; with
+// function "2" (the header's payment term or operation type changed, so
+// the instalments were those of the old one) it leaves none. A term of
+// more than 20 instalments (the size of the bill) is refused. Runs inside the caller's transaction.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,28 @@ class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
             });
         }
         if (days.empty()) {
-            if (term_changed) f.remove("VNDANFPC", key);
-            return;
+            if (term_changed) return f.remove("VNDANFPC", key);
+            // The instalments as entered stand only when each falls due on a
+            // date: one without it would print and be billed undated.
+            Text<2> sequence;
+            Text<8> due;
+            std::string undated;
+            db::SqlBuilder sql;
+            sql << "SELECT ANFPC_SEQUENCIA,ANFPC_VENCIMENTO FROM VNDANFPC WHERE ANFPC_EMPRESA = ";
+            sql.text(f.company().bytes()) << " AND ANFPC_UNIDADE = ";
+            sql.text(f.unit().bytes()) << " AND ANFPC_TIPO_NOTA = ";
+            sql.text(p(2).bytes()) << " AND ANFPC_NUM_NOTA = ";
+            sql.digits(p(3).bytes()) << " ORDER BY ANFPC_SEQUENCIA";
+            db::for_each_row(ctx, sql, {db::text(sequence), db::text(due)}, [&] {
+                if (valid_date_ymd(due.view())) return true;
+                undated = sequence.str();
+                return false;
+            });
+            if (undated.empty()) return;
+            const std::string why = "nota fiscal " + std::string(p(2).str()) + " " + std::string(p(3).str()) +
+                                    ": parcela " + undated + " sem data de vencimento\n";
+            std::fputs(why.c_str(), stderr);
+            return f.fail(kRefused);
         }
         if (too_many) {
             std::fputs("condição de pagamento com mais de 20 parcelas: parcelas não registradas\n", stderr);

@@ -20,7 +20,8 @@
 // unless a called routine sets it. "G" returns the first failure of its
 // line writers (the caller's save then rolls back); every row is still
 // visited. A "C" with the line counter already at 99 answers "00987" and
-// changes nothing.
+// changes nothing; one whose discount passes the line's value answers
+// "01562" and keeps no line (the counter as it was).
 //
 // Arithmetic: every formula keeps all its digits and makes one division at
 // its end, which carries the stated rounding (cut unless said rounded, half
@@ -96,6 +97,7 @@ enum : std::size_t {
 
 // Messages.
 constexpr int kTooManyLines = 987;  // "Limite Máximo de linhas da Nota foi excedido"
+constexpr int kDiscountAboveLine = 1562;  // "Descontos Excederam o Valor Total da Nota Fiscal"
 
 constexpr std::string_view kServerTime = routines::STDR0033;
 constexpr std::string_view kNoteCollector = routines::CHK00231;
@@ -214,9 +216,16 @@ private:
         if (!r.ok()) return;
 
         InvoiceLineRow row;
-        count_line_kind(r);
         copy_line(r, row);
         price_line(r, row);
+        // A discount above the line's value would leave the line below
+        // zero: refused, the line not kept and the counter as it was.
+        if (row.discount_value.value() > row.line_value.value()) {
+            store(r.p(kLineCounter), 0, counter);
+            r.set_result(kDiscountAboveLine);
+            return;
+        }
+        count_line_kind(r);
         tax_line(r, row);
         return_amounts(r, row);
         post_line(r, row);

@@ -19,7 +19,8 @@
 //
 // Outcomes (RESULT-CODE): "00000" every listed invoice written; 01444 some
 // refused or issued by another run meanwhile (each named in the log report;
-// the others written and recorded);
+// the others written and recorded); 02146 (the batch frame's) some left out
+// for a line the selection would miss, none refused;
 // 01443 nothing written, an invalid parameter record (invoice count not
 // three digits or above the 100 the record holds, time-zone offset outside
 // -11 to +12) or a recording that failed (rolled back, the run's files
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,7 @@ void NfeXmlGenerator::begin_run(const NfeRunParameters& params, std::string fold
     session_ = session;
     nfi_.set(nfi_number);
     nfe_.set(nfe_number);
+    run_keys_.clear();
     install_icms_steps(steps_);
     install_closing_steps(steps_);
     install_item_tax_steps(steps_);
@@ -140,7 +143,8 @@ int NfeXmlGenerator::give_name(const std::string& path) const {
 bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
 
 std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows, WrittenFile& file,
-                                                          std::string& path) {
+                                                          std::string& path, std::string_view stored_key,
+                                                          std::string_view stored_time) {
     rows_ = &rows;
     step_refusal_.reset();
     const Num<10> nfi_before = nfi_, nfe_before = nfe_;
@@ -156,7 +160,9 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
 
     if (!fetch()) return refuse(rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA");
     copy_header();
+    invoice_stamp_ = invoice_stamp(stamp_, stored_time);
     if (!take_control_number()) return refuse("NUMERO DE CONTROLE NAO PODE SER OBTIDO");
+    take_numeric_code(stored_key);
     if (!build_key()) return refuse("CHAVE DE ACESSO INVALIDA");
 
     const std::string name = std::string(key_.view()) + "-nfe.XML";
@@ -170,6 +176,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (made != 0) return refuse("ERRO AO CRIAR O ARQUIVO XML");
     prepare_ide();
     if (auto why = ide_refusal(ide_)) return refuse(*why);
+    if (auto why = reference_refusal(refs_, run_keys_)) return refuse(*why);
     prepare_parties();
 
     items_.clear();
@@ -189,6 +196,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
     if (const auto why = service_form_refusal(items_)) return refuse(*why);
+    if (const auto why = contribution_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
     const NfeTotalsInvoice totals_invoice{regime, ide_.fin_nfe == "4"};
     // The whole totals are summed once the items are written; the parties'
@@ -208,6 +216,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     xml_.markup("</infNFe></NFe>");
     if (xml_.close() != 0) return refuse("ERRO AO GRAVAR O ARQUIVO XML");
 
+    run_keys_[std::string(type_.view()) + std::string(number_.view())] = std::string(key_.view());
     file.invoice_type = type_;
     file.invoice_number = number_;
     file.spare_flag.set(" ");
@@ -257,7 +266,7 @@ void NfeXmlGenerator::write_party_groups() {
 }
 
 // The access key: state code, year and month of issue, the issuer's CNPJ,
-// model, series, number, emission type, control code and check digit.
+// model, series, number, emission type, numeric code and check digit.
 // An invoice without its control number takes the next of the series "NFI"
 // (a single series, or an outgoing invoice) or "NFE": drawn and stored at
 // once when the run draws numbers, so no other run or session gets it.
@@ -276,6 +285,44 @@ bool NfeXmlGenerator::take_control_number() {
     return true;
 }
 
+// The access key's numeric code: the one of the key a run recorded for the
+// invoice, so that writing it again gives the same key; else drawn at
+// random, again until the authority would take it. The recording stores it
+// with the key, in the transaction that holds the invoice's row locked.
+void NfeXmlGenerator::take_numeric_code(std::string_view stored_key) {
+    // nNF: the number's last nine digits, as the key states it.
+    const Decimal nnf = text_integer(number_.view().substr(1));
+    if (stored_key.size() == 44 && all_digits(stored_key) && valid_numeric_code(stored_key.substr(35, 8), nnf)) {
+        text_store(code_.bytes(), stored_key.substr(35, 8));
+        return;
+    }
+    const std::function<std::uint32_t()>& source = nfe_code_source();
+    std::optional<std::random_device> device;
+    if (!source) device.emplace();
+    do {
+        const std::uint32_t drawn = source ? source() : (*device)();
+        code_.set(Decimal(static_cast<std::int64_t>(drawn % 100000000u)));
+    } while (!valid_numeric_code(code_.view(), nnf));
+}
+
+bool valid_numeric_code(std::string_view code, const Decimal& nnf) {
+    if (code.size() != 8 || !all_digits(code)) return false;
+    if (text_integer(code) == nnf) return false;
+    bool same = true, rising = true, falling = true;
+    for (std::size_t i = 1; i < code.size(); ++i) {
+        const int step = (code[i] - code[i - 1] + 10) % 10;
+        same = same && step == 0;
+        rising = rising && step == 1;
+        falling = falling && step == 9;
+    }
+    return !same && !rising && !falling;
+}
+
+std::function<std::uint32_t()>& nfe_code_source() {
+    static std::function<std::uint32_t()> source;
+    return source;
+}
+
 bool NfeXmlGenerator::build_key() {
     if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
     std::string key;
@@ -287,7 +334,7 @@ bool NfeXmlGenerator::build_key() {
     key += row_.text(col::COD_SERIE_NFE);
     key += number_.view().substr(1);
     key += params_.emission_type.view();
-    key += control_.view().substr(2);
+    key += code_.view();
     if (key.size() != 43 || !all_digits(key)) return false;
     key += '0';
     key_.set(key);
@@ -302,7 +349,7 @@ void NfeXmlGenerator::prepare_ide() {
     ide_.model = std::string(key.substr(20, 2));
     ide_.series = number_text('1', display_value(key.substr(22, 3), 0, false), 3);
     ide_.number = number_text('1', display_value(key.substr(25, 9), 0, false), 9);
-    take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), stamp_);
+    take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), invoice_stamp_);
 
     read_referenced_documents(refs_, type_, number_, session_);
 }
@@ -428,6 +475,7 @@ private:
 
         files_.clear();
         paths_.clear();
+        times_.clear();
         states_.clear();
         lost_.clear();
         refused_ = 0;
@@ -502,6 +550,7 @@ private:
             std::string path;
             std::optional<std::string> refusal;
             pgms::InvoiceIssueState state;
+            bool line_missing = false;
             if (!all_digits(listed.number.view())) {
                 refusal = "NUMERO DA NOTA FISCAL INVALIDO";
             } else if (listed_before(k)) {
@@ -515,10 +564,17 @@ private:
                 // changes it.
                 pgms::read_issue_state(run_->context(), run_->company().str(), run_->unit().str(),
                                        listed.type.view(), listed.number.view(), state);
-                const db::SqlBuilder sql = invoice_selection(run_->company().str(), run_->unit().str(),
-                                                             listed.type.view(), listed.number.view());
-                DatabaseRowSource rows(run_->context(), sql);
-                refusal = generator_.write_invoice(rows, file, path);
+                // A line the selection would miss leaves the invoice out
+                // whole: an NF-e never goes without one of its lines.
+                refusal = missing_line(run_->context(), run_->company().str(), run_->unit().str(),
+                                       listed.type.view(), listed.number.view());
+                line_missing = refusal.has_value() && run_->result_is(0) && !run_->any_work_failed();
+                if (!refusal) {
+                    const db::SqlBuilder sql = invoice_selection(run_->company().str(), run_->unit().str(),
+                                                                 listed.type.view(), listed.number.view());
+                    DatabaseRowSource rows(run_->context(), sql);
+                    refusal = generator_.write_invoice(rows, file, path, state.key, state.time);
+                }
                 // A stored invoice the selection missed: the log names the register that lacks its row.
                 if (refusal && *refusal == "NOTA FISCAL NAO ENCONTRADA")
                     if (auto why = missing_register(run_->context(), run_->company().str(), run_->unit().str(),
@@ -526,15 +582,21 @@ private:
                         refusal = std::move(why);
             }
             if (refusal) {
-                ++refused_;
                 // A lost connection ends the run at the invoice that met it.
                 const bool lost = run_->stop_at_lost_connection("ao gerar a NF-e " + item);
-                not_written("NOTA FISCAL " + item + " NAO GERADA: " + (lost ? pgms::lost_connection_line({}) : *refusal));
+                const std::string line =
+                    "NOTA FISCAL " + item + " NAO GERADA: " + (lost ? pgms::lost_connection_line({}) : *refusal);
+                not_written(line);
+                // An invoice left out for a line is counted as left out; any
+                // other refusal is the run's failure to write it.
+                if (line_missing && !lost) run_->left_out(line);
+                else ++refused_;
                 if (lost) break;
                 continue;
             }
             files_.push_back(file);
             paths_.push_back(path);
+            times_.emplace_back(generator_.issue_time());
             states_.push_back(std::move(state));
         }
         run_->progress(count, count, {});
@@ -574,7 +636,9 @@ private:
     // files, so no file stands unrecorded; the log report says why.
     void bookkeeping() {
         if (files_.empty()) {
-            run_->set_result(kNfeNoBatch);
+            // Invoices only left out for their lines: the end step answers
+            // that something was left out, each named in the log.
+            if (refused_ > 0 || run_->left_out_count() == 0) run_->set_result(kNfeNoBatch);
             return;
         }
         if (!run_->result_is(0)) return;
@@ -607,7 +671,9 @@ private:
                 keep(call(routines::DA026N01, f.invoice_type, f.invoice_number, stored, description,
                      run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()));
                 if (!pgms::store_access_key(ctx, run_->company().str(), run_->unit().str(), f.invoice_type.view(),
-                                            f.invoice_number.view(), access_key(paths_[i])))
+                                            f.invoice_number.view(), access_key(paths_[i])) ||
+                    !pgms::store_issue_time(ctx, run_->company().str(), run_->unit().str(), f.invoice_type.view(),
+                                            f.invoice_number.view(), times_[i]))
                     keep(-1);
             }
             Text<3> nfi_series("NFI"), nfe_series("NFE");
@@ -674,6 +740,7 @@ private:
     NfeXmlGenerator generator_;
     std::vector<WrittenFile> files_;
     std::vector<std::string> paths_;
+    std::vector<std::string> times_;  // each file's time of issue (HHMMSS)
     std::vector<pgms::InvoiceIssueState> states_;
     std::vector<bool> lost_;
     std::vector<std::string> not_written_;

@@ -11,6 +11,7 @@
 // benchmark or a test can write invoices from rows held in memory.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,17 @@ std::string nfe_temporary_file(const std::string& path);
 // The longest path an attachment row keeps.
 inline constexpr std::size_t kMaxStoredPath = 100;
 
+// Whether `code` (eight digits) may be the numeric code (cNF) of the access
+// key of the invoice numbered `nnf`: the authority rejects a code equal to
+// the invoice's number and the sequences it lists (eight equal digits, eight
+// digits rising or falling one by one) with its rejection 897.
+bool valid_numeric_code(std::string_view code, const Decimal& nnf);
+
+// Where the access keys' numeric codes come from: a random number below
+// 100,000,000 of the operating system's generator when empty. A test puts a
+// fixed sequence in its place, so that the files it compares stay the same.
+std::function<std::uint32_t()>& nfe_code_source();
+
 class NfeXmlGenerator {
 public:
     // Starts a run: the parameters (cleaned by the translation table), the
@@ -55,7 +67,13 @@ public:
     // program's form, backslash before the name) describe it and the answer
     // is empty; otherwise the file is removed, the series numbers are as
     // before and the answer says why (a line of the log report).
-    std::optional<std::string> write_invoice(InvoiceRowSource& rows, WrittenFile& file, std::string& path);
+    // `stored_key`: the access key a run recorded for the invoice before
+    // (blank when none); its numeric code is kept, so that the invoice
+    // written again has the same key. Without one the code is drawn.
+    // `stored_time`: the time of day (HHMMSS) a run stated the invoice
+    // issued at (blank when none), stated again; else the run's.
+    std::optional<std::string> write_invoice(InvoiceRowSource& rows, WrittenFile& file, std::string& path,
+                                             std::string_view stored_key = {}, std::string_view stored_time = {});
     // Gives a file this run wrote (`path` as write_invoice gave it) its own
     // name, replacing the invoice's earlier file of that name: in the
     // folder opened for the run, by the two names there, else by paths.
@@ -91,10 +109,11 @@ public:
     // The invoice's totals, summed from its items' groups once they are
     // written (nfe_totals.hpp).
     const NfeTotals& totals() const { return totals_; }
-    // The invoice's reduction factor (zero: none), the run's date and time
-    // (YYYYMMDDHHMMSS) and the issue date (YYYYMMDD, the run's when zero).
+    // The invoice's reduction factor (zero: none) and the issue date
+    // (YYYYMMDD, the run's when zero).
     const Decimal& reduction_factor() const { return factor_; }
-    std::string_view run_stamp() const { return stamp_; }
+    // The time of day (HHMMSS) the last invoice written states it issued at.
+    std::string_view issue_time() const { return std::string_view(invoice_stamp_).substr(8, 6); }
     std::string_view issue_ymd() const { return issue_ymd_.view(); }
     // A step refuses the invoice: once the steps are done the file is
     // removed and `why` is the answer of write_invoice.
@@ -107,6 +126,7 @@ private:
     bool fetch();
     void copy_header();
     bool take_control_number();
+    void take_numeric_code(std::string_view stored_key);
     bool build_key();
     void prepare_ide();
     void write_head();
@@ -130,6 +150,7 @@ private:
     NfeRunParameters params_{};
     std::string folder_;
     std::string stamp_;
+    std::string invoice_stamp_;  // the run's date, the invoice's time of issue
     NfeSession session_;
     Num<10> nfi_, nfe_;
     std::function<bool(std::string_view, Num<10>&)> draw_;
@@ -150,6 +171,7 @@ private:
     Num<10> number_;
     Num<8> issue_ymd_;
     Num<10> control_;
+    Num<8> code_;  // the access key's numeric code (cNF)
     Text<15> st_registration_;
     Text<44> key_;
     InvoiceRow first_row_;
@@ -166,6 +188,7 @@ private:
     NfeTotals totals_;
     NfeIde ide_;
     NfeReferencedDocuments refs_;
+    RunKeys run_keys_;
 };
 
 }  // namespace erp::sls

@@ -117,6 +117,7 @@ private:
         if (!start_nfe_run(*run_, *report_, kPrintFile, params_, stamp)) return;
 
         written_.clear();
+        times_.clear();
         states_.clear();
         if (run_->result_is(0)) {
             if (!valid_parameters()) {
@@ -190,9 +191,17 @@ private:
                 pgms::InvoiceIssueState state;
                 pgms::read_issue_state(run_->context(), run_->company().str(), run_->unit().str(),
                                        listed.type.view(), listed.number.view(), state);
-                DatabaseRowSource rows(run_->context(), sql);
                 WrittenFile file{};
-                if (auto refusal = writer_.write_invoice(rows, *sink_, file)) {
+                // A line the selection would miss refuses the invoice: the
+                // lot never carries an invoice without one of its lines.
+                std::optional<std::string> refusal = missing_line(run_->context(), run_->company().str(),
+                                                                  run_->unit().str(), listed.type.view(),
+                                                                  listed.number.view());
+                if (!refusal) {
+                    DatabaseRowSource rows(run_->context(), sql);
+                    refusal = writer_.write_invoice(rows, *sink_, file, state.time);
+                }
+                if (refusal) {
                     // A stored invoice the selection missed: the log names the register that lacks its row.
                     if (*refusal == "NOTA FISCAL NAO ENCONTRADA")
                         if (auto why = missing_register(run_->context(), run_->company().str(), run_->unit().str(),
@@ -205,6 +214,7 @@ private:
                     continue;
                 }
                 written_.push_back(file);
+                times_.emplace_back(writer_.issue_time());
                 states_.push_back(std::move(state));
             }
             run_->progress(taken, taken, {});
@@ -252,7 +262,11 @@ private:
             Text<100> stored(path_);
             Text<1> mode("2");
             Text<55> description(kAttachment);
-            for (WrittenFile& f : written_) {
+            for (std::size_t i = 0; i < written_.size(); ++i) {
+                WrittenFile& f = written_[i];
+                if (!pgms::store_issue_time(run_->context(), run_->company().str(), run_->unit().str(),
+                                            f.invoice_type.view(), f.invoice_number.view(), times_[i]))
+                    keep(-1);
                 keep(call(routines::DA027C03, f.invoice_type, f.invoice_number, lot_, f.spare_flag, mark,
                           f.control_number, f.issue_date, run_->company(), run_->unit(), run_->database_type(),
                           run_->env(), run_->conn()));
@@ -328,6 +342,7 @@ private:
     TextLayoutWriter writer_;
     std::optional<FileSink> sink_;
     std::vector<WrittenFile> written_;
+    std::vector<std::string> times_;  // each invoice's time of issue (HHMMSS)
     std::vector<pgms::InvoiceIssueState> states_;
 };
 ERP_REGISTER_PROGRAM(SLSI0002, routines::SLSI0002);

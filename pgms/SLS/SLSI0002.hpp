@@ -62,7 +62,12 @@ public:
     // `sink`. Nothing is written for an invoice that cannot be written
     // whole: the answer then says why (a line of the log report). On
     // success `written` describes the invoice for its recording.
-    std::optional<std::string> write_invoice(InvoiceRowSource& rows, RecordSink& sink, WrittenFile& written);
+    // `stored_time`: the time of day (HHMMSS) a run stated the invoice
+    // issued at (blank when none), stated again; else the run's.
+    std::optional<std::string> write_invoice(InvoiceRowSource& rows, RecordSink& sink, WrittenFile& written,
+                                             std::string_view stored_time = {});
+    // The time of day (HHMMSS) the last invoice written states it issued at.
+    std::string_view issue_time() const { return std::string_view(invoice_stamp_).substr(8, 6); }
 
     // The last invoice's item model (tests).
     const ItemModel& items() const { return items_; }
@@ -140,6 +145,7 @@ private:
 
     NfeRunParameters params_{};
     std::string stamp_;
+    std::string invoice_stamp_;  // the run's date, the invoice's time of issue
     NfeSession session_;
 
     InvoiceRowSource* rows_ = nullptr;

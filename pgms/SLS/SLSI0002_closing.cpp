@@ -118,7 +118,7 @@ void TextLayoutWriter::write_totals_records() {
         .add(up_to(16), amount(t.v_iss))
         .add(up_to(16), amount(t.v_pis_iss))
         .add(up_to(16), amount(t.v_cofins_iss))
-        .add(fixed(10), iso_ymd(stamp_));             // dCompet: the run's date
+        .add(fixed(10), iso_ymd(issue_ymd_.view()));  // dCompet: the issue date
     for (int k = 0; k < 6; ++k) w17.add(up_to(16), "");
     put(w17);
 }
@@ -177,7 +177,6 @@ bool TextLayoutWriter::read_installments() {
     text_store(request.registration_dmy.bytes(), dmy(closing_.registration_ymd.view()));
     // The invoice type's reduction, as the XML file's bill has it.
     request.reduction_factor = factor_;
-    request.run_ymd = std::string_view(stamp_).substr(0, 8);
     std::optional<BillingData> bill = read_billing(request, session_);
     if (!bill) return false;
     bill_ = *bill;
@@ -198,7 +197,7 @@ void TextLayoutWriter::write_billing_records() {
         const std::string_view due = d.due_dmy.view();
         RecordLine y07("Y07");
         y07.add(fixed(3), fmt::format("{:03}", i + 1))
-            .add(fixed(10), d.due_dmy.value().is_zero() ? iso_ymd(stamp_) : iso_ymd(dmy_to_ymd(due)))
+            .add(fixed(10), iso_ymd(dmy_to_ymd(due)))
             .add(up_to(16), amount(d.value.value()));
         put(y07);
     }

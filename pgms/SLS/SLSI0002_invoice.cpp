@@ -56,14 +56,18 @@ private:
 }  // namespace
 
 std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& rows, RecordSink& sink,
-                                                           WrittenFile& written) {
+                                                           WrittenFile& written, std::string_view stored_time) {
     rows_ = &rows;
     HeldLines held;
     sink_ = &held;
     if (!fetch()) return rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA";
+    invoice_stamp_ = invoice_stamp(stamp_, stored_time);
     copy_header();
     prepare_identification();
     if (auto why = ide_refusal(ide_)) return *why;
+    // The emission tool draws the keys of the lot's invoices: only a key
+    // recorded before counts.
+    if (auto why = reference_refusal(refs_, {})) return *why;
     prepare_emitter();
     prepare_recipient();
     pickup_ = prepare_place(row_.text(col::ANFCD_END_RETI), false);
@@ -86,6 +90,7 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
     if (const auto why = service_form_refusal(items_)) return *why;
+    if (const auto why = contribution_refusal(items_)) return *why;
 
     // The registrations that depend on the items' taxes (the row holds no
     // invoice any more: the header's values were kept).
@@ -115,6 +120,7 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     // The totals once every item's groups are known.
     totals_ = sum_invoice_totals(items_, totals_invoice());
     if (auto why = totals_refusal(totals_)) return why;
+    if (auto why = bill_refusal(bill_, totals_.v_nf)) return why;
     write_closing_records();
     held.hand_to(sink);
     sink_ = &sink;
@@ -148,7 +154,7 @@ void TextLayoutWriter::prepare_identification() {
     ide_.model = std::string(row_.text(col::ATINF_MODELO));
     ide_.series = number_text('1', digits_value(row_.text(col::COD_SERIE_NFE)), 3);
     ide_.number = number_text('1', digits_value(number_.view().substr(1)), 9);
-    take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), stamp_);
+    take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), invoice_stamp_);
 
     read_referenced_documents(refs_, type_, number_, session_);
 }

@@ -219,8 +219,9 @@ constexpr std::size_t kQueryBuffer = 20000;
 constexpr std::string_view kOmissionSelect =
     "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_COND_PGTO,"
     "ANFCD_FRETE,ANFCD_VIA_TRNS,AEMPR_CODIGO,ANTOP_NAT_OPER,ACPAG_PRAZO_PAG,COND_ENTR_VENDA,ACTRN_CODIGO,"
-    "ANFLN_LINHA_NOTA,ANFLN_PRODUTO,AITCD_COD_ITEM,ANFLN_NBMSH,ACLFI_CLASS_FISCAL,ANFLN_COD_FISCAL,ACOFI_CODIGO";
-constexpr std::size_t kOmissionWidths[] = {1, 10, 1, 5, 8, 2, 2, 2, 5, 8, 2, 2, 2, 2, 16, 16, 15, 15, 4, 4};
+    "ANFLN_LINHA_NOTA,ANFLN_PRODUTO,AITCD_COD_ITEM,ANFLN_NBMSH,ACLFI_CLASS_FISCAL,ANFLN_COD_FISCAL,ACOFI_CODIGO,"
+    "ANFPC_SEQUENCIA,CASE WHEN ANFPC_SEQUENCIA IS NULL THEN 'X' ELSE ' ' END";
+constexpr std::size_t kOmissionWidths[] = {1, 10, 1, 5, 8, 2, 2, 2, 5, 8, 2, 2, 2, 2, 16, 16, 15, 15, 4, 4, 2, 1};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
     {8, "EMPRESA {} {} NAO CADASTRADA (SUPAEMPR)", {2, 3}},
     {9, "NATUREZA DE OPERACAO {} NAO CADASTRADA (GRLANTOP)", {4}},
@@ -231,6 +232,9 @@ constexpr pgms::JoinedRegister kOmissionRegisters[] = {
     {15, "LINHA {} ITEM {} NAO CADASTRADO (ENGAITCD)", {13, 14}},
     {17, "LINHA {} ITEM {} SEM CLASSIFICACAO FISCAL (GRLACLFI)", {13, 14}},
     {19, "LINHA {} COD. FISCAL {} NAO CADASTRADO (GRLACOFI)", {13, 18}},
+    // An instalment without a due date: the NF-e refuses the invoice, so
+    // the proof does not print a bill the invoice cannot have.
+    {21, "PARCELA {} SEM DATA DE VENCIMENTO (VNDANFPC)", {20}},
 };
 constexpr std::string_view kOmissionFrom =
     " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
@@ -243,11 +247,16 @@ constexpr std::string_view kOmissionFrom =
     " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO"
     " LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ANFLN_EMPRESA AND ACLFI_UNIDADE = ANFLN_UNIDADE"
     " AND ACLFI_CLASS_FISCAL = ANFLN_NBMSH LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA"
-    " AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL WHERE ANFCD_EMPRESA = ";
+    " AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
+    " LEFT OUTER JOIN VNDANFPC ON ANFPC_EMPRESA = ANFCD_EMPRESA AND ANFPC_UNIDADE = ANFCD_UNIDADE"
+    " AND ANFPC_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFPC_NUM_NOTA = ANFCD_NUM_NOTA"
+    " AND (ANFPC_VENCIMENTO = '00000000' OR ANFPC_VENCIMENTO = '        ' OR ANFPC_VENCIMENTO IS NULL)"
+    " WHERE ANFCD_EMPRESA = ";
 constexpr std::string_view kOmissionWhere =
     "(AEMPR_CODIGO IS NULL OR ANTOP_NAT_OPER IS NULL OR ACPAG_PRAZO_PAG IS NULL OR COND_ENTR_VENDA IS NULL"
     " OR ACTRN_CODIGO IS NULL OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL OR ACLFI_CLASS_FISCAL IS NULL"
-    " OR ACOFI_CODIGO IS NULL) ORDER BY ANFCD_NUM_NOTA,ANFCD_TIPO_NOTA,ANFLN_LINHA_NOTA";
+    " OR ACOFI_CODIGO IS NULL OR ANFPC_SEQUENCIA IS NOT NULL)"
+    " ORDER BY ANFCD_NUM_NOTA,ANFCD_TIPO_NOTA,ANFLN_LINHA_NOTA,ANFPC_SEQUENCIA";
 
 constexpr std::size_t offset_of(std::size_t col) {
     std::size_t at = 0;
@@ -950,7 +959,8 @@ private:
         if (f == nullptr) return;
         values_[VALOR_ENTR] = f->goods;
         values_[BASE_ICMS] = f->icms_base;
-        values_[PERC_ICMS] = f->icms_own_rate;
+        // A deferred line states the rate its NF-e item has.
+        values_[PERC_ICMS] = f->deferred_rate.is_zero() ? f->icms_own_rate : f->deferred_rate;
         values_[VALOR_ICMS] = f->icms_own;
         values_[VALOR_IPI] = f->ipi;
         values_[BASE_SUBST] = f->st_charged.is_zero() ? Decimal() : f->st_base;
@@ -1004,7 +1014,11 @@ private:
 
     void product_line() {
         keep_iss_rate();
-        const std::string a = cells(kWidth, kProductLineA);
+        std::string a = cells(kWidth, kProductLineA);
+        // A Simples Nacional line: the CSOSN its NF-e item carries, in place
+        // of the tax situation (origin and three digits, before the unit).
+        const pgms::LineFigures* f = figures_ ? figures_->line(text(LINHA_NOTA)) : nullptr;
+        if (f && pgms::simples_line(f->csosn)) pgms::place_at(a, 55, f->csosn.substr(0, 3));
         add(totals_.products, value(VALOR_ENTR));
         add_tax_amounts();
         std::string b = cells(125, kProductLineB);

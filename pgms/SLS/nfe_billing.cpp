@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
@@ -56,11 +57,7 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
         if (!d.value.is_numeric()) d.value.clear();
         if (scaled) d.value.set(pgms::reduced_amount(d.value.value(), request.reduction_factor));
         b.total += d.value.value();
-        if (d.due_dmy.value().is_zero() && request.run_ymd.size() >= 8) {
-            const std::string_view y = request.run_ymd;
-            text_store(d.due_dmy.bytes(),
-                       std::string(y.substr(6, 2)) + std::string(y.substr(4, 2)) + std::string(y.substr(0, 4)));
-        }
+        if (d.due_dmy.value().is_zero() && b.undated.empty()) b.undated = std::string(e.substr(0, 2));
     }
     const auto ymd = [](const InstallmentData& d) {
         const std::string_view v = d.due_dmy.view();
@@ -71,6 +68,12 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
         std::stable_sort(b.installments.begin(), b.installments.begin() + static_cast<std::ptrdiff_t>(b.count),
                          [&](const InstallmentData& l, const InstallmentData& r) { return ymd(l) < ymd(r); });
     return b;
+}
+
+std::optional<std::string> bill_refusal(const BillingData& bill, const Decimal& v_nf) {
+    if (!bill.undated.empty()) return "PARCELA " + bill.undated + " SEM DATA DE VENCIMENTO";
+    if (bill.count == 0 || bill.total == v_nf) return std::nullopt;
+    return "TOTAL DAS PARCELAS " + total_text(bill.total) + " DIFERE DO TOTAL DA NF " + total_text(v_nf);
 }
 
 }  // namespace erp::sls

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "runtime/fields/decimal.hpp"
@@ -20,7 +21,7 @@ struct NfeSession;
 inline constexpr std::size_t kMaxInstallments = 20;
 
 struct InstallmentData {
-    Num<8> due_dmy;       // day, month, year; the run's date when the installment has none
+    Num<8> due_dmy;       // day, month, year
     Num<10, 2> value;     // scaled by the reduction factor
 };
 
@@ -28,7 +29,14 @@ struct BillingData {
     std::size_t count = 0;  // never above kMaxInstallments
     std::array<InstallmentData, kMaxInstallments> installments;
     Decimal total;          // the sum of the scaled values
+    std::string undated;    // the sequence of the first installment without a due date
 };
+
+// Why the invoice cannot be written for its bill: an installment without a
+// due date, or installments that do not add up to the invoice's value
+// (`v_nf`, the NF-e's vNF): vLiq, the dup values and vPag state the same
+// sale. None for an invoice without installments or a bill that holds.
+std::optional<std::string> bill_refusal(const BillingData& bill, const Decimal& v_nf);
 
 struct BillingRequest {
     std::string_view billing_flag;  // "1": register the installments before reading them
@@ -37,7 +45,6 @@ struct BillingRequest {
     Num<8> emission_dmy;            // passed to the registration
     Num<8> registration_dmy;        // passed to the registration
     Decimal reduction_factor;       // zero: the values stay as read
-    std::string_view run_ymd;       // the run's date (YYYYMMDD), for an installment without due date
 };
 
 // Registers (when the flag is "1") and reads the invoice's installments.
@@ -47,9 +54,9 @@ struct BillingRequest {
 // the invoice is not to be written. Without the flag no transaction is
 // opened and CHK00125 is not called. Each value read is multiplied by the
 // factor (when not zero) and rounded to cents; a count beyond the table
-// stops at its 20 entries. An installment without a due date falls due on
-// the run's date; the installments are given in the order of their due
-// dates (those of one date as read).
+// stops at its 20 entries. The installments are given in the order of
+// their due dates (those of one date as read); one without a due date is
+// noted (`undated`), for the run to refuse the invoice.
 std::optional<BillingData> read_billing(const BillingRequest& request, const NfeSession& session);
 
 }  // namespace erp::sls

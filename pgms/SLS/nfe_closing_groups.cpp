@@ -148,7 +148,8 @@ void write_total(NfeStepContext& c) {
         optional_amount(s.v_iss, t.v_iss);
         optional_amount(s.v_pis, t.v_pis_iss);
         optional_amount(s.v_cofins, t.v_cofins_iss);
-        s.d_compet.set(dashed_ymd(g.run_stamp()));
+        // The services are rendered when the invoice is issued.
+        s.d_compet.set(dashed_ymd(g.issue_ymd()));
         assemble<S>(c.xml, s, kIssqnTotPieces);
     }
     c.xml.markup("</total>");
@@ -294,9 +295,8 @@ constexpr NfePiece<D> kDupPieces[] = {
     {Put::markup, "</dup>"},
 };
 
-// Day, month and year as YYYY-MM-DD; a zero date is the run's date.
-std::string due_date(const Num<8>& dmy, std::string_view run_stamp) {
-    if (dmy.value().is_zero()) return dashed_ymd(run_stamp);
+// Day, month and year as YYYY-MM-DD.
+std::string due_date(const Num<8>& dmy) {
     const std::string_view d = dmy.view();
     return std::string(d.substr(4, 4)) + "-" + std::string(d.substr(2, 2)) + "-" + std::string(d.substr(0, 2));
 }
@@ -326,10 +326,13 @@ void write_cobr(NfeStepContext& c, ClosingState& state) {
     request.emission_dmy = dmy_of(g.issue_ymd());
     request.registration_dmy = dmy_of(g.first_row().text(col::ANFCD_DATA_CAD));
     request.reduction_factor = g.reduction_factor();
-    request.run_ymd = g.run_stamp().substr(0, 8);
     const std::optional<BillingData> bill = read_billing(request, g.session());
     if (!bill) {
         g.refuse_invoice(std::string(kBillingRefused));
+        return;
+    }
+    if (auto why = bill_refusal(*bill, g.totals().v_nf)) {
+        g.refuse_invoice(std::move(*why));
         return;
     }
     state.installment_total = bill->total;
@@ -345,7 +348,7 @@ void write_cobr(NfeStepContext& c, ClosingState& state) {
         const InstallmentData& d = bill->installments[i];
         DupWork w;
         w.number.set(Num<3>(Decimal(static_cast<std::int64_t>(i + 1))).view());
-        w.due.set(due_date(d.due_dmy, g.run_stamp()));
+        w.due.set(due_date(d.due_dmy));
         w.value.set(amount(d.value.value()));
         assemble<D>(c.xml, w, kDupPieces);
     }

@@ -512,6 +512,10 @@ std::optional<std::string> icms_refusal(const ItemModel& items, char tax_regime)
         const ItemEntry& e = items.item(n);
         if (!e.value_iss.value().is_zero()) continue;
         const std::string line(e.line_number.view());
+        // The goods' origin is one of the table's nine codes, 0 to 8.
+        const char origin = e.origin.view()[0];
+        if (origin < '0' || origin > '8')
+            return "LINHA " + line + ": ORIGEM DA MERCADORIA " + std::string(e.origin.view()) + " INVALIDA";
         if (tax_regime == '1') {
             if (simples_group(e.csosn.view()) == nullptr)
                 return "LINHA " + line + ": CSOSN " + std::string(e.csosn.view()) + " SEM GRUPO NA NF-E";

@@ -27,8 +27,9 @@ struct IcmsGroupAmounts {
 IcmsGroupAmounts icms_group_amounts(char tax_regime, const ItemEntry& e);
 
 // Why the invoice cannot be written (a line of the log report), when one of
-// its items has a situation code (or, under the Simples Nacional, a CSOSN)
-// for which the schema has no group. Items with an ISS value are written in
+// its items has no origin of the goods (0 to 8) or a situation code (or,
+// under the Simples Nacional, a CSOSN) for which the schema has no group:
+// the line named with what it lacks. Items with an ISS value are written in
 // the service form, without ICMS, and are not looked at.
 std::optional<std::string> icms_refusal(const ItemModel& items, char tax_regime);
 

@@ -37,8 +37,8 @@ constexpr col::Column kOtherColumns[kOtherAmounts] = {
     col::ANFLN_VALOR_CREDSN, col::ANFLN_VALOR_DSPADU, col::ANFLN_VALOR_II,     col::ANFLN_VALOR_IOF,
     col::ANFLN_VALOR_LINHA,
 };
-constexpr std::size_t kIcmsBase = 1, kIcmsValue = 11, kFreight = 15, kInsurance = 16, kOtherExpenses = 17,
-                      kPisStValue = 21, kCofinsStValue = 23;
+constexpr std::size_t kIcmsBase = 1, kPisBase = 5, kCofinsBase = 7, kIcmsValue = 11, kDiscount = 14, kFreight = 15,
+                      kInsurance = 16, kOtherExpenses = 17, kPisStValue = 21, kCofinsStValue = 23;
 
 // A product or quotient brought to two decimals.
 Decimal cents(const Decimal& v) { return v.truncated(2); }
@@ -268,14 +268,17 @@ StoreResult ItemModel::store_other(const InvoiceRow& row) {
         } else {
             continue;
         }
+        // A charge's discount lowers the charge itself: the NF-e states the
+        // net charge (vFrete, vSeg, vOutro), never a discount of the goods.
         for (std::size_t k = 0; k < kOtherAmounts; ++k)
-            if (kOtherColumns[k] != col::kInvoiceColumns)
+            if (kOtherColumns[k] != col::kInvoiceColumns && k != kDiscount)
                 o.amounts[k].set(o.amounts[k].value() + row.value(kOtherColumns[k]));
         const std::string_view product = row.text(col::ANFLN_PRODUTO);
         const std::size_t to = product.starts_with("FRETE")    ? kFreight
                                : product.starts_with("SEGURO") ? kInsurance
                                                                : kOtherExpenses;
-        o.amounts[to].set(o.amounts[to].value() + row.value(col::ANFLN_VALOR_ENTR));
+        o.amounts[to].set(o.amounts[to].value() +
+                          pgms::net_charge(row.value(col::ANFLN_VALOR_ENTR), row.value(col::ANFLN_VALOR_DSC)));
         return StoreResult::stored;
     }
     return StoreResult::too_many_rate_pairs;
@@ -333,11 +336,25 @@ void ItemModel::apportion(std::size_t other_line) {
     // item's own rate, whatever rate the charge line was stored at, so that
     // every item's ICMS stays its base times its rate (an item without ICMS
     // takes its share untaxed).
-    if (base_shares.empty()) return;
+    if (!base_shares.empty()) {
+        for (std::size_t i = 0; i < item_count_; ++i) {
+            ItemEntry& e = items_[i];
+            const Decimal tax = pgms::rate_of(base_shares[i], e.perc_icms.value());
+            if (!tax.is_zero()) e.value_icms.set(e.value_icms.value() + tax);
+        }
+    }
+    // The PIS and COFINS of an item whose base took a share of the charge:
+    // the base times the item's rate, cut to the cent as the line's own is,
+    // so the value follows its base (an item without the rate keeps the
+    // charge's value as shared).
+    if (o.amounts[kPisBase].value().is_zero() && o.amounts[kCofinsBase].value().is_zero()) return;
     for (std::size_t i = 0; i < item_count_; ++i) {
         ItemEntry& e = items_[i];
-        const Decimal tax = pgms::rate_of(base_shares[i], e.perc_icms.value());
-        if (!tax.is_zero()) e.value_icms.set(e.value_icms.value() + tax);
+        if (e.share_flag != "X") continue;
+        if (!e.perc_pis.value().is_zero() && !o.amounts[kPisBase].value().is_zero())
+            e.value_pis.set(pgms::contribution_of(e.base_pis.value(), e.perc_pis.value()));
+        if (!e.perc_cofins.value().is_zero() && !o.amounts[kCofinsBase].value().is_zero())
+            e.value_cofins.set(pgms::contribution_of(e.base_cofins.value(), e.perc_cofins.value()));
     }
 }
 

@@ -1,15 +1,17 @@
 // The register an invoice's NF-e selection is missing. The selection joins
-// the invoice to a dozen registers with inner joins, so one missing row (a
-// city written otherwise than the city register has it, a unit of measure
-// nobody registered) makes the whole invoice vanish from it. This looks the
-// rows up one by one, in the order of the joins, so that the run's log can
-// name what to register.
+// the invoice and its lines to a dozen registers with inner joins, so one
+// missing row (a city written otherwise than the city register has it, a
+// unit of measure nobody registered) makes a line or the whole invoice
+// vanish from it. The header's registers are looked up one by one, in the
+// order of the joins, and the lines' in one search, so that the run's log
+// can name what to register.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/common/left_out.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
@@ -129,54 +131,52 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     }
     for (const Check& c : checks)
         if (!has_row(ctx, c.sql)) return c.says;
-
-    // Every line misses something: name what the first line misses.
-    Text<16> item;
-    Text<4> fiscal_code, measure;
-    db::SqlBuilder line;
-    line << "SELECT ANFLN_PRODUTO,ANFLN_COD_FISCAL,ANFLN_UNID_MEDIDA FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
-    line.text(company) << " AND ANFLN_UNIDADE = ";
-    line.text(unit) << " AND ANFLN_TIPO_NOTA = ";
-    line.text(type) << " AND ANFLN_NUM_NOTA = ";
-    line.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
-    if (!db::read_one(ctx, line, {db::text(item), db::text(fiscal_code), db::text(measure)})) return std::nullopt;
-    {
-        db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = ";
-        sql.text(trim(item.view()));
-        if (!has_row(ctx, sql)) return "ITEM " + trim(item.view()) + " NAO CADASTRADO";
-    }
-    Text<15> fiscal_class;
-    db::SqlBuilder data;
-    data << "SELECT ADCIT_CLASS_FISCAL FROM CSTADCIT WHERE ADCIT_EMPRESA = ";
-    data.text(company) << " AND ADCIT_UNIDADE = ";
-    data.text(unit) << " AND RTRIM(ADCIT_COD_ITEM) = ";
-    data.text(trim(item.view()));
-    if (!db::read_one(ctx, data, {db::text(fiscal_class)}))
-        return "DADOS FISCAIS DO ITEM " + trim(item.view()) + " NAO CADASTRADOS";
-    {
-        db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLACLFI WHERE ACLFI_EMPRESA = ";
-        sql.text(company) << " AND ACLFI_UNIDADE = ";
-        sql.text(unit) << " AND RTRIM(ACLFI_CLASS_FISCAL) = ";
-        sql.text(trim(fiscal_class.view()));
-        if (!has_row(ctx, sql)) return "CLASSIFICACAO FISCAL " + trim(fiscal_class.view()) + " NAO CADASTRADA";
-    }
-    {
-        db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLACOFI WHERE ACOFI_EMPRESA = ";
-        sql.text(company) << " AND ACOFI_UNIDADE = ";
-        sql.text(unit) << " AND RTRIM(ACOFI_CODIGO) = ";
-        sql.text(trim(fiscal_code.view()));
-        if (!has_row(ctx, sql)) return "CODIGO FISCAL " + trim(fiscal_code.view()) + " NAO CADASTRADO";
-    }
-    {
-        db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM GRLAUNIM WHERE RTRIM(AUNIM_CODIGO) = ";
-        sql.text(trim(measure.view()));
-        if (!has_row(ctx, sql)) return "UNIDADE " + trim(measure.view()) + " NAO CADASTRADA";
-    }
+    // A line's own registers are named by missing_line, which the runs ask
+    // before the selection.
     return std::nullopt;
+}
+
+namespace {
+
+// The search of an invoice's lines with the registers the selection joins
+// them to taken by outer joins (a missing row reads blank).
+enum LineColumn : std::size_t { L_LINE, L_PRODUCT, L_ITEM, L_DATA, L_CLASS, L_CLASS_ROW, L_CODE, L_CODE_ROW,
+                                L_MEASURE, L_MEASURE_ROW };
+constexpr std::size_t kLineWidths[] = {2, 16, 16, 16, 15, 15, 4, 4, 4, 4};
+constexpr pgms::JoinedRegister kLineRegisters[] = {
+    {L_ITEM, "LINHA {} ({}): ITEM NAO CADASTRADO", {L_LINE, L_PRODUCT}},
+    {L_DATA, "LINHA {} ({}): DADOS FISCAIS DO ITEM NAO CADASTRADOS", {L_LINE, L_PRODUCT}},
+    {L_CLASS_ROW, "LINHA {}: CLASSIFICACAO FISCAL {} NAO CADASTRADA", {L_LINE, L_CLASS}},
+    {L_CODE_ROW, "LINHA {}: CODIGO FISCAL {} NAO CADASTRADO", {L_LINE, L_CODE}},
+    {L_MEASURE_ROW, "LINHA {}: UNIDADE {} NAO CADASTRADA", {L_LINE, L_MEASURE}},
+};
+
+}  // namespace
+
+std::optional<std::string> missing_line(const db::DbContext& ctx, std::string_view company, std::string_view unit,
+                                        std::string_view type, std::string_view number) {
+    db::SqlBuilder sql;
+    sql << "SELECT ANFLN_LINHA_NOTA,ANFLN_PRODUTO,AITCD_COD_ITEM,ADCIT_COD_ITEM,ADCIT_CLASS_FISCAL,"
+           "ACLFI_CLASS_FISCAL,ANFLN_COD_FISCAL,ACOFI_CODIGO,ANFLN_UNID_MEDIDA,AUNIM_CODIGO FROM VNDANFLN"
+           " LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO"
+           " LEFT OUTER JOIN CSTADCIT ON ADCIT_EMPRESA = ANFLN_EMPRESA AND ADCIT_UNIDADE = ANFLN_UNIDADE"
+           " AND ADCIT_COD_ITEM = ANFLN_PRODUTO"
+           " LEFT OUTER JOIN GRLACLFI ON ACLFI_EMPRESA = ADCIT_EMPRESA AND ACLFI_UNIDADE = ADCIT_UNIDADE"
+           " AND ACLFI_CLASS_FISCAL = ADCIT_CLASS_FISCAL"
+           " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE"
+           " AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
+           " LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = ANFLN_UNID_MEDIDA"
+           " WHERE ANFLN_EMPRESA = ";
+    sql.text(company) << " AND ANFLN_UNIDADE = ";
+    sql.text(unit) << " AND ANFLN_TIPO_NOTA = ";
+    sql.text(type) << " AND ANFLN_NUM_NOTA = ";
+    sql.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
+    // Every line is a document of its own: the first line that misses a
+    // row names the invoice's refusal.
+    const auto found = pgms::find_left_out(ctx, sql, kLineWidths, 1, kLineRegisters);
+    if (!found) return std::string("ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
+    if (found->empty()) return std::nullopt;
+    return found->front().why;
 }
 
 }  // namespace erp::sls

@@ -268,11 +268,22 @@ db::SqlBuilder invoice_selection(std::string_view company, std::string_view unit
                                  std::string_view number);
 
 // Why the selection of an invoice that is stored returned no row: the first
-// register its joins need that holds no row for the invoice, as
-// "MUNICIPIO Campinas NAO CADASTRADO". Empty when the invoice itself is not
-// stored, or when every register holds its row.
+// register its header's joins need that holds no row for the invoice, as
+// "MUNICIPIO Campinas NAO CADASTRADO", or "NOTA FISCAL SEM LINHAS" (the
+// lines' own registers are missing_line's). Empty when the invoice itself
+// is not stored, or when every register holds its row.
 std::optional<std::string> missing_register(const db::DbContext& ctx, std::string_view company,
                                             std::string_view unit, std::string_view type, std::string_view number);
+
+// Why the selection of an invoice would leave out one of its stored lines:
+// the first line (in line order) whose item, item's fiscal data, fiscal
+// classification, fiscal code or unit of measure holds no row, as
+// "LINHA 02 (EST-ARRUELA): DADOS FISCAIS DO ITEM EST-ARRUELA NAO
+// CADASTRADOS". Empty when every line would be selected; "ERRO NA LEITURA
+// DAS LINHAS DA NOTA FISCAL" when the search failed (which lines are whole
+// cannot be told then).
+std::optional<std::string> missing_line(const db::DbContext& ctx, std::string_view company, std::string_view unit,
+                                        std::string_view type, std::string_view number);
 
 // Where the rows of one invoice come from.
 class InvoiceRowSource {

@@ -393,6 +393,19 @@ std::optional<std::string> service_form_refusal(const ItemModel& items) {
     return std::nullopt;
 }
 
+std::optional<std::string> contribution_refusal(const ItemModel& items) {
+    for (std::size_t n = 1; n <= items.item_count(); ++n) {
+        const ItemEntry& e = items.item(n);
+        const std::string line(e.line_number.view());
+        if (!e.value_pis.value().is_zero() && !contribution_value_written(e.cst_pis.view()))
+            return "LINHA " + line + ": CST DO PIS " + std::string(e.cst_pis.view()) + " NAO LEVA O VALOR DO PIS";
+        if (!e.value_cofins.value().is_zero() && !contribution_value_written(e.cst_cofins.view()))
+            return "LINHA " + line + ": CST DA COFINS " + std::string(e.cst_cofins.view()) +
+                   " NAO LEVA O VALOR DA COFINS";
+    }
+    return std::nullopt;
+}
+
 std::string item_additional_text(std::span<const Text<kItemTextWidth>> lines, std::size_t count) {
     count = std::min(count, lines.size());
     std::string joined;

@@ -44,6 +44,12 @@ inline constexpr NfeStep kServiceTaxSteps[] = {NfeStep::ipi,    NfeStep::issqn, 
 // form.
 std::optional<std::string> service_form_refusal(const ItemModel& items);
 
+// Why the invoice cannot be written: the first item with a PIS or COFINS
+// value whose tax situation states no value (blank, unknown or one of the
+// situations without the tax), named with its line; the file would lose the
+// value the line was stored with. Nothing when every value has its group.
+std::optional<std::string> contribution_refusal(const ItemModel& items);
+
 // The item's additional text from its first `count` text lines: each line
 // cleaned by the translation table; every line but the last keeps one
 // blank after its text (none when it fills its 55 characters, a blank line

@@ -147,4 +147,27 @@ void read_referenced_documents(NfeReferencedDocuments& refs, const Text<1>& invo
          s.database_type, s.env, s.conn);
 }
 
+std::string invoice_stamp(std::string_view run_stamp, std::string_view stored_time) {
+    std::string stamp(run_stamp);
+    const bool valid = stored_time.size() == 6 && all_digits(stored_time) && stored_time.substr(0, 2) < "24" &&
+                       stored_time.substr(2, 2) < "60" && stored_time.substr(4, 2) < "60";
+    if (valid && stamp.size() >= 14) stamp.replace(8, 6, stored_time);
+    return stamp;
+}
+
+std::optional<std::string> reference_refusal(NfeReferencedDocuments& refs, const RunKeys& run_keys) {
+    for (std::size_t i = 0; i < refs.count(); ++i) {
+        chk::ReferencedDocumentEntry& ref = refs.rows[i];
+        if (ref.model != "55" && ref.model != "65") continue;
+        if (ref.access_key.view().find_first_not_of(' ') == std::string_view::npos) {
+            const auto earlier = run_keys.find(std::string(ref.reference_type.view()) + std::string(ref.reference.view()));
+            if (earlier != run_keys.end()) ref.access_key.set(earlier->second);
+        }
+        if (ref.access_key.view().size() != 44 || !all_digits(ref.access_key.view()))
+            return "NOTA FISCAL REFERENCIADA " + std::string(ref.reference_type.view()) + " " +
+                   std::string(ref.reference.view()) + " SEM CHAVE DE ACESSO";
+    }
+    return std::nullopt;
+}
+
 }  // namespace erp::sls

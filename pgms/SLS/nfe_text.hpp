@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,6 +67,22 @@ struct NfeReferencedDocuments {
 };
 void read_referenced_documents(NfeReferencedDocuments& refs, const Text<1>& invoice_type,
                                const Num<10>& invoice_number, const NfeSession& session);
+
+// The access keys a run gave the invoices it wrote so far, by invoice type
+// and ten-digit number ("S0000000123").
+using RunKeys = std::map<std::string, std::string>;
+
+// Why an invoice cannot be written for its referenced documents: an
+// electronic invoice it references (model 55 or 65) without an access key
+// yet, named. An own invoice written earlier in the same run (`run_keys`)
+// lends it the key it was given. None when every reference has its key.
+std::optional<std::string> reference_refusal(NfeReferencedDocuments& refs, const RunKeys& run_keys);
+
+// The date and time (YYYYMMDDHHMMSS) an invoice is stated issued at: the
+// run's, its time of day the one a run stated for the invoice before
+// (`stored_time`, HHMMSS) when there is one, so that both outputs of one
+// invoice state one moment.
+std::string invoice_stamp(std::string_view run_stamp, std::string_view stored_time);
 
 void take_row_ide(NfeIde& ide, const InvoiceRow& row, const NfeRunParameters& p, std::string_view invoice_type,
                   std::string_view issue_ymd, std::string_view stamp);

@@ -1,6 +1,7 @@
 // The fiscal figures of one issued invoice (invoice_figures.hpp).
 #include "pgms/common/invoice_figures.hpp"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -35,7 +36,7 @@ enum Col : std::size_t {
     LINHA, TIPO_LINHA, COD_TRIB, CSOSN, CST_IPI, COD_FISCAL, VALOR_ENTR, VALOR_DSC, VALOR_FRETE, VALOR_SEGURO,
     VALOR_DSPFIN, BASE_IPI, VALOR_IPI, BASE_ICMS, PERC_ICMS, VALOR_ICMS, BASE_SUBST, VALOR_SUBST, BASE_DIF,
     VALOR_DIF, BASE_PIS, VALOR_PIS, BASE_COFINS, VALOR_COFINS, VALOR_LINHA, PERC_REDUTOR, COM_FCP, PERC_FCP,
-    PERC_IPI, PRODUTO, PERC_SUBST, kColumns
+    PERC_IPI, PRODUTO, PERC_SUBST, PERC_PIS, PERC_COFINS, PAIR_RATE, kColumns
 };
 
 constexpr std::string_view kSelect =
@@ -43,7 +44,13 @@ constexpr std::string_view kSelect =
     "ANFLN_VALOR_DSC,ANFLN_VALOR_FRETE,ANFLN_VALOR_SEGURO,ANFLN_VALOR_DSPFIN,ANFLN_BASE_IPI,ANFLN_VALOR_IPI,"
     "ANFLN_BASE_ICMS,ANFLN_PERC_ICMS,ANFLN_VALOR_ICMS,ANFLN_BASE_SUBST,ANFLN_VALOR_SUBST,ANFLN_BASE_DIF,"
     "ANFLN_VALOR_DIF,ANFLN_BASE_PIS,ANFLN_VALOR_PIS,ANFLN_BASE_COFINS,ANFLN_VALOR_COFINS,ANFLN_VALOR_LINHA,"
-    "ATINF_PERC_REDUTOR,ACLFI_COM_FCP,AFCUF_PERC_FCP,ANFLN_PERC_IPI,ANFLN_PRODUTO,ANFLN_PERC_SUBST"
+    "ATINF_PERC_REDUTOR,ACLFI_COM_FCP,AFCUF_PERC_FCP,ANFLN_PERC_IPI,ANFLN_PRODUTO,ANFLN_PERC_SUBST,"
+    "ANFLN_PERC_PIS,ANFLN_PERC_COFINS,"
+    // The rate of the issuer's state (its installation's partner) to the
+    // invoice's, for a deferred line.
+    "CASE WHEN ANFLN_COD_TRIB = '51' THEN (SELECT MAX(AICUF_ALIQUOTA) FROM GRLAINST,SUPAEMPR,GRLAICUF"
+    " WHERE AINST_EMPRESA = ANFCD_EMPRESA AND AEMPR_TIPO = AINST_TIPO AND AEMPR_CODIGO = AINST_CODIGO"
+    " AND AICUF_ORIGEM = AEMPR_ESTADO AND AICUF_DESTINO = ANFCD_UF) END"
     " FROM VNDANFCD INNER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
     " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
     " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
@@ -89,6 +96,10 @@ bool own_operation_fcp(std::string_view fiscal_code) {
 
 Decimal rate_of(const Decimal& amount, const Decimal& rate) {
     return divide(amount * rate, kHundred, 2, Rounding::half_away_from_zero);
+}
+
+Decimal contribution_of(const Decimal& base, const Decimal& rate) {
+    return divide(base * rate, kHundred, 2, Rounding::truncate);
 }
 
 std::vector<Decimal> apportion_cents(const Decimal& amount, const std::vector<Decimal>& weights) {
@@ -144,6 +155,56 @@ ChargeWeights charge_weights(const std::vector<ChargeItem>& items, const Decimal
     for (std::size_t i = 0; i < items.size(); ++i) w.weights[i] = items[i].goods;
     return w;
 }
+
+namespace {
+
+// The PIS and COFINS of every charge line, its own rates' items' or not,
+// go to the items as the NF-e's items carry them: summed by rate pair,
+// each base shared by the pair's weights to the cent, and the value of an
+// item whose base took a share its whole base times its rate, cut to the
+// cent (an item without the rate takes the charge's value as shared).
+void fold_charge_contributions(std::vector<StoredLineAmounts>& lines, const std::vector<std::size_t>& items,
+                               const std::vector<ChargeItem>& rates) {
+    struct Pair {
+        Decimal ipi_rate, icms_rate, pis_base, pis, cofins_base, cofins;
+    };
+    std::vector<Pair> pairs;
+    for (StoredLineAmounts& c : lines) {
+        if (c.kind != 'O' || (c.pis_base.is_zero() && c.pis.is_zero() && c.cofins_base.is_zero() && c.cofins.is_zero()))
+            continue;
+        auto g = pairs.begin();
+        while (g != pairs.end() && !(g->ipi_rate == c.ipi_rate && g->icms_rate == c.icms_rate)) ++g;
+        if (g == pairs.end()) {
+            pairs.push_back({c.ipi_rate, c.icms_rate, {}, {}, {}, {}});
+            g = pairs.end() - 1;
+        }
+        g->pis_base += c.pis_base;
+        g->pis += c.pis;
+        g->cofins_base += c.cofins_base;
+        g->cofins += c.cofins;
+        c.pis_base = c.pis = c.cofins_base = c.cofins = Decimal();
+    }
+    for (const Pair& g : pairs) {
+        const std::vector<Decimal> weights = charge_weights(rates, g.ipi_rate, g.icms_rate).weights;
+        const bool none = std::all_of(weights.begin(), weights.end(), [](const Decimal& w) { return w.is_zero(); });
+        const std::vector<Decimal> pb = apportion_cents(g.pis_base, weights), pv = apportion_cents(g.pis, weights),
+                                   cb = apportion_cents(g.cofins_base, weights),
+                                   cv = apportion_cents(g.cofins, weights);
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            StoredLineAmounts& e = lines[items[n]];
+            const bool takes = none || !weights[n].is_zero();
+            e.pis_base += pb[n];
+            e.cofins_base += cb[n];
+            e.pis = !g.pis_base.is_zero() && takes && !e.pis_rate.is_zero() ? contribution_of(e.pis_base, e.pis_rate)
+                                                                              : e.pis + pv[n];
+            e.cofins = !g.cofins_base.is_zero() && takes && !e.cofins_rate.is_zero()
+                           ? contribution_of(e.cofins_base, e.cofins_rate)
+                           : e.cofins + cv[n];
+        }
+    }
+}
+
+}  // namespace
 
 void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
     std::vector<std::size_t> items;
@@ -215,6 +276,7 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
             e.line_total += t[n];
         }
     }
+    fold_charge_contributions(lines, items, rates);
 }
 
 bool st_withheld_earlier(std::string_view situation, std::string_view csosn) {
@@ -233,7 +295,7 @@ LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) 
     // states it apart. A Simples Nacional line (with a CSOSN; normal lines
     // hold blanks or "000") states no FCP of its own operation: its ICMS
     // stays whole.
-    const bool simples = f.csosn.find_first_not_of(" 0") != std::string::npos;
+    const bool simples = simples_line(f.csosn);
     if (f.icms_rate.is_zero() || simples) f.fcp_rate = Decimal();
     const IcmsSplit split = split_fcp(f.icms_base, f.icms_rate, f.icms, f.fcp_rate);
     f.fcp = split.fcp;
@@ -317,6 +379,10 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.fiscal_code = trimmed(text(COD_FISCAL));
         s.goods = value(VALOR_ENTR);
         s.discount = value(VALOR_DSC);
+        if (s.kind == 'O') {
+            s.goods = net_charge(s.goods, s.discount);
+            s.discount = Decimal();
+        }
         s.freight = value(VALOR_FRETE);
         s.insurance = value(VALOR_SEGURO);
         s.other_expenses = value(VALOR_DSPFIN);
@@ -335,9 +401,13 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.cofins = value(VALOR_COFINS);
         s.line_total = value(VALOR_LINHA);
         s.ipi_rate = value(PERC_IPI);
+        s.pis_rate = value(PERC_PIS);
+        s.cofins_rate = value(PERC_COFINS);
         s.product = trimmed(text(PRODUTO));
         // The state's rate, as the rate tables keep it, to two decimals.
         if (text(COM_FCP)[0] == 'S' && own_operation_fcp(s.fiscal_code)) s.fcp_rate = value(PERC_FCP).truncated(2);
+        if (s.situation == "51" && s.icms_rate.is_zero() && !value(PAIR_RATE).is_zero())
+            s.deferred_rate = value(PAIR_RATE).truncated(2) - s.fcp_rate;
         if (text(COM_FCP)[0] == 'S' && !value(PERC_SUBST).is_zero()) s.fcp_st_rate = value(PERC_FCP).truncated(2);
         reducer = value(PERC_REDUTOR);
         figures.factor = reduction_factor(reducer);

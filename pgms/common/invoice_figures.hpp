@@ -39,6 +39,7 @@ struct StoredLineAmounts {
     Decimal pis_base, pis, cofins_base, cofins;
     Decimal line_total;  // ANFLN_VALOR_LINHA
     Decimal ipi_rate;      // ANFLN_PERC_IPI
+    Decimal pis_rate, cofins_rate;  // ANFLN_PERC_PIS, ANFLN_PERC_COFINS
     std::string product;   // ANFLN_PRODUTO: a charge line's kind (FRETE..., SEGURO..., other)
     // The state's FCP rate when the line's fiscal class bears FCP and the
     // line has an ICMS rate; zero otherwise.
@@ -46,6 +47,10 @@ struct StoredLineAmounts {
     // The state's FCP rate when the line's fiscal class bears FCP and the
     // line has an ST rate (inside the state or not); zero otherwise.
     Decimal fcp_st_rate;
+    // A deferred line (tax situation 51) stored without a rate: the rate its
+    // NF-e item states (pICMS), that of the issuer's state to the invoice's
+    // less the FCP of the line's own operation; zero otherwise.
+    Decimal deferred_rate;
 };
 
 // One line's figures: the amounts after the reduction, and
@@ -93,6 +98,10 @@ bool own_operation_fcp(std::string_view fiscal_code);
 // A rate's share of an amount (rate in percent), rounded to the cent.
 Decimal rate_of(const Decimal& amount, const Decimal& rate);
 
+// The PIS or COFINS of a base at a rate (in percent): cut to the cent, as
+// the invoice line's taxes are.
+Decimal contribution_of(const Decimal& base, const Decimal& rate);
+
 // An amount of cents shared out in proportion to the weights: each share
 // is its exact part cut to the cent, and the cents left over go one each
 // to the largest parts cut off (the earlier on a tie), so the shares add
@@ -134,8 +143,19 @@ ChargeWeights charge_weights(const std::vector<ChargeItem>& items, const Decimal
 // line keeps its codes and no amount), so that every output states the
 // amounts and ICMS the NF-e states, at the items' rates. A charge at the
 // rates of some items stays a line of its own, taxed at those rates as
-// stored.
+// stored; its PIS and COFINS, as every charge's, go to the items that share
+// it, each such item's value its whole base times its rate, cut to the cent,
+// as its NF-e item states them.
 void fold_charges_into_items(std::vector<StoredLineAmounts>& lines);
+
+// A charge line's value less its discount: the charge an invoice states
+// (freight, insurance, other charges). Every output states the net charge
+// and no discount of it, so that the NF-e's totals and the books agree.
+inline Decimal net_charge(const Decimal& value, const Decimal& discount) { return value - discount; }
+
+// Whether a line stored with this CSOSN is a Simples Nacional line (normal
+// lines hold blanks or "000"): its NF-e item states the CSOSN, not a CST.
+inline bool simples_line(std::string_view csosn) { return csosn.find_first_not_of(" 0") != std::string_view::npos; }
 
 // The figures of one line for the invoice type's reduction factor.
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor);

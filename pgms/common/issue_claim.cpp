@@ -22,11 +22,12 @@ bool read_state(const db::DbContext& ctx, std::string_view company, std::string_
                 std::string_view number, InvoiceIssueState& state) {
     Text<10> control, lot;
     Text<44> key;
+    Text<6> time;
     db::SqlBuilder sql;
-    sql << "SELECT ANFCD_CONTROLE,ANFCD_LOTE_NFE,ANFCD_CHAVE_NFE FROM VNDANFCD";
+    sql << "SELECT ANFCD_CONTROLE,ANFCD_LOTE_NFE,ANFCD_CHAVE_NFE,ANFCD_HORA_EMISSAO FROM VNDANFCD";
     where_invoice(sql, company, unit, type, number);
-    if (!db::read_one(ctx, sql, {db::text(control), db::text(lot), db::text(key)})) return false;
-    state = {control.str(), lot.str(), key.str()};
+    if (!db::read_one(ctx, sql, {db::text(control), db::text(lot), db::text(key), db::text(time)})) return false;
+    state = {control.str(), lot.str(), key.str(), time.str()};
     return true;
 }
 
@@ -52,15 +53,31 @@ Claim claim_invoice(const db::DbContext& ctx, std::string_view company, std::str
     return found && now == read ? Claim::ours : Claim::taken;
 }
 
-bool store_access_key(const db::DbContext& ctx, std::string_view company, std::string_view unit,
-                      std::string_view type, std::string_view number, std::string_view key) {
+namespace {
+
+// One column of the invoice's header set to `value` ("UPDATE VNDANFCD SET
+// <column> = " in `set`).
+bool set_header_column(const db::DbContext& ctx, db::Literal set, std::string_view value, std::string_view company,
+                       std::string_view unit, std::string_view type, std::string_view number) {
     db::SqlBuilder sql;
-    sql << "UPDATE VNDANFCD SET ANFCD_CHAVE_NFE = ";
-    sql.text(key);
+    sql << set;
+    sql.text(value);
     issue_claim_detail::where_invoice(sql, company, unit, type, number);
     db::StatementRunner w(ctx);
     w.run(sql);
     return !w.failed();
+}
+
+}  // namespace
+
+bool store_access_key(const db::DbContext& ctx, std::string_view company, std::string_view unit,
+                      std::string_view type, std::string_view number, std::string_view key) {
+    return set_header_column(ctx, "UPDATE VNDANFCD SET ANFCD_CHAVE_NFE = ", key, company, unit, type, number);
+}
+
+bool store_issue_time(const db::DbContext& ctx, std::string_view company, std::string_view unit,
+                      std::string_view type, std::string_view number, std::string_view time) {
+    return set_header_column(ctx, "UPDATE VNDANFCD SET ANFCD_HORA_EMISSAO = ", time, company, unit, type, number);
 }
 
 }  // namespace erp::pgms

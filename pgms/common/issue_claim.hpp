@@ -19,6 +19,7 @@ namespace erp::pgms {
 
 struct InvoiceIssueState {
     std::string control, lot, key;
+    std::string time;  // the time of day (HHMMSS) its NF-e states it was issued at
     bool operator==(const InvoiceIssueState&) const = default;
 };
 
@@ -38,6 +39,12 @@ Claim claim_invoice(const db::DbContext& ctx, std::string_view company, std::str
 // False when the statement failed.
 bool store_access_key(const db::DbContext& ctx, std::string_view company, std::string_view unit,
                       std::string_view type, std::string_view number, std::string_view key);
+
+// Stores the time of day (HHMMSS) an NF-e run stated the invoice issued at
+// (ANFCD_HORA_EMISSAO), so that its other output states the same moment.
+// False when the statement failed.
+bool store_issue_time(const db::DbContext& ctx, std::string_view company, std::string_view unit,
+                      std::string_view type, std::string_view number, std::string_view time);
 
 // The line of a run's log for an invoice another run issued meanwhile.
 inline constexpr std::string_view kIssuedByAnotherRun = "EMITIDA POR OUTRA EXECUCAO AO MESMO TEMPO";

@@ -236,13 +236,13 @@ VALUES ('01', 'MATRIZ  ', 'S', '0000009001', '01', 'CX', 'CAIXA DE PAPELÃO', '1
   ('01', 'MATRIZ  ', 'S', '0000009011', '01', 'CX', 'CAIXA DE PAPELÃO', '', 'POTIGUAR', 4, 23.750, 26.100),
   ('01', 'MATRIZ  ', 'S', '0000009012', '01', 'CX', 'CAIXA', '', '', 1, 0, 12.500);
 
--- Installments: three for S 9001 (the last without a due date), two for
+-- Installments: three for S 9001, two for
 -- S 9004, 9005 and 9011, one for S 9003; S 9002 and S 9012 have none.
 INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA,
   ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR)
 VALUES ('01', 'MATRIZ  ', 'S', '0000009001', '01', '20270113', '  ', '', 147.50),
   ('01', 'MATRIZ  ', 'S', '0000009001', '02', '20270212', '  ', '', 147.50),
-  ('01', 'MATRIZ  ', 'S', '0000009001', '03', '00000000', '  ', '', 147.50),
+  ('01', 'MATRIZ  ', 'S', '0000009001', '03', '20270314', '  ', '', 147.50),
   ('01', 'MATRIZ  ', 'S', '0000009003', '01', '20270115', '  ', '', 2500.00),
   ('01', 'MATRIZ  ', 'S', '0000009004', '01', '20270113', '  ', '', 781.50),
   ('01', 'MATRIZ  ', 'S', '0000009004', '02', '20270212', '  ', '', 781.50),

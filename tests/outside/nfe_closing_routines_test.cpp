@@ -167,6 +167,12 @@ TEST_P(InstallmentRegistration, TheBillFollowsThePaymentTermAndTheInvoiceTotal) 
         EXPECT_EQ(bill(number), before);
     }
     EXPECT_EQ(bill("0000000123"), "01|20200415|100.00;02|20200515|50.00;");
+    // ... unless one of them has no due date: refused, the bill as it was
+    exec("UPDATE VNDANFPC SET ANFPC_VENCIMENTO = '00000000' WHERE ANFPC_NUM_NOTA = '0000000123' AND "
+         "ANFPC_SEQUENCIA = '02'");
+    registration.set(3, "0000000123");
+    EXPECT_NE(registration.call(), 0);
+    EXPECT_EQ(bill("0000000123"), "01|20200415|100.00;02|00000000|50.00;");
 
     // a term of more instalments than a bill holds is refused, nothing written
     registration.set(3, "0000000203");

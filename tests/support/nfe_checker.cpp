@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <optional>
 #include <regex>
 
@@ -158,6 +159,19 @@ void check_key(const Node& inf, Problems& p) {
     if (check_digit(std::string_view(key).substr(0, 43)) != key[43])
         p.add("chave", "check digit " + std::string(1, key[43]) + " is not " +
                            std::string(1, check_digit(std::string_view(key).substr(0, 43))));
+    // Rejection 897: the numeric code equal to the invoice's number, or one
+    // of the sequences the authority lists.
+    static const std::set<std::string> kListed = {
+        "00000000", "11111111", "22222222", "33333333", "44444444", "55555555", "66666666",
+        "77777777", "88888888", "99999999", "12345678", "23456789", "34567890", "45678901",
+        "56789012", "67890123", "78901234", "89012345", "90123456", "01234567"};
+    const std::string code = padded(ide->value("cNF"), 8);
+    if (code == padded(ide->value("nNF"), 8)) p.add("chave", "cNF " + code + " is the invoice's number");
+    if (kListed.count(code)) p.add("chave", "cNF " + code + " is a sequence the authority rejects");
+    // A referenced NF-e is named by its whole key.
+    for (const Node* ref : ide->all("NFref"))
+        if (const Node* key_ref = ref->child("refNFe"); key_ref && key_ref->text.size() != 44)
+            p.add("NFref", "refNFe \"" + key_ref->text + "\" is not a key of 44 digits");
 }
 
 // The sums over the items that the totals must equal.

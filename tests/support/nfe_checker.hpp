@@ -5,7 +5,8 @@
 //
 //   XML file   the schema with a placeholder signature; the access key of
 //              Id against the ide and emit values, with its check digit
-//              (modulus 11); rule 564 (vProd is the sum of the items' vProd
+//              (modulus 11); rule 897 (cNF neither nNF nor a listed
+//              sequence); every refNFe a whole key; rule 564 (vProd is the sum of the items' vProd
 //              with indTot 1 outside the service form) and its service
 //              twin (vServ); the ICMSTot amounts as sums of the items'
 //              groups (vBC, vICMS, vICMSDeson, vFCP, vBCST, vST, vFCPST,

@@ -581,6 +581,36 @@ TEST_P(LineBuilder, RefusedByTheCollector) {
     EXPECT_EQ(c.result(), "00000");
 }
 
+// A discount above the line's value (1,500.00 off 1,000.00 by a unit
+// discount above the price) is refused: no line kept, the counter as it was.
+TEST_P(LineBuilder, ADiscountAboveTheLineIsRefused) {
+    struct Case {
+        std::string_view name;
+        void (*adjust)(LineCall&);
+        std::string_view result;
+    };
+    const Case cases[] = {
+        {"unit discount of 150.00 on 100.00", [](LineCall& c) { c.set(4, "I").num(43, "150", 2).set(58, "N"); },
+         "01562"},
+        {"a cent above", [](LineCall& c) { c.set(4, "I").num(43, "100.01", 2).set(58, "N"); }, "01562"},
+        {"the whole line", [](LineCall& c) { c.set(4, "I").num(43, "100", 2).set(58, "N"); }, "00000"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        RecordingFake writer{std::string(kLineWriter)};
+        LineCall c = line();
+        k.adjust(c);
+        LineCall(database()).run('N');
+        c.run('C');
+        EXPECT_EQ(c.result(), k.result);
+        const bool kept = k.result == "00000";
+        EXPECT_EQ(c.p(9), kept ? "01" : "00");
+        c.result() = "00000";
+        c.run('G');
+        EXPECT_EQ(writer.calls().size(), kept ? 1u : 0u);
+    }
+}
+
 // "G" returns the first failure of its writers and still visits every row.
 TEST_P(LineBuilder, StoreReturnsTheFirstWriterFailure) {
     RecordingFake writer(std::string(kLineWriter), [](Args a) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -25,6 +26,24 @@
 #include "tests/support/testdb.hpp"
 
 namespace erp::sls::nfe_run_rig {
+
+// The access keys' numeric codes of a test: drawn from a fixed sequence
+// (kFirstCode, then each the next number) instead of at random, so that the
+// files a test compares stay the same; put back when it ends.
+inline constexpr std::uint32_t kFirstCode = 31415926;
+class FixedCodes {
+public:
+    explicit FixedCodes(std::uint32_t first = kFirstCode) {
+        nfe_code_source() = [this] { return next_++; };
+        next_ = first;
+    }
+    ~FixedCodes() { nfe_code_source() = nullptr; }
+    FixedCodes(const FixedCodes&) = delete;
+    FixedCodes& operator=(const FixedCodes&) = delete;
+
+private:
+    std::uint32_t next_ = kFirstCode;
+};
 
 inline NfeSession session(const erp::testing::TestDatabase& db) {
     NfeSession s;
@@ -133,6 +152,7 @@ protected:
     std::string print_override_;
     Text<256> print_;
     std::vector<std::string> progress_;
+    FixedCodes codes_;
     ScopedFake clock_{routines::STDR0033, [this](Args a) {
                           text_store(a[0].bytes(), clock_stamp_);
                           return 0;

@@ -204,12 +204,12 @@ TEST_F(Closing, IcmsTotInItsOrderWithTheOptionalTagsOnTheirValues) {
              r.put(col::ANFLN_VALOR_LINHA, "118");
          },
          {"<vICMSDeson>7.00</vICMSDeson>", "<vNF>118.00</vNF>"}, {}},
-        {"ISS: vServ is the services' vProd; dCompet the run's date", [](InvoiceRow& r) {
+        {"ISS: vServ is the services' vProd; dCompet the issue date", [](InvoiceRow& r) {
              r.put(col::ANFLN_VALOR_ISS, "6.25");
              r.put(col::ANFLN_BASE_ISS, "125");
          },
          {"</ICMSTot><ISSQNtot><vServ>125.00</vServ><vBC>125.00</vBC><vISS>6.25</vISS>"
-          "<dCompet>2020-03-10</dCompet></ISSQNtot></total>"},
+          "<dCompet>2020-03-05</dCompet></ISSQNtot></total>"},
          {"ISSQNTot"}},
         {"ISS without base", [](InvoiceRow& r) { r.put(col::ANFLN_VALOR_ISS, "6.25"); },
          {"<ISSQNtot><vServ>125.00</vServ><vISS>6.25</vISS>"}, {}},
@@ -371,31 +371,38 @@ TEST_F(Closing, FreeTextArrivesWholeAndEscaped) {
 TEST_F(Closing, InstallmentsScaledByTheReductionSummedAndPaid) {
     InvoiceRow r = header();
     r.put(col::ATINF_PERC_REDUTOR, "10");
-    installments({installment("15042020", "000000010000"), installment("00000000", "000000005000")});
+    installments({installment("15042020", "000000010000"), installment("10032020", "000000002500")});
     const std::string xml = write(r);
     EXPECT_EQ(group(xml, "cobr"),
-              "<cobr><fat><nFat>123</nFat><vOrig>135.00</vOrig><vDesc>0.00</vDesc><vLiq>135.00</vLiq></fat>"
-              // In the order of their due dates, the one without a date on the run's.
-              "<dup><nDup>001</nDup><dVenc>2020-03-10</dVenc><vDup>45.00</vDup></dup>"
+              "<cobr><fat><nFat>123</nFat><vOrig>112.50</vOrig><vDesc>0.00</vDesc><vLiq>112.50</vLiq></fat>"
+              // In the order of their due dates.
+              "<dup><nDup>001</nDup><dVenc>2020-03-10</dVenc><vDup>22.50</vDup></dup>"
               "<dup><nDup>002</nDup><dVenc>2020-04-15</dVenc><vDup>90.00</vDup></dup></cobr>");
-    EXPECT_EQ(group(xml, "pag"), "<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>135.00</vPag></detPag></pag>");
+    EXPECT_EQ(group(xml, "pag"), "<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>112.50</vPag></detPag></pag>");
     // A reduction of 100 % is a zero factor: the values stay as read.
     r.put(col::ATINF_PERC_REDUTOR, "100");
-    EXPECT_TRUE(has(write(r), "<vOrig>150.00</vOrig>"));
+    EXPECT_TRUE(has(write(r), "<vOrig>125.00</vOrig>"));
     // Without the run's flag nothing is registered.
     EXPECT_TRUE(registration_.calls().empty());
     ASSERT_EQ(bill_.calls().size(), 2u);
     EXPECT_EQ(bill_.calls()[0].args[0], "3");
 
-    // Twelve installments, and more than the table holds.
-    for (const auto& [count, last] : {std::pair<std::size_t, std::string>{12, "012"}, {27, "020"}}) {
-        std::vector<std::string> e(std::min<std::size_t>(count, 20), installment("01052020", "000000001000"));
-        answer("CHK00162", [count, e](Args a) {
+    // Twelve installments (the last takes what is left of the 125.00), and
+    // more than the table holds.
+    struct Many {
+        std::size_t count;
+        std::string each, last_value, last;
+    };
+    for (const Many& m : {Many{12, "000000001000", "000000001500", "012"}, Many{27, "000000000625", "000000000625", "020"}}) {
+        std::vector<std::string> e(std::min<std::size_t>(m.count, 20), installment("01052020", m.each));
+        e.back() = installment("01052020", m.last_value);
+        answer("CHK00162", [count = m.count, e](Args a) {
             text_store(a[3].bytes(), fmt::format("{:02}", count));
             table(a[4], e);
         });
         const std::string cobr = group(write(header()), "cobr");
-        EXPECT_TRUE(has(cobr, "<nDup>" + last + "</nDup><dVenc>2020-05-01</dVenc><vDup>10.00</vDup></dup></cobr>"))
+        const std::string value = m.last_value == "000000001500" ? "15.00" : "6.25";
+        EXPECT_TRUE(has(cobr, "<nDup>" + m.last + "</nDup><dVenc>2020-05-01</dVenc><vDup>" + value + "</vDup></dup></cobr>"))
             << cobr;
         EXPECT_FALSE(has(cobr, "<nDup>021")) << cobr;
     }
@@ -408,18 +415,18 @@ TEST_F(Closing, PaymentMeansByPurposeAndInstallments) {
         std::string det_pag;
     };
     const Case cases[] = {
-        {"by bill", "1", "0", true, "<indPag>0</indPag><tPag>15</tPag><vPag>150.00</vPag>"},
+        {"by bill", "1", "0", true, "<indPag>0</indPag><tPag>15</tPag><vPag>125.00</vPag>"},
         {"a return", "4", "1", true, "<indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag>"},
         {"an adjustment", "3", "1", true, "<indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag>"},
         {"no installments", "1", "1", false, "<indPag>1</indPag><tPag>90</tPag><vPag>0.00</vPag>"},
-        {"another payment type: no indPag", "1", "2", true, "<tPag>15</tPag><vPag>150.00</vPag>"},
+        {"another payment type: no indPag", "1", "2", true, "<tPag>15</tPag><vPag>125.00</vPag>"},
     };
     for (const Case& c : cases) {
         InvoiceRow r = header();
         r.put(col::ATINF_FINALIDADE, c.purpose);
         r.put(col::ACPAG_TIPO_PGTO, c.payment_type);
         if (c.with_installments)
-            installments({installment("15042020", "000000010000"), installment("15052020", "000000005000")});
+            installments({installment("15042020", "000000010000"), installment("15052020", "000000002500")});
         else
             routines_.answers.erase("CHK00162");
         const std::string xml = write(r);
@@ -528,7 +535,7 @@ TEST_F(Closing, AWholeInvoiceWithEveryClosingGroupIsValid) {
         text_store(a[4].bytes(), "01");
         table(a[3], {volume("1", "ACME", "00003", "00000012500", "00000013750", "CAIXA")});
     });
-    installments({installment("15042020", "000000010000"), installment("00000000", "000000002500")});
+    installments({installment("15042020", "000000010000"), installment("15052020", "000000002500")});
     observations("ZZ", {"Documento emitido por ME optante do Simples"});
     observations("00", {"Pedido 4711", "", "Entrega em 10 dias"});
     answer("CHK00017", [](Args a) {
@@ -630,6 +637,8 @@ TEST_P(ClosingOnDb, TheInstallmentRegistrationCommitsOrRefusesTheInvoice) {
         for (std::size_t i = 0; i < 5; ++i) args += std::string(a[i].str()) + "|";
         seen.push_back(args);
         db::StatementRunner w(db::DbContext::from_fields(a[7].str(), a[8], a[9]));
+        // The invoice's 125.00 in three: 100.00, 15.00 and 10.00.
+        w.run("UPDATE VNDANFPC SET ANFPC_VALOR = 15 WHERE ANFPC_SEQUENCIA = '02'");
         w.run("INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, "
               "ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', "
               "'MATRIZ  ', 'S', '0000000123', '03', '20200615', '90', '90 DIAS', 10.00)");

@@ -939,7 +939,7 @@ protected:
                         {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, model},
                         {col::COD_SERIE_NFE, "001"}, {col::ATINF_FINALIDADE, "1"}, {col::ATINF_INDPRES, "1"},
                         {col::AEMDF_CONS_FINAL, "0"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"},
-                        {col::ANFLN_VALOR_LINHA, "10"}, {col::ANFLN_COD_TRIB, "00"}});
+                        {col::ANFLN_VALOR_LINHA, "10"}, {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_COD_ORIG, "0"}});
     }
     std::optional<std::string> write(std::vector<InvoiceRow> rows, bool fail_at_end = false) {
         MemoryRowSource source(std::move(rows), fail_at_end);
@@ -977,7 +977,8 @@ TEST_F(GeneratorFromMemory, AFreightLineOfOtherRatesReachesTheTotals) {
                                       {col::ATINF_INDPRES, "1"}, {col::AEMDF_CONS_FINAL, "0"},
                                       {col::ANFLN_LINHA_NOTA, number},
                                       {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, product},
-                                      {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_VALOR_ENTR, goods},
+                                      {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_COD_ORIG, "0"},
+                                      {col::ANFLN_VALOR_ENTR, goods},
                                       {col::ANFLN_PERC_IPI, perc_ipi}, {col::ANFLN_BASE_IPI, perc_ipi == "0" ? "0" : goods},
                                       {col::ANFLN_CST_IPI, perc_ipi == "0" ? "" : "50"},
                                       {col::ANFLN_VALOR_IPI, ipi}, {col::ANFLN_PERC_ICMS, "18"},
@@ -1026,7 +1027,12 @@ TEST_F(GeneratorFromMemory, AnInvoiceThatCannotBeWrittenWholeLeavesNothing) {
     no_purpose.put(col::ATINF_FINALIDADE, " ");
     no_consumer.put(col::AEMDF_CONS_FINAL, "");
     no_presence.put(col::ATINF_INDPRES, "7");
+    // A line saved without the origin of its goods.
+    InvoiceRow no_origin = header();
+    no_origin.put(col::ANFLN_LINHA_NOTA, "02");
+    no_origin.put(col::ANFLN_COD_ORIG, "N");
     std::vector<Case> cases = {
+        {"LINHA 02: ORIGEM DA MERCADORIA N INVALIDA", {no_origin}},
         {"FINALIDADE DA NF-E NAO CADASTRADA NO TIPO DE NOTA", {no_purpose}},
         {"INDICADOR DE CONSUMIDOR FINAL NAO CADASTRADO NO CLIENTE", {no_consumer}},
         {"INDICADOR DE PRESENCA NAO CADASTRADO NO TIPO DE NOTA", {no_presence}},

@@ -93,6 +93,7 @@ inline void put_header(InvoiceRow& r, std::string_view type = "S") {
 inline void line(InvoiceRow& r, std::string_view number, std::string_view kind) {
     put(r, {
                {col::ANFLN_LINHA_NOTA, number}, {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, "ROL-6204"},
+               {col::ANFLN_COD_ORIG, "0"},
                {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_QTD_IMP, "10"}, {col::ANFLN_QTD_ENTR, "10"},
                {col::ANFLN_VALOR_UNIT, "12.5"}, {col::ANFLN_VALOR_ENTR, "125"}, {col::ANFLN_VALOR_LINHA, "125"},
                {col::AITCD_DESCRICAO, "ROLAMENTO 6204"}, {col::AITCD_UNID_MEDIDA, "PC"},

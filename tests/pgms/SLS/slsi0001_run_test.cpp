@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
 #include "routines/SLS.hpp"
@@ -26,6 +27,7 @@
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/nfe_checker.hpp"
 #include "tests/support/overlapping_runs.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
@@ -109,6 +111,10 @@ protected:
     std::string fixture_sql() const override { return std::string(kRegisters); }
 
     std::string report() const { return file_bytes(print_file()); }
+    // The files of earlier runs gone.
+    void clear_folder() const {
+        for (const auto& f : fs::directory_iterator(folder())) fs::remove(f.path());
+    }
 };
 
 TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
@@ -116,15 +122,17 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
         invoice_sql("S", "0000000125", "00001", "0000000555", "00000000", "00000000"));
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "E 0000000124", "S 0000000125"})), "00000");
 
-    const std::string k1 = key_of("2003", "000000123", "00000041");  // NFI 40 + 1
-    const std::string k2 = key_of("2003", "000000124", "00000008");  // NFE 7 + 1
-    const std::string k3 = key_of("2003", "000000125", "00000555");  // its own; no date: the run's
+    // The keys' numeric codes drawn in turn (the tests' fixed sequence),
+    // whatever control number each invoice takes.
+    const std::string k1 = key_of("2003", "000000123", "31415926");
+    const std::string k2 = key_of("2003", "000000124", "31415927");
+    const std::string k3 = key_of("2003", "000000125", "31415928");  // no date: the run's
     EXPECT_EQ(files_in_folder(), (std::vector<std::string>{k1 + "-nfe.XML", k2 + "-nfe.XML", k3 + "-nfe.XML"}));
 
     const std::string xml = file_bytes(folder() / (k1 + "-nfe.XML"));
     EXPECT_EQ(xml.substr(0, xml.find("<emit>")),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
-              "<infNFe Id=\"NFe" + k1 + "\" versao=\"4.00\"><ide><cUF>35</cUF><cNF>00000041</cNF>"
+              "<infNFe Id=\"NFe" + k1 + "\" versao=\"4.00\"><ide><cUF>35</cUF><cNF>31415926</cNF>"
               "<natOp>VENDA DE PRODUCAO &amp; CIA</natOp><mod>55</mod><serie>1</serie><nNF>123</nNF>"
               "<dhEmi>2020-03-05T10:15:30-03:00</dhEmi><dhSaiEnt>2020-03-06T10:15:30-03:00</dhSaiEnt><tpNF>1</tpNF>"
               "<idDest>1</idDest><cMunFG>3509502</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>" + k1.substr(43) +
@@ -154,7 +162,8 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
     EXPECT_EQ(progress_.back(), "3/3 ");
 
-    // Run again: the same files, the rows replaced, no number drawn again.
+    // Run again: the same files (the stored key's code kept), the rows
+    // replaced, no number drawn again.
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "00000");
     EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "3|");
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
@@ -181,7 +190,7 @@ TEST_P(NfeRun, RefusedInvoicesAreNamedAndNothingOfThemIsRecorded) {
 TEST_P(NfeRun, AnInvoiceListedTwiceIsWrittenOnce) {
     add(invoice_sql("S", "0000000123"));
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000123"})), "00000");
-    EXPECT_EQ(files_in_folder(), std::vector<std::string>{key_of("2003", "000000123", "00000041") + "-nfe.XML"});
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{key_of("2003", "000000123", "31415926") + "-nfe.XML"});
     EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000041|");
     EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "1|");
     EXPECT_NE(report().find("NOTA FISCAL S 0000000123 REPETIDA NA LISTA: GERADA UMA VEZ"), std::string::npos)
@@ -251,7 +260,7 @@ TEST_P(NfeRun, AListLongerThanTheRecordIsRefusedAndNothingWritten) {
 
 TEST_P(NfeRun, TheFolderWithOrWithoutItsBackslashAndFoldersThatCannotServe) {
     add(invoice_sql("S", "0000000123"));
-    const std::string k1 = key_of("2003", "000000123", "00000041");
+    const std::string k1 = key_of("2003", "000000123", "31415926");
     ASSERT_EQ(run(run_parameters(folder().string() + "\\", {"S 0000000123"})), "00000");
     EXPECT_EQ(query("SELECT ANFAN_ARQUIVO FROM VNDANFAN"), folder().string() + "/" + k1 + "-nfe.XML|");
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "00000");
@@ -287,14 +296,14 @@ TEST_P(NfeRun, ANameHeldByAFolderOrALinkStopsTheRecording) {
     { std::ofstream(outside) << "alvo"; }
     const struct {
         const char* what;
-        const char* control;  // each failed run drew its number
+        const char* code;  // each failed run drew its code
         void (*stand)(const fs::path& at, const fs::path& outside);
     } cases[] = {
-        {"a folder", "00000041", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
-        {"a link", "00000042", [](const fs::path& at, const fs::path& out) { fs::create_symlink(out, at); }},
+        {"a folder", "31415926", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+        {"a link", "31415927", [](const fs::path& at, const fs::path& out) { fs::create_symlink(out, at); }},
     };
     for (const auto& c : cases) {
-        const std::string name = key_of("2003", "000000123", c.control) + "-nfe.XML";
+        const std::string name = key_of("2003", "000000123", c.code) + "-nfe.XML";
         c.stand(folder() / name, outside);
         EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "01443") << c.what;
         EXPECT_EQ(files_in_folder(), std::vector<std::string>{name}) << c.what;  // what stood there, alone
@@ -326,8 +335,8 @@ TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
         return 0;
     });
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "00000");
-    const std::string xml1 = file_bytes(folder() / (key_of("2003", "000000123", "00000041") + "-nfe.XML"));
-    const std::string xml2 = file_bytes(folder() / (key_of("2003", "000000124", "00000042") + "-nfe.XML"));
+    const std::string xml1 = file_bytes(folder() / (key_of("2003", "000000123", "31415926") + "-nfe.XML"));
+    const std::string xml2 = file_bytes(folder() / (key_of("2003", "000000124", "31415927") + "-nfe.XML"));
     EXPECT_NE(xml1.find("<idDest>2</idDest>"), std::string::npos);  // another state
     EXPECT_NE(xml2.find("<idDest>3</idDest>"), std::string::npos);  // another country
     EXPECT_NE(xml1.find("<verProc>4.0.0</verProc>"
@@ -464,6 +473,268 @@ TEST_P(NfeRun, ALostConnectionStopsTheRunAtTheInvoiceThatMetIt) {
         << printed;
     EXPECT_EQ(printed.find("0000000125"), std::string::npos) << printed;
     EXPECT_TRUE(files_in_folder().empty());
+}
+
+// ---------------------------------------------------------------- shapes of typed invoices
+
+// A second line of invoice `number` (line 02): `product` in `unit`, kind
+// `kind`, value `value` less `discount`, with its ICMS base and value at
+// 18 %, and the PIS and COFINS given.
+std::string line_sql(std::string_view number, std::string_view product, std::string_view kind,
+                     std::string_view value, std::string_view discount = "0", std::string_view unit = "PC  ",
+                     std::string_view pis = "0, 0, 0, 0, 0, 0") {
+    const Decimal net = Decimal::parse(value) - Decimal::parse(discount);
+    return fmt::format(
+        "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+        "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
+        "ANFLN_QTD_IMP, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_VALOR_DSC, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, "
+        "ANFLN_VALOR_ICMS, ANFLN_VALOR_LINHA, ANFLN_PERC_PIS, ANFLN_BASE_PIS, ANFLN_VALOR_PIS, ANFLN_PERC_COFINS, "
+        "ANFLN_BASE_COFINS, ANFLN_VALOR_COFINS) VALUES ('01', 'MATRIZ  ', 'S', '{}', '02', '{:<16}', '{}', '5101', "
+        "'0', '00', '{}', 1, {}, {}, {}, 18, {}, {}, {}, {});\n",
+        number, product, unit, kind, value, value, discount, net.str(), (net * Decimal::parse("0.18")).rounded(2).str(),
+        net.str(), pis);
+}
+
+// The charge line's item and a unit nobody registered.
+constexpr std::string_view kChargeRegisters = R"SQL(
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('FRETE01         ', 'FRETE', 'PC  ');
+INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_CLASS_FISCAL, ADCIT_FATOR_CONV) VALUES ('01', 'MATRIZ  ', 'FRETE01         ', '84829900       ', 1);
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('EST-ARRUELA     ', 'ARRUELA', 'PC  ');
+)SQL";
+
+// The run-parameter record of the checked runs: the emitter whole, so that
+// every file passes the checker (schema included).
+NfeRunParameters checked_parameters(const std::string& folder, const std::vector<std::string>& listed) {
+    NfeRunParameters p = nfe_record_rig::run_parameters(folder, listed);
+    p.environment_type.set("2");
+    p.emitter_street.set("RUA DAS OFICINAS");
+    p.emitter_number.set("100");
+    p.emitter_district.set("CENTRO");
+    p.emitter_cep.set("13010000");
+    return p;
+}
+// Every line of the tests' invoices with its classification (NCM).
+constexpr std::string_view kClassified = "UPDATE VNDANFLN SET ANFLN_NBMSH = '84829900       ';\n";
+
+// The element `name` of the XML's totals (or first anywhere), as written.
+std::string element(const std::string& xml, const std::string& name, std::size_t from = 0) {
+    const std::size_t at = xml.find("<" + name + ">", from);
+    if (at == std::string::npos) return "(none)";
+    const std::size_t begin = at + name.size() + 2;
+    return xml.substr(begin, xml.find("</" + name + ">", begin) - begin);
+}
+
+// The only file the run wrote for invoice `nine` (its nNF, nine digits).
+std::string written_xml(const fs::path& folder, std::string_view nine) {
+    for (const auto& f : fs::directory_iterator(folder))
+        if (f.path().filename().string().substr(25, 9) == nine) return file_bytes(f.path());
+    return {};
+}
+
+// An invoice with a line the selection cannot take is left out whole and
+// named with the line and what it lacks; the others are written, and the
+// run answers that it left something out.
+TEST_P(NfeRun, AnInvoiceWithALineTheRunCannotWriteIsLeftOutWhole) {
+    struct Case {
+        std::string why;
+        std::string sql;  // line 02 of invoice 127
+        std::string named;
+    };
+    const Case cases[] = {
+        {"item without fiscal data", line_sql("0000000127", "EST-ARRUELA", "P", "60"),
+         "LINHA 02 (EST-ARRUELA): DADOS FISCAIS DO ITEM NAO CADASTRADOS"},
+        {"item not registered", line_sql("0000000127", "PARAFUSO-XX", "P", "60"),
+         "LINHA 02 (PARAFUSO-XX): ITEM NAO CADASTRADO"},
+        {"unit not registered", line_sql("0000000127", "ROL-6204", "P", "60", "0", "CX  "),
+         "LINHA 02: UNIDADE CX NAO CADASTRADA"},
+        {"fiscal code not registered",
+         line_sql("0000000127", "ROL-6204", "P", "60") +
+             "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '5102' WHERE ANFLN_LINHA_NOTA = '02';\n",
+         "LINHA 02: CODIGO FISCAL 5102 NAO CADASTRADO"},
+    };
+    add(std::string(kChargeRegisters));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\nDELETE FROM VNDANFAN;\n");
+        clear_folder();
+        add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000127") + c.sql);
+        EXPECT_EQ(run(checked_parameters(folder().string(), {"S 0000000123", "S 0000000127"})), "02146");
+        EXPECT_EQ(files_in_folder().size(), 1u);
+        EXPECT_EQ(query("SELECT ANFAN_NUM_NOTA FROM VNDANFAN"), "0000000123|");
+        EXPECT_NE(report().find("NOTA FISCAL S 0000000127 NAO GERADA: " + c.named), std::string::npos) << report();
+        EXPECT_EQ(query("SELECT ANFCD_CHAVE_NFE FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000127'"), "|");
+    }
+    // Alone in its run: nothing written, and the answer says what was left out.
+    EXPECT_EQ(run(checked_parameters(folder().string(), {"S 0000000127"})), "02146");
+}
+
+// A charge line with a discount: the NF-e states the net charge and no
+// discount of it, and its totals agree; each file passes the checker.
+TEST_P(NfeRun, AChargeWithADiscountIsStatedNet) {
+    struct Case {
+        std::string why, value, discount, freight, v_nf, v_bc, v_icms;
+    };
+    const Case cases[] = {
+        {"10 % of 100.00", "100", "10", "90.00", "215.00", "215.00", "38.70"},
+        {"40.00 of 150.00", "150", "40", "110.00", "235.00", "235.00", "42.30"},
+        {"120.00 of 150.00", "150", "120", "30.00", "155.00", "155.00", "27.90"},
+    };
+    add(std::string(kChargeRegisters));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\n");
+        clear_folder();
+        add(invoice_sql("S", "0000000123") + line_sql("0000000123", "FRETE01", "O", c.value, c.discount) +
+            std::string(kClassified));
+        ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+        const std::string xml = written_xml(folder(), "000000123");
+        EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+        const std::size_t totals = xml.find("<ICMSTot>");
+        EXPECT_EQ(element(xml, "vFrete", totals), c.freight);
+        EXPECT_EQ(element(xml, "vDesc", totals), "0.00");
+        EXPECT_EQ(element(xml, "vNF", totals), c.v_nf);
+        EXPECT_EQ(element(xml, "vBC", totals), c.v_bc);
+        EXPECT_EQ(element(xml, "vICMS", totals), c.v_icms);
+        // The books read the same: no discount, the invoice's value.
+        const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", "0000000123");
+        ASSERT_TRUE(figures);
+        EXPECT_TRUE(figures->discount.is_zero());
+        EXPECT_EQ(figures->accounting, Decimal::parse(c.v_nf));
+    }
+}
+
+// A freight line's PIS and COFINS bases go to the item, and so do their
+// values: each the item's whole base times its rate, cut to the cent.
+TEST_P(NfeRun, AFreightsPisAndCofinsFollowTheirBase) {
+    add(std::string(kChargeRegisters) + invoice_sql("S", "0000000123") +
+        "UPDATE VNDANFLN SET ANFLN_CST_PIS = '01', ANFLN_CST_COFINS = '01', ANFLN_PERC_PIS = 1.65, "
+        "ANFLN_BASE_PIS = 125, ANFLN_VALOR_PIS = 2.06, ANFLN_PERC_COFINS = 7.6, ANFLN_BASE_COFINS = 125, "
+        "ANFLN_VALOR_COFINS = 9.5;\n" +
+        line_sql("0000000123", "FRETE01", "O", "100", "0", "PC  ", "1.65, 100, 0.30, 7.6, 100, 1.37") +
+        std::string(kClassified));
+    ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+    const std::string xml = written_xml(folder(), "000000123");
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+    EXPECT_NE(xml.find("<vFrete>100.00</vFrete>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<PISAliq><CST>01</CST><vBC>225.00</vBC><pPIS>1.65</pPIS><vPIS>3.71</vPIS></PISAliq>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<COFINSAliq><CST>01</CST><vBC>225.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>17.10</vCOFINS>"),
+              std::string::npos)
+        << xml;
+    // The books state the NF-e's PIS and COFINS.
+    const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", "0000000123");
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->pis, Decimal::parse("3.71"));
+    EXPECT_EQ(figures->cofins, Decimal::parse("17.10"));
+}
+
+// The bill states the invoice's value: installments that add up to another
+// value, or one without a due date, refuse the invoice, named.
+TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
+    struct Case {
+        std::string why, installments, named;
+    };
+    const std::string row = "('01', 'MATRIZ  ', 'S', '0000000123', '{}', '{}', '  ', '', {})";
+    const Case cases[] = {
+        {"installments of another value", fmt::format(fmt::runtime(row), "01", "20200405", "100"),
+         "TOTAL DAS PARCELAS 100.00 DIFERE DO TOTAL DA NF 125.00"},
+        {"an installment without a due date",
+         fmt::format(fmt::runtime(row), "01", "20200405", "62.50") + "," +
+             fmt::format(fmt::runtime(row), "02", "00000000", "62.50"),
+         "PARCELA 02 SEM DATA DE VENCIMENTO"},
+    };
+    add(invoice_sql("S", "0000000123") + std::string(kClassified));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        add("DELETE FROM VNDANFPC;\nINSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, "
+            "ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) "
+            "VALUES " + c.installments + ";");
+        EXPECT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "01443");
+        EXPECT_TRUE(files_in_folder().empty());
+        EXPECT_NE(report().find("NOTA FISCAL S 0000000123 NAO GERADA: " + c.named), std::string::npos) << report();
+    }
+    // The installments that add up to it: written.
+    add("DELETE FROM VNDANFPC;\nINSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, "
+        "ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', "
+        "'MATRIZ  ', 'S', '0000000123', '01', '20200405', '  ', '', 62.50), ('01', 'MATRIZ  ', 'S', '0000000123', "
+        "'02', '20200505', '  ', '', 62.50);");
+    ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+    const std::string xml = written_xml(folder(), "000000123");
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+    EXPECT_NE(xml.find("<vLiq>125.00</vLiq>"), std::string::npos) << xml;
+}
+
+// A complementary invoice (finality 2) names the invoice it completes by
+// its key: while that invoice has none it is left out and named; an
+// invoice written earlier in the same run lends the key it was given.
+TEST_P(NfeRun, AComplementaryInvoiceWaitsForItsReferencesKey) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000130") +
+        "INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE, "
+        "ATINF_INDPRES, ATINF_PERC_REDUTOR) VALUES ('01', 'MATRIZ  ', 'CMP', '55', '2', '1', 0);\n"
+        "UPDATE VNDANFCD SET ANFCD_TIPO_OPER = 'CMP' WHERE ANFCD_NUM_NOTA = '0000000130';\n"
+        "INSERT INTO VNDANFRF (ANFRF_EMPRESA, ANFRF_UNIDADE, ANFRF_TIPO_NOTA, ANFRF_NUM_NOTA, ANFRF_TIPO_NREF, "
+        "ANFRF_NUM_NREF) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', 'S', '0000000123');\n" +
+        std::string(kClassified));
+    const std::string waits = "NOTA FISCAL S 0000000130 NAO GERADA: NOTA FISCAL REFERENCIADA S 0000000123 SEM CHAVE";
+    struct Case {
+        std::string why;
+        std::vector<std::string> listed;
+        std::string result;
+        std::size_t files;
+    };
+    const Case cases[] = {
+        {"its reference never issued", {"S 0000000130"}, "01443", 0},
+        {"its reference later in the run", {"S 0000000130", "S 0000000123"}, "01444", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        add("DELETE FROM VNDANFAN;\nUPDATE VNDANFCD SET ANFCD_CHAVE_NFE = NULL;\n");
+        clear_folder();
+        EXPECT_EQ(run(checked_parameters(folder().string(), c.listed)), c.result);
+        EXPECT_EQ(files_in_folder().size(), c.files);
+        EXPECT_NE(report().find(waits), std::string::npos) << report();
+        EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000130'"), "0|");
+    }
+    // Its reference earlier in the same run, then a run of its own once the
+    // reference's key is stored: written with that key each time.
+    add("UPDATE VNDANFCD SET ANFCD_CHAVE_NFE = NULL;");
+    for (const std::vector<std::string>& listed :
+         {std::vector<std::string>{"S 0000000123", "S 0000000130"}, std::vector<std::string>{"S 0000000130"}}) {
+        ASSERT_EQ(run(checked_parameters(folder().string(), listed)), "00000") << report();
+        const std::string key = query("SELECT ANFCD_CHAVE_NFE FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000123'");
+        const std::string xml = written_xml(folder(), "000000130");
+        EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+        EXPECT_NE(xml.find("<finNFe>2</finNFe>"), std::string::npos) << xml;
+        EXPECT_NE(xml.find("<NFref><refNFe>" + key.substr(0, 44) + "</refNFe></NFref>"), std::string::npos) << xml;
+    }
+}
+
+// The key's numeric code is drawn again until the authority would take it:
+// never the invoice's number nor a listed sequence.
+TEST_P(NfeRun, TheNumericCodeIsNeverTheNumberNorAListedSequence) {
+    const std::vector<std::uint32_t> drawn = {123,      12345678, 87654321, 11111111, 0,
+                                              90123456, 101234567, 24681357};
+    std::size_t next = 0;
+    nfe_code_source() = [&] { return drawn[std::min(next++, drawn.size() - 1)]; };
+    add(invoice_sql("S", "0000000123") + std::string(kClassified));
+    ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+    // 101234567 is 01234567 once cut to its eight digits: refused too.
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{key_of("2003", "000000123", "24681357") + "-nfe.XML"});
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(written_xml(folder(), "000000123")), "");
+    EXPECT_EQ(next, drawn.size());
+}
+
+TEST(NfeNumericCode, TheAuthoritysListAndTheInvoicesNumber) {
+    for (std::string_view listed :
+         {"00000000", "11111111", "22222222", "33333333", "44444444", "55555555", "66666666", "77777777", "88888888",
+          "99999999", "12345678", "23456789", "34567890", "45678901", "56789012", "67890123", "78901234", "89012345",
+          "90123456", "01234567", "87654321"})
+        EXPECT_FALSE(valid_numeric_code(listed, Decimal(5))) << listed;
+    EXPECT_FALSE(valid_numeric_code("00000101", Decimal(101)));
+    EXPECT_TRUE(valid_numeric_code("00000101", Decimal(102)));
+    EXPECT_TRUE(valid_numeric_code("31415926", Decimal(101)));
+    EXPECT_FALSE(valid_numeric_code("3141592", Decimal(101)));
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeRun);

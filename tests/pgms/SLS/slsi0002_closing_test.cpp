@@ -136,15 +136,17 @@ TEST(TextLayoutClosing, InterstateSharesOnlyWhenNotZero) {
     EXPECT_EQ(write(header(), line()).lines.find("W04c"), "(none)");
 }
 
-TEST(TextLayoutClosing, ServiceTotalsW17CarryTheRunDate) {
+// dCompet is the issue date: the services are rendered when the invoice is
+// issued, whenever the run writes it.
+TEST(TextLayoutClosing, ServiceTotalsW17CarryTheIssueDate) {
     Routines r;
     Written w = write(header(), with(line(), {{col::ANFLN_BASE_ISS, "50"}, {col::ANFLN_VALOR_ISS, "2.50"}}));
-    EXPECT_EQ(w.lines.find("W17"), "W17|125.00|50.00|2.50|||2020-03-05||||||");
+    EXPECT_EQ(w.lines.find("W17"), "W17|125.00|50.00|2.50|||2019-12-30||||||");
     // An ICMS base above the ISS leaves vServ the services' value.
     Written n = write(header(), with(line(), {{col::ANFLN_BASE_ICMS, "125"}, {col::ANFLN_VALOR_ISS, "2.50"}}));
-    EXPECT_EQ(n.lines.find("W17"), "W17|125.00||2.50|||2020-03-05||||||");
+    EXPECT_EQ(n.lines.find("W17"), "W17|125.00||2.50|||2019-12-30||||||");
     const std::vector<std::string> closing = n.lines.from("W");
-    EXPECT_EQ(closing[2], "W17|125.00||2.50|||2020-03-05||||||");
+    EXPECT_EQ(closing[2], "W17|125.00||2.50|||2019-12-30||||||");
     EXPECT_EQ(write(header(), line()).lines.find("W17"), "(none)");
 }
 
@@ -250,6 +252,7 @@ void installments(Routines& r, std::vector<std::pair<std::string, std::string>> 
     r.on("CHK00162", [rows, count](Args a) {
         std::string t(20 * 57, '0');
         for (std::size_t i = 0; i < rows.size(); ++i) {
+            t.replace(i * 57, 2, fmt::format("{:02}", i + 1));
             t.replace(i * 57 + 2, 8, rows[i].first);
             t.replace(i * 57 + 45, 12, rows[i].second);
         }
@@ -261,19 +264,18 @@ void installments(Routines& r, std::vector<std::pair<std::string, std::string>> 
 
 TEST(TextLayoutClosing, BillAndPaymentRecords) {
     Routines r;
-    // Given out of order, the second without a due date (the run's date):
-    // written in the order of their due dates.
-    installments(r, {{"30042020", "000000010000"}, {"00000000", "000000005000"}});
+    // Given out of order: written in the order of their due dates.
+    installments(r, {{"30042020", "000000010000"}, {"05032020", "000000002500"}});
     Written w = write(header(), line());
-    EXPECT_EQ(w.lines.from("Y"), (std::vector<std::string>{"Y", "Y02|123|150.00||150.00", "Y07|001|2020-03-05|50.00",
-                                                           "Y07|002|2020-04-30|100.00", "YA|", "YA01|1|15||150.00"}));
+    EXPECT_EQ(w.lines.from("Y"), (std::vector<std::string>{"Y", "Y02|123|125.00||125.00", "Y07|001|2020-03-05|25.00",
+                                                           "Y07|002|2020-04-30|100.00", "YA|", "YA01|1|15||125.00"}));
     EXPECT_EQ(r.calls("CHK00125"), 0u);  // the run does not ask for the registration
 
     // The invoice type's reduction of 10 %, as the XML file's bill.
     Written reduced = write(with(header(), {{col::ATINF_PERC_REDUTOR, "10"}}), line());
     EXPECT_EQ(reduced.lines.from("Y"),
-              (std::vector<std::string>{"Y", "Y02|123|135.00||135.00", "Y07|001|2020-03-05|45.00",
-                                        "Y07|002|2020-04-30|90.00", "YA|", "YA01|1|15||135.00"}));
+              (std::vector<std::string>{"Y", "Y02|123|112.50||112.50", "Y07|001|2020-03-05|22.50",
+                                        "Y07|002|2020-04-30|90.00", "YA|", "YA01|1|15||112.50"}));
 
     // An adjustment or a return is not paid; the payment term shows only
     // as "0" or "1".
@@ -283,24 +285,33 @@ TEST(TextLayoutClosing, BillAndPaymentRecords) {
     } cases[] = {
         {{{col::ATINF_FINALIDADE, "3"}}, "YA01|1|90||0.00"},
         {{{col::ATINF_FINALIDADE, "4"}}, "YA01|1|90||0.00"},
-        {{{col::ACPAG_TIPO_PGTO, "0"}}, "YA01|0|15||150.00"},
-        {{{col::ACPAG_TIPO_PGTO, "2"}}, "YA01||15||150.00"},
-        {{{col::ACPAG_TIPO_PGTO, " "}}, "YA01||15||150.00"},
+        {{{col::ACPAG_TIPO_PGTO, "0"}}, "YA01|0|15||125.00"},
+        {{{col::ACPAG_TIPO_PGTO, "2"}}, "YA01||15||125.00"},
+        {{{col::ACPAG_TIPO_PGTO, " "}}, "YA01||15||125.00"},
     };
     for (const Case& c : cases) {
         Written cw = write(with(header(), c.header), line());
-        EXPECT_EQ(cw.lines.find("Y02"), "Y02|123|150.00||150.00");
+        EXPECT_EQ(cw.lines.find("Y02"), "Y02|123|125.00||125.00");
         EXPECT_EQ(cw.lines.lines.back(), c.ya01);
     }
 
     // A count beyond the table stops at its 20 entries; the twelfth is 012.
-    std::vector<std::pair<std::string, std::string>> many(20, {"01052020", "000000000100"});
+    std::vector<std::pair<std::string, std::string>> many(20, {"01052020", "000000000625"});
     installments(r, many, "25");
     Written m = write(header(), line());
     const std::vector<std::string> bill = m.lines.from("Y");
     ASSERT_EQ(bill.size(), 1 + 1 + 20 + 2u);
-    EXPECT_EQ(bill[1], "Y02|123|20.00||20.00");
-    EXPECT_EQ(bill[13], "Y07|012|2020-05-01|1.00");
+    EXPECT_EQ(bill[1], "Y02|123|125.00||125.00");
+    EXPECT_EQ(bill[13], "Y07|012|2020-05-01|6.25");
+
+    // A bill that is not the invoice's value, or an installment without a
+    // due date: the invoice is refused, nothing of it written.
+    installments(r, {{"30042020", "000000010000"}, {"05032020", "000000005000"}});
+    Written other = write(header(), line());
+    EXPECT_EQ(other.refusal, "TOTAL DAS PARCELAS 150.00 DIFERE DO TOTAL DA NF 125.00");
+    EXPECT_TRUE(other.lines.lines.empty());
+    installments(r, {{"30042020", "000000010000"}, {"00000000", "000000002500"}});
+    EXPECT_EQ(write(header(), line()).refusal, "PARCELA 02 SEM DATA DE VENCIMENTO");
 }
 
 // ---------------------------------------------------------------- Z, ZA
@@ -421,11 +432,11 @@ TEST(TextLayoutClosing, ServiceValueOfW17CountsOnlyTheItemsWithIss) {
                                              {col::ANFLN_VALOR_LINHA, "180"}});
     Written w = write(parameters(), {row_of(header(), product), row_of(header(), service)});
     ASSERT_FALSE(w.refusal) << *w.refusal;
-    EXPECT_EQ(w.lines.find("W17"), "W17|180.00|180.00|9.00|||2020-03-05||||||");
+    EXPECT_EQ(w.lines.find("W17"), "W17|180.00|180.00|9.00|||2019-12-30||||||");
     // Two services: both values.
     Written two =
         write(parameters(), {row_of(header(), with(service, {{col::ANFLN_LINHA_NOTA, "01"}})), row_of(header(), service)});
-    EXPECT_EQ(two.lines.find("W17"), "W17|360.00|360.00|18.00|||2020-03-05||||||");
+    EXPECT_EQ(two.lines.find("W17"), "W17|360.00|360.00|18.00|||2019-12-30||||||");
 }
 
 // The carrier's texts lose their accents by the 30 pairs of the translation

@@ -208,6 +208,19 @@ TEST(TextLayoutInvoice, ReferencedDocumentsByModel) {
                         "BA",
                     }));
     EXPECT_EQ(w.lines.lines[13].substr(0, 2), "C|");
+
+    // An NF-e referenced before it has its key (the emission tool draws the
+    // lot's keys): the invoice is refused, never written with an empty key.
+    r.on("CHK00183", [](Args a) {
+        std::string t = nfe_record_rig::referenced_documents({{"S", "0000000120", "", "55", "J", "", " "}});
+        t.replace(37, 44, std::string(44, ' '));
+        put_text(a[3], "01");
+        put_text(a[4], t);
+        return 0;
+    });
+    const Written waits = write(parameters(), {row_of(header(), line("01"))});
+    EXPECT_EQ(waits.refusal, std::optional<std::string>("NOTA FISCAL REFERENCIADA S 0000000120 SEM CHAVE DE ACESSO"));
+    EXPECT_TRUE(waits.lines.lines.empty());
 }
 
 

@@ -148,7 +148,7 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('T', '00007', '004567890000155', '00000000000', 'J', 'TRANSPORTES SÃO CRISTÓVÃO & FILHOS                     ', 'SAO CRISTOVAO       ', '111.222.333.444', 'RUA DOS TRANSPORTADORES                 ', 77, 'VILA INDUSTRIAL               ', 13050000, 'CAMPINAS                      ', 'SP', 'BR');
 UPDATE VNDANFCD SET ANFCD_TRANSP = '00007', ANFCD_OBS_TRNS = 'FPA4E21 SP123456789                                    ' WHERE ANFCD_NUM_NOTA = '0000000130';
 INSERT INTO VNDANFVL (ANFVL_EMPRESA, ANFVL_UNIDADE, ANFVL_TIPO_NOTA, ANFVL_NUM_NOTA, ANFVL_SEQUENCIA, ANFVL_ESPECIE, ANFVL_DESC_ESPECIE, ANFVL_NUMERO, ANFVL_MARCA, ANFVL_QUANTIDADE, ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', 'CX  ', 'CAIXA DE PAPELÃO     ', '1/2       ', 'BOA VISTA ', 2, 12.5, 13.75), ('01', 'MATRIZ  ', 'S', '0000000130', '02', '    ', '                     ', '          ', '          ', 0, 0, 0);
-INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', '20200404', '30', '30 DIAS             ', 80), ('01', 'MATRIZ  ', 'S', '0000000130', '02', '00000000', '00', '                    ', 60);
+INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', '20200404', '30', '30 DIAS             ', 80), ('01', 'MATRIZ  ', 'S', '0000000130', '02', '20200305', '00', '                    ', 60);
 INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', 'ZZ', '01', 'ICMS RECOLHIDO POR SUBSTITUIÇÃO                        '), ('01', 'MATRIZ  ', 'S', '0000000130', '00', '01', 'PEDIDO 4471                                            '), ('01', 'MATRIZ  ', 'S', '0000000130', '00', '02', 'ENTREGAR NA PORTARIA 2                                 ');
 )SQL";
 
@@ -379,6 +379,48 @@ TEST_P(TextRun, ALostConnectionStopsTheRunAtTheInvoiceThatMetIt) {
         << printed;
     EXPECT_EQ(printed.find("0000000125"), std::string::npos) << printed;
     EXPECT_TRUE(files_in_folder().empty());
+}
+
+// An invoice with a line the selection cannot take (its item without
+// fiscal data) is not written without it: the lot is refused, the line and
+// what it lacks named.
+TEST_P(TextRun, AnInvoiceWithALineTheRunCannotWriteIsNamedAndNoLotWritten) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124") +
+        "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('EST-ARRUELA     ', "
+        "'ARRUELA', 'PC  ');\n"
+        "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+        "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
+        "ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA) VALUES ('01', "
+        "'MATRIZ  ', 'S', '0000000124', '02', 'EST-ARRUELA     ', 'PC  ', '5101', '0', '00', 'P', 50, 50, 1.2, 60, "
+        "60);\n");
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01444");
+    EXPECT_TRUE(files_in_folder().empty());
+    const std::string log = file_bytes(print_file());
+    EXPECT_NE(log.find("NOTA FISCAL S 0000000124 NAO GERADA: LINHA 02 (EST-ARRUELA): DADOS FISCAIS DO ITEM NAO"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(recorded(), "00000001230000000000|00000001240000000000|0|0000000122|");
+}
+
+// The XML file and the text layout of one invoice state one moment of
+// issue, whichever runs first and however far apart the runs are.
+TEST_P(TextRun, TheXmlFileAndTheTextLayoutStateOneMomentOfIssue) {
+    add(invoice_sql("S", "0000000123"));
+    const std::string record = nfe_record_rig::record_of(run_parameters(folder().string(), {"S 0000000123"}));
+    const nfe_run_rig::Outcome xml_run = nfe_run_rig::run(routines::SLSI0001, *db, param_file(), &record,
+                                                          (work_.path() / "VNDRCNFE").string());
+    ASSERT_EQ(xml_run.items.result.view(), "00000");
+    EXPECT_EQ(query("SELECT ANFCD_HORA_EMISSAO FROM VNDANFCD"), "101530|");
+    clock_stamp_ = "202003051016450000000";
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "00000");
+    std::vector<std::string> xml;
+    for (const auto& f : fs::directory_iterator(folder()))
+        if (f.path().extension() == ".XML") xml.push_back(file_bytes(f.path()));
+    ASSERT_EQ(xml.size(), 1u);
+    EXPECT_NE(xml[0].find("<dhEmi>2020-03-05T10:15:30-03:00</dhEmi>"), std::string::npos);
+    const std::string lot = file_bytes(lot_file());
+    EXPECT_NE(lot.find("2020-03-05T10:15:30-03:00"), std::string::npos) << lot;
+    EXPECT_EQ(erp::testing::nfe_check::text_problems(lot, xml), "");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(TextRun);

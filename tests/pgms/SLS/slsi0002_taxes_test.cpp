@@ -613,6 +613,17 @@ TEST(ItemTaxRecordsInAnInvoice, AReturnFromAbroadWithImportTax) {
     v[col::ANFLN_CST_PIS] = "  ";
     v[col::ANFLN_CST_COFINS] = "  ";
     v[col::ANFLN_VALOR_II] = "12.34";
+    // A PIS value without a situation that states it: refused, never
+    // written without it.
+    {
+        InvoiceRow row;
+        for (const auto& [c, value] : v) row.put(c, value);
+        NfeRunParameters p;
+        p.tax_regime.set("3");
+        EXPECT_EQ(slsi0002_rig::write(p, {row}).refusal, "LINHA 01: CST DO PIS    NAO LEVA O VALOR DO PIS");
+    }
+    v[col::ANFLN_VALOR_PIS] = "0";
+    v[col::ANFLN_VALOR_COFINS] = "0";
     const Lists lines = invoice_lines(v);
     EXPECT_EQ(Lists(lines.begin() + 3, lines.end()),
               (Lists{"O||||000", "O07|50|", "O10|1000.00|5.00", "P|0.00|0.00|12.34|0.00", "UA|100.00",

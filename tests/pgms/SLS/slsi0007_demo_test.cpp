@@ -5,6 +5,8 @@
 // identification box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,46 @@ std::vector<Decimal> instalments(const std::string& xml) {
     for (std::size_t at = xml.find("<vDup>"); at != std::string::npos; at = xml.find("<vDup>", at + 1)) {
         const std::size_t end = xml.find("</vDup>", at);
         out.push_back(Decimal::parse(xml.substr(at + 6, end - at - 6)));
+    }
+    return out;
+}
+
+// The ICMS of each NF-e item with an ICMS group, in item order: origin and
+// tax situation (CST, or CSOSN for a Simples Nacional item) and pICMS
+// ("0.00" when the group states none).
+std::vector<std::pair<std::string, std::string>> item_icms(const std::string& xml) {
+    const auto value = [](std::string_view group, std::string_view name) {
+        const std::string open = "<" + std::string(name) + ">";
+        const std::size_t at = group.find(open);
+        if (at == std::string_view::npos) return std::string();
+        const std::size_t begin = at + open.size();
+        return std::string(group.substr(begin, group.find('<', begin) - begin));
+    };
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t at = xml.find("<ICMS>"); at != std::string::npos; at = xml.find("<ICMS>", at + 1)) {
+        const std::string_view group = std::string_view(xml).substr(at, xml.find("</ICMS>", at) - at);
+        const std::string cst = value(group, "CST");
+        const std::string rate = value(group, "pICMS");
+        out.emplace_back(value(group, "orig") + (cst.empty() ? value(group, "CSOSN") : cst), rate.empty() ? "0.00" : rate);
+    }
+    return out;
+}
+
+// The same of each product line of a proof: the situation printed at
+// columns 54 to 57 and the ICMS rate at 100, its comma a point.
+std::vector<std::pair<std::string, std::string>> proof_icms(const std::vector<std::string>& lines) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& l : lines) {
+        if (l.size() < 104 || !std::isdigit(static_cast<unsigned char>(l[0])) ||
+            !std::isdigit(static_cast<unsigned char>(l[1])) || l[2] != ' ' ||
+            !std::isdigit(static_cast<unsigned char>(l[53])))
+            continue;
+        std::string situation = l.substr(53, 4);
+        situation.erase(situation.find_last_not_of(' ') + 1);
+        std::string rate = l.substr(99, 5);
+        rate.erase(0, rate.find_first_not_of(' '));
+        std::replace(rate.begin(), rate.end(), ',', '.');
+        out.emplace_back(situation, rate);
     }
     return out;
 }
@@ -124,6 +166,17 @@ TEST_P(ProofDemo, EveryDemoNfeInvoicePrintsItsNfesFigures) {
         const std::string totals = values_after(lines, "TOTAL DA NOTA");
         EXPECT_EQ(column(totals, 55, 15), money(nfe->v_ipi + nfe->v_ipi_devol)) << totals;
         EXPECT_EQ(column(totals, 118, 15), money(nfe->v_nf)) << totals;
+        // Each product line states the situation and rate of its NF-e item.
+        EXPECT_EQ(proof_icms(lines), item_icms(xml));
+        // Every instalment falls due on its NF-e's date.
+        for (std::size_t at = xml.find("<dVenc>"); at != std::string::npos; at = xml.find("<dVenc>", at + 1)) {
+            const std::string iso = xml.substr(at + 7, 10);
+            const std::string due = iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
+            bool found = false;
+            for (const std::string& l : lines)
+                if (l.find(c.number + "/") != std::string::npos && l.find(due) != std::string::npos) found = true;
+            EXPECT_TRUE(found) << "instalment due " << due;
+        }
         for (const Decimal& due : instalments(xml)) {
             const std::string value = money(due);
             bool found = false;

@@ -283,6 +283,25 @@ TEST_P(ProofPrint, AnInvoiceLackingARegisterRowIsNamedNotPrintedInPart) {
     EXPECT_EQ(printed.find("USINAGEM CONFORME DESENHO"), std::string::npos) << "nothing of S 123 is printed";
 }
 
+// An instalment without a due date: the NF-e runs refuse such an invoice,
+// so its proof is not printed either; it is named with the instalment.
+TEST_P(ProofPrint, AnInvoiceWithAnUndatedInstalmentIsNamedNotPrinted) {
+    ProofFakes fakes;
+    Invoice inv, other;
+    other.number = "0000000124";
+    add(invoice_sql(inv) + line_sql(inv, Line{}) + instalment_sql(inv, 1, "20270105", "", "", "100") +
+        instalment_sql(inv, 2, "00000000", "", "", "25") + invoice_sql(other) + line_sql(other, Line{}) +
+        instalment_sql(other, 1, "20270105", "", "", "125"));
+    ProofRun r;
+    const std::string printed = print(parameters("N", "S", "0000000123", "0000000124"), &r);
+    EXPECT_EQ(r.result.view(), "02146");
+    EXPECT_NE(printed.find("NOTA FISCAL S 0000000123 NAO INCLUIDA: PARCELA 02 SEM DATA DE VENCIMENTO (VNDANFPC)"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("00/00/0000"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("0000000124/01"), std::string::npos) << "the other invoice is printed";
+}
+
 // The carrier's address text has columns 1-80 of its line, the town
 // from 81: an address of 80 characters is printed whole.
 TEST_P(ProofPrint, ACarrierAddressOfEightyCharactersIsPrintedWhole) {
