@@ -17,7 +17,8 @@ first_login_demo_admin
 menu_option 24
 see "Menu Nivel 02"
 menu_option 1
-see "Ana Souza"                                 # the header, its start read
+see "Comprador"                                 # the header
+step_ended                                      # its start read done
 
 # ---- the header: supplier and buyer, saved under the next number
 new_demo_purchase_order

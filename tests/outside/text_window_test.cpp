@@ -72,6 +72,7 @@ TEST_F(TextWindowTest, TypedPagesConfirmed) {
     for (int i = 0; i < 9; ++i) fe.step('C', "PRO-FINAL");
     fe.step(' ', "", {{offsetof(TextWindowBlock, mode), "F"}});
     EXPECT_EQ(open(text), "N");
+    ASSERT_FALSE(fe.screens().empty());
     EXPECT_EQ(fe.screens().back().data.substr(offsetof(TextWindowBlock, first_line), 3), "090");
 }
 

@@ -88,6 +88,7 @@ TEST(SessionScreens, AdministratorStoresTheChosenUsersFlag) {
     EXPECT_EQ(dropped, "FULANO         ");  // the row shown as chosen, without moving first
     EXPECT_EQ(flag_at_store, "BELTRANO       N");
     EXPECT_EQ(s.form.window().name, "WIN-GENP0003");  // back to the lists
+    ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "C MATRICULA");          // read afresh
     const std::string shown = s.shown().all();
     for (const char* k : {"Enter=Bloqueios", "F8=Derrubar", "F6=Ativar", "Data 13/12/2026", "Hora 09:44:20"})
@@ -117,6 +118,7 @@ TEST(SessionScreens, MenuStartsAChosenStartProgram) {
         true);
     EXPECT_TRUE(has(events, "R WIN1-GENP0008"));
     EXPECT_EQ(started, "GENP0001");
+    ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "C MONTA-NIVEL");  // back on the menu
     const std::string shown = s.shown().all();
     for (const char* k : {"Senha da opção", "Enter=Escolher", "F10=Sair", "F4=Iniciais", "F11=Ajuda Tela"})

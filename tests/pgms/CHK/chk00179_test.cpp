@@ -227,6 +227,7 @@ TEST_P(Generation, GenerateWritesHeaderLinesAndObservationsInOneCommit) {
     EXPECT_EQ(c.p(69), "000000003000");
     EXPECT_EQ(c.p(93), "000000001250");
     EXPECT_EQ(builder.calls_of('G'), 1u);
+    ASSERT_FALSE(builder.calls().empty());
     EXPECT_EQ(builder.calls().back().args[5], "0000000123");
 
     EXPECT_EQ(db::tx_state(ctx().conn), db::TxState::Idle);  // committed, autocommit on again

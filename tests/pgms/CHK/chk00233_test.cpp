@@ -198,6 +198,7 @@ TEST_P(ReceivingNoteFromInvoice, NoItemsAndNoCheck) {
     EXPECT_EQ(p[2], "0000000042");
     EXPECT_EQ(p[15], "12345");  // as the caller passed it
     EXPECT_EQ(called(), (std::vector<std::string>{"DA050N02", "DA044N02", "DA052N01", "DA048C02"}));
+    ASSERT_FALSE(calls.empty());
     EXPECT_EQ(own(calls.back()), (std::vector<std::string>{"0000000042", "000", "X"}));
     EXPECT_EQ(count("ADMANRMC", "ANRMC_NUM_NRM = '0000000042'"), 1);
 }

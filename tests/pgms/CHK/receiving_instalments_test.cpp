@@ -146,6 +146,7 @@ TEST_P(ReceivingInstalments, BillingReadersInABatchAnswerAsAlone) {
         ASSERT_EQ(db->exec("INSERT INTO ADMANRDP (ANRDP_EMPRESA, ANRDP_UNIDADE, ANRDP_NUM_NRM, ANRDP_PARCELA, "
                            "ANRDP_VALOR) VALUES ('01', '" + std::string(unit) + "', '0000000048', 9, 1)"),
                   "");
+        ASSERT_FALSE(alone.empty());
         EXPECT_EQ(answers("0000000048"), alone.back());
         if (std::string_view(unit, 8) == "UN1     ") {
             EXPECT_EQ(alone[2][3], "01") << "note 30: one instalment";

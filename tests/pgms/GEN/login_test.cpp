@@ -180,6 +180,7 @@ TEST_P(LoginTest, EachCheckRefusesWithItsMessage) {
         EXPECT_EQ(last_result(), c.result);
         EXPECT_TRUE(rec.user_id.trimmed().empty());  // no finish: no session
         EXPECT_EQ(conn.get(), 0);
+        ASSERT_FALSE(fe.screens().empty());
         EXPECT_EQ(fe.screens().back().message, text_of(c.result));
         EXPECT_TRUE(fe.message_boxes().empty());  // no database error on the way
     }
@@ -193,6 +194,7 @@ TEST_P(LoginTest, WrongPasswordsUpToTheLimitEndTheLogin) {
         .step(' ', "FECHAR", {kClose});
     run();
     EXPECT_EQ(fe.steps_left(), 1u);  // the window closed after the third failure
+    ASSERT_FALSE(fe.message_boxes().empty());
     EXPECT_EQ(fe.message_boxes().back(), "Número de Tentativas Excedeu o Limite");
     EXPECT_TRUE(rec.user_id.trimmed().empty());
     EXPECT_EQ(disconnect.calls().size(), 1u);  // the connection not handed over is closed

@@ -195,6 +195,7 @@ TEST_F(CursorCallsTest, TheSelectionAtStartAndFecharStmtOnceAfterTheLastTurn) {
         const auto& select = r.calls()[c.ops.size() - 3];
         EXPECT_EQ(select.args[c.position], "000000000");
         EXPECT_EQ(select.args[c.position + 1], "000000000");
+        ASSERT_FALSE(turns.empty());
         EXPECT_EQ(turns.back(), 3u);
         EXPECT_EQ(turns[turns.size() - 2], 1u);  // the screen's "MONTA-GRUPO"
     }

@@ -345,6 +345,7 @@ TEST_P(ItemWindowsTest, SettingsDefaultsThenTheStoredCodes) {
         key_in(' ', " ITEM-A");
         fe.step(' ', "", {closing(c.mode)});
         run(c.path);
+        ASSERT_FALSE(fe.screens().empty());
         EXPECT_EQ(fe.screens().back().data.substr(c.first, 1) + fe.screens().back().data.substr(c.second, 1), "Q5");
     }
     EXPECT_EQ(stored("LKPW0001"), "none");

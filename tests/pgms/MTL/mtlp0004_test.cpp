@@ -699,6 +699,7 @@ TEST_P(Mtlp0004Observation, TextWindowByTheFlag) {
         script.step(' ', "", {{AT4(mode), "F"}});
         area.first_call.set("S");
         run();
+        ASSERT_FALSE(script.screens().empty());
         EXPECT_EQ(script.screens().back().data.substr(AT4(result), 5), "00000");
         EXPECT_EQ(stored_observation(), c.stored);
         const bool opened = *c.flag == 'S' && !c.refused;

@@ -231,7 +231,9 @@ TEST_P(Mtlp0005, NoteAndInvoiceChecks) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(result_after(at[i]), cases[i].result);
     }
+    ASSERT_FALSE(at.empty());
     EXPECT_EQ(after(at.back(), AT(invoice_type), 1), "S");
+    ASSERT_FALSE(at.empty());
     EXPECT_EQ(after(at.back(), AT(mode), 1), "I") << "the note does not refer to the invoice yet";
     EXPECT_EQ(after(0, AT(supplier_type), 1), " ") << "a missing note fills nothing";
     EXPECT_EQ(after(2, AT(invoice_type_document), 6), "COMPRN");

@@ -379,6 +379,7 @@ TEST_P(Mtlp0006Lines, PricingANewOrderLine) {
         EXPECT_EQ(at(s, NOTE(line_rate_cofins), 4), "0760");
         EXPECT_EQ(at(s, NOTE(line_rate_icm), 4), "1200");
     }
+    ASSERT_FALSE(rates.calls().empty());
     EXPECT_EQ(rates.calls().back().args[1], "20240314");
 }
 

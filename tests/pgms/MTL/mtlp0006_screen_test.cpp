@@ -149,6 +149,7 @@ TEST_F(Mtlp0006Screen, AFailingStartReadShowsABoxAndNoWindowAndStillEnds) {
     EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{"Registro não cadastrado"});
     // The reads after it do not run; the end steps do.
     EXPECT_TRUE(at("CHK00097").calls().empty());
+    ASSERT_FALSE(at("CHK00194").calls().empty());
     EXPECT_EQ(at("CHK00194").calls().back().args[0], "I");
     ASSERT_FALSE(launcher.calls().empty());
     EXPECT_EQ(launcher.calls().back().args[0], "E");

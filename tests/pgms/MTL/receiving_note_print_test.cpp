@@ -294,6 +294,7 @@ TEST(ReceivingNoteTexts, TwoColumns) {
     EXPECT_EQ(two_columns(4), (Lines{{1, 3}, {2, 4}}));
     EXPECT_EQ(two_columns(5), (Lines{{1, 4}, {2, 5}, {3, 0}}));
     EXPECT_EQ(two_columns(99).size(), 50u);
+    ASSERT_FALSE(two_columns(99).empty());
     EXPECT_EQ(two_columns(99).back(), (std::pair<int, int>{50, 0}));
 }
 

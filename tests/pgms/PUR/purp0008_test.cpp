@@ -521,6 +521,7 @@ TEST_P(Purp0008Test, ReleasesNameTheirTablesInOrder) {
     for (std::size_t i = 0; i < 3; ++i) named += release.calls()[i].args[0] + release.calls()[i].args[3] + " ";
     EXPECT_EQ(named, "2SUPARCCD 2SUPAOCCD 2SUPAOCCD ");
     EXPECT_EQ(release.calls()[0].args[4], std::string(80, ' '));
+    ASSERT_FALSE(release.calls().empty());
     EXPECT_EQ(release.calls().back().args[0], "1");
 }
 

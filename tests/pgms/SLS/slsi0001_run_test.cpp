@@ -160,6 +160,7 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     expect_golden(report(), golden("empty_run.txt"));
     EXPECT_FALSE(fs::exists(param_file()));
     EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
+    ASSERT_FALSE(progress_.empty());
     EXPECT_EQ(progress_.back(), "3/3 ");
 
     // Run again: the same files (the stored key's code kept), the rows
@@ -255,6 +256,7 @@ TEST_P(NfeRun, AListLongerThanTheRecordIsRefusedAndNothingWritten) {
     hundred.invoice_count.set("100");
     progress_.clear();
     EXPECT_EQ(run(hundred), "01443");
+    ASSERT_FALSE(progress_.empty());
     EXPECT_EQ(progress_.back(), "100/100 ");
 }
 

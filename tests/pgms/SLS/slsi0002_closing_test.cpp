@@ -292,6 +292,7 @@ TEST(TextLayoutClosing, BillAndPaymentRecords) {
     for (const Case& c : cases) {
         Written cw = write(with(header(), c.header), line());
         EXPECT_EQ(cw.lines.find("Y02"), "Y02|123|125.00||125.00");
+        ASSERT_FALSE(cw.lines.lines.empty());
         EXPECT_EQ(cw.lines.lines.back(), c.ya01);
     }
 
@@ -401,6 +402,7 @@ TEST(TextLayoutClosing, ExportRecordZAOnlyAbroadWithItsData) {
     });
     const Values abroad = with(header(), {{col::AEMPR_PAIS, "AR"}});
     Written w = write(abroad, line());
+    ASSERT_FALSE(w.lines.lines.empty());
     EXPECT_EQ(w.lines.lines.back(), "ZA|SP|PORTO DE SANTOS|");
     EXPECT_EQ(r.calls("CHK00017"), 1u);
     // Domestic invoices never ask.

@@ -263,6 +263,7 @@ TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
         EXPECT_EQ(recorded(), before) << c.why;
         EXPECT_FALSE(fs::exists(param_file())) << c.why;
         if (c.why == "101 listed") {
+            ASSERT_FALSE(progress_.empty());
             EXPECT_EQ(progress_.back(), "100/100 ");
         }
     }

@@ -511,7 +511,9 @@ TEST_P(Slsp0006, TheInvoiceChosenInThePickListComesBackAsSideAndNumber) {
     EXPECT_EQ(listed, (std::vector<std::string>{"E0000000009", "E0000000008", "E0000000007", "E0000000006",
                                                 "E0000000005", "E0000000004", "E0000000003", "E0000000002",
                                                 "E0000000001"}));
+    ASSERT_FALSE(fe.screens().empty());
     EXPECT_EQ(fe.screens().back().data.substr(kType, 11), "E0000000003");
+    ASSERT_FALSE(fe.screens().empty());
     EXPECT_EQ(fe.screens().back().data.substr(kMode, 1), " ") << "nothing is read until NUMERO-NFF";
 }
 

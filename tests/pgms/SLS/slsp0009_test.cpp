@@ -306,6 +306,7 @@ TEST_P(Slsp0009, TheInvoiceChosenInThePickListComesBackAsTypeAndNumber) {
     run();
     EXPECT_EQ(erp::testing::register_list_codes(fe),
               (std::vector<std::string>{"S0000000012", "S0000000009", "S0000000005", "S0000000001"}));
+    ASSERT_FALSE(fe.screens().empty());
     EXPECT_EQ(fe.screens().back().data.substr(kType, 11), "S0000000009");
 }
 

@@ -73,6 +73,7 @@ protected:
 TEST_P(ShippingGeneration, TheDemoOrderBecomesOneInvoiceWithItsLinesAndFreight) {
     const std::string before_invoices = invoices(), before_lines = lines(), before_series = series();
     prepare_and_generate();
+    ASSERT_FALSE(fe.screens().empty());
     ASSERT_EQ(last(B10(result), 5), "00000") << fe.screens().back().message;
     const std::string number = last(B10(invoice_number), 10);
     EXPECT_NE(number, "0000000000");

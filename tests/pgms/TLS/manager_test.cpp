@@ -415,6 +415,7 @@ TEST_P(ManagerTest, TextoImportsTheFolder) {
                                                "  NFe n\u00e3o foi feita em Ambiente de Produ\u00e7\u00e3o",
                                                "  NFe n\u00e3o est\u00e1 Autorizada", lines.back()}));
     const std::string prefix = "Relat\u00f3rio gerado em ";
+    ASSERT_FALSE(lines.empty());
     ASSERT_EQ(lines.back().substr(0, prefix.size()), prefix);
     const std::string printed = latin1_to_utf8(erp::testing::file_bytes(lines.back().substr(prefix.size())));
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)

@@ -83,6 +83,7 @@ TEST(EfdBlockETables, E115KeepsEachDateAndCodeOnceInTheOrderMet) {
     BlockETables many;
     for (int i = 0; i < 150; ++i) many.add_e115_entry("202612" + std::to_string(10 + i % 20), "SP8" + std::to_string(10000 + i));
     EXPECT_EQ(many.e115_codes().size(), 150u);
+    ASSERT_FALSE(many.e115_codes().empty());
     EXPECT_EQ(many.e115_codes().back().code, "SP810149");
 }
 

@@ -210,6 +210,7 @@ TEST_P(EfdRegisters, UnitsItemsAndCompositions) {
                                                "|0210|COMP-A|1,000000|0,0000|", "|0210|COMP-B|1,000000|0,0000|",
                                                "|0210|COMP-C|2,500000|0,0000|"}));
     const auto ordered = all();
+    ASSERT_FALSE(ordered.empty());
     EXPECT_EQ(ordered.back(), "|0200|SEM-CADASTRO|Rolamento 6204|||PC|04||||14.01|0,00||")
         << "the compositions stand right behind their item";
     EXPECT_EQ(run_->record_count("0210"), 3u);

@@ -273,6 +273,7 @@ TEST_P(InvoiceRegisterRun, ThePeriodsInvoicesInTheirGroups) {
     EXPECT_EQ(codes, (std::vector<std::string>{"10", "20", "40", "50", "60", "20", "30", "30", "30", "30", "40", "50",
                                                "60", "20", "20", "30", "40", "50", "60", "20", "30", "40", "50", "60",
                                                "90"}));
+    ASSERT_FALSE(rs.empty());
     EXPECT_EQ(rs.back(), "90|00005|00006|00004|00004|00004");
 
     // S 100: header, domestic company, carrier, volumes, totals.
@@ -554,10 +555,12 @@ TEST_P(InvoiceRegisterRun, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
             const auto f = check::fields(rec);
             EXPECT_FALSE(f[0] == "20" && f[5] == "000000100" && f[8] == "1") << "S 100 is not in the register";
         }
+        ASSERT_FALSE(rs.empty());
         EXPECT_EQ(rs.back(), "90|00004|00002|00003|00003|00003") << "E 100, S 101, S 102, S 103";
         ASSERT_EQ(db->exec(std::string(c.undo) + ";"), "");
     }
     EXPECT_EQ(run().result.view(), "00000");
+    ASSERT_FALSE(recs().empty());
     EXPECT_EQ(recs().back(), "90|00005|00006|00004|00004|00004");
 }
 

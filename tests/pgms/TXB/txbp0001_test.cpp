@@ -147,6 +147,7 @@ TEST_P(Txbp0001, TheGenerationWritesTheGoldenRecord) {
     EXPECT_EQ(submitted[0].program, "TXBI0001");
     EXPECT_EQ(submitted[0].record, golden);
     const std::string written = file_bytes(submitted[0].path);
+    ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.back(), '\n');
     EXPECT_EQ(written.find('\n'), written.size() - 1) << "one record, one line";
     EXPECT_EQ(shown(1, offsetof(B, screen_flags), 19), std::string(19, ' ')) << "blanked before the generation";

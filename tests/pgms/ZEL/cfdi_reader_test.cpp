@@ -372,6 +372,7 @@ TEST(CfdiGroups, MoreThan998ConceptsRefuseTheDocument) {
     const mtl::ReadResult r = read(with(995));
     EXPECT_EQ(r.faults, std::vector<Fault>{});
     EXPECT_EQ(r.rows.lines.size(), 998u);
+    ASSERT_FALSE(r.rows.lines.empty());
     EXPECT_EQ(r.rows.lines.back().row.linha, "998");
     EXPECT_EQ(read(with(996)).faults, std::vector<Fault>{Fault::own("MAIS DE 998 CONCEITOS (999)")});
 }

@@ -112,6 +112,7 @@ TEST(ScriptedScreen, OptionsAnswersComeFromTheQueueThenDefaultToNo) {
     ASSERT_EQ(fe.dialogs().size(), 2u);
     EXPECT_EQ(fe.dialogs()[0].kind, DialogKind::Options);
     EXPECT_EQ(fe.dialogs()[0].texts, (std::vector<std::string>{"B", "Confirma ?", "S"}));
+    ASSERT_FALSE(fe.dialogs()[1].texts.empty());
     EXPECT_EQ(fe.dialogs()[1].texts.back(), "N");
 }
 
@@ -281,6 +282,7 @@ TEST(ScriptedDialogs, RecordKindAndTextsInOrder) {
     EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{"Usuário não cadastrado"});
     EXPECT_EQ(fe.message_box_captions(), std::vector<std::string>{""});
     fe.message_box("Texto", erp::utf8_to_latin1("Erro na Execução do Aplicativo"));
+    ASSERT_FALSE(fe.message_box_captions().empty());
     EXPECT_EQ(fe.message_box_captions().back(), "Erro na Execução do Aplicativo");
     EXPECT_EQ(fe.dialogs()[3].texts, (std::vector<std::string>{"01.10", "14/03/18", "GENP0008"}));
     EXPECT_EQ(fe.dialogs()[4].texts, (std::vector<std::string>{"A", "PRINCIPAL", "GENP0008"}));
