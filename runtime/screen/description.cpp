@@ -621,8 +621,11 @@ void check_description(Description& d, const ScreenLayout& layout, const std::ve
             }
         }
     };
+    // The key bar is built from the keys a window answers: every one names
+    // itself there, so none works unseen.
     auto keys = [&](const std::vector<KeyBinding>& ks) {
         for (const KeyBinding& k : ks) {
+            if (k.label.empty()) fail(fmt::format("a tecla {} sem rótulo na barra de teclas", k.key));
             steps(k.steps);
             for (const MenuAction& a : k.menu) steps(a.steps);
         }

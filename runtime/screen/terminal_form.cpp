@@ -974,12 +974,12 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
 
     // The key bar above the message line; keys that do not fit one line go
     // on the lines above it, so every named key stays in sight. A menu key
-    // ends in "...".
+    // ends in "..." (once, when its label ends so already).
     const auto width = static_cast<std::size_t>(std::max(cols, 0));
     std::vector<std::string> bar_lines(1);
     for (const KeyBinding* k : live_keys()) {
-        if (k->label.empty()) continue;
-        const std::string item = k->key + "=" + k->label + (k->menu.empty() ? "" : "...");
+        const bool dotted = k->label.ends_with("...");
+        const std::string item = k->key + "=" + k->label + (k->menu.empty() || dotted ? "" : "...");
         if (!bar_lines.back().empty() && bar_lines.back().size() + 2 + item.size() > width) bar_lines.emplace_back();
         if (!bar_lines.back().empty()) bar_lines.back() += "  ";
         bar_lines.back() += item;

@@ -380,11 +380,11 @@ struct EventsRegistrar {
 
 TEST(Catalogue, AnEventTheProgramLacksFails) {
     const char* base = "screenset PGMS\\TST\\TSTP0009\nwindow W\nfield AMOUNT 1,1 entry number \"-Z.ZZZ.ZZ9,99\"\n"
-                       "key Enter\n  raise P GRAVA if RESULT = \"00000\"\nkey F1\n  raise A W\n";
+                       "key Enter \"Gravar\"\n  raise P GRAVA if RESULT = \"00000\"\nkey F1 \"Ajuda\"\n  raise A W\n";
     Description good = parse_description(base);
     EXPECT_NO_THROW(check_against_program(good));
-    for (const char* extra : {"key F3\n  raise C SOBRA\n", "key F3\n  raise C GRAVA\n",
-                              "key F3\n  repeat\n    raise P GRAVAR\n  until RESULT = \"00000\"\n"}) {
+    for (const char* extra : {"key F3 \"Outra\"\n  raise C SOBRA\n", "key F3 \"Outra\"\n  raise C GRAVA\n",
+                              "key F3 \"Outra\"\n  repeat\n    raise P GRAVAR\n  until RESULT = \"00000\"\n"}) {
         SCOPED_TRACE(extra);
         Description d = parse_description(std::string(base) + extra);
         EXPECT_THROW(check_against_program(d), DescriptionError);
