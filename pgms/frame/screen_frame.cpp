@@ -215,13 +215,14 @@ int ScreenProgram::run_frame(char& first_call) {
             // Whatever the screen did, the next call continues it.
             control_.control_letter.set("C");
             own_words_.clear();
-            act_once_connected();
+            const Reconnect reconnect = act_once_connected();
             after_action(letter().view()[0]);
             if (!ok()) {
                 name_refusal(letter().view()[0]);
                 show_result();
             }
-            restore_connection();
+            if (reconnect == Reconnect::still_lost) head().message.set(kConnectionStillLostText);
+            else if (reconnect == Reconnect::not_tried) restore_connection();
         }
         end_step();
     } catch (const FileAbort&) {
@@ -612,7 +613,7 @@ bool ScreenProgram::open_program(std::string_view target, const CommonArea& own,
     return true;
 }
 
-void ScreenProgram::act_once_connected() {
+ScreenProgram::Reconnect ScreenProgram::act_once_connected() {
     const SessionView s = session();
     const bool has_conn = s.conn.data != nullptr && s.conn.size >= 4;
     const db::Id conn = has_conn ? db::load_id(s.conn.bytes()) : 0;
@@ -620,17 +621,21 @@ void ScreenProgram::act_once_connected() {
     const std::vector<char> typed(data_.begin(), data_.end());
     act();
     const char letter = this->letter().view()[0];
-    if (!has_conn || (letter != 'C' && letter != 'P') || !db::connection_lost(conn)) return;
+    if (!has_conn || (letter != 'C' && letter != 'P') || !db::connection_lost(conn)) return Reconnect::not_tried;
     // A commit asked and never answered may have written the action's
     // work: it is not run again (the message line says the connection is
     // back and the person looks before saving again).
-    if (db::unanswered_commits(conn) != unanswered) return;
-    if (!restore_connection()) return;
+    if (db::unanswered_commits(conn) != unanswered) return Reconnect::not_tried;
+    if (!restore_connection()) return Reconnect::still_lost;
     // The server rolled back whatever the action began: the block goes
-    // back to what the person handed over and the action runs once more.
+    // back to what the person handed over (the message line says the
+    // connection is back) and the action runs once more.
+    const ScreenHead said = head();
     std::copy(typed.begin(), typed.end(), data_.begin());
+    head() = said;
     own_words_.clear();
     act();
+    return Reconnect::restored;
 }
 
 bool ScreenProgram::restore_connection() {

@@ -52,7 +52,9 @@
 // the code again.
 //
 // A connection to the server lost during a step is opened again after it
-// (restore_connection), for every program alike.
+// (restore_connection), for every program alike; a check or save that met
+// the lost connection then runs once more on what the person had typed, so
+// one F5 reconnects and saves (act_once_connected).
 //
 // A step that works for long (or one of a long chain of events) reports its
 // count with progress(); the frame passes it on to the screen at most every
@@ -515,7 +517,7 @@ private:
     // lost meanwhile (reported once, when it was lost) is opened again
     // (db::restore: bounded tries under the wait indicator) and the
     // session takes its row and record locks again; the data block keeps
-    // what the user typed, so the save can be asked again. The message line
+    // what the user typed. The message line
     // says the connection is back. When the server does not answer, the
     // person is asked whether to try again; otherwise the screen stays as
     // it is and the next action tries again. Only when the session's locks
@@ -527,8 +529,11 @@ private:
     // (C or P: a check or a save) and no commit of it went unanswered, the
     // connection is opened again, the block put back as the screen handed
     // it over and the action run once more: F5 after a server restart
-    // reconnects and saves in one step.
-    void act_once_connected();
+    // reconnects and saves in one step. Says whether it opened the
+    // connection again, or tried and the server still does not answer (the
+    // person was asked already), or did not try.
+    enum class Reconnect : std::uint8_t { not_tried, restored, still_lost };
+    Reconnect act_once_connected();
     void settings_call(Text<1>& operation);
     // A message saying something is not registered ("Registro não
     // cadastrado", "Código ou Tabela de ... não cadastrada", ...) that the
