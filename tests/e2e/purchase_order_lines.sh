@@ -90,6 +90,16 @@ keys Tab
 keys F6
 see "Linha da OC sem RC"
 see "Necessidade 00/00/0000"
+# ---- a delivery refused, then Esc back to the line: what was typed stays
+keys F5
+step_ended
+keys Escape
+see "Linhas da Ordem de Compra"
+see "Arruela lisa"
+see "EST-ARRUELA"
+keys F6
+see "Linha da OC sem RC"
+see "Necessidade 00/00/0000"
 keys BTab BTab BTab BTab                      # from the grid back to Necessidade
 type_text "20122026"
 keys Tab
