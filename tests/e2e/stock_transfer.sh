@@ -30,12 +30,7 @@ see "Localização"
 type_text "ALM01"
 keys Tab
 see "Almoxarifado Central"
-keys F4
-see "L002"
-see "10,000"
-keys Tab                                   # from the item to the list
-see "Enter=Transferir  F4=Listar  F6=Impressão  F7=Imprimir  F8=Excluir linha"
-keys Enter                                 # row 1: lot L001, 10 units
+transfer_open_first_position
 see "Doc. saída TRS"
 # ---- F2 then Esc on the exit and entry documents leaves each as it was
 # and says nothing
