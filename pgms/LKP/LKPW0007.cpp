@@ -49,14 +49,9 @@ public:
         {"", '1', {kNoteB, kPartnerTypeB, kPartnerCodeB, kShortNameB}},
     };
 
-    // "WIN-LKPW0094": a note chosen in the list is checked at once, as a
-    // number typed and left is (the list fills the field without typing,
-    // so leaving it checks nothing); the same number back checks nothing.
-    void note_lookup() {
-        if (!picked_another(b_.note_number, [&] { open_window(); })) return;
-        event().set("NUMERO-NRM");
-        check_key();
-    }
+    // "WIN-LKPW0094": the screen checks a note chosen in the list as a
+    // number typed and left (the field's leave steps run after the key).
+    void note_lookup() { open_window(); }
 
     static constexpr auto events = frame::events<LKPW0007>({
         {'C', "SOBRE", &LKPW0007::about},

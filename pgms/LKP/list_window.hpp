@@ -112,6 +112,7 @@ protected:
             for (const KeyField& k : Self::hand_back)
                 std::memcpy(this->call_key(k.position), this->b_.data() + k.offset, k.width);
         std::memcpy(this->caller_->data() + kReplyOffset, this->call_area_.data() + kReplyOffset, kReplyWidth);
+        screen::note_pick();  // a choice, even the code the field held: read as typed
     }
 
     // "IMPRIMIR".

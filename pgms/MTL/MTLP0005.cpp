@@ -543,38 +543,20 @@ private:
         std::memcpy(key + 26, b_.supplier_short_name.data(), 20);
     }
 
-    // The note and line lookups: a note or line chosen in the list is
-    // checked at once, with the steps leaving its field takes (the list
-    // fills the field without typing, so leaving it checks nothing); the
-    // same value back checks nothing.
+    // The note and line lookups: the screen checks a note or line chosen
+    // in the list as typed there (its field's leave steps run after the
+    // key); a list left without a choice checks nothing.
     void note_lookup() {
-        if (!picked_another(b_.nrm_number, [&] {
-                lookup("LKPW0094", "1", [&](char* k) { std::memcpy(k, b_.nrm_number.data(), 10); },
-                       [&](const char* k) { std::memcpy(b_.nrm_number.data(), k, 10); });
-            }))
-            return;
-        as_event("NUMERO-NRM", &MTLP0005::note_number);
-        if (ok()) as_event("NUMERO-NRM1", &MTLP0005::return_document_check);
+        lookup("LKPW0094", "1", [&](char* k) { std::memcpy(k, b_.nrm_number.data(), 10); },
+               [&](const char* k) { std::memcpy(b_.nrm_number.data(), k, 10); });
     }
     void note_line_lookup() {
-        if (!picked_another(b_.nrm_line, [&] {
-                lookup("LKPW0067", "2",
-                       [&](char* k) {
-                           note_key(k);
-                           std::memcpy(k + 36, "000", 3);
-                       },
-                       [&](const char* k) { std::memcpy(b_.nrm_line.data(), k + 36, 3); });
-            }))
-            return;
-        as_event("LINHA-NRM", &MTLP0005::note_line);
-        if (ok()) as_event("MONTA-DEV-NRM", &MTLP0005::note_line_returns);
-        if (ok()) as_event("QTD-RECEBIDA-NRM", &MTLP0005::received_check);
-    }
-    // A step run under its own event's name, which the reader takes as its
-    // operation.
-    void as_event(std::string_view event, void (MTLP0005::*step)()) {
-        b_.event.set(event);
-        (this->*step)();
+        lookup("LKPW0067", "2",
+               [&](char* k) {
+                   note_key(k);
+                   std::memcpy(k + 36, "000", 3);
+               },
+               [&](const char* k) { std::memcpy(b_.nrm_line.data(), k + 36, 3); });
     }
     void note_line_returns_lookup() {
         lookup("LKPW0146", "1",

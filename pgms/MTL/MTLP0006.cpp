@@ -478,16 +478,10 @@ void MTLP0006::open_lookup() {
     if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, call_area_);
 }
 
-// "WIN-LKPW0094" from the number field: a note chosen in the list is read
-// at once, as leaving the field with a number typed reads it (the list
-// fills the field without typing, so leaving it reads nothing). The same
-// number back (the list left without a choice) reads nothing, so nothing
-// typed on the screen is lost.
-void MTLP0006::note_lookup() {
-    if (!picked_another(n().nrm_number, [&] { open_lookup(); })) return;
-    note_number();
-    if (ok()) note_number_next();
-}
+// "WIN-LKPW0094" from the number field: the screen reads a note chosen in
+// the list as a number typed and left (the field's leave steps run after
+// the key); the list left without a choice reads nothing.
+void MTLP0006::note_lookup() { open_lookup(); }
 
 // "WIN-LKPW0106": the supplier's purchase orders; the chosen order
 // comes back only when the window says one was chosen.

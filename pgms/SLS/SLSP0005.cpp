@@ -1153,8 +1153,11 @@ private:
     // A load that another session's lock refused: the save asks the lock
     // again. Once it is this screen's, the invoice is read again under it;
     // unchanged since the screen showed it, it is held as loaded and what
-    // was typed is saved. Changed meanwhile, it is shown as it now stands
-    // and nothing is written, so no one's change is overwritten unseen.
+    // was typed is saved. Changed meanwhile, nothing is written this time,
+    // so no one's change is overwritten unseen: the screen keeps what was
+    // typed in every field the other user left alone, shows the other
+    // user's values in the rest, names the fields both changed, and holds
+    // the invoice as it now stands, so the next F5 saves.
     bool lock_let_go() {
         set_result(0);
         if (!lock_invoice()) return false;
@@ -1175,18 +1178,32 @@ private:
             b_ = typed;
             return may_write_stored();
         }
+        const std::string invoice =
+            "NOTA FISCAL " + std::string(b_.invoice_type.view()) + " " + std::string(b_.invoice_number.view());
+        if (b_.mode.view() != "A") {
+            // Deleted meanwhile: the screen shows that the invoice is gone.
+            b_ = typed;
+            const frame::EventName save_event = b_.event;
+            b_.event.set("NUMERO-NFF");
+            set_result(0);
+            load_invoice();
+            b_.event = save_event;
+            if (ok()) set_result(kMsgNotStored, invoice + " EXCLUÍDA POR OUTRO USUÁRIO");
+            return false;
+        }
+        const Slsp0005Block now = b_;
         b_ = typed;
-        const frame::EventName save_event = b_.event;
-        b_.event.set("NUMERO-NFF");
-        set_result(0);
-        load_invoice();
-        b_.event = save_event;
-        if (ok())
-            set_result(kMsgNotStored, "NOTA FISCAL " + std::string(b_.invoice_type.view()) + " " +
-                                          std::string(b_.invoice_number.view()) +
-                                          (b_.mode.view() == "A"
-                                               ? " ALTERADA POR OUTRO USUÁRIO: RELIDA, CONFIRA E GRAVE DE NOVO"
-                                               : " EXCLUÍDA POR OUTRO USUÁRIO"));
+        const std::vector<std::string> both = merge_other_change(refused_read_.bytes(), now.bytes());
+        hold_shown();
+        std::string words = invoice + " ALTERADA POR OUTRO USUÁRIO: ";
+        if (both.empty()) {
+            words += "O QUE VOCÊ DIGITOU FOI MANTIDO, CONFIRA E GRAVE DE NOVO";
+        } else {
+            words += "VALORES DELE EM ";
+            for (std::size_t i = 0; i < both.size(); ++i) words += (i ? ", " : "") + both[i];
+            words += "; CONFIRA E GRAVE DE NOVO";
+        }
+        set_result(kMsgNotStored, words);
         return false;
     }
 

@@ -10,6 +10,7 @@
 #include "routines/STDR.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/transaction.hpp"
 #include "runtime/db/wait_hook.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/screen.hpp"
@@ -214,13 +215,14 @@ int ScreenProgram::run_frame(char& first_call) {
             // Whatever the screen did, the next call continues it.
             control_.control_letter.set("C");
             own_words_.clear();
-            act();
+            const Reconnect reconnect = act_once_connected();
             after_action(letter().view()[0]);
             if (!ok()) {
                 name_refusal(letter().view()[0]);
                 show_result();
             }
-            restore_connection();
+            if (reconnect == Reconnect::still_lost) head().message.set(kConnectionStillLostText);
+            else if (reconnect == Reconnect::not_tried) restore_connection();
         }
         end_step();
     } catch (const FileAbort&) {
@@ -253,6 +255,50 @@ void ScreenProgram::start_step() {
     start();
     if (spec_.wait_at_start) wait_indicator(false, with_help);
     fresh_.assign(data_.begin(), data_.end());
+}
+
+std::vector<std::string> ScreenProgram::merge_other_change(std::span<const char> loaded, std::span<const char> now) {
+    if (loaded.size() != data_.size() || now.size() != data_.size())
+        throw std::logic_error("registro relido fora do tamanho do bloco de " + std::string(spec_.program_id));
+    std::vector<bool> kept(data_.size(), false);
+    const auto keep = [&](std::size_t at, std::size_t width) {
+        for (std::size_t i = at; i < at + width && i < kept.size(); ++i) kept[i] = true;
+    };
+    keep(spec_.head_offset, sizeof(ScreenHead));
+    keep(spec_.mode_offset, 1);
+    keep(spec_.letter_offset, 1 + kEventWidth);
+    keep(spec_.result_offset, 5);
+    const auto differ = [](std::span<const char> a, std::span<const char> b, std::size_t at, std::size_t width) {
+        return !std::equal(a.begin() + static_cast<std::ptrdiff_t>(at), a.begin() + static_cast<std::ptrdiff_t>(at + width),
+                           b.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    std::vector<std::string> both;
+    std::vector<bool> mapped(data_.size(), false);
+    if (const std::vector<screen::FieldDef>* fields = screen::find_fields(spec_.screenset)) {
+        for (const screen::FieldDef& f : *fields) {
+            if (f.offset + f.width > data_.size()) continue;
+            // A field that holds others (a group) is merged by its parts.
+            const bool group = std::any_of(fields->begin(), fields->end(), [&](const screen::FieldDef& g) {
+                return &g != &f && g.offset >= f.offset && g.offset + g.width <= f.offset + f.width &&
+                       g.width < f.width;
+            });
+            if (group) continue;
+            for (std::size_t i = f.offset; i < f.offset + f.width; ++i) mapped[i] = true;
+            if (kept[f.offset] || !differ(loaded, now, f.offset, f.width)) continue;
+            const std::span<const char> typed(data_.data(), data_.size());
+            if (differ(typed, loaded, f.offset, f.width) && differ(typed, now, f.offset, f.width)) {
+                const std::string label = screen::field_label(spec_.screenset, f.name);
+                both.push_back(label.empty() ? f.name : latin1_to_utf8(label));
+            }
+            std::copy_n(now.begin() + static_cast<std::ptrdiff_t>(f.offset), f.width,
+                        data_.begin() + static_cast<std::ptrdiff_t>(f.offset));
+        }
+    }
+    // Bytes no field names (the program's own): the other user's where the
+    // screen still holds them as loaded.
+    for (std::size_t i = 0; i < data_.size(); ++i)
+        if (!mapped[i] && !kept[i] && data_[i] == loaded[i]) data_[i] = now[i];
+    return both;
 }
 
 bool ScreenProgram::confirm_delete(std::string_view declined_words) {
@@ -567,15 +613,40 @@ bool ScreenProgram::open_program(std::string_view target, const CommonArea& own,
     return true;
 }
 
-void ScreenProgram::restore_connection() {
+ScreenProgram::Reconnect ScreenProgram::act_once_connected() {
     const SessionView s = session();
-    if (s.conn.data == nullptr || s.conn.size < 4) return;
+    const bool has_conn = s.conn.data != nullptr && s.conn.size >= 4;
+    const db::Id conn = has_conn ? db::load_id(s.conn.bytes()) : 0;
+    const std::uint64_t unanswered = has_conn ? db::unanswered_commits(conn) : 0;
+    const std::vector<char> typed(data_.begin(), data_.end());
+    act();
+    const char letter = this->letter().view()[0];
+    if (!has_conn || (letter != 'C' && letter != 'P') || !db::connection_lost(conn)) return Reconnect::not_tried;
+    // A commit asked and never answered may have written the action's
+    // work: it is not run again (the message line says the connection is
+    // back and the person looks before saving again).
+    if (db::unanswered_commits(conn) != unanswered) return Reconnect::not_tried;
+    if (!restore_connection()) return Reconnect::still_lost;
+    // The server rolled back whatever the action began: the block goes
+    // back to what the person handed over (the message line says the
+    // connection is back) and the action runs once more.
+    const ScreenHead said = head();
+    std::copy(typed.begin(), typed.end(), data_.begin());
+    head() = said;
+    own_words_.clear();
+    act();
+    return Reconnect::restored;
+}
+
+bool ScreenProgram::restore_connection() {
+    const SessionView s = session();
+    if (s.conn.data == nullptr || s.conn.size < 4) return true;
     const db::Id conn = db::load_id(s.conn.bytes());
-    if (!db::connection_lost(conn)) return;
+    if (!db::connection_lost(conn)) return true;
     for (;;) {
         switch (db::restore(conn)) {
-        case db::Restored::not_lost: return;
-        case db::Restored::reconnected: head().message.set(kConnectionRestoredText); return;
+        case db::Restored::not_lost: return true;
+        case db::Restored::reconnected: head().message.set(kConnectionRestoredText); return true;
         case db::Restored::unreachable:
             // The server did not answer on any try: the screen stays, with
             // what was typed, and the person may try again now or with the
@@ -583,7 +654,7 @@ void ScreenProgram::restore_connection() {
             if (screen::has_front_end() && screen::front_end().options_question('S', kConnectionRetryText) == 'S')
                 continue;
             head().message.set(kConnectionStillLostText);
-            return;
+            return false;
         case db::Restored::refused: break;
         }
         break;

@@ -52,7 +52,9 @@
 // the code again.
 //
 // A connection to the server lost during a step is opened again after it
-// (restore_connection), for every program alike.
+// (restore_connection), for every program alike; a check or save that met
+// the lost connection then runs once more on what the person had typed, so
+// one F5 reconnects and saves (act_once_connected).
 //
 // A step that works for long (or one of a long chain of events) reports its
 // count with progress(); the frame passes it on to the screen at most every
@@ -397,16 +399,17 @@ protected:
     void name_in_message(std::string_view label, std::string_view value);
     // The event name compared with a name over its 18 characters.
     bool event_is(std::string_view name) { return event() == name; }
-    // A lookup that may fill `field` without typing (its list picked):
-    // true when it ended well with another value in the field than before,
-    // for a screen that reads a pick at once as leaving the field would
-    // (the list left with Esc, or the same value back: false, nothing read).
-    template <class Field, class Open>
-    bool picked_another(const Field& field, Open&& open) {
-        const std::string before(field.view());
-        open();
-        return ok() && field.view() != before;
-    }
+
+    // A save refused because another user changed the record since the
+    // screen loaded it: the block holds what the person typed; `loaded` is
+    // the record as the reader filled the block at the load and `now` as
+    // it fills it from the record as it stands. Every field of the screen
+    // the other user changed takes the other user's value where the person
+    // left it as loaded, and also where both changed it (shown to be looked
+    // at); every other field keeps what was typed. The head and the action
+    // fields stay. Gives the labels (UTF-8; the field's name where the
+    // description gives none) of the fields both changed.
+    std::vector<std::string> merge_other_change(std::span<const char> loaded, std::span<const char> now);
 
     // The screenset again with control letter "C": after any call of a
     // program that shows windows of its own.
@@ -514,13 +517,23 @@ private:
     // lost meanwhile (reported once, when it was lost) is opened again
     // (db::restore: bounded tries under the wait indicator) and the
     // session takes its row and record locks again; the data block keeps
-    // what the user typed, so the save can be asked again. The message line
+    // what the user typed. The message line
     // says the connection is back. When the server does not answer, the
     // person is asked whether to try again; otherwise the screen stays as
     // it is and the next action tries again. Only when the session's locks
     // are another's now is the connection closed and ConnectionGone ends
     // the run.
-    void restore_connection();
+    // True when the connection is there (never lost, or opened again).
+    bool restore_connection();
+    // The action of the letter on screen. When it met a lost connection
+    // (C or P: a check or a save) and no commit of it went unanswered, the
+    // connection is opened again, the block put back as the screen handed
+    // it over and the action run once more: F5 after a server restart
+    // reconnects and saves in one step. Says whether it opened the
+    // connection again, or tried and the server still does not answer (the
+    // person was asked already), or did not try.
+    enum class Reconnect : std::uint8_t { not_tried, restored, still_lost };
+    Reconnect act_once_connected();
     void settings_call(Text<1>& operation);
     // A message saying something is not registered ("Registro não
     // cadastrado", "Código ou Tabela de ... não cadastrada", ...) that the

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "runtime/db/odbc.hpp"
@@ -29,7 +31,19 @@ bool connection_step(const DbContext& ctx, int rc) {
     return SQL_SUCCEEDED(rc);
 }
 
+std::mutex unanswered_lock;
+std::map<Id, std::uint64_t>& unanswered() {
+    static std::map<Id, std::uint64_t> counts;
+    return counts;
+}
+
 }  // namespace
+
+std::uint64_t unanswered_commits(Id conn) {
+    const std::lock_guard guard(unanswered_lock);
+    const auto found = unanswered().find(conn);
+    return found == unanswered().end() ? 0 : found->second;
+}
 
 Transaction::~Transaction() {
     if (!open_) return;
@@ -89,6 +103,10 @@ bool Transaction::end(bool commit_wanted) {
         if (!connection_step(ctx, end_transaction(dbc, true))) {
             // Whatever the driver kept of the transaction is not committed
             // by us; its state is unknown from here on.
+            {
+                const std::lock_guard guard(unanswered_lock);
+                ++unanswered()[conn_];
+            }
             end_transaction(dbc, false);
             broken();
             return false;

@@ -22,12 +22,20 @@
 // and end it in a later one; an object destroyed while open rolls back.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::db {
+
+// How many commits on the connection were asked and never answered (the
+// connection failed on the commit itself, so whether the work stands is
+// unknown). A screen that meets a lost connection compares it before and
+// after an action: unchanged, nothing of the action was committed and it
+// may run again once the connection is back.
+std::uint64_t unanswered_commits(Id conn);
 
 class Transaction {
 public:

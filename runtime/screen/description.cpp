@@ -621,11 +621,28 @@ void check_description(Description& d, const ScreenLayout& layout, const std::ve
             }
         }
     };
+    // The key bar is built from the keys a window answers: every one names
+    // itself there, so none works unseen.
     auto keys = [&](const std::vector<KeyBinding>& ks) {
         for (const KeyBinding& k : ks) {
+            if (k.label.empty()) fail(fmt::format("a tecla {} sem rótulo na barra de teclas", k.key));
             steps(k.steps);
             for (const MenuAction& a : k.menu) steps(a.steps);
         }
+    };
+    // A value a field's own key puts into it counts as typed: the form runs
+    // the field's leave steps after the key. A key that asks for them again
+    // would check the field twice after a pick, and once more after a list
+    // closed without one ("Registro não cadastrado" on an empty field).
+    auto own_keys_leave_checks_alone = [&](const Field& f) {
+        for (const KeyBinding& k : f.keys)
+            for (const Step& s : k.steps)
+                if (s.kind == Step::Kind::Raise)
+                    for (const Step& l : f.on_leave)
+                        if (l.kind == Step::Kind::Raise && l.letter == s.letter && l.event == s.event)
+                            fail(fmt::format("a tecla {} de {} pede de novo a crítica {} {} do campo: o valor que "
+                                             "a tecla põe no campo já conta como digitado",
+                                             k.key, f.name, s.letter, s.event));
     };
     for (Window& w : d.windows) {
         if (!w.title_area.empty()) named(w.title_area);
@@ -649,6 +666,7 @@ void check_description(Description& d, const ScreenLayout& layout, const std::ve
             tests(f.when);
             steps(f.on_leave);
             keys(f.keys);
+            own_keys_leave_checks_alone(f);
         }
         for (Table& t : w.tables) {
             const Area rows = named(t.rows);

@@ -1,8 +1,10 @@
 #include "runtime/screen/screen.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <fmt/format.h>
 #include <deque>
+#include <map>
 #include <mutex>
 
 #include "runtime/call/program.hpp"
@@ -101,6 +103,42 @@ void register_events(std::string_view screenset, std::vector<EventDef> events) {
 }
 const std::vector<FieldDef>* find_fields(std::string_view screenset) { return find_list<FieldDef>(screenset); }
 const std::vector<EventDef>* find_events(std::string_view screenset) { return find_list<EventDef>(screenset); }
+
+namespace {
+
+struct Labels {
+    std::mutex lock;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> by_screenset;
+};
+Labels& labels_store() {
+    static Labels l;
+    return l;
+}
+
+}  // namespace
+
+namespace {
+std::atomic<bool> picked{false};
+}  // namespace
+
+void note_pick() { picked = true; }
+bool take_pick() { return picked.exchange(false); }
+
+void register_labels(std::string_view screenset, std::vector<std::pair<std::string, std::string>> labels) {
+    Labels& l = labels_store();
+    const std::lock_guard guard(l.lock);
+    l.by_screenset[std::string(trim_right(screenset))] = std::move(labels);
+}
+
+std::string field_label(std::string_view screenset, std::string_view field) {
+    Labels& l = labels_store();
+    const std::lock_guard guard(l.lock);
+    const auto found = l.by_screenset.find(trim_right(screenset));
+    if (found == l.by_screenset.end()) return {};
+    for (const auto& [name, label] : found->second)
+        if (name == field) return label;
+    return {};
+}
 
 namespace {
 

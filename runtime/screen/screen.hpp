@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace erp::screen {
@@ -127,6 +128,21 @@ void register_events(std::string_view screenset, std::vector<EventDef> events);
 // nullptr.
 const std::vector<FieldDef>* find_fields(std::string_view screenset);
 const std::vector<EventDef>* find_events(std::string_view screenset);
+
+// A list window handed a choice back to its caller (Enter on a row), even
+// one equal to what the field held: the form that opened the list reads the
+// field as typed. The window notes it; the form takes it (and clears it)
+// when the key that opened the list has run.
+void note_pick();
+bool take_pick();
+
+// The labels a screenset's description gives its fields (Latin-1, by the
+// field's name without a part "(1:40)"), registered by the front end that
+// loaded the description, so that a program may name a field in a message
+// by what the person sees beside it. A later registration replaces them.
+void register_labels(std::string_view screenset, std::vector<std::pair<std::string, std::string>> labels);
+// A field's label; empty when no description gave it one.
+std::string field_label(std::string_view screenset, std::string_view field);
 
 // Registers a layout at start-up: a static object beside the program.
 struct LayoutRegistrar {

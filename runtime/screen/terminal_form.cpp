@@ -195,6 +195,12 @@ Form::Form(Description description, const ScreenLayout& layout, std::vector<Fiel
            const std::vector<EventDef>* events)
     : d_(std::move(description)), layout_(layout), fields_(std::move(fields)) {
     check_description(d_, layout_, fields_, events);
+    // The program may name a field in a message by its label.
+    std::vector<std::pair<std::string, std::string>> labels;
+    for (const Window& w : d_.windows)
+        for (const Field& f : w.fields)
+            if (!f.label.empty()) labels.emplace_back(f.base_name(), f.label);
+    register_labels(d_.screenset, std::move(labels));
 }
 
 Area Form::area(const std::string& name) const { return *resolve_area(name, layout_, fields_); }  // checked when loaded
@@ -456,8 +462,8 @@ void Form::keep_cursor_in(std::span<const char> data, Area written) {
     cursor_ = std::min(cursor_, trim_right(bytes_of(data, f->area)).size());
 }
 
-void Form::queue(const std::vector<Step>& steps, const Field* from) {
-    for (const Step& s : steps) queue_.push_back({s, false, from});
+void Form::queue(const std::vector<Step>& steps, const Field* from, bool of_key) {
+    for (const Step& s : steps) queue_.push_back({s, false, from, of_key});
 }
 
 namespace {
@@ -470,14 +476,43 @@ bool asks_program(const std::vector<Step>& steps) {
 
 }  // namespace
 
-void Form::queue_action(const std::vector<Step>& steps, const Field* from) {
+void Form::queue_action(const std::vector<Step>& steps, const Field* from, bool of_key) {
     if (asks_program(steps)) {
         Step clear;
         clear.kind = Step::Kind::Set;
         clear.name = "MESSAGE";
         queue_.push_back({std::move(clear)});
     }
-    queue(steps, from);
+    queue(steps, from, of_key);
+}
+
+void Form::key_ended(const Pending& mark, std::span<char> data) {
+    // A key that opened a list of the form's own or another window: the
+    // list's keys decide (Enter reads the pick, Esc puts the field back).
+    const bool picked = take_pick();
+    if (window_ != mark.window || below_.size() != mark.dialogs || !mark.from) return;
+    if (!picked && bytes_of(data, mark.from->area) == mark.before) return;
+    if (focused_field() == mark.from) changed_ = false;
+    std::vector<Pending> leave_steps;
+    if (asks_program(mark.from->on_leave)) {
+        Step clear;
+        clear.kind = Step::Kind::Set;
+        clear.name = "MESSAGE";
+        leave_steps.push_back({std::move(clear)});
+    }
+    for (const Step& s : mark.from->on_leave) leave_steps.push_back({s, false, mark.from});
+    queue_.insert(queue_.begin(), leave_steps.begin(), leave_steps.end());
+}
+
+void Form::unpick(std::span<char> data) {
+    if (below_.empty() || !below_.back().opened_by_key) return;
+    const std::string& then = *below_.back().opened_by_key;
+    for (const Table& t : window().tables)
+        for (const auto& [name, at] : t.picks) {
+            (void)at;
+            const Area a = area(name);
+            put(data, a, std::string_view(then).substr(a.offset, a.width));
+        }
 }
 
 std::optional<Raised> Form::next_event(std::span<char> data) {
@@ -485,6 +520,10 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
         while (!queue_.empty()) {
             Pending p = std::move(queue_.front());
             queue_.pop_front();
+            if (p.key_ended) {
+                key_ended(p, data);
+                continue;
+            }
             const Step& s = p.step;
             if (p.until) {
                 if (holds(s.until, data)) continue;
@@ -508,7 +547,9 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
                     if (d_.windows[i].name == s.event) show_window(i, data);
                 break;
             case Step::Kind::Dialog:
-                below_.push_back({window_, focus_, cursor_, top_, chosen_});
+                below_.push_back({p.of_key ? std::optional<std::string>(std::string(data.begin(), data.end()))
+                                           : std::nullopt,
+                                  window_, focus_, cursor_, top_, chosen_});
                 for (std::size_t i = 0; i < d_.windows.size(); ++i)
                     if (d_.windows[i].name == s.event) show_window(i, data);
                 break;
@@ -537,10 +578,11 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
                 return Raised{s.letter, s.event};
             case Step::Kind::Repeat: {
                 // The body, then the test that ends the repeat or runs it again.
-                Pending again{s, true, p.from};
+                Pending again{s, true, p.from, p.of_key};
                 again.step.when.clear();
                 queue_.push_front(std::move(again));
-                for (auto it = s.body.rbegin(); it != s.body.rend(); ++it) queue_.push_front({*it, false, p.from});
+                for (auto it = s.body.rbegin(); it != s.body.rend(); ++it)
+                    queue_.push_front({*it, false, p.from, p.of_key});
                 break;
             }
             }
@@ -583,15 +625,27 @@ void Form::move(int delta, std::span<char> data) {
 }
 
 // A field's own key keeps the cursor in the field: its steps run with the
-// field unchanged and unleft (a lookup fills it; leaving it checks it).
+// field unleft, and a value they put into it (a lookup's pick) counts as
+// typed: the field's leave steps run after them. A value typed before the
+// key and not replaced is still checked when the field is left.
 void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field) {
     if (!b.menu.empty()) {
         menu_ = OpenMenu{&b, 0};
         return;
     }
-    (void)data;
-    if (!of_field) leave();
-    queue_action(b.steps, of_field ? focused_field() : nullptr);
+    if (!of_field) {
+        leave();
+        return queue_action(b.steps);
+    }
+    const Field* field = focused_field();
+    take_pick();  // a pick of an earlier key is not this one's
+    queue_action(b.steps, field, true);
+    Pending mark(Step{}, false, field, true);
+    mark.key_ended = true;
+    mark.before = std::string(bytes_of(data, field->area));
+    mark.window = window_;
+    mark.dialogs = below_.size();
+    queue_.push_back(std::move(mark));
 }
 
 void Form::edit_number(const Field& f, const Key& k, std::span<char> data) {
@@ -754,6 +808,7 @@ void Form::key(const Key& k, std::span<char> data) {
     }
     const Window& w = window();
     const std::string name = key_name(k);
+    if (k.kind == Key::Kind::Esc) unpick(data);
     const Field* field = focused_field();
     const KeyBinding* own = name.empty() || !field ? nullptr : field->key(name);
     if (own) return run_binding(*own, data, true);
@@ -919,12 +974,12 @@ void Form::draw(Canvas& c, std::span<const char> data) const {
 
     // The key bar above the message line; keys that do not fit one line go
     // on the lines above it, so every named key stays in sight. A menu key
-    // ends in "...".
+    // ends in "..." (once, when its label ends so already).
     const auto width = static_cast<std::size_t>(std::max(cols, 0));
     std::vector<std::string> bar_lines(1);
     for (const KeyBinding* k : live_keys()) {
-        if (k->label.empty()) continue;
-        const std::string item = k->key + "=" + k->label + (k->menu.empty() ? "" : "...");
+        const bool dotted = k->label.ends_with("...");
+        const std::string item = k->key + "=" + k->label + (k->menu.empty() || dotted ? "" : "...");
         if (!bar_lines.back().empty() && bar_lines.back().size() + 2 + item.size() > width) bar_lines.emplace_back();
         if (!bar_lines.back().empty()) bar_lines.back() += "  ";
         bar_lines.back() += item;

@@ -125,15 +125,26 @@ private:
         bool operator==(const Item&) const = default;
     };
     // A step to run; `until` marks the test at the end of a repeat's round.
+    // A field's own key ends with a mark: once its steps have run, a value
+    // they put into the field counts as typed there (its leave steps run).
     // `from` is the field whose steps these are (left changed, or its own
     // key), so that the event they raise names it.
     struct Pending {
+        Pending(Step s, bool u = false, const Field* f = nullptr, bool k = false)
+            : step(std::move(s)), until(u), from(f), of_key(k) {}
         Step step;
         bool until = false;
         const Field* from = nullptr;
+        bool of_key = false;     // a step of the field's own key
+        bool key_ended = false;  // the mark after the field's own key
+        std::string before;      // key_ended: the field's value when the key was pressed
+        std::size_t window = 0, dialogs = 0;  // key_ended: the window and open dialogs then
     };
     // The window under a dialog, as it was left.
     struct Below {
+        // Opened by a field's own key (a list to choose from): the data
+        // block then, so that Esc puts back what the list's rows wrote.
+        std::optional<std::string> opened_by_key;
         std::size_t window = 0;
         std::optional<Item> focus;
         std::size_t cursor = 0;
@@ -158,13 +169,20 @@ private:
     void leave();
     void edit(const Field& f, const Key& k, std::span<char> data);
     void edit_number(const Field& f, const Key& k, std::span<char> data);
-    void queue(const std::vector<Step>& steps, const Field* from = nullptr);
+    void queue(const std::vector<Step>& steps, const Field* from = nullptr, bool of_key = false);
+    // After a field's own key: when its steps put another value into the
+    // field (a pick), the field's leave steps run next, as if it had been
+    // typed and left; a list closed without a pick runs nothing.
+    void key_ended(const Pending& mark, std::span<char> data);
+    // Esc in a list a field's key opened: the fields its rows' picks wrote
+    // are put back as they were when it opened.
+    void unpick(std::span<char> data);
     void keep_cursor_in(std::span<const char> data, Area written);
     // The steps of a person's action (a key, a menu action, a field left
     // changed); when they ask the program for something, the message line is
     // cleared first, so that a message left by an earlier action does not
     // stay after this one succeeds.
-    void queue_action(const std::vector<Step>& steps, const Field* from = nullptr);
+    void queue_action(const std::vector<Step>& steps, const Field* from = nullptr, bool of_key = false);
     // The first key typed after the cursor entered a field: the value goes,
     // when the key is one the field takes.
     void replace_value(const Field& f, const Key& k, std::span<char> data);

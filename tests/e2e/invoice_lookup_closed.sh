@@ -5,7 +5,7 @@
 # typed over it refused at once, named, with no name of the customer before
 # beside it, and refused by F5 with the code named and nothing written; the
 # customer typed again, the header saved as the demo's next invoice stores
-# it.
+# it; an invoice number picked from its list is read as if typed.
 #
 # Usage: invoice_lookup_closed.sh TREL erp-setup
 set -euo pipefail
@@ -59,6 +59,21 @@ keys Tab Tab                               # past the CNPJ and CPF to the nature
 save_demo_sale_header
 expect_db_row "$header" "C00140"
 
+keys Escape
+see "Nivel 01"
+
+# ---- an invoice number picked from its list is read as if typed: the
+# invoice and its customer shown, not "Cliente 00000"
+menu_option 14
+see "Doc/Série"
+keys Tab
+see "F2=Consulta  F5=Gravar"               # the number's keys
+keys F2
+pick_in_list "Notas Fiscais" "POTIGUAR" "S0000009011          14/12/2026  C 09004 POTIGUAR ROL"
+see "Número 0000009011"
+see "Cliente C 09004"
+step_ended
+if shows "NÃO CADASTRADO"; then fail "a nota escolhida na lista não foi lida"; fi
 keys Escape
 see "Nivel 01"
 keys F10

@@ -80,6 +80,16 @@ keys Tab Tab Tab Tab Tab                      # from Requisitante to Valor unit.
 type_text "0,35"
 keys Tab
 keys F6
+see "Linha da OC sem RC"
+see "Necessidade 00/00/0000"
+# ---- a delivery refused, then Esc back to the line: what was typed stays
+keys F5
+step_ended
+keys Escape
+see "Linhas da Ordem de Compra"
+see "Arruela lisa"
+see "EST-ARRUELA"
+keys F6
 item_delivery 20122026 5
 expect_db_row "SELECT CAST(AOCPC_QNT_ENC AS INTEGER) FROM SUPAOCPC WHERE $order AND AOCPC_LINHA_OC = '02'" "5"
 expect_db_row "SELECT AOCIT_ITEM FROM SUPAOCIT WHERE AOCIT_OC = '0000000101' AND AOCIT_LINHA_OC = '02'" "EST-ARRUELA"

@@ -3,11 +3,11 @@
 # real terminal (tmux), on a server of the test's own
 # (pg_private_server_start, scripts/pg-test-server.sh): restarted, the save
 # meets the lost connection, the program connects again at once (no box
-# waits for Enter) and the same edit, still on the screen, is saved by the
-# next F5; stopped and left down, after the tries the screen asks whether to
-# try again and stays with what was typed, and once the server is back the
-# next F5 reconnects; after the program is killed, the next login leaves no
-# row or lock of that session.
+# waits for Enter) and saves the edit in the same F5; stopped and left down,
+# after the tries the screen asks whether to try again and stays with what
+# was typed, and once the server is back the next F5 reconnects and saves;
+# after the program is killed, the next login leaves no row or lock of that
+# session.
 #
 # Runs only when the tests have PostgreSQL (ERP_TEST_PG set).
 # Usage: server_restart.sh TREL erp-setup
@@ -82,39 +82,41 @@ held=$(rows_of "$session")
 [ "$(db_row "SELECT ABLOQ_SESSAO FROM GRLABLOQ WHERE ABLOQ_TABELA LIKE 'VNDANFCD%'")" = "$session" ] ||
   fail "esperava o bloqueio da nota pela sessão"
 
-# ---- an edit typed; the server restarted; the save meets the lost connection
+# ---- an edit typed; the server restarted; F5 meets the lost connection,
+# connects again and saves the edit in the same step
 keys Tab Tab Tab Tab Tab Tab Tab Tab       # from the payment terms to the remark
 type_text "Entregar na portaria"
 keys Tab
 server stop
 server again
 keys F5
-# no box waits for Enter: the screen reconnects at once
-see "Conexão com o banco de dados restabelecida"
+# no box waits for Enter, and no second F5 is needed
+remark_saved() {
+  [ "$(db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_OBS_TRNS LIKE '%$1%'")" = 1 ]
+}
+wait_for remark_saved "Entregar na portaria" || fail "a observação não foi gravada pelo F5 que reconectou"
+see "Nota fiscal gravada"
 if shows "Registro Sendo Utilizado"; then fail "a conexão perdida foi dita bloqueio de outro usuário"; fi
 see "Entregar na portaria"
 [ "$(rows_of "$session")" = "$held" ] || fail "a sessão não tomou de novo a linha e os bloqueios: $(rows)"
-# ---- the same edit, still on the screen, saved by the next F5
-keys F5
-gone "Conexão com o banco de dados restabelecida"
-if shows "Registro Sendo Utilizado"; then fail "a gravação depois da reconexão foi recusada"; fi
-remark_saved() {
-  [ "$(db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_OBS_TRNS LIKE '%Entregar na portaria%'")" = 1 ]
-}
-wait_for remark_saved || fail "a observação não foi gravada"
 
 # ---- the server left down: after the tries the screen asks, and stays with
-# what was typed; once the server is back the next action reconnects
+# what was typed; once the server is back the next F5 reconnects and saves
+keys BTab
+keys End
+type_text " sala 2"
+keys Tab
 server stop
 keys F5
 see "Conexão com o banco de dados perdida: o servidor não responde"   # the box then asks "Tentar de novo?"
 keys n
 see "Sem conexão com o banco de dados"
-see "Entregar na portaria"
+see "Entregar na portaria sala 2"
 if shows "FIM DO TREL"; then fail "a tela terminou com o servidor parado"; fi
 server again
 keys F5
-see "Conexão com o banco de dados restabelecida"
+wait_for remark_saved "Entregar na portaria sala 2" || fail "o F5 com o servidor de volta não gravou"
+see "Nota fiscal gravada"
 [ "$(rows_of "$session")" = "$held" ] || fail "a sessão não tomou de novo a linha e os bloqueios: $(rows)"
 
 # ---- the next login on this host leaves nothing of the ended session

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The transfer between locations as a person uses it, from the demo menu's
 # Estoque submenu: the demo location ALM01 listed, its 10-unit position of
-# lot L001 picked, 4 units moved to ALM02 lot L003, the position seen with
+# lot L001 picked, the exit and entry documents' lists opened and left
+# with Esc (TRS and TRE stay, nothing said), 4 units moved to ALM02 lot L003, the position seen with
 # 6; the list loaded again for ALM% shows the new position with 4; the
 # listing submitted. The database holds one exit and one entry.
 #
@@ -29,7 +30,22 @@ see "Localização"
 type_text "ALM01"
 keys Tab
 see "Almoxarifado Central"
-transfer_first_position
+transfer_open_first_position
+see "Doc. saída TRS"
+# ---- F2 then Esc on the exit and entry documents leaves each as it was
+# and says nothing
+keys F2
+see "Documentos de Estoque"
+keys Escape
+see "Doc. saída TRS"
+keys Tab Tab Tab Tab Tab                   # to the entry document
+see "Doc. entrada TRE"
+keys F2
+see "Documentos de Estoque"
+keys Escape
+see "Doc. entrada TRE"
+if shows "cadastrad"; then fail "a lista fechada com Esc disse que o documento não está cadastrado"; fi
+keys Tab Tab                               # to the destination location
 
 # ---- 4 units to ALM02, lot L003
 type_text "ALM02"
@@ -56,7 +72,8 @@ step_ended
 gone "Opção Inválida"
 [ -z "$(grep -l "ADMLTRIT\|EMPRESA" "$work"/tmp/PARM* 2>/dev/null || true)" ] || fail "arquivo de parâmetros da listagem ficou"
 
-expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_SINAL = '-'" "1"
+expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_SINAL = '-' AND ATRNS_DOCUMENTO = 'TRS  '" "1"
+expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_SINAL = '+' AND ATRNS_DOCUMENTO = 'TRE  ' AND ATRNS_LOTE = 'L003           '" "1"
 expect_db_row "SELECT COUNT(*) FROM ADMATRNS WHERE $item AND ATRNS_SINAL = '+' AND ATRNS_LOTE = 'L003           '" "1"
 
 keys Escape

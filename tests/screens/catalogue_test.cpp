@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -106,15 +107,18 @@ std::string test_value(const Field& f) {
     }
 }
 
-// Every field's key that opens a window, on every window of every screen:
-// the window closed without a pick (Esc, Enter on a window that is not
-// available here) hands nothing back, and the frame then takes nothing
-// back, so the key leaves every entry field of the window as it was, and
-// the field's own check runs on the value it had ("C 00140" stays, never
-// "C 00000"). The program's steps stand in as the frame's lookup closed
-// without a pick: they change nothing.
-TEST(Catalogue, ALookupClosedWithoutAPickLeavesEveryField) {
-    int keys_tried = 0;
+// Each window of each screen description: the description with that window
+// first (so that the form shows it when it starts), the window as checked
+// against its program (areas resolved), and the program's layout and
+// field map.
+struct ShownWindow {
+    const Description& description;
+    const Description& checked;
+    const Window& window;
+    const ScreenLayout& layout;
+    const std::vector<FieldDef>& fields;
+};
+void for_each_window(const std::function<void(const ShownWindow&)>& body) {
     for (const auto& file : all_descriptions()) {
         const Description loaded = load_description(file);
         Description checked = loaded;
@@ -122,47 +126,189 @@ TEST(Catalogue, ALookupClosedWithoutAPickLeavesEveryField) {
         const ScreenLayout& layout = *find_layout(loaded.screenset);
         const std::vector<FieldDef>& fields = *find_fields(loaded.screenset);
         for (std::size_t w = 0; w < loaded.windows.size(); ++w) {
-            // The window first, so that the form shows it when it starts.
             Description d = loaded;
             std::rotate(d.windows.begin(), d.windows.begin() + static_cast<std::ptrdiff_t>(w), d.windows.end());
-            const Window& shown = checked.windows[w];
-            for (const Field& target : shown.fields) {
-                if (target.entry != Entry::Entry) continue;
-                for (const KeyBinding& key : target.keys) {
-                    const bool shifted = key.key.rfind("S-F", 0) == 0;
-                    if (!opens_a_window(key) || (!shifted && key.key.rfind("F", 0) != 0)) continue;
-                    SCOPED_TRACE(loaded.screenset + " " + shown.name + " " + target.name + " " + key.key);
-                    ScreenRun run(d, layout, fields, find_events(loaded.screenset));
+            body({d, checked, checked.windows[w], layout, fields});
+        }
+    }
+}
+
+// A field's key that opens a list of the form's own (F4 on a field with a
+// short list of codes).
+bool opens_a_list(const KeyBinding& k) {
+    return std::any_of(k.steps.begin(), k.steps.end(), [](const Step& st) { return st.kind == Step::Kind::Dialog; });
+}
+
+// Another value of the same kind as test_value's, as a list hands back.
+std::string picked_value(const Field& f) {
+    std::string v = test_value(f);
+    if (f.kind == FieldKind::Digits || f.kind == FieldKind::Cnpj || f.kind == FieldKind::Cpf) {
+        v.back() = v.back() == '9' ? '8' : '9';
+    } else if (f.kind == FieldKind::Text) {
+        v[0] = 'D';
+    } else {
+        return {};
+    }
+    return v;
+}
+
+// The raises of a field's leave steps that hold whatever the block holds
+// (no "if"), and all of them.
+std::vector<std::string> leave_events(const Field& f, bool unconditional) {
+    std::vector<std::string> out;
+    for (const Step& st : f.on_leave)
+        if (st.kind == Step::Kind::Raise && (!unconditional || st.when.empty()))
+            out.push_back(std::string(1, st.letter) + " " + st.event);
+    return out;
+}
+
+// Every field's key that opens a list, on every window of every screen
+// description, with the program's window step standing in for the list:
+// - closed without a pick (Esc): every entry field of the window stays as
+//   it was ("C 00140" stays, never "C 00000") and none of the field's
+//   checks runs, so a list opened on an empty field says nothing;
+// - a pick (the list hands back a code, into the field or into the area
+//   the key copies into it; another code or the one the field held): the
+//   field holds it and its leave steps run after the key once, as when the
+//   code is typed and the field left.
+// A list of the form's own (F4) closed with Esc puts back what its chosen
+// row wrote into the field.
+TEST(Catalogue, AListClosedLeavesTheFieldAndAPickReadsAsTyped) {
+    int closed = 0, picked = 0;
+    for_each_window([&](const ShownWindow& sw) {
+        const Description& d = sw.description;
+        const Description& checked = sw.checked;
+        const Window& shown = sw.window;
+        const ScreenLayout& layout = sw.layout;
+        const std::vector<FieldDef>& fields = sw.fields;
+        for (const Field& target : shown.fields) {
+            if (target.entry != Entry::Entry) continue;
+            for (const KeyBinding& key : target.keys) {
+                const bool shifted = key.key.rfind("S-F", 0) == 0;
+                const bool window_key = opens_a_window(key), list_key = opens_a_list(key);
+                if ((!window_key && !list_key) || (!shifted && key.key.rfind("F", 0) != 0)) continue;
+                const auto fn = shifted ? Key::shift_f(std::stoi(key.key.substr(3)))
+                                        : Key::f(std::stoi(key.key.substr(1)));
+                for (const int mode : {0, 1, 2}) {  // closed, another code picked, the same code picked
+                    const bool pick = mode != 0, same = mode == 2;
+                    if (pick && (list_key || picked_value(target).empty())) continue;
+                    SCOPED_TRACE(d.screenset + " " + shown.name + " " + target.name + " " + key.key +
+                                 (!pick ? " closed" : same ? " same code picked" : " pick"));
+                    ScreenRun run(d, layout, fields, find_events(d.screenset));
                     for (const Field& f : shown.fields)
                         if (f.entry == Entry::Entry) run.put(f.area.offset, test_value(f));
+                    std::size_t result_at = 0;
                     for (const FieldDef& f : fields)
-                        if (f.name == "RESULT" && f.width == 5) run.put(f.offset, "00000");
+                        if (f.name == "RESULT" && f.width == 5) result_at = f.offset, run.put(f.offset, "00000");
                     const auto nothing = [](const std::string&) {};
                     run.run(nothing, true);
                     // The cursor to the field (fields shown only in some
                     // states are left out when the form does not reach them).
-                    const std::size_t fields_count = shown.fields.size() + shown.tables.size() + 1;
-                    for (std::size_t i = 0; i < fields_count && run.form.focus_name() != target.name; ++i) {
+                    const std::size_t items = shown.fields.size() + shown.tables.size() + 1;
+                    for (std::size_t i = 0; i < items && run.form.focus_name() != target.name; ++i) {
                         run.keys.add(Key::Kind::Tab);
                         run.run(nothing);
                     }
                     if (run.form.focus_name() != target.name) continue;
                     const std::string before = run.data;
-                    const auto fn = shifted ? Key::shift_f(std::stoi(key.key.substr(3)))
-                                                                : Key::f(std::stoi(key.key.substr(1)));
-                    run.keys.add(fn);
-                    run.run(nothing);
-                    ++keys_tried;
-                    for (const Field& f : shown.fields) {
-                        if (f.entry != Entry::Entry) continue;
-                        EXPECT_EQ(run.data.substr(f.area.offset, f.area.width), before.substr(f.area.offset, f.area.width))
-                            << f.name;
+                    // Where the list's answer lands: the field, or the
+                    // areas the key copies into it after the list.
+                    std::vector<Area> answer_to{target.area};
+                    bool after_window = false;
+                    for (const Step& st : key.steps) {
+                        if (st.kind == Step::Kind::Raise && st.event.rfind("WIN-", 0) == 0) after_window = true;
+                        if (after_window && st.kind == Step::Kind::Copy && st.name == target.name)
+                            answer_to.push_back(*resolve_area(st.from, layout, fields));
                     }
+                    const std::string value = same ? test_value(target) : picked_value(target);
+                    const auto program = [&](const std::string& event) {
+                        if (result_at) run.put(result_at, "00000");
+                        if (!pick || event.rfind("C WIN-", 0) != 0) return;
+                        for (const Area& a : answer_to) run.put(a.offset, value.substr(0, a.width));
+                        note_pick();  // as the list window does when it hands a row back
+                    };
+                    run.keys.add(fn);
+                    if (list_key) {
+                        // Two rows in the list, the second chosen (its
+                        // picks written into the fields), then Esc.
+                        for (const Step& st : key.steps) {
+                            if (st.kind != Step::Kind::Dialog) continue;
+                            for (const Table& t : checked.window(st.event)->tables) {
+                                if (t.picks.empty()) continue;
+                                run.put(t.rows_offset, std::string(t.row_width * 2, 'Z'));
+                                if (t.count.empty()) continue;
+                                const Area count = *resolve_area(t.count, layout, fields);
+                                run.put(count.offset, std::string(count.width - 1, '0') + "2");
+                            }
+                        }
+                        run.keys.add(Key::Kind::Down).add(Key::Kind::Esc);
+                    }
+                    const auto events = run.run(program);
+                    const auto checks = leave_events(target, false);
+                    if (!pick) {
+                        ++closed;
+                        for (const Field& f : shown.fields) {
+                            if (f.entry != Entry::Entry) continue;
+                            EXPECT_EQ(run.at(f.area.offset, f.area.width), before.substr(f.area.offset, f.area.width))
+                                << f.name;
+                        }
+                        for (const std::string& c : checks)
+                            EXPECT_EQ(std::count(events.begin(), events.end(), c), 0) << c;
+                        continue;
+                    }
+                    ++picked;
+                    EXPECT_EQ(run.at(target.area.offset, target.area.width), value);
+                    const auto window_at = std::find_if(events.begin(), events.end(), [](const std::string& e) {
+                        return e.rfind("C WIN-", 0) == 0;
+                    });
+                    ASSERT_NE(window_at, events.end());
+                    for (const std::string& c : leave_events(target, true))
+                        EXPECT_EQ(std::count(window_at, events.end(), c), 1) << c;
+                    for (const std::string& c : checks)
+                        EXPECT_LE(std::count(window_at, events.end(), c), 1) << c;
                 }
             }
         }
-    }
-    EXPECT_GT(keys_tried, 50);
+    });
+    EXPECT_GT(closed, 100);
+    EXPECT_GT(picked, 50);
+}
+
+// Every key a window answers is on its key bar: on every window of every
+// screen description, with the cursor on each item in turn, the bar names
+// the window's keys and those of the field with the cursor, each with its
+// label (a key without a label would work unseen).
+TEST(Catalogue, TheKeyBarNamesEveryKeyTheWindowAnswers) {
+    int windows = 0;
+    for_each_window([&](const ShownWindow& sw) {
+        const Window& shown = sw.window;
+        ScreenRun run(sw.description, sw.layout, sw.fields, find_events(sw.description.screenset));
+        const auto nothing = [](const std::string&) {};
+        run.run(nothing, true);
+        ++windows;
+        const std::size_t items = shown.fields.size() + shown.tables.size() + 1;
+        for (std::size_t i = 0; i < items; ++i) {
+            const std::string focus = run.form.focus_name();
+            SCOPED_TRACE(sw.description.screenset + " " + shown.name + " " + focus);
+            std::vector<const KeyBinding*> answered;
+            for (const Field& f : shown.fields)
+                if (f.name == focus)
+                    for (const KeyBinding& k : f.keys) answered.push_back(&k);
+            for (const KeyBinding& k : shown.keys)
+                if (std::none_of(answered.begin(), answered.end(), [&](const KeyBinding* o) { return o->key == k.key; }))
+                    answered.push_back(&k);
+            const Grid& grid = run.shown();
+            const std::string bar = grid.all();
+            for (const KeyBinding* k : answered) {
+                EXPECT_FALSE(k->label.empty()) << k->key;
+                EXPECT_NE(bar.find(k->key + "=" + latin1_to_utf8(k->label)), std::string::npos)
+                    << k->key << " " << latin1_to_utf8(k->label) << "\n" << grid.all();
+            }
+            run.keys.add(Key::Kind::Tab);
+            run.run(nothing);
+        }
+    });
+    EXPECT_GT(windows, 100);
 }
 
 // The register pick list: Enter on a list with no rows (a filter typed
@@ -246,11 +392,11 @@ struct EventsRegistrar {
 
 TEST(Catalogue, AnEventTheProgramLacksFails) {
     const char* base = "screenset PGMS\\TST\\TSTP0009\nwindow W\nfield AMOUNT 1,1 entry number \"-Z.ZZZ.ZZ9,99\"\n"
-                       "key Enter\n  raise P GRAVA if RESULT = \"00000\"\nkey F1\n  raise A W\n";
+                       "key Enter \"Gravar\"\n  raise P GRAVA if RESULT = \"00000\"\nkey F1 \"Ajuda\"\n  raise A W\n";
     Description good = parse_description(base);
     EXPECT_NO_THROW(check_against_program(good));
-    for (const char* extra : {"key F3\n  raise C SOBRA\n", "key F3\n  raise C GRAVA\n",
-                              "key F3\n  repeat\n    raise P GRAVAR\n  until RESULT = \"00000\"\n"}) {
+    for (const char* extra : {"key F3 \"Outra\"\n  raise C SOBRA\n", "key F3 \"Outra\"\n  raise C GRAVA\n",
+                              "key F3 \"Outra\"\n  repeat\n    raise P GRAVAR\n  until RESULT = \"00000\"\n"}) {
         SCOPED_TRACE(extra);
         Description d = parse_description(std::string(base) + extra);
         EXPECT_THROW(check_against_program(d), DescriptionError);

@@ -42,6 +42,10 @@
 #                     up to the cursor on the customer's code
 #   new_invoice_number
 #                     the same from the cursor on the header's number
+#   transfer_open_first_position
+#                     in the stock transfer with a location chosen: its
+#                     positions listed, the first (lot L001, 10 units) taken,
+#                     the cursor on the exit document
 #   transfer_first_position
 #                     in the stock transfer with a location chosen: its
 #                     positions listed, the first (lot L001, 10 units) taken,
@@ -318,7 +322,7 @@ save_demo_sale_header() {
 # The stock transfer with its location (and item) given: F4 lists the
 # positions, the first (lot L001, 10 units) is taken for the transfer, and
 # the cursor goes to the destination location.
-transfer_first_position() {
+transfer_open_first_position() {
   keys F4
   see "L002"
   see "10,000"
@@ -326,6 +330,9 @@ transfer_first_position() {
   see "Enter=Transferir  F4=Listar  F6=Impressão  F7=Imprimir  F8=Excluir linha"
   keys Enter                                 # row 1: lot L001, 10 units
   see "Doc. saída"
+}
+transfer_first_position() {
+  transfer_open_first_position
   keys Tab Tab Tab Tab Tab Tab Tab           # to the destination location
 }
 # From the destination location read: 4 of the 10 units to lot L003, saved;

@@ -276,16 +276,18 @@ TEST_P(ConsultMenuTest, TheLookupOfTheKeyGetsItAndHandsItBack) {
     EXPECT_EQ(launcher.ops(), "I:LKPW0100 E I:LKPW0050 E E ");  // the stand-in's own "E", then the menu's
 }
 
-// A note chosen in the note pick list is checked at once (the list fills
-// the number without typing, so leaving the field would check nothing): the
-// menu shows its supplier. Left with Esc, the list checks nothing.
-TEST_P(ConsultMenuTest, ANoteChosenInTheNoteListIsCheckedAtOnce) {
+// A note chosen in the note pick list comes back into the number and
+// nothing more; the screen then raises the field's own check, as for a
+// number typed and left, and the menu shows the note's supplier. Left with
+// Esc, the list leaves the number and reads nothing.
+TEST_P(ConsultMenuTest, ANoteChosenInTheNoteListIsCheckedAsTyped) {
     constexpr std::size_t kListMode = 130, kListCode = 262;  // the pick list's block
     start(" ", "");
     fe.step('C', "WIN-LKPW0094")
         .step('C', "CARREGA-GRUPO")
         .step('C', "DEVOLVE", {{kListCode, pad("0000000064", 20)}})
         .step(' ', "", {closing(kListMode)})
+        .step('C', "NUMERO-NRM", {{kResult, "00000"}})  // the field's leave steps
         .step('C', "WIN-LKPW0094", {{offsetof(NoteConsultMenu, short_name), pad("", 20)}})
         .step(' ', "", {closing(kListMode)})
         .step(' ', "", {closing(kMode)});
@@ -293,11 +295,13 @@ TEST_P(ConsultMenuTest, ANoteChosenInTheNoteListIsCheckedAtOnce) {
     std::vector<std::string> menu;  // the menu as shown after each of its steps
     for (const auto& sc : fe.screens())
         if (sc.screenset.find("LKPW0007") != std::string::npos) menu.push_back(sc.data);
-    ASSERT_EQ(menu.size(), 3u);
+    ASSERT_EQ(menu.size(), 4u);
     EXPECT_EQ(menu[1].substr(offsetof(NoteConsultMenu, note_number), 10), "0000000064");
-    EXPECT_EQ(menu[1].substr(offsetof(NoteConsultMenu, short_name), 20), pad("FORNECEDOR TESTE", 20));
-    EXPECT_EQ(menu[1].substr(kResult, 5), "00000");
-    EXPECT_EQ(menu[2].substr(offsetof(NoteConsultMenu, short_name), 20), pad("", 20)) << "nothing read after Esc";
+    EXPECT_EQ(menu[1].substr(offsetof(NoteConsultMenu, short_name), 20), pad("", 20)) << "not read by the list";
+    EXPECT_EQ(menu[2].substr(offsetof(NoteConsultMenu, short_name), 20), pad("FORNECEDOR TESTE", 20));
+    EXPECT_EQ(menu[2].substr(kResult, 5), "00000");
+    EXPECT_EQ(menu[3].substr(offsetof(NoteConsultMenu, note_number), 10), "0000000064") << "kept after Esc";
+    EXPECT_EQ(menu[3].substr(offsetof(NoteConsultMenu, short_name), 20), pad("", 20)) << "nothing read after Esc";
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ConsultMenuTest);

@@ -242,10 +242,11 @@ TEST_P(Mtlp0005, NoteAndInvoiceChecks) {
     EXPECT_EQ(result_after(n + 1), "01849") << "nothing returned of 6.000 received";
 }
 
-// The note and its line chosen in their pick lists are checked at once,
-// with the steps leaving their fields takes (the lists fill the fields
-// without typing); a list left with Esc checks nothing.
-TEST_P(Mtlp0005, ANoteAndALineChosenInTheirListsAreCheckedAtOnce) {
+// The note and its line chosen in their pick lists come back into their
+// fields and nothing more: the screen then raises the fields' own checks,
+// as for a code typed and left (its leave steps run after the key), and
+// those read them. A list left with Esc leaves the field and reads nothing.
+TEST_P(Mtlp0005, ANoteAndALineChosenInTheirListsAreCheckedAsTyped) {
     constexpr std::size_t kListMode = 130, kListCode = 262;  // the pick lists' block
     auto choose = [&](std::string_view window, std::string code) {
         fe.step('C', window, {ok()})
@@ -254,20 +255,25 @@ TEST_P(Mtlp0005, ANoteAndALineChosenInTheirListsAreCheckedAtOnce) {
             .step(' ', "", {set(kListMode, "F")});
     };
     choose("WIN-LKPW0094", "0000000500");
+    fe.step('C', "NUMERO-NRM", {ok()}).step('C', "NUMERO-NRM1");  // the field's leave steps
     choose("WIN-LKPW0067", "001");
+    fe.step('C', "LINHA-NRM", {ok()}).step('C', "MONTA-DEV-NRM").step('C', "QTD-RECEBIDA-NRM");
     fe.step('C', "WIN-LKPW0067", {ok()}).step(' ', "", {set(kListMode, "F")});  // left with Esc
     run();
     std::vector<std::string> own;  // the returns screen as shown after each of its steps
     for (const auto& s : fe.screens())
         if (s.screenset.find("MTLP0005") != std::string::npos) own.push_back(s.data);
-    ASSERT_EQ(own.size(), 4u);
-    EXPECT_EQ(own[1].substr(AT(supplier_type), 6), "C00009") << "the note read";
-    EXPECT_EQ(own[1].substr(AT(invoice_type_document), 6), "DEVOLS");
-    EXPECT_EQ(own[1].substr(AT(result), 5), "00000");
-    EXPECT_EQ(own[2].substr(AT(nrm_line), 3), "001");
-    EXPECT_EQ(own[2].substr(AT(item_code), 16), "ITEM-DEVOLVIDO-1") << "the line read";
-    EXPECT_EQ(own[2].substr(AT(result), 5), "01849") << "nothing returned of 6.000 received";
-    EXPECT_EQ(own[3].substr(AT(result), 5), "00000") << "nothing checked after Esc";
+    ASSERT_EQ(own.size(), 9u);
+    EXPECT_EQ(own[1].substr(AT(nrm_number), 10), "0000000500") << "the pick in its field";
+    EXPECT_EQ(own[1].substr(AT(supplier_type), 1), " ") << "not read by the list";
+    EXPECT_EQ(own[3].substr(AT(supplier_type), 6), "C00009") << "the note read by its check";
+    EXPECT_EQ(own[3].substr(AT(invoice_type_document), 6), "DEVOLS");
+    EXPECT_EQ(own[3].substr(AT(result), 5), "00000");
+    EXPECT_EQ(own[4].substr(AT(nrm_line), 3), "001");
+    EXPECT_EQ(own[7].substr(AT(item_code), 16), "ITEM-DEVOLVIDO-1") << "the line read";
+    EXPECT_EQ(own[7].substr(AT(result), 5), "01849") << "nothing returned of 6.000 received";
+    EXPECT_EQ(own[8].substr(AT(nrm_line), 3), "001") << "the line as it was after Esc";
+    EXPECT_EQ(own[8].substr(AT(result), 5), "00000") << "nothing checked after Esc";
 }
 
 TEST_P(Mtlp0005, LotListChecks) {

@@ -360,8 +360,10 @@ TEST_P(Saves, ACodeTheFieldCheckRefusedIsCheckedAgainByTheSave) {
 // A load refused by another session's lock: F5 asks the lock again. While
 // the other session holds it the save stays refused; once it lets go, the
 // save writes what was typed, under this screen's lock. Had the other
-// session changed the invoice before letting go, the save shows the
-// invoice as it now stands and writes nothing, and the next F5 saves.
+// session changed the invoice before letting go, the save writes nothing:
+// the screen keeps what was typed where the other session changed nothing
+// (the plate), shows the other session's value where both changed (the
+// carrier), names that field, and the next F5 saves.
 TEST_P(Saves, ASaveAfterTheOtherSessionLetTheInvoiceGoTakesTheLock) {
     const std::string other = "INSERT INTO GRLABLOQ VALUES ('VNDANFCD', '" + pad("S0000000090", 80) +
                               "', 'BRUNO          ', 'SLSP0005', 'outro-host:1:1')";
@@ -378,13 +380,13 @@ TEST_P(Saves, ASaveAfterTheOtherSessionLetTheInvoiceGoTakesTheLock) {
                                db->exec("DELETE FROM GRLABLOQ WHERE ABLOQ_SESSAO = 'outro-host:1:1'");
                                return 0;
                            }};
-        const auto f5 = [&] {
-            fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000"), set(AT(vehicle_plate), "XYZ9A87 ")});
-        };
+        const auto f5 = [&] { fe.step('P', "WIN-SLSP0005", {set(AT(result), "00000")}); };
         fe = screen::ScriptedFrontEnd{};
         seen_locks.clear();
         load("0000000090");
-        f5();  // still held by the other session
+        // typed once: the plate, and another carrier
+        fe.step('P', "WIN-SLSP0005",
+                {set(AT(result), "00000"), set(AT(vehicle_plate), "XYZ9A87 "), set(AT(carrier_code), "00143")});
         fe.step('C', "WIN-SLSP0012", {set(AT(result), "00000")});
         f5();
         look_at_locks();
@@ -396,13 +398,22 @@ TEST_P(Saves, ASaveAfterTheOtherSessionLetTheInvoiceGoTakesTheLock) {
         EXPECT_NE(latin1_to_utf8(shown(2, 2, 62)).find("NOTA FISCAL S 0000000090"), std::string::npos);
         EXPECT_EQ(shown(4, AT(result), 5), changed_meanwhile ? "00003" : "00000");
         if (changed_meanwhile) {
-            EXPECT_NE(latin1_to_utf8(shown(4, 2, 62)).find("ALTERADA POR OUTRO USUÁRIO"), std::string::npos);
-            EXPECT_EQ(shown(4, AT(carrier_code), 5), "00145") << "the invoice as it now stands";
+            // The field by its label where a description gave one, else by its name.
+            const auto named = [](std::string_view field) {
+                const std::string label = screen::field_label("PGMS\\SLS\\SLSP0005", field);
+                return label.empty() ? std::string(field) : latin1_to_utf8(label);
+            };
+            const std::string said = fe.screen_at(4).message;
+            EXPECT_NE(said.find("ALTERADA POR OUTRO USUÁRIO"), std::string::npos) << said;
+            EXPECT_NE(said.find(named("CARRIER-CODE")), std::string::npos) << said << ": the field both changed";
+            EXPECT_EQ(said.find(named("VEHICLE-PLATE")), std::string::npos) << said;
+            EXPECT_EQ(shown(4, AT(carrier_code), 5), "00145") << "the other session's value where both changed";
+            EXPECT_EQ(shown(4, AT(vehicle_plate), 8), "XYZ9A87 ") << "what was typed where only this screen changed";
         }
         EXPECT_EQ(seen_locks, std::vector<std::string>{"S0000000090/SLSP0005 "});
         EXPECT_EQ(shown(6, AT(result), 5), "00000");
         EXPECT_EQ(header("ANFCD_OBS_TRNS", "0000000090").substr(0, 8), "XYZ9A87 ");
-        EXPECT_EQ(header("ANFCD_TRANSP", "0000000090"), changed_meanwhile ? "00145" : "00142");
+        EXPECT_EQ(header("ANFCD_TRANSP", "0000000090"), changed_meanwhile ? "00145" : "00143");
         cancel(kSlsp0005Path);
     }
 }

@@ -4,11 +4,11 @@
 // - the save that meets the lost connection shows no box waiting for
 //   Enter, never another user's lock; the frame opens the connection again
 //   at once, the session takes its row and lock again (written again when
-//   they are gone) and the edit, still on the screen, is saved;
+//   they are gone) and the same save runs again: one F5 saves the edit;
 // - with the server left down, after its bounded tries under the wait
 //   indicator the person is asked whether to try again; the screen stays
 //   with what was typed, and once the server is back the next action
-//   reconnects and the edit is saved;
+//   reconnects (and runs) and the edit is saved;
 // - when another session took the record meanwhile, the session ends with
 //   "Conexão com o banco de dados perdida" and none of its rows or locks
 //   stays.
@@ -216,6 +216,7 @@ const std::string kLost = "Conexão com o banco de dados perdida";
 
 TEST_F(ReconnectTest, RestartMidEditReconnectsTakesTheLockAgainAndSavesTheEdit) {
     long checked = -1;
+    std::string stored_then;
     on_event = [&](std::string_view event) {
         if (event == "DERRUBA") {
             ASSERT_TRUE(server("stop"));
@@ -225,32 +226,40 @@ TEST_F(ReconnectTest, RestartMidEditReconnectsTakesTheLockAgainAndSavesTheEdit) 
             ASSERT_EQ(admin("DELETE FROM GRLABLOQ;\nDELETE FROM GRLACOMA;\n"), "");
         } else {
             checked = rows_of_session();
+            stored_then = stored_value();
         }
     };
     fe.step('C', "DERRUBA");
     fe.step('P', "GRAVA", {{offsetof(Block, value), "novo"}});
     fe.step('C', "CONFERE");
-    fe.step('P', "GRAVA");
     run();
 
     EXPECT_EQ(fe.message_boxes(), std::vector<std::string>{}) << "no box waits for Enter before the tries";
-    // After the failed save: the connection is back; the typed value stays.
-    EXPECT_EQ(fe.screen_at(2).message, "Conexão com o banco de dados restabelecida");
+    // The save that met the lost connection: the connection back, the
+    // typed value saved by the same action.
+    EXPECT_EQ(fe.screen_at(2).data.substr(offsetof(Block, result), 5), "00000");
     EXPECT_EQ(fe.screen_at(2).data.substr(offsetof(Block, value), 4), "novo");
     EXPECT_EQ(checked, 2) << "the session's row and its lock, taken again";
-    EXPECT_EQ(fe.screen_at(4).data.substr(offsetof(Block, result), 5), "00000");
-    EXPECT_EQ(stored_value(), "novo");
+    EXPECT_EQ(stored_then, "novo") << "saved by the one F5";
     EXPECT_EQ(outside::session_tag(db::load_id(conn_)), tag_) << "the same connection id, the same session";
     // The end step released the lock; the connection row stays for the log-off.
     EXPECT_EQ(rows_of_session(), 1);
 }
 
 TEST_F(ReconnectTest, ServerLeftDownKeepsTheScreenAsksAndTheNextActionReconnects) {
-    on_event = [&](std::string_view event) { ASSERT_TRUE(server(event == "DERRUBA" ? "stop" : "again")); };
+    bool down = false;
+    on_event = [&](std::string_view event) {
+        // The action that meets the lost connection runs again once it is
+        // back: the server is started once.
+        if ((event == "DERRUBA") != down) {
+            ASSERT_TRUE(server(event == "DERRUBA" ? "stop" : "again"));
+        }
+        down = event == "DERRUBA";
+    };
     fe.answer('S').answer('N');  // try again once, then go on without the server
     fe.step('C', "DERRUBA");
     fe.step('P', "GRAVA", {{offsetof(Block, value), "novo"}});
-    fe.step('C', "VOLTA");
+    fe.step('C', "VOLTA", {{offsetof(Block, result), "00000"}});  // cleared before each key, as the screens do
     fe.step('P', "GRAVA");
     run();
 

@@ -152,7 +152,7 @@ TEST(Description, CheckRefusesWhatTheProgramDoesNotHave) {
                                        {"VALOR", 160, 9},  {"DATA", 170, 6}};
     const std::vector<EventDef> events{{'C', "SOBRE"}, {'A', ""}};
     const char* bad[] = {
-        "screenset S\nwindow W\nkey Enter\n  set NADA \"1\"\n",
+        "screenset S\nwindow W\nkey Enter \"Ok\"\n  set NADA \"1\"\n",
         "screenset S\nwindow W\nfield NADA 1,1 show\n",
         "screenset S\nwindow W\nfield FORA 1,1 show\n",                 // past the block's end
         "screenset S\nwindow W\nfield RESULT(4:3) 1,1 show\n",          // past the field's end
@@ -160,19 +160,23 @@ TEST(Description, CheckRefusesWhatTheProgramDoesNotHave) {
         "screenset S\nwindow W\ntable LISTA 1,1 width 50\n",            // not one row fits
         "screenset S\nwindow W\ntable LISTA 1,1 width 10 max 5\n",      // four rows fit
         "screenset S\nwindow W title NADA\n",
-        "screenset S\nwindow W\nkey Enter\n  show OUTRA\n",
-        "screenset S\nwindow W\nkey Enter\n  copy NADA RESULT\n",
-        "screenset S\nwindow W\nkey Enter\n  raise C NAO-EXISTE\n",    // an event the program lacks
-        "screenset S\nwindow W\nkey Enter\n  raise P SOBRE\n",         // known name, other letter
+        "screenset S\nwindow W\nkey Enter \"Ok\"\n  show OUTRA\n",
+        "screenset S\nwindow W\nkey Enter \"Ok\"\n  copy NADA RESULT\n",
+        "screenset S\nwindow W\nkey Enter \"Ok\"\n  raise C NAO-EXISTE\n",    // an event the program lacks
+        "screenset S\nwindow W\nkey Enter \"Ok\"\n  raise P SOBRE\n",         // known name, other letter
         "screenset S\nwindow W\nfield VALOR 1,1 show number \"ZZZ.ZZ9,99\"\n",  // shows 8 of 9 digits
         "screenset S\nwindow W\nfield DATA 1,1 show date\n",            // a date has 8 digits
+        "screenset S\nwindow W\nkey F5\n  raise C SOBRE\n",           // a key the key bar would not name
+        // a field's key that asks for the field's check itself (the form runs it after a pick)
+        "screenset S\nwindow W\nfield VALOR 1,1 entry number \"-Z.ZZZ.ZZ9,99\"\n  raise C SOBRE\non F2 \"Consulta\"\n"
+        "  raise C SOBRE\n",
     };
     for (const char* text : bad) {
         Description d = parse_description(text);
         EXPECT_THROW(check_description(d, kLayout, fields, &events), DescriptionError) << text;
     }
     Description good = parse_description(
-        "screenset S\nwindow W\nfield VALOR 1,1 show number \"-Z.ZZZ.ZZ9,99\"\nkey F1\n  raise A QUALQUER\n"
+        "screenset S\nwindow W\nfield VALOR 1,1 show number \"-Z.ZZZ.ZZ9,99\"\nkey F1 \"Ajuda\"\n  raise A QUALQUER\n"
         "  raise C SOBRE\n");
     EXPECT_NO_THROW(check_description(good, kLayout, fields, &events));
     EXPECT_NO_THROW(check_description(good, kLayout, fields, nullptr));  // no events registered: not checked
