@@ -565,7 +565,7 @@ private:
             run_->progress(letters_, 0, item + (std::getenv("ERP_MAIL_COMMAND") ? " enviada" : " na fila do e-mail"));
         } else {
             ++refused_;
-            not_sent({});
+            not_sent(run_->mail_refusal());
             run_->progress(letters_, 0, item + " nao enviada");
         }
     }

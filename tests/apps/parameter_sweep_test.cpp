@@ -9,15 +9,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "routines/ACT.hpp"
+#include "routines/CSG.hpp"
+#include "routines/GEN.hpp"
+#include "routines/KRA.hpp"
 #include "routines/MTL.hpp"
+#include "routines/PRD.hpp"
 #include "routines/PUR.hpp"
 #include "routines/SLS.hpp"
+#include "routines/SCH.hpp"
 #include "routines/TLS.hpp"
+#include "routines/TXB.hpp"
+#include "routines/ZEL.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -105,7 +114,95 @@ TEST_P(HostileParameterSweep, EveryBatchProgramAnswersAndLeavesNothing) {
     }();
 }
 
+// Every registered batch program given no record to select by: an empty
+// parameter file, and a record cut short inside its heading text. Each
+// answers its code, the shared 01442 but where a blank record is a whole
+// selection (PRDI0002's ranges are all optional) or the heading is the
+// whole record (GENI0002); the wider suite's stand-ins issue nothing and
+// answer "00000". A program missing from the table fails the test, so a
+// new batch program states what it does with an empty record.
+class EmptyParameterTable : public erp::testing::DbTest {};
+
+TEST_P(EmptyParameterTable, EveryBatchProgramAnswersItsCodeForAnEmptyAndAShortRecord) {
+    erp::testing::TempFolder work;
+    const fs::path temp = work.path() / "temp";
+    fs::create_directories(temp);
+    const auto cwd = fs::current_path();
+    fs::current_path(work.path());
+    setenv("ERP_TEMP_DIR", temp.c_str(), 1);
+
+    struct Expected {
+        const char* empty;
+        const char* cut;
+    };
+    constexpr Expected refused{"01442", "01442"}, stand_in{"00000", "00000"};
+    const std::map<std::string, Expected> table = {
+        {routines::ACTI0001, refused},  {routines::CSGI0002, refused},  {routines::CSGI0003, refused},
+        {routines::CSGI0004, refused},  {routines::GENI0002, {"01442", "00000"}},
+        {routines::KRAI0001, refused},  {routines::KRAI0003, refused},  {routines::MTLI0002, refused},
+        {routines::MTLI0003, refused},  {routines::MTLI0007, refused},  {routines::MTLI0011, refused},
+        {routines::PRDI0002, {"00000", "00000"}},
+        {routines::PURI0003, refused},  {routines::PURI0004, refused},  {routines::PURI0011, refused},
+        {routines::SCHI0002, refused},  {routines::SCHI0003, refused},  {routines::SLSI0001, refused},
+        {routines::SLSI0002, refused},  {routines::SLSI0007, refused},  {routines::TXBI0001, refused},
+        {routines::TXBI0002, refused},  {routines::TXBI0003, refused},  {routines::TXBI0004, refused},
+        {routines::TXBI0005, refused},  {routines::ZELI0001, refused},
+        {routines::MTLI0001, stand_in}, {routines::MTLI0012, stand_in}, {routines::MTLI0013, stand_in},
+        {routines::PURI0010, stand_in}, {routines::SLSI0003, stand_in}, {routines::TLSI0002, stand_in},
+    };
+    const auto batch = pgms::BatchListParams::list();
+    std::vector<std::string> faults;
+    std::set<std::string> seen;
+    Registry& r = Registry::instance();
+    for (const std::string& path : r.paths()) {
+        if (path.starts_with("PGMS\\TST\\")) continue;
+        std::vector<std::size_t> widths;
+        try {
+            widths = r.declared_parameters(path);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!std::equal(widths.begin(), widths.end(), batch.begin(), batch.end())) continue;
+        seen.insert(path);
+        const auto row = table.find(path);
+        if (row == table.end()) {
+            faults.push_back(path + ": not in the table");
+            continue;
+        }
+        const std::pair<const char*, std::string> records[] = {{"empty", ""}, {"cut", "INDUSTRIA DEMONSTRACAO"}};
+        for (const auto& [name, bytes] : records) {
+            const fs::path params = work.path() / "PARAMS";
+            {
+                std::ofstream out(params, std::ios::binary | std::ios::trunc);
+                out << bytes;
+            }
+            const std::string expected = std::string(name) == "empty" ? row->second.empty : row->second.cut;
+            try {
+                const auto items = erp::testing::run_batch_program(path, {"01", "MATRIZ  "}, *db, params, nullptr,
+                                                                   (work.path() / "REL").string());
+                if (items.result.view() != expected)
+                    faults.push_back(path + " " + name + ": " + std::string(items.result.view()) + ", not " + expected);
+            } catch (const std::exception& e) {
+                faults.push_back(path + " " + name + ": " + e.what());
+            }
+            r.cancel(path);
+            fs::remove(work.path() / "REL");
+            for (const auto& left : fs::directory_iterator(temp)) fs::remove_all(left.path());
+        }
+    }
+    for (const auto& [path, expected] : table)
+        if (!seen.contains(path)) faults.push_back(path + ": in the table but no registered batch program");
+    fs::current_path(cwd);
+    unsetenv("ERP_TEMP_DIR");
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const std::string& f : faults) all += f + "\n";
+        return all;
+    }();
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(HostileParameterSweep);
+ERP_DB_TEST_ON_BOTH_BACKENDS(EmptyParameterTable);
 
 }  // namespace
 }  // namespace erp
