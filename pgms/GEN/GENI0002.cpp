@@ -116,8 +116,7 @@ protected:
         params_ = Parameters{};
         pgms::run_query_report(
             run, std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_),
-            // This list has no printer case; its record is the heading text alone.
-            {kParameterName, kPrintName, kHeading, false, pgms::kHeadingOnly},
+            {kParameterName, kPrintName, kHeading, false},  // this list has no printer case
             [&](pgms::ReportPages& report) {
                 report_ = &report;
                 report.set_caption_lines(

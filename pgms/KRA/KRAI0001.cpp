@@ -278,7 +278,10 @@ protected:
         orders_ = printed_ = sent_ = refused_ = 0;
         std::memset(static_cast<void*>(&params_), ' ', sizeof params_);
         saved_path_.assign(run.print_path().str());
-        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLOCIM")) {
+        // The order type (81) is always written: a record cut within the
+        // heading issues nothing.
+        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLOCIM",
+                                 pgms::kRecordPastHeading)) {
             run.no_report();
             return;
         }

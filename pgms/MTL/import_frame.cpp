@@ -170,7 +170,8 @@ public:
         run_.server_stamp(run_stamp_);
         report_.set_run_stamp(run_stamp_.view());
         RunParameters params;
-        if (!run_.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, "UTLLRECE")) {
+        if (!run_.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, "UTLLRECE",
+                                  pgms::kRecordPastHeading)) {
             run_.no_report();
             return;
         }

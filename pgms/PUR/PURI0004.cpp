@@ -301,7 +301,10 @@ protected:
         print_stands_ = false;
         printed_letters_.clear();
         std::memset(static_cast<void*>(&params_), ' ', sizeof params_);
-        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLEMCP")) {
+        // Its screen always writes the mail options past the heading: a
+        // record cut within the heading issues nothing.
+        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLEMCP",
+                                 pgms::kRecordPastHeading)) {
             run.no_report();
             return;
         }

@@ -194,9 +194,11 @@ private:
 
     void run_steps() {
         run_->server_stamp(stamp_);
-        if (!run_->read_parameters(params_.bytes(), kParameterFile)) {
-            // A missing, empty or cut record selects nothing (its code is
-            // set); a file error ends the run.
+        // A record that does not reach the inventory date has its own code
+        // (check_parameters).
+        if (!run_->read_parameters(params_.bytes(), kParameterFile, pgms::kAnyRecord)) {
+            // A missing file selects nothing (its code is set); a file
+            // error ends the run.
             if (run_->result_is(0)) throw pgms::FileError{};
             run_->no_report();
             return;

@@ -48,6 +48,7 @@ std::size_t& batch_left_out_count() {
 
 BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program_id) {
     batch_left_out_count() = 0;
+    files::take_failure_cause();  // a cause an earlier run left is not this run's
     for (std::size_t i = 0; i < 10; ++i) items_[i] = list[i];
     failures_at_start_ = db::failure_count(context().conn);
     const auto size = files::regular_file_size(print_file());
@@ -68,6 +69,12 @@ bool BatchRun::print_file_is_the_runs() const {
 
 void BatchRun::work_failed(std::string_view why) {
     if (failure_.empty()) failure_ = why.empty() ? std::string("falha de arquivo") : std::string(why);
+}
+
+void BatchRun::file_failed(std::string_view what) {
+    const std::string cause = files::take_failure_cause();
+    if (file_cause_.empty()) file_cause_ = cause;
+    work_failed(cause.empty() ? std::string(what) : std::string(what) + ": " + cause);
 }
 
 void BatchRun::report_incomplete(std::string_view why) {
@@ -147,7 +154,7 @@ bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_
     const std::string file = "o arquivo de parâmetros " + std::string(logical_name);
     if (st == files::FileStatus("35")) {
         file_ok(st, logical_name);
-        refuse(kRunNoParameters, file + " não existe");
+        refuse_before_report(kRunNoParameters, file + " não existe");
         return false;
     }
     if (!file_ok(st, logical_name)) return false;
@@ -163,7 +170,7 @@ bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_
     const std::size_t length = last == std::string_view::npos ? 0 : last + 1;
     if (length < std::min(needed, record.size())) {
         std::fill(record.begin(), record.end(), ' ');
-        refuse(kRunNoParameters, length == 0 ? file + " está vazio: nada a selecionar"
+        refuse_before_report(kRunNoParameters, length == 0 ? file + " está vazio: nada a selecionar"
                                           : file + " termina na posição " + std::to_string(length) +
                                                 ", antes dos campos da seleção: nada a selecionar");
         return false;
@@ -174,6 +181,15 @@ bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_
 void BatchRun::refuse(int message, std::string_view why) {
     set_result(message);
     if (refusal_.empty()) refusal_ = why;
+}
+
+void BatchRun::refuse_before_report(int message, std::string_view why) {
+    refuse(message, why);
+    // No report of this run stands at its print path: not the empty file
+    // its caller made, nor an earlier report of this program.
+    const std::string path = print_file();
+    if (!path.empty() && path != ":LP:" && print_file_is_the_runs() && files::regular_file_size(path))
+        files::delete_file(path);
 }
 
 void BatchRun::stopped_on_value(std::string_view why) {
@@ -190,6 +206,7 @@ bool BatchRun::file_ok(files::FileStatus status, std::string_view logical_name) 
     if (!status.is_error()) return true;
     // What the file layer met, in words, beside the status.
     const std::string cause = files::take_failure_cause();
+    if (file_cause_.empty()) file_cause_ = cause;
     work_failed("erro " + std::string(status.str()) + " no arquivo " + std::string(logical_name) +
                 (cause.empty() ? std::string() : ": " + cause));
     Text<8> name(logical_name);

@@ -88,10 +88,10 @@ inline constexpr int kRunLeftOut = 2146;
 // short: "Arquivo não encontrado".
 inline constexpr int kRunNoParameters = 1442;
 
-// What a run-parameter record must hold (BatchRun::read_parameters): the
-// 80 characters of its heading text and something of the program's own
-// fields after them; a heading only; or nothing (a blank record selects
-// everything).
+// What a run-parameter record must hold (BatchRun::read_parameters):
+// something past its 80-character heading text (fields its screen always
+// fills); anything, its heading text at least; or nothing (a blank record
+// selects everything).
 inline constexpr std::size_t kHeadingWidth = 80;
 inline constexpr std::size_t kRecordPastHeading = kHeadingWidth + 1;
 inline constexpr std::size_t kHeadingOnly = 1;
@@ -197,14 +197,16 @@ public:
     // false and the run will not answer "00000" (work_failed says why).
     //
     // A missing file, an empty one or a record that ends before `needed`
-    // characters (a record cut short: the screen that writes it always
-    // fills its fields past the heading text) selects nothing: the run
-    // answers kRunNoParameters, says which on standard error and the answer
-    // is false, so that nothing is issued, marked or printed from a blank
-    // selection. A program whose blank record selects everything passes
-    // kAnyRecord; one whose record is its heading text alone, kHeadingOnly.
+    // characters selects nothing: the run answers kRunNoParameters, says
+    // which on standard error and the answer is false, so that nothing is
+    // issued, marked or printed from a blank selection. By default a record
+    // needs something (its heading text, whose optional ranges after it
+    // may all be off); a program whose record has fields past its heading
+    // that its screen always fills (a folder, dates, a mode) passes
+    // kRecordPastHeading, so a record cut within its heading selects
+    // nothing either; one whose blank record selects everything, kAnyRecord.
     bool read_parameters(std::span<char> record, std::string_view logical_name,
-                         std::size_t needed = kRecordPastHeading);
+                         std::size_t needed = kHeadingOnly);
     // The status of the last read_parameters ("35": no such file).
     const files::FileStatus& parameters_status() const { return parameters_status_; }
     // Deletes the run-parameter file (STDR0019, mode "F").
@@ -250,9 +252,16 @@ public:
     // report (`what` is the same line, Latin-1): counted for the end step.
     void left_out(std::string_view what);
     std::size_t left_out_count() const { return left_out_; }
-    // The first failure the run noted (UTF-8: the file, its status and the
-    // cause the file layer gave), empty when none.
+    // The first failure the run noted (UTF-8), empty when none.
     const std::string& failure() const { return failure_; }
+    // A file operation of the run that the program checked itself failed
+    // (a rename, a move): noted as the run's failure with the file layer's
+    // cause.
+    void file_failed(std::string_view what);
+    // What the file layer said of the run's first failed file operation
+    // (UTF-8: "disco cheio", "o caminho ... passa por uma ligação
+    // simbólica" ...), empty when none failed or it said nothing.
+    const std::string& file_failure_cause() const { return file_cause_; }
     // True once any database or file work of the run failed.
     bool any_work_failed() const;
     // The connection to the database server was lost: nothing more runs
@@ -279,6 +288,10 @@ public:
     // The run answers `message` and ends there, for the reason `why`
     // (UTF-8), which the end step says on standard error.
     void refuse(int message, std::string_view why);
+    // The same before the run's report began: the print file that is the
+    // run's (see finish_report) is removed, so no earlier report stands
+    // there as this run's.
+    void refuse_before_report(int message, std::string_view why);
     // A run stopped by a value no statement may take: it answers 01599
     // (whatever it held) and says why on standard error at its end.
     void stopped_on_value(std::string_view why);
@@ -325,6 +338,7 @@ private:
     std::size_t left_out_ = 0;           // documents, lines or items left out, named in the report
     std::string failure_;  // the first failure the run noted, UTF-8
     std::string refusal_;  // why the run answered a code of refusal, UTF-8
+    std::string file_cause_;  // the file layer's cause of the first failed file operation, UTF-8
     std::vector<std::string> not_sent_;  // detail lines of the items not sent
     std::string mail_refusal_;           // why the last refused hand-off was refused, Latin-1
 };
@@ -392,7 +406,7 @@ struct QueryReport {
     std::string_view print_name;      // the print file, for STDR0028
     const PageHeading& heading;
     bool printer_eject = true;
-    std::size_t needed = kRecordPastHeading;  // what the record must hold (read_parameters)
+    std::size_t needed = kHeadingOnly;  // what the record must hold (read_parameters)
 };
 
 // The whole run of such a report: the run-parameter record read into

@@ -97,6 +97,7 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
     result.set(Decimal(0));
     ArgView o7{options.b, 1}, o8{options.b + 1, 1}, o9{options.b + 2, 1}, o10{options.b + 3, 1};
     ArgView o13{options.b + 4, 1}, o14{options.b + 5, 3};
+    files::take_failure_cause();  // a cause an earlier operation left is not the sender's
     call(routines::CHK00196, purpose, document_type, document, partner_type, partner, buyer, o7, o8, o9,
          o10, subject, reserved, o13, o14, path, result, items_[5], items_[6], items_[7], items_[8],
          items_[9]);

@@ -115,12 +115,16 @@ TEST_P(HostileParameterSweep, EveryBatchProgramAnswersAndLeavesNothing) {
 }
 
 // Every registered batch program given no record to select by: an empty
-// parameter file, and a record cut short inside its heading text. Each
-// answers its code, the shared 01442 but where a blank record is a whole
-// selection (PRDI0002's ranges are all optional) or the heading is the
-// whole record (GENI0002); the wider suite's stand-ins issue nothing and
-// answer "00000". A program missing from the table fails the test, so a
-// new batch program states what it does with an empty record.
+// parameter file, and a record cut short inside its heading text. An empty
+// file answers the shared 01442, but where a blank record lists everything
+// (PRDI0002's optional ranges, MTLI0007's notes of the company, the cost
+// reports CSGI0003 and CSGI0004 run as a first call) and in TXBI0002
+// (00578, its own code for a record without the inventory date). A cut record answers 01442 where the
+// screen always writes fields past the heading (a folder, dates, a mode,
+// the mail options); a report whose ranges are all optional prints under
+// the heading it has. The wider suite's stand-ins issue nothing and answer
+// "00000". A program missing from the table fails the test, so a new batch
+// program states what it does with an empty record.
 class EmptyParameterTable : public erp::testing::DbTest {};
 
 TEST_P(EmptyParameterTable, EveryBatchProgramAnswersItsCodeForAnEmptyAndAShortRecord) {
@@ -135,18 +139,21 @@ TEST_P(EmptyParameterTable, EveryBatchProgramAnswersItsCodeForAnEmptyAndAShortRe
         const char* empty;
         const char* cut;
     };
-    constexpr Expected refused{"01442", "01442"}, stand_in{"00000", "00000"};
+    constexpr Expected refused{"01442", "01442"}, report{"01442", "00000"}, whole{"00000", "00000"},
+                       stand_in{"00000", "00000"};
     const std::map<std::string, Expected> table = {
-        {routines::ACTI0001, refused},  {routines::CSGI0002, refused},  {routines::CSGI0003, refused},
-        {routines::CSGI0004, refused},  {routines::GENI0002, {"01442", "00000"}},
-        {routines::KRAI0001, refused},  {routines::KRAI0003, refused},  {routines::MTLI0002, refused},
-        {routines::MTLI0003, refused},  {routines::MTLI0007, refused},  {routines::MTLI0011, refused},
-        {routines::PRDI0002, {"00000", "00000"}},
-        {routines::PURI0003, refused},  {routines::PURI0004, refused},  {routines::PURI0011, refused},
-        {routines::SCHI0002, refused},  {routines::SCHI0003, refused},  {routines::SLSI0001, refused},
-        {routines::SLSI0002, refused},  {routines::SLSI0007, refused},  {routines::TXBI0001, refused},
-        {routines::TXBI0002, refused},  {routines::TXBI0003, refused},  {routines::TXBI0004, refused},
-        {routines::TXBI0005, refused},  {routines::ZELI0001, refused},
+        {routines::ACTI0001, refused},  {routines::CSGI0002, {"01442", "00003"}},  // its own check of the cut record
+        {routines::CSGI0003, whole},
+        {routines::CSGI0004, whole},   {routines::GENI0002, report},   {routines::KRAI0001, refused},
+        {routines::KRAI0003, report},   {routines::MTLI0002, report},   {routines::MTLI0003, report},
+        {routines::MTLI0007, whole},   {routines::MTLI0011, refused},  {routines::PRDI0002, whole},
+        {routines::PURI0003, report},   {routines::PURI0004, refused},  {routines::PURI0011, report},
+        {routines::SCHI0002, refused},  {routines::SCHI0003, report},   {routines::SLSI0001, refused},
+        {routines::SLSI0002, refused},  {routines::SLSI0007, {"01442", "00199"}},  // no company in this database
+        {routines::TXBI0001, refused},
+        {routines::TXBI0002, {"00578", "00578"}},
+        {routines::TXBI0003, report},   {routines::TXBI0004, refused},  {routines::TXBI0005, refused},
+        {routines::ZELI0001, refused},
         {routines::MTLI0001, stand_in}, {routines::MTLI0012, stand_in}, {routines::MTLI0013, stand_in},
         {routines::PURI0010, stand_in}, {routines::SLSI0003, stand_in}, {routines::TLSI0002, stand_in},
     };

@@ -35,11 +35,10 @@ const fs::path kGolden = fs::path(ERP_PUR_GOLDEN_DIR) / "puri0003";
 constexpr std::string_view kDll = routines::PURI0003;
 
 // The 129-character run-parameter record.
-// A flag other than "1" leaves its range out; the screen writes "0".
 struct Filters {
-    std::string order = "0", order_from, order_to;
-    std::string supplier = "0", supplier_from, supplier_to;
-    std::string date = "0", date_from, date_to;
+    std::string order = " ", order_from, order_to;
+    std::string supplier = " ", supplier_from, supplier_to;
+    std::string date = " ", date_from, date_to;
 };
 
 std::string record_of(const Filters& f) {
