@@ -466,6 +466,18 @@ TEST_P(ImportRun, AFolderThatDoesNotExistIsSaidSo) {
     EXPECT_NE(report().find(latin1("A pasta de importação não existe ou não pode ser lida")), std::string::npos);
 }
 
+// A database that refuses the run lock's row is no other run holding it:
+// the run fails (01599) and nothing is imported, never "00001 Registro
+// Sendo Utilizado por outro usuário".
+TEST_P(ImportRun, ALockRowTheDatabaseRefusesIsNotAnotherRunsLock) {
+    in_.write("A.XML", "OK 1");
+    ASSERT_EQ(db->exec("DROP TABLE GRLABLOQ;"), "");
+    const BatchItems r = import(spec(), in_.path().string());
+    EXPECT_EQ(r.result.view(), "01599");
+    EXPECT_EQ(count("UTLWRENF"), 0);
+    EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
+}
+
 TEST_P(ImportRun, AnotherRunOfTheSameCompanyAndUnitIsRefused) {
     in_.write("A.XML", "OK 1");
     // Another session holds the run lock.
