@@ -37,6 +37,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every registered program that takes the ten-item batch list (the test
+// programs of this binary aside).
+std::vector<std::string> batch_programs() {
+    const auto batch = pgms::BatchListParams::list();
+    std::vector<std::string> out;
+    Registry& r = Registry::instance();
+    for (const std::string& path : r.paths()) {
+        if (path.starts_with("PGMS\\TST\\")) continue;
+        std::vector<std::size_t> widths;
+        try {
+            widths = r.declared_parameters(path);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (std::equal(widths.begin(), widths.end(), batch.begin(), batch.end())) out.push_back(path);
+    }
+    return out;
+}
+
 class HostileParameterSweep : public erp::testing::DbTest {};
 
 TEST_P(HostileParameterSweep, EveryBatchProgramAnswersAndLeavesNothing) {
@@ -66,19 +85,10 @@ TEST_P(HostileParameterSweep, EveryBatchProgramAnswersAndLeavesNothing) {
     const std::set<std::string> stand_ins = {routines::MTLI0001, routines::MTLI0012,
                                              routines::MTLI0013, routines::PURI0010,
                                              routines::SLSI0003, routines::TLSI0002};
-    const auto batch = pgms::BatchListParams::list();
     std::vector<std::string> faults;
     std::size_t programs = 0;
     Registry& r = Registry::instance();
-    for (const std::string& path : r.paths()) {
-        if (path.starts_with("PGMS\\TST\\")) continue;
-        std::vector<std::size_t> widths;
-        try {
-            widths = r.declared_parameters(path);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (!std::equal(widths.begin(), widths.end(), batch.begin(), batch.end())) continue;
+    for (const std::string& path : batch_programs()) {
         ++programs;
         for (const Hostile& h : records) {
             const fs::path params = work.path() / "PARAMS";
@@ -157,19 +167,10 @@ TEST_P(EmptyParameterTable, EveryBatchProgramAnswersItsCodeForAnEmptyAndAShortRe
         {routines::MTLI0001, stand_in}, {routines::MTLI0012, stand_in}, {routines::MTLI0013, stand_in},
         {routines::PURI0010, stand_in}, {routines::SLSI0003, stand_in}, {routines::TLSI0002, stand_in},
     };
-    const auto batch = pgms::BatchListParams::list();
     std::vector<std::string> faults;
     std::set<std::string> seen;
     Registry& r = Registry::instance();
-    for (const std::string& path : r.paths()) {
-        if (path.starts_with("PGMS\\TST\\")) continue;
-        std::vector<std::size_t> widths;
-        try {
-            widths = r.declared_parameters(path);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (!std::equal(widths.begin(), widths.end(), batch.begin(), batch.end())) continue;
+    for (const std::string& path : batch_programs()) {
         seen.insert(path);
         const auto row = table.find(path);
         if (row == table.end()) {
