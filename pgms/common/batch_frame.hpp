@@ -252,8 +252,6 @@ public:
     // report (`what` is the same line, Latin-1): counted for the end step.
     void left_out(std::string_view what);
     std::size_t left_out_count() const { return left_out_; }
-    // The first failure the run noted (UTF-8), empty when none.
-    const std::string& failure() const { return failure_; }
     // A file operation of the run that the program checked itself failed
     // (a rename, a move): noted as the run's failure with the file layer's
     // cause.
