@@ -22,6 +22,7 @@
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
+#include "runtime/files/byte_stream.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/files/os_file.hpp"
 
@@ -137,15 +138,31 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     };
     Text<256> parameters = temp_file("PARAM");
     if (parameters.trimmed().empty()) {
-        err << "erp-batch: não foi possível criar o arquivo de parâmetros\n";
+        const std::string cause = files::take_failure_cause();
+        err << "erp-batch: não foi possível criar o arquivo de parâmetros" << (cause.empty() ? "" : ": " + cause)
+            << '\n';
         return 1;
     }
     const std::string parameter_path = files::native_path(parameters.view());
     if (!o.params.empty()) {
-        std::error_code ec;
-        std::filesystem::copy_file(o.params, parameter_path, std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) {
-            err << "erp-batch: não foi possível ler " << o.params << ": " << ec.message() << '\n';
+        // The record is copied into the file made for the user alone,
+        // through the file layer (no link followed, its mode kept).
+        std::ifstream in(o.params, std::ios::binary);
+        std::string bytes;
+        if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) {
+            err << "erp-batch: não foi possível ler " << o.params << '\n';
+            files::delete_file(parameter_path);
+            return 1;
+        }
+        files::ByteStream copy;
+        bool copied = copy.create(parameter_path, files::Access::write) == files::kByteOk &&
+                      (bytes.empty() || copy.write(0, std::span<const char>(bytes.data(), bytes.size())) ==
+                                            files::kByteOk);
+        copied = copy.close() == files::kByteOk && copied;
+        if (!copied) {
+            const std::string cause = files::take_failure_cause();
+            err << "erp-batch: não foi possível copiar " << o.params << (cause.empty() ? "" : ": " + cause) << '\n';
             files::delete_file(parameter_path);
             return 1;
         }

@@ -16,6 +16,7 @@
 #include "runtime/db/schema.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
+#include "runtime/files/process.hpp"
 #include "runtime/screen/terminal.hpp"
 
 namespace erp::apps {
@@ -113,6 +114,9 @@ bool installation_ready() {
 }  // namespace
 
 int run_screen_program(std::string_view path) {
+    // A run submitted from a screen writes its files in this process: a
+    // file past the size limit fails with its reason.
+    files::fail_writes_past_size_limit();
     if (!installation_ready()) return 1;
     std::string lost;
     const int rc = screen::run_with_terminal([path, &lost] {

@@ -8,13 +8,17 @@
 // words ("Conexão com o banco de dados perdida"), whatever the driver says;
 // the driver's records are still kept in the list. On a screen the loss
 // is not shown in a box that waits for Enter: the screen frame tries to
-// reconnect at once, when the action ends, and speaks for it.
+// reconnect at once, when the action ends, and speaks for it. A routine
+// called without a connection (handles of no live connection) is said so,
+// once until a report on a live connection: every statement it tries
+// fails alike, and the driver has nothing to say about any of them.
 #include <deque>
 #include <fmt/format.h>
 
 #include "outside/db_errors.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
+#include "runtime/db/handles.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {
@@ -33,6 +37,16 @@ class STDR0015 : public Program {
 public:
     std::span<const std::size_t> parameters() const override { return Params<4, 4, 4>::list(); }
     int run(Args args) override {
+        const db::Id conn = db::load_id(args[2].bytes());
+        if (!db::is_live(conn, db::HandleKind::Conn)) {
+            if (!without_connection_said_)
+                report("Erro no banco de dados: rotina chamada sem conex\xe3o com o banco de dados");
+            without_connection_said_ = true;
+            errors().push_back({"08003", 0, "rotina chamada sem conex\xe3o com o banco de dados"});
+            if (errors().size() > kMaxDbErrors) errors().pop_front();
+            return -1;
+        }
+        without_connection_said_ = false;
         auto diags = db::diagnostics(db::load_id(args[0].bytes()), db::load_id(args[1].bytes()),
                                      db::load_id(args[2].bytes()));
         if (diags.empty()) diags.push_back({"HY000", 0, "sem diagn\xf3stico do driver"});
@@ -46,6 +60,9 @@ public:
         if (!(lost && screen::has_front_end())) report(text);
         return -1;
     }
+
+private:
+    bool without_connection_said_ = false;
 };
 ERP_REGISTER_PROGRAM(STDR0015, routines::STDR0015);
 

@@ -7,7 +7,10 @@
 // temporary folder only for a user without a home). The folder is created
 // for the user alone when missing; a default folder that is a link, is
 // another user's, or that others may write to is refused, so that no other
-// user of the machine can read or replace the files.
+// user of the machine can read or replace the files. A chosen folder
+// ($ERP_TEMP_DIR) reached through a symbolic link is refused as well (the
+// cause noted for the caller): files made through the link could not be
+// deleted through it.
 // "N" creates a new empty file there, named after the caller and base name
 // (letters and digits only; anything else is left out) and made unique, and
 // returns its path. "I" does the same for an indexed work file of the run:
@@ -48,6 +51,7 @@ std::filesystem::path stdr0039_user_folder(std::error_code& ec) {
 bool stdr0039_folder_ready(const std::filesystem::path& dir, bool chosen) {
     std::error_code ec;
     if (!chosen) std::filesystem::create_directories(dir.parent_path(), ec);
+    if (chosen && files::refused_link(dir.string())) return false;
     if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (chosen) return std::filesystem::is_directory(dir, ec);
     struct stat st {};

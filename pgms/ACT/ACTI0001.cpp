@@ -77,7 +77,8 @@ private:
         movements_.clear();
         run.set_result(0);
         run.server_stamp(stamp_);
-        if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
+        if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile,
+                                 pgms::kRecordPastHeading)) {
             // A fatal status on CTBLGCOP: reported; the file is kept.
             run.no_report();
             ended_on_file_error_ = true;

@@ -119,7 +119,7 @@ std::string now_stamp(const char* format) {
 
 // The bytes of a regular file reached by no link; nothing when unreadable.
 std::optional<std::string> file_contents(const std::string& path) {
-    if (files::link_on_the_way(path)) return std::nullopt;
+    if (files::refused_link(path)) return std::nullopt;
     const auto size = files::regular_file_size(path);
     if (!size) return std::nullopt;
     files::ByteStream f;
@@ -135,7 +135,7 @@ std::optional<std::string> file_contents(const std::string& path) {
 // its own; the final path, or nothing when it could not be written.
 std::optional<std::string> store_message(const std::string& message, const std::string& name) {
     const std::string dir = env_or("ERP_MAIL_OUTBOX", "var/mail");
-    if (files::link_on_the_way(dir)) return std::nullopt;
+    if (files::refused_link(dir)) return std::nullopt;
     if (!files::is_folder(dir)) {
         const std::size_t slash = dir.find_last_of('/');
         if (slash != std::string::npos && slash > 0) files::make_folder(dir.substr(0, slash));

@@ -425,7 +425,8 @@ void CostReportProgram<Record>::run_batch(pgms::BatchRun& run) {
     run_ = &run;
     where_.clear();
     run.server_stamp(stamp_);
-    if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
+    // An empty record runs as a first call: no range applies.
+    if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile, pgms::kAnyRecord)) {
         run.no_report();
         run_ = nullptr;
         return;

@@ -278,7 +278,10 @@ protected:
         orders_ = printed_ = sent_ = refused_ = 0;
         std::memset(static_cast<void*>(&params_), ' ', sizeof params_);
         saved_path_.assign(run.print_path().str());
-        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLOCIM")) {
+        // The order type (81) is always written: a record cut within the
+        // heading issues nothing.
+        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLOCIM",
+                                 pgms::kRecordPastHeading)) {
             run.no_report();
             return;
         }
@@ -516,16 +519,24 @@ private:
             return;
         }
         ++refused_;
-        Num<5> number5;
-        number5.set(Decimal(std::clamp(code, 0, 99999)));
-        Text<62> text;
-        call(routines::STDR0029, number5, text);
+        // Why: the sender's refusal, or the message of a body never handed.
+        std::string why = body_path.empty() ? std::string() : run_->mail_refusal();
+        if (why.empty()) {
+            Num<5> number5;
+            number5.set(Decimal(std::clamp(code, 0, 99999)));
+            Text<62> text;
+            call(routines::STDR0029, number5, text);
+            why = text.trimmed();
+        }
         std::string line(kFormWidth, ' ');
         pgms::place_at(line, 1, type);
         pgms::place_at(line, 2, number);
         pgms::place_at(line, 21, partner_type);
         pgms::place_at(line, 22, partner);
-        pgms::place_at(line, 34, text.view());
+        // Why, whole from column 34: the list carries a longer line on.
+        line.resize(33);
+        line.append(why);
+        if (line.size() < kFormWidth) line.resize(kFormWidth, ' ');
         run_->not_sent(std::move(line));
         run_->progress(orders_, 0, item + " nao enviada");
     }

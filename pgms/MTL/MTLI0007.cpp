@@ -216,7 +216,8 @@ protected:
         Text<21> stamp;
         run.server_stamp(stamp);
         NoteParameters p;
-        if (!run.read_parameters({reinterpret_cast<char*>(&p), sizeof p}, kParameterFile)) {
+        // An empty record prints every note of the company and unit.
+        if (!run.read_parameters({reinterpret_cast<char*>(&p), sizeof p}, kParameterFile, pgms::kAnyRecord)) {
             run.no_report();
             return;
         }

@@ -3,13 +3,19 @@
 // Start: the server's date and time (report heading), the run parameters
 // (UTLLRECE: heading text, import folder), the session company's CNPJ
 // (CHK00144 "L"), the run lock (one run per company and unit at a time),
-// the listing of "*.XML" (STDR0020, at most the ImportSpec's file limit).
+// the listing of "*.XML" (STDR0020, at most the ImportSpec's file limit),
+// to which the entries of that name the listing passes over are added (a
+// pipe, a link to a folder, a dangling link, a folder), so that each is
+// named in the report.
 //
 // Each file, in listing order, stops at the first of these that applies:
 //   - a name holding "\" or a control character: one line, never opened
 //     nor moved;
 //   - a symbolic link (or anything but a plain file): one line, never
 //     followed, opened nor moved;
+//   - its path under "ESPERA" longer than the rows keep (WRENF_ANEXO, 100
+//     characters): one line, left in the folder, nothing stored, and the
+//     run answers 01472;
 //   - its name is the last part of an attachment path already in UTLWRENF:
 //     01642, moved into "ERRO"; except the file that path names, in
 //     "ESPERA", when nothing stands there: its rows were committed although
@@ -56,6 +62,8 @@
 #include <string>
 #include <thread>
 
+#include <dirent.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +104,7 @@ constexpr std::string_view kNotToWaiting = "Não foi possível mover para ESPERA
 constexpr std::string_view kNotToError = "Não foi possível mover para ERRO: arquivo fica na pasta";
 constexpr std::string_view kLeftInWaiting = "Gravação desfeita, mas o arquivo ficou em ESPERA";
 constexpr std::string_view kNoFolder = "A pasta de importação não existe ou não pode ser lida";
+constexpr std::string_view kPathTooLong = "Caminho em ESPERA com mais de 100 caracteres: fica na pasta";
 constexpr std::string_view kLink = "Ligação simbólica ou arquivo especial: não lido nem movido";
 constexpr std::string_view kCommittedAfterAll = "Conexão perdida na gravação: conferido, está gravado";
 constexpr std::string_view kOutcomeUnknown = "Conexão perdida na gravação: resultado incerto";
@@ -161,7 +170,8 @@ public:
         run_.server_stamp(run_stamp_);
         report_.set_run_stamp(run_stamp_.view());
         RunParameters params;
-        if (!run_.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, "UTLLRECE")) {
+        if (!run_.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, "UTLLRECE",
+                                  pgms::kRecordPastHeading)) {
             run_.no_report();
             return;
         }
@@ -175,6 +185,7 @@ public:
                 name_ = folder_latin1_;
                 first_line_of_file_ = true;
                 print(kNoFolder);
+                names_.clear();
             } else if (names_.empty()) {
                 run_.set_result(kMsgNoFiles);
             }
@@ -187,6 +198,10 @@ public:
             }
             if (!names_.empty()) run_.progress(names_.size(), names_.size(), {});
             unlock();
+            if (!path_past_column_.empty() && run_.result_is(0))
+                run_.refuse(kMsgBadFolder, "o caminho " + latin1_to_utf8(path_past_column_) + " passa de " +
+                                               std::to_string(kAttachmentWidth) +
+                                               " caracteres: o arquivo ficou na pasta de importação");
         }
         if (fatal_) {
             report_.abandon();
@@ -209,6 +224,8 @@ private:
         folder_latin1_ = utf8_to_latin1(folder_);
     }
 
+    // The path a file's rows keep (WRENF_ANEXO), Latin-1.
+    std::string waiting_path(const std::string& name) const { return folder_latin1_ + "/ESPERA/" + name; }
     // The import folder is there and can be listed.
     bool folder_readable() const {
         return !folder_.empty() && files::is_folder(folder_) && ::access(folder_.c_str(), R_OK | X_OK) == 0;
@@ -238,9 +255,16 @@ private:
         Text<1> op("6"), mode("M");
         Text<8> program(spec_.program_id), table(kLockTable);
         Text<80> key = lock_key();
+        const std::uint64_t failures = db::failure_count(ctx_.conn);
         call(routines::CHK00250, op, mode, run_.user(), program, table, key, run_.result_code(),
              run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
         locked_ = run_.result_is(0);
+        if (!locked_ && db::failure_count(ctx_.conn) != failures && !run_.connection_lost()) {
+            // Not another run's lock: the database refused the lock's row
+            // (reported), and the run says so rather than "in use".
+            run_.set_result(0);
+            run_.work_failed("o banco de dados recusou a gravação da trava da execução (GRLABLOQ)");
+        }
         return locked_;
     }
     void unlock() {
@@ -267,6 +291,29 @@ private:
             names_.emplace_back(name.trimmed());
             if (names_.size() >= spec_.file_limit) break;
             mode.set("2");
+        }
+        add_special_entries();
+    }
+
+    // The entries named "*.XML" that are no regular file, even through a
+    // link (a pipe, a link to a folder or to nothing, a folder): the
+    // listing leaves them out, and each is named once in the report.
+    void add_special_entries() {
+        DIR* dir = ::opendir(folder_.c_str());
+        if (!dir) return;
+        std::vector<std::string> special;
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string name = e->d_name;
+            if (::fnmatch("*.xml", name.c_str(), FNM_CASEFOLD | FNM_PERIOD) != 0) continue;
+            struct stat st {};
+            if (::stat((folder_ + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) continue;
+            special.push_back(utf8_to_latin1(name));
+        }
+        ::closedir(dir);
+        std::sort(special.begin(), special.end());
+        for (const std::string& name : special) {
+            if (names_.size() >= spec_.file_limit) break;
+            names_.insert(std::upper_bound(names_.begin(), names_.end(), name), name);
         }
     }
 
@@ -300,8 +347,11 @@ private:
     }
     // A line for a file the run could not deal with (left in the folder or
     // not moved): the run does not answer "00000".
+    // The run's failure says what the file layer met, when it met
+    // something (the disk full, a link, no permission).
     void trouble(std::string_view own) {
-        run_.work_failed(std::string(own));
+        const std::string cause = files::take_failure_cause();
+        run_.work_failed(cause.empty() ? std::string(own) : std::string(own) + ": " + cause);
         print(own);
     }
     void print(std::string_view own) { print(Fault::own(std::string(own))); }
@@ -318,6 +368,7 @@ private:
     // ------------------------------------------------------------ one file
 
     void import_one(const std::string& name) {
+        files::take_failure_cause();  // a cause an earlier file left is not this file's
         name_ = name;
         first_line_of_file_ = true;
         if (std::any_of(name.begin(), name.end(), bad_name_char)) {
@@ -329,6 +380,15 @@ private:
         struct stat st {};
         if (::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
             print(kLink);
+            return;
+        }
+        // The rows keep the file's path under "ESPERA" whole, and the
+        // receiving screen moves the file by it: a file whose path would
+        // not fit is left where it is before anything is stored, and the
+        // run answers 01472.
+        if (waiting_path(name_).size() > kAttachmentWidth) {
+            if (path_past_column_.empty()) path_past_column_ = waiting_path(name_);
+            print(kPathTooLong);
             return;
         }
 
@@ -421,7 +481,7 @@ private:
         q.bind(anexo);
         bool found = false;
         stored_in_waiting_ = false;
-        const std::string waiting = folder_latin1_ + "/ESPERA/" + name_;
+        const std::string waiting = waiting_path(name_);
         while (!found && q.fetch()) {
             const std::string_view path(anexo, sizeof anexo);
             if (last_part(path) != name_) continue;
@@ -480,7 +540,7 @@ private:
         last_key_ = stamp.view().substr(0, 18);
         const RowKey key{run_.company().str(), run_.unit().str(), stamp.view().substr(0, 8),
                          stamp.view().substr(8, 10), run_.user().str()};
-        const std::string attachment = folder_latin1_ + "/ESPERA/" + name_;
+        const std::string attachment = waiting_path(name_);
 
         db::Transaction tx;
         if (!tx.begin(ctx_)) return database_trouble(kWriteFailed);
@@ -568,6 +628,7 @@ private:
     Num<15> cnpj_;
     bool locked_ = false;
     bool fatal_ = false;
+    std::string path_past_column_;  // the first file path under "ESPERA" too long for WRENF_ANEXO, Latin-1
     std::vector<std::string> names_;  // Latin-1
     std::string last_key_;            // date and time of the last document's key
     // The current file.

@@ -50,7 +50,10 @@ void header_statement(db::SqlBuilder& sql, const RowKey& key, const HeaderRow& r
                       const StatementWidths& widths) {
     const KeyTexts k(key);
     const std::string ie = fit(r.ie.view(), widths.ie), iest = fit(r.iest.view(), widths.ie);
-    const std::string anexo = fit(attachment, 100);
+    // The path the receiving screen moves the file by: never stored cut.
+    if (attachment.size() > kAttachmentWidth)
+        throw db::SqlValueError("WRENF_ANEXO com mais de " + std::to_string(kAttachmentWidth) + " caracteres");
+    const std::string anexo = fit(attachment, kAttachmentWidth);
     const Column cols[] = {
         {"WRENF_EMPRESA", text(k.company)},
         {"WRENF_UNIDADE", text(k.unit)},

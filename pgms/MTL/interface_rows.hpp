@@ -251,8 +251,12 @@ struct StatementWidths {
     std::size_t ucom = 4;
 };
 
+// The width of WRENF_ANEXO, the imported file's path under "ESPERA".
+inline constexpr std::size_t kAttachmentWidth = 100;
+
 // The INSERT statements, values separated by single commas without blanks.
-// `attachment` is WRENF_ANEXO (100 characters: the path under "ESPERA").
+// `attachment` is WRENF_ANEXO: a longer path is refused (db::SqlValueError),
+// never cut.
 void header_statement(db::SqlBuilder& sql, const RowKey& key, const HeaderRow& row,
                       std::string_view attachment, const StatementWidths& widths = {});
 void line_statement(db::SqlBuilder& sql, const RowKey& key, const LineRow& row,

@@ -185,7 +185,9 @@ protected:
         run_ = &run;
         params_ = TimeBookingParameters{};
         run.server_stamp(stamp_);
-        if (!run.read_parameters(params_.bytes(), kParameterFile)) {
+        // Every range of the record is optional: a blank record lists every
+        // booking.
+        if (!run.read_parameters(params_.bytes(), kParameterFile, pgms::kAnyRecord)) {
             run.no_report();
             return;
         }

@@ -301,7 +301,10 @@ protected:
         print_stands_ = false;
         printed_letters_.clear();
         std::memset(static_cast<void*>(&params_), ' ', sizeof params_);
-        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLEMCP")) {
+        // Its screen always writes the mail options past the heading: a
+        // record cut within the heading issues nothing.
+        if (!run.read_parameters(std::span<char>(reinterpret_cast<char*>(&params_), sizeof params_), "SUPLEMCP",
+                                 pgms::kRecordPastHeading)) {
             run.no_report();
             return;
         }
@@ -565,7 +568,7 @@ private:
             run_->progress(letters_, 0, item + (std::getenv("ERP_MAIL_COMMAND") ? " enviada" : " na fila do e-mail"));
         } else {
             ++refused_;
-            not_sent({});
+            not_sent(run_->mail_refusal());
             run_->progress(letters_, 0, item + " nao enviada");
         }
     }

@@ -179,7 +179,8 @@ private:
     // Steps 2 to 5. False when a file error ended the run (reported; the
     // parameter file stays).
     bool start(pgms::BatchRun& run) {
-        if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
+        if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile,
+                                 pgms::kRecordPastHeading)) {
             run.no_report();
             return false;
         }

@@ -9,8 +9,10 @@ bool start_nfe_run(pgms::BatchRun& run, pgms::ReportPages& report, std::string_v
                    NfeRunParameters& params, Text<21>& stamp) {
     run.server_stamp(stamp);
     params = NfeRunParameters{};
-    if (!run.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, kNfeParameterFile)) {
-        run.set_result(run.parameters_status() == files::FileStatus("35") ? kNfeNoFile : kNfeNoBatch);
+    if (!run.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, kNfeParameterFile,
+                             pgms::kRecordPastHeading)) {
+        // A missing, empty or cut record has its code already (01442).
+        if (run.result_is(0)) run.set_result(kNfeNoBatch);
         run.no_report();
         return false;
     }

@@ -14,7 +14,7 @@ namespace erp::sls {
 
 // The generators' parameter file and the codes of a run that cannot start.
 inline constexpr std::string_view kNfeParameterFile = "VNDLCNFE";
-inline constexpr int kNfeNoFile = 1442, kNfeNoBatch = 1443;
+inline constexpr int kNfeNoBatch = 1443;
 // A run that could not write every listed invoice, and a folder that is
 // blank or too long for the attachment rows.
 inline constexpr int kNfeNotAllWritten = 1444, kNfeBadFolder = 1472;
@@ -24,8 +24,9 @@ inline constexpr std::string_view kNfeEmptyRun = "* * * * *   NAO HAVIAM REGISTR
 
 // Takes the server's stamp into `stamp`, reads `params` and opens `report`
 // (a file error of the report ends the run through the batch frame). False,
-// with 01442 for a missing file or 01443 for any other failure and no
-// report, when the record cannot be read.
+// with 01442 for a missing, empty or cut record (the batch frame's) or
+// 01443 for any other failure and no report, when the record cannot be
+// read.
 bool start_nfe_run(pgms::BatchRun& run, pgms::ReportPages& report, std::string_view print_file,
                    NfeRunParameters& params, Text<21>& stamp);
 

@@ -47,6 +47,7 @@
 #include "routines/STDR.hpp"
 #include "routines/TXB.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/db/snapshot.hpp"
 #include "runtime/files/byte_stream.hpp"
@@ -133,7 +134,8 @@ private:
     efd::RunFailure generate(pgms::BatchRun& run) {
         params_ = EfdParameterRecord{};
         left_out_.clear();
-        if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kEfdParameterFile) ||
+        if (!run.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kEfdParameterFile,
+                                 pgms::kRecordPastHeading) ||
             std::string_view(reinterpret_cast<const char*>(&params_), sizeof params_).find_first_not_of(' ') ==
                 std::string_view::npos)
             return {kMsgNoParameters, "LVFLGEFD " + std::string(run.parameter_path().str().substr(0, 60))};
@@ -241,7 +243,10 @@ private:
             ok = false;
         }
         if (file.is_open()) ok = run.file_ok(file.close(), kTextFile) && ok;
-        if (ok && files::replace_file(temporary, target) != 0) ok = false;
+        if (ok && files::replace_file(temporary, target) != 0) {
+            run.file_failed("o arquivo SPED não pôde tomar o seu nome");
+            ok = false;
+        }
         if (!ok) {
             files::delete_file(temporary);
             if (merge_failure.message != 0) return merge_failure;
@@ -261,6 +266,9 @@ private:
         std::snprintf(number, sizeof number, "%05d", f.message);
         report.line("MENSAGEM " + std::string(number) + " " + message_line(f.message), 2);
         if (!f.row.empty()) report.line("REGISTRO: " + f.row.substr(0, 110), 1);
+        // What failed in a file, as the file layer said it: the disk full,
+        // the size limit, a link.
+        if (!run.file_failure_cause().empty()) report.line("CAUSA: " + utf8_to_latin1(run.file_failure_cause()), 1);
         report.line("NENHUM ARQUIVO FOI GRAVADO.", 2);
         run.finish_report(report, kPrintFile);
     }

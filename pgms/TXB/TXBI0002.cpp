@@ -194,8 +194,15 @@ private:
 
     void run_steps() {
         run_->server_stamp(stamp_);
-        if (!run_->read_parameters(params_.bytes(), kParameterFile))
-            throw pgms::FileError{};
+        // A record that does not reach the inventory date has its own code
+        // (check_parameters).
+        if (!run_->read_parameters(params_.bytes(), kParameterFile, pgms::kAnyRecord)) {
+            // A missing file selects nothing (its code is set); a file
+            // error ends the run.
+            if (run_->result_is(0)) throw pgms::FileError{};
+            run_->no_report();
+            return;
+        }
         // The printer gets nothing when there is nothing to print: its
         // report opens at the first line.
         if (!report_->to_printer()) checked(report_->open());

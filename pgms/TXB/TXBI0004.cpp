@@ -110,8 +110,15 @@ void In86Run::fail(int message, std::vector<std::string> more) {
     // Whatever step met a lost connection, the page says the connection
     // went, at the document at hand, as every run stopped by the loss does.
     if (run_.stop_at_lost_connection(invoice_.empty() ? std::string("ao gerar os arquivos")
-                                                      : "no documento " + latin1_to_utf8(invoice_)))
+                                                      : "no documento " + latin1_to_utf8(invoice_))) {
         more = {pgms::lost_connection_line(invoice_)};
+    } else if (message == kFolderUnusable) {
+        // What failed in the folder, as the file layer said it: the disk
+        // full, a link, no permission.
+        std::string cause = files::take_failure_cause();
+        if (cause.empty()) cause = run_.file_failure_cause();
+        if (!cause.empty()) more.push_back("causa: " + utf8_to_latin1(cause));
+    }
     failure_ = Failure{message, option_, invoice_, std::move(more)};
 }
 
@@ -149,7 +156,8 @@ void In86Run::execute() {
 
 bool In86Run::read_parameters() {
     params_ = In86Parameters{};
-    if (!run_.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
+    if (!run_.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile,
+                              pgms::kRecordPastHeading)) {
         fail(kNoParameters);
         return false;
     }

@@ -61,6 +61,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/snapshot.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
@@ -794,7 +795,7 @@ private:
     std::vector<pgms::LeftOutDocument> left_out_;  // of a register written
 
     Failure generate(pgms::BatchRun& run, bool& read) {
-        if (!run.read_parameters(params_.bytes(), kParameterFile) ||
+        if (!run.read_parameters(params_.bytes(), kParameterFile, pgms::kRecordPastHeading) ||
             params_.view().find_first_not_of(' ') == std::string_view::npos) {
             read = run.parameters_status().ok();
             return {kNoParameters, std::string(kParameterFile)};
@@ -845,7 +846,7 @@ private:
             if (!run.file_ok(file.close(), kRegisterFile) && failure.message == 0) failure = {kPathFailed, path_named};
             if (failure.message == 0 && run.any_work_failed()) failure = {kReadFailed, "BANCO DE DADOS"};
             if (failure.message == 0 && files::replace_file(temporary, target) != 0) {
-                run.work_failed("o registro eletronico nao pode tomar o seu nome");
+                run.file_failed("o registro eletrônico não pôde tomar o seu nome");
                 failure = {kPathFailed, path_named};
             }
             if (failure.message == 0) {
@@ -858,13 +859,13 @@ private:
         return failure;
     }
 
-    // The one page: its heading, the line of a run without records, and the
-    // failure's line.
+    // The one page: its heading and the line of a run without records, or
+    // in its place the failure's line (a failed run is no empty one).
     void print_page(pgms::BatchRun& run, const Text<21>& stamp, const Failure& f) {
         pgms::ReportPages report(run.print_file(), kHeading);
         report.set_heading_text(params_.heading.view());
         report.set_run_stamp(stamp.view());
-        report.line(kEmptyRunLine, 1);
+        if (f.message == 0) report.line(kEmptyRunLine, 1);
         for (const pgms::LeftOutDocument& d : left_out_) {
             const std::string line = "NOTA FISCAL " + d.document + " NAO INCLUIDA: " + d.why;
             report.line(line, 1);
@@ -873,7 +874,9 @@ private:
         if (f.message != 0) {
             std::string line = fmt::format("MENSAGEM {:05d} {}", f.message, message_text(f.message));
             if (!f.what.empty()) line += " - " + f.what;
-            report.line(line, 2);
+            // What the file layer said of a failed file: the disk full, a link.
+            if (const std::string& why = run.file_failure_cause(); !why.empty()) line += ": " + utf8_to_latin1(why);
+            report.line(line, 1);
         }
         run.finish_report(report, kPrintFile);
     }

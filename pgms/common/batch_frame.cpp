@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "pgms/common/report_pages.hpp"
@@ -24,6 +25,11 @@ std::function<void(std::string_view, std::string_view)>& batch_report_observer()
 }
 
 void BatchRun::report_lost() {
+    // What was written of it is no report: a file this run made (or the
+    // empty one its caller made) goes, so no part of a report stays at the
+    // path as if it were whole.
+    const std::string path = print_file();
+    if (!path.empty() && path != ":LP:" && print_file_is_the_runs()) files::delete_file(path);
     no_report();
     if (auto& observer = batch_report_observer())
         observer(program_id_, failure_.empty() ? std::string_view("falha de arquivo") : std::string_view(failure_));
@@ -48,10 +54,23 @@ std::vector<std::string>& batch_told_lines() {
 BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program_id) {
     batch_left_out_count() = 0;
     batch_told_lines().clear();
+    files::take_failure_cause();  // a cause an earlier run left is not this run's
     for (std::size_t i = 0; i < 10; ++i) items_[i] = list[i];
     failures_at_start_ = db::failure_count(context().conn);
     const auto size = files::regular_file_size(print_file());
     print_held_something_ = size && *size > 0;
+    // A report this program left there earlier: its first heading line
+    // begins with the program's own name.
+    if (print_held_something_ && !program_id_.empty()) {
+        std::ifstream earlier(print_file(), std::ios::binary);
+        std::string head(program_id_.size(), '\0');
+        earlier.read(head.data(), static_cast<std::streamsize>(head.size()));
+        print_held_own_report_ = earlier.gcount() == static_cast<std::streamsize>(head.size()) && head == program_id_;
+    }
+}
+
+bool BatchRun::print_file_is_the_runs() const {
+    return files::created_by_this_process(print_file()) || !print_held_something_ || print_held_own_report_;
 }
 
 void BatchRun::work_failed(std::string_view why) {
@@ -60,6 +79,12 @@ void BatchRun::work_failed(std::string_view why) {
 
 void BatchRun::tell(std::string_view latin1) {
     if (batch_told_lines().size() < kToldLines) batch_told_lines().emplace_back(latin1);
+}
+
+void BatchRun::file_failed(std::string_view what) {
+    const std::string cause = files::take_failure_cause();
+    if (file_cause_.empty()) file_cause_ = cause;
+    work_failed(cause.empty() ? std::string(what) : std::string(what) + ": " + cause);
 }
 
 void BatchRun::report_incomplete(std::string_view why) {
@@ -96,15 +121,22 @@ void BatchRun::left_out(std::string_view) { ++left_out_; }
 
 void BatchRun::end() {
     batch_left_out_count() = left_out_;
-    if (!result_is(0)) return;
+    const auto say = [this](const std::string& line) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program_id_.size()), program_id_.data(), line.c_str());
+    };
+    if (!result_is(0)) {
+        // A code of the program's own: the refusal or the failure behind
+        // it is said as well, when one was noted.
+        if (!refusal_.empty()) say(refusal_);
+        else if (!failure_.empty()) say(failure_ + ": a execução não terminou bem");
+        return;
+    }
     if (!any_work_failed()) {
         if (left_out_ > 0) set_result(kRunLeftOut);
         return;
     }
     set_result(kRunWorkFailed);
-    const std::string why = !failure_.empty() ? failure_ : std::string("falha no banco de dados");
-    std::fprintf(stderr, "%.*s: %s: a execução não terminou bem\n", static_cast<int>(program_id_.size()),
-                 program_id_.data(), why.c_str());
+    say((!failure_.empty() ? failure_ : std::string("falha no banco de dados")) + ": a execução não terminou bem");
 }
 
 db::DbContext BatchRun::context() const { return db::DbContext::from_fields(database_type().str(), env(), conn()); }
@@ -125,17 +157,49 @@ std::string BatchRun::print_file() const { return files::native_path(print_path(
 
 void BatchRun::no_report() { text_store(print_path().bytes(), ""); }
 
-bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_name) {
+bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_name, std::size_t needed) {
     std::fill(record.begin(), record.end(), ' ');
     const files::FileStatus st = files::read_parameter_file(files::native_path(parameter_path().str()), record);
     parameters_status_ = st;
+    const std::string file = "o arquivo de parâmetros " + std::string(logical_name);
+    if (st == files::FileStatus("35")) {
+        file_ok(st, logical_name);
+        refuse_before_report(kRunNoParameters, file + " não existe");
+        return false;
+    }
     if (!file_ok(st, logical_name)) return false;
     if (std::find(record.begin(), record.end(), '\0') != record.end()) {
         std::fill(record.begin(), record.end(), ' ');
-        work_failed("o arquivo de parâmetros " + std::string(logical_name) + " contém bytes nulos: não é um registro");
+        work_failed(file + " contém bytes nulos: não é um registro");
+        return false;
+    }
+    // A line-sequential record loses its trailing blanks when written, so
+    // its length is where its last character stands.
+    const std::string_view held(record.data(), record.size());
+    const std::size_t last = held.find_last_not_of(' ');
+    const std::size_t length = last == std::string_view::npos ? 0 : last + 1;
+    if (length < std::min(needed, record.size())) {
+        std::fill(record.begin(), record.end(), ' ');
+        refuse_before_report(kRunNoParameters, length == 0 ? file + " está vazio: nada a selecionar"
+                                          : file + " termina na posição " + std::to_string(length) +
+                                                ", antes dos campos da seleção: nada a selecionar");
         return false;
     }
     return true;
+}
+
+void BatchRun::refuse(int message, std::string_view why) {
+    set_result(message);
+    if (refusal_.empty()) refusal_ = why;
+}
+
+void BatchRun::refuse_before_report(int message, std::string_view why) {
+    refuse(message, why);
+    // No report of this run stands at its print path: not the empty file
+    // its caller made, nor an earlier report of this program.
+    const std::string path = print_file();
+    if (!path.empty() && path != ":LP:" && print_file_is_the_runs() && files::regular_file_size(path))
+        files::delete_file(path);
 }
 
 void BatchRun::stopped_on_value(std::string_view why) {
@@ -150,7 +214,11 @@ void BatchRun::delete_parameters() {
 
 bool BatchRun::file_ok(files::FileStatus status, std::string_view logical_name) {
     if (!status.is_error()) return true;
-    work_failed("erro " + std::string(status.str()) + " no arquivo " + std::string(logical_name));
+    // What the file layer met, in words, beside the status.
+    const std::string cause = files::take_failure_cause();
+    if (file_cause_.empty()) file_cause_ = cause;
+    work_failed("erro " + std::string(status.str()) + " no arquivo " + std::string(logical_name) +
+                (cause.empty() ? std::string() : ": " + cause));
     Text<8> name(logical_name);
     Text<2> code(status.str());
     char no_connection[4] = {};
@@ -174,10 +242,11 @@ bool BatchRun::finish_report(ReportPages& report, std::string_view logical_name)
         return false;
     }
     if (!report.printed()) {
-        // Only a file this process made, or the empty file the run's caller
-        // made, is deleted: a file the user named that held something when
-        // the run began stays.
-        if (!report.to_printer() && (files::created_by_this_process(print_file()) || !print_held_something_)) {
+        // Only a file this process made, the empty file the run's caller
+        // made or an earlier report of this program (which this run
+        // replaces) is deleted: any other file the user named that held
+        // something when the run began stays.
+        if (!report.to_printer() && print_file_is_the_runs()) {
             Text<1> mode("F");
             call(routines::STDR0019, mode, items_[1], items_[7], items_[8], items_[9]);
         }
@@ -206,7 +275,7 @@ bool run_with_report(BatchRun& run, const PageHeading& heading, const std::funct
 void run_query_report(BatchRun& run, std::span<char> record, const QueryReport& spec,
                       const std::function<void(ReportPages&)>& prepare,
                       const std::function<void(ReportPages&)>& steps) {
-    if (!run.read_parameters(record, spec.parameter_name)) {
+    if (!run.read_parameters(record, spec.parameter_name, spec.needed)) {
         run.no_report();
         return;
     }

@@ -84,6 +84,19 @@ inline constexpr int kRunWorkFailed = 1599;
 // in its report: "Documentos ou itens não incluídos: ver o relatório".
 inline constexpr int kRunLeftOut = 2146;
 
+// The result of a run whose run-parameter file is missing, empty or cut
+// short: "Arquivo não encontrado".
+inline constexpr int kRunNoParameters = 1442;
+
+// What a run-parameter record must hold (BatchRun::read_parameters):
+// something past its 80-character heading text (fields its screen always
+// fills); anything, its heading text at least; or nothing (a blank record
+// selects everything).
+inline constexpr std::size_t kHeadingWidth = 80;
+inline constexpr std::size_t kRecordPastHeading = kHeadingWidth + 1;
+inline constexpr std::size_t kHeadingOnly = 1;
+inline constexpr std::size_t kAnyRecord = 0;
+
 // The number of documents, lines or items the last batch run of this
 // process left out (set by its end step; erp-batch prints it).
 std::size_t& batch_left_out_count();
@@ -186,11 +199,21 @@ public:
     // Reads the run-parameter record (line-sequential, one record) into
     // `record`, blank-padded. False when the file cannot be read: an
     // error-class status has been reported through STDR0028 under
-    // `logical_name`; a missing record (empty file) reads as blanks. A
-    // record holding a NUL byte is no record a screen writes: it is not
-    // used (the record is left blank), the answer is false and the run
-    // will not answer "00000" (work_failed says why).
-    bool read_parameters(std::span<char> record, std::string_view logical_name);
+    // `logical_name`. A record holding a NUL byte is no record a screen
+    // writes: it is not used (the record is left blank), the answer is
+    // false and the run will not answer "00000" (work_failed says why).
+    //
+    // A missing file, an empty one or a record that ends before `needed`
+    // characters selects nothing: the run answers kRunNoParameters, says
+    // which on standard error and the answer is false, so that nothing is
+    // issued, marked or printed from a blank selection. By default a record
+    // needs something (its heading text, whose optional ranges after it
+    // may all be off); a program whose record has fields past its heading
+    // that its screen always fills (a folder, dates, a mode) passes
+    // kRecordPastHeading, so a record cut within its heading selects
+    // nothing either; one whose blank record selects everything, kAnyRecord.
+    bool read_parameters(std::span<char> record, std::string_view logical_name,
+                         std::size_t needed = kHeadingOnly);
     // The status of the last read_parameters ("35": no such file).
     const files::FileStatus& parameters_status() const { return parameters_status_; }
     // Deletes the run-parameter file (STDR0019, mode "F").
@@ -209,9 +232,11 @@ public:
     void server_stamp(Text<21>& stamp) const;
 
     // Ends the run's report. Nothing printed: the file the print path names
-    // (an empty file its caller made, or one this process made) is deleted
-    // through STDR0019 and the print path blanked, so the caller knows there
-    // is no report; a file that held something when the run began is never
+    // (an empty file its caller made, one this process made, or an earlier
+    // report of this program, whose first line begins with its name) is
+    // deleted through STDR0019 and the print path blanked, so the caller
+    // knows there is no report and no earlier report stands there as this
+    // run's; any other file that held something when the run began is never
     // deleted. Otherwise
     // the report ends (":LP:" ejects its last page) and is closed; a failure
     // is reported through STDR0028 under `logical_name`, the print path is
@@ -237,6 +262,14 @@ public:
     // report (`what` is the same line, Latin-1): counted for the end step.
     void left_out(std::string_view what);
     std::size_t left_out_count() const { return left_out_; }
+    // A file operation of the run that the program checked itself failed
+    // (a rename, a move): noted as the run's failure with the file layer's
+    // cause.
+    void file_failed(std::string_view what);
+    // What the file layer said of the run's first failed file operation
+    // (UTF-8: "disco cheio", "o caminho ... passa por uma ligação
+    // simbólica" ...), empty when none failed or it said nothing.
+    const std::string& file_failure_cause() const { return file_cause_; }
     // True once any database or file work of the run failed.
     bool any_work_failed() const;
     // The connection to the database server was lost: nothing more runs
@@ -260,6 +293,13 @@ public:
     // file work answers 01599 and says why on standard error; one that
     // left something out answers kRunLeftOut.
     void end();
+    // The run answers `message` and ends there, for the reason `why`
+    // (UTF-8), which the end step says on standard error.
+    void refuse(int message, std::string_view why);
+    // The same before the run's report began: the print file that is the
+    // run's (see finish_report) is removed, so no earlier report stands
+    // there as this run's.
+    void refuse_before_report(int message, std::string_view why);
     // A run stopped by a value no statement may take: it answers 01599
     // (whatever it held) and says why on standard error at its end.
     void stopped_on_value(std::string_view why);
@@ -274,8 +314,17 @@ public:
     // file, which nobody else owns then, is deleted either way. `result`,
     // when given, gets the sender's result code.
     bool hand_off_mail(const MailHandOff& mail, std::string_view body_path, bool blank_path, int* result = nullptr);
-    // An item that could not be sent: its detail line on the list.
-    void not_sent(std::string line) { not_sent_.push_back(std::move(line)); }
+    // Why the last hand-off the sender refused was refused (Latin-1): the
+    // sender's message and, when the file layer noted one, its cause ("o
+    // caminho ... passa por uma ligação simbólica").
+    const std::string& mail_refusal() const { return mail_refusal_; }
+    // An item that could not be sent: its detail line on the list, which
+    // says why. The item is left out of the run (left_out), so the run
+    // does not answer "00000".
+    void not_sent(std::string line) {
+        left_out(line);
+        not_sent_.push_back(std::move(line));
+    }
     const std::vector<std::string>& not_sent_lines() const { return not_sent_; }
     // When the list is not empty: message 1890 in a message box, then the
     // list as a new report in `report` (page number from 1, one line per
@@ -283,15 +332,23 @@ public:
     bool print_not_sent(ReportPages& report, const NotSentPage& page, std::string_view logical_name);
 
 private:
+    // The print file is this run's to delete: made by this process, empty
+    // when the run began, or an earlier report of this program.
+    bool print_file_is_the_runs() const;
+
     ArgView items_[10];
     std::string_view program_id_;
     files::FileStatus parameters_status_;
     std::uint64_t failures_at_start_ = 0;
     bool print_held_something_ = false;  // the print file was not empty at the start
+    bool print_held_own_report_ = false;  // ... and held an earlier report of this program
     bool incomplete_ = false;            // the report lacks rows a query could not read
     std::size_t left_out_ = 0;           // documents, lines or items left out, named in the report
     std::string failure_;  // the first failure the run noted, UTF-8
+    std::string refusal_;  // why the run answered a code of refusal, UTF-8
+    std::string file_cause_;  // the file layer's cause of the first failed file operation, UTF-8
     std::vector<std::string> not_sent_;  // detail lines of the items not sent
+    std::string mail_refusal_;           // why the last refused hand-off was refused, Latin-1
 };
 
 // One report query of a batch run, read row by row into the bound fields.
@@ -357,6 +414,7 @@ struct QueryReport {
     std::string_view print_name;      // the print file, for STDR0028
     const PageHeading& heading;
     bool printer_eject = true;
+    std::size_t needed = kHeadingOnly;  // what the record must hold (read_parameters)
 };
 
 // The whole run of such a report: the run-parameter record read into

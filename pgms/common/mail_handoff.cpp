@@ -9,7 +9,9 @@
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
+#include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
+#include "runtime/files/file_status.hpp"
 
 namespace erp::pgms {
 
@@ -95,11 +97,23 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
     result.set(Decimal(0));
     ArgView o7{options.b, 1}, o8{options.b + 1, 1}, o9{options.b + 2, 1}, o10{options.b + 3, 1};
     ArgView o13{options.b + 4, 1}, o14{options.b + 5, 3};
+    files::take_failure_cause();  // a cause an earlier operation left is not the sender's
     call(routines::CHK00196, purpose, document_type, document, partner_type, partner, buyer, o7, o8, o9,
          o10, subject, reserved, o13, o14, path, result, items_[5], items_[6], items_[7], items_[8],
          items_[9]);
     const bool sent = result.view() == "00000";
-    if (code) *code = static_cast<int>(std::strtol(std::string(result.view()).c_str(), nullptr, 10));
+    const int answer = static_cast<int>(std::strtol(std::string(result.view()).c_str(), nullptr, 10));
+    if (code) *code = answer;
+    mail_refusal_.clear();
+    if (!sent) {
+        Num<5> number;
+        number.set(Decimal(std::clamp(answer, 0, 99999)));
+        Text<62> text;
+        call(routines::STDR0029, number, text);
+        mail_refusal_ = std::string(text.trimmed());
+        if (const std::string cause = files::take_failure_cause(); !cause.empty())
+            mail_refusal_ += ": " + utf8_to_latin1(cause);
+    }
     if (!sent || blank_path) {
         Text<1> mode("F");
         Text<256> body(body_path);

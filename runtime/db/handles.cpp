@@ -253,6 +253,8 @@ Dbms dbms(Id conn) {
     return s && s->kind == HandleKind::Conn ? s->dbms : Dbms::Other;
 }
 
+bool is_live(Id id, HandleKind kind) { return find_handle(id, kind) != nullptr; }
+
 std::size_t live_handles(HandleKind kind) {
     Table& t = table();
     std::lock_guard lock(t.mutex);

@@ -54,6 +54,10 @@ bool connection_lost(Id conn);
 // change can no longer be read.
 std::uint32_t connection_incarnation(Id conn);
 
+// Whether the id names a live handle of that kind (a connection a routine
+// was given, for instance).
+bool is_live(Id id, HandleKind kind);
+
 // Number of live handles of one kind (tests use it to see that every
 // statement was released).
 std::size_t live_handles(HandleKind kind);

@@ -35,7 +35,7 @@ int ByteStream::open_flags(const std::string& path, Access access, int flags) {
     }
     if (access != Access::read) {
         // No write through a link, anywhere on the path.
-        if (link_on_the_way(path)) return rc_from_errno(EACCES);
+        if (refused_link(path)) return kByteDenied;
         flags |= O_NOFOLLOW;
     }
     const bool create = (flags & O_CREAT) != 0;
@@ -54,7 +54,7 @@ int Folder::open(const std::string& native) {
     close();
     path_ = native;
     while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
-    if (link_on_the_way(path_)) return kByteDenied;
+    if (refused_link(path_)) return kByteDenied;
     detail::Fd fd(::open(path_.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd) return errno == ENOTDIR ? kByteFailed : rc_from_errno(errno);
     fd_ = std::move(fd);
@@ -69,8 +69,11 @@ namespace {
 int replace_checked(int dir, const std::string& from, const std::string& to, const std::string& from_path,
                     const std::string& to_path) {
     struct stat st {};
-    if (::fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
-        return rc_from_errno(EACCES);
+    if (::fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
+        detail::note_failure(S_ISLNK(st.st_mode) ? "o destino " + to_path + " é uma ligação simbólica"
+                                                 : "o destino " + to_path + " não é um arquivo comum");
+        return kByteDenied;
+    }
     if (::renameat(dir, from.c_str(), dir, to.c_str()) != 0) return rc_from_errno(errno);
     detail::moved_created(from_path, to_path);
     return kByteOk;
@@ -88,7 +91,10 @@ int Folder::replace(std::string_view from, std::string_view to) const {
     const std::string old_name(from), new_name(to);
     struct stat st {};
     if (::fstatat(fd(), old_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return rc_from_errno(errno);
-    if (S_ISLNK(st.st_mode)) return rc_from_errno(EACCES);
+    if (S_ISLNK(st.st_mode)) {
+        detail::note_failure("o arquivo " + path_ + "/" + old_name + " é uma ligação simbólica");
+        return kByteDenied;
+    }
     return replace_checked(fd(), old_name, new_name, path_ + "/" + old_name, path_ + "/" + new_name);
 }
 
@@ -173,7 +179,9 @@ int rename_no_replace(const std::string& from, const std::string& to) {
         else err = errno;
     }
     if (err == EEXIST) return kByteExists;
-    return err == ENOENT ? kByteFailed : rc_from_errno(err);  // ENOENT here: the new folder is missing
+    if (err != ENOENT) return rc_from_errno(err);
+    detail::note_failure("a pasta de destino não existe");  // ENOENT here: the new folder is missing
+    return kByteFailed;
 }
 }  // namespace
 
@@ -181,7 +189,7 @@ int rename_file(const std::string& from, const std::string& to) {
     struct stat st {};
     if (::lstat(from.c_str(), &st) != 0) return rc_from_errno(errno);
     // Neither the file nor where it goes may be reached through a link.
-    if (link_on_the_way(from) || link_on_the_way(to)) return rc_from_errno(EACCES);
+    if (refused_link(from) || refused_link(to)) return kByteDenied;
     const int rc = rename_no_replace(from, to);
     if (rc == kByteOk) detail::moved_created(from, to);
     return rc;
@@ -190,7 +198,7 @@ int rename_file(const std::string& from, const std::string& to) {
 int replace_file(const std::string& from, const std::string& to) {
     struct stat st {};
     if (::lstat(from.c_str(), &st) != 0) return rc_from_errno(errno);
-    if (link_on_the_way(from) || link_on_the_way(to)) return rc_from_errno(EACCES);
+    if (refused_link(from) || refused_link(to)) return kByteDenied;
     return replace_checked(AT_FDCWD, from, to, from, to);
 }
 

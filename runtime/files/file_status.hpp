@@ -80,6 +80,15 @@ std::string native_path(std::string_view field);
 // outside the folders a user named is ever written, moved or removed.
 bool link_on_the_way(const std::string& native);
 
+// Why the last failed file operation of this thread failed, in words
+// (UTF-8: "disco cheio", "o caminho passa por uma ligação simbólica" ...),
+// so that a run says what failed beside the status; empty when no cause
+// was noted. Taking it forgets it.
+std::string take_failure_cause();
+// link_on_the_way, and when a link stands there it is noted as the cause of
+// the refusal that follows.
+bool refused_link(const std::string& native);
+
 // The files this process made through the file handler (a file created by
 // an output open, a byte-stream create, a rename of such a file), and those
 // a routine that made a file itself notes here. A run deletes a file it

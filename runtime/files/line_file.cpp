@@ -116,7 +116,11 @@ FileStatus delete_file(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return detail::status_from_errno(errno);
     // Only a regular file, never a link nor a file reached through one.
-    if (!S_ISREG(st.st_mode) || link_on_the_way(path)) return "37";
+    if (refused_link(path)) return "37";
+    if (!S_ISREG(st.st_mode)) {
+        detail::note_failure("não é um arquivo comum");
+        return "37";
+    }
     if (::unlink(path.c_str()) != 0) return detail::status_from_errno(errno);
     detail::forget_created(path);
     return "00";

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
@@ -38,6 +39,46 @@ bool link_on_the_way(const std::string& native) {
         if (walked[i] == '/' && walked[i - 1] != '/' && is_link(i)) return true;
     return !walked.empty() && walked.back() != '/' && is_link(walked.size());
 }
+
+namespace {
+thread_local std::string failure_cause;
+}  // namespace
+
+std::string take_failure_cause() {
+    std::string why;
+    why.swap(failure_cause);
+    return why;
+}
+
+bool refused_link(const std::string& native) {
+    if (!link_on_the_way(native)) return false;
+    detail::note_failure("o caminho " + native + " passa por uma ligação simbólica");
+    return true;
+}
+
+namespace detail {
+
+void note_failure(std::string_view why) { failure_cause.assign(why); }
+
+void note_failure(int err) {
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT: note_failure("disco cheio"); break;
+    case EFBIG: note_failure("arquivo maior que o limite de tamanho do sistema"); break;
+    case EACCES:
+    case EPERM: note_failure("permissão negada"); break;
+    case EROFS: note_failure("disco somente para leitura"); break;
+    case ELOOP: note_failure("o caminho é uma ligação simbólica"); break;
+    case ENOENT: note_failure("não existe"); break;
+    case ENOTDIR: note_failure("uma parte do caminho não é pasta"); break;
+    case EISDIR: note_failure("é uma pasta"); break;
+    case ENAMETOOLONG: note_failure("nome longo demais"); break;
+    case EIO: note_failure("erro de leitura ou gravação no disco"); break;
+    default: note_failure("erro do sistema " + std::to_string(err)); break;
+    }
+}
+
+}  // namespace detail
 
 namespace {
 struct CreatedFiles {
@@ -102,6 +143,7 @@ std::string_view without_trailing_blanks(std::string_view text) {
 }
 
 FileStatus status_from_errno(int err, FileStatus missing) {
+    note_failure(err);
     switch (err) {
     case ENOENT: return missing;
     case EACCES:
@@ -120,11 +162,14 @@ FileStatus open_file(const std::string& path, OpenMode mode, Fd& out) {
     case OpenMode::extend: flags |= O_WRONLY | O_APPEND | O_NOFOLLOW; break;
     default: return "37";  // no i-o on sequential text files
     }
-    if (mode != OpenMode::input && link_on_the_way(path)) return "37";
+    if (mode != OpenMode::input && refused_link(path)) return "37";
     Fd fd(mode == OpenMode::output ? open_new_or_existing(path, flags, true) : ::open(path.c_str(), flags, 0666));
     if (!fd) return status_from_errno(errno, mode == OpenMode::output ? FileStatus("30") : FileStatus("35"));
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return "30";
+    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        note_failure(EISDIR);
+        return "30";
+    }
     out = std::move(fd);
     return "00";
 }
@@ -138,7 +183,11 @@ bool write_loop(std::string_view bytes, WriteSome write_some) {
     while (!bytes.empty()) {
         ssize_t n = write_some(bytes, done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            // A write of nothing: the disk took no more.
+            note_failure(n < 0 ? errno : ENOSPC);
+            return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(n));
         done += static_cast<std::uint64_t>(n);
     }

@@ -15,6 +15,10 @@ namespace erp::files::detail {
 // Status of a failed system call; `missing` is the status for a file that
 // does not exist ("35" on open input, "30" where the file should be created).
 FileStatus status_from_errno(int err, FileStatus missing = "35");
+// Notes the cause of a failure for take_failure_cause(): a system error, or
+// words of the caller's.
+void note_failure(int err);
+void note_failure(std::string_view why);
 
 class Fd {
 public:

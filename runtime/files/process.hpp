@@ -16,4 +16,11 @@ namespace erp::files {
 // or nothing when it could not be started.
 std::optional<int> run_program(std::vector<std::string> words, const char* stdin_path = nullptr);
 
+// A write past the process's file-size limit (ulimit -f) fails like any
+// other write, its cause noted ("arquivo maior que o limite de tamanho do
+// sistema"), instead of ending the process by SIGXFSZ without a word: the
+// executables call this at their start. Programs started by run_program
+// get the signal's default back.
+void fail_writes_past_size_limit();
+
 }  // namespace erp::files

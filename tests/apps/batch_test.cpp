@@ -168,19 +168,21 @@ TEST_P(BatchEndStep, ReadOnlyDatabaseOrLostServerNeverAnswersSuccess) {
     tstb9996_mode().clear();
 }
 
-// A report with nothing printed deletes the empty file its caller made,
-// never a file the user named that held something.
-TEST_P(BatchEndStep, NothingPrintedDeletesOnlyAnEmptyPrintFile) {
+// A report with nothing printed deletes the empty file its caller made and
+// an earlier report of the same program (so no earlier page stands there
+// as this run's), never another file the user named that held something.
+TEST_P(BatchEndStep, NothingPrintedDeletesOnlyAnEmptyPrintFileOrAnEarlierReportOfItsOwn) {
     tstb9996_mode() = "R";
     erp::testing::TempFolder work;
-    for (const bool held : {true, false}) {
-        const std::string file = (work.path() / (held ? "keep.txt" : "empty.txt")).string();
-        std::ofstream(file) << (held ? "keep" : "");
+    const std::pair<const char*, bool> files[] = {{"keep", true}, {"", false}, {"TSTB9996 01.00  FALHA", false}};
+    for (const auto& [held, kept] : files) {
+        const std::string file = (work.path() / (std::string(held).empty() ? "empty.txt" : "held.txt")).string();
+        std::ofstream(file) << held;
         Text<256> print(file);
         Num<5> code;
         run_batch(print, code);
-        EXPECT_EQ(std::filesystem::exists(file), held) << file;
-        EXPECT_EQ(print.trimmed(), "") << file;
+        EXPECT_EQ(std::filesystem::exists(file), kept) << held;
+        EXPECT_EQ(print.trimmed(), "") << held;
     }
     tstb9996_mode().clear();
 }
@@ -232,6 +234,14 @@ TEST_P(BatchEndStep, ErpBatchSaysWhetherTheReportWasWritten) {
         {"P", no_folder, 1, std::string(kFailed) + "Relatório não gravado: erro 3", false},
         {"N", never, 1, std::string(kFailed) + "Relatório não gravado: " + never + " não existe\n", true},
     };
+    // A full disk is said as such (/dev/full takes no byte).
+    if (std::filesystem::exists("/dev/full")) {
+        tstb9996_mode() = "P";
+        const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--print", "/dev/full", "tstb9996"};
+        std::ostringstream out, err;
+        EXPECT_EQ(batch_main(6, argv, out, err), 1);
+        EXPECT_NE(out.str().find("disco cheio"), std::string::npos) << out.str() << err.str();
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.print);
         tstb9996_mode() = c.mode;

@@ -9,15 +9,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "routines/ACT.hpp"
+#include "routines/CSG.hpp"
+#include "routines/GEN.hpp"
+#include "routines/KRA.hpp"
 #include "routines/MTL.hpp"
+#include "routines/PRD.hpp"
 #include "routines/PUR.hpp"
 #include "routines/SLS.hpp"
+#include "routines/SCH.hpp"
 #include "routines/TLS.hpp"
+#include "routines/TXB.hpp"
+#include "routines/ZEL.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -27,6 +36,25 @@ namespace erp {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Every registered program that takes the ten-item batch list (the test
+// programs of this binary aside).
+std::vector<std::string> batch_programs() {
+    const auto batch = pgms::BatchListParams::list();
+    std::vector<std::string> out;
+    Registry& r = Registry::instance();
+    for (const std::string& path : r.paths()) {
+        if (path.starts_with("PGMS\\TST\\")) continue;
+        std::vector<std::size_t> widths;
+        try {
+            widths = r.declared_parameters(path);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (std::equal(widths.begin(), widths.end(), batch.begin(), batch.end())) out.push_back(path);
+    }
+    return out;
+}
 
 class HostileParameterSweep : public erp::testing::DbTest {};
 
@@ -57,19 +85,10 @@ TEST_P(HostileParameterSweep, EveryBatchProgramAnswersAndLeavesNothing) {
     const std::set<std::string> stand_ins = {routines::MTLI0001, routines::MTLI0012,
                                              routines::MTLI0013, routines::PURI0010,
                                              routines::SLSI0003, routines::TLSI0002};
-    const auto batch = pgms::BatchListParams::list();
     std::vector<std::string> faults;
     std::size_t programs = 0;
     Registry& r = Registry::instance();
-    for (const std::string& path : r.paths()) {
-        if (path.starts_with("PGMS\\TST\\")) continue;
-        std::vector<std::size_t> widths;
-        try {
-            widths = r.declared_parameters(path);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (!std::equal(widths.begin(), widths.end(), batch.begin(), batch.end())) continue;
+    for (const std::string& path : batch_programs()) {
         ++programs;
         for (const Hostile& h : records) {
             const fs::path params = work.path() / "PARAMS";
@@ -105,7 +124,93 @@ TEST_P(HostileParameterSweep, EveryBatchProgramAnswersAndLeavesNothing) {
     }();
 }
 
+// Every registered batch program given no record to select by: an empty
+// parameter file, and a record cut short inside its heading text. An empty
+// file answers the shared 01442, but where a blank record lists everything
+// (PRDI0002's optional ranges, MTLI0007's notes of the company, the cost
+// reports CSGI0003 and CSGI0004 run as a first call) and in TXBI0002
+// (00578, its own code for a record without the inventory date). A cut record answers 01442 where the
+// screen always writes fields past the heading (a folder, dates, a mode,
+// the mail options); a report whose ranges are all optional prints under
+// the heading it has. The wider suite's stand-ins issue nothing and answer
+// "00000". A program missing from the table fails the test, so a new batch
+// program states what it does with an empty record.
+class EmptyParameterTable : public erp::testing::DbTest {};
+
+TEST_P(EmptyParameterTable, EveryBatchProgramAnswersItsCodeForAnEmptyAndAShortRecord) {
+    erp::testing::TempFolder work;
+    const fs::path temp = work.path() / "temp";
+    fs::create_directories(temp);
+    const auto cwd = fs::current_path();
+    fs::current_path(work.path());
+    setenv("ERP_TEMP_DIR", temp.c_str(), 1);
+
+    struct Expected {
+        const char* empty;
+        const char* cut;
+    };
+    constexpr Expected refused{"01442", "01442"}, report{"01442", "00000"}, whole{"00000", "00000"},
+                       stand_in{"00000", "00000"};
+    const std::map<std::string, Expected> table = {
+        {routines::ACTI0001, refused},  {routines::CSGI0002, {"01442", "00003"}},  // its own check of the cut record
+        {routines::CSGI0003, whole},
+        {routines::CSGI0004, whole},   {routines::GENI0002, report},   {routines::KRAI0001, refused},
+        {routines::KRAI0003, report},   {routines::MTLI0002, report},   {routines::MTLI0003, report},
+        {routines::MTLI0007, whole},   {routines::MTLI0011, refused},  {routines::PRDI0002, whole},
+        {routines::PURI0003, report},   {routines::PURI0004, refused},  {routines::PURI0011, report},
+        {routines::SCHI0002, refused},  {routines::SCHI0003, report},   {routines::SLSI0001, refused},
+        {routines::SLSI0002, refused},  {routines::SLSI0007, {"01442", "00199"}},  // no company in this database
+        {routines::TXBI0001, refused},
+        {routines::TXBI0002, {"00578", "00578"}},
+        {routines::TXBI0003, report},   {routines::TXBI0004, refused},  {routines::TXBI0005, refused},
+        {routines::ZELI0001, refused},
+        {routines::MTLI0001, stand_in}, {routines::MTLI0012, stand_in}, {routines::MTLI0013, stand_in},
+        {routines::PURI0010, stand_in}, {routines::SLSI0003, stand_in}, {routines::TLSI0002, stand_in},
+    };
+    std::vector<std::string> faults;
+    std::set<std::string> seen;
+    Registry& r = Registry::instance();
+    for (const std::string& path : batch_programs()) {
+        seen.insert(path);
+        const auto row = table.find(path);
+        if (row == table.end()) {
+            faults.push_back(path + ": not in the table");
+            continue;
+        }
+        const std::pair<const char*, std::string> records[] = {{"empty", ""}, {"cut", "INDUSTRIA DEMONSTRACAO"}};
+        for (const auto& [name, bytes] : records) {
+            const fs::path params = work.path() / "PARAMS";
+            {
+                std::ofstream out(params, std::ios::binary | std::ios::trunc);
+                out << bytes;
+            }
+            const std::string expected = std::string(name) == "empty" ? row->second.empty : row->second.cut;
+            try {
+                const auto items = erp::testing::run_batch_program(path, {"01", "MATRIZ  "}, *db, params, nullptr,
+                                                                   (work.path() / "REL").string());
+                if (items.result.view() != expected)
+                    faults.push_back(path + " " + name + ": " + std::string(items.result.view()) + ", not " + expected);
+            } catch (const std::exception& e) {
+                faults.push_back(path + " " + name + ": " + e.what());
+            }
+            r.cancel(path);
+            fs::remove(work.path() / "REL");
+            for (const auto& left : fs::directory_iterator(temp)) fs::remove_all(left.path());
+        }
+    }
+    for (const auto& [path, expected] : table)
+        if (!seen.contains(path)) faults.push_back(path + ": in the table but no registered batch program");
+    fs::current_path(cwd);
+    unsetenv("ERP_TEMP_DIR");
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const std::string& f : faults) all += f + "\n";
+        return all;
+    }();
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(HostileParameterSweep);
+ERP_DB_TEST_ON_BOTH_BACKENDS(EmptyParameterTable);
 
 }  // namespace
 }  // namespace erp

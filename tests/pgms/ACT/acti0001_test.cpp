@@ -220,12 +220,15 @@ TEST_P(PostingRun, AnAfterDateAtOrPastTheUpToDateSelectsNothingAndStillRecordsTh
 }
 
 TEST_P(PostingRun, ParametersWithoutDaysEndTheRunBeforeTheStatement) {
-    const std::string empty;
-    for (const std::string& p : {empty, parameters("31132026"), parameters("31122026", "        ")}) {
+    for (const std::string& p : {parameters("31132026"), parameters("31122026", "        ")}) {
         const auto r = run(&p);
         EXPECT_EQ(r.result.view(), "00018");
         EXPECT_EQ(parameter_deletes, 1);
     }
+    // An empty record: 01442, the file kept.
+    const std::string empty;
+    EXPECT_EQ(run(&empty).result.view(), "01442");
+    EXPECT_EQ(parameter_deletes, 0);
     EXPECT_TRUE(entries().empty());
     EXPECT_TRUE(control().empty());
 }

@@ -456,7 +456,7 @@ TEST_P(Krai0001Run, ARefusedOrderIsListedInThePrintFileItCameWith) {
     Filters f;
     f.mode = "E";
     const auto r = run(f);
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");  // the order not sent is left out, named with why
     EXPECT_EQ(box, "N\xe3o foi poss\xedvel enviar o Email para todas as Empresas");
     EXPECT_EQ(trimmed(r.print.view()), (tmp / "o.txt").string());
     EXPECT_EQ(outbox().size(), 1u);

@@ -2,6 +2,8 @@
 // the run's start and end, the listing, the duplicates, the bad files, the
 // transaction per document with the moves, and the report against golden
 // files.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <map>
 
@@ -249,6 +251,70 @@ TEST_P(ImportRun, ALinkInTheFolderIsNamedAndLeftAlone) {
     fs::remove(outside);
 }
 
+// A pipe, a link to a folder and a link to nothing, named as documents
+// are: each once in the report, none opened nor moved, and a folder holding
+// only those is no folder without files.
+TEST_P(ImportRun, SpecialEntriesAreNamedOnceEach) {
+    TempFolder elsewhere;
+    ASSERT_EQ(::mkfifo((in_ / "fifo.xml").c_str(), 0600), 0);
+    fs::create_directory_symlink(elsewhere.path(), in_ / "dirlink.xml");
+    fs::create_symlink(elsewhere / "nada.xml", in_ / "solta.XML");
+    const BatchItems r = import(spec(), in_.path().string());
+    EXPECT_NE(r.result.view(), "01603");
+    const std::string page = report();
+    for (const char* name : {"dirlink.xml", "fifo.xml", "solta.XML"}) {
+        const std::size_t at = page.find(name);
+        EXPECT_NE(at, std::string::npos) << name;
+        EXPECT_EQ(page.find(name, at + 1), std::string::npos) << name << " named once";
+    }
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = page.find(latin1("Ligação simbólica ou arquivo especial"), at)) != std::string::npos;
+         ++at)
+        ++lines;
+    EXPECT_EQ(lines, 3u);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(in_ / "fifo.xml")));
+    EXPECT_TRUE(fs::is_symlink(in_ / "dirlink.xml"));
+    EXPECT_TRUE(in_.files("ESPERA").empty());
+    EXPECT_TRUE(in_.files("ERRO").empty());
+}
+
+// The rows keep each file's path under "ESPERA" whole (100 characters): a
+// file whose path would not fit is refused before anything of it is stored
+// or moved, named with why, and the run answers 01472; a file beside it
+// whose path fits is imported.
+TEST_P(ImportRun, AFileWhosePathPassesTheAttachmentColumnIsRefusedBeforeAnythingIsStored) {
+    std::string deep = "pasta-de-importacao-dos-fornecedores-2026";
+    const std::string name = "nfe-fornecedor-26180875335849000115550010009000011192213334.xml";
+    fs::path folder = in_.path() / deep;
+    while ((folder.string() + "/ESPERA/" + name).size() <= 100) folder /= deep;
+    fs::create_directories(folder);
+    { std::ofstream(folder / "curta.xml") << "OK 1"; }
+    { std::ofstream(folder / name) << "OK 2"; }
+    ASSERT_LE((folder.string() + "/ESPERA/curta.xml").size(), 100u);
+    const BatchItems r = import(spec(), folder.string());
+    EXPECT_EQ(r.result.view(), "01472");
+    EXPECT_EQ(count("UTLWRENF"), 1);
+    EXPECT_EQ(count("UTLWRENF", "WRENF_ANEXO LIKE '%" + name.substr(0, 20) + "%'"), 0);
+    EXPECT_TRUE(fs::exists(folder / name));
+    EXPECT_TRUE(fs::exists(folder / "ESPERA" / "curta.xml"));
+    EXPECT_FALSE(fs::exists(folder / "ERRO" / name));
+    const std::string page = report();
+    EXPECT_NE(page.find(latin1("Caminho em ESPERA com mais de 100 caracteres: fica na pasta")), std::string::npos);
+    EXPECT_NE(page.find(name), std::string::npos);
+}
+
+// Three forms of a record with nothing to select by: no file, an empty
+// one, a heading cut short. Each answers 01442 and imports nothing.
+TEST_P(ImportRun, NoParameterRecordAnswers01442AndImportsNothing) {
+    in_.write("A.XML", "OK 1");
+    const BatchItems empty = import_with_record(spec(), "");
+    EXPECT_EQ(empty.result.view(), "01442");
+    const BatchItems cut = import_with_record(spec(), "CONTROLE DE RECEB");
+    EXPECT_EQ(cut.result.view(), "01442");
+    EXPECT_EQ(rows_everywhere(), 0);
+    EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
+}
+
 TEST_P(ImportRun, AnApostropheInTheNameIsOnlyData) {
     in_.write("D'AGUA.XML", "OK 1");
     import(spec(), in_.path().string());
@@ -400,6 +466,18 @@ TEST_P(ImportRun, AFolderThatDoesNotExistIsSaidSo) {
     EXPECT_NE(report().find(latin1("A pasta de importação não existe ou não pode ser lida")), std::string::npos);
 }
 
+// A database that refuses the run lock's row is no other run holding it:
+// the run fails (01599) and nothing is imported, never "00001 Registro
+// Sendo Utilizado por outro usuário".
+TEST_P(ImportRun, ALockRowTheDatabaseRefusesIsNotAnotherRunsLock) {
+    in_.write("A.XML", "OK 1");
+    ASSERT_EQ(db->exec("DROP TABLE GRLABLOQ;"), "");
+    const BatchItems r = import(spec(), in_.path().string());
+    EXPECT_EQ(r.result.view(), "01599");
+    EXPECT_EQ(count("UTLWRENF"), 0);
+    EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
+}
+
 TEST_P(ImportRun, AnotherRunOfTheSameCompanyAndUnitIsRefused) {
     in_.write("A.XML", "OK 1");
     // Another session holds the run lock.
@@ -462,7 +540,9 @@ TEST_P(ImportRun, ReportOfTwoRefusedFilesMatchesItsGoldenFile) {
     in_.write("NOTA-COM-TRES-ERROS.XML", "FAULTS 3");
     in_.write("NOTA-BOA.XML", "OK 1");
     in_.write("Q-NAO-E-NFE.XML", "qualquer coisa");
-    in_.write(std::string(70, 'L') + ".XML", "FAULTS 1");  // name cut at 65
+    // A name cut at 65 in the report, whose path under "ESPERA" still fits
+    // the rows' 100 characters.
+    in_.write(std::string(62, 'L') + ".XML", "FAULTS 1");
     const BatchItems r = import(spec(), in_.path().string());
     EXPECT_EQ(r.print_path.trimmed(), (work_.path() / "ADMRRECE").string());
     expect_golden(report(), golden_path("refused_files.txt"));
@@ -533,6 +613,7 @@ TEST_P(ImportRun, AMissingParameterFileEndsTheRunAtOnce) {
     EXPECT_EQ(file_errors.calls()[0].args[0], "UTLLRECE");
     EXPECT_EQ(file_errors.calls()[0].args[1], "35");
     EXPECT_EQ(r.print_path.trimmed(), "");
+    EXPECT_EQ(r.result.view(), "01442");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ImportRun);

@@ -152,9 +152,16 @@ protected:
     // Runs the frame on `folder_text` (as the parameter record holds it).
     // The report goes to `print` (a file of the work folder by default).
     BatchItems import(const ImportSpec& spec, const std::string& folder_text, std::string print = "") {
+        return import_with_record(spec, parameters(folder_text), std::move(print));
+    }
+    // The same run on a parameter record as given.
+    BatchItems import_with_record(const ImportSpec& spec, const std::string& record, std::string print = "") {
         BatchItems r;
         const fs::path param = work_.path() / "UTLLRECE";
-        files::write_parameter_file(param.string(), parameters(folder_text));
+        {
+            std::ofstream out(param, std::ios::binary | std::ios::trunc);
+            out << record << (record.empty() ? "" : "\n");
+        }
         r.parameter_path.set(param.string());
         if (print.empty()) {
             print = (work_.path() / "ADMRRECE").string();

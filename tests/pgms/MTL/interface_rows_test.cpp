@@ -57,6 +57,17 @@ TEST(InterfaceRows, LotInstallmentAndReferenceStatementsAreExactly) {
     EXPECT_EQ(sql.size(), 233u);
 }
 
+// The receiving screen moves the file by the stored path: one of 100
+// characters is kept whole, a longer one is refused, never cut.
+TEST(InterfaceRows, AnAttachmentPathPastItsColumnIsRefusedNotCut) {
+    HeaderRow h;
+    db::SqlBuilder fits;
+    header_statement(fits, kKey, h, std::string(100, 'a'));
+    EXPECT_NE(fits.str().find(std::string(100, 'a')), std::string::npos);
+    db::SqlBuilder past;
+    EXPECT_THROW(header_statement(past, kKey, h, std::string(101, 'a')), db::SqlValueError);
+}
+
 TEST(InterfaceRows, HeaderStatementNamesItsColumnsAndKeepsEveryWidth) {
     HeaderRow h;
     h.tipo_empresa.set("F");

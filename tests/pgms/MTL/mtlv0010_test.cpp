@@ -976,8 +976,10 @@ protected:
     void SetUp() override {
         Mtlv0010::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        dir_ = fs::temp_directory_path() / ("mtlv0010-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // A short folder: the file's path under ESPERA fits the 100
+        // characters the rows keep.
+        static int n = 0;
+        dir_ = fs::temp_directory_path() / ("v10-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "in");
         std::ofstream(dir_ / "in" / testing::kSampleIbsCbs, std::ios::binary)

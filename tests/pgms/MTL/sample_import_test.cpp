@@ -36,8 +36,10 @@ class SampleImportTest : public erp::testing::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        dir = fs::temp_directory_path() / ("mtli0011-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // A short folder: the files' paths under ESPERA fit the 100
+        // characters the rows keep.
+        static int n = 0;
+        dir = fs::temp_directory_path() / ("m11-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         fs::remove_all(dir);
         fs::create_directories(dir / "in");
     }

@@ -416,9 +416,10 @@ TEST_P(Puri0004Run, OnThePrinterOnlyTheEmptyRunAndTheListEjectTheLastPage) {
     EXPECT_TRUE(letter.ends_with("Atenciosamente,\n")) << letter.substr(letter.size() - 40);
 
     ASSERT_EQ(db->exec(collection_rows({{"0000000704", "00330", "0000009501", "E", "010"}})), "");
-    EXPECT_EQ(run({}, lp).result.view(), "00000");
+    EXPECT_EQ(run({}, lp).result.view(), "02146");  // the letter not sent is left out
     const std::string list = file_bytes(printed);
-    EXPECT_TRUE(list.ends_with("F00330-USINAGEM NORTE\n\f\n")) << list;
+    EXPECT_TRUE(list.ends_with("F00330-USINAGEM NORTE         Empresa n\xe3o possui C\xf3" "digo de EMail\n\f\n"))
+        << list;
     unsetenv("ERP_PRINTER_COMMAND");
 }
 
@@ -550,8 +551,9 @@ TEST_P(Puri0004Run, ASupplierWithoutAddressIsListedAndItsLinesStay) {
                        collection_rows({{"0000000703", "00320", "0000009502", "E", "010"},
                                         {"0000000704", "00330", "0000009501", "E", "010"}})),
               "");
+    // The letter not sent is left out of the run, named with why.
     const auto r = run();
-    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_EQ(r.result.view(), "02146");
     erp::testing::expect_golden(file_bytes(tmp / "l.txt"), kGolden / "not-sent.txt");
     EXPECT_EQ(statuses(), "0000000703:0000009502:E\n0000000704:0000009501: \n");
     EXPECT_TRUE(fs::is_empty(tmp / "temp"));  // the refused body file is gone
@@ -574,12 +576,51 @@ TEST_P(Puri0004Run, AMailCommandGetsTheMessageAndAFailingOneLeavesTheLetterUnsen
 
     ASSERT_EQ(db->exec("UPDATE SUPACOLE SET ACOLE_STATUS = 'R';"), "");
     setenv("ERP_MAIL_COMMAND", "sh -c 'exit 1'", 1);
-    EXPECT_EQ(run().result.view(), "00000");
+    EXPECT_EQ(run().result.view(), "02146");
     EXPECT_EQ(statuses(), "0000000703:0000009502:R\n");
     EXPECT_NE(queue().find("0000000703 F "), std::string::npos);
     EXPECT_EQ(outbox().size(), 2u);  // the failed message is kept
     EXPECT_NE(file_bytes(tmp / "l.txt").find("RELATORIO DAS COLETAS QUE NAO PUDERAM SER ENVIADAS POR EMAIL"),
               std::string::npos);
+}
+
+// An outbox that is a link: nothing is written through it, each letter is
+// left out and named with why, and no line is marked issued.
+TEST_P(Puri0004Run, AnOutboxThatIsALinkLeavesEachLetterOutWithWhy) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(letter_text_rows(true) +
+                       collection_rows({{"0000000703", "00320", "0000009502", "E", "010"}})),
+              "");
+    fs::create_directories(tmp / "elsewhere");
+    fs::create_directory_symlink(tmp / "elsewhere", tmp / "outbox");
+    const auto r = run();
+    EXPECT_EQ(r.result.view(), "02146");
+    EXPECT_TRUE(fs::is_empty(tmp / "elsewhere"));
+    EXPECT_EQ(statuses(), "0000000703:0000009502: \n");
+    EXPECT_EQ(queue(), "");
+    const std::string print = file_bytes(tmp / "l.txt");
+    EXPECT_NE(print.find(" 0000000703        F00320-FERRAGENS CAMPINAS"), std::string::npos) << print;
+    EXPECT_NE(print.find(utf8_to_latin1("passa por uma ligação simbólica")), std::string::npos) << print;
+}
+
+// An empty or cut record selects nothing: nothing printed, queued or
+// marked, and the run answers 01442.
+TEST_P(Puri0004Run, AnEmptyOrCutRecordIssuesNothing) {
+    ASSERT_TRUE(db->ok()) << db->error();
+    if (db->skipped()) GTEST_SKIP();
+    ASSERT_EQ(db->exec(letter_text_rows(true) +
+                       collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
+                                        {"0000000703", "00320", "0000009502", "E", "010"}})),
+              "");
+    for (const std::string& record : {std::string(), std::string("Industria")}) {
+        const auto r = erp::testing::run_batch_program(kDll, {"01", "MATRIZ  ", "OPERADOR"}, *db, tmp / "SUPLEMCP",
+                                                       &record, (tmp / "l.txt").string());
+        EXPECT_EQ(r.result.view(), "01442") << record;
+        EXPECT_EQ(statuses(), "0000000701:0000009501: \n0000000703:0000009502: \n") << record;
+        EXPECT_EQ(queue(), "") << record;
+        EXPECT_FALSE(fs::exists(tmp / "outbox")) << record;
+    }
 }
 
 TEST_P(Puri0004Run, AMarkFailingOnTheSecondLineUndoesTheLetterAndFailsTheRun) {
@@ -737,8 +778,10 @@ TEST_P(Puri0004Run, TwoRunsAtOnceMailALetterOnce) {
     ASSERT_EQ(db->exec(letter_text_rows(true) +
                        collection_rows({{"0000000703", "00320", "0000009502", "E", "010"}})),
               "");
-    const auto status = two_runs_at_once();
-    EXPECT_EQ(status, (std::vector<int>{0, 0}));
+    // The run that finds the letter issued leaves it out (02146).
+    auto status = two_runs_at_once();
+    std::sort(status.begin(), status.end());
+    EXPECT_EQ(status, (std::vector<int>{0, 1}));
     EXPECT_EQ(queue(), "0000000703 P cotacao@ferragens.com.br,compras@ferragens.com.br\n");
     EXPECT_EQ(outbox().size(), 1u);
     EXPECT_EQ(statuses(), "0000000703:0000009502:E\n");
@@ -759,8 +802,9 @@ TEST_P(Puri0004Run, TwoRunsAtOncePrintALetterOnce) {
                        collection_rows({{"0000000701", "00310", "0000009501", "C", "010"},
                                         {"0000000701", "00310", "0000009502", "C", "010"}})),
               "");
-    const auto status = two_runs_at_once();
-    EXPECT_EQ(status, (std::vector<int>{0, 0}));
+    auto status = two_runs_at_once();
+    std::sort(status.begin(), status.end());
+    EXPECT_EQ(status, (std::vector<int>{0, 1}));
     EXPECT_EQ(statuses(), "0000000701:0000009501:E\n0000000701:0000009502:E\n");
     std::size_t printed = 0, listed = 0;
     for (const char* l : {"l0.txt", "l1.txt"}) {
@@ -821,7 +865,8 @@ TEST_P(Puri0004Run, AClaimOfAGoneRunIsTakenOverAndALiveOneIsLeft) {
         pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) { progress.emplace_back(p.item); };
         const auto r = run();
         pgms::batch_progress_observer() = nullptr;
-        EXPECT_EQ(r.result.view(), "00000");
+        // A letter another live run holds is left out of this one.
+        EXPECT_EQ(r.result.view(), c.gone ? "00000" : "02146");
         const std::string printed = file_bytes(tmp / "l.txt");
         const std::string holder = "processo " + c.pid + " em " + c.host;
         if (c.gone) {

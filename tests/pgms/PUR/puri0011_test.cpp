@@ -469,15 +469,13 @@ TEST_P(Puri0011Run, FileErrors) {
     EXPECT_EQ(reported.calls()[1].args[0], "KRARRCIM");
     EXPECT_EQ(unwritable.print.view(), std::string(256, ' '));
     EXPECT_TRUE(fs::exists(tmp / "SUPLRCIM"));
-    // An empty parameter file selects every requisition of the company and unit.
+    // An empty parameter file selects nothing: 01442, no report.
     const std::string empty;
-    const auto all = erp::testing::run_batch_program(kPuri, {"01", "MATRIZ  ", "OPERADOR"}, *db, tmp / "SUPLRCIM",
-                                                     &empty, (tmp / "r.txt").string());
-    EXPECT_EQ(all.result.view(), "00000");
-    const std::string print = file_bytes(tmp / "r.txt");
-    for (const char* rc : {"0000000001/00", "0000000002/01", "0000000003/00"})
-        EXPECT_NE(print.find(rc), std::string::npos) << rc;
-    EXPECT_EQ(print.find("0000000006"), std::string::npos);
+    const auto none = erp::testing::run_batch_program(kPuri, {"01", "MATRIZ  ", "OPERADOR"}, *db, tmp / "SUPLRCIM",
+                                                      &empty, (tmp / "r.txt").string());
+    EXPECT_EQ(none.result.view(), "01442");
+    EXPECT_EQ(none.print.trimmed(), "");
+    EXPECT_FALSE(fs::exists(tmp / "r.txt") && fs::file_size(tmp / "r.txt") > 0);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Puri0011Run);

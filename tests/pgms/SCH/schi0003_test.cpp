@@ -214,11 +214,16 @@ TEST_P(VarianceRun, EveryOrderWithoutTheUnallocatedListAndABlankRecord) {
     EXPECT_EQ(text.find("COMPONENTES DA ESTRUTURA NAO ALOCADOS"), std::string::npos);
     EXPECT_EQ(component_lines(text, "COMP-3").size(), 0u);
 
-    // A blank record (flags neither "0" nor "1") filters nothing out, and
-    // every order is reported (the manufactured-only flag is not "0", so
-    // only made products, as with "1" but without the title's suffix).
+    // A record of its heading alone (flags neither "0" nor "1") filters
+    // nothing out, and every order is reported (the manufactured-only flag
+    // is not "0", so only made products, as with "1" but without the
+    // title's suffix). A wholly blank record selects nothing (01442).
     VarianceParameters blank;
     run(blank);
+    EXPECT_EQ(printed().find("PROD-A"), std::string::npos);
+    VarianceParameters heading_only;
+    heading_only.heading.set("VARIACAO DE CONSUMO");
+    run(heading_only);
     const std::string all = printed();
     EXPECT_NE(all.find("0000000001 PROD-A"), std::string::npos);
     EXPECT_NE(all.find("0000000004 PROD-A"), std::string::npos);

@@ -210,7 +210,6 @@ TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
     NfeRunParameters bad_count = run_parameters(folder().string(), {"S 0000000123"});
     bad_count.invoice_count.set("1 ");
     const Case cases[] = {
-        {"empty file", std::string()},
         {"empty list", record_of(empty_list)},
         {"failing CHK00027", record_of(run_parameters(folder().string(), {"S 0000000123"})), 102},
         {"offset outside -11 to +12", record_of(bad_offset)},
@@ -225,14 +224,16 @@ TEST_P(NfeRun, RunsThatWriteNothingEndWith1443AndTheEmptyReport) {
                 return 0;
             });
         EXPECT_EQ(run(&*c.record), "01443") << c.why;
-        // An empty file has no heading text either.
-        expect_golden(report(), golden(c.record->empty() ? "empty_file.txt" : "empty_run.txt"));
+        expect_golden(report(), golden("empty_run.txt"));
         EXPECT_TRUE(files_in_folder().empty()) << c.why;
         EXPECT_FALSE(fs::exists(param_file())) << c.why;
     }
     EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN"), "0|");
-    // No parameter file at all: 1442, no report.
+    // No parameter file at all, or an empty one: 01442, no report, no file.
     EXPECT_EQ(run(nullptr), "01442");
+    const std::string empty;
+    EXPECT_EQ(run(&empty), "01442");
+    EXPECT_TRUE(files_in_folder().empty());
     EXPECT_EQ(print_.trimmed(), "");
 }
 

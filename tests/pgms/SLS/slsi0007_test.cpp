@@ -349,21 +349,15 @@ TEST_P(ProofPrint, AnEmptyParameterFileOrLettersInTheNumbersSelectNothing) {
     // The program stays loaded after a run that selected the invoice: the
     // next run does not reuse its selection.
     ASSERT_NE(print(parameters("N", "S", "0000000123", "0000000123")).find("0000000123"), std::string::npos);
-    // An empty file leaves the heading text blank too.
-    std::string blank_heading = read_file(golden_path("empty_run.txt"));
-    const std::string heading = "INDUSTRIA DE TESTE S.A. - MATRIZ";
-    blank_heading.replace(blank_heading.find(heading), heading.size(), std::string(heading.size(), ' '));
-    struct Case {
-        std::string record, expected;
-    };
-    const Case cases[] = {{std::string(), blank_heading},
-                          {parameters("N", "S", "00000001A3", "0000000123"), read_file(golden_path("empty_run.txt"))}};
-    for (const Case& c : cases) {
-        ProofRun r;
-        EXPECT_EQ(print(c.record, &r), c.expected);
-        EXPECT_EQ(r.result.view(), "00000");
-        EXPECT_FALSE(fs::exists(param_file()));
-    }
+    // An empty file selects nothing and prints nothing: 01442.
+    ProofRun none;
+    EXPECT_EQ(print(std::string(), &none), "");
+    EXPECT_EQ(none.result.view(), "01442");
+    // Letters in the numbers: the empty-run page.
+    ProofRun r;
+    EXPECT_EQ(print(parameters("N", "S", "00000001A3", "0000000123"), &r), read_file(golden_path("empty_run.txt")));
+    EXPECT_EQ(r.result.view(), "00000");
+    EXPECT_FALSE(fs::exists(param_file()));
 }
 
 TEST_P(ProofPrint, ThePrinterGetsABlankLineAfterAPageAndAPathThatOnlyBeginsWithLpIsAFile) {

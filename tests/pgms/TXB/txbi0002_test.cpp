@@ -567,11 +567,11 @@ TEST_P(InventoryBookTest, AFileErrorEndsTheRunAtOnceAndKeepsTheParameterFile) {
     EXPECT_EQ(reported[0].substr(0, 9), "LVFRGRIV ");
     EXPECT_EQ(header_row(ctx()), "");
 
-    // No parameter file at all.
+    // No parameter file at all: the shared 01442.
     reported.clear();
     fs::remove(params_file());
     const BookRun missing = run_book(*db, params_file(), nullptr, (dir.path() / "LVFRGRIV.txt").string());
-    EXPECT_EQ(missing.result.view(), "01472");
+    EXPECT_EQ(missing.result.view(), "01442");
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], "LVFLGRIV 35");
 }

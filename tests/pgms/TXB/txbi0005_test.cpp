@@ -477,7 +477,8 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
         const std::string p = page();
         EXPECT_NE(p.find(std::string("MENSAGEM ") + c.result), std::string::npos) << c.what << "\n" << p;
         EXPECT_NE(p.find(c.on_page), std::string::npos) << c.what << "\n" << p;
-        EXPECT_NE(p.find("NAO HAVIAM REGISTROS A IMPRIMIR"), std::string::npos) << c.what;
+        // A failed run is no empty one: its page names the failure only.
+        EXPECT_EQ(p.find("NAO HAVIAM REGISTROS A IMPRIMIR"), std::string::npos) << c.what;
         unchanged(c.what);
         if (!c.undo.empty()) { ASSERT_EQ(db->exec(c.undo), ""); }
     }
@@ -589,7 +590,7 @@ TEST_P(InvoiceRegisterRun, ALostConnectionStopsTheRunAtTheInvoiceThatMetIt) {
     EXPECT_NE(text.find("MENSAGEM 01599"), std::string::npos) << text;
     EXPECT_NE(text.find("CONEXAO COM O BANCO DE DADOS PERDIDA NA NF S 0000000102"), std::string::npos) << text;
     EXPECT_EQ(text.find("0000000103"), std::string::npos) << text;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << "the heading, the empty-run line and the failure's";
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << "the heading and the failure's line";
     EXPECT_EQ(seen, (std::vector<std::string>{"E 0000000100", "S 0000000100", "S 0000000101", "S 0000000102"}))
         << "nothing read after the loss";
     EXPECT_EQ(register_bytes(), "antigo\r\n");

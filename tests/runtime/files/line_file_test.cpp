@@ -2,7 +2,14 @@
 
 #include "temp_dir.hpp"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <vector>
+
+#include "runtime/files/process.hpp"
 
 namespace erp::files {
 namespace {
@@ -136,6 +143,47 @@ TEST_F(LineFileTest, ParameterFileRoundTripAndDelete) {
     EXPECT_EQ(delete_file(p), FileStatus("35"));
     spit(p, "");
     EXPECT_EQ(read_parameter_file(p, rec), FileStatus("10"));
+}
+
+// A failed write says why beside its status: the disk full, a link on the
+// way; taking the cause forgets it.
+TEST_F(LineFileTest, AFailedWriteNotesItsCause) {
+    if (std::filesystem::exists("/dev/full")) {
+        LineFile full("/dev/full");
+        ASSERT_EQ(full.open(OpenMode::output), FileStatus("00"));
+        full.write("uma linha");
+        EXPECT_EQ(full.close(), FileStatus("30"));
+        EXPECT_EQ(take_failure_cause(), "disco cheio");
+        EXPECT_EQ(take_failure_cause(), "");
+    }
+    std::filesystem::create_directory(path("alvo"));
+    std::filesystem::create_directory_symlink(path("alvo"), path("ligada"));
+    LineFile linked(path("ligada") + "/f.txt");
+    EXPECT_EQ(linked.open(OpenMode::output), FileStatus("37"));
+    EXPECT_EQ(take_failure_cause(), "o caminho " + path("ligada") + "/f.txt passa por uma ligação simbólica");
+    EXPECT_TRUE(std::filesystem::is_empty(path("alvo")));
+}
+
+// Past the process's file-size limit a write fails with its cause, and the
+// process lives on (without the mend the signal ends it, 153 in a shell).
+TEST_F(LineFileTest, AWritePastTheSizeLimitFailsInsteadOfEndingTheProcess) {
+    const std::string file = path("grande.txt");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        fail_writes_past_size_limit();
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LineFile f(file);
+        if (!f.open(OpenMode::output).ok()) ::_exit(2);
+        for (int i = 0; i < 100; ++i) f.write(std::string(100, 'x'));
+        const bool failed = f.close() == FileStatus("30");
+        ::_exit(failed && take_failure_cause() == "arquivo maior que o limite de tamanho do sistema" ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
