@@ -28,7 +28,7 @@ see "Classificações Fiscais"
 keys Down Down Enter
 see "Classificação Fiscal"
 see "2710.19.32"
-see "1-12 de 47"                           # the list's place, drawn once its rows are read
+see "1-12 de 48"                           # the list's place, drawn once its rows are read
 keys F12
 see "Imprimir a tabela"
 keys Enter

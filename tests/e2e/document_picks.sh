@@ -22,7 +22,7 @@ keys Tab
 see "F2=Consulta  F5=Gravar"               # the number's keys
 keys F2
 pick_in_list "Notas Fiscais e Notas de Recebimento" "Ferramentas" "S0000000090                      C 00140 Ferramentas Paulista"
-see "Número 0000000090"                    # back in the number (read when it is typed)
+see "Número 0000000090"                    # back in the number, read as typed
 keys Escape
 see "Nivel 01"
 
@@ -30,6 +30,7 @@ see "Nivel 01"
 # customer
 menu_option 22
 see "Nota Fiscal por Ordem de Empacotamento"
+step_ended                                  # its start read done
 keys F2
 pick_in_list "Ordens de Empacotamento Liberadas" "Ferramentas" "0000000610           05/12/2024  C 00140 Ferramentas Paulista"
 see "0000000610"

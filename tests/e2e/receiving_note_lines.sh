@@ -129,6 +129,7 @@ see "Número NF 4712"
 see "Material            123,46"
 see "Valor NF            129,63"
 see "IPI              6,17        ICMS             22,22"
+step_ended                                  # the note's read done
 keys F6
 see "Linhas da NRM"
 see "001 I PORCA-M8"

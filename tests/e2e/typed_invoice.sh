@@ -217,9 +217,9 @@ echo "ok: nota digitada no terminal"
 # ---- its NF-e XML: the demo record with this invoice alone and a folder of the test's own
 apps=$(dirname "$trel")
 mkdir -p "$work/nfe"
-cp "$ERP_SOURCE_DIR/schema/demo/nfe/VNDLCNFE" "$work/vndlcnfe"
-printf '%-256s' "$work/nfe" | dd of="$work/vndlcnfe" bs=1 seek=80 conv=notrunc status=none
-printf '%-1100s' "001S0000000101" | dd of="$work/vndlcnfe" bs=1 seek=1276 conv=notrunc status=none
+cp "$ERP_SOURCE_DIR/schema/demo/nfe/VNDLCNFE" "$work/vndlcnfe.demo"
+printf '%-256s' "$work/nfe" | dd of="$work/vndlcnfe.demo" bs=1 seek=80 conv=notrunc status=none
+bash "$ERP_SOURCE_DIR/scripts/nfe-params.sh" --from "$work/vndlcnfe.demo" "$work/vndlcnfe" S:101   # as the README says
 ERP_TEMP_DIR="$work/tmp" "$apps/erp-batch" --conn "$work/erp.conn" --user ADMIN --params "$work/vndlcnfe" \
   --print "$work/nfe.txt" SLSI0001 >"$work/batch.out" 2>"$work/batch.err" ||
   { cat "$work/batch.out" "$work/batch.err" "$work/nfe.txt"; fail "erp-batch SLSI0001"; }
