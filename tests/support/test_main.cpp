@@ -33,7 +33,7 @@ const ProductDefaults& product_defaults() { return found; }
 
 namespace {
 
-constexpr std::size_t kLongestTempFolder = 20;
+constexpr std::size_t kLongestTempFolder = 12;
 
 // False, with the reason on stderr, when the short folder cannot be used.
 bool use_short_temp_folder() {

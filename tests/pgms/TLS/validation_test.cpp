@@ -853,8 +853,11 @@ INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR,
 // `company_cnpj` is the company's own.
 void import_sample(const testing::TestDatabase& db, const char* name, const std::string& company_cnpj) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tlsp0002-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(reinterpret_cast<std::uintptr_t>(&db)));
+    // A short folder: the sample's path under ESPERA (a 44-digit key and a
+    // suffix) must fit the interface row's 100 characters.
+    static int imports = 0;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("tls-" + std::to_string(::getpid()) + "-" + std::to_string(imports++));
     fs::remove_all(dir);
     fs::create_directories(dir / "in");
     std::ofstream(dir / "in" / name, std::ios::binary) << mtl::testing::data_file(name);
