@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# What a user starts, checked headless after the tests: the optimised build
-# of the executables (scripts/setup.sh release, as scripts/run.sh builds
-# it), the demo started through scripts/run.sh in a terminal up to the
-# login and the menu, and one batch program run by hand as the README shows.
-# A warning of that build fails the check. The demo database is a throw-away one in a temporary folder, named to
-# run.sh by ERP_CONNECTION_FILE, so a developer's var/erp.db is not touched.
+# What a user starts, checked headless before the tests (scripts/test.sh):
+# the optimised build of the executables (scripts/setup.sh release, as
+# scripts/run.sh builds it), the demo started through scripts/run.sh in a
+# terminal up to the login and the menu, and one batch program run by hand
+# as the README shows. A warning of that build fails the check. The demo
+# database is a throw-away one in a temporary folder, named to run.sh by
+# ERP_CONNECTION_FILE, so a developer's var/erp.db is not touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
