@@ -58,14 +58,7 @@ expect_db_row "SELECT group_concat(WRELG_TIPO || WRELG_LINHA || ' ' || trim(WREL
   "DP001 Data não pode ser menor que a Data de hoje; DP002 Data não pode ser menor que a Data de hoje; DP003 Data não pode ser menor que a Data de hoje; LN001 Recebimento sendo feito sem Ordem de Compra"
 
 # ---- the receiving screen
-open_trel "$trel"
-see "Matrícula"
-keys Tab
-type_text "ADMIN"
-keys Tab
-type_text "segredo1"
-keys Enter
-see "Nivel 01"
+login_demo_admin_again "$trel"
 menu_option 13
 see "Recebimento de Notas Fiscais Eletrônicas"
 see "Busca (C/G/F) G"                      # by CNPJ; the title is a menu entry too
