@@ -84,10 +84,10 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
 
 TEST_P(NfeDemo, TheRunWritesEveryListedInvoiceWithItsProgress) {
     EXPECT_EQ(run("VNDLCNFE"), "00000");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 12);
-    ASSERT_EQ(progress_.size(), 13u);
-    EXPECT_EQ(progress_[5], "5/12 E 0000008503");
-    EXPECT_EQ(progress_.back(), "12/12 ");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 13);
+    ASSERT_EQ(progress_.size(), 14u);
+    EXPECT_EQ(progress_[5], "5/13 E 0000008503");
+    EXPECT_EQ(progress_.back(), "13/13 ");
 }
 
 // Three runs started together over the demo lot, each reaching its
