@@ -26,6 +26,25 @@ std::string trim(std::string_view s) {
     return std::string(s);
 }
 
+// The columns that name one invoice in its header's table or its lines'.
+struct InvoiceColumns {
+    db::Literal company, unit, type, number;
+};
+constexpr InvoiceColumns kInvoiceHeader{"ANFCD_EMPRESA = ", " AND ANFCD_UNIDADE = ", " AND ANFCD_TIPO_NOTA = ",
+                                    " AND ANFCD_NUM_NOTA = "};
+constexpr InvoiceColumns kInvoiceLines{"ANFLN_EMPRESA = ", " AND ANFLN_UNIDADE = ", " AND ANFLN_TIPO_NOTA = ",
+                                  " AND ANFLN_NUM_NOTA = "};
+
+// Appends the condition that names the invoice.
+db::SqlBuilder& where_invoice(db::SqlBuilder& sql, const InvoiceColumns& c, std::string_view company,
+                              std::string_view unit, std::string_view type, std::string_view number) {
+    sql << c.company;
+    sql.text(company) << c.unit;
+    sql.text(unit) << c.type;
+    sql.text(type) << c.number;
+    return sql.digits(number);
+}
+
 // True when the statement (a SELECT of one constant) returns a row.
 bool has_row(const db::DbContext& ctx, const db::SqlBuilder& sql) {
     Text<1> found;
@@ -43,11 +62,8 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     Text<3> invoice_kind, series;
     db::SqlBuilder header;
     header << "SELECT ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_COND_PGTO,ANFCD_FRETE,ANFCD_TIPO_OPER,"
-              "ANFCD_SERIE_NF,ANFCD_UF FROM VNDANFCD WHERE ANFCD_EMPRESA = ";
-    header.text(company) << " AND ANFCD_UNIDADE = ";
-    header.text(unit) << " AND ANFCD_TIPO_NOTA = ";
-    header.text(type) << " AND ANFCD_NUM_NOTA = ";
-    header.digits(number);
+              "ANFCD_SERIE_NF,ANFCD_UF FROM VNDANFCD WHERE ";
+    where_invoice(header, kInvoiceHeader, company, unit, type, number);
     if (!db::read_one(ctx, header,
                       {db::text(partner_type), db::text(partner), db::text(nature), db::text(payment),
                        db::text(freight), db::text(invoice_kind), db::text(series), db::text(state)}))
@@ -123,11 +139,8 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     }
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
-        sql.text(company) << " AND ANFLN_UNIDADE = ";
-        sql.text(unit) << " AND ANFLN_TIPO_NOTA = ";
-        sql.text(type) << " AND ANFLN_NUM_NOTA = ";
-        sql.digits(number);
+        sql << "SELECT 'X' FROM VNDANFLN WHERE ";
+        where_invoice(sql, kInvoiceLines, company, unit, type, number);
         checks.push_back({sql, "NOTA FISCAL SEM LINHAS"});
     }
     for (const Check& c : checks)
@@ -167,11 +180,8 @@ std::optional<std::string> missing_line(const db::DbContext& ctx, std::string_vi
            " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE"
            " AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
            " LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = ANFLN_UNID_MEDIDA"
-           " WHERE ANFLN_EMPRESA = ";
-    sql.text(company) << " AND ANFLN_UNIDADE = ";
-    sql.text(unit) << " AND ANFLN_TIPO_NOTA = ";
-    sql.text(type) << " AND ANFLN_NUM_NOTA = ";
-    sql.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
+           " WHERE ";
+    where_invoice(sql, kInvoiceLines, company, unit, type, number) << " ORDER BY ANFLN_LINHA_NOTA";
     // Every line is a document of its own: the first line that misses a
     // row names the invoice's refusal.
     const auto found = pgms::find_left_out(ctx, sql, kLineWidths, 1, kLineRegisters);
@@ -197,11 +207,8 @@ std::optional<std::string> model_refusal(const db::DbContext& ctx, std::string_v
     Text<3> kind;
     db::SqlBuilder sql;
     sql << "SELECT ATINF_MODELO,ANFCD_TIPO_OPER FROM VNDANFCD,GRLATINF WHERE ATINF_EMPRESA = ANFCD_EMPRESA"
-           " AND ATINF_UNIDADE = ANFCD_UNIDADE AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND ANFCD_EMPRESA = ";
-    sql.text(company) << " AND ANFCD_UNIDADE = ";
-    sql.text(unit) << " AND ANFCD_TIPO_NOTA = ";
-    sql.text(type) << " AND ANFCD_NUM_NOTA = ";
-    sql.digits(number);
+           " AND ATINF_UNIDADE = ANFCD_UNIDADE AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND ";
+    where_invoice(sql, kInvoiceHeader, company, unit, type, number);
     // No row, or a blank model: the selection and the key name what is
     // missing.
     if (!db::read_one(ctx, sql, {db::text(model), db::text(kind)})) return std::nullopt;
@@ -223,11 +230,8 @@ std::optional<std::string> destination_refusal(const db::DbContext& ctx, std::st
            " AND ANFCD_TIPO_NOTA = ANFLN_TIPO_NOTA AND ANFCD_NUM_NOTA = ANFLN_NUM_NOTA"
            " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE AND ACOFI_EMPRESA = ANFLN_EMPRESA"
            " AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
-           " AND ANFLN_TIPO_LINHA IN ('P','S') AND ANFLN_EMPRESA = ";
-    sql.text(company) << " AND ANFLN_UNIDADE = ";
-    sql.text(unit) << " AND ANFLN_TIPO_NOTA = ";
-    sql.text(type) << " AND ANFLN_NUM_NOTA = ";
-    sql.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
+           " AND ANFLN_TIPO_LINHA IN ('P','S') AND ";
+    where_invoice(sql, kInvoiceLines, company, unit, type, number) << " ORDER BY ANFLN_LINHA_NOTA";
     const bool entry = type == "E";
     std::optional<std::string> why;
     db::for_each_row(ctx, sql, {db::text(line), db::text(operation), db::text(country), db::text(state)}, [&] {
