@@ -31,9 +31,9 @@ struct InvoiceColumns {
     db::Literal company, unit, type, number;
 };
 constexpr InvoiceColumns kInvoiceHeader{"ANFCD_EMPRESA = ", " AND ANFCD_UNIDADE = ", " AND ANFCD_TIPO_NOTA = ",
-                                    " AND ANFCD_NUM_NOTA = "};
+                                        " AND ANFCD_NUM_NOTA = "};
 constexpr InvoiceColumns kInvoiceLines{"ANFLN_EMPRESA = ", " AND ANFLN_UNIDADE = ", " AND ANFLN_TIPO_NOTA = ",
-                                  " AND ANFLN_NUM_NOTA = "};
+                                       " AND ANFLN_NUM_NOTA = "};
 
 // Appends the condition that names the invoice.
 db::SqlBuilder& where_invoice(db::SqlBuilder& sql, const InvoiceColumns& c, std::string_view company,
@@ -223,22 +223,25 @@ std::optional<std::string> destination_refusal(const db::DbContext& ctx, std::st
                                                std::string_view unit, std::string_view type, std::string_view number,
                                                std::string_view emitter_country, std::string_view emitter_uf) {
     Text<2> line, country, state;
+    Text<4> code;
     Text<8> operation;
     db::SqlBuilder sql;
-    sql << "SELECT ANFLN_LINHA_NOTA,ACOFI_NAT_OPER_RED,AEMPR_PAIS,AEMPR_ESTADO FROM VNDANFLN,VNDANFCD,SUPAEMPR,"
-           "GRLACOFI WHERE ANFCD_EMPRESA = ANFLN_EMPRESA AND ANFCD_UNIDADE = ANFLN_UNIDADE"
-           " AND ANFCD_TIPO_NOTA = ANFLN_TIPO_NOTA AND ANFCD_NUM_NOTA = ANFLN_NUM_NOTA"
+    sql << "SELECT ANFLN_LINHA_NOTA,ANFLN_COD_FISCAL,ACOFI_NAT_OPER_RED,AEMPR_PAIS,AEMPR_ESTADO"
+           " FROM VNDANFLN,VNDANFCD,SUPAEMPR,GRLACOFI WHERE ANFCD_EMPRESA = ANFLN_EMPRESA"
+           " AND ANFCD_UNIDADE = ANFLN_UNIDADE AND ANFCD_TIPO_NOTA = ANFLN_TIPO_NOTA"
+           " AND ANFCD_NUM_NOTA = ANFLN_NUM_NOTA"
            " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE AND ACOFI_EMPRESA = ANFLN_EMPRESA"
            " AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
            " AND ANFLN_TIPO_LINHA IN ('P','S') AND ";
     where_invoice(sql, kInvoiceLines, company, unit, type, number) << " ORDER BY ANFLN_LINHA_NOTA";
     const bool entry = type == "E";
     std::optional<std::string> why;
-    db::for_each_row(ctx, sql, {db::text(line), db::text(operation), db::text(country), db::text(state)}, [&] {
+    const auto columns = {db::text(line), db::text(code), db::text(operation), db::text(country), db::text(state)};
+    db::for_each_row(ctx, sql, columns, [&] {
         const std::string cfop = digits_of(operation.view(), 4);
         const std::string at = "LINHA " + std::string(line.view()) + ": ";
         if (cfop.size() != 4) {
-            why = at + "CODIGO FISCAL SEM CFOP (" + trim(operation.view()) + ")";
+            why = at + "CODIGO FISCAL " + trim(code.view()) + " SEM CFOP";
             return false;
         }
         const char first = cfop[0];

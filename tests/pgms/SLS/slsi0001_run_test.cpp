@@ -602,6 +602,10 @@ TEST_P(NfeRun, AnInvoiceWhoseCfopDoesNotFitOrThatIsNoNfeIsLeftOut) {
          "LINHA 01: CFOP 5101 NAO CONFERE COM O DESTINO DA NF-E (OPERACAO COM O EXTERIOR)"},
         {"an entry's code on a sale", "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '1201' " + line,
          "LINHA 01: CFOP 1201 NAO CONFERE COM O TIPO DA NOTA (SAIDA)"},
+        {"a fiscal code that gives no CFOP",
+         "INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', "
+         "'MATRIZ  ', '5949', '        ');\nUPDATE VNDANFLN SET ANFLN_COD_FISCAL = '5949' " + line,
+         "LINHA 01: CODIGO FISCAL 5949 SEM CFOP"},
         {"a printed invoice's type, its line's item not registered either",
          "INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE) "
          "VALUES ('01', 'MATRIZ  ', 'S01', '01', '1');\nUPDATE VNDANFCD SET ANFCD_TIPO_OPER = 'S01' " + invoice +
