@@ -20,7 +20,8 @@
 // Outcomes (RESULT-CODE): "00000" every listed invoice written; 01444 some
 // refused or issued by another run meanwhile (each named in the log report;
 // the others written and recorded); 02146 (the batch frame's) some left out
-// for a line the selection would miss, none refused;
+// as no NF-e (model 01), for a line the selection would miss or a CFOP that
+// does not fit the destination, none refused;
 // 01443 nothing written, an invalid parameter record (invoice count not
 // three digits or above the 100 the record holds, time-zone offset outside
 // -11 to +12) or a recording that failed (rolled back, the run's files
@@ -564,10 +565,13 @@ private:
                 // changes it.
                 pgms::read_issue_state(run_->context(), run_->company().str(), run_->unit().str(),
                                        listed.type.view(), listed.number.view(), state);
-                // A line the selection would miss leaves the invoice out
-                // whole: an NF-e never goes without one of its lines.
-                refusal = missing_line(run_->context(), run_->company().str(), run_->unit().str(),
-                                       listed.type.view(), listed.number.view());
+                // An invoice that is no NF-e, a line the selection would
+                // miss or a line whose CFOP does not fit the destination
+                // leaves the invoice out whole: an NF-e never goes without
+                // one of its lines, nor as the authority would reject it.
+                refusal = listed_invoice_refusal(run_->context(), run_->company().str(), run_->unit().str(),
+                                                 listed.type.view(), listed.number.view(),
+                                                 params_.emitter_country.view(), params_.emitter_uf.view());
                 line_missing = refusal.has_value() && run_->result_is(0) && !run_->any_work_failed();
                 if (!refusal) {
                     const db::SqlBuilder sql = invoice_selection(run_->company().str(), run_->unit().str(),

@@ -192,11 +192,13 @@ private:
                 pgms::read_issue_state(run_->context(), run_->company().str(), run_->unit().str(),
                                        listed.type.view(), listed.number.view(), state);
                 WrittenFile file{};
-                // A line the selection would miss refuses the invoice: the
-                // lot never carries an invoice without one of its lines.
-                std::optional<std::string> refusal = missing_line(run_->context(), run_->company().str(),
-                                                                  run_->unit().str(), listed.type.view(),
-                                                                  listed.number.view());
+                // An invoice that is no NF-e, a line the selection would
+                // miss or a CFOP that does not fit the destination refuses
+                // the invoice: the lot never carries an invoice without one
+                // of its lines, nor one the authority would reject.
+                std::optional<std::string> refusal = listed_invoice_refusal(
+                    run_->context(), run_->company().str(), run_->unit().str(), listed.type.view(),
+                    listed.number.view(), params_.emitter_country.view(), params_.emitter_uf.view());
                 if (!refusal) {
                     DatabaseRowSource rows(run_->context(), sql);
                     refusal = writer_.write_invoice(rows, *sink_, file, state.time);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/left_out.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -23,6 +24,25 @@ std::string trim(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     return std::string(s);
+}
+
+// The columns that name one invoice in its header's table or its lines'.
+struct InvoiceColumns {
+    db::Literal company, unit, type, number;
+};
+constexpr InvoiceColumns kInvoiceHeader{"ANFCD_EMPRESA = ", " AND ANFCD_UNIDADE = ", " AND ANFCD_TIPO_NOTA = ",
+                                        " AND ANFCD_NUM_NOTA = "};
+constexpr InvoiceColumns kInvoiceLines{"ANFLN_EMPRESA = ", " AND ANFLN_UNIDADE = ", " AND ANFLN_TIPO_NOTA = ",
+                                       " AND ANFLN_NUM_NOTA = "};
+
+// Appends the condition that names the invoice.
+db::SqlBuilder& where_invoice(db::SqlBuilder& sql, const InvoiceColumns& c, std::string_view company,
+                              std::string_view unit, std::string_view type, std::string_view number) {
+    sql << c.company;
+    sql.text(company) << c.unit;
+    sql.text(unit) << c.type;
+    sql.text(type) << c.number;
+    return sql.digits(number);
 }
 
 // True when the statement (a SELECT of one constant) returns a row.
@@ -42,11 +62,8 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     Text<3> invoice_kind, series;
     db::SqlBuilder header;
     header << "SELECT ANFCD_TIPO_EMPR,ANFCD_CLIENTE,ANFCD_NATU_OPER,ANFCD_COND_PGTO,ANFCD_FRETE,ANFCD_TIPO_OPER,"
-              "ANFCD_SERIE_NF,ANFCD_UF FROM VNDANFCD WHERE ANFCD_EMPRESA = ";
-    header.text(company) << " AND ANFCD_UNIDADE = ";
-    header.text(unit) << " AND ANFCD_TIPO_NOTA = ";
-    header.text(type) << " AND ANFCD_NUM_NOTA = ";
-    header.digits(number);
+              "ANFCD_SERIE_NF,ANFCD_UF FROM VNDANFCD WHERE ";
+    where_invoice(header, kInvoiceHeader, company, unit, type, number);
     if (!db::read_one(ctx, header,
                       {db::text(partner_type), db::text(partner), db::text(nature), db::text(payment),
                        db::text(freight), db::text(invoice_kind), db::text(series), db::text(state)}))
@@ -122,11 +139,8 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
     }
     {
         db::SqlBuilder sql;
-        sql << "SELECT 'X' FROM VNDANFLN WHERE ANFLN_EMPRESA = ";
-        sql.text(company) << " AND ANFLN_UNIDADE = ";
-        sql.text(unit) << " AND ANFLN_TIPO_NOTA = ";
-        sql.text(type) << " AND ANFLN_NUM_NOTA = ";
-        sql.digits(number);
+        sql << "SELECT 'X' FROM VNDANFLN WHERE ";
+        where_invoice(sql, kInvoiceLines, company, unit, type, number);
         checks.push_back({sql, "NOTA FISCAL SEM LINHAS"});
     }
     for (const Check& c : checks)
@@ -166,17 +180,97 @@ std::optional<std::string> missing_line(const db::DbContext& ctx, std::string_vi
            " LEFT OUTER JOIN GRLACOFI ON ACOFI_EMPRESA = ANFLN_EMPRESA AND ACOFI_UNIDADE = ANFLN_UNIDADE"
            " AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
            " LEFT OUTER JOIN GRLAUNIM ON AUNIM_CODIGO = ANFLN_UNID_MEDIDA"
-           " WHERE ANFLN_EMPRESA = ";
-    sql.text(company) << " AND ANFLN_UNIDADE = ";
-    sql.text(unit) << " AND ANFLN_TIPO_NOTA = ";
-    sql.text(type) << " AND ANFLN_NUM_NOTA = ";
-    sql.digits(number) << " ORDER BY ANFLN_LINHA_NOTA";
+           " WHERE ";
+    where_invoice(sql, kInvoiceLines, company, unit, type, number) << " ORDER BY ANFLN_LINHA_NOTA";
     // Every line is a document of its own: the first line that misses a
     // row names the invoice's refusal.
     const auto found = pgms::find_left_out(ctx, sql, kLineWidths, 1, kLineRegisters);
     if (!found) return std::string("ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
     if (found->empty()) return std::nullopt;
     return found->front().why;
+}
+
+char nfe_destination(std::string_view country, std::string_view state, std::string_view emitter_country,
+                     std::string_view emitter_uf) {
+    if (country != emitter_country) return '3';
+    if (state != emitter_uf) return '2';
+    return '1';
+}
+
+namespace {
+
+// The invoice's type is not an electronic invoice's: a printed invoice
+// (model 01) has no NF-e, whatever else it holds.
+std::optional<std::string> model_refusal(const db::DbContext& ctx, std::string_view company, std::string_view unit,
+                                         std::string_view type, std::string_view number) {
+    Text<2> model;
+    Text<3> kind;
+    db::SqlBuilder sql;
+    sql << "SELECT ATINF_MODELO,ANFCD_TIPO_OPER FROM VNDANFCD,GRLATINF WHERE ATINF_EMPRESA = ANFCD_EMPRESA"
+           " AND ATINF_UNIDADE = ANFCD_UNIDADE AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND ";
+    where_invoice(sql, kInvoiceHeader, company, unit, type, number);
+    // No row, or a blank model: the selection and the key name what is
+    // missing.
+    if (!db::read_one(ctx, sql, {db::text(model), db::text(kind)})) return std::nullopt;
+    const std::string m = trim(model.view());
+    if (m.empty() || m == "55" || m == "65") return std::nullopt;
+    return "MODELO " + m + " DO TIPO DE NOTA " + trim(kind.view()) + ": NAO E NF-E";
+}
+
+// The first product or service line whose CFOP does not fit the invoice's
+// direction or destination (the authority rejects the NF-e whole).
+std::optional<std::string> destination_refusal(const db::DbContext& ctx, std::string_view company,
+                                               std::string_view unit, std::string_view type, std::string_view number,
+                                               std::string_view emitter_country, std::string_view emitter_uf) {
+    Text<2> line, country, state;
+    Text<4> code;
+    Text<8> operation;
+    db::SqlBuilder sql;
+    sql << "SELECT ANFLN_LINHA_NOTA,ANFLN_COD_FISCAL,ACOFI_NAT_OPER_RED,AEMPR_PAIS,AEMPR_ESTADO"
+           " FROM VNDANFLN,VNDANFCD,SUPAEMPR,GRLACOFI WHERE ANFCD_EMPRESA = ANFLN_EMPRESA"
+           " AND ANFCD_UNIDADE = ANFLN_UNIDADE AND ANFCD_TIPO_NOTA = ANFLN_TIPO_NOTA"
+           " AND ANFCD_NUM_NOTA = ANFLN_NUM_NOTA"
+           " AND AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE AND ACOFI_EMPRESA = ANFLN_EMPRESA"
+           " AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
+           " AND ANFLN_TIPO_LINHA IN ('P','S') AND ";
+    where_invoice(sql, kInvoiceLines, company, unit, type, number) << " ORDER BY ANFLN_LINHA_NOTA";
+    const bool entry = type == "E";
+    std::optional<std::string> why;
+    const auto columns = {db::text(line), db::text(code), db::text(operation), db::text(country), db::text(state)};
+    db::for_each_row(ctx, sql, columns, [&] {
+        const std::string cfop = digits_of(operation.view(), 4);
+        const std::string at = "LINHA " + std::string(line.view()) + ": ";
+        if (cfop.size() != 4) {
+            why = at + "CODIGO FISCAL " + trim(code.view()) + " SEM CFOP";
+            return false;
+        }
+        const char first = cfop[0];
+        const bool fits_direction = entry ? first >= '1' && first <= '3' : first >= '5' && first <= '7';
+        if (!fits_direction) {
+            why = at + "CFOP " + cfop + " NAO CONFERE COM O TIPO DA NOTA (" + (entry ? "ENTRADA)" : "SAIDA)");
+            return false;
+        }
+        const char place = static_cast<char>(entry ? first : first - 4);
+        const char destination = nfe_destination(country.view(), state.view(), emitter_country, emitter_uf);
+        if (place == destination) return true;
+        static constexpr std::string_view kDestination[] = {"OPERACAO INTERNA", "OPERACAO INTERESTADUAL",
+                                                            "OPERACAO COM O EXTERIOR"};
+        why = at + "CFOP " + cfop + " NAO CONFERE COM O DESTINO DA NF-E (" +
+              std::string(kDestination[destination - '1']) + ")";
+        return false;
+    });
+    return why;
+}
+
+}  // namespace
+
+std::optional<std::string> listed_invoice_refusal(const db::DbContext& ctx, std::string_view company,
+                                                  std::string_view unit, std::string_view type,
+                                                  std::string_view number, std::string_view emitter_country,
+                                                  std::string_view emitter_uf) {
+    if (auto why = model_refusal(ctx, company, unit, type, number)) return why;
+    if (auto why = missing_line(ctx, company, unit, type, number)) return why;
+    return destination_refusal(ctx, company, unit, type, number, emitter_country, emitter_uf);
 }
 
 }  // namespace erp::sls

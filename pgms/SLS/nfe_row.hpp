@@ -285,6 +285,26 @@ std::optional<std::string> missing_register(const db::DbContext& ctx, std::strin
 std::optional<std::string> missing_line(const db::DbContext& ctx, std::string_view company, std::string_view unit,
                                         std::string_view type, std::string_view number);
 
+// The NF-e's destination (idDest) of a partner in `country` and `state` for
+// an issuer in `emitter_country` and `emitter_uf`: '3' abroad, '2' another
+// state, '1' the issuer's.
+char nfe_destination(std::string_view country, std::string_view state, std::string_view emitter_country,
+                     std::string_view emitter_uf);
+
+// Why the NF-e runs leave a listed invoice out before selecting it, the
+// first of: its type's model is not an electronic invoice's (55, 65), as
+// "MODELO 01 DO TIPO DE NOTA S01: NAO E NF-E"; a line the selection would
+// miss (missing_line); a product or service line whose fiscal operation code
+// (the CFOP its fiscal code's register gives) does not fit the invoice, its
+// first digit neither the invoice's direction (1-3 an entry, 5-7 an exit)
+// nor its destination (1/5 inside the issuer's state, 2/6 another state, 3/7
+// abroad), as "LINHA 03: CFOP 6101 NAO CONFERE COM O DESTINO DA NF-E
+// (OPERACAO INTERNA)". Empty when none holds.
+std::optional<std::string> listed_invoice_refusal(const db::DbContext& ctx, std::string_view company,
+                                                  std::string_view unit, std::string_view type,
+                                                  std::string_view number, std::string_view emitter_country,
+                                                  std::string_view emitter_uf);
+
 // Where the rows of one invoice come from.
 class InvoiceRowSource {
 public:

@@ -111,9 +111,8 @@ void take_row_ide(NfeIde& ide, const InvoiceRow& row, const NfeRunParameters& p,
     const bool no_exit = !all_digits(exit) || exit.find_first_not_of('0') == std::string_view::npos;
     ide.dh_sai_ent = no_exit ? std::string() : nfe_date_time(exit, stamp, p.utc_offset.view());
     ide.tp_nf = invoice_type == "E" ? "0" : "1";
-    if (row.text(col::AEMPR_PAIS) != p.emitter_country.view()) ide.id_dest = "3";
-    else if (row.text(col::AEMPR_ESTADO) != p.emitter_uf.view()) ide.id_dest = "2";
-    else ide.id_dest = "1";
+    ide.id_dest = std::string(1, nfe_destination(row.text(col::AEMPR_PAIS), row.text(col::AEMPR_ESTADO),
+                                                 p.emitter_country.view(), p.emitter_uf.view()));
     ide.fin_nfe = std::string(row.text(col::ATINF_FINALIDADE));
     ide.ind_final = std::string(row.text(col::AEMDF_CONS_FINAL));
     ide.ind_pres = std::string(row.text(col::ATINF_INDPRES));

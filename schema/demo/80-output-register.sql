@@ -1,7 +1,7 @@
 -- Issued invoices for the output register (erp-batch TXBI0003, see the
 -- README, "Livro de saídas"): fiscal codes 5101 and 6101 count for the
--- books. Invoice S 0000008001 (authorised NF-e, two lines of 5101 at 18%
--- and one of 6101 at 12%), S 0000008002 (cancelled NF-e), S 0000008003
+-- books. Invoice S 0000008001 (authorised NF-e to a buyer in the state,
+-- three lines of 5101 at 18%), S 0000008002 (cancelled NF-e), S 0000008003
 -- (printed model 01 invoice with a freight line) are booked by a run;
 -- S 0000008004 (NF-e not yet sent) waits.
 INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE)
@@ -54,9 +54,9 @@ VALUES
   ('01', 'MATRIZ  ', 'S', '0000008001', '02', 'ROLAMENTO-6204  ', 'PC  ', '5101', '0', '00', '50', '01', '01',
    '8482.10.10     ', '0', 5.00, 18.00, 1.65, 7.60, 20, 20, 250.00, 'P', 250.00, 230.00, 250.00, 250.00,
    12.50, 41.40, 20.00, 0, 0, 0, 4.13, 19.00, 242.50),
-  ('01', 'MATRIZ  ', 'S', '0000008001', '03', 'ROLAMENTO-6204  ', 'PC  ', '6101', '0', '00', '50', '01', '01',
-   '8482.10.10     ', '0', 5.00, 12.00, 1.65, 7.60, 10, 10, 125.00, 'P', 125.00, 131.25, 125.00, 125.00,
-   6.25, 15.75, 0, 0, 0, 0, 2.06, 9.50, 131.25),
+  ('01', 'MATRIZ  ', 'S', '0000008001', '03', 'ROLAMENTO-6204  ', 'PC  ', '5101', '0', '00', '50', '01', '01',
+   '8482.10.10     ', '0', 5.00, 18.00, 1.65, 7.60, 10, 10, 125.00, 'P', 125.00, 125.00, 125.00, 125.00,
+   6.25, 22.50, 0, 0, 0, 0, 2.06, 9.50, 131.25),
   ('01', 'MATRIZ  ', 'S', '0000008002', '01', 'ROLAMENTO-6204  ', 'PC  ', '5101', '0', '00', '50', '01', '01',
    '8482.10.10     ', '0', 5.00, 18.00, 1.65, 7.60, 4, 4, 50.00, 'P', 50.00, 50.00, 50.00, 50.00,
    2.50, 9.00, 0, 0, 0, 0, 0.83, 3.80, 52.50),

@@ -2,23 +2,23 @@
 -- "P" of 991-fiscal-file.sql) and the ICMS of the taxed sales below.
 --   IPI book totals of the month, by the fiscal operation classes of the
 --   unit's parameters: "5000" the IPI of the exits in the state (5101: S
---   8001 62.50 + 11.50, S 8003 5.00, S 8007 50.00, S 8009 20.00: 149.00),
---   "6000" to other states (S 8001 6101 6.25, S 8005 6401 25.00, S 8006
---   6107 10.00: 41.25), debits; "1000" the IPI the entries in the state
+--   8001 62.50 + 11.50 + 6.25, S 8003 5.00, S 8007 50.00, S 8009 20.00:
+--   155.25), "6000" to other states (S 8005 6401 25.00, S 8006 6107 10.00:
+--   35.00), debits; "1000" the IPI the entries in the state
 --   credit (the receiving notes 9911 and 9912: 150.00). They agree with the
 --   E510 lines of the booked documents.
 --   The ICMS book totals of 9992-sped-block-e.sql grow by the ICMS of the
---   sales below: "5000" by S 8007 180.00 and S 8009 36.00 (507.60), "6000"
---   by S 8005 35.00 and S 8006 25.20 (75.95).
+--   sales below: "5000" by S 8007 180.00 and S 8009 36.00 (530.10), "6000"
+--   by S 8005 35.00 and S 8006 25.20 (60.20).
 INSERT INTO LVFALIVT (ALIVT_EMPRESA, ALIVT_UNIDADE, ALIVT_IMPOSTO, ALIVT_DATA_INI, ALIVT_DATA_FIN, ALIVT_CODIGO,
   ALIVT_DESCRICAO, ALIVT_VALOR)
 VALUES ('01', 'MATRIZ  ', 'P', '20261201', '20261231', '1000', 'IPI DAS ENTRADAS DO ESTADO', 150.00),
-       ('01', 'MATRIZ  ', 'P', '20261201', '20261231', '5000', 'IPI DAS SAIDAS NO ESTADO', 149.00),
-       ('01', 'MATRIZ  ', 'P', '20261201', '20261231', '6000', 'IPI DAS SAIDAS PARA OUTROS ESTADOS', 41.25);
-UPDATE LVFALIVT SET ALIVT_VALOR = 507.60
+       ('01', 'MATRIZ  ', 'P', '20261201', '20261231', '5000', 'IPI DAS SAIDAS NO ESTADO', 155.25),
+       ('01', 'MATRIZ  ', 'P', '20261201', '20261231', '6000', 'IPI DAS SAIDAS PARA OUTROS ESTADOS', 35.00);
+UPDATE LVFALIVT SET ALIVT_VALOR = 530.10
 WHERE ALIVT_EMPRESA = '01' AND ALIVT_UNIDADE = 'MATRIZ  ' AND ALIVT_IMPOSTO = 'C' AND ALIVT_DATA_INI = '20261201'
   AND ALIVT_CODIGO = '5000';
-UPDATE LVFALIVT SET ALIVT_VALOR = 75.95
+UPDATE LVFALIVT SET ALIVT_VALOR = 60.20
 WHERE ALIVT_EMPRESA = '01' AND ALIVT_UNIDADE = 'MATRIZ  ' AND ALIVT_IMPOSTO = 'C' AND ALIVT_DATA_INI = '20261201'
   AND ALIVT_CODIGO = '6000';
 

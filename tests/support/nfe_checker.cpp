@@ -192,6 +192,18 @@ std::int64_t amount_of(const Node* n, std::string_view path, Problems& p, const 
     return *c;
 }
 
+// CFOP: 1, 2, 3 enter; 5, 6, 7 leave; the second of each for another
+// state, the third for abroad (the authority rejects an item whose CFOP
+// does not fit the invoice's tpNF or idDest).
+void check_cfop(const std::string& cfop, const std::string& tp_nf, const std::string& id_dest,
+                const std::string& where, Problems& p) {
+    const char d = cfop.empty() ? ' ' : cfop[0];
+    if ((tp_nf == "1" && (d < '5' || d > '7')) || (tp_nf == "0" && (d < '1' || d > '3')))
+        p.add(where, "CFOP " + cfop + " does not fit tpNF " + tp_nf);
+    const char place = d >= '5' ? static_cast<char>(d - 4) : d;
+    if (!id_dest.empty() && place != id_dest[0]) p.add(where, "CFOP " + cfop + " does not fit idDest " + id_dest);
+}
+
 void check_items(const Node& inf, Problems& p) {
     const Node* total = inf.child("total");
     if (total == nullptr) {
@@ -219,15 +231,9 @@ void check_items(const Node& inf, Problems& p) {
         for (const char* f : {"vFrete", "vSeg", "vDesc", "vOutro"}) s[f] += amount_of(prod, f, p, where);
         s["vTotTrib"] += amount_of(imposto, "vTotTrib", p, where);
 
-        // CFOP: 1, 2, 3 enter; 5, 6, 7 leave; the second of each for another
-        // state, the third for abroad.
         const std::string cfop = prod->value("CFOP");
-        const char d = cfop.empty() ? ' ' : cfop[0];
-        import_cfop = import_cfop || d == '3';
-        if ((tp_nf == "1" && (d < '5' || d > '7')) || (tp_nf == "0" && (d < '1' || d > '3')))
-            p.add(where, "CFOP " + cfop + " does not fit tpNF " + tp_nf);
-        const char place = d >= '5' ? static_cast<char>(d - 4) : d;
-        if (!id_dest.empty() && place != id_dest[0]) p.add(where, "CFOP " + cfop + " does not fit idDest " + id_dest);
+        import_cfop = import_cfop || (!cfop.empty() && cfop[0] == '3');
+        check_cfop(cfop, tp_nf, id_dest, where, p);
 
         if (const Node* icms = imposto->at("ICMS/*")) {
             for (const char* f : {"vBC", "vICMS", "vICMSDeson", "vFCP", "vBCST", "vFCPST", "vFCPSTRet"})
@@ -722,12 +728,18 @@ std::string text_problems(std::string_view text, const std::vector<std::string>&
     for (const std::string& x : xml_files)
         if (std::optional<Node> n = parse(x)) roots.push_back(std::move(*n));
     for (const std::vector<Record>& inv : invoices) {
-        std::string serie, nnf;
-        for (const Record& r : inv)
-            if (r.id == "B" && r.fields.size() > 5) {
+        std::string serie, nnf, tp_nf, id_dest;
+        for (const Record& r : inv) {
+            if (r.id == "B" && r.fields.size() > 9) {
                 serie = r.fields[4];
                 nnf = r.fields[5];
+                tp_nf = r.fields[8];
+                id_dest = r.fields[9];
             }
+            // Each item's CFOP against its invoice, as in the XML file.
+            if (r.id == "I" && r.layout != nullptr)
+                check_cfop(r.fields[6], tp_nf, id_dest, "line " + std::to_string(r.line), p);
+        }
         for (const Node& root : roots) {
             const Node* inf = root.child("infNFe");
             if (inf && inf->value("ide/serie") == serie && inf->value("ide/nNF") == nnf) compare_invoice(inv, *inf, p);

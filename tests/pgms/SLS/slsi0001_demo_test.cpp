@@ -84,10 +84,47 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
 
 TEST_P(NfeDemo, TheRunWritesEveryListedInvoiceWithItsProgress) {
     EXPECT_EQ(run("VNDLCNFE"), "00000");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 12);
-    ASSERT_EQ(progress_.size(), 13u);
-    EXPECT_EQ(progress_[5], "5/12 E 0000008503");
-    EXPECT_EQ(progress_.back(), "12/12 ");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 13);
+    ASSERT_EQ(progress_.size(), 14u);
+    EXPECT_EQ(progress_[5], "5/13 E 0000008503");
+    EXPECT_EQ(progress_.back(), "13/13 ");
+}
+
+// The output register's month, S 8001 to S 8009: each invoice gets an NF-e
+// that passes the checker, or is named with why it has none (the printed
+// model 01 invoices S 8003 and S 8008), and the run answers 02146.
+TEST_P(NfeDemo, EachSaleOfTheRegistersMonthGetsAPassingNfeOrIsNamed) {
+    struct Case {
+        const char* number;
+        const char* named;  // the log's reason; none: written
+    };
+    const char* printed = "MODELO 01 DO TIPO DE NOTA S01: NAO E NF-E";
+    const Case cases[] = {{"0000008001", nullptr}, {"0000008002", nullptr}, {"0000008003", printed},
+                          {"0000008004", nullptr}, {"0000008005", nullptr}, {"0000008006", nullptr},
+                          {"0000008007", nullptr}, {"0000008008", printed}, {"0000008009", nullptr}};
+    NfeRunParameters p = nfe_demo_golden::demo_record("VNDLCNFE", folder());
+    p.invoice_count.set(fmt::format("{:03}", std::size(cases)));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        p.invoices[k].type.set("S");
+        p.invoices[k].number.set(cases[k].number);
+    }
+    EXPECT_EQ(nfe_run_rig::RunTest::run(p), "02146");
+    const std::string log = file_bytes(print_file());
+    std::map<std::string, std::string> file_of_number;  // the invoice's nine digits -> its file
+    for (const std::string& f : files_in_folder()) file_of_number[f.substr(25, 9)] = f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const auto file = file_of_number.find(std::string(c.number).substr(1));
+        if (c.named) {
+            EXPECT_NE(log.find("NOTA FISCAL S " + std::string(c.number) + " NAO GERADA: " + c.named),
+                      std::string::npos)
+                << log;
+            EXPECT_EQ(file, file_of_number.end());
+            continue;
+        }
+        ASSERT_NE(file, file_of_number.end()) << log;
+        EXPECT_EQ(erp::testing::nfe_check::xml_problems(file_bytes(folder() / file->second)), "");
+    }
 }
 
 // Three runs started together over the demo lot, each reaching its

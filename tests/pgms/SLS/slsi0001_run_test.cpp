@@ -61,6 +61,9 @@ INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES
 INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_CLASS_FISCAL, ADCIT_FATOR_CONV) VALUES ('01', 'MATRIZ  ', 'ROL-6204        ', '84829900       ', 1);
 INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_COM_FCP) VALUES ('01', 'MATRIZ  ', '84829900       ', 'N');
 INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '5101', '5101    ', 'N', 'N');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '6101', '6101    ', 'N', 'N');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '7101', '7101    ', 'N', 'N');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '1201', '1201    ', 'N', 'N');
 INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_COD_FISCAL) VALUES ('PC  ', 'PECA', 'UN    ');
 INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) VALUES ('01', 'MATRIZ  ', 'NFI', '0000000040');
 INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) VALUES ('01', 'MATRIZ  ', 'NFE', '0000000007');
@@ -69,6 +72,12 @@ INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) 
 std::string invoice_sql(std::string_view type, std::string_view number, std::string_view customer = "00001",
                         std::string_view control = "0000000000", std::string_view issued = "20200305",
                         std::string_view exit = "20200306") {
+    // The line's fiscal code fits the invoice, as the authority requires:
+    // an entry's 1201, a sale to Paraná (00002) 6101, abroad (00003) 7101.
+    const std::string_view cfop = type == "E"           ? "1201"
+                                  : customer == "00002" ? "6101"
+                                  : customer == "00003" ? "7101"
+                                                        : "5101";
     return fmt::format(
         "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
         "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_NATU_OPER, ANFCD_TIPO_OPER, ANFCD_SERIE_NF, ANFCD_UF, "
@@ -78,9 +87,9 @@ std::string invoice_sql(std::string_view type, std::string_view number, std::str
         "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
         "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
         "ANFLN_QTD_IMP, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, ANFLN_VALOR_ICMS, "
-        "ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', '{}', '{}', '01', 'ROL-6204        ', 'PC  ', '5101', '0', "
+        "ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', '{}', '{}', '01', 'ROL-6204        ', 'PC  ', '{}', '0', "
         "'00', 'P', 10, 12.5, 125, 18, 125, 22.5, 125);\n",
-        type, number, customer, issued, exit, control, type, number);
+        type, number, customer, issued, exit, control, type, number, cfop);
 }
 
 // The run-parameter record of the tests: in test (tpAmb 2), the emitter
@@ -569,6 +578,58 @@ TEST_P(NfeRun, AnInvoiceWithALineTheRunCannotWriteIsLeftOutWhole) {
     }
     // Alone in its run: nothing written, and the answer says what was left out.
     EXPECT_EQ(run(checked_parameters(folder().string(), {"S 0000000127"})), "02146");
+}
+
+// An invoice whose NF-e the authority would reject for a line's CFOP (its
+// first digit not the invoice's direction or destination), or that is no
+// NF-e at all (a printed model 01 invoice, named by its model before any
+// other check), is left out whole and named; the checker rejects such a
+// file too.
+TEST_P(NfeRun, AnInvoiceWhoseCfopDoesNotFitOrThatIsNoNfeIsLeftOut) {
+    struct Case {
+        std::string why;
+        std::string sql;  // invoice 127, its one line sold under 5101 to a buyer in the state
+        std::string named;
+    };
+    const std::string invoice = "WHERE ANFCD_NUM_NOTA = '0000000127';\n";
+    const std::string line = "WHERE ANFLN_NUM_NOTA = '0000000127';\n";
+    const Case cases[] = {
+        {"an interstate code to a buyer in the state", "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '6101' " + line,
+         "LINHA 01: CFOP 6101 NAO CONFERE COM O DESTINO DA NF-E (OPERACAO INTERNA)"},
+        {"a code of the state to a buyer in Parana", "UPDATE VNDANFCD SET ANFCD_CLIENTE = '00002' " + invoice,
+         "LINHA 01: CFOP 5101 NAO CONFERE COM O DESTINO DA NF-E (OPERACAO INTERESTADUAL)"},
+        {"a code of the state to a buyer abroad", "UPDATE VNDANFCD SET ANFCD_CLIENTE = '00003' " + invoice,
+         "LINHA 01: CFOP 5101 NAO CONFERE COM O DESTINO DA NF-E (OPERACAO COM O EXTERIOR)"},
+        {"an entry's code on a sale", "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '1201' " + line,
+         "LINHA 01: CFOP 1201 NAO CONFERE COM O TIPO DA NOTA (SAIDA)"},
+        {"a fiscal code that gives no CFOP",
+         "INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED) VALUES ('01', "
+         "'MATRIZ  ', '5949', '        ');\nUPDATE VNDANFLN SET ANFLN_COD_FISCAL = '5949' " + line,
+         "LINHA 01: CODIGO FISCAL 5949 SEM CFOP"},
+        {"a printed invoice's type, its line's item not registered either",
+         "INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO, ATINF_FINALIDADE) "
+         "VALUES ('01', 'MATRIZ  ', 'S01', '01', '1');\nUPDATE VNDANFCD SET ANFCD_TIPO_OPER = 'S01' " + invoice +
+             "UPDATE VNDANFLN SET ANFLN_PRODUTO = 'PARAFUSO-XX' " + line,
+         "MODELO 01 DO TIPO DE NOTA S01: NAO E NF-E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\nDELETE FROM VNDANFAN;\nDELETE FROM GRLATINF "
+            "WHERE ATINF_TIPO_NOTA = 'S01';\n");
+        clear_folder();
+        add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000127") + c.sql + std::string(kClassified));
+        EXPECT_EQ(run(checked_parameters(folder().string(), {"S 0000000123", "S 0000000127"})), "02146");
+        EXPECT_EQ(files_in_folder().size(), 1u);
+        EXPECT_EQ(query("SELECT ANFAN_NUM_NOTA FROM VNDANFAN"), "0000000123|");
+        EXPECT_NE(report().find("NOTA FISCAL S 0000000127 NAO GERADA: " + c.named), std::string::npos) << report();
+    }
+    // The file written passes; with its item's CFOP of another state the
+    // checker rejects it.
+    const std::string xml = written_xml(folder(), "000000123");
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+    std::string moved = xml;
+    moved.replace(moved.find("<CFOP>5101</CFOP>"), 17, "<CFOP>6101</CFOP>");
+    EXPECT_NE(erp::testing::nfe_check::xml_problems(moved).find("CFOP 6101 does not fit idDest 1"), std::string::npos);
 }
 
 // A charge line with a discount: the NF-e states the net charge and no

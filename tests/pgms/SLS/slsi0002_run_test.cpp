@@ -52,11 +52,15 @@ INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES
 INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_CLASS_FISCAL, ADCIT_FATOR_CONV) VALUES ('01', 'MATRIZ  ', 'ROL-6204        ', '84829900       ', 1);
 INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_COM_FCP) VALUES ('01', 'MATRIZ  ', '84829900       ', 'N');
 INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '5101', '5101    ', 'N', 'N');
+INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '1201', '1201    ', 'N', 'N');
 INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_COD_FISCAL) VALUES ('PC  ', 'PECA', 'UN    ');
 INSERT INTO GRLANUMS (ANUMS_EMPRESA, ANUMS_UNIDADE, ANUMS_SERIE, ANUMS_ULT_NUM) VALUES ('01', 'MATRIZ  ', 'LNE', '0000000122');
 )SQL";
 
 std::string invoice_sql(std::string_view type, std::string_view number) {
+    // An entry's line under an entry's fiscal code (1201), as the authority
+    // requires.
+    const std::string_view cfop = type == "E" ? "1201" : "5101";
     return fmt::format(
         "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
         "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_NATU_OPER, ANFCD_TIPO_OPER, ANFCD_SERIE_NF, ANFCD_UF, "
@@ -67,9 +71,9 @@ std::string invoice_sql(std::string_view type, std::string_view number) {
         "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, "
         "ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_PERC_ICMS, ANFLN_BASE_ICMS, "
         "ANFLN_VALOR_ICMS, ANFLN_VALOR_LINHA, ANFLN_MOD_BCICMS, ANFLN_IND_TOT, ANFLN_NBMSH) VALUES ('01', "
-        "'MATRIZ  ', '{}', '{}', '01', 'ROL-6204        ', 'PC  ', '5101', '0', '00', 'P', 10, 10, 12.5, 125, 18, "
+        "'MATRIZ  ', '{}', '{}', '01', 'ROL-6204        ', 'PC  ', '{}', '0', '00', 'P', 10, 10, 12.5, 125, 18, "
         "125, 22.5, 125, '3', '1', '8482.99.00     ');\n",
-        type, number, type, number);
+        type, number, type, number, cfop);
 }
 
 using nfe_record_rig::run_parameters;
@@ -401,6 +405,31 @@ TEST_P(TextRun, AnInvoiceWithALineTheRunCannotWriteIsNamedAndNoLotWritten) {
               std::string::npos)
         << log;
     EXPECT_EQ(recorded(), "00000001230000000000|00000001240000000000|0|0000000122|");
+}
+
+// A line whose CFOP does not fit the destination refuses its invoice as
+// the XML run does, and no lot is written; the checker rejects a lot whose
+// item states such a CFOP.
+TEST_P(TextRun, AnInvoiceWhoseCfopDoesNotFitItsDestinationIsNamedAndNoLotWritten) {
+    add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124") +
+        "INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, "
+        "ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '6101', '6101    ', 'N', 'N');\n"
+        "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '6101' WHERE ANFLN_NUM_NOTA = '0000000124';\n");
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01444");
+    EXPECT_TRUE(files_in_folder().empty());
+    const std::string log = file_bytes(print_file());
+    EXPECT_NE(log.find("NOTA FISCAL S 0000000124 NAO GERADA: LINHA 01: CFOP 6101 NAO CONFERE COM O DESTINO DA NF-E "
+                       "(OPERACAO INTERNA)"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(recorded(), "00000001230000000000|00000001240000000000|0|0000000122|");
+
+    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "00000");
+    const std::string lot = file_bytes(lot_file());
+    EXPECT_EQ(erp::testing::nfe_check::text_problems(lot), "");
+    std::string moved = lot;
+    moved.replace(moved.find("|5101|"), 6, "|6101|");
+    EXPECT_NE(erp::testing::nfe_check::text_problems(moved).find("CFOP 6101 does not fit idDest 1"), std::string::npos);
 }
 
 // The XML file and the text layout of one invoice state one moment of

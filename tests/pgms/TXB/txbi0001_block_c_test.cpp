@@ -107,6 +107,15 @@ protected:
         }
     }
 
+    // S 8001 with lines of two fiscal codes: its third line a resale in the
+    // state (5102, booked with the flags of 5101), before the month is
+    // booked.
+    void resale_third_line_of_8001() {
+        ASSERT_EQ(db->exec("UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '5102' WHERE ANFLN_NUM_NOTA = '0000008001' "
+                           "AND ANFLN_LINHA_NOTA = '03';\n"),
+                  "");
+    }
+
     std::string file() const { return erp::testing::file_bytes(work_.path() / "efd.txt"); }
 
     // Runs December 2026 with layout 020: its result, and the report's line
@@ -273,19 +282,20 @@ TEST_P(EfdBlockC, OnlyBookedLinesOfReportedModelsAreRead) {
 // up to the invoice's total (its NF-e's); an invoice with no line for the
 // books is not declared.
 TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
+    resale_third_line_of_8001();
     book_december();
     ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"), "") << "the invoices alone";
     struct Case {
         const char* name;
         const char* sql;
         const char* present;  // NUM_DOC fields, in order
-        const char* c190;     // 8001's 6101 line, empty: absent
+        const char* c190;     // 8001's 5102 line, empty: absent
         const char* result = "00000";
         const char* named = nullptr;  // the report's line of the invoice left out
     };
     const Case cases[] = {
-        {"6101 outside the books: 8001 keeps its line", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '6101';\n",
-         "|8001|8002|8003|", "|C190|000|6101|12,00|131,25|131,25|15,75|0,00|0,00|0,00|6,25||"},
+        {"5102 outside the books: 8001 keeps its line", "UPDATE GRLACOFI SET ACOFI_LIVROS = 'N' WHERE ACOFI_CODIGO = '5102';\n",
+         "|8001|8002|8003|", "|C190|000|5102|18,00|131,25|125,00|22,50|0,00|0,00|0,00|6,25||"},
         // The line outside the books is declared, so its item needs its
         // registry rows as any other line's.
         {"its item without cost data: 8001 left out whole and named",
@@ -299,7 +309,7 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
          "NF S 0000008001 NAO INCLUIDA NO ARQUIVO: LINHA 03 ITEM SPED-SEM-CUSTO SEM DADOS DE CUSTO (CSTADCIT)"},
         // An invoice not declared is not looked at for missing rows.
         {"every line of 8001 outside the books: 8001 left out, not named",
-         "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '6101' WHERE ANFLN_NUM_NOTA = '0000008001';\n", "|8002|8003|", ""},
+         "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '5102' WHERE ANFLN_NUM_NOTA = '0000008001';\n", "|8002|8003|", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,7 +318,7 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
         if (HasFatalFailure()) return;
         const std::string f = file();
         EXPECT_EQ(document_numbers(f), c.present);
-        EXPECT_EQ(line_with(f, "C190", "|6101|"), c.c190);
+        EXPECT_EQ(line_with(f, "C190", "|5102|"), c.c190);
         EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
     }
 }
@@ -409,15 +419,17 @@ TEST_P(EfdBlockC, ABenefitCodeGivesOneAdjustmentPerItem) {
         const char* c197;
     };
     const Case cases[] = {
-        // 1250 x (1 - 0.18 x 0.6667) / 0.82 - 1250 = 91.45; 250 the same way 18.29.
+        // 1250 x (1 - 0.18 x 0.6667) / 0.82 - 1250 = 91.45; 250 and 125 the
+        // same way 18.29 and 9.15.
         {"20", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '20', ANFLN_RED_BCICMS = 33.33 WHERE ANFLN_NUM_NOTA = '0000008001';\n",
-         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|109,74|"},
-        // 1250 / 0.82 x 0.18 = 274.39; 250: 54.88.
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|118,89|"},
+        // 1250 / 0.82 x 0.18 = 274.39; 250: 54.88; 125: 27.44.
         {"30", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '30' WHERE ANFLN_NUM_NOTA = '0000008001';\n",
-         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|329,27|"},
-        // less the ICMS of each line: 274.39 - 225.00 and 54.88 - 41.40.
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|356,71|"},
+        // less the ICMS of each line: 274.39 - 225.00, 54.88 - 41.40 and
+        // 27.44 - 22.50.
         {"51", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '51' WHERE ANFLN_NUM_NOTA = '0000008001';\n",
-         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|62,87|"},
+         "|C197|SP40000001|SP800001|ROLAMENTO-6204|0,00|0,00|0,00|67,81|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cst);
@@ -436,7 +448,7 @@ TEST_P(EfdBlockC, ABenefitCodeGivesOneAdjustmentPerItem) {
         EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
         std::size_t e115 = 0;
         for (const std::string& call : recorder.calls) e115 += call.starts_with("E115 SP800001 2026120") ? 1 : 0;
-        EXPECT_EQ(e115, 3u) << "one per line of 8001 and 8003";
+        EXPECT_EQ(e115, 4u) << "one per line of 8001 (three) and 8003";
     }
 }
 
@@ -553,6 +565,7 @@ TEST_P(EfdBlockC, EveryCombinationHasItsAnalyticLine) {
 // code and rate; a sum too wide for the reader ends the run with 01599 and
 // the old file kept.
 TEST_P(EfdBlockC, AdjustmentEntriesAndTheirOverflow) {
+    resale_third_line_of_8001();
     book_december();
     ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_COD_AJ_DIF = 'SP10000001' WHERE ACOFI_CODIGO = '5101';\n"), "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
@@ -562,8 +575,8 @@ TEST_P(EfdBlockC, AdjustmentEntriesAndTheirOverflow) {
     EXPECT_NE(line_with(f, "C197", "|C197|SP10000001||"), "");
 
     std::ofstream(work_.path() / "efd.txt") << "ANTIGO";
-    // 8001's two register rows (5101 and 6101) under one code and rate.
-    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_COD_AJ_DIF = 'SP10000001' WHERE ACOFI_CODIGO = '6101';\n"
+    // 8001's two register rows (5101 and 5102) under one code and rate.
+    ASSERT_EQ(db->exec("UPDATE GRLACOFI SET ACOFI_COD_AJ_DIF = 'SP10000001' WHERE ACOFI_CODIGO = '5102';\n"
                        "UPDATE LVFARSCD SET ARSCD_PERC_ICMS = 18, ARSCD_BASE_ICMS = 9999999999.99, "
                        "ARSCD_VALOR_ICM_01 = 9999999999.99 WHERE ARSCD_NUM_NF = '0000008001';\n"),
               "");
@@ -1013,12 +1026,12 @@ TEST_P(EfdBlockC, TheInvoiceTypesReductionAndSTWithheldEarlier) {
 }
 
 // The FCP of the invoice's own operation, as its NF-e states it: S 8001 to
-// SP with a 2 % fund, its classes bearing FCP; the two 5101 lines give
-// 25,00 and 4,60 (each line's rate on its base, to the cent), the 6101
-// line none (between states the origin's ICMS is the interstate rate
-// whole), so no C191 stands under its group.
+// SP with a 2 % fund, its classes bearing FCP; its three 5101 lines give
+// 25,00, 4,60 and 2,50 (each line's rate on its base, to the cent); the
+// sale of S 8005 to Goias (6401) none (between states the origin's ICMS is
+// the interstate rate whole), so no own FCP stands under its group.
 TEST_P(EfdBlockC, OwnFcpOnlyInsideTheStateAsTheNfeStatesIt) {
-    book_december();
+    book_december(true);
     ASSERT_EQ(db->exec("DELETE FROM GRLAFCUF WHERE AFCUF_ESTADO = 'SP';\n"
                        "INSERT INTO GRLAFCUF (AFCUF_ESTADO, AFCUF_PERC_FCP) VALUES ('SP', 2);\n"
                        "UPDATE GRLACLFI SET ACLFI_COM_FCP = 'S';\n"),
@@ -1032,8 +1045,10 @@ TEST_P(EfdBlockC, OwnFcpOnlyInsideTheStateAsTheNfeStatesIt) {
         const std::size_t next = f.find("\r\n", at) + 2;
         return f.substr(next, f.find("\r\n", next) - next);
     };
-    EXPECT_EQ(after("|C190|000|5101|18,00|1584,00|"), "|C191|29,60|||");
-    EXPECT_FALSE(after("|C190|000|6101|12,00|131,25|").starts_with("|C191|")) << f;
+    EXPECT_EQ(after("|C190|000|5101|18,00|1715,25|"), "|C191|32,10|||");
+    const std::string interstate = after("|C190|010|6401|7,00|");
+    EXPECT_FALSE(interstate.starts_with("no ")) << f;
+    EXPECT_FALSE(interstate.starts_with("|C191|")) << interstate;
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockC);

@@ -312,7 +312,7 @@ TEST_P(EfdBlockE, TwoPeriodsTwoGroups) {
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     EXPECT_EQ(joined(lines_of(file(), {"E100", "E110", "E111", "E115"})),
               "|E100|01122026|02122026|\n"
-              "|E110|282,15|0,00|1,00|0,00|0,00|0,00|0,00|0,00|0,00|283,15|0,00|283,15|0,00|0,00|\n"
+              "|E110|288,90|0,00|1,00|0,00|0,00|0,00|0,00|0,00|0,00|289,90|0,00|289,90|0,00|0,00|\n"
               "|E111|SP009999|PRIMEIRA QUINZENA|1,00|\n"
               "|E100|03122026|31122026|\n"
               "|E110|301,40|0,00|0,00|0,00|947,00|0,00|2,00|0,00|0,00|0,00|0,00|0,00|647,60|0,00|\n"
@@ -332,7 +332,7 @@ TEST_P(EfdBlockE, NoPeriodOrNoChoiceStillAssessesTheMonth) {
                                     "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n"
                                     "|E990|4|\n"},
                           Case{"0", "|E001|0|\n|E100|01122026|31122026|\n"
-                                    "|E110|583,55|0,00|50,00|0,00|947,00|0,00|320,00|0,00|12,00|0,00|0,00|0,00|645,45|0,00|\n"
+                                    "|E110|590,30|0,00|50,00|0,00|947,00|0,00|320,00|0,00|12,00|0,00|0,00|0,00|638,70|0,00|\n"
                                     "|E990|7|\n"}}) {
         SCOPED_TRACE(c.choice);
         const bool on = c.choice[0] == '1';
@@ -392,7 +392,7 @@ TEST_P(EfdBlockE, TheBookReadersListTheirEntries) {
     EXPECT_EQ(t.substr(76 + 72, 4), "2000");
     EXPECT_EQ(t.substr(76 + 36, 12), "000000000325");
     EXPECT_EQ(t.substr(2 * 76 + 72, 4), "5000");
-    EXPECT_EQ(t.substr(2 * 76 + 36, 12), "000000050760") << "the demo's own total";
+    EXPECT_EQ(t.substr(2 * 76 + 36, 12), "000000053010") << "the demo's own total";
     EXPECT_EQ(t.substr(3 * 76 + 72, 4), "6000");
     EXPECT_EQ(t.substr(4 * 76, 76), std::string(76, ' '));
 
