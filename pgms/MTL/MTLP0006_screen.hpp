@@ -1,5 +1,10 @@
 // MTLP0006, the receiving-note screen: the class its files share. MTLP0006.cpp
-// holds the start, the header events, the saves and the access key;
+// holds the start, the reader, the withheld taxes and the windows;
+// MTLP0006_note_number.cpp the note loaded or started by its number;
+// MTLP0006_supplier.cpp the supplier; MTLP0006_document.cpp the supplier's
+// document and its repeat checks; MTLP0006_dates.cpp the dates and the
+// inspection-report reads; MTLP0006_access_key.cpp the access key;
+// MTLP0006_save.cpp the header save and the saves of the header's events;
 // MTLP0006_invoices.cpp the ties of a note to invoices and its deletion checks;
 // MTLP0006_lines.cpp the line side (the lines window and the line save);
 // MTLP0006_taxes.* the tax side of the current line.

@@ -1,9 +1,14 @@
 // SLSP0008, the invoice lines screen: the screen class and what its source
 // files share (the routines it calls, its messages, the arithmetic helpers).
 // Its events are defined by concern: SLSP0008.cpp holds the start, the
-// invoice and line reads, the order, item, sale type, fiscal code and
-// quantity events, the save and the windows; SLSP0008_pricing.cpp the price
-// of a line and its value events; SLSP0008_taxes.cpp the taxes of a line.
+// reader, the invoice's events and the windows; SLSP0008_lines.cpp the line
+// table and the line number; SLSP0008_order_events.cpp the sales order of a
+// line; SLSP0008_item.cpp the item, sale type and application;
+// SLSP0008_fiscal_code.cpp the fiscal code and the tax situation codes;
+// SLSP0008_line_checks.cpp the quantity, value and totals checks;
+// SLSP0008_pricing.cpp the price of a line and its value events;
+// SLSP0008_taxes.cpp the taxes of a line; SLSP0008_save.cpp the save and
+// SLSP0008_writers.cpp the writers it calls.
 // Private to the program: nothing outside pgms/SLS/SLSP0008*.cpp includes it.
 #pragma once
 

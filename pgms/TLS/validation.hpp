@@ -94,6 +94,10 @@ struct InterfaceLineRow {
     Text<15> xped;
     Text<6> nitemped;
     Text<500> infadprod;
+
+    // The line's kind: received without an order ("I") or against one ("C").
+    bool without_order() const { return item_kind == "I"; }
+    bool with_order() const { return item_kind == "C"; }
 };
 
 // INTERFACE-LOT-ROW.
@@ -176,6 +180,17 @@ private:
     void type_call(Text<3>& type);
     void note_call(char code, Text<3>& type, Text<3>& series, Text<8>& nature);
     void check_line_fields();
+    // The steps of check_line_fields, in their order.
+    void line_kind_checks();
+    void order_checks();
+    void item_checks();
+    void delivery_checks();
+    void line_code_checks();
+    void quote_date_check();
+    void fiscal_code_checks();
+    void quantity_checks();
+    void person_checks();
+    bool cfop_flag(int k, char v) const;
     void order_header_call();
     void order_line_call();
     void item_history_call();
