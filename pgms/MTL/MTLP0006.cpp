@@ -70,16 +70,16 @@ void MTLP0006::reset() {
 
 void MTLP0006::start() {
     start_settings();
-    if (f().option9.view() != "S" && f().option9.view() != "N") f().option9.set("N");
+    if (!f().option9_set()) f().option9.set("N");
     if (ok()) {
         Text<1> one("1");
         routine(kUnitRecord, one, unit_record_, result());
-        if (ok()) f().unit_field.set(unit_record_.view().substr(56, 15));
+        if (ok()) f().unit_field = field_at<SalesUnitRecord>(unit_record_.bytes()).setting_57;
     }
     if (ok()) {
         Text<1> one("1");
         routine(kUnitTexts, one, unit_texts_, result());
-        if (ok()) f().unit_texts.set(unit_texts_.view().substr(112, 24));
+        if (ok()) f().unit_texts = field_at<UnitCodeGroups>(unit_texts_.bytes()).code_groups;
     }
     if (ok()) call(kHeading, heading_, heading_code_, result(), area_->database_type, env_, conn_);
     if (ok()) {
@@ -102,10 +102,10 @@ void MTLP0006::start() {
         Text<1> one("1");
         routine(kCostRecord, one, cost_record_, result());
         if (ok()) {
-            const std::string_view r = cost_record_.view();
-            const std::string ymd(r.substr(6, 8));
+            const CostRecord& r = cost_record();
+            const std::string ymd(r.closing_date.view());
             put_digits(f().cost_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4), DigitsCheck::as_given);
-            f().cost_field.set(r.substr(29, 8));
+            f().cost_field = r.cost_field;
         }
     }
     if (ok()) {
@@ -124,8 +124,8 @@ void MTLP0006::start() {
     if (ok()) fill_header_list();
     if (ok()) fill_lines_list();
     if (ok()) {
-        f().cost_flag.set(cost_record_.view().substr(46, 1));
-        f().cost_code.set(cost_record_.view().substr(47, 4));
+        f().cost_flag = cost_record().cost_flag;
+        f().cost_code = cost_record().cost_code;
     }
 }
 
@@ -133,17 +133,18 @@ void MTLP0006::start() {
 // restored fiscal code's settings read; not found, the defaults.
 void MTLP0006::start_settings() {
     if (read_settings()) {
-        const std::string_view s = settings_.view();
-        f().partner_reader_code.set(s.substr(0, 1));
-        n().supplier_type.set(s.substr(1, 1));
-        f().screen_options.set(s.substr(2, 4));
-        f().difference_option.set(s.substr(6, 1));
-        f().observation_option.set(s.substr(7, 1));
-        f().option9.set(s.substr(8, 1));
-        f().fiscal_code.set(s.substr(12, 4));
-        f().screen_value.data()[0] = s[20];
-        f().screen_value.data()[1] = s[19];
-        f().option22.set(s.substr(21, 1));
+        const Mtlp0006Settings& s = settings();
+        f().partner_reader_code = s.partner_reader_code;
+        n().supplier_type = s.supplier_type;
+        f().screen_options = s.screen_options;
+        f().difference_option = s.difference_option;
+        f().observation_option = s.observation_option;
+        f().option9 = s.option9;
+        f().fiscal_code = s.fiscal_code;
+        // Kept low byte first, shown in the machine's order.
+        f().screen_value.data()[0] = s.screen_value.data()[1];
+        f().screen_value.data()[1] = s.screen_value.data()[0];
+        f().option22 = s.option22;
         taxes_.read_settings();
         set_result(0);
     } else {
@@ -197,22 +198,21 @@ void MTLP0006::customer_check() {
 // flag (character 242).
 void MTLP0006::line_header_values() {
     LineHeaderValues& h = work_.header;
-    h.local_currency.set(unit_record_.view().substr(71, 5));
-    h.order_price_rule.set(unit_parameters_.view().substr(75, 1));
-    const std::string_view r = unit_parameters121_.view();
-    const auto digits = [&](auto& field, std::size_t from, std::size_t width) {
-        const std::string_view d = r.substr(from, width);
-        if (!put_digits(field, d)) field.clear();
+    h.local_currency = field_at<SalesUnitRecord>(unit_record_.bytes()).local_currency;
+    h.order_price_rule = stock_parameters().order_price_rule;
+    const ReceivingParameters& r = field_at<ReceivingParameters>(unit_parameters121_.bytes());
+    const auto digits = [&](auto& field, const auto& from) {
+        if (!put_digits(field, from.view())) field.clear();
     };
-    digits(h.company_pis_rate, 0, 4);
-    digits(h.company_cofins_rate, 4, 4);
-    digits(h.days_early, 8, 3);
-    digits(h.days_late, 11, 3);
-    h.company_country.set(r.substr(14, 3));
-    h.group_same_state.set(r.substr(17, 4));
-    h.group_other_state.set(r.substr(21, 4));
-    h.group_abroad.set(r.substr(25, 4));
-    h.note_st_flag.set(r.substr(241, 1));
+    digits(h.company_pis_rate, r.company_pis_rate);
+    digits(h.company_cofins_rate, r.company_cofins_rate);
+    digits(h.days_early, r.days_early);
+    digits(h.days_late, r.days_late);
+    h.company_country = r.company_country;
+    h.group_same_state = r.group_same_state;
+    h.group_other_state = r.group_other_state;
+    h.group_abroad = r.group_abroad;
+    h.note_st_flag = r.note_st_flag;
 }
 
 void MTLP0006::fill_header_list() {
@@ -231,17 +231,17 @@ void MTLP0006::fill_lines_list() {
 
 // The settings record from the screen fields, at the end.
 void MTLP0006::save_settings() {
-    char* s = settings_.data();
-    s[0] = f().partner_reader_code.data()[0];
-    s[1] = n().supplier_type.data()[0];
-    std::memcpy(s + 2, f().screen_options.data(), 4);
-    s[6] = f().difference_option.data()[0];
-    s[7] = f().observation_option.data()[0];
-    s[8] = f().option9.data()[0];
-    std::memcpy(s + 12, f().fiscal_code.data(), 4);
-    s[19] = f().screen_value.data()[1];
-    s[20] = f().screen_value.data()[0];
-    s[21] = f().option22.data()[0];
+    Mtlp0006Settings& s = settings();
+    s.partner_reader_code = f().partner_reader_code;
+    s.supplier_type = n().supplier_type;
+    s.screen_options = f().screen_options;
+    s.difference_option = f().difference_option;
+    s.observation_option = f().observation_option;
+    s.option9 = f().option9;
+    s.fiscal_code = f().fiscal_code;
+    s.screen_value.data()[0] = f().screen_value.data()[1];
+    s.screen_value.data()[1] = f().screen_value.data()[0];
+    s.option22 = f().option22;
     write_settings();
 }
 
@@ -297,28 +297,28 @@ void MTLP0006::open_orders() {
         "LKPW0106", *area_, call_area_, true,
         [&] {
             call_area_.start_mode.set("2");
-            char* k = call_area_.start_key.data();
-            std::memcpy(k, n().supplier_type.data(), 1);
-            std::memcpy(k + 1, n().supplier_code.data(), 5);
-            std::memcpy(k + 6, n().supplier_cnpj.data(), 15);
-            std::memcpy(k + 21, n().supplier_cpf.data(), 11);
-            std::memcpy(k + 32, n().supplier_short_name.data(), 20);
-            k[107] = n().supplier_cnpj_cpf.data()[0];
-            k[108] = unit_parameters_.data()[86];
-            k[109] = 'N';
-            std::memcpy(k + 110, n().po_type.data(), 1);
-            std::memcpy(k + 111, n().po_number.data(), 10);
-            std::memcpy(k + 121, n().po_line.data(), 2);
-            std::memcpy(k + 123, n().po_instalment.data(), 2);
+            OrderWindowKey& k = field_at<OrderWindowKey>(call_area_.start_key.bytes());
+            k.supplier_type = n().supplier_type;
+            k.supplier_code = n().supplier_code;
+            k.supplier_cnpj = n().supplier_cnpj;
+            k.supplier_cpf = n().supplier_cpf;
+            k.supplier_short_name = n().supplier_short_name;
+            k.supplier_cnpj_cpf = n().supplier_cnpj_cpf;
+            k.order_read_option = stock_parameters().order_read_option;
+            k.chosen.set("N");
+            k.po_type = n().po_type;
+            k.po_number = n().po_number;
+            k.po_line = n().po_line;
+            k.po_instalment = n().po_instalment;
         },
         [&] {
-            const char* k = call_area_.start_key.data();
-            f().order_chosen.data()[0] = k[109];
-            if (k[109] != 'S') return;
-            std::memcpy(n().po_type.data(), k + 110, 1);
-            std::memcpy(n().po_number.data(), k + 111, 10);
-            std::memcpy(n().po_line.data(), k + 121, 2);
-            std::memcpy(n().po_instalment.data(), k + 123, 2);
+            const OrderWindowKey& k = field_at<OrderWindowKey>(call_area_.start_key.bytes());
+            f().order_chosen = k.chosen;
+            if (!k.order_chosen()) return;
+            n().po_type = k.po_type;
+            n().po_number = k.po_number;
+            n().po_line = k.po_line;
+            n().po_instalment = k.po_instalment;
         });
 }
 

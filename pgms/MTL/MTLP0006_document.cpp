@@ -74,7 +74,7 @@ void MTLP0006::repeated_key() {
     recompute_digit();
     key_work_ = f().access_key;
     note_header_check('2');
-    if (ok() && n().invoice_type_sintegra.view() == "57")
+    if (ok() && freight_bill_model())
         freight_document_check('6', f().carrier_type, f().carrier_code);
     if (ok()) other_documents('2');
 }
@@ -95,7 +95,7 @@ void MTLP0006::freight_terms() {
     call(kFreightList, f().freight_list_op, n().freight_terms, f().freight_text, cls, f().freight_count,
          f().freight_list, result(), area_->database_type, env_, conn_);
     f().freight_class.set(cls.view());
-    if (ok() && n().nrm_freight_flag.view() == "S" && std::string_view("0349").find(cls.view()[0]) != std::string_view::npos)
+    if (ok() && with_freight_bill() && std::string_view("0349").find(cls.view()[0]) != std::string_view::npos)
         set_result(kMsgFreightTerms);
 }
 
@@ -110,15 +110,15 @@ void MTLP0006::note_type() {
             n().invoice_type_document, n().invoice_type_payables, code, f().invoice_type_kind,
             n().invoice_type_issuer, n().invoice_type_sintegra, result());
     if (!ok()) n().invoice_type_name.clear();  // no name beside a type that is not there
-    if (ok() && is_loaded() && f().referenced_number.view() != "0000000000") {
-        if (f().invoice_type_kind.view() == "4")
+    if (ok() && is_loaded() && f().references_invoice()) {
+        if (f().return_type())
             set_result(kMsgReturnNote);
-        else if (n().invoice_type_issuer.view() == "0")
+        else if (own_issue())
             set_result(kMsgOwnIssueNote);
     }
     if (!key_event()) return;
     field_part(kKeyModel, n().invoice_type_sintegra.view());
-    if (n().invoice_type_issuer.view() == "0") {
+    if (own_issue()) {
         field_part(kKeyState, company_state_code_.view());
         field_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
     } else {

@@ -8,7 +8,7 @@ namespace erp::mtl::mtlp0006_local {
 
 void MTLP0006::note_number() {
     held_ = Held{};
-    if (n().nrm_number.view() == "0000000000") {
+    if (new_note_number()) {
         Text<1> one("1");
         Text<3> kind("NRM");
         routine(kNumberCheck, one, kind, n().nrm_number, result());
@@ -56,7 +56,7 @@ void MTLP0006::note_number() {
 // company's own country.
 void MTLP0006::loaded_supplier_country() {
     LineHeaderValues& h = work_.header;
-    if (n().supplier_state.view() == "EX")
+    if (supplier_abroad())
         h.supplier_country.set("EX");
     else
         h.supplier_country = h.company_country;
@@ -85,7 +85,7 @@ void MTLP0006::keep_loaded_copies() {
 
 void MTLP0006::note_number_next() {
     f().delete_blocked.set("NN");
-    f().duplicate_check.set(unit_parameters_.view().substr(85, 1));
+    f().duplicate_check = stock_parameters().duplicate_check;
     if (is_new()) {
         Text<21> now;
         routine(kDateTime, now);
@@ -108,7 +108,7 @@ void MTLP0006::note_number_next() {
             key_part(kKeyModel, n().invoice_type_sintegra.view());
             key_part(kKeySeries, n().invoice_series_nfe.view());
             key_part(kKeyEmission, "1");
-            if (n().invoice_type_issuer.view() == "0") own_company_in_key();
+            if (own_issue()) own_company_in_key();
         }
         f().access_key = key_work_;
     } else {
@@ -125,7 +125,7 @@ void MTLP0006::note_number_next() {
             Text<1> two("2");
             routine_function_code_call(two);
         }
-        if (ok() && f().duplicate_check.view() == "S") {
+        if (ok() && f().checks_duplicates()) {
             duplicate_check();
             f().duplicate_check.set(ok() ? "S" : "N");
         }
@@ -181,7 +181,7 @@ void MTLP0006::clear_amounts() {
 // "INCLUSAO": the duplicate check again before a new note is saved; a
 // duplicate only turns the check off.
 void MTLP0006::insertion() {
-    if (!is_new() || f().duplicate_check.view() != "S") return;
+    if (!is_new() || !f().checks_duplicates()) return;
     duplicate_check();
     if (ok()) {
         f().duplicate_check.set("S");
@@ -194,8 +194,8 @@ void MTLP0006::insertion() {
 // "EXIGE-DUPL": a note type with payables needs them before the note
 // is left.
 void MTLP0006::payables_required() {
-    if (!ok() || n().invoice_type_payables.view() != "S" || n().nrm_line_count.view() == "000") return;
-    if (is_new() || (is_loaded() && f().payables_state.view() == "N")) set_result(kMsgPayables);
+    if (!ok() || !type_with_payables() || without_lines()) return;
+    if (is_new() || (is_loaded() && f().payables_not_entered())) set_result(kMsgPayables);
 }
 
 }  // namespace erp::mtl::mtlp0006_local

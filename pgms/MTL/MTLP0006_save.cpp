@@ -30,7 +30,7 @@ void MTLP0006::save(const std::function<int()>& body) {
 // A save refused without words of its own names the note.
 std::string MTLP0006::refusal_subject(char letter) {
     if (letter != 'P') return {};
-    return note_words() + (b_.head.mode.view() == "E" ? " NÃO EXCLUÍDA" : " NÃO GRAVADA");
+    return note_words() + (delete_asked() ? " NÃO EXCLUÍDA" : " NÃO GRAVADA");
 }
 
 // "WIN-MTLP0006": the header insert, update or delete.
@@ -105,7 +105,7 @@ void MTLP0006::header_save() {
             int rc = writer(kHeaderDelete, one, n().nrm_number, f().key_supplier_type, f().key_supplier_code,
                             f().key_invoice_number);
             if (rc != 0) return rc;
-            if (n().line_table_count.view() == "000") return 0;
+            if (without_line_rows()) return 0;
             wait_indicator(true);
             for (std::size_t row = 1; row <= kLineRows && rc == 0; ++row) {
                 LineEntry& e = n().line(row);
@@ -181,7 +181,7 @@ int MTLP0006::observation_writers() {
 }
 
 void MTLP0006::freight(Text<1>& function, Text<11>& document, Text<44>& key) {
-    Text<4> fiscal(settings_.view().substr(12, 4));
+    Text<4> fiscal = settings().fiscal_code;
     routine(kFreight, function, n().nrm_number, document, f().carrier_type, f().carrier_code,
             n().supplier_invoice_type, n().supplier_invoice_series, n().supplier_invoice_number, f().freight_date,
             fiscal, f().line.icms_origin, f().item_st_code, f().line.pis_situation, f().line.cofins_situation, key,
@@ -216,7 +216,7 @@ void MTLP0006::refresh_totals() {
 
 // "RATEIO-FRETE": once a line was written, for a loaded note.
 void MTLP0006::freight_apportionment() {
-    if (!is_loaded() || f().lines_written.view() != "S") return;
+    if (!is_loaded() || !f().with_lines_written()) return;
     if (!holds_note(false)) return;
     wait_indicator(true);
     Text<1> two("2");
@@ -230,7 +230,7 @@ void MTLP0006::freight_apportionment() {
 
 // "CONTAS-PAGAR-FRT": the freight payables, when the unit asks for them.
 void MTLP0006::freight_payables() {
-    if (!is_loaded() || f().lines_written.view() != "S" || unit_parameters_.view()[85] != 'S') return;
+    if (!is_loaded() || !f().with_lines_written() || !stock_parameters().checks_duplicates()) return;
     if (!holds_note(false)) return;
     wait_indicator(true);
     routine_save([&] { freight(b_.head.mode); });

@@ -88,10 +88,10 @@ void SLSP0008::reset() {
     b_ = Slsp0008Block{};
     window_area_ = CommonArea{};
     issuer_ = Issuer{};
-    unit_record_.clear();
-    record516_.clear();
-    sales_parameters_.clear();
-    fiscal_parameters_.clear();
+    unit_record_ = blank_record<UnitRecord>();
+    invoicing_ = blank_record<InvoicingSettings>();
+    sales_parameters_ = blank_record<SalesParameters>();
+    fiscal_parameters_ = blank_record<FiscalParameters>();
     order_ = Order{};
     operation_ = FiscalOperation{};
     st_destination_ = {};
@@ -110,8 +110,9 @@ void SLSP0008::start() {
     call(kDateTime, date_time_, area_->company, area_->unit, area_->database_type, env_, conn_);
     if (ok()) {
         if (read_settings()) {
-            b_.invoice_type.set(settings_.view().substr(0, 1));
-            b_.new_line_origin.set(settings_.view().substr(1, 2));
+            const Slsp0008Settings& s = field_at<Slsp0008Settings>(settings_.bytes());
+            b_.invoice_type = s.invoice_type;
+            b_.new_line_origin = s.new_line_origin;
         } else {
             b_.invoice_type.set("S");
             b_.new_line_origin.set("PS");
@@ -120,53 +121,74 @@ void SLSP0008::start() {
     routine(kIssuer, code("L"), issuer_.type, issuer_.code, issuer_.name, issuer_.cnpj, issuer_.cpf,
             issuer_.flag, issuer_.text15, b_.company_state, b_.company_country);
     routine(kUnitRecord, code("1"), unit_record_);
-    routine(kRecord516, code("1"), record516_);
+    routine(kRecord516, code("1"), invoicing_);
     if (ok()) {
         routine(kSalesParameters, code("1"), sales_parameters_);
-        const std::string_view p = sales_parameters_.view();
-        b_.sales_parameters_57.set(p.substr(56, 15));
-        b_.invoice_currency.set(p.substr(71, 5));
-        std::memcpy(b_.input_line_limit.data(), p.data() + 76, 2);
-        std::memcpy(b_.output_line_limit.data(), p.data() + 78, 2);
-        std::memcpy(b_.input_second_limit.data(), p.data() + 83, 2);
-        std::memcpy(b_.output_second_limit.data(), p.data() + 85, 2);
-        b_.pis_cofins_rate_source.set(p.substr(87, 1));
-        std::memcpy(b_.pis_rate.data(), p.data() + 88, 8);
-        b_.icms_rule_code.set(p.substr(122, 1));
-        std::memcpy(b_.compare_carriers.data(), p.data() + 123, 11);
-        b_.stock_check.set(p.substr(143, 1));
-        std::memcpy(b_.parameter_146.data(), p.data() + 145, 5);
-        b_.observation_count_mode.set(p.substr(151, 1));
-        if (b_.observation_count_mode.view() == "S") {
-            b_.output_second_limit.set(Decimal(99));
-            b_.input_second_limit.set(Decimal(99));
-        }
+        take_sales_parameters();
     }
     if (ok()) {
         routine(kFiscalParameters, code("1"), fiscal_parameters_);
-        std::memcpy(b_.tax_regime.data(), fiscal_parameters_.data() + 90, 6);
+        const FiscalParameters& f = fiscal_parameters_;
+        b_.tax_regime = f.tax_regime;
+        b_.sn_credit_rate = f.sn_credit_rate;
         // The unit's ISS rate (positions 101-104, digits 2.2) that a
         // service line takes; none stored (not digits) leaves it zero.
-        const std::string_view iss = fiscal_parameters_.view().substr(100, 4);
-        if (std::all_of(iss.begin(), iss.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-            std::memcpy(b_.iss_rate.data(), iss.data(), 4);
+        if (f.iss_rate.is_numeric()) b_.iss_rate = f.iss_rate;
     }
-    if (ok() && b_.start_mode.view() == "1") {
-        b_.invoice_type.set(window_area_.start_key.view().substr(0, 1));
-        b_.invoice_number.set(text_integer(window_area_.start_key.view().substr(1, 10)));
+    if (ok() && b_.started_with_invoice()) {
+        const InvoiceStartKey& k = field_at<InvoiceStartKey>(window_area_.start_key.bytes());
+        b_.invoice_type = k.type;
+        b_.invoice_number.set(text_integer(k.number.view()));
         event().set("NUMERO-NFF");
         invoice_number();
     }
-    if (ok() && b_.start_mode.view() == "1") {
+    if (ok() && b_.started_with_invoice()) {
         event().set("WIN-SLSP0008");
         load_lines();
     }
 }
 
+// The sales parameters the screen keeps in its block; the observations
+// counted apart allow 99 of them on any invoice.
+void SLSP0008::take_sales_parameters() {
+    const SalesParameters& p = sales_parameters_;
+    b_.sales_parameters_57 = p.setting_57;
+    b_.invoice_currency = p.invoice_currency;
+    b_.input_line_limit = p.input_line_limit;
+    b_.output_line_limit = p.output_line_limit;
+    b_.input_second_limit = p.input_second_limit;
+    b_.output_second_limit = p.output_second_limit;
+    b_.pis_cofins_rate_source = p.pis_cofins_rate_source;
+    b_.pis_rate = p.pis_rate;
+    b_.cofins_rate = p.cofins_rate;
+    b_.icms_rule_code = p.icms_rule_code;
+    b_.compare_carriers = p.compare_carriers;
+    b_.compare_payment_terms = p.compare_payment_terms;
+    b_.run_order_check = p.run_order_check;
+    b_.flags_311 = p.flags_311;
+    b_.compare_delivery_terms = p.compare_delivery_terms;
+    b_.compare_transport_modes = p.compare_transport_modes;
+    b_.check_delivery_address = p.check_delivery_address;
+    b_.check_billing_address = p.check_billing_address;
+    b_.output_limits_everywhere = p.output_limits_everywhere;
+    b_.credit_check_mode = p.credit_check_mode;
+    b_.stock_check = p.stock_check;
+    b_.parameter_146 = p.parameter_146;
+    b_.order_repricing = p.order_repricing;
+    b_.parameters_148 = p.parameters_148;
+    b_.copy_order_observations = p.copy_order_observations;
+    b_.observation_count_mode = p.observation_count_mode;
+    if (b_.observations_apart()) {
+        b_.output_second_limit.set(Decimal(99));
+        b_.input_second_limit.set(Decimal(99));
+    }
+}
+
 void SLSP0008::save_settings() {
     cancel(kSlsv0008Path);
-    settings_.data()[0] = b_.invoice_type.data()[0];
-    std::memcpy(settings_.data() + 1, b_.new_line_origin.data(), 2);
+    Slsp0008Settings& s = field_at<Slsp0008Settings>(settings_.bytes());
+    s.invoice_type = b_.invoice_type;
+    s.new_line_origin = b_.new_line_origin;
     write_settings();
 }
 
@@ -216,9 +238,9 @@ void SLSP0008::invoice_number() {
     b_.invoice_status_text.set("EMITIDA");
     LinesInvoiceTotals& t = b_.totals;
     Decimal used = t.line_count.value() + t.service_count.value();
-    if (b_.observation_count_mode.view() == "N") used += t.observation_count.value();
+    if (b_.observations_among_lines()) used += t.observation_count.value();
     b_.used_lines.set(used);
-    if (b_.output_limits_everywhere.view() == "S" || b_.invoice_type.view() != "E") {
+    if (b_.output_limits_for_all() || !b_.entry_invoice()) {
         b_.line_limit = b_.output_line_limit;
         b_.second_limit = b_.output_second_limit;
     } else {
@@ -290,7 +312,8 @@ void SLSP0008::customer_checks() {
         Text<1> answer, fl;
         call(kCreditSituation, fn, c.credit_flag, t80, t20, answer, fl, b_.result, area_->database_type, env_,
              conn_);
-        if (ok() && answer.view() == "N") set_result(kMsgCredit);
+        const bool credit_refused = answer.view() == "N";
+        if (ok() && credit_refused) set_result(kMsgCredit);
     }
 }
 
@@ -302,7 +325,7 @@ void SLSP0008::company_status() {
 
 // "RESERVA-NFF".
 void SLSP0008::reservation() {
-    if (ok() && !b_.header.invoice_location.trimmed().empty()) set_result(kMsgReserved);
+    if (ok() && b_.header.reserved()) set_result(kMsgReserved);
 }
 
 void SLSP0008::release_invoice_and_orders() { release_tables({"VNDANFCD", "VNDAPECD"}); }
@@ -315,7 +338,7 @@ void SLSP0008::lookup() {
 
 void SLSP0008::fiscal_code_window() {
     Lookup l = kFiscalCodeWindow;
-    l.start_mode = b_.invoice_type.view() == "E" ? '2' : '3';
+    l.start_mode = b_.entry_invoice() ? '2' : '3';
     open_lookup_window(l, window_area_);
 }
 

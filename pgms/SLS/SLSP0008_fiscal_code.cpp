@@ -59,8 +59,8 @@ void SLSP0008::fiscal_code_changed() {
 // substitution: the two taxes never fall on the same line.
 bool SLSP0008::iss_line() const {
     const CurrentLine& c = l_const();
-    return (c.anfln_tipo_linha.view() == "S" && !c.anfln_perc_iss.value().is_zero()) ||
-           c.anfln_cod_fiscal.view().substr(1, 3) == "933";
+    return (c.service_line() && !c.anfln_perc_iss.value().is_zero()) ||
+           c.iss_service_code();
 }
 
 // The taxes the line's fiscal code does not levy leave it, rate, base
@@ -100,8 +100,8 @@ void SLSP0008::fiscal_code_by_sale_type() {
         ask("1");
     }
     if (ok()) {
-        const bool use_st = c.item_st_flag.view() == "S" && st_regime() && normal.view() != st.view() &&
-                            b_.customer.st_flag.view() == "S";
+        const bool use_st = c.item_bears_st() && st_regime() && normal.view() != st.view() &&
+                            b_.customer.bears_st();
         c.anfln_cod_fiscal = use_st ? st : normal;
         fiscal_operation_read();
     }
@@ -123,7 +123,7 @@ void SLSP0008::fiscal_operation_read() {
     l().fiscal_text = o.description;
 }
 
-std::string_view SLSP0008::class_code(int n) const { return unit_record_.view().substr(112 + 4 * (n - 1), 4); }
+std::string_view SLSP0008::class_code(int n) const { return unit_record_.code_groups[n - 1].view(); }
 
 // The fiscal code on the line read again and checked as its field is:
 // false, with the refusal naming the code and what was not done ("CFOP
@@ -150,7 +150,7 @@ bool SLSP0008::line_codes_registered() {
     if (!simples_regime()) return !recheck(std::span(&kIcmsSituation, 1));
     // Under the Simples Nacional every line bears a CSOSN: "000", which
     // only the normal regime carries, is none.
-    if (l().anfln_csosn.view() == "000") {
+    if (l().without_csosn()) {
         set_result(kMsgNotStored);
         refused_check(kCsosnCode);
         return false;
@@ -166,13 +166,13 @@ int SLSP0008::fiscal_code_refusal() const {
     const FiscalOperation& o = operation_;
     const char flag13 = o.raw(13);
     if (o.raw(2) == 'N' && !opening_line_) return kMsgInactive;
-    if (flag13 == 'N' && !b_.header.invoice_location.trimmed().empty()) return kMsgReservedNeedsStock;
+    if (flag13 == 'N' && b_.header.reserved()) return kMsgReservedNeedsStock;
     if (!b_.line.reservation_number.value().is_zero() && flag13 == 'N') return kMsgLineReserved;
     if (!b_.line.sm_number.value().is_zero() && flag13 == 'S') return kMsgLineSm;
     const std::string_view cls = o.group.view();
     auto among = [&](int a, int b, int c) { return cls == class_code(a) || cls == class_code(b) || cls == class_code(c); };
-    if (b_.invoice_type.view() == "E" && !among(1, 2, 3)) return kMsgNotEntry;
-    if (b_.invoice_type.view() == "S" && !among(4, 5, 6)) return kMsgNotExit;
+    if (b_.entry_invoice() && !among(1, 2, 3)) return kMsgNotEntry;
+    if (b_.output_invoice() && !among(4, 5, 6)) return kMsgNotExit;
     auto either = [&](int a, int b) { return cls == class_code(a) || cls == class_code(b); };
     const bool same_state = b_.header.customer_state.view() == b_.company_state.view();
     const bool same_country = b_.header.customer_country.view() == b_.company_country.view();
@@ -193,7 +193,7 @@ void SLSP0008::fiscal_code() {
         return name_in_message("CFOP", l().anfln_cod_fiscal.view());
     }
     fiscal_code_changed();
-    if (ok() && b_.recompute_flag.view() == "S") recompute_taxes();
+    if (ok() && b_.recompute_asked()) recompute_taxes();
 }
 
 // "VAL-FISCAL".
@@ -219,7 +219,7 @@ void SLSP0008::pis_situation() { code_check<100>(kPisCofinsSituation, l().anfln_
 void SLSP0008::cofins_situation() { code_check<100>(kPisCofinsSituation, l().anfln_cst_cofins); }
 
 void SLSP0008::csosn() {
-    if (!ok() || l().anfln_csosn.view() == "000") return;
+    if (!ok() || l().without_csosn()) return;
     short_routine(kCsosn, code("1"), l().anfln_csosn, t100_, t20_);
 }
 

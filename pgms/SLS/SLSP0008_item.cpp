@@ -9,7 +9,7 @@ void SLSP0008::item() {
     if (!ok()) return;
     CurrentLine& c = l();
     const bool new_line = mode_char() == 'I';
-    const bool typed = b_.line_origin.view() == "I";
+    const bool typed = b_.typed_line();
     {
         Text<16> t16a, t16b;
         Text<10> item_text10;
@@ -129,14 +129,12 @@ void SLSP0008::item() {
     }
     sn_icms_rate();
     if (new_line) {
-        const std::string_view item_code = c.anfln_produto.view();
-        if (item_code.substr(0, 5) == "FRETE" || item_code.substr(0, 6) == "SEGURO" ||
-            item_code.substr(0, 6) == "OUTRAS")
+        if (c.freight_item() || c.insurance_item() || c.other_charges_item())
             c.anfln_tipo_linha.set("O");
         // An item whose sales data make it a service is billed on a
         // service line (ISS in place of ICMS); another item typed over
         // it makes the line a product line again.
-        else if (item_sales_kind_.view() == "S")
+        else if (service_item())
             c.anfln_tipo_linha.set("S");
         else
             c.anfln_tipo_linha.set("P");
@@ -147,7 +145,7 @@ void SLSP0008::item() {
 // "REV-PRODUTO".
 void SLSP0008::revision() {
     if (!ok()) return;
-    if (l().item_kind.view() != "F" && l().anfln_revisao.trimmed().empty()) return;
+    if (!l().made_item() && l().anfln_revisao.trimmed().empty()) return;
     Num<8> a, b;
     Text<15> c, d;
     Text<80> e;
@@ -173,7 +171,7 @@ void SLSP0008::sale_type() {
         fiscal_code_by_sale_type();
     }
     fiscal_code_changed();
-    if (ok() && b_.recompute_flag.view() == "S") recompute_taxes();
+    if (ok() && b_.recompute_asked()) recompute_taxes();
 }
 
 // "VAL-COD-VENDA".

@@ -8,7 +8,7 @@ namespace erp::sls::slsp0008 {
 // "USA-ROMANEIO".
 void SLSP0008::packing_list() {
     if (!ok() || mode_char() == 'I') return;
-    if (l().anfln_usa_romanei.view() != "0" || b_.snapshot.usa_romanei.view() != "1") return;
+    if (!l().without_packing_list() || !b_.snapshot.with_packing_list()) return;
     Text<2> t2;
     routine(kInvoiceCheck, code("8"), b_.invoice_type, b_.invoice_number, l().anfln_linha_nota,
             b_.header.customer_type, b_.header.customer_code, t2);
@@ -32,17 +32,17 @@ void SLSP0008::delivered_quantity() {
     const char flag13 = operation_.raw(13);
     if (q.is_zero() && flag13 == 'S') return set_result(kMsgQuantityZero);
     if (!c.sm_number.value().is_zero() && q > c.sm_quantity.value()) return set_result(kMsgAboveSm);
-    const bool from_order = b_.line_origin.view() == "P";
-    if (from_order && b_.totals.deduct_order_quantity.view() == "S" &&
+    const bool from_order = b_.order_line();
+    if (from_order && b_.totals.deducts_order_quantity() &&
         q > d.balance_by_quantity.value() + b_.snapshot.qtd_entr.value())
         return set_result(kMsgAboveBalance);
-    if (from_order && b_.totals.deduct_order_value.view() == "S" &&
+    if (from_order && b_.totals.deducts_order_value() &&
         q > d.balance_by_value.value() + b_.snapshot.qtd_entr.value())
         return set_result(kMsgAboveBalance);
-    if (from_order && q != d.quantity.value() && !q.is_zero() && b_.customer.partial_delivery_flag.view() == "0")
+    if (from_order && q != d.quantity.value() && !q.is_zero() && b_.customer.refuses_partial_delivery())
         return set_result(kMsgPartial);
-    if (output_invoice() && flag13 == 'S' && c.anfln_tipo_linha.view() == "P" && b_.stock_check.view() == "S" &&
-        c.anfln_usa_romanei.view() == "0")
+    if (output_invoice() && flag13 == 'S' && c.product_line() && b_.checks_stock() &&
+        c.without_packing_list())
         check_stock();
 }
 
@@ -64,7 +64,7 @@ void SLSP0008::check_stock() {
 
 // "QTD-LINHA-NFF1".
 void SLSP0008::sales_multiple() {
-    if (!ok() || b_.line_origin.view() != "I") return;
+    if (!ok() || !b_.typed_line()) return;
     const Decimal m = l().sales_multiple.value();
     if (m.is_zero()) return;
     const Decimal q = l().anfln_qtd_entr.value();
@@ -78,7 +78,7 @@ void SLSP0008::line_value() {
     const char mode = mode_char();
     const Decimal now = l().anfln_valor_linha.value();
     const Decimal before = b_.snapshot.valor_linha.value();
-    if ((mode != 'I' && mode != 'A') || now <= before || b_.header.type_instalments_flag.view() != "S" ||
+    if ((mode != 'I' && mode != 'A') || now <= before || !b_.header.bills_instalments() ||
         b_.customer.credit_limit.value().is_zero())
         return;
     Amount increase(now - before);
@@ -86,7 +86,7 @@ void SLSP0008::line_value() {
     Amount passed;
     Text<10> t10;
     Num<10> n10;
-    routine(kCreditCheck, code(b_.credit_check_mode.view() == "S" ? "3" : "4"), b_.header.customer_type,
+    routine(kCreditCheck, code(b_.credit_check_function()), b_.header.customer_type,
             b_.header.customer_code, sale_type_code_, t3, b_.invoice_type, b_.invoice_number,
             b_.customer.credit_limit, passed, passed, increase, t10, n10);
 }

@@ -164,8 +164,7 @@ void SLSP0008::show_row() {
 }
 
 void SLSP0008::line_type_text() {
-    const char t = l().anfln_tipo_linha.data()[0];
-    l().line_type_text.set(t == 'S' ? "SERVICO" : t == 'O' ? "OUTROS" : "PRODUTO");
+    l().line_type_text.set(l().service_line() ? "SERVICO" : l().other_line() ? "OUTROS" : "PRODUTO");
 }
 
 void SLSP0008::line_number() {
@@ -176,10 +175,10 @@ void SLSP0008::line_number() {
     if (c.anfln_linha_nota.value().is_zero()) return set_result(kMsgLineZero);
     if (mode == 'I') {
         const Decimal used = b_.used_lines.value();
-        if (b_.observation_count_mode.view() == "N" ? used >= b_.line_limit.value() : used == Decimal(99))
+        if (b_.observations_among_lines() ? used >= b_.line_limit.value() : used == Decimal(99))
             return set_result(kMsgLineLimit);
     }
-    const bool reserved = !b_.header.invoice_location.trimmed().empty();
+    const bool reserved = b_.header.reserved();
     if (mode == 'I' && reserved) return set_result(kMsgReservedInsert);
     if (mode == 'E' && reserved) return set_result(kMsgReservedDelete);
     if (mode == 'I') clear_order_data();
@@ -201,7 +200,7 @@ void SLSP0008::line_number() {
     s.base_icms = c.anfln_base_icms;
     s.valor_dsc = c.anfln_valor_dsc;
     s.valor_linha = c.anfln_valor_linha;
-    if (b_.invoice_type.view() == "E")
+    if (b_.entry_invoice())
         b_.line_origin.set("I");
     else if (mode == 'I')
         b_.line_origin.set(b_.new_line_origin.view().substr(0, 1));
@@ -233,7 +232,7 @@ void SLSP0008::clear_order_data() {
 // "COMPLEMENTA-NFF".
 void SLSP0008::complete_line() {
     if (!ok() || mode_char() == 'I') return;
-    if (b_.line_origin.view() == "P") {
+    if (b_.order_line()) {
         order_number();
         order_delivery();
     }

@@ -21,16 +21,16 @@ void SLSP0008::order_number() {
     if (text_integer(order_.representative.view()) != b_.totals.representative_code.value())
         return set_result(kMsgOtherRepresentative);
     if (mode_char() == 'I') {
-        if (b_.compare_carriers.view() == "S" && (order_.carrier.value() != h.carrier_code.value() ||
+        if (b_.compares_carriers() && (order_.carrier.value() != h.carrier_code.value() ||
                                                   order_.redispatch.value() != h.redispatch_carrier_code.value()))
             return set_result(kMsgCarrier);
-        if (b_.compare_payment_terms.view() == "S" && order_.payment_terms.view() != h.payment_terms.view())
+        if (b_.compares_payment_terms() && order_.payment_terms.view() != h.payment_terms.view())
             return set_result(kMsgPaymentTerms);
-        if (b_.compare_delivery_terms.view() == "S" && order_.delivery_terms.view() != h.freight_terms.view())
+        if (b_.compares_delivery_terms() && order_.delivery_terms.view() != h.freight_terms.view())
             return set_result(kMsgDeliveryTerms);
-        if (b_.compare_transport_modes.view() == "S" && order_.transport_mode.view() != h.transport_mode.view())
+        if (b_.compares_transport_modes() && order_.transport_mode.view() != h.transport_mode.view())
             return set_result(kMsgTransportMode);
-        if (b_.run_order_check.view() == "S")
+        if (b_.checks_order())
             routine(kInvoiceCheck, code("9"), b_.invoice_type, b_.invoice_number, c.anfln_linha_nota,
                     h.customer_type, h.customer_code, c.order_sale_type);
         if (!ok()) return;
@@ -56,7 +56,7 @@ void SLSP0008::order_line() {
     Text<50> t50;
     routine(kOrderLine, code("1"), c.anfln_pedido, c.anfln_linha_ped, c.anfln_produto, c.anfln_revisao, n5, t50,
             c.anfln_aplicacao);
-    if (ok() && b_.copy_order_observations.view() == "S") {
+    if (ok() && b_.copies_order_observations()) {
         b_.order_observation_count = Num<2>{};
         call(kOrderObservations, code("1"), c.anfln_pedido, c.anfln_linha_ped, b_.order_observation_count,
              order_observations_, area_->company, area_->unit, area_->database_type, env_, conn_);
@@ -84,13 +84,13 @@ void SLSP0008::order_delivery() {
         case ' ': return set_result(kMsgNotReleased);
         default: break;
         }
-        if (b_.check_delivery_address.view() == "S" &&
+        if (b_.checks_delivery_address() &&
             d.delivery_address.view() != b_.header.delivery_address_code.view())
             return set_result(kMsgDeliveryAddress);
-        if (b_.check_delivery_address.view() != "S" && b_.check_billing_address.view() == "S" &&
+        if (!b_.checks_delivery_address() && b_.checks_billing_address() &&
             d.billing_address.view() != b_.header.billing_address_code.view())
             return set_result(kMsgBillingAddress);
-        if (b_.customer.early_delivery_flag.view() == "0") {
+        if (b_.customer.refuses_early_delivery()) {
             Num<10> time;
             routine(kEarlyDate, code("1"), d.delivery_date, time);
             if (!ok()) return set_result(kMsgEarlyDelivery);
@@ -122,7 +122,7 @@ void SLSP0008::order_delivery_values() {
             c.anfln_qtd_imp = *q;
             b_.snapshot.qtd_imp = *q;
         }
-    } else if (b_.line_origin.view() == "P") {
+    } else if (b_.order_line()) {
         lookup_list_price(d.currency, d.price_list, d.delivery_date);
     }
 }

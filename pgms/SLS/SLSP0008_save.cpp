@@ -17,7 +17,7 @@ namespace erp::sls::slsp0008 {
 void SLSP0008::delete_asked() {
     if (!ok()) return;
     accepted_delete_ = 0;
-    if (!b_.header.invoice_location.trimmed().empty()) return set_result(kMsgReservedDelete);
+    if (b_.header.reserved()) return set_result(kMsgReservedDelete);
     for (int i = 1; i <= 5 && ok(); ++i) {
         Num<3> counter;
         counter.set(Decimal(i));
@@ -32,10 +32,10 @@ void SLSP0008::delete_asked() {
 void SLSP0008::observation_share() {
     CurrentLine& c = l();
     const Decimal n = b_.order_observation_count.value();
-    if (b_.copy_order_observations.view() != "S" || c.anfln_pedido.value().is_zero() ||
-        c.anfln_tipo_linha.view() == "O" || n.is_zero())
+    if (!b_.copies_order_observations() || c.anfln_pedido.value().is_zero() ||
+        c.other_line() || n.is_zero())
         return;
-    if (b_.observation_count_mode.view() == "S") {
+    if (b_.observations_apart()) {
         const Decimal taken = b_.totals.observation_count.value();
         b_.observation_count.set(taken + n <= Decimal(99) ? n : Decimal(99) - taken);
     } else {
@@ -105,10 +105,9 @@ void SLSP0008::save_line() {
 
 // The three totals of "O" lines by the item code's beginning.
 Amount& SLSP0008::other_total_for() {
-    const std::string_view item_code = l().anfln_produto.view();
     LinesInvoiceTotals& t = b_.totals;
-    if (item_code.substr(0, 5) == "FRETE") return t.freight_total;
-    if (item_code.substr(0, 6) == "SEGURO") return t.insurance_total;
+    if (l().freight_item()) return t.freight_total;
+    if (l().insurance_item()) return t.insurance_total;
     return t.other_total;
 }
 
@@ -118,10 +117,9 @@ void SLSP0008::update_header_totals(char mode) {
     LinesInvoiceHeader& h = b_.header;
     const LineSnapshot& s = b_.snapshot;
     if (mode == 'I' || mode == 'A') {
-        const char type = c.anfln_tipo_linha.data()[0];
-        if (type == 'S')
+        if (c.service_line())
             count_up(t.service_count);
-        else if (type == 'P')
+        else if (c.product_line())
             count_up(t.line_count);
         else {
             Amount& total = other_total_for();
@@ -129,10 +127,9 @@ void SLSP0008::update_header_totals(char mode) {
         }
     }
     if (mode == 'A' || mode == 'E') {
-        const char type = s.tipo_linha.data()[0];
-        if (type == 'S')
+        if (s.service_line())
             count_down(t.service_count);
-        else if (type == 'P')
+        else if (s.product_line())
             count_down(t.line_count);
         else {
             Amount& total = other_total_for();
@@ -155,7 +152,7 @@ void SLSP0008::update_header_totals(char mode) {
         t.suframa_base = Amount{};
         t.suframa_value = Amount{};
     }
-    if (!h.suframa_registration.trimmed().empty() && h.type_suframa_flag.view() == "S" &&
+    if (!h.suframa_registration.trimmed().empty() && h.grants_suframa() &&
         !b_.customer.interstate_icms_rate.value().is_zero() && !t.icms_base_total.value().is_zero() &&
         h.suframa_percent.value().is_zero()) {
         h.suframa_percent.set(b_.customer.interstate_icms_rate.value());
@@ -164,13 +161,13 @@ void SLSP0008::update_header_totals(char mode) {
     }
     t.lines_value_total.set(t.lines_value_total.value() - t.suframa_value.value());
     const std::int64_t obs = b_.observation_count.value().to_int64();
-    if (mode == 'I' && c.anfln_tipo_linha.view() != "O")
+    if (mode == 'I' && !c.other_line())
         t.observation_count.set(std::min<std::int64_t>(t.observation_count.value().to_int64() + obs, 99));
-    if (mode == 'E' && s.tipo_linha.view() != "O")
+    if (mode == 'E' && !s.other_line())
         t.observation_count.set(std::max<std::int64_t>(t.observation_count.value().to_int64() - obs, 0));
     if (ok()) {
         Decimal used = t.line_count.value() + t.service_count.value();
-        if (b_.observation_count_mode.view() == "N") used += t.observation_count.value();
+        if (b_.observations_among_lines()) used += t.observation_count.value();
         b_.used_lines.set(used);
     }
     h.irrf_percent = Rate{};

@@ -65,8 +65,8 @@ int SLSP0008::insert_writer() {
     a.push_back(arg(b_.observation_count));
     a.push_back(arg(b_.copy_order_observations));
     order_tail_args(a);
-    a.push_back(ArgView{record516_.data(), 1});
-    a.push_back(ArgView{record516_.data() + 1, 3});
+    a.push_back(arg(invoicing_.writer_code1));
+    a.push_back(arg(invoicing_.writer_code2));
     a.push_back(arg(b_.invoice_currency));
     a.push_back(arg(area_->user_id));
     session_tail(a);
@@ -83,8 +83,8 @@ int SLSP0008::update_writer() {
         a.push_back(v);
     order_tail_args(a);
     a.push_back(ArgView{b_.snapshot.flags.data() + 1, 1});
-    a.push_back(ArgView{record516_.data(), 1});
-    a.push_back(ArgView{record516_.data() + 1, 3});
+    a.push_back(arg(invoicing_.writer_code1));
+    a.push_back(arg(invoicing_.writer_code2));
     a.push_back(arg(area_->user_id));
     session_tail(a);
     return call_writer(kLineUpdate, a);

@@ -128,13 +128,13 @@ void ValidationRun::check_header() {
              db_type, env, conn);
         add_result(errors);
     }
-    if (ok() && header_.doc_type == " " && !all_zero(header_.cnpj)) {
+    if (ok() && header_.by_cnpj() && !all_zero(header_.cnpj)) {
         Num<14> cnpj;
         std::memcpy(cnpj.data(), header_.cnpj.data() + 1, 14);
         call(routines::STDR0003, cnpj, s_.result);
         add_result(errors);
     }
-    if (ok() && header_.doc_type == "F" && !all_zero(header_.cpf)) {
+    if (ok() && header_.by_cpf() && !all_zero(header_.cpf)) {
         call(routines::STDR0004, header_.cpf, s_.result);
         add_result(errors);
     }
@@ -226,9 +226,7 @@ void ValidationRun::check_header() {
     }
     if (ok()) date_order(emission_, arrival_, errors, kMsgArrivalBeforeIssue);
     if (ok()) {
-        Num<8> closing;
-        std::memcpy(closing.data(), run_.cost_parameters.data() + 6, 8);
-        Num<8> closing_dmy = dmy(closing);
+        Num<8> closing_dmy = dmy(run_.cost().closing_date);
         date_order(closing_dmy, arrival_, errors, kMsgBeforeCostClosing);
     }
     if (ok()) date_order(arrival_, s_.check_date, errors, kMsgAfterToday);

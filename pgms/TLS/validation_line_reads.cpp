@@ -10,7 +10,7 @@ namespace erp::tls {
 void ValidationRun::order_header_call() {
     Order& o = order_;
     Text<1> op("1");
-    Text<1> read_option(std::string_view(run_.stock_parameters.data() + 86, 1));
+    Text<1> read_option = run_.stock().order_read_option;
     call(routines::CHK00149, op, line_.order_kind, line_.order_number, o.delivery_key, o.partner_type,
          o.partner_code, user_data_.codes[3], user_data_.codes[0], o.codes[0], o.codes[1], o.codes[2], o.t3, o.t1,
          o.n5, o.history_key, o.n8, o.n2a, o.n2b, o.partner_cnpj, o.partner_cpf, o.partner_kind, o.t20,
@@ -114,12 +114,7 @@ void ValidationRun::delivery_call() {
 // for any other, rounded half up to 2 decimals.
 void ValidationRun::convert_order_currency() {
     Num<8> rate_date = line_.quote_date;  // RATE-DATE, year, month, day
-    if (!(line_.order_kind == "I")) {
-        const Num<8>& d = delivery_dates_[2];
-        std::memcpy(rate_date.data(), d.data() + 4, 4);
-        std::memcpy(rate_date.data() + 4, d.data() + 2, 2);
-        std::memcpy(rate_date.data() + 6, d.data(), 2);
-    }
+    if (!line_.converted_at_quote_date()) rate_date = ymd(delivery_dates_[2]);
     call(routines::CHK00042, order_.currency, rate_date, exchange_rate_, run_.session.database_type,
          run_.env, run_.conn);
     order_.price.set((order_.price.value() * exchange_rate_.value()).rounded(2));

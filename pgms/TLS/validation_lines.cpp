@@ -207,16 +207,14 @@ void ValidationRun::quote_date_check() {
     InterfaceLineRow& l = line_;
     if (ok() && all_zero(l.quote_date)) {
         const Num<8>& d = l.without_order() ? s_.check_date : delivery_dates_[2];
-        std::memcpy(l.quote_date.data(), d.data() + 4, 4);
-        std::memcpy(l.quote_date.data() + 4, d.data() + 2, 2);
-        std::memcpy(l.quote_date.data() + 6, d.data(), 2);
+        l.quote_date = ymd(d);
     }
     if (ok()) {
         Num<8> quote = dmy(l.quote_date);
         call(routines::STDR0013, quote, s_.result);
         if (!ok()) add(s_.line_errors, kMsgQuoteDate);
     }
-    const std::string_view national(run_.cost_parameters.data() + 46, 5);
+    const std::string_view national = run_.cost().national_currency.view();
     if (ok() && l.with_order() && order_.currency.view() != national) convert_order_currency();
 }
 
@@ -245,9 +243,9 @@ void ValidationRun::fiscal_code_checks() {
     if (ok() && cfop_flag(2, 'N')) add_naming_cfop(errors, kMsgCfopInactive);
     if (ok() && cfop_flag(3, 'S') && l.without_order()) add_naming_cfop(errors, kMsgCfopNeedsOrder);
     if (ok() && cfop_flag(5, 'S')) billing_check();
-    const std::string_view fiscal(run_.fiscal_parameters.data() + 112, 12);
-    const std::string_view in_state = fiscal.substr(0, 4), out_of_state = fiscal.substr(4, 4),
-                           abroad = fiscal.substr(8, 4);
+    const UnitFiscalGroups& groups = run_.fiscal_groups();
+    const std::string_view in_state = groups.entry_in_state.view(), out_of_state = groups.entry_out_of_state.view(),
+                           abroad = groups.entry_abroad.view();
     const std::string_view cls = cfop_class_.view();
     if (ok() && cls != in_state && cls != out_of_state && cls != abroad) add_naming_cfop(errors, kMsgCfopNotEntry);
     // Where the supplier is, against the code's class: a supplier nobody
@@ -295,7 +293,7 @@ void ValidationRun::person_checks() {
     InterfaceLineRow& l = line_;
     MessageList& errors = s_.line_errors;
     if (l.with_order()) person_code_ = order_.person_code;
-    else person_code_.set(std::string_view(run_.purchase_parameters.data() + 40, 15));
+    else person_code_ = run_.purchase().default_person_code;
     if (ok() && cfop_flag(5, 'S') && cfop_flag(11, 'S')) {
         Text<1> op("2");
         Num<10> note;
@@ -321,10 +319,10 @@ bool ValidationRun::cfop_flag(int k, char v) const {
 // price check mode (any other mode checks nothing), and the line's value
 // against the order's price times the received quantity, always a warning.
 void ValidationRun::check_prices() {
-    const char mode = run_.stock_parameters.data()[75];
+    const StockParameters& stock = run_.stock();
     const bool differs = order_.price.view() != line_.unit_value.view();
-    if (ok() && mode == 'S' && differs) add(s_.line_errors, kMsgPriceDiffers);
-    if (ok() && mode == 'N' && differs) add(s_.line_warnings, kMsgPriceDiffers);
+    if (ok() && stock.price_difference_refused() && differs) add(s_.line_errors, kMsgPriceDiffers);
+    if (ok() && stock.price_difference_warned() && differs) add(s_.line_warnings, kMsgPriceDiffers);
     if (ok()) {
         Num<10, 2> expected;  // EXPECTED-LINE-VALUE
         expected.set((order_.price.value() * line_.received.value()).truncated(2));

@@ -58,7 +58,7 @@ void ValidationRun::check_lot() {
              run_.session.unit, db_type, run_.env, run_.conn);
         add_result_naming(errors, "CONTROLE DE LOTE DO ITEM", lot_item(), false);
     }
-    if (ok() && run_.receiving_parameters.data()[39] == 'S') {
+    if (ok() && run_.receiving().checks_lot_control()) {
         Text<1> op("2");
         lot_number_.clear();
         call(routines::CHK00131, op, lot_number_, line_.item, lot_.number, lot_check_quantity_, s_.result,

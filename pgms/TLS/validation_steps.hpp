@@ -134,6 +134,16 @@ Num<8> dmy(const F& ymd) {
     return out;
 }
 
+// DDMMYYYY as YYYYMMDD.
+inline Num<8> ymd(const Num<8>& dmy) {
+    const std::string_view v = dmy.view();
+    Num<8> out;
+    std::memcpy(out.data(), v.data() + 4, 4);
+    std::memcpy(out.data() + 4, v.data() + 2, 2);
+    std::memcpy(out.data() + 6, v.data(), 2);
+    return out;
+}
+
 // Only '0's: a blank field is not zero.
 template <class F>
 bool all_zero(const F& f) {
