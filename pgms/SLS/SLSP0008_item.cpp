@@ -5,11 +5,23 @@
 
 namespace erp::sls::slsp0008 {
 
+// "COD-PRODUTO": the item read from its registers; a new line takes its
+// unit, origin, classification, fiscal code and kind from them.
 void SLSP0008::item() {
     if (!ok()) return;
-    CurrentLine& c = l();
     const bool new_line = mode_char() == 'I';
     const bool typed = b_.typed_line();
+    item_registers(new_line, typed);
+    if (ok()) item_commercial();
+    if (!ok()) return;
+    item_sales_data(new_line, typed);
+    line_from_item(new_line, typed);
+}
+
+// The item, its data, sales data, origin, documents, fiscal data and
+// classification (refused without one).
+void SLSP0008::item_registers(bool new_line, bool typed) {
+    CurrentLine& c = l();
     {
         Text<16> t16a, t16b;
         Text<10> item_text10;
@@ -62,27 +74,36 @@ void SLSP0008::item() {
         if (!ok()) return set_result(kMsgNoClassification);
         c.item_class_fiscal = c.item_ncm;
     }
-    if (ok()) {
-        Text<4> t4;
-        Num<4> n4;
-        Text<1> t1, t1b, origin;
-        Rate p1, p2;
-        Num<8> n8;
-        std::array<Text<11>, 10> texts;
-        Text<2> sale;
-        Text<3> t3;
-        Quantity q1, q2, q3;
-        std::vector<ArgView> a{arg(code("1")), arg(c.anfln_produto), arg(t4), arg(n4), arg(t1),
-                               arg(c.item_discount_percent), arg(c.item_commission), arg(c.item_icms_rate),
-                               arg(p1), arg(p2), arg(t1b), arg(n8)};
-        for (auto& t : texts) a.push_back(arg(t));
-        for (const ArgView v : {arg(origin), arg(sale), arg(item_sales_kind_), arg(t3), arg(q1), arg(q2), arg(q3), arg(b_.result),
-                                arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
-            a.push_back(v);
-        item_sales_kind_.clear();
-        Registry::instance().call(kItemCommercial, Args(a.data(), a.size()));
-    }
-    if (!ok()) return;
+}
+
+// CHK00073: the item's commercial data (its discount, commission and ICMS
+// rate) and its sales kind.
+void SLSP0008::item_commercial() {
+    CurrentLine& c = l();
+    Text<4> t4;
+    Num<4> n4;
+    Text<1> t1, t1b, origin;
+    Rate p1, p2;
+    Num<8> n8;
+    std::array<Text<11>, 10> texts;
+    Text<2> sale;
+    Text<3> t3;
+    Quantity q1, q2, q3;
+    std::vector<ArgView> a{arg(code("1")), arg(c.anfln_produto), arg(t4), arg(n4), arg(t1),
+                           arg(c.item_discount_percent), arg(c.item_commission), arg(c.item_icms_rate),
+                           arg(p1), arg(p2), arg(t1b), arg(n8)};
+    for (auto& t : texts) a.push_back(arg(t));
+    for (const ArgView v : {arg(origin), arg(sale), arg(item_sales_kind_), arg(t3), arg(q1), arg(q2), arg(q3), arg(b_.result),
+                            arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
+        a.push_back(v);
+    item_sales_kind_.clear();
+    Registry::instance().call(kItemCommercial, Args(a.data(), a.size()));
+}
+
+// The commission a new typed line takes, the item's special detail and
+// the customer's quantities of the item.
+void SLSP0008::item_sales_data(bool new_line, bool typed) {
+    CurrentLine& c = l();
     if (new_line && typed && output_invoice())
         c.anfln_comissao = b_.customer.commission.value().is_zero() ? c.item_commission : b_.customer.commission;
     c.item_det_esp.clear();
@@ -109,6 +130,13 @@ void SLSP0008::item() {
         call(kItemQuantities, code("C"), c.anfln_produto, d1, d2, s1, s2, b_.customer.item_qty_c1, q2, q3,
              area_->company, area_->unit, area_->database_type, env_, conn_);
     }
+}
+
+// What the line takes from its item: the list price of a typed line; a
+// new line's revision, sale type, unit, origin, classification, fiscal
+// code and tax codes, and its kind.
+void SLSP0008::line_from_item(bool new_line, bool typed) {
+    CurrentLine& c = l();
     if (!new_line && typed) lookup_list_price(b_.invoice_currency, b_.customer.price_list, c.anfln_data_cota);
     if (new_line && typed) {
         c.anfln_revisao = c.default_revision;

@@ -476,6 +476,10 @@ private:
 
     // ---------------------------------------------------------------- item
     void item();
+    void item_registers(bool new_line, bool typed);
+    void item_commercial();
+    void item_sales_data(bool new_line, bool typed);
+    void line_from_item(bool new_line, bool typed);
 
     // "REV-PRODUTO".
     void revision();

@@ -320,6 +320,10 @@ private:
     // of its text.
     void word_last(MessageList& list, std::string latin1);
     void check_access_key(MessageList& errors);
+    // The steps of check_header, in their order.
+    void party_checks();
+    void document_checks();
+    void date_checks();
     void clear(MessageList& list);
     void convert(std::string_view text, std::span<char> value, int integer_digits, int decimals);
 

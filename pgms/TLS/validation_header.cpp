@@ -106,13 +106,22 @@ void ValidationRun::check_header() {
 
     Text<21> stamp;
     call(routines::STDR0033, stamp, run_.session.company, run_.session.unit, db_type, env, conn);
-    Num<8> today;
-    std::memcpy(today.data(), stamp.data(), 8);
-    s_.check_date = dmy(today);
+    s_.check_date = dmy(field_at<DateTimeStamp>(stamp.bytes()).date);
 
     if (!(header_.company == run_.session.company)) add(errors, kMsgCompany);
     if (!(header_.unit == run_.session.unit)) add(errors, kMsgUnit);
+    party_checks();
+    document_checks();
+    date_checks();
+}
 
+// The user who imported the invoice, the partner type's list, the
+// supplier's tax number and the supplier in the register.
+void ValidationRun::party_checks() {
+    auto& db_type = run_.session.database_type;
+    auto& env = run_.env;
+    auto& conn = run_.conn;
+    MessageList& errors = s_.header_errors;
     if (ok()) {
         Text<1> op("1");
         call(routines::CHK00031, op, header_.user, user_data_.name, user_data_.short_name,
@@ -165,6 +174,15 @@ void ValidationRun::check_header() {
         call(routines::CHK00045, op, blank_kind_, partner_.codes[0], s_.result, db_type, env, conn);
         add_result(s_.header_warnings);
     }
+}
+
+// The invoice's type, series, number, nature of operation and access key,
+// against the partner's latest note.
+void ValidationRun::document_checks() {
+    auto& db_type = run_.session.database_type;
+    auto& env = run_.env;
+    auto& conn = run_.conn;
+    MessageList& errors = s_.header_errors;
     // The partner's latest receiving note: its type, series and nature of
     // operation stand for the header's; none is no error.
     if (ok()) {
@@ -208,6 +226,12 @@ void ValidationRun::check_header() {
         add_result(errors);
     }
     if (ok() && !header_.access_key.trimmed().empty()) check_access_key(errors);
+}
+
+// The issue and arrival dates: valid, not after today, the arrival not
+// before the issue nor the cost closing.
+void ValidationRun::date_checks() {
+    MessageList& errors = s_.header_errors;
     emission_ = dmy(header_.issue_date);
     if (ok()) {
         call(routines::STDR0013, emission_, s_.result);

@@ -134,6 +134,13 @@ Num<8> dmy(const F& ymd) {
     return out;
 }
 
+// STDR0033's stamp (21 bytes): the date, year, month, day, then the time.
+struct DateTimeStamp {
+    Num<8> date;
+    Text<13> time;
+};
+static_assert(sizeof(DateTimeStamp) == 21);
+
 // DDMMYYYY as YYYYMMDD.
 inline Num<8> ymd(const Num<8>& dmy) {
     const std::string_view v = dmy.view();
