@@ -37,101 +37,115 @@ std::string MTLP0006::refusal_subject(char letter) {
 void MTLP0006::header_save() {
     f().header_markers.clear();
     const char mode = b_.head.mode.data()[0];
-    if (mode == 'I') {
-        if (!holds_note(true) || !arrival_after_closing()) return;
-        f().key_supplier_type.set(n().supplier_type.view());
-        f().key_supplier_code = n().supplier_code;
-        f().key_invoice_type.set(n().supplier_invoice_type.view());
-        f().key_series.set(n().supplier_invoice_series.view());
-        f().key_invoice_number.set(n().supplier_invoice_number.view());
-        assemble_key();
-        save([&] {
-            const int rc = writer(kHeaderInsert, n().nrm_number, area_->user_id, n().nrm_entry_date,
-                                  n().nrm_arrival_date, n().nrm_arrival_time, n().supplier_type,
-                                  n().supplier_code, n().supplier_invoice_type, n().supplier_invoice_series,
-                                  n().supplier_invoice_number, n().nrm_issue_date, n().operation_nature,
-                                  n().freight_terms, n().nfe_access_key, n().nrm_base_irrf, n().nrm_base_inss,
-                                  n().nrm_base_csll, n().nrm_base_issrf, n().nrm_base_pisrf, n().nrm_base_cofrf,
-                                  n().nrm_value_irrf, n().nrm_value_inss, n().nrm_value_csll,
-                                  n().nrm_value_issrf, n().nrm_value_pisrf, n().nrm_value_cofrf,
-                                  n().nrm_value_desp1, n().nrm_value_desp2, n().nrm_value_desp3,
-                                  n().nrm_value_freight, n().nrm_value_insurance, n().nrm_rate_irrf,
-                                  n().nrm_rate_inss, n().nrm_rate_csll, n().nrm_rate_issrf, n().nrm_rate_pisrf,
-                                  n().nrm_rate_cofrf);
-            if (rc != 0) return rc;
-            Text<1> one("1"), m("M");
-            Text<8> id(kMtlp0006Spec.program_id), table("ADMANRMC");
-            Text<80> key(n().nrm_number.view());
-            routine(kLock, one, m, area_->user_id, id, table, key, result());
-            if (!ok()) return 1;
-            return note_charges();
-        });
-        if (ok()) {
-            held_.kind = Held::Kind::Inserted;
-            held_.number = std::string(n().nrm_number.view());
-            say(frame::saved_words(note_words(), 'I', "A"));  // with the number the series handed out
-        }
-    } else if (mode == 'A') {
-        if (!holds_note(false) || !arrival_after_closing()) return;
-        assemble_key();
-        save([&] {
-            const int rc = writer(kHeaderUpdate, n().nrm_number, n().nrm_arrival_date, n().nrm_arrival_time,
-                          n().supplier_type, n().supplier_code, n().supplier_invoice_type,
-                          n().supplier_invoice_series, n().supplier_invoice_number, n().nrm_issue_date,
-                          n().operation_nature, n().freight_terms, n().nfe_access_key, n().nrm_base_irrf,
-                          n().nrm_rate_irrf, n().nrm_value_irrf, n().nrm_base_inss, n().nrm_rate_inss,
-                          n().nrm_value_inss, n().nrm_base_csll, n().nrm_rate_csll, n().nrm_value_csll,
-                          n().nrm_base_issrf, n().nrm_rate_issrf, n().nrm_value_issrf, n().nrm_base_pisrf,
-                          n().nrm_rate_pisrf, n().nrm_value_pisrf, n().nrm_base_cofrf, n().nrm_rate_cofrf,
-                          n().nrm_value_cofrf, n().nrm_value_desp1, n().nrm_value_desp2, n().nrm_value_desp3,
-                          n().nrm_value_freight, n().nrm_value_insurance, f().key_supplier_type,
-                          f().key_supplier_code, f().key_invoice_number);
-            return rc != 0 ? rc : note_charges();
-        });
-        if (ok()) {
-            refresh_totals();
-            say(frame::saved_words(note_words(), 'A', "A"));
-        }
-    } else if (mode == 'E') {
-        if (!holds_note(false)) return;
-        // Asked once; declined, the note stays loaded and locked.
-        if (!confirm_delete(frame::unconfirmed_words(note_words(), "A"))) {
-            b_.head.mode.set("A");
-            return;
-        }
-        const std::string deleted = frame::saved_words(note_words(), 'E', "A");
-        save([&] {
-            Text<1> one("1");
-            int rc = writer(kHeaderDelete, one, n().nrm_number, f().key_supplier_type, f().key_supplier_code,
-                            f().key_invoice_number);
-            if (rc != 0) return rc;
-            if (without_line_rows()) return 0;
-            wait_indicator(true);
-            for (std::size_t row = 1; row <= kLineRows && rc == 0; ++row) {
-                LineEntry& e = n().line(row);
-                if (!e.note_line()) continue;
-                n().line_number = e.row_line_number;
-                n().po_type = e.row_po_type;
-                n().po_number = e.row_po_number;
-                n().po_line = e.row_po_line;
-                n().po_instalment = e.row_po_instalment;
-                Text<1> kind = e.row_line_type;
-                Num<8, 3> received = e.row_qty_received;
-                Num<8, 7> factor = e.row_conversion_factor;
-                Text<1> op("1");
-                rc = writer(kNoteLineDelete, op, n().nrm_number, n().line_number, kind, n().po_type,
-                            n().po_number, n().po_line, n().po_instalment, received, factor);
-            }
-            wait_indicator(false);
-            return rc;
-        });
-        if (ok()) {
-            held_ = Held{};
-            clear_to_start();  // nothing of the deleted note stays on screen
-            say(deleted);
-        }
-    } else {
+    if (mode == 'I')
+        insert_header();
+    else if (mode == 'A')
+        update_header();
+    else if (mode == 'E')
+        delete_header();
+    else
         save([] { return 0; });
+}
+
+// A new note: its header inserted, locked and its charges spread, once.
+void MTLP0006::insert_header() {
+    if (!holds_note(true) || !arrival_after_closing()) return;
+    f().key_supplier_type.set(n().supplier_type.view());
+    f().key_supplier_code = n().supplier_code;
+    f().key_invoice_type.set(n().supplier_invoice_type.view());
+    f().key_series.set(n().supplier_invoice_series.view());
+    f().key_invoice_number.set(n().supplier_invoice_number.view());
+    assemble_key();
+    save([&] {
+        const int rc = writer(kHeaderInsert, n().nrm_number, area_->user_id, n().nrm_entry_date,
+                              n().nrm_arrival_date, n().nrm_arrival_time, n().supplier_type,
+                              n().supplier_code, n().supplier_invoice_type, n().supplier_invoice_series,
+                              n().supplier_invoice_number, n().nrm_issue_date, n().operation_nature,
+                              n().freight_terms, n().nfe_access_key, n().nrm_base_irrf, n().nrm_base_inss,
+                              n().nrm_base_csll, n().nrm_base_issrf, n().nrm_base_pisrf, n().nrm_base_cofrf,
+                              n().nrm_value_irrf, n().nrm_value_inss, n().nrm_value_csll,
+                              n().nrm_value_issrf, n().nrm_value_pisrf, n().nrm_value_cofrf,
+                              n().nrm_value_desp1, n().nrm_value_desp2, n().nrm_value_desp3,
+                              n().nrm_value_freight, n().nrm_value_insurance, n().nrm_rate_irrf,
+                              n().nrm_rate_inss, n().nrm_rate_csll, n().nrm_rate_issrf, n().nrm_rate_pisrf,
+                              n().nrm_rate_cofrf);
+        if (rc != 0) return rc;
+        Text<1> one("1"), m("M");
+        Text<8> id(kMtlp0006Spec.program_id), table("ADMANRMC");
+        Text<80> key(n().nrm_number.view());
+        routine(kLock, one, m, area_->user_id, id, table, key, result());
+        if (!ok()) return 1;
+        return note_charges();
+    });
+    if (ok()) {
+        held_.kind = Held::Kind::Inserted;
+        held_.number = std::string(n().nrm_number.view());
+        say(frame::saved_words(note_words(), 'I', "A"));  // with the number the series handed out
+    }
+}
+
+// The note held: its header written again with its charges.
+void MTLP0006::update_header() {
+    if (!holds_note(false) || !arrival_after_closing()) return;
+    assemble_key();
+    save([&] {
+        const int rc = writer(kHeaderUpdate, n().nrm_number, n().nrm_arrival_date, n().nrm_arrival_time,
+                      n().supplier_type, n().supplier_code, n().supplier_invoice_type,
+                      n().supplier_invoice_series, n().supplier_invoice_number, n().nrm_issue_date,
+                      n().operation_nature, n().freight_terms, n().nfe_access_key, n().nrm_base_irrf,
+                      n().nrm_rate_irrf, n().nrm_value_irrf, n().nrm_base_inss, n().nrm_rate_inss,
+                      n().nrm_value_inss, n().nrm_base_csll, n().nrm_rate_csll, n().nrm_value_csll,
+                      n().nrm_base_issrf, n().nrm_rate_issrf, n().nrm_value_issrf, n().nrm_base_pisrf,
+                      n().nrm_rate_pisrf, n().nrm_value_pisrf, n().nrm_base_cofrf, n().nrm_rate_cofrf,
+                      n().nrm_value_cofrf, n().nrm_value_desp1, n().nrm_value_desp2, n().nrm_value_desp3,
+                      n().nrm_value_freight, n().nrm_value_insurance, f().key_supplier_type,
+                      f().key_supplier_code, f().key_invoice_number);
+        return rc != 0 ? rc : note_charges();
+    });
+    if (ok()) {
+        refresh_totals();
+        say(frame::saved_words(note_words(), 'A', "A"));
+    }
+}
+
+// The note held, once the user confirms: its header and lines deleted.
+void MTLP0006::delete_header() {
+    if (!holds_note(false)) return;
+    // Asked once; declined, the note stays loaded and locked.
+    if (!confirm_delete(frame::unconfirmed_words(note_words(), "A"))) {
+        b_.head.mode.set("A");
+        return;
+    }
+    const std::string deleted = frame::saved_words(note_words(), 'E', "A");
+    save([&] {
+        Text<1> one("1");
+        int rc = writer(kHeaderDelete, one, n().nrm_number, f().key_supplier_type, f().key_supplier_code,
+                        f().key_invoice_number);
+        if (rc != 0) return rc;
+        if (without_line_rows()) return 0;
+        wait_indicator(true);
+        for (std::size_t row = 1; row <= kLineRows && rc == 0; ++row) {
+            LineEntry& e = n().line(row);
+            if (!e.note_line()) continue;
+            n().line_number = e.row_line_number;
+            n().po_type = e.row_po_type;
+            n().po_number = e.row_po_number;
+            n().po_line = e.row_po_line;
+            n().po_instalment = e.row_po_instalment;
+            Text<1> kind = e.row_line_type;
+            Num<8, 3> received = e.row_qty_received;
+            Num<8, 7> factor = e.row_conversion_factor;
+            Text<1> op("1");
+            rc = writer(kNoteLineDelete, op, n().nrm_number, n().line_number, kind, n().po_type,
+                        n().po_number, n().po_line, n().po_instalment, received, factor);
+        }
+        wait_indicator(false);
+        return rc;
+    });
+    if (ok()) {
+        held_ = Held{};
+        clear_to_start();  // nothing of the deleted note stays on screen
+        say(deleted);
     }
 }
 

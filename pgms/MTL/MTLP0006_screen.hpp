@@ -367,6 +367,9 @@ private:
     std::string note_words() { return "NOTA DE RECEBIMENTO " + std::string(n().nrm_number.view()); }
     std::string refusal_subject(char letter) override;
     void header_save();
+    void insert_header();
+    void update_header();
+    void delete_header();
     void routine_save(const std::function<void()>& body);
     void payables();
     void value_apportionment();
