@@ -111,6 +111,13 @@ struct Mtlp0006Fields {
     Text<1> invoice_type_kind;      // the note type's kind ("4" a return)
     // The current line.
     CurrentLine line;
+
+    bool option9_set() const { return option9.view() == "S" || option9.view() == "N"; }
+    bool checks_duplicates() const { return duplicate_check.view() == "S"; }
+    bool with_lines_written() const { return lines_written.view() == "S"; }
+    bool payables_not_entered() const { return payables_state.view() == "N"; }
+    bool references_invoice() const { return referenced_number.view() != "0000000000"; }
+    bool return_type() const { return invoice_type_kind.view() == "4"; }
 };
 
 struct Mtlp0006Block : RecordBytes<Mtlp0006Block> {

@@ -1,5 +1,10 @@
 // MTLP0006, the receiving-note screen: the class its files share. MTLP0006.cpp
-// holds the start, the header events, the saves and the access key;
+// holds the start, the reader, the withheld taxes and the windows;
+// MTLP0006_note_number.cpp the note loaded or started by its number;
+// MTLP0006_supplier.cpp the supplier; MTLP0006_document.cpp the supplier's
+// document and its repeat checks; MTLP0006_dates.cpp the dates and the
+// inspection-report reads; MTLP0006_access_key.cpp the access key;
+// MTLP0006_save.cpp the header save and the saves of the header's events;
 // MTLP0006_invoices.cpp the ties of a note to invoices and its deletion checks;
 // MTLP0006_lines.cpp the line side (the lines window and the line save);
 // MTLP0006_taxes.* the tax side of the current line.
@@ -28,6 +33,119 @@
 namespace erp::mtl::mtlp0006_local {
 
 using frame::SessionView;
+
+// The records the routines answer at the start and the screen's own
+// settings and window keys, as far as the screen reads them. Offsets count
+// from 0; the records stay the routines' output areas (Text members below)
+// and are read through these views.
+
+// The screen's settings record (80 bytes).
+struct Mtlp0006Settings {
+    Text<1> partner_reader_code;        //  0 CHK00028's function code
+    Text<1> supplier_type;              //  1
+    Text<4> screen_options;             //  2
+    Text<1> difference_option;          //  6
+    Text<1> observation_option;         //  7
+    Text<1> option9;                    //  8
+    Text<3> unused1;                    //  9
+    Text<4> fiscal_code;                // 12 the current line's, also the freight's
+    Text<3> unused2;                    // 16
+    Text<2> screen_value;               // 19 a 16-bit value, low byte first
+    Text<1> option22;                   // 21
+    Text<58> unused3;                   // 22
+};
+static_assert(sizeof(Mtlp0006Settings) == 80 && offsetof(Mtlp0006Settings, fiscal_code) == 12);
+static_assert(offsetof(Mtlp0006Settings, screen_value) == 19 && offsetof(Mtlp0006Settings, option22) == 21);
+
+// CHK00158's record of the unit (151 bytes read here).
+struct SalesUnitRecord {
+    Text<56> unused1;                   //   0
+    Text<15> setting_57;                //  56
+    Text<5> local_currency;             //  71
+    Text<75> unused2;                   //  76
+};
+static_assert(sizeof(SalesUnitRecord) == 151 && offsetof(SalesUnitRecord, local_currency) == 71);
+
+// CHK00143's record of the unit (157 bytes): the six groups of the fiscal
+// codes it allows, shown together.
+struct UnitCodeGroups {
+    Text<112> unused1;                  //   0
+    Text<24> code_groups;               // 112
+    Text<21> unused2;                   // 136
+};
+static_assert(sizeof(UnitCodeGroups) == 157 && offsetof(UnitCodeGroups, code_groups) == 112);
+
+// CHK00096's cost record (77 bytes).
+struct CostRecord {
+    Text<6> unused1;                    //  0
+    Text<8> closing_date;               //  6 the cost closing, year, month, day
+    Text<15> unused2;                   // 14
+    Text<8> cost_field;                 // 29
+    Text<9> unused3;                    // 37
+    Text<1> cost_flag;                  // 46
+    Text<4> cost_code;                  // 47
+    Text<26> unused4;                   // 51
+};
+static_assert(sizeof(CostRecord) == 77 && offsetof(CostRecord, closing_date) == 6);
+static_assert(offsetof(CostRecord, cost_field) == 29 && offsetof(CostRecord, cost_flag) == 46);
+
+// CHK00121's record of the unit's receiving parameters (247 bytes).
+struct ReceivingParameters {
+    Text<4> company_pis_rate;           //   0 digits 2.2
+    Text<4> company_cofins_rate;        //   4 digits 2.2
+    Text<3> days_early;                 //   8 allowed days early of a delivery
+    Text<3> days_late;                  //  11 allowed days late
+    Text<3> company_country;            //  14
+    Text<4> group_same_state;           //  17 fiscal-code groups allowed for entries
+    Text<4> group_other_state;          //  21
+    Text<4> group_abroad;               //  25
+    Text<212> unused;                   //  29
+    Text<1> note_st_flag;               // 241
+    Text<5> unused2;                    // 242
+};
+static_assert(sizeof(ReceivingParameters) == 247 && offsetof(ReceivingParameters, group_same_state) == 17);
+static_assert(offsetof(ReceivingParameters, note_st_flag) == 241);
+
+// CHK00097's stock parameters of the unit (99 bytes).
+struct StockParameters {
+    Text<75> unused1;                   //  0
+    Text<1> order_price_rule;           // 75 "S" or "N": the order lines' price rule
+    Text<7> unused2;                    // 76
+    Text<1> line_ledger_check;          // 83 "S": the arrival date checked against the line ledger
+    Text<1> unused3;                    // 84
+    Text<1> duplicate_check;            // 85 "S": a duplicate supplier document is looked for,
+                                        //    and the freight payables are asked for
+    Text<1> order_read_option;          // 86 handed to the purchase-order window
+    Text<12> unused4;                   // 87
+
+    bool checks_line_ledger() const { return line_ledger_check.view() == "S"; }
+    bool checks_duplicates() const { return duplicate_check.view() == "S"; }
+};
+static_assert(sizeof(StockParameters) == 99 && offsetof(StockParameters, order_price_rule) == 75);
+static_assert(offsetof(StockParameters, line_ledger_check) == 83 && offsetof(StockParameters, order_read_option) == 86);
+
+// The start key of LKPW0106, the supplier's purchase orders (196 bytes):
+// the supplier given, and the order chosen back with "S" at 109.
+struct OrderWindowKey {
+    Text<1> supplier_type;              //   0
+    Num<5> supplier_code;               //   1
+    Num<15> supplier_cnpj;              //   6
+    Num<11> supplier_cpf;               //  21
+    Text<20> supplier_short_name;       //  32
+    Text<55> unused1;                   //  52
+    Text<1> supplier_cnpj_cpf;          // 107
+    Text<1> order_read_option;          // 108
+    Text<1> chosen;                     // 109 "N" given, "S" when an order was chosen
+    Text<1> po_type;                    // 110
+    Num<10> po_number;                  // 111
+    Num<2> po_line;                     // 121
+    Num<2> po_instalment;               // 123
+    Text<71> unused2;                   // 125
+
+    bool order_chosen() const { return chosen.view() == "S"; }
+};
+static_assert(sizeof(OrderWindowKey) == 196 && offsetof(OrderWindowKey, supplier_cnpj_cpf) == 107);
+static_assert(offsetof(OrderWindowKey, chosen) == 109 && offsetof(OrderWindowKey, po_instalment) == 123);
 
 inline constexpr std::string_view kDateTime = routines::STDR0033;
 inline constexpr std::string_view kUnitRecord = routines::CHK00158;
@@ -176,6 +294,26 @@ private:
     Held held_;
     Text<44> key_work_;  // ACCESS-KEY-WORK
 
+    // The records above read through their layouts.
+    Mtlp0006Settings& settings() { return field_at<Mtlp0006Settings>(settings_.bytes()); }
+    const StockParameters& stock_parameters() { return field_at<StockParameters>(unit_parameters_.bytes()); }
+    const CostRecord& cost_record() { return field_at<CostRecord>(cost_record_.bytes()); }
+
+    // The note's header fields.
+    bool new_note_number() { return n().nrm_number.view() == "0000000000"; }
+    // The note type: issued by the company itself ("0") or by the supplier ("1").
+    bool own_issue() { return n().invoice_type_issuer.view() == "0"; }
+    bool supplier_issue() { return n().invoice_type_issuer.view() == "1"; }
+    bool type_with_payables() { return n().invoice_type_payables.view() == "S"; }
+    // A CT-e, the document model "57".
+    bool freight_bill_model() { return n().invoice_type_sintegra.view() == "57"; }
+    bool with_freight_bill() { return n().nrm_freight_flag.view() == "S"; }
+    bool without_lines() { return n().nrm_line_count.view() == "000"; }
+    bool without_line_rows() { return n().line_table_count.view() == "000"; }
+    // Foreign partners stand in the state "EX".
+    bool supplier_abroad() { return n().supplier_state.view() == "EX"; }
+    bool individual_supplier() { return n().supplier_cnpj_cpf.view() == "F"; }
+
     // The routine tail: company, unit, database type and the two handles.
     template <class... F>
     void routine(std::string_view path, F&... fields) {
@@ -204,6 +342,7 @@ private:
 
     bool is_new() { return b_.head.mode.view() == "I"; }
     bool is_loaded() { return b_.head.mode.view() == "A"; }
+    bool delete_asked() { return b_.head.mode.view() == "E"; }
 
     // ---------------------------------------------------------------- header events
     void note_number();
@@ -228,6 +367,9 @@ private:
     std::string note_words() { return "NOTA DE RECEBIMENTO " + std::string(n().nrm_number.view()); }
     std::string refusal_subject(char letter) override;
     void header_save();
+    void insert_header();
+    void update_header();
+    void delete_header();
     void routine_save(const std::function<void()>& body);
     void payables();
     void value_apportionment();

@@ -61,6 +61,16 @@ struct LinesInvoiceHeader {
     lines::Rate suframa_percent;        // 615
     lines::Rate irrf_percent;           // 619
     Text<1> invoice_flag;               // 623
+
+    // The invoice type's flags: it bills instalments, levies ICMS, ISS,
+    // IPI, grants the SUFRAMA discount.
+    bool bills_instalments() const { return type_instalments_flag.view() == "S"; }
+    bool levies_icms() const { return type_icms_flag.view() == "S"; }
+    bool levies_iss() const { return type_iss_flag.view() == "S"; }
+    bool levies_ipi() const { return type_ipi_flag.view() == "S"; }
+    bool grants_suframa() const { return type_suframa_flag.view() == "S"; }
+    // An invoice with a location has material reserved for it.
+    bool reserved() const { return !invoice_location.trimmed().empty(); }
 };
 static_assert(sizeof(LinesInvoiceHeader) == 237);
 
@@ -86,6 +96,10 @@ struct LinesInvoiceTotals {
     lines::Amount lines_value_total;    // 778
     lines::Amount duplicates_total;     // 790
     Num<5> representative_code;         // 802
+
+    // The invoice's lines deduct from the order's balance by quantity, by value.
+    bool deducts_order_quantity() const { return deduct_order_quantity.view() == "S"; }
+    bool deducts_order_value() const { return deduct_order_value.view() == "S"; }
 };
 static_assert(sizeof(LinesInvoiceTotals) == 170);
 
@@ -111,6 +125,11 @@ struct LinesCustomerData {
     lines::Quantity item_qty_b1;        // 895
     lines::Quantity item_qty_b2;        // 906
     lines::Quantity item_qty_c1;        // 917
+
+    // "0": the customer takes no partial delivery, no delivery before its date.
+    bool refuses_partial_delivery() const { return partial_delivery_flag.view() == "0"; }
+    bool refuses_early_delivery() const { return early_delivery_flag.view() == "0"; }
+    bool bears_st() const { return st_flag.view() == "S"; }
 };
 static_assert(sizeof(LinesCustomerData) == 121);
 
@@ -266,6 +285,26 @@ struct CurrentLine {
     lines::Amount anfln_valor_ii;       // 71714
     lines::Amount anfln_valor_iof;      // 71726
     lines::Amount anfln_valor_linha;    // 71738
+
+    // The line's kind: "P" a product, "S" a service, "O" freight, insurance
+    // or other charges.
+    bool product_line() const { return anfln_tipo_linha.view() == "P"; }
+    bool service_line() const { return anfln_tipo_linha.view() == "S"; }
+    bool other_line() const { return anfln_tipo_linha.view() == "O"; }
+    // The item codes of the "O" lines: freight, insurance, other charges.
+    bool freight_item() const { return anfln_produto.view().substr(0, 5) == "FRETE"; }
+    bool insurance_item() const { return anfln_produto.view().substr(0, 6) == "SEGURO"; }
+    bool other_charges_item() const { return anfln_produto.view().substr(0, 6) == "OUTRAS"; }
+    // An item of kind "F" (made here) has revisions to check.
+    bool made_item() const { return item_kind.view() == "F"; }
+    bool item_bears_st() const { return item_st_flag.view() == "S"; }
+    bool sale_type_bears_dspfin() const { return sale_type_dspfin.view() == "S"; }
+    // "000", which only the normal regime carries, is no CSOSN.
+    bool without_csosn() const { return anfln_csosn.view() == "000"; }
+    // A fiscal code x933: a service the municipalities' ISS taxes.
+    bool iss_service_code() const { return anfln_cod_fiscal.view().substr(1, 3) == "933"; }
+    // "0": the line is billed without a packing list.
+    bool without_packing_list() const { return anfln_usa_romanei.view() == "0"; }
 };
 static_assert(sizeof(CurrentLine) == 71750 - 70636);
 
@@ -289,6 +328,11 @@ struct LineSnapshot {
     Text<10> flags;                     //  99
     std::array<Num<3, 7>, 5> factors;   // 109
     Text<2> destino2;                   // 159 the sale type VAL-COD-VENDA last saw
+
+    bool product_line() const { return tipo_linha.view() == "P"; }
+    bool service_line() const { return tipo_linha.view() == "S"; }
+    bool other_line() const { return tipo_linha.view() == "O"; }
+    bool with_packing_list() const { return usa_romanei.view() == "1"; }
 };
 static_assert(sizeof(LineSnapshot) == 161);
 
@@ -369,6 +413,33 @@ struct Slsp0008Block : RecordBytes<Slsp0008Block> {
     Num<2> observation_count;           // 71749
     Text<5445> observation_lines;       // 71751
     LineSnapshot snapshot;              // 77196
+
+    bool entry_invoice() const { return invoice_type.view() == "E"; }
+    bool output_invoice() const { return invoice_type.view() == "S"; }
+    // Started by the invoice header screen with an invoice's key.
+    bool started_with_invoice() const { return start_mode.view() == "1"; }
+    // The line in hand: typed ("I") or from a sales-order delivery ("P").
+    bool typed_line() const { return line_origin.view() == "I"; }
+    bool order_line() const { return line_origin.view() == "P"; }
+    // The sales parameters' switches.
+    bool observations_apart() const { return observation_count_mode.view() == "S"; }
+    bool observations_among_lines() const { return observation_count_mode.view() == "N"; }
+    bool output_limits_for_all() const { return output_limits_everywhere.view() == "S"; }
+    bool compares_carriers() const { return compare_carriers.view() == "S"; }
+    bool compares_payment_terms() const { return compare_payment_terms.view() == "S"; }
+    bool compares_delivery_terms() const { return compare_delivery_terms.view() == "S"; }
+    bool compares_transport_modes() const { return compare_transport_modes.view() == "S"; }
+    bool checks_order() const { return run_order_check.view() == "S"; }
+    bool checks_delivery_address() const { return check_delivery_address.view() == "S"; }
+    bool checks_billing_address() const { return check_billing_address.view() == "S"; }
+    bool checks_stock() const { return stock_check.view() == "S"; }
+    bool copies_order_observations() const { return copy_order_observations.view() == "S"; }
+    bool net_prices() const { return net_price_mode.view() == "S"; }
+    bool keeps_order_prices() const { return order_repricing.view() == "N"; }
+    bool unit_pis_cofins_rates() const { return pis_cofins_rate_source.view() == "P"; }
+    // CHK00034's function for the unit's credit check mode.
+    std::string_view credit_check_function() const { return credit_check_mode.view() == "S" ? "3" : "4"; }
+    bool recompute_asked() const { return recompute_flag.view() == "S"; }
 };
 static_assert(sizeof(Slsp0008Block) == 77357);
 // Positions counted from 1 in the screen's layout are these offsets + 1.

@@ -68,7 +68,7 @@ void SLSP0008::convert_unit_price() {
 // gives it, then in the invoice's currency.
 void SLSP0008::order_unit_price() {
     OrderDelivery& d = l().delivery;
-    if (b_.net_price_mode.view() == "S")
+    if (b_.net_prices())
         divide_into(l().anfln_valor_unit, order_discounted_value_.value(), d.quantity.value());
     else
         l().anfln_valor_unit.set(d.unit_price.value());
@@ -79,13 +79,13 @@ void SLSP0008::price_line() {
     if (!ok()) return;
     CurrentLine& c = l();
     OrderDelivery& d = c.delivery;
-    if (b_.line_origin.view() == "I") {
+    if (b_.typed_line()) {
         lookup_list_price(b_.invoice_currency, b_.customer.price_list, c.anfln_data_cota);
         // An item the price list does not price keeps the price typed.
         if (!list_price_.value().is_zero()) c.anfln_valor_unit.set(list_price_.value());
         return;
     }
-    if (b_.order_repricing.view() == "N") {
+    if (b_.keeps_order_prices()) {
         lookup_list_price(d.currency, d.price_list, d.delivery_date);
         return order_unit_price();
     }
@@ -118,8 +118,8 @@ void SLSP0008::discounts_apart(const Decimal& p1, const Decimal& p2) {
 void SLSP0008::apply_discounts() {
     if (!ok()) return;
     CurrentLine& c = l();
-    const bool typed = b_.line_origin.view() == "I";
-    const bool net = b_.net_price_mode.view() == "S";
+    const bool typed = b_.typed_line();
+    const bool net = b_.net_prices();
     const Decimal item_p = c.item_discount_percent.value();
     const Decimal customer_p = b_.customer.discount_percent.value();
     if (typed && net && (!item_p.is_zero() || !customer_p.is_zero())) {
@@ -129,7 +129,7 @@ void SLSP0008::apply_discounts() {
         divide_into(c.anfln_valor_unit, net_amount_.value(), c.anfln_qtd_imp.value());
     } else if (typed && !net && (!item_p.is_zero() || !customer_p.is_zero())) {
         discounts_apart(item_p, customer_p);
-    } else if (b_.line_origin.view() == "P" && !net &&
+    } else if (b_.order_line() && !net &&
                (!c.delivery.line_discount_percent.value().is_zero() ||
                 !c.order_discount_percent.value().is_zero())) {
         discounts_apart(c.delivery.line_discount_percent.value(), c.order_discount_percent.value());
@@ -209,7 +209,7 @@ void SLSP0008::quotation_date() {
     CurrentLine& c = l();
     call(kDateCheck, c.anfln_data_cota, b_.result);
     if (!ok()) return;
-    if (mode_char() != 'I' || b_.line_origin.view() != "I" || !b_.snapshot.valor_unit.value().is_zero() ||
+    if (mode_char() != 'I' || !b_.typed_line() || !b_.snapshot.valor_unit.value().is_zero() ||
         !c.sm_number.value().is_zero())
         return;
     price_line();

@@ -1,9 +1,14 @@
 // SLSP0008, the invoice lines screen: the screen class and what its source
 // files share (the routines it calls, its messages, the arithmetic helpers).
 // Its events are defined by concern: SLSP0008.cpp holds the start, the
-// invoice and line reads, the order, item, sale type, fiscal code and
-// quantity events, the save and the windows; SLSP0008_pricing.cpp the price
-// of a line and its value events; SLSP0008_taxes.cpp the taxes of a line.
+// reader, the invoice's events and the windows; SLSP0008_lines.cpp the line
+// table and the line number; SLSP0008_order_events.cpp the sales order of a
+// line; SLSP0008_item.cpp the item, sale type and application;
+// SLSP0008_fiscal_code.cpp the fiscal code and the tax situation codes;
+// SLSP0008_line_checks.cpp the quantity, value and totals checks;
+// SLSP0008_pricing.cpp the price of a line and its value events;
+// SLSP0008_taxes.cpp the taxes of a line; SLSP0008_save.cpp the save and
+// SLSP0008_writers.cpp the writers it calls.
 // Private to the program: nothing outside pgms/SLS/SLSP0008*.cpp includes it.
 #pragma once
 
@@ -153,6 +158,105 @@ namespace rule = pgms::rule;
 // The flags whose copies LINE-SNAPSHOT keeps, in its order.
 inline constexpr int kSnapshotFlags[10] = {1, 2, 18, 19, 21, 22, 23, 24, 31, 32};
 
+// The records the routines answer at the start, as far as the screen reads
+// them. Offsets count from 0; a routine's record starts all blanks, as the
+// routine's own area would.
+template <class R>
+R blank_record() {
+    R r;
+    std::memset(r.data(), ' ', sizeof(R));
+    return r;
+}
+
+// The screen's settings record (80 bytes, of which it keeps 3).
+struct Slsp0008Settings : RecordBytes<Slsp0008Settings> {
+    Text<1> invoice_type;               //  0 the last invoice type
+    Text<2> new_line_origin;            //  1 where a new line comes from
+    Text<77> unused;                    //  3
+};
+static_assert(sizeof(Slsp0008Settings) == 80 && offsetof(Slsp0008Settings, new_line_origin) == 1);
+
+// The start key the invoice header screen hands over: the invoice.
+struct InvoiceStartKey {
+    Text<1> type;                       //  0
+    Text<10> number;                    //  1 digits
+};
+static_assert(sizeof(InvoiceStartKey) == 11 && offsetof(InvoiceStartKey, number) == 1);
+
+// CHK00143's record of the unit (157 bytes): the groups of the fiscal
+// codes allowed for entries from the same state, another state and abroad
+// (1-3), then for exits to them (4-6).
+struct UnitRecord : RecordBytes<UnitRecord> {
+    Text<112> unused1;                  //   0
+    std::array<Text<4>, 6> code_groups; // 112
+    Text<21> unused2;                   // 136
+};
+static_assert(sizeof(UnitRecord) == 157 && offsetof(UnitRecord, code_groups) == 112);
+
+// CHK00060's invoicing settings (516 bytes): the two codes the line
+// writers store.
+struct InvoicingSettings : RecordBytes<InvoicingSettings> {
+    Text<1> writer_code1;               //   0
+    Text<3> writer_code2;               //   1
+    Text<512> unused;                   //   4
+};
+static_assert(sizeof(InvoicingSettings) == 516 && offsetof(InvoicingSettings, writer_code2) == 1);
+
+// CHK00158's sales parameters of the unit (152 bytes). The groups of
+// switches stand in the record in the order of the data block's fields
+// they fill.
+struct SalesParameters : RecordBytes<SalesParameters> {
+    Text<56> unused1;                   //   0
+    Text<15> setting_57;                //  56
+    Text<5> invoice_currency;           //  71
+    Num<2> input_line_limit;            //  76
+    Num<2> output_line_limit;           //  78
+    Text<3> unused2;                    //  80
+    Num<2> input_second_limit;          //  83
+    Num<2> output_second_limit;         //  85
+    Text<1> pis_cofins_rate_source;     //  87 "P": the unit's rates below
+    lines::Rate pis_rate;               //  88
+    lines::Rate cofins_rate;            //  92
+    Text<26> unused3;                   //  96
+    Text<1> icms_rule_code;             // 122
+    Text<1> compare_carriers;           // 123
+    Text<1> compare_payment_terms;      // 124
+    Text<1> run_order_check;            // 125
+    Text<2> flags_311;                  // 126
+    Text<1> compare_delivery_terms;     // 128
+    Text<1> compare_transport_modes;    // 129
+    Text<1> check_delivery_address;     // 130
+    Text<1> check_billing_address;      // 131
+    Text<1> output_limits_everywhere;   // 132
+    Text<1> credit_check_mode;          // 133
+    Text<9> unused4;                    // 134
+    Text<1> stock_check;                // 143
+    Text<1> unused5;                    // 144
+    Text<1> parameter_146;              // 145
+    Text<1> order_repricing;            // 146
+    Text<2> parameters_148;             // 147
+    Text<1> copy_order_observations;    // 149
+    Text<1> unused6;                    // 150
+    Text<1> observation_count_mode;     // 151
+};
+static_assert(sizeof(SalesParameters) == 152);
+static_assert(offsetof(SalesParameters, invoice_currency) == 71 && offsetof(SalesParameters, pis_rate) == 88);
+static_assert(offsetof(SalesParameters, icms_rule_code) == 122 && offsetof(SalesParameters, credit_check_mode) == 133);
+static_assert(offsetof(SalesParameters, stock_check) == 143 && offsetof(SalesParameters, parameter_146) == 145);
+static_assert(offsetof(SalesParameters, observation_count_mode) == 151);
+
+// CHK00241's fiscal parameters of the unit (868 bytes).
+struct FiscalParameters : RecordBytes<FiscalParameters> {
+    Text<90> unused1;                   //   0
+    Text<1> tax_regime;                 //  90 "1" Simples Nacional, "2" over its sublimit, "3" normal
+    Num<3, 2> sn_credit_rate;           //  91
+    Text<4> unused2;                    //  96
+    lines::Rate iss_rate;               // 100 none stored when not digits
+    Text<764> unused3;                  // 104
+};
+static_assert(sizeof(FiscalParameters) == 868 && offsetof(FiscalParameters, tax_regime) == 90);
+static_assert(offsetof(FiscalParameters, iss_rate) == 100);
+
 class SLSP0008 : public frame::AreaScreen<SLSP0008> {
 public:
     SLSP0008() : AreaScreen(kSlsp0008Spec, b_.bytes()) {}
@@ -171,11 +275,12 @@ private:
         Text<1> flag;
         Text<15> text15;
     } issuer_;
-    Text<157> unit_record_;
-    Text<516> record516_;
-    Text<152> sales_parameters_;
-    Text<868> fiscal_parameters_;
+    UnitRecord unit_record_ = blank_record<UnitRecord>();
+    InvoicingSettings invoicing_ = blank_record<InvoicingSettings>();
+    SalesParameters sales_parameters_ = blank_record<SalesParameters>();
+    FiscalParameters fiscal_parameters_ = blank_record<FiscalParameters>();
     Text<1> item_sales_kind_;  // the sales data's item kind of the last item read ("S" a service)
+    bool service_item() const { return item_sales_kind_.view() == "S"; }
     Text<8> own_id_{kSlsp0008Spec.program_id};
 
     // The sales order of the line as CHK00256 returns it.
@@ -244,7 +349,7 @@ private:
     std::string key() const { return std::string(b_.invoice_type.view()) + std::string(b_.invoice_number.view()); }
     int result_number() { return static_cast<int>(b_.result.value().to_int64()); }
     char mode_char() const { return b_.mode.data()[0]; }
-    bool output_invoice() const { return b_.invoice_type.view() == "S"; }
+    bool output_invoice() const { return b_.output_invoice(); }
     CurrentLine& l() { return b_.line; }
 
     template <class... F>
@@ -266,6 +371,7 @@ private:
     void reset() override;
 
     void start() override;
+    void take_sales_parameters();
 
     void save_settings() override;
 
@@ -370,6 +476,10 @@ private:
 
     // ---------------------------------------------------------------- item
     void item();
+    void item_registers(bool new_line, bool typed);
+    void item_commercial();
+    void item_sales_data(bool new_line, bool typed);
+    void line_from_item(bool new_line, bool typed);
 
     // "REV-PRODUTO".
     void revision();

@@ -12,8 +12,8 @@ namespace erp::sls::slsp0008 {
 Decimal SLSP0008::factor(int n) const { return operation_.shares[n - 1].value(); }
 
 bool SLSP0008::st_applies() const {
-    return l_const().item_st_flag.view() == "S" && st_regime() && operation_.flag(rule::kStLevied) &&
-           b_.customer.st_flag.view() == "S";
+    return l_const().item_bears_st() && st_regime() && operation_.flag(rule::kStLevied) &&
+           b_.customer.bears_st();
 }
 
 const CurrentLine& SLSP0008::l_const() const { return b_.line; }
@@ -104,23 +104,23 @@ void SLSP0008::sn_icms_rate() {
 }
 
 void SLSP0008::pis_rate_step() {
-    l().anfln_perc_pis = b_.pis_cofins_rate_source.view() == "P" ? b_.pis_rate : l().item_pis_rate;
+    l().anfln_perc_pis = b_.unit_pis_cofins_rates() ? b_.pis_rate : l().item_pis_rate;
 }
 
 void SLSP0008::cofins_rate_step() {
-    l().anfln_perc_cofins = b_.pis_cofins_rate_source.view() == "P" ? b_.cofins_rate : l().item_cofins_rate;
+    l().anfln_perc_cofins = b_.unit_pis_cofins_rates() ? b_.cofins_rate : l().item_cofins_rate;
 }
 
 void SLSP0008::rate_defaults() {
     if (mode_char() != 'I') return;
     CurrentLine& c = l();
     const LinesInvoiceHeader& h = b_.header;
-    if (c.anfln_perc_ipi.value().is_zero() && h.type_ipi_flag.view() == "S" && operation_.flag(rule::kIpiApplies) &&
+    if (c.anfln_perc_ipi.value().is_zero() && h.levies_ipi() && operation_.flag(rule::kIpiApplies) &&
         !c.item_ipi_rate.value().is_zero() && normal_regime() && !iss_line()) {
         c.anfln_perc_ipi = c.item_ipi_rate;
         b_.recompute_flag.set("S");
     }
-    if (c.anfln_perc_icms.value().is_zero() && h.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) &&
+    if (c.anfln_perc_icms.value().is_zero() && h.levies_icms() && operation_.flag(rule::kIcmsApplies) &&
         normal_regime() && !iss_line()) {
         icms_rate_into(c.anfln_perc_icms);
         b_.recompute_flag.set("S");
@@ -140,12 +140,12 @@ void SLSP0008::rate_defaults() {
 void SLSP0008::sale_type_rate_defaults() {
     CurrentLine& c = l();
     const Rate& dspfin = b_.header.payment_dspfin_percent;
-    if (c.anfln_perc_dspfin.value().is_zero() && c.sale_type_dspfin.view() == "S" && !dspfin.value().is_zero()) {
+    if (c.anfln_perc_dspfin.value().is_zero() && c.sale_type_bears_dspfin() && !dspfin.value().is_zero()) {
         c.anfln_perc_dspfin = dspfin;
         b_.recompute_flag.set("S");
     }
-    if (c.anfln_perc_iss.value().is_zero() && b_.header.type_iss_flag.view() == "S" &&
-        c.anfln_tipo_linha.view() == "S" && !b_.iss_rate.value().is_zero() && normal_regime()) {
+    if (c.anfln_perc_iss.value().is_zero() && b_.header.levies_iss() &&
+        c.service_line() && !b_.iss_rate.value().is_zero() && normal_regime()) {
         c.anfln_perc_iss = b_.iss_rate;
         b_.recompute_flag.set("S");
     }
@@ -216,7 +216,7 @@ void SLSP0008::icms_value() {
 }
 
 void SLSP0008::sn_icms_own() {
-    if (b_.header.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) && simples_regime() &&
+    if (b_.header.levies_icms() && operation_.flag(rule::kIcmsApplies) && simples_regime() &&
         !b_.sn_icms_rate.value().is_zero()) {
         b_.sn_icms_base.set(pct(product_net(), factor(2)));
         icms_own_value_.set(pct(b_.sn_icms_base.value(), b_.sn_icms_rate.value()));
@@ -320,25 +320,25 @@ void SLSP0008::compute_line() {
     c.anfln_valor_entr.set(c.anfln_valor_unit.value() * c.anfln_qtd_imp.value());
     c.anfln_valor_linha.set(c.anfln_valor_entr.value() - c.anfln_valor_dsc.value());
     clear_taxes();
-    if (c.sale_type_dspfin.view() == "S" && !h.payment_dspfin_percent.value().is_zero()) {
+    if (c.sale_type_bears_dspfin() && !h.payment_dspfin_percent.value().is_zero()) {
         c.anfln_perc_dspfin = h.payment_dspfin_percent;
         c.anfln_base_dspfin.set(c.anfln_valor_entr.value() - c.anfln_valor_dsc.value());
         c.anfln_valor_dspfin.set(pct(c.anfln_base_dspfin.value(), c.anfln_perc_dspfin.value()));
     }
     c.anfln_valor_linha.set(c.anfln_valor_linha.value() + c.anfln_valor_dspfin.value());
-    if (h.type_ipi_flag.view() == "S" && operation_.flag(rule::kIpiApplies) && !c.item_ipi_rate.value().is_zero() &&
+    if (h.levies_ipi() && operation_.flag(rule::kIpiApplies) && !c.item_ipi_rate.value().is_zero() &&
         normal_regime() && !iss_line()) {
         c.anfln_perc_ipi = c.item_ipi_rate;
         ipi_value();
     }
-    if (h.type_iss_flag.view() == "S" && c.anfln_tipo_linha.view() == "S" && !b_.iss_rate.value().is_zero() &&
+    if (h.levies_iss() && c.service_line() && !b_.iss_rate.value().is_zero() &&
         normal_regime()) {
         c.anfln_perc_iss = b_.iss_rate;
         iss_value();
     }
     reduction_out1_.clear();
     reduction_out3_.clear();
-    if (h.type_icms_flag.view() == "S" && operation_.flag(rule::kIcmsApplies) && normal_regime() && !iss_line()) {
+    if (h.levies_icms() && operation_.flag(rule::kIcmsApplies) && normal_regime() && !iss_line()) {
         icms_rate_into(c.anfln_perc_icms);
         if (!c.anfln_perc_icms.value().is_zero()) icms_value();
     }

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,6 +63,10 @@ struct InterfaceHeaderRow {
     Text<5000> infcpl;
     Text<100> attachment;
     Text<15> user;
+
+    // The supplier's document: a CNPJ (kind blank) or a CPF ("F").
+    bool by_cnpj() const { return doc_type == " "; }
+    bool by_cpf() const { return doc_type == "F"; }
 };
 
 // INTERFACE-LINE-ROW: one fetched UTLWRELN row with its numbers converted.
@@ -94,6 +100,13 @@ struct InterfaceLineRow {
     Text<15> xped;
     Text<6> nitemped;
     Text<500> infadprod;
+
+    // The line's kind: received without an order ("I") or against one ("C").
+    bool without_order() const { return item_kind == "I"; }
+    bool with_order() const { return item_kind == "C"; }
+    // An order of type "I" is converted at the line's quotation date, any
+    // other at its delivery's third date.
+    bool converted_at_quote_date() const { return order_kind == "I"; }
 };
 
 // INTERFACE-LOT-ROW.
@@ -114,6 +127,70 @@ struct InterfaceInstalmentRow {
     Num<10, 2> value;
 };
 
+// The records the program reads at its start, as far as the run reads them
+// (offsets from 0).
+
+// CHK00103's receiving parameters (50 bytes).
+struct ReceivingParameters {
+    Text<39> unused1;                   //  0
+    Text<1> lot_control_check;          // 39 "S": the item's lot control checked again (CHK00131 "2")
+    Text<10> unused2;                   // 40
+
+    bool checks_lot_control() const { return lot_control_check.view() == "S"; }
+};
+static_assert(sizeof(ReceivingParameters) == 50 && offsetof(ReceivingParameters, lot_control_check) == 39);
+
+// CHK00096's cost record (77 bytes).
+struct CostParameters {
+    Text<6> unused1;                    //  0
+    Num<8> closing_date;                //  6 the cost closing, year, month, day
+    Text<32> unused2;                   // 14
+    Text<5> national_currency;          // 46
+    Text<26> unused3;                   // 51
+};
+static_assert(sizeof(CostParameters) == 77 && offsetof(CostParameters, closing_date) == 6);
+static_assert(offsetof(CostParameters, national_currency) == 46);
+
+// CHK00143's record of the unit (157 bytes): the groups of the fiscal
+// codes allowed for entries from the same state, another state and abroad.
+struct UnitFiscalGroups {
+    Text<112> unused1;                  //   0
+    Text<4> entry_in_state;             // 112
+    Text<4> entry_out_of_state;         // 116
+    Text<4> entry_abroad;               // 120
+    Text<33> unused2;                   // 124
+};
+static_assert(sizeof(UnitFiscalGroups) == 157 && offsetof(UnitFiscalGroups, entry_in_state) == 112);
+
+// CHK00142's purchase parameters (124 bytes).
+struct PurchaseParameters {
+    Text<40> unused1;                   //  0
+    Text<15> default_person_code;       // 40 a line without an order is charged to
+    Text<69> unused2;                   // 55
+};
+static_assert(sizeof(PurchaseParameters) == 124 && offsetof(PurchaseParameters, default_person_code) == 40);
+
+// CHK00097's stock parameters (99 bytes).
+struct StockParameters {
+    Text<75> unused1;                   //  0
+    Text<1> price_check_mode;           // 75 "S" an order price differing is an error, "N" a warning
+    Text<10> unused2;                   // 76
+    Text<1> order_read_option;          // 86 handed to CHK00149
+    Text<12> unused3;                   // 87
+
+    bool price_difference_refused() const { return price_check_mode.view() == "S"; }
+    bool price_difference_warned() const { return price_check_mode.view() == "N"; }
+};
+static_assert(sizeof(StockParameters) == 99 && offsetof(StockParameters, price_check_mode) == 75);
+static_assert(offsetof(StockParameters, order_read_option) == 86);
+
+// A record read through its layout in the routine's output area it fills.
+template <class R, std::size_t N>
+const R& record_in(const Text<N>& area) {
+    static_assert(sizeof(R) == N, "the layout describes the whole area");
+    return *std::launder(reinterpret_cast<const R*>(area.data()));
+}
+
 // What the run needs of the program besides its data block.
 struct RunSession {
     SessionRecord& session;
@@ -126,6 +203,12 @@ struct RunSession {
     const Text<2>& receiving_state;
     const Text<2>& receiving_country;
     const Text<99>& stock_parameters;      // 76: the price check mode; 87: the order read option
+
+    const ReceivingParameters& receiving() const { return record_in<ReceivingParameters>(receiving_parameters); }
+    const CostParameters& cost() const { return record_in<CostParameters>(cost_parameters); }
+    const UnitFiscalGroups& fiscal_groups() const { return record_in<UnitFiscalGroups>(fiscal_parameters); }
+    const PurchaseParameters& purchase() const { return record_in<PurchaseParameters>(purchase_parameters); }
+    const StockParameters& stock() const { return record_in<StockParameters>(stock_parameters); }
 };
 
 // A public code table a line's code is checked against (tax situation,
@@ -176,6 +259,17 @@ private:
     void type_call(Text<3>& type);
     void note_call(char code, Text<3>& type, Text<3>& series, Text<8>& nature);
     void check_line_fields();
+    // The steps of check_line_fields, in their order.
+    void line_kind_checks();
+    void order_checks();
+    void item_checks();
+    void delivery_checks();
+    void line_code_checks();
+    void quote_date_check();
+    void fiscal_code_checks();
+    void quantity_checks();
+    void person_checks();
+    bool cfop_flag(int k, char v) const;
     void order_header_call();
     void order_line_call();
     void item_history_call();
@@ -226,6 +320,10 @@ private:
     // of its text.
     void word_last(MessageList& list, std::string latin1);
     void check_access_key(MessageList& errors);
+    // The steps of check_header, in their order.
+    void party_checks();
+    void document_checks();
+    void date_checks();
     void clear(MessageList& list);
     void convert(std::string_view text, std::span<char> value, int integer_digits, int decimals);
 

@@ -1,0 +1,143 @@
+// SLSP0008, the invoice lines screen: the events of a line taken from a
+// sales order (the order, its line and its delivery), checked against the
+// invoice's customer and terms, and the values the order gives the line.
+#include "pgms/SLS/SLSP0008_screen.hpp"
+
+namespace erp::sls::slsp0008 {
+
+void SLSP0008::order_number() {
+    if (!ok()) return;
+    CurrentLine& c = l();
+    LinesInvoiceHeader& h = b_.header;
+    routine(kSalesOrder, code("3"), c.anfln_pedido, order_.customer_type, order_.customer_code, c.order_text5,
+            order_.flag, order_.carrier, order_.redispatch, order_.payment_terms, order_.code2,
+            order_.delivery_terms, order_.transport_mode, c.order_sale_type, c.order_date, order_.date2,
+            c.order_discount_percent, order_.afm, order_.number5, order_.text10a, order_.text10b, order_.flag2,
+            order_.representative, order_.text20);
+    if (!ok()) return;
+    if (order_.customer_type.view() != h.customer_type.view() ||
+        order_.customer_code.value() != h.customer_code.value())
+        return set_result(kMsgOtherCustomer);
+    if (text_integer(order_.representative.view()) != b_.totals.representative_code.value())
+        return set_result(kMsgOtherRepresentative);
+    if (mode_char() == 'I') {
+        if (b_.compares_carriers() && (order_.carrier.value() != h.carrier_code.value() ||
+                                                  order_.redispatch.value() != h.redispatch_carrier_code.value()))
+            return set_result(kMsgCarrier);
+        if (b_.compares_payment_terms() && order_.payment_terms.view() != h.payment_terms.view())
+            return set_result(kMsgPaymentTerms);
+        if (b_.compares_delivery_terms() && order_.delivery_terms.view() != h.freight_terms.view())
+            return set_result(kMsgDeliveryTerms);
+        if (b_.compares_transport_modes() && order_.transport_mode.view() != h.transport_mode.view())
+            return set_result(kMsgTransportMode);
+        if (b_.checks_order())
+            routine(kInvoiceCheck, code("9"), b_.invoice_type, b_.invoice_number, c.anfln_linha_nota,
+                    h.customer_type, h.customer_code, c.order_sale_type);
+        if (!ok()) return;
+    }
+    release_tables({"VNDAPECD"});
+    Text<1> mode("M");
+    Text<8> table("VNDAPECD");
+    Text<80> lock_key(c.anfln_pedido.view());
+    routine(kLock, code("1"), mode, area_->user_id, own_id_, table, lock_key);
+    if (!ok() || mode_char() != 'I') return;
+    c.anfln_afm = order_.afm;
+    c.anfln_destino = c.order_sale_type;
+    b_.snapshot.destino = c.order_sale_type;
+    sale_type();
+    c.order_sale_type_text = c.atpve_abreviada;
+}
+
+// "LINHA-PEDIDO".
+void SLSP0008::order_line() {
+    if (!ok() || mode_char() != 'I') return;
+    CurrentLine& c = l();
+    Num<5> n5;
+    Text<50> t50;
+    routine(kOrderLine, code("1"), c.anfln_pedido, c.anfln_linha_ped, c.anfln_produto, c.anfln_revisao, n5, t50,
+            c.anfln_aplicacao);
+    if (ok() && b_.copies_order_observations()) {
+        b_.order_observation_count = Num<2>{};
+        call(kOrderObservations, code("1"), c.anfln_pedido, c.anfln_linha_ped, b_.order_observation_count,
+             order_observations_, area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    item();
+}
+
+void SLSP0008::order_delivery() {
+    if (!ok()) return;
+    CurrentLine& c = l();
+    OrderDelivery& d = c.delivery;
+    Num<1> d1;
+    routine(kOrderDelivery, code("3"), c.anfln_pedido, c.anfln_linha_ped, c.anfln_entre_ped, d1, d.delivery_date,
+            d.second_date, d.delivery_address, d.billing_address, d.sale_type, d.quantity, d.quantity2,
+            d.quantity3, d.quantity4, d.currency, d.unit_price, d.unit_discount, d.commission,
+            d.line_discount_percent, d.status, d.text9, d.price1, d.price2, b_.invoice_currency);
+    if (!ok()) return;
+    if (mode_char() == 'I') {
+        if (d.quantity.value() <= d.quantity3.value() && d.quantity.value() <= d.quantity4.value())
+            return set_result(kMsgNoBalance);
+        switch (d.status.data()[0]) {
+        case 'E': return set_result(kMsgDeliveryClosed);
+        case 'C': return set_result(kMsgDeliveryCancelled);
+        case 'S': return set_result(kMsgDeliverySuspended);
+        case ' ': return set_result(kMsgNotReleased);
+        default: break;
+        }
+        if (b_.checks_delivery_address() &&
+            d.delivery_address.view() != b_.header.delivery_address_code.view())
+            return set_result(kMsgDeliveryAddress);
+        if (!b_.checks_delivery_address() && b_.checks_billing_address() &&
+            d.billing_address.view() != b_.header.billing_address_code.view())
+            return set_result(kMsgBillingAddress);
+        if (b_.customer.refuses_early_delivery()) {
+            Num<10> time;
+            routine(kEarlyDate, code("1"), d.delivery_date, time);
+            if (!ok()) return set_result(kMsgEarlyDelivery);
+        }
+    }
+    order_delivery_values();
+}
+
+void SLSP0008::order_delivery_values() {
+    CurrentLine& c = l();
+    OrderDelivery& d = c.delivery;
+    d.balance_by_quantity = Quantity{};
+    d.balance_by_value = Quantity{};
+    if (d.quantity.value() > d.quantity3.value())
+        d.balance_by_quantity.set(d.quantity.value() - d.quantity3.value());
+    if (d.quantity.value() > d.quantity4.value()) d.balance_by_value.set(d.quantity.value() - d.quantity4.value());
+    order_values();
+    if (mode_char() == 'I') {
+        c.anfln_destino = d.sale_type;
+        b_.snapshot.destino = d.sale_type;
+        c.anfln_comissao = d.commission;
+        c.anfln_data_cota = d.delivery_date;
+        read_sale_type();
+        const Quantity* q = !d.balance_by_quantity.value().is_zero() ? &d.balance_by_quantity
+                            : !d.balance_by_value.value().is_zero() ? &d.balance_by_value
+                                                                     : nullptr;
+        if (q) {
+            c.anfln_qtd_entr = *q;
+            c.anfln_qtd_imp = *q;
+            b_.snapshot.qtd_imp = *q;
+        }
+    } else if (b_.order_line()) {
+        lookup_list_price(d.currency, d.price_list, d.delivery_date);
+    }
+}
+
+// ORDER-GROSS-VALUE, ORDER-NET-VALUE, ORDER-DISCOUNTED-VALUE and the
+// net unit price (rounded half up) from the order's price and discounts.
+void SLSP0008::order_values() {
+    OrderDelivery& d = l().delivery;
+    order_gross_value_.set(d.unit_price.value() * d.quantity.value());
+    order_net_value_.set((d.unit_price.value() - d.unit_discount.value()) * d.quantity.value());
+    order_discounted_value_.set(order_net_value_.value() -
+                                pct(order_net_value_.value(), b_.line.order_discount_percent.value()));
+    if (!d.quantity.value().is_zero())
+        d.net_unit_price.set(divide(divide(order_discounted_value_.value(), d.quantity.value(), 3), Decimal(1), 2,
+                                    Rounding::half_away_from_zero));
+}
+
+}  // namespace erp::sls::slsp0008
