@@ -23,6 +23,7 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
+#include "tests/support/golden.hpp"
 #include "runtime/db/table_copy.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 #include "tests/support/testdb.hpp"
@@ -283,8 +284,11 @@ TEST_P(SetupTest, EveryDemoAmountHasNoMoreDecimalsThanItsColumn) {
 // no connection file names a database that is not there.
 TEST_P(SetupTest, AFailureLeavesNothingBehind) {
     const fs::path schema = dir_ / "schema";
+    const fs::path list = schema / "demo" / std::string(db::kScriptList);
     fs::copy(db::schema_dir(), schema, fs::copy_options::recursive);
+    const std::string listed = erp::testing::file_bytes(list);
     std::ofstream(schema / "demo" / "99-fails.sql") << "INSERT INTO NO_SUCH_TABLE VALUES (1);\n";
+    std::ofstream(list, std::ios::app) << "99-fails.sql\n";
     setenv("ERP_SCHEMA_DIR", schema.c_str(), 1);
     const Outcome r = run_setup(true);
     EXPECT_EQ(r.status, 1);
@@ -299,6 +303,7 @@ TEST_P(SetupTest, AFailureLeavesNothingBehind) {
     }
     // Mended, the same command succeeds.
     fs::remove(schema / "demo" / "99-fails.sql");
+    std::ofstream(list, std::ios::trunc) << listed;
     const Outcome mended = run_setup(true);
     EXPECT_EQ(mended.status, 0) << mended.err;
     EXPECT_EQ(count("GRLAMENU"), "53");

@@ -1,14 +1,14 @@
 -- Block E of the fiscal file of December 2026 (ICMS period "C" of
--- 991-fiscal-file.sql): the tax assessment books of the month.
+-- fiscal-file.sql): the tax assessment books of the month.
 --   Totals (CHK00105): the ICMS of the month's booked exits, by the fiscal
 --   operation classes of the unit's parameters: "5000" in the state (S 8001
 --   line 5101 266.40 and S 8003 25.20: 291.60), "6000" to other states (S
 --   8001 line 6101: 15.75), and the ICMS the month's booked receiving notes
 --   credit, "1000" in the state (9911 180.00 and 9912 360.00 of
---   9991-sped-receiving-notes.sql: 540.00; 9913 credits nothing).
+--   fiscal-sped-receiving-notes.sql: 540.00; 9913 credits nothing).
 --   Entries (CHK00218): the previous period's credit balance (009), one
 --   other debit (002) and the month's asset credit (006: the ICMS_APROP
---   320.00 of G110 in 9982-asset-credit.sql).
+--   320.00 of G110 in fiscal-asset-credit.sql).
 --   E110: debits 307.35 + 50.00 against credits 540.00 + 320.00 + 12.00:
 --   nothing to pay, a credit balance of 514.65 carried to January.
 INSERT INTO LVFALIVT (ALIVT_EMPRESA, ALIVT_UNIDADE, ALIVT_IMPOSTO, ALIVT_DATA_INI, ALIVT_DATA_FIN, ALIVT_CODIGO,
