@@ -24,6 +24,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/test_fields.hpp"
 #include "runtime/db/table_copy.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 #include "tests/support/testdb.hpp"
@@ -140,12 +141,7 @@ protected:
         }
         return {"SYBASEANY      ", session_.env, session_.conn};
     }
-    std::string count(const std::string& table) {
-        char n[10];
-        if (!db::read_one(ctx(), "SELECT COUNT(*) FROM " + table, {db::text(n)})) return "?";
-        const std::string s(n, sizeof n);
-        return s.substr(0, s.find(' '));
-    }
+    std::string count(const std::string& table) { return std::to_string(erp::testing::row_count(ctx(), table)); }
 
     fs::path dir_, conn_file_;
     db::Connection admin_, session_;
@@ -520,11 +516,7 @@ protected:
     db::Connection& owner_session() { return session(owner_session_, owner_conn_); }
     db::Connection& app_session() { return session(app_session_, app_conn_); }
     std::string count(db::Connection& c, const std::string& table) {
-        char n[10];
-        if (!db::read_one({"SYBASEANY      ", c.env, c.conn}, "SELECT COUNT(*) FROM " + table, {db::text(n)}))
-            return "?";
-        const std::string v(n, sizeof n);
-        return v.substr(0, v.find(' '));
+        return std::to_string(erp::testing::row_count({"SYBASEANY      ", c.env, c.conn}, table));
     }
     bool role_exists(const std::string& role) {
         return db::run_script(admin_.conn, "SELECT 1 / COUNT(*) FROM pg_roles WHERE rolname = '" + role + "';")
