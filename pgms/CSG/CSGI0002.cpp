@@ -263,9 +263,8 @@ protected:
         }
         const pgms::PageHeading heading{"CSGI0002", "01.04", "PREVISAO DE DESEMBOLSO FINANCEIRO - SINTETICO"};
         // The report with its own threshold; a file error (reported) ends
-        // the run there, the report closed as it stands and no report left.
-        // A file error (reported) ends the run there: the report dropped, the
-        // work file and the parameter file left as they stand.
+        // the run there: no report left, the work file and the parameter
+        // file as they stand.
         pgms::run_report_with_work_file(
             run, heading, work_,
             [&](pgms::ReportPages& report) {
