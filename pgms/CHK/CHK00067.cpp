@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "pgms/common/routine_kit.hpp"
-#include "pgms/MTL/receiving_note_charges.hpp"
+#include "pgms/common/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

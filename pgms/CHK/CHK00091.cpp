@@ -30,7 +30,7 @@
 #include <string>
 
 #include "pgms/common/routine_kit.hpp"
-#include "pgms/MTL/receiving_note_charges.hpp"
+#include "pgms/common/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
 

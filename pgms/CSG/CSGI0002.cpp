@@ -38,6 +38,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/run_memo.hpp"
+#include "pgms/common/work_file.hpp"
 #include "routines/CHK.hpp"
 #include "routines/CSG.hpp"
 #include "routines/STDR.hpp"
@@ -262,28 +263,22 @@ protected:
         }
         const pgms::PageHeading heading{"CSGI0002", "01.04", "PREVISAO DE DESEMBOLSO FINANCEIRO - SINTETICO"};
         // The report with its own threshold; a file error (reported) ends
-        // the run there, the report closed as it stands and no report left.
-        const bool ended = pgms::run_with_report(
-            run, heading,
+        // the run there: no report left, the work file and the parameter
+        // file as they stand.
+        pgms::run_report_with_work_file(
+            run, heading, work_,
             [&](pgms::ReportPages& report) {
                 report_ = &report;
                 forecast();
             },
             132, kPageThreshold);
         report_ = nullptr;
-        if (!ended) {
-            // A fatal file status: the work file stays as it is, and so does
-            // the parameter file.
-            if (work_ && work_->is_open()) work_->close();
-            return;
-        }
-        run.delete_parameters();
     }
 
 private:
     void forecast() {
         run_->check_file(report_->open(), kPrintName);
-        create_work_file();
+        work_.create(*run_, "CSGI0002", sizeof(DisbursementWorkRecord), DisbursementWorkRecord::kKeySize);
         report_->set_heading_form([this](int page, int) { return heading_lines(page); });
         events_ = DisbursementEvents{};
         event_code_known_ = false;
@@ -333,27 +328,7 @@ private:
 
     // ------------------------------------------------------------ work file
 
-    void create_work_file() {
-        Text<1> kind("I");
-        Text<8> caller("CSGI0002");
-        Text<8> base(kWorkName);
-        work_path_.clear();
-        call(routines::STDR0039, kind, caller, base, work_path_, run_->database_type(), run_->env(),
-             run_->conn());
-        const std::string native = files::native_path(work_path_.view());
-        if (native.empty()) run_->check_file(files::FileStatus("30"), kWorkName);
-        work_ = std::make_unique<files::IndexedFile>(native, sizeof(DisbursementWorkRecord),
-                                                     files::KeySpec{0, DisbursementWorkRecord::kKeySize, false});
-        run_->check_file(work_->open(files::OpenMode::output), kWorkName);
-        run_->check_file(work_->close(), kWorkName);
-        run_->check_file(work_->open(files::OpenMode::io), kWorkName);
-    }
-
     std::span<char> work_bytes() { return {reinterpret_cast<char*>(&record_), sizeof record_}; }
-
-    void check_work(files::FileStatus st) {
-        if (st.str()[0] > '0') run_->check_file(st, kWorkName);
-    }
 
     // ------------------------------------------------------------ the query
 
@@ -508,17 +483,17 @@ private:
         record_.year.set(year);
         files::FileStatus st;
         do {
-            st = work_->read(work_bytes());
+            st = work_.file().read(work_bytes());
         } while (st.locked());
         const bool fresh = st == files::FileStatus("23");
-        if (!fresh) check_work(st);
+        if (!fresh) work_.check(*run_, st);
         if (fresh) {
             record_ = DisbursementWorkRecord{};
             record_.year.set(year);
         }
         add_installment(record_, m);
-        check_work(fresh ? work_->write(work_bytes()) : work_->rewrite(work_bytes()));
-        work_->unlock();
+        work_.check(*run_, fresh ? work_.file().write(work_bytes()) : work_.file().rewrite(work_bytes()));
+        work_.file().unlock();
     }
 
     // The years summed in memory into the work file: none of them is there
@@ -526,8 +501,8 @@ private:
     void write_held() {
         for (const auto& [year, sums] : held_) {
             sums->store(year, record_);
-            check_work(work_->write(work_bytes()));
-            work_->unlock();
+            work_.check(*run_, work_.file().write(work_bytes()));
+            work_.file().unlock();
         }
         held_.clear();
     }
@@ -607,7 +582,7 @@ private:
     void print_forecast() {
         DisbursementWorkRecord low;
         low.year.set("0000");
-        if (work_->start({reinterpret_cast<const char*>(&low), sizeof low}, files::StartOp::not_less) !=
+        if (work_.file().start({reinterpret_cast<const char*>(&low), sizeof low}, files::StartOp::not_less) !=
             files::FileStatus("00"))
             return;
         std::size_t years = 0;
@@ -621,10 +596,10 @@ private:
     bool read_next() {
         files::FileStatus st;
         do {
-            st = work_->read_next(work_bytes());
+            st = work_.file().read_next(work_bytes());
         } while (st.locked());
         if (st.str()[0] == '1') return false;
-        check_work(st);
+        work_.check(*run_, st);
         return st.ok();
     }
 
@@ -708,11 +683,7 @@ private:
             run_->check_file(report_->page_check(), kPrintName);
             write(pgms::kEmptyRunLine, 2);
         }
-        if (!run_->finish_report(*report_, kPrintName)) throw pgms::FileError{};
-        run_->check_file(work_->close(), kWorkName);
-        Text<1> mode("D");
-        call(routines::STDR0019, mode, work_path_, run_->database_type(), run_->env(), run_->conn());
-        work_.reset();
+        pgms::end_report_and_work_file(*run_, *report_, kPrintName, work_);
     }
 
     pgms::BatchRun* run_ = nullptr;
@@ -721,8 +692,7 @@ private:
     DisbursementEvents events_;
     Num<3> event_count_;
     Text<21> stamp_;
-    Text<256> work_path_;
-    std::unique_ptr<files::IndexedFile> work_;
+    pgms::RunWorkFile work_{kWorkName};
     DisbursementWorkRecord record_;
     ParcelRow row_;
     Text<18> days_;

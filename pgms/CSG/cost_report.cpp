@@ -203,27 +203,11 @@ db::SqlBuilder order_header_statement(const SelectionConditions& where, std::str
 // ---------------------------------------------------------------- work file
 
 template <class Record>
-void BasicCostWorkFile<Record>::create(pgms::BatchRun& run, std::string_view program_id) {
-    Text<1> kind("I");
-    Text<8> caller(program_id);
-    Text<8> base(kWorkFile);
-    path_.clear();
-    call(routines::STDR0039, kind, caller, base, path_, run.database_type(), run.env(), run.conn());
-    const std::string native = files::native_path(path_.view());
-    if (native.empty()) run.check_file(files::FileStatus("30"), kWorkFile);
-    file_ = std::make_unique<files::IndexedFile>(native, sizeof(Record),
-                                                 files::KeySpec{0, CostWorkFields::kKeySize, false});
-    run.check_file(file_->open(files::OpenMode::output), kWorkFile);
-    run.check_file(file_->close(), kWorkFile);
-    run.check_file(file_->open(files::OpenMode::io), kWorkFile);
-}
-
-template <class Record>
 files::FileStatus BasicCostWorkFile<Record>::read_by_key() {
     Record area = record;
     files::FileStatus st;
     do {
-        st = file_->read({reinterpret_cast<char*>(&area), sizeof area});
+        st = work_.file().read({reinterpret_cast<char*>(&area), sizeof area});
     } while (st.locked());
     // A record found comes into the area; "23" leaves the area as it was.
     if (st.ok()) record = area;
@@ -241,31 +225,16 @@ template <class Record>
 files::FileStatus BasicCostWorkFile<Record>::start_first() {
     Record low;
     std::memset(reinterpret_cast<char*>(&low), 0, CostWorkFields::kKeySize);
-    return file_->start({reinterpret_cast<const char*>(&low), sizeof low}, files::StartOp::not_less);
+    return work_.file().start({reinterpret_cast<const char*>(&low), sizeof low}, files::StartOp::not_less);
 }
 
 template <class Record>
 files::FileStatus BasicCostWorkFile<Record>::read_next() {
     files::FileStatus st;
     do {
-        st = file_->read_next(as_bytes());
+        st = work_.file().read_next(as_bytes());
     } while (st.locked());
     return st;
-}
-
-template <class Record>
-files::FileStatus BasicCostWorkFile<Record>::close() { return file_ ? file_->close() : files::FileStatus("42"); }
-
-template <class Record>
-void BasicCostWorkFile<Record>::abandon() {
-    if (is_open()) file_->close();
-}
-
-template <class Record>
-void BasicCostWorkFile<Record>::remove(pgms::BatchRun& run) {
-    Text<1> mode("D");
-    call(routines::STDR0019, mode, path_, run.database_type(), run.env(), run.conn());
-    file_.reset();
 }
 
 template class BasicCostWorkFile<CostWorkRecord>;
@@ -349,9 +318,7 @@ void end_of_run(pgms::BatchRun& run, pgms::ReportPages& report, BasicCostWorkFil
         print_page_heading(run, report, print_name);
         run.check_file(report.write(kEmptyRunLine, 2), print_name);
     }
-    if (!run.finish_report(report, print_name)) throw pgms::FileError{};
-    run.check_file(work.close(), kWorkFile);
-    work.remove(run);
+    pgms::end_report_and_work_file(run, report, print_name, work.file());
 }
 
 template void end_of_run(pgms::BatchRun&, pgms::ReportPages&, CostWorkFile&, std::string_view);
@@ -442,7 +409,7 @@ void CostReportProgram<Record>::run_batch(pgms::BatchRun& run) {
     if (!ended) {
         // A fatal file status: the work file is closed and stays on disk,
         // as the report does; the parameter file is kept.
-        work_.abandon();
+        work_.file().abandon();
         return;
     }
     run.delete_parameters();

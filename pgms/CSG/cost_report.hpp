@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/work_file.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -366,10 +367,13 @@ public:
     // detail steps lives in its key and carries from row to row).
     Record record;
 
-    // STDR0039 kind "I" gives the path; the file is created empty (opened
-    // for output and closed) and opened for input-output. A status of the
-    // error class is checked through the run (FileError).
-    void create(pgms::BatchRun& run, std::string_view program_id);
+    // The run's work file (pgms/common/work_file.hpp): STDR0039 kind "I"
+    // gives the path; the file is created empty and opened for
+    // input-output. A status of the error class is checked through the run
+    // (FileError).
+    void create(pgms::BatchRun& run, std::string_view program_id) {
+        work_.create(run, program_id, sizeof(Record), CostWorkFields::kKeySize);
+    }
     // Reads the record whose key is in the record area, repeating while
     // locked ("9D"). "23": the area stays as it was.
     files::FileStatus read_by_key();
@@ -382,13 +386,13 @@ public:
         if (st == files::FileStatus("23")) {
             record.clear_data();
             fill(record);
-            const files::FileStatus w = file_->write(as_bytes());
-            if (w.str()[0] > '0') run.check_file(w, kWorkFile);
+            const files::FileStatus w = work_.file().write(as_bytes());
+            work_.check(run, w);
             written = w.ok();
-        } else if (st.str()[0] > '0') {
-            run.check_file(st, kWorkFile);
+        } else {
+            work_.check(run, st);
         }
-        file_->unlock();
+        work_.file().unlock();
         return written;
     }
     // Reads the record whose key is in the record area, checking a status
@@ -400,20 +404,13 @@ public:
     // the end.
     files::FileStatus read_next();
     files::FileStatus start_first();
-    // Closes the file (status checked by the caller); the file stays.
-    files::FileStatus close();
-    // Closes it if open, without a check (after a fatal error elsewhere).
-    void abandon();
-    // Deletes the file through STDR0019 mode "D".
-    void remove(pgms::BatchRun& run);
-
-    bool is_open() const { return file_ && file_->is_open(); }
-    const Text<256>& path() const { return path_; }
+    // The file itself: closed and deleted at the run's end, closed where it
+    // stands after a fatal error elsewhere.
+    pgms::RunWorkFile& file() { return work_; }
 
 private:
     std::span<char> as_bytes() { return {reinterpret_cast<char*>(&record), sizeof record}; }
-    std::unique_ptr<files::IndexedFile> file_;
-    Text<256> path_;
+    pgms::RunWorkFile work_{kWorkFile};
 };
 
 using CostWorkFile = BasicCostWorkFile<CostWorkRecord>;

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "pgms/MTL/stock_routines.hpp"
+#include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK.hpp"
 #include "routines/MTL.hpp"
@@ -56,16 +56,17 @@ inline constexpr Lookup kLookups[] = {
 #undef AT
 #undef FORM
 
-class MTLP0012 : public StockEntryScreen<MTLP0012> {
+class MTLP0012 : public TransferScreen<MTLP0012, B> {
 public:
-    MTLP0012() : StockEntryScreen(kMtlp0012Spec, stock_screen("MTLP0012"), b_.bytes()) {}
+    MTLP0012() : TransferScreen(kMtlp0012Spec, "MTLP0012") {}
+
+    static constexpr Text<1> B::*kept_options[] = {&B::kept_option_1, &B::kept_option_2};
+    static constexpr const auto& lookups = kLookups;
 
 private:
-    B b_;
-    // What the save may post.
-    bool list_loaded_ = false;  // the last list came with "00000", the item locked
-    std::size_t picked_row_ = 0;
-    Checked picked_, dest_location_, dest_project_, quantity_, date_;
+    // What the save may post besides the picked row (a loaded list has its
+    // item locked).
+    Checked dest_location_, dest_project_, quantity_, date_;
 
     // ---------------------------------------------------------------- start
     void reset() override {
@@ -75,21 +76,11 @@ private:
         list_loaded_ = false;
         forget_checks();
     }
-    void forget_checks() {
+    void forget_checks() override {
         for (Checked* c : {&picked_, &dest_location_, &dest_project_, &quantity_, &date_}) *c = Checked{};
         picked_row_ = 0;
         stopped_by_ = 0;
     }
-
-    void keep_settings(std::string_view kept) override {
-        b_.kept_option_1.set(kept.substr(0, 1));
-        b_.kept_option_2.set(kept.substr(1, 1));
-    }
-    void pack_settings(char* s) override {
-        s[0] = b_.kept_option_1.data()[0];
-        s[1] = b_.kept_option_2.data()[0];
-    }
-    Num<10>& listing_number() override { return b_.listing_number; }
 
     // CHK00035 with the item, the default documents and the last default
     // location CHK00016 gave; the rest blank and zero.
@@ -111,17 +102,7 @@ private:
         b_.exit_doc_default.set(r.substr(76, 5));
         b_.unit_flag_82.set(r.substr(81, 1));
     }
-    void unit_switches() override {
-        const std::string_view r = unit99_.view();
-        b_.dest_check_flag.set(r.substr(0, 1));
-        b_.dest_user_check_flag.set(r.substr(2, 1));
-        b_.orig_user_check_flag.set(r.substr(3, 1));
-        b_.unit_flag_89.set(r.substr(88, 1));
-    }
-    void default_documents() override {
-        check_document(b_.exit_doc_default, b_.exit_doc_default_flag);
-        check_document(b_.entry_doc_default, b_.entry_doc_default_flag);
-    }
+    void unit_switches() override { take_unit_switches(); }
     // The lists' chosen code and flag go to work fields during the load.
     void document_lists() override {
         Text<5> code;
@@ -129,10 +110,6 @@ private:
         fill_document_list(kEntryDocuments, b_.option_code_1, code, flag, b_.entry_doc_count, b_.entry_doc_list);
         if (ok())
             fill_document_list(kExitDocuments, b_.option_code_1, code, flag, b_.exit_doc_count, b_.exit_doc_list);
-    }
-
-    void open_lookup() {
-        if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, window_area_);
     }
 
     // ---------------------------------------------------------------- item and list
@@ -169,9 +146,6 @@ private:
         list_loaded_ = ok();
     }
 
-    // The selected row when it names a filled row: 1 to ROW-COUNT.
-    std::size_t selected() const { return filled_row(b_.selected_row, b_.row_count, kPositionRows); }
-
     // "MONTA-TELA1": the selected row becomes the origin; the whole position
     // is proposed in the same lot, into the item's default location, with a
     // blank destination project code.
@@ -181,10 +155,7 @@ private:
         blank_flags(b_.form_flags);
         ProjectTransferForm& f = b_.form;
         const ProjectPositionRow& r = b_.positions[n - 1];
-        f.exit_doc = b_.exit_doc_default;
-        f.exit_doc_flag = b_.exit_doc_default_flag;
-        f.entry_doc = b_.entry_doc_default;
-        f.entry_doc_flag = b_.entry_doc_default_flag;
+        propose_documents(f);
         f.dest_location = b_.item_default_location;
         f.orig_location = r.location;
         f.orig_location_text_1 = r.location_text_1;
@@ -196,37 +167,23 @@ private:
         f.transfer_qty.set(r.quantity.value());
         f.orig_application = f.default_application;
         f.dest_application = f.default_application;
-        f.exit_doc_number.clear();
-        f.entry_doc_number.clear();
         f.dest_location_text_1.clear();
         f.dest_location_text_2.clear();
         f.dest_project.clear();
         f.orig_qty_2.clear();
-        forget_checks();
-        if (list_loaded_) {
-            picked_row_ = n;
-            picked_.pass(picked_values());
-        }
+        form_filled_from(n);
     }
-    std::string picked_values() const {
+    std::string picked_values() const override {
         const ProjectTransferForm& f = b_.form;
         return joined(b_.item_code, f.orig_location, f.orig_lot, f.orig_project, f.orig_quantity);
     }
 
     // ---------------------------------------------------------------- exit side
-    // A document chosen from its list; the unit's default document is
-    // checked with the side's position.
-    void document(std::string_view filler, Text<5>& doc, Text<1>& flag, Num<2>& count, Text<540>& list,
-                  std::string_view default_doc, Text<10>& number, Text<10>& location, Text<15>& lot) {
-        if (!ok()) return;
-        fill_document_list(filler, b_.option_code_1, doc, flag, count, list);
-        if (doc.view() == default_doc) document_number('X', b_.item_code, doc, number, location, lot);
-        form_check_end();
-    }
+    // The unit's default documents as CHK00142 gives them.
     void exit_document() {
         ProjectTransferForm& f = b_.form;
-        document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
-                 unit124_.view().substr(76, 5), f.exit_doc_number, f.orig_location, f.orig_lot);
+        side_document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
+                      unit124_.view().substr(76, 5), b_.item_code, f.exit_doc_number, f.orig_location, f.orig_lot);
     }
     void exit_document_number() {
         ProjectTransferForm& f = b_.form;
@@ -242,8 +199,8 @@ private:
     // ---------------------------------------------------------------- entry side
     void entry_document() {
         ProjectTransferForm& f = b_.form;
-        document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
-                 unit124_.view().substr(71, 5), f.entry_doc_number, f.dest_location, f.dest_lot);
+        side_document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
+                      unit124_.view().substr(71, 5), b_.item_code, f.entry_doc_number, f.dest_location, f.dest_lot);
     }
     bool same_place() const {
         const ProjectTransferForm& f = b_.form;
@@ -298,12 +255,7 @@ private:
         if (!ok()) return;
         ProjectTransferForm& f = b_.form;
         const Decimal qty = f.transfer_qty.value();
-        if (qty > f.orig_quantity.value())
-            set_result(kMsgAboveOrigin);
-        else if (qty.is_zero())
-            set_result(kMsgZeroQuantity);
-        else if (qty.is_negative())
-            set_result(kMsgBadQuantity);
+        check_transfer_quantity(qty, f.orig_quantity.value(), kMsgAboveOrigin);
         quantity_out('1', b_.item_code, f.orig_location, f.orig_lot, f.orig_project, f.orig_application,
                      f.transfer_qty, f.orig_quantity);
         position_stock('2', b_.item_code, f.orig_location, f.orig_lot, f.limit_date, f.location_qty);
@@ -389,17 +341,7 @@ private:
         }
     }
 
-    // "EXCLUI-LINHA" (and a whole position moved): the selected row goes,
-    // the rows after it move up.
-    void delete_row() {
-        const std::size_t n = selected();
-        if (n == 0) return;
-        remove_row(b_.positions, n, b_.row_count, b_.selected_row, b_.grid_state, picked_row_);
-        if (picked_row_ == 0) picked_ = Checked{};
-    }
-
     // ---------------------------------------------------------------- table P and B
-    void item_window_save() { blank_flags(b_.item_window_flags); }
     // Releases with blank keys: the item's lock goes with every location's.
     void release_item() {
         release('2', kStockTable, "");
@@ -411,10 +353,6 @@ private:
         release('2', kLocationTable, "");
         dest_location_ = Checked{};
     }
-
-    void load_checks() { opening_checks(); }
-    void load_documents() { document_lists(); }
-    void listing() { submit_listing(); }
 
 public:
     static constexpr auto events = frame::events<MTLP0012>({

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "pgms/MTL/stock_routines.hpp"
+#include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK.hpp"
 #include "routines/MTL.hpp"
@@ -66,21 +66,21 @@ inline constexpr Lookup kLookups[] = {
 #undef AT
 #undef FORM
 
-class MTLP0013 : public StockEntryScreen<MTLP0013> {
+class MTLP0013 : public TransferScreen<MTLP0013, B> {
 public:
-    MTLP0013() : StockEntryScreen(kMtlp0013Spec, stock_screen("MTLP0013"), b_.bytes()) {}
+    MTLP0013() : TransferScreen(kMtlp0013Spec, "MTLP0013") {}
+
+    static constexpr Text<1> B::*kept_options[] = {&B::kept_option_1, &B::kept_option_2, &B::kept_option_3};
+    static constexpr const auto& lookups = kLookups;
 
 private:
-    B b_;
     // The list location's controls.
     LocationAttrs list_attrs_;
     Text<1> lot_flag_;
     Num<8> lot_dates_[2];
 
-    // What the save may post.
-    bool list_loaded_ = false;  // the last list came with "00000"
-    std::size_t picked_row_ = 0;
-    Checked picked_, dest_item_, dest_location_, dest_lot_, quantity_, date_;
+    // What the save may post besides the picked row.
+    Checked dest_item_, dest_location_, dest_lot_, quantity_, date_;
 
     // ---------------------------------------------------------------- start
     void reset() override {
@@ -91,22 +91,10 @@ private:
         picked_row_ = 0;
         forget_checks();
     }
-    void forget_checks() {
+    void forget_checks() override {
         for (Checked* c : {&picked_, &dest_item_, &dest_location_, &dest_lot_, &quantity_, &date_}) *c = Checked{};
         stopped_by_ = 0;
     }
-
-    void keep_settings(std::string_view kept) override {
-        b_.kept_option_1.set(kept.substr(0, 1));
-        b_.kept_option_2.set(kept.substr(1, 1));
-        b_.kept_option_3.set(kept.substr(2, 1));
-    }
-    void pack_settings(char* s) override {
-        s[0] = b_.kept_option_1.data()[0];
-        s[1] = b_.kept_option_2.data()[0];
-        s[2] = b_.kept_option_3.data()[0];
-    }
-    Num<10>& listing_number() override { return b_.listing_number; }
 
     // CHK00035 with the item and transfer fields of the form.
     void bracket(char code) override {
@@ -127,27 +115,14 @@ private:
         b_.default_application.set(r.substr(40, 15));
     }
     void unit_switches() override {
-        const std::string_view r = unit99_.view();
-        b_.dest_check_flag.set(r.substr(0, 1));
-        b_.lot_check_flag.set(r.substr(1, 1));
-        b_.dest_user_check_flag.set(r.substr(2, 1));
-        b_.orig_user_check_flag.set(r.substr(3, 1));
-        b_.unit_flag_89.set(r.substr(88, 1));
-    }
-    void default_documents() override {
-        check_document(b_.exit_doc_default, b_.exit_doc_default_flag);
-        check_document(b_.entry_doc_default, b_.entry_doc_default_flag);
+        take_unit_switches();
+        b_.lot_check_flag.set(unit99_.view().substr(1, 1));
     }
     void document_lists() override {
         fill_document_list(kEntryDocuments, b_.option_code_1, b_.form.entry_doc, b_.form.entry_doc_flag,
                            b_.entry_doc_count, b_.entry_doc_list);
         fill_document_list(kExitDocuments, b_.option_code_1, b_.form.exit_doc, b_.form.exit_doc_flag,
                            b_.exit_doc_count, b_.exit_doc_list);
-    }
-
-    // ---------------------------------------------------------------- windows
-    void open_lookup() {
-        if (const Lookup* l = frame::lookup_for(kLookups, event().view())) open_lookup_window(*l, window_area_);
     }
 
     // The destination item the post uses: the origin's when none is named.
@@ -218,9 +193,6 @@ private:
         r = PositionRow{};
     }
 
-    // The selected row when it names a filled row: 1 to ROW-COUNT.
-    std::size_t selected() const { return filled_row(b_.selected_row, b_.row_count, kPositionRows); }
-
     // "MONTA-TELA1": the picked row becomes the exit side; the whole
     // position is proposed.
     void pick_row() {
@@ -251,12 +223,7 @@ private:
         f.dest_location_text_2.clear();
         f.orig_project.clear();
         f.dest_project.clear();
-        f.exit_doc = b_.exit_doc_default;
-        f.exit_doc_flag = b_.exit_doc_default_flag;
-        f.entry_doc = b_.entry_doc_default;
-        f.entry_doc_flag = b_.entry_doc_default_flag;
-        f.exit_doc_number.clear();
-        f.entry_doc_number.clear();
+        propose_documents(f);
         f.dest_item.clear();
         f.dest_item_description.clear();
         f.dest_item_flag.clear();
@@ -266,13 +233,9 @@ private:
         f.dest_available_qty.clear();
         f.dest_location_qty.clear();
         f.limit_date.clear();
-        forget_checks();
-        if (list_loaded_) {
-            picked_row_ = n;
-            picked_.pass(picked_values());
-        }
+        form_filled_from(n);
     }
-    std::string picked_values() const {
+    std::string picked_values() const override {
         const TransferForm& f = b_.form;
         return joined(f.orig_item, f.orig_location, f.orig_lot, f.orig_quantity);
     }
@@ -280,17 +243,8 @@ private:
     // ---------------------------------------------------------------- exit side
     void exit_document() {
         TransferForm& f = b_.form;
-        document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
-                 b_.exit_doc_default, f.orig_item, f.exit_doc_number, f.orig_location, f.orig_lot);
-    }
-    // A document of one side: its list filler with the chosen code, then,
-    // for the unit's default document, its check with the side's position.
-    void document(std::string_view filler, Text<5>& doc, Text<1>& flag, Num<2>& count, Text<540>& list,
-                  const Text<5>& default_doc, Text<16>& item, Text<10>& number, Text<10>& location, Text<15>& lot) {
-        if (!ok()) return;
-        fill_document_list(filler, b_.option_code_1, doc, flag, count, list);
-        if (doc == default_doc) document_number('X', item, doc, number, location, lot);
-        form_check_end();
+        side_document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
+                      b_.exit_doc_default.view(), f.orig_item, f.exit_doc_number, f.orig_location, f.orig_lot);
     }
     void exit_document_number() {
         if (!ok()) return;
@@ -334,8 +288,8 @@ private:
     }
     void entry_document() {
         TransferForm& f = b_.form;
-        document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
-                 b_.entry_doc_default, f.dest_item, f.entry_doc_number, f.dest_location, f.dest_lot);
+        side_document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
+                      b_.entry_doc_default.view(), f.dest_item, f.entry_doc_number, f.dest_location, f.dest_lot);
     }
     void dest_location() {
         if (!ok()) return;
@@ -398,13 +352,7 @@ private:
     void quantity() {
         if (!ok()) return;
         TransferForm& f = b_.form;
-        const Decimal qty = f.transfer_qty.value();
-        if (qty > f.orig_quantity.value())
-            set_result(kMsgAboveOrigin);
-        else if (qty.is_zero())
-            set_result(kMsgZeroQuantity);
-        else if (qty.is_negative())
-            set_result(kMsgBadQuantity);
+        check_transfer_quantity(f.transfer_qty.value(), f.orig_quantity.value(), kMsgAboveOrigin);
         if (b_.unit_flag_83 == "S") quantity_out('1', f);
         if (ok() && f.orig_application_flag == "S" && f.exit_doc_flag == "C") {
             check_date_.clear();
@@ -507,17 +455,7 @@ private:
         }
     }
 
-    // "EXCLUI-LINHA" (and a whole quantity moved): the selected row goes,
-    // the rows after it move up.
-    void delete_row() {
-        const std::size_t n = selected();
-        if (n == 0) return;
-        remove_row(b_.positions, n, b_.row_count, b_.selected_row, b_.grid_state, picked_row_);
-        if (picked_row_ == 0) picked_ = Checked{};
-    }
-
     // ---------------------------------------------------------------- table P and B
-    void item_window_save() { blank_flags(b_.item_window_flags); }
     void second_window_save() { blank_flags(b_.second_window_flags); }
 
     void release_all() { release('1', "", ""); }
@@ -536,10 +474,6 @@ private:
         dest_item_ = Checked{};
         dest_location_ = Checked{};
     }
-
-    void load_checks() { opening_checks(); }
-    void load_documents() { document_lists(); }
-    void listing() { submit_listing(); }
 
 public:
     static constexpr auto events = frame::events<MTLP0013>({

@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "pgms/PUR/PURP0009.hpp"
+#include "pgms/PUR/order_settings.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
@@ -115,14 +116,9 @@ private:
         const bool found = read_settings();
         b_.carrier_type_choice.set("T");
         if (found) {
-            const std::string_view s = settings_.view();
-            b_.order_type.set(s.substr(0, 1));
-            b_.delivery_choice.set(s.substr(1, 2));
-            b_.billing_choice.set(s.substr(3, 2));
-            b_.collection_choice.set(s.substr(5, 2));
-            b_.freight_choice.set(s.substr(7, 3));
-            text_store(b_.carrier_choice.bytes(), s.substr(10, 5));
-            if (!b_.carrier_choice.is_numeric()) b_.carrier_choice.clear();
+            const Purp0009Settings& s = settings_record();
+            b_.order_type = s.order_type;
+            order_defaults().take(s.defaults);
         } else {
             set_result(0);
         }
@@ -249,7 +245,7 @@ private:
         if (!ok()) return;
         held_.collection = b_.collection.str();
         held_.steps = kCollectionHeld;
-        if (b_.buyer_status == "N") {
+        if (b_.buyer_is_inactive()) {
             set_result(kMsgBuyerInactive);
         } else {
             Text<1> e("E");
@@ -327,7 +323,7 @@ private:
     }
 
     void header_checks() {
-        if (b_.h_expediter_status == "N") {
+        if (b_.expediter_is_inactive()) {
             set_result(kMsgExpediterInactive);
             return;
         }
@@ -495,14 +491,14 @@ private:
     // ---- end
     void save_settings() override {
         cancel(kReader);
-        char* s = settings_.data();
-        s[0] = b_.order_type.data()[0];
-        std::memcpy(s + 1, b_.delivery_choice.data(), 2);
-        std::memcpy(s + 3, b_.billing_choice.data(), 2);
-        std::memcpy(s + 5, b_.collection_choice.data(), 2);
-        std::memcpy(s + 7, b_.freight_choice.data(), 3);
-        std::memcpy(s + 10, b_.carrier_choice.data(), 5);
+        Purp0009Settings& s = settings_record();
+        s.order_type = b_.order_type;
+        order_defaults().keep(s.defaults);
         write_settings();
+    }
+    Purp0009Settings& settings_record() { return field_at<Purp0009Settings>(settings_.bytes()); }
+    OrderDefaultsFields order_defaults() {
+        return {b_.delivery_choice, b_.billing_choice, b_.collection_choice, b_.freight_choice, b_.carrier_choice};
     }
 
     void on_options() override {

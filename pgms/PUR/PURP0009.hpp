@@ -92,6 +92,10 @@ struct Purp0009Block : RecordBytes<Purp0009Block> {
     Num<2> freight_count;            // 99013
     Text<120> freight_list;          // 99015
     Text<145> filler;                // 99135
+
+    // The statuses, by what they say.
+    bool buyer_is_inactive() const { return buyer_status == "N"; }
+    bool expediter_is_inactive() const { return h_expediter_status == "N"; }
 };
 static_assert(sizeof(Purp0009Block) == 99280);
 static_assert(offsetof(Purp0009Block, result) == 166);

@@ -154,12 +154,9 @@ private:
             b_.default_collection = b_.default_delivery;
             b_.default_freight.set(b_.freight_list.view().substr(0, 3));
         } else {
-            const std::string_view s = settings_.view();
-            b_.buyer.set(s.substr(0, 2));
-            b_.default_delivery.set(s.substr(26, 2));
-            b_.default_billing.set(s.substr(28, 2));
-            b_.default_collection.set(s.substr(30, 2));
-            b_.default_freight.set(s.substr(32, 3));
+            const Purp0010Settings& s = settings_record();
+            b_.buyer = s.buyer;
+            order_defaults().take_places(s.defaults);
         }
         b_.list_op.set("D");
         buyers();
@@ -174,27 +171,22 @@ private:
     }
 
     void take_settings() {
-        const std::string_view s = settings_.view();
-        b_.buyer.set(s.substr(0, 2));
-        print_option_.set(s.substr(2, 2));
-        b_.screen_option.set(s.substr(5, 1));
-        b_.list_generated.set(s.substr(6, 1));
-        b_.add_to_open_order.set(s.substr(7, 1));
-        b_.use_quotation.set(s.substr(10, 1));
-        for (std::size_t i = 0; i < 4; ++i) b_.force[kForceDelivery + i].set(s.substr(11 + i, 1));
-        b_.force[kForceCarrier].set(s.substr(15, 1));
-        b_.force[kForceType].set(s.substr(16, 1));
-        b_.default_order_type.set(s.substr(17, 1));
-        text_store(b_.quotation_limit.bytes(), s.substr(18, 8));
-        b_.default_delivery.set(s.substr(26, 2));
-        b_.default_billing.set(s.substr(28, 2));
-        b_.default_collection.set(s.substr(30, 2));
-        b_.default_freight.set(s.substr(32, 3));
-        text_store(b_.default_carrier.bytes(), s.substr(35, 5));
-        text_store(b_.order_limit.bytes(), s.substr(40, 8));
+        const Purp0010Settings& s = settings_record();
+        b_.buyer = s.buyer;
+        print_option_ = s.print_option;
+        b_.screen_option = s.screen_option;
+        b_.list_generated = s.list_generated;
+        b_.add_to_open_order = s.add_to_open_order;
+        b_.use_quotation = s.use_quotation;
+        for (std::size_t i = 0; i < 4; ++i) b_.force[kForceDelivery + i] = s.force_places[i];
+        b_.force[kForceCarrier] = s.force_carrier;
+        b_.force[kForceType] = s.force_type;
+        b_.default_order_type = s.default_order_type;
+        text_store(b_.quotation_limit.bytes(), s.quotation_limit.view());
+        order_defaults().take(s.defaults);
+        text_store(b_.order_limit.bytes(), s.order_limit.view());
         for (auto* n : {&b_.quotation_limit, &b_.order_limit})
             if (!n->is_numeric()) n->clear();
-        if (!b_.default_carrier.is_numeric()) b_.default_carrier.clear();
     }
 
     void default_settings() {
@@ -395,7 +387,7 @@ private:
         clear_order_fields();
         b_.quotation_taken.set("N");
         b_.open_order_found.set("N");
-        if (b_.use_quotation == "1") {
+        if (b_.uses_quotation()) {
             Text<1> three("3");
             Num<8, 3> quoted;
             b_.quotation_date = b_.quotation_limit;
@@ -454,7 +446,7 @@ private:
     // expediter must be active.
     void line_check_2() {
         if (!ok()) return;
-        if (b_.quotation_taken == "N") {
+        if (b_.quotation_is_not_taken()) {
             Text<1> two("2");
             history(two);
         }
@@ -531,8 +523,8 @@ private:
                 routine(kItemValue, function, b_.item, b_.requested, b_.stock_value, b_.result);
             }
         }
-        if (ok() && b_.add_to_open_order == "1") open_order();
-        if (ok() && b_.open_order_found == "S" && cv(1) == 'S') {
+        if (ok() && b_.adds_to_open_order()) open_order();
+        if (ok() && b_.open_order_is_found() && cv(1) == 'S') {
             Text<1> six("6");
             Num<10> n10;
             Text<2> x2a, x2b;
@@ -550,8 +542,8 @@ private:
                     b_.application, x4, factor, x5, value, add1, add2, rate, date, x2b, n2a, n2b,
                     b_.application_status, description, session_->user_id, id, b_.result);
         }
-        if (ok() && b_.open_order_found == "S") lock("SUPAOCCD", order_key());
-        if (ok() && b_.open_order_found == "S" && cv(224) == 'S' && register_order())
+        if (ok() && b_.open_order_is_found()) lock("SUPAOCCD", order_key());
+        if (ok() && b_.open_order_is_found() && cv(224) == 'S' && register_order())
             b_.order_revision.set(Decimal((b_.order_revision.value().to_int64() + 1) % 100));
         if (ok()) line_values();
         passed(kLine3);
@@ -589,9 +581,9 @@ private:
     // order and the new line in it; none: a new order.
     void open_order() {
         Text<1> function(cv(1) == 'S' ? "4" : "3");
-        const std::string_view s = start_settings_.view();
-        Text<2> p1(s.substr(26, 2)), p2(s.substr(28, 2)), p3(s.substr(30, 2));
-        Text<3> p4(s.substr(32, 3));
+        const OrderDefaultsSetting& kept = field_at<Purp0010Settings>(start_settings_.bytes()).defaults;
+        Text<2> p1(kept.delivery), p2(kept.billing), p3(kept.collection);
+        Text<3> p4(kept.freight);
         Text<1> x1, kind, flag;
         Num<5> n5;
         Num<15> cgc;
@@ -625,7 +617,7 @@ private:
     }
 
     void line_values() {
-        if (b_.open_order_found == "N") {
+        if (b_.open_order_is_missing()) {
             Text<21> now;
             routine(kServerDate, now);
             const std::string_view v = now.view();
@@ -701,7 +693,7 @@ private:
     // non-zero answer: the message to show (the transaction goes back).
     int generate() {
         Text<1> marker("I");
-        if (b_.open_order_found == "S") {
+        if (b_.open_order_is_found()) {
             if (erp::call(kHeaderRevision, b_.order_type, b_.order_number, b_.order_revision, session_->user_id,
                           session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
                 return kMsgNotHeld;
@@ -738,9 +730,9 @@ private:
                       b_.buyer, b_.order_date, b_.order_quotation_date, b_.supplier_type, b_.supplier, marker,
                       session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
             return kMsgNotHeld;
-        if (b_.open_order_found == "S") marker.set("A");
+        if (b_.open_order_is_found()) marker.set("A");
         b_.list_operation.set("I");
-        if (b_.list_generated == "S") {
+        if (b_.list_is_generated()) {
             list_call(marker);
             if (!ok()) return static_cast<int>(b_.result.value().to_int64());
         }
@@ -762,7 +754,7 @@ private:
     // ---- the list's print
     // "IMPRIMIR": the heading in "SUPLOCGE", PURI0010 run at once.
     void print() {
-        if (b_.list_generated != "S") return;
+        if (!b_.list_is_generated()) return;
         wait_indicator(true);
         Text<1> kind("N");
         Text<8> id(kPurp0010Spec.program_id), base(kListFile);
@@ -817,25 +809,26 @@ private:
         b_.list_operation.set("F");
         Text<1> marker("I");
         list_call(marker);
-        char* s = settings_.data();
-        std::memcpy(s, b_.buyer.data(), 2);
-        std::memcpy(s + 2, print_option_.data(), 2);
-        s[5] = b_.screen_option.data()[0];
-        s[6] = b_.list_generated.data()[0];
-        s[7] = b_.add_to_open_order.data()[0];
-        s[10] = b_.use_quotation.data()[0];
-        for (std::size_t i = 0; i < 4; ++i) s[11 + i] = b_.force[kForceDelivery + i].data()[0];
-        s[15] = b_.force[kForceCarrier].data()[0];
-        s[16] = b_.force[kForceType].data()[0];
-        s[17] = b_.default_order_type.data()[0];
-        std::memcpy(s + 18, b_.quotation_limit.data(), 8);
-        std::memcpy(s + 26, b_.default_delivery.data(), 2);
-        std::memcpy(s + 28, b_.default_billing.data(), 2);
-        std::memcpy(s + 30, b_.default_collection.data(), 2);
-        std::memcpy(s + 32, b_.default_freight.data(), 3);
-        std::memcpy(s + 35, b_.default_carrier.data(), 5);
-        std::memcpy(s + 40, b_.order_limit.data(), 8);
+        Purp0010Settings& s = settings_record();
+        s.buyer = b_.buyer;
+        s.print_option = print_option_;
+        s.screen_option = b_.screen_option;
+        s.list_generated = b_.list_generated;
+        s.add_to_open_order = b_.add_to_open_order;
+        s.use_quotation = b_.use_quotation;
+        for (std::size_t i = 0; i < 4; ++i) s.force_places[i] = b_.force[kForceDelivery + i];
+        s.force_carrier = b_.force[kForceCarrier];
+        s.force_type = b_.force[kForceType];
+        s.default_order_type = b_.default_order_type;
+        text_store(s.quotation_limit.bytes(), b_.quotation_limit.view());
+        order_defaults().keep(s.defaults);
+        text_store(s.order_limit.bytes(), b_.order_limit.view());
         write_settings();
+    }
+    Purp0010Settings& settings_record() { return field_at<Purp0010Settings>(settings_.bytes()); }
+    OrderDefaultsFields order_defaults() {
+        return {b_.default_delivery, b_.default_billing, b_.default_collection, b_.default_freight,
+                b_.default_carrier};
     }
 
     // O: the options dialog with the screen's two codes.

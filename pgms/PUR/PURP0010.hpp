@@ -123,6 +123,14 @@ struct Purp0010Block : RecordBytes<Purp0010Block> {
     Num<5> default_carrier;       // 122364
     Text<20> default_carrier_name;
     Text<11> filler;              // 122389
+
+    // The flags, by what they say.
+    bool open_order_is_found() const { return open_order_found == "S"; }
+    bool open_order_is_missing() const { return open_order_found == "N"; }
+    bool list_is_generated() const { return list_generated == "S"; }
+    bool adds_to_open_order() const { return add_to_open_order == "1"; }
+    bool uses_quotation() const { return use_quotation == "1"; }
+    bool quotation_is_not_taken() const { return quotation_taken == "N"; }
 };
 static_assert(sizeof(Purp0010Block) == 122400);
 static_assert(offsetof(Purp0010Block, result) == 165);

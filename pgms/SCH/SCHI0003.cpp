@@ -39,6 +39,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/run_memo.hpp"
+#include "pgms/common/work_file.hpp"
 #include "routines/CHK.hpp"
 #include "routines/SCH.hpp"
 #include "routines/STDR.hpp"
@@ -206,26 +207,22 @@ protected:
         }
         const pgms::PageHeading heading{"SCHI0003", "01.04",
                                         params_.manufactured_only == "1" ? kDetailTitleMade : kDetailTitle};
-        const bool ended = pgms::run_with_report(
-            run, heading,
+        // A file error (reported) ends the run there: the report dropped, the
+        // work file and the parameter file left as they stand.
+        pgms::run_report_with_work_file(
+            run, heading, work_,
             [&](pgms::ReportPages& report) {
                 report_ = &report;
                 variance_run();
             },
             132, kPageLines);
         report_ = nullptr;
-        if (!ended) {
-            // A fatal file status: the files stay as they are.
-            if (work_ && work_->is_open()) work_->close();
-            return;
-        }
-        run.delete_parameters();
     }
 
 private:
     void variance_run() {
         run_->check_file(report_->open(), kPrintName);
-        create_work_file();
+        work_.create(*run_, "SCHI0003", sizeof(VarianceWorkRecord), VarianceWorkRecord::kKeySize);
         report_->set_heading_text(params_.heading.view());
         report_->set_run_stamp(stamp_.view());
         set_parameter_lines();
@@ -293,26 +290,6 @@ private:
 
     // ------------------------------------------------------------ work file
 
-    void create_work_file() {
-        Text<1> kind("I");
-        Text<8> caller("SCHI0003");
-        Text<8> base(kWorkName);
-        work_path_.clear();
-        call(routines::STDR0039, kind, caller, base, work_path_, run_->database_type(), run_->env(),
-             run_->conn());
-        const std::string native = files::native_path(work_path_.view());
-        if (native.empty()) run_->check_file(files::FileStatus("30"), kWorkName);
-        work_ = std::make_unique<files::IndexedFile>(native, sizeof(VarianceWorkRecord),
-                                                     files::KeySpec{0, VarianceWorkRecord::kKeySize, false});
-        run_->check_file(work_->open(files::OpenMode::output), kWorkName);
-        run_->check_file(work_->close(), kWorkName);
-        run_->check_file(work_->open(files::OpenMode::io), kWorkName);
-    }
-
-    void check_work(files::FileStatus st) {
-        if (st.str()[0] > '0') run_->check_file(st, kWorkName);
-    }
-
     // ADD-TO-SUMMARY: the component's sums. The records of the first
     // kComponentsHeld components are summed in memory and written to the
     // work file once, before the summary prints (write_held); a component
@@ -338,7 +315,7 @@ private:
         area.component.set(row_.component.view());
         files::FileStatus st;
         do {
-            st = work_->read({reinterpret_cast<char*>(&area), sizeof area});
+            st = work_.file().read({reinterpret_cast<char*>(&area), sizeof area});
         } while (st.locked());
         const bool fresh = st == files::FileStatus("23");
         if (fresh) {
@@ -349,21 +326,21 @@ private:
             area.planned.set(planned);
             area.consumed.set(row_.consumed.value());
         } else {
-            check_work(st);
+            work_.check(*run_, st);
             area.planned.set(area.planned.value() + planned);
             area.consumed.set(area.consumed.value() + row_.consumed.value());
         }
         const std::span<const char> bytes{reinterpret_cast<const char*>(&area), sizeof area};
-        check_work(fresh ? work_->write(bytes) : work_->rewrite(bytes));
-        work_->unlock();
+        work_.check(*run_, fresh ? work_.file().write(bytes) : work_.file().rewrite(bytes));
+        work_.file().unlock();
     }
 
     // The records summed in memory into the work file: none of them is there
     // yet, since a component goes to the file only once the memory is full.
     void write_held() {
         for (const auto& [key, record] : held_) {
-            check_work(work_->write({reinterpret_cast<const char*>(&record), sizeof record}));
-            work_->unlock();
+            work_.check(*run_, work_.file().write({reinterpret_cast<const char*>(&record), sizeof record}));
+            work_.file().unlock();
         }
         held_.clear();
     }
@@ -617,17 +594,17 @@ private:
         report_->set_title(kSummaryTitle);
         report_->set_more_heading_lines(more_heading_lines(summary_columns()));
         VarianceWorkRecord low;
-        if (work_->start({reinterpret_cast<const char*>(&low), sizeof low}, files::StartOp::not_less) !=
+        if (work_.file().start({reinterpret_cast<const char*>(&low), sizeof low}, files::StartOp::not_less) !=
             files::FileStatus("00"))
             return;
         VarianceWorkRecord r;
         for (;;) {
             files::FileStatus st;
             do {
-                st = work_->read_next({reinterpret_cast<char*>(&r), sizeof r});
+                st = work_.file().read_next({reinterpret_cast<char*>(&r), sizeof r});
             } while (st.locked());
             if (st.str()[0] == '1') break;
-            check_work(st);
+            work_.check(*run_, st);
             if (!st.ok()) break;
             page_heading();
             write(pgms::line_of({{12, r.component.view()},
@@ -647,11 +624,7 @@ private:
             page_heading();
             write(pgms::kEmptyRunLine, 1);
         }
-        if (!run_->finish_report(*report_, kPrintName)) throw pgms::FileError{};
-        run_->check_file(work_->close(), kWorkName);
-        Text<1> mode("D");
-        call(routines::STDR0019, mode, work_path_, run_->database_type(), run_->env(), run_->conn());
-        work_.reset();
+        pgms::end_report_and_work_file(*run_, *report_, kPrintName, work_);
         if (structure_cut_ && run_->result_is(0)) run_->set_result(kMsgTableFull);
     }
 
@@ -660,8 +633,7 @@ private:
     pgms::ReportQuery* query_ = nullptr;
     VarianceParameters params_;
     Text<21> stamp_;
-    Text<256> work_path_;
-    std::unique_ptr<files::IndexedFile> work_;
+    pgms::RunWorkFile work_{kWorkName};
     std::string parameter3_, parameter4_;
     ConsumptionRow row_;
     bool more_ = false;

@@ -72,18 +72,52 @@ std::string run_script(Id conn, std::string_view script) {
     return flush();
 }
 
-namespace {
-
-// Runs every *.sql of the folder in name order. Empty text on success.
-std::string run_folder(Id conn, const std::filesystem::path& dir) {
+std::vector<std::filesystem::path> folder_scripts(const std::filesystem::path& dir, std::string& error) {
     namespace fs = std::filesystem;
+    error.clear();
     std::error_code ec;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".sql") files.push_back(entry.path());
-    if (ec) return "schema folder unreadable: " + dir.string();
+    if (ec) {
+        error = "schema folder unreadable: " + dir.string();
+        return {};
+    }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    const fs::path list_file = dir / kScriptList;
+    if (!fs::exists(list_file)) return files;
+    std::ifstream in(list_file, std::ios::binary);
+    std::vector<fs::path> listed;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const std::string name = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        const fs::path file = dir / name;
+        if (std::find(files.begin(), files.end(), file) == files.end() ||
+            std::find(listed.begin(), listed.end(), file) != listed.end()) {
+            error = list_file.string() + ": " + name + " is not a script of the folder, or is named twice";
+            return {};
+        }
+        listed.push_back(file);
+    }
+    for (const fs::path& file : files)
+        if (std::find(listed.begin(), listed.end(), file) == listed.end()) {
+            error = file.filename().string() + ": not named in " + list_file.string();
+            return {};
+        }
+    return listed;
+}
+
+namespace {
+
+// Runs the scripts of the folder in their order (folder_scripts). Empty
+// text on success.
+std::string run_folder(Id conn, const std::filesystem::path& dir) {
+    std::string error;
+    const std::vector<std::filesystem::path> files = folder_scripts(dir, error);
+    if (!error.empty()) return error;
+    for (const std::filesystem::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

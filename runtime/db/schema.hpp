@@ -4,12 +4,17 @@
 // comments. Files are UTF-8 and go to the driver as they are.
 //
 // Its subfolder install/ holds the rows every new installation starts with
-// (the first administrator), demo/ the demo company, menu and data.
+// (the first administrator), demo/ the demo company, menu and data. A folder
+// may name its scripts in a list, scripts.txt, in the order they run: the
+// demo's files build on one another, and the list keeps that order whatever
+// their names.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/db/handles.hpp"
 
@@ -24,6 +29,16 @@ std::string run_script(Id conn, std::string_view script);
 
 // Runs every *.sql of schema_dir() in name order. Empty text on success.
 std::string create_schema(Id conn);
+
+// The list of a folder's scripts in their order.
+inline constexpr std::string_view kScriptList = "scripts.txt";
+
+// The scripts of a schema folder in the order they run: those its list
+// (kScriptList) names, in its order, when it has one (blank lines and lines
+// starting with "#" aside), else every *.sql in name order. A name of the
+// list that is not a script of the folder or is named twice, or a script
+// the list does not name, gives an empty list and says so in `error`.
+std::vector<std::filesystem::path> folder_scripts(const std::filesystem::path& dir, std::string& error);
 
 // True when the database already holds an installation: its user register
 // exists. Asks without reporting anything.

@@ -23,6 +23,8 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/test_fields.hpp"
 #include "runtime/db/table_copy.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 #include "tests/support/testdb.hpp"
@@ -139,12 +141,7 @@ protected:
         }
         return {"SYBASEANY      ", session_.env, session_.conn};
     }
-    std::string count(const std::string& table) {
-        char n[10];
-        if (!db::read_one(ctx(), "SELECT COUNT(*) FROM " + table, {db::text(n)})) return "?";
-        const std::string s(n, sizeof n);
-        return s.substr(0, s.find(' '));
-    }
+    std::string count(const std::string& table) { return std::to_string(erp::testing::row_count(ctx(), table)); }
 
     fs::path dir_, conn_file_;
     db::Connection admin_, session_;
@@ -283,8 +280,11 @@ TEST_P(SetupTest, EveryDemoAmountHasNoMoreDecimalsThanItsColumn) {
 // no connection file names a database that is not there.
 TEST_P(SetupTest, AFailureLeavesNothingBehind) {
     const fs::path schema = dir_ / "schema";
+    const fs::path list = schema / "demo" / std::string(db::kScriptList);
     fs::copy(db::schema_dir(), schema, fs::copy_options::recursive);
+    const std::string listed = erp::testing::file_bytes(list);
     std::ofstream(schema / "demo" / "99-fails.sql") << "INSERT INTO NO_SUCH_TABLE VALUES (1);\n";
+    std::ofstream(list, std::ios::app) << "99-fails.sql\n";
     setenv("ERP_SCHEMA_DIR", schema.c_str(), 1);
     const Outcome r = run_setup(true);
     EXPECT_EQ(r.status, 1);
@@ -299,6 +299,7 @@ TEST_P(SetupTest, AFailureLeavesNothingBehind) {
     }
     // Mended, the same command succeeds.
     fs::remove(schema / "demo" / "99-fails.sql");
+    std::ofstream(list, std::ios::trunc) << listed;
     const Outcome mended = run_setup(true);
     EXPECT_EQ(mended.status, 0) << mended.err;
     EXPECT_EQ(count("GRLAMENU"), "53");
@@ -515,11 +516,7 @@ protected:
     db::Connection& owner_session() { return session(owner_session_, owner_conn_); }
     db::Connection& app_session() { return session(app_session_, app_conn_); }
     std::string count(db::Connection& c, const std::string& table) {
-        char n[10];
-        if (!db::read_one({"SYBASEANY      ", c.env, c.conn}, "SELECT COUNT(*) FROM " + table, {db::text(n)}))
-            return "?";
-        const std::string v(n, sizeof n);
-        return v.substr(0, v.find(' '));
+        return std::to_string(erp::testing::row_count({"SYBASEANY      ", c.env, c.conn}, table));
     }
     bool role_exists(const std::string& role) {
         return db::run_script(admin_.conn, "SELECT 1 / COUNT(*) FROM pg_roles WHERE rolname = '" + role + "';")

@@ -15,6 +15,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace {
 
@@ -28,11 +29,7 @@ protected:
                "AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00042', '012345678000199', '00000000000', 'J', "
                "'Fundição São Jorge Ltda', 'SAO JORGE', '110042', 'AT', 'SP', 'BR');\n";
     }
-    long count(const erp::db::DbContext& c, std::string_view sql) {
-        char n[10];
-        EXPECT_TRUE(erp::db::read_one(c, sql, {erp::db::text(n)}));
-        return std::stol(std::string(n, 10));
-    }
+    long count(const erp::db::DbContext& c, std::string_view sql) { return erp::testing::count_of(c, sql); }
 };
 
 TEST_P(Records, DatabaseErrorIsKeptShownAndNotZero) {

@@ -14,6 +14,7 @@
 #include "runtime/db/runner.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace {
 
@@ -106,9 +107,7 @@ std::string host() {
 }
 
 std::size_t count(const erp::db::DbContext& ctx, const std::string& sql) {
-    char n[10] = "         ";
-    erp::db::read_one(ctx, sql, {erp::db::text(n)});
-    return std::stoul(std::string(n, sizeof n - 1));
+    return static_cast<std::size_t>(erp::testing::count_of(ctx, sql));
 }
 
 // One login's calls, on one connection: the session check, the

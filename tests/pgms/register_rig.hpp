@@ -25,14 +25,9 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::testing {
-
-inline std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
 
 // The launcher STDR0038 as the screens' tests answer it: the window's path
 // ("PGMS\LKP\LKPW0098.DLL"), or 00356 for the ids named in `refused`.

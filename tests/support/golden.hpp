@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/db/schema.hpp"
+
 namespace erp::testing {
 
 // A file's whole bytes; empty when it cannot be read.
@@ -28,19 +30,22 @@ inline std::filesystem::path source_path(std::string_view relative) {
     return std::filesystem::path(src ? src : ".") / relative;
 }
 
-// The SQL a new installation with the demo runs: every script of
-// schema/install, then of schema/demo, each folder in name order.
-inline std::string demo_installation_sql() {
+// The scripts of a schema folder ("schema/demo") one after the other, in
+// the order the set-up runs them (db::folder_scripts).
+inline std::string schema_folder_sql(std::string_view folder) {
+    std::string error;
     std::string sql;
-    for (const char* folder : {"schema/install", "schema/demo"}) {
-        std::vector<std::filesystem::path> files;
-        for (const auto& e : std::filesystem::directory_iterator(source_path(folder)))
-            if (e.path().extension() == ".sql") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (const auto& f : files) sql += file_bytes(f) + "\n";
-    }
+    for (const std::filesystem::path& f : db::folder_scripts(source_path(folder), error)) sql += file_bytes(f) + "\n";
+    EXPECT_EQ(error, "");
     return sql;
 }
+
+// The demo's rows, as erp-setup --demo writes them after the tables.
+inline std::string demo_sql() { return schema_folder_sql("schema/demo"); }
+
+// The SQL a new installation with the demo runs: schema/install, then the
+// demo.
+inline std::string demo_installation_sql() { return schema_folder_sql("schema/install") + demo_sql(); }
 
 // Compares `text` with the golden file; a difference fails the test naming
 // the first line that differs, with that line of each side.

@@ -22,6 +22,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::csg {
 namespace {
@@ -72,7 +73,7 @@ CostReportParameters analytic_all() {
     return p;
 }
 
-std::string record_of(const CostReportParameters& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
+using erp::testing::record_of;
 
 [[maybe_unused]] std::string hex(std::string_view bytes) {
     static const char* d = "0123456789ABCDEF";
@@ -277,15 +278,7 @@ protected:
 // item is not registered.
 class CostReportDemo : public CostReportRun {
 protected:
-    std::string fixture_sql() const override {
-        std::vector<fs::path> scripts;
-        for (const auto& f : fs::directory_iterator(erp::testing::source_path("schema/demo")))
-            if (f.path().extension() == ".sql") scripts.push_back(f.path());
-        std::sort(scripts.begin(), scripts.end());
-        std::string sql;
-        for (const fs::path& p : scripts) sql += file_bytes(p) + "\n";
-        return sql;
-    }
+    std::string fixture_sql() const override { return erp::testing::demo_sql(); }
 };
 
 // An amount of the cost table: 13 digits with two decimals, sign C.

@@ -20,6 +20,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::csg {
 namespace {
@@ -83,7 +84,7 @@ DisbursementParameters all_parcels() {
     return p;
 }
 
-std::string record_of(const DisbursementParameters& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
+using erp::testing::record_of;
 
 class DisbursementRun : public erp::testing::DbTest {
 protected:

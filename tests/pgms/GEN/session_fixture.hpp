@@ -23,14 +23,11 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::gen::testing {
 
-inline std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 inline std::string quoted(std::string_view s, std::size_t n) {
     std::string out;
     for (char c : pad(s, n)) out += c == '\'' ? std::string("''") : std::string(1, c);

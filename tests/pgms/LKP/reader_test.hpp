@@ -16,6 +16,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::lkp::testing {
 
@@ -121,10 +122,6 @@ inline std::string cat(std::initializer_list<std::string_view> pieces) {
 inline std::string zeros(std::size_t n) { return std::string(n, '0'); }
 inline std::string hashes(std::size_t n) { return std::string(n, '#'); }
 
-inline std::string pad(std::string_view s, std::size_t w) {
-    std::string r(s.substr(0, w));
-    r.resize(w, ' ');
-    return r;
-}
+using erp::testing::pad;
 
 }  // namespace erp::lkp::testing

@@ -15,14 +15,11 @@
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::lkp::testing {
 
-inline std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 
 // The caller's area: company "01", unit "UNID01", user "ANA", first call,
 // start mode "1" and a key that the window may hand back over.

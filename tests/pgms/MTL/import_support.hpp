@@ -19,6 +19,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl::testing {
 
@@ -182,10 +183,8 @@ protected:
     // Number of committed rows of a table (optionally of some rows), as
     // another session sees them.
     int count(const std::string& table, const std::string& where = "") {
-        char n[10] = "";
-        const std::string sql = "SELECT CAST(COUNT(*) AS CHAR(9)) FROM " + table + (where.empty() ? "" : " WHERE " + where);
-        EXPECT_TRUE(db::read_one(db->second(), sql, {db::text(n)})) << sql;
-        return std::atoi(std::string(n, sizeof n).c_str());
+        const std::string from_where = where.empty() ? table : table + " WHERE " + where;
+        return static_cast<int>(erp::testing::row_count(db->second(), from_where));
     }
     int rows_everywhere() {
         return count("UTLWRENF") + count("UTLWRELN") + count("UTLWRELT") + count("UTLWREDP") + count("UTLWRERF");

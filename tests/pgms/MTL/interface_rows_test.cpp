@@ -5,16 +5,14 @@
 #include <string>
 
 #include "pgms/MTL/interface_rows.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl {
 namespace {
 
 const RowKey kKey{"01", "MATRIZ  ", "20240531", "1405090001", "ANA            "};
 
-std::string pad(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
-}
+using erp::testing::pad;
 
 TEST(InterfaceRows, LotInstallmentAndReferenceStatementsAreExactly) {
     db::SqlBuilder sql;

@@ -20,9 +20,12 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl {
 namespace {
+
+using erp::testing::pad;
 
 using B = Mtlp0005Block;
 #define AT(m) offsetof(B, m)
@@ -125,10 +128,6 @@ protected:
     void quantity(std::string q) { fe.step('C', "QTD-DEV-LOTE-NRM", {ok(), set(AT(return_quantity), q)}); }
     void save() { fe.step('P', "WIN-MTLP0005", {ok()}); }
 
-    static std::string pad(std::string s, std::size_t n) {
-        s.resize(n, ' ');
-        return s;
-    }
     // A value as fetched, trailing blanks cut; a decimal number without its
     // trailing zeros, as the back ends write their decimals differently.
     static std::string canonical(std::string v) {

@@ -16,6 +16,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl {
 namespace {
@@ -38,9 +39,7 @@ INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, A
 class Mtlp0006Save : public ScreenOnDb {
 protected:
     std::string fixture_sql() const override { return kRows; }
-    std::string count(const std::string& where) {
-        return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + where);
-    }
+    std::string count(const std::string& where) { return std::to_string(erp::testing::row_count(ctx(), where)); }
     screen::FieldSetting number(std::string_view digits) { return {NOTE(nrm_number), std::string(digits)}; }
 
     Routines rig{{"MTLV0006"}};

@@ -17,6 +17,7 @@
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl::testing {
 
@@ -185,7 +186,7 @@ protected:
         return fe.screen_at(screen).data.substr(offset, width);
     }
     std::string count(const std::string& from_where) {
-        return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + from_where);
+        return std::to_string(erp::testing::row_count(ctx(), from_where));
     }
     // Another user's lock, of a session that is not this host's.
     void hold(const std::string& table, const std::string& key, const std::string& user) {

@@ -21,6 +21,7 @@
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl {
 namespace {
@@ -186,15 +187,7 @@ protected:
                          });
         return out;
     }
-    std::size_t count(const std::string& sql) {
-        char n[18];
-        std::size_t out = 0;
-        db::for_each_row(ctx(), sql, {db::text(n)}, [&] {
-            out = std::stoul(std::string(n, sizeof n));
-            return true;
-        });
-        return out;
-    }
+    std::size_t count(const std::string& sql) { return static_cast<std::size_t>(erp::testing::count_of(ctx(), sql)); }
 };
 
 std::string bytes(const Mtlv0010Call& c) { return std::string(reinterpret_cast<const char*>(&c), sizeof c); }

@@ -329,7 +329,7 @@ TEST(DocumentHeadings, TheFormGivesEveryLineAndDocumentsCountTheirOwnPages) {
 
 // ---------------------------------------------------------------- runs
 
-std::string demo_fixture() { return file_bytes(erp::testing::source_path("schema/demo/9984-receiving-note-print.sql")); }
+std::string demo_fixture() { return file_bytes(erp::testing::source_path("schema/demo/receiving-note-print.sql")); }
 
 // Notes made to cross pages (on top of the demo's supplier, items and codes):
 //   0000000801  33 lines: the fiscal section's first group is reached at

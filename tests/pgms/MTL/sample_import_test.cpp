@@ -22,6 +22,7 @@
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl {
 namespace {
@@ -99,7 +100,9 @@ protected:
         }
         return out;
     }
-    std::size_t count(const std::string& table) { return std::stoul(rows("SELECT COUNT(*) FROM " + table, 1).at(0).at(0)); }
+    std::size_t count(const std::string& table) {
+        return static_cast<std::size_t>(erp::testing::row_count(ctx(), table));
+    }
     static Decimal dec(const std::string& s) { return Decimal::parse(s); }
 
     fs::path dir;

@@ -22,6 +22,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl::testing {
 
@@ -33,11 +34,7 @@ inline constexpr std::size_t kF = offsetof(B, fields);
 inline constexpr std::size_t kMode = offsetof(B, head.mode);
 inline constexpr std::size_t kResult = offsetof(B, head.result);
 
-inline std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 inline void put_code(const ArgView& a, int code) {
     char digits[6];
     std::snprintf(digits, sizeof digits, "%05d", code);

@@ -145,7 +145,7 @@ TEST(StockAnalysisNumbers, PrintInTheirColumns) {
 std::string demo_fixture() {
     return "INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_COD_FISCAL) VALUES ('PC  ', 'PECA', 'PC');\n"
            "INSERT INTO GRLAUNIM (AUNIM_CODIGO, AUNIM_DESCRICAO, AUNIM_COD_FISCAL) VALUES ('KG  ', 'QUILO', 'KG');\n" +
-           file_bytes(erp::testing::source_path("schema/demo/995-other-parties-stock.sql"));
+           file_bytes(erp::testing::source_path("schema/demo/stock-other-parties.sql"));
 }
 
 class StockAnalysisRun : public erp::testing::DbTest {

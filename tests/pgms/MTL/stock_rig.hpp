@@ -12,6 +12,7 @@
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/STDR.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::mtl::testing {
 
@@ -25,7 +26,7 @@ protected:
     }
 
     std::string count(const std::string& from_where) {
-        return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + from_where);
+        return std::to_string(erp::testing::row_count(ctx(), from_where));
     }
     std::string shown(std::size_t screen, std::size_t offset, std::size_t width) {
         return fe.screen_at(screen).data.substr(offset, width);

@@ -21,6 +21,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::prd {
 namespace {
@@ -143,7 +144,7 @@ P orders(std::string_view first, std::string_view last, bool summary) {
     return p;
 }
 
-std::string record_of(const P& p) { return std::string(p.view()); }
+using erp::testing::record_of;
 
 fs::path golden(std::string_view name) {
     return erp::testing::source_path("tests/pgms/PRD/golden/" + std::string(name));

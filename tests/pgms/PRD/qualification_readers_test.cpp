@@ -13,6 +13,7 @@
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::prd::testing {
 namespace {
@@ -50,11 +51,7 @@ protected:
     }
     void run(const std::string& sql) { db::StatementRunner(ctx()).run(std::string_view(sql)); }
     std::string count(const std::string& from_where) {
-        char value[8];
-        std::memset(value, ' ', sizeof value);
-        db::read_one(ctx(), "SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + from_where, {db::text(value)});
-        std::string s(value, sizeof value);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
+        return std::to_string(erp::testing::row_count(ctx(), from_where));
     }
     void lock_by_another_user() {
         run("INSERT INTO GRLABLOQ (ABLOQ_MATRICULA, ABLOQ_PROGRAMA, ABLOQ_TABELA, ABLOQ_CHAVE, ABLOQ_SESSAO) "

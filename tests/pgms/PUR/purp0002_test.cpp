@@ -108,7 +108,7 @@ TEST(Purv0002Statement, EveryKeyInItsFullWidthAsGolden) {
     const db::SqlBuilder sql =
         import_guide_statement("01", "UNID01  ", "I", "0000000070", "01", "02", "DI-D'AVILA     ");
     erp::testing::expect_golden(sql.str() + "\n",
-                                erp::testing::source_path("tests/pgms/PUR/PURV0002_golden/statement.txt"));
+                                erp::testing::source_path("tests/pgms/PUR/golden/purv0002/statement.txt"));
 }
 
 TEST_P(Purv0002Test, AGuideComesWithItsValuesCutAndItsPercentagesDerived) {

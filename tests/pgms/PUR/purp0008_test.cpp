@@ -25,6 +25,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::pur::testing {
 namespace {
@@ -88,7 +89,7 @@ protected:
         return one(std::string("SELECT ") + column + " FROM SUPAOCCD WHERE AOCCD_EMPRESA = '01' AND AOCCD_TIPO_OC = 'N' "
                    "AND AOCCD_OC = '" + number + "'");
     }
-    std::string count(const std::string& where) { return one("SELECT COUNT(*) FROM " + where); }
+    std::string count(const std::string& where) { return std::to_string(erp::testing::row_count(ctx(), where)); }
     void open_order(const char* number) {
         event('C', "NUMERO-OCS", {{AT(order_type), "N"}, {AT(order_number), number}});
     }

@@ -19,6 +19,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::pur::testing {
 namespace {
@@ -102,7 +103,7 @@ protected:
         cancel(routines::CHK00050);
         RegisterScreenTest::TearDown();
     }
-    std::string count(const std::string& where) { return one("SELECT COUNT(*) FROM " + where); }
+    std::string count(const std::string& where) { return std::to_string(erp::testing::row_count(ctx(), where)); }
     void collection(const char* number) { event('C', "NUMERO-COLETA", {{AT(collection), number}}); }
     // Rows read, row n chosen, header and lines built: four steps.
     void choose(const char* row) {

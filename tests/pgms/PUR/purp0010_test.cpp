@@ -26,6 +26,7 @@
 #include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::pur::testing {
 namespace {
@@ -103,7 +104,7 @@ protected:
         cancel(routines::CHK00050);
         RegisterScreenTest::TearDown();
     }
-    std::string count(const std::string& where) { return one("SELECT COUNT(*) FROM " + where); }
+    std::string count(const std::string& where) { return std::to_string(erp::testing::row_count(ctx(), where)); }
 
     // The buyer's requisitions listed and the first row prepared.
     void query(const char* buyer = "01") {

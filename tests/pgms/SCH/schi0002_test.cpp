@@ -573,15 +573,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(PlanningRun);
 // The demo: its parameter file schedules the demo tree under event 9001.
 class PlanningDemo : public PlanningRun {
 protected:
-    std::string fixture_sql() const override {
-        std::vector<fs::path> scripts;
-        for (const auto& f : fs::directory_iterator(erp::testing::source_path("schema/demo")))
-            if (f.path().extension() == ".sql") scripts.push_back(f.path());
-        std::sort(scripts.begin(), scripts.end());
-        std::string sql;
-        for (const fs::path& p : scripts) sql += contents(p) + "\n";
-        return sql;
-    }
+    std::string fixture_sql() const override { return erp::testing::demo_sql(); }
     static std::string contents(const fs::path& p) {
         std::ifstream f(p, std::ios::binary);
         std::stringstream s;

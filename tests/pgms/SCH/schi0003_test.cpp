@@ -21,6 +21,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::sch {
 namespace {
@@ -85,7 +86,7 @@ VarianceParameters made_only() {
     return p;
 }
 
-std::string record_of(const VarianceParameters& p) { return {reinterpret_cast<const char*>(&p), sizeof p}; }
+using erp::testing::record_of;
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> out;
@@ -543,15 +544,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(StructureReader);
 // The demo: its parameter file reports the demo orders 9801 to 9899.
 class VarianceDemo : public VarianceRun {
 protected:
-    std::string fixture_sql() const override {
-        std::vector<std::filesystem::path> scripts;
-        for (const auto& f : std::filesystem::directory_iterator(erp::testing::source_path("schema/demo")))
-            if (f.path().extension() == ".sql") scripts.push_back(f.path());
-        std::sort(scripts.begin(), scripts.end());
-        std::string sql;
-        for (const std::filesystem::path& p : scripts) sql += file_bytes(p) + "\n";
-        return sql;
-    }
+    std::string fixture_sql() const override { return erp::testing::demo_sql(); }
 };
 
 TEST_P(VarianceDemo, TheDemoParameterFileReportsTheDemoOrders) {

@@ -27,15 +27,7 @@ namespace erp::sls::nfe_demo_golden {
 namespace fs = std::filesystem;
 
 // Every demo script, in order.
-inline std::string demo_scripts() {
-    std::vector<fs::path> scripts;
-    for (const auto& f : fs::directory_iterator(erp::testing::source_path("schema/demo")))
-        if (f.path().extension() == ".sql") scripts.push_back(f.path());
-    std::sort(scripts.begin(), scripts.end());
-    std::string sql;
-    for (const fs::path& p : scripts) sql += erp::testing::file_bytes(p) + "\n";
-    return sql;
-}
+inline std::string demo_scripts() { return erp::testing::demo_sql(); }
 
 // The demo parameter file `name` (schema/demo/nfe), its folder set to `folder`.
 inline NfeRunParameters demo_record(std::string_view name, const fs::path& folder) {
@@ -59,14 +51,16 @@ inline std::vector<std::string> listed(const NfeRunParameters& p) {
 
 // The runs of `program` ("SLSI0001") on the demo, its files in the folder
 // "nfe", its log report in "report.txt", the server clock at 14 December
-// 2026, 10:15:30; its golden files in tests/pgms/SLS/<program>_golden/demo.
+// 2026, 10:15:30; its golden files in tests/pgms/SLS/golden/<program in lower case>/demo.
 class DemoRun : public nfe_run_rig::RunTest {
 protected:
     explicit DemoRun(std::string_view program) : RunTest(program, "nfe", "report.txt", "20261214101530") {}
 
     std::string fixture_sql() const override { return demo_scripts(); }
     fs::path golden(std::string_view name) const {
-        return erp::testing::source_path("tests/pgms/SLS/" + program_ + "_golden/demo/" + std::string(name));
+        std::string folder = program_;
+        std::transform(folder.begin(), folder.end(), folder.begin(), [](unsigned char c) { return std::tolower(c); });
+        return erp::testing::source_path("tests/pgms/SLS/golden/" + folder + "/demo/" + std::string(name));
     }
 
     // Runs the program on the demo parameter file `name`; answers the run's

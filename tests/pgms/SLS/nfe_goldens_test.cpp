@@ -26,7 +26,7 @@ std::vector<fs::path> files_under(std::string_view folder, std::string_view exte
 }
 
 TEST(NfeGoldens, EveryXmlGoldenPassesTheNationalRules) {
-    const std::vector<fs::path> xmls = files_under("tests/pgms/SLS/SLSI0001_golden", ".xml");
+    const std::vector<fs::path> xmls = files_under("tests/pgms/SLS/golden/slsi0001", ".xml");
     ASSERT_FALSE(xmls.empty());
     for (const fs::path& f : xmls)
         EXPECT_EQ(erp::testing::nfe_check::xml_problems(erp::testing::file_bytes(f)), "") << f;
@@ -34,9 +34,9 @@ TEST(NfeGoldens, EveryXmlGoldenPassesTheNationalRules) {
 
 TEST(NfeGoldens, EveryTextLayoutGoldenKeepsItsLayoutAndSaysWhatTheXmlSays) {
     std::vector<std::string> demo_xmls;
-    for (const fs::path& f : files_under("tests/pgms/SLS/SLSI0001_golden/demo", ".xml"))
+    for (const fs::path& f : files_under("tests/pgms/SLS/golden/slsi0001/demo", ".xml"))
         demo_xmls.push_back(erp::testing::file_bytes(f));
-    const std::vector<fs::path> lots = files_under("tests/pgms/SLS/SLSI0002_golden", ".TXT");
+    const std::vector<fs::path> lots = files_under("tests/pgms/SLS/golden/slsi0002", ".TXT");
     ASSERT_FALSE(lots.empty());
     for (const fs::path& f : lots) {
         const bool demo = f.parent_path().filename() == "demo";

@@ -13,6 +13,7 @@
 
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::sls::nfe_record_rig {
 
@@ -102,8 +103,6 @@ inline std::string referenced_documents(std::initializer_list<ReferencedDocument
 }
 
 // The record as the parameter file holds it.
-inline std::string record_of(const NfeRunParameters& p) {
-    return std::string(reinterpret_cast<const char*>(&p), sizeof p);
-}
+using erp::testing::record_of;
 
 }  // namespace erp::sls::nfe_record_rig

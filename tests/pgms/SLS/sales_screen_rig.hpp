@@ -21,14 +21,11 @@
 #include "tests/support/caller_area.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::sls::testing {
 
-inline std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s.substr(0, n));
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 
 // The caller's area: company "01", unit "UNID01", user "ANA", first call.
 inline CommonArea caller_area() {

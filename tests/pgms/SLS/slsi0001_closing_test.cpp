@@ -26,6 +26,7 @@
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::sls {
 namespace {
@@ -38,7 +39,7 @@ using slsi0001_rig::group;
 using slsi0001_rig::has;
 using slsi0001_rig::parameters;
 
-std::string pad(std::string_view s, std::size_t n) { return std::string(s) + std::string(n - s.size(), ' '); }
+using erp::testing::pad;
 
 // The run's clock: 10 March 2020; the invoices are issued on the 5th.
 constexpr std::string_view kStamp = "20200310101530";
@@ -576,16 +577,7 @@ INSERT INTO VNDANFDE (ANFDE_EMPRESA, ANFDE_UNIDADE, ANFDE_TIPO_NOTA, ANFDE_NUM_N
     std::size_t files() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(work_.path()), fs::directory_iterator()));
     }
-    std::string count(std::string_view table) const {
-        char v[20];
-        std::string out;
-        db::for_each_row(ctx(), fmt::format("SELECT COUNT(*) FROM {}", table),
-                         {db::Column{std::span<char>(v, sizeof v)}}, [&] {
-                             out = std::string(v, std::string_view(v, sizeof v).find_last_not_of(' ') + 1);
-                             return true;
-                         });
-        return out;
-    }
+    std::string count(std::string_view table) const { return std::to_string(erp::testing::row_count(ctx(), table)); }
 
     erp::testing::TempFolder work_;
     NfeXmlGenerator gen_;

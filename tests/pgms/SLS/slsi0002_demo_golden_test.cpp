@@ -47,7 +47,7 @@ protected:
         // generator's demo goldens, from the same demo and clock).
         std::vector<std::string> xmls;
         for (const auto& f : fs::directory_iterator(
-                 erp::testing::source_path("tests/pgms/SLS/SLSI0001_golden/demo")))
+                 erp::testing::source_path("tests/pgms/SLS/golden/slsi0001/demo")))
             if (f.path().extension() == ".xml") xmls.push_back(erp::testing::file_bytes(f.path()));
         EXPECT_EQ(erp::testing::nfe_check::text_problems(lot, xmls), "");
         erp::testing::expect_golden(lot, golden(lot_golden));

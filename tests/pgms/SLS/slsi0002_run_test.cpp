@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 using erp::testing::expect_golden;
 using erp::testing::file_bytes;
 
-fs::path golden(const std::string& name) { return erp::testing::source_path("tests/pgms/SLS/SLSI0002_golden/" + name); }
+fs::path golden(const std::string& name) { return erp::testing::source_path("tests/pgms/SLS/golden/slsi0002/" + name); }
 
 constexpr std::string_view kRegisters = R"SQL(
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('C', '00001', '012345678000190', '00000000000', 'J', 'METALURGICA BOA VISTA LTDA                             ', 'BOA VISTA           ', '12.345.678-9   ', 'AVENIDA DAS INDUSTRIAS                  ', 1500, 'DISTRITO INDUSTRIAL           ', 13087000, 'CAMPINAS                      ', 'SP', 'BR');

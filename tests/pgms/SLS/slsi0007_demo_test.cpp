@@ -135,7 +135,7 @@ TEST_P(ProofDemo, EveryDemoNfeInvoicePrintsItsNfesFigures) {
         ASSERT_FALSE(lines.empty()) << "no proof printed";
         EXPECT_EQ(column(lines[0], 57, c.codes.size()), c.codes) << lines[0];
         const std::string xml = erp::testing::file_bytes(erp::testing::source_path(
-            "tests/pgms/SLS/SLSI0001_golden/demo/" + std::string(1, c.type) + c.number + ".xml"));
+            "tests/pgms/SLS/golden/slsi0001/demo/" + std::string(1, c.type) + c.number + ".xml"));
         auto nfe = check::nfe_totals(xml);
         ASSERT_TRUE(nfe);
         // The NF-e files of S 9004 and S 9011 still count the ST retained

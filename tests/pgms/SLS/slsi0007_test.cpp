@@ -17,7 +17,7 @@ namespace {
 
 // The prints' golden files (ERP_UPDATE_GOLDEN=1 writes them instead).
 fs::path golden_path(const std::string& name) {
-    return erp::testing::source_path("tests/pgms/SLS/SLSI0007_golden") / name;
+    return erp::testing::source_path("tests/pgms/SLS/golden/slsi0007") / name;
 }
 using erp::testing::expect_golden;
 

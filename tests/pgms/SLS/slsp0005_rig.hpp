@@ -17,6 +17,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::sls::testing {
 
@@ -24,11 +25,7 @@ using B = Slsp0005Block;
 #define AT(m) offsetof(::erp::sls::Slsp0005Block, m)
 #define TOT(m) (offsetof(::erp::sls::Slsp0005Block, totals) + offsetof(::erp::sls::TotalsWindow, m))
 
-inline std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 
 // A parameter record of `width` blanks with values at positions from 1.
 inline std::string record(std::size_t width, std::initializer_list<std::pair<std::size_t, std::string_view>> at) {

@@ -8,6 +8,7 @@
 #include "routines/STDR.hpp"
 #include "tests/pgms/SLS/slsp0005_rig.hpp"
 #include "runtime/fields/charset.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::sls::testing {
 namespace {
@@ -54,7 +55,7 @@ protected:
         return rows;
     }
     std::size_t count(const std::string& from_where) {
-        return static_cast<std::size_t>(std::stoi(one("SELECT COUNT(*) FROM " + from_where)));
+        return static_cast<std::size_t>(erp::testing::row_count(ctx(), from_where));
     }
 };
 

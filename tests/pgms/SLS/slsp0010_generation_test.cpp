@@ -11,34 +11,15 @@
 #include "routines/UPD.hpp"
 #include "runtime/db/schema.hpp"
 #include "tests/pgms/SLS/slsp0010_rig.hpp"
+#include "tests/support/golden.hpp"
 
 namespace erp::sls::testing::shipping_rig {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Every installation and demo script, in the order setup runs them.
-std::string demo_scripts() {
-    std::string out;
-    for (const char* folder : {"install", "demo"}) {
-        std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(fs::path(db::schema_dir()) / folder))
-            if (e.path().extension() == ".sql") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& f : files) {
-            std::ifstream in(f);
-            std::stringstream text;
-            text << in.rdbuf();
-            out += text.str() + "\n";
-        }
-    }
-    return out;
-}
-
 class ShippingGeneration : public SalesScreenTest {
 protected:
     ShippingGeneration() : SalesScreenTest(kSlsp0010Path) {}
-    std::string fixture_sql() const override { return demo_scripts(); }
+    std::string fixture_sql() const override { return erp::testing::demo_installation_sql(); }
     void SetUp() override {
         SalesScreenTest::SetUp();
         area.unit.set("MATRIZ");

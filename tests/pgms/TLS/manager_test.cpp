@@ -33,6 +33,7 @@
 #include "tests/pgms/trel/stand_in_login.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::tls {
 namespace {
@@ -43,7 +44,7 @@ using outside::put;
 using screen::FieldSetting;
 using S = ManagerScreen;
 
-std::string pad(std::string s, std::size_t n) { return s.resize(n, ' '), s; }
+using erp::testing::pad;
 
 constexpr const char* kUser = "ADMIN          ";
 constexpr const char* kSettingsRow =

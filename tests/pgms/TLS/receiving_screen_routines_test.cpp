@@ -16,6 +16,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/TLS/routine_tail.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::tls {
 namespace {
@@ -43,11 +44,7 @@ protected:
     using Tail = testing::RoutineTail;
     Tail tail() const { return testing::routine_tail(*db); }
     std::string count(const std::string& from_where) {
-        char n[12];
-        std::memset(n, ' ', sizeof n);
-        EXPECT_TRUE(db::read_one(ctx(), "SELECT CAST(COUNT(*) AS CHAR(5)) FROM " + from_where, {db::text(n)}));
-        std::string s(n, sizeof n);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
+        return std::to_string(erp::testing::row_count(ctx(), from_where));
     }
 };
 

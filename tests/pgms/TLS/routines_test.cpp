@@ -22,6 +22,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::tls {
 namespace {
@@ -29,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using outside::put;
 
-std::string pad(std::string s, std::size_t n) { return s.resize(n, ' '), s; }
+using erp::testing::pad;
 
 class RoutinesTest : public testing::DbTest {
 protected:

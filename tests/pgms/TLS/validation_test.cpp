@@ -31,6 +31,7 @@
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::tls {
 namespace {
@@ -38,7 +39,7 @@ namespace {
 using gen::finish_stand_in_login;
 using S = ManagerScreen;
 
-std::string pad(std::string s, std::size_t n) { return s.resize(n, ' '), s; }
+using erp::testing::pad;
 
 // The user, the supplier, the invoice type (instalments required or not),
 // the series, the document type of the instalments, an item taking lots

@@ -102,7 +102,7 @@ TEST(InventoryConditions, AQuoteInABoundStaysDataAndADigitsBoundMustBeDigits) {
 // The statements' golden files, one statement a file ending with a line
 // end (ERP_UPDATE_GOLDEN=1 writes them instead).
 void expect_golden(const std::string& text, const std::string& name) {
-    erp::testing::expect_golden(text + '\n', erp::testing::source_path("tests/pgms/TXB/TXBI0002_golden") / name);
+    erp::testing::expect_golden(text + '\n', erp::testing::source_path("tests/pgms/TXB/golden/txbi0002") / name);
 }
 
 TEST(InventoryStatements, TheFourStatementsWithEveryFilterOnAreTheirGoldenTexts) {

@@ -24,6 +24,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::txb::testing {
 
@@ -216,9 +217,7 @@ inline InventoryParameters parameters() {
     return p;
 }
 
-inline std::string record_of(const InventoryParameters& p) {
-    return std::string(p.view());
-}
+using erp::testing::record_of;
 
 // The server clock of the runs: 05/01/2027 15:30.
 class Clock {

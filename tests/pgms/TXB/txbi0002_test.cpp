@@ -654,7 +654,7 @@ TEST_P(InventoryBookTest, TheHeaderIsInsertedAndUpdatedOnceAnItemWasWritten) {
 
 // The prints' golden files (ERP_UPDATE_GOLDEN=1 writes them instead).
 fs::path golden_path(const std::string& name) {
-    return erp::testing::source_path("tests/pgms/TXB/TXBI0002_golden") / name;
+    return erp::testing::source_path("tests/pgms/TXB/golden/txbi0002") / name;
 }
 
 // 50 items whose rows the writer refuses: 50 error lines, page 2 from the

@@ -51,7 +51,7 @@ TEST_P(RegisterDemo, TheDemoRegisterPassesTheCheckAndAgreesWithItsNfeFiles) {
     for (const char* number : {"0000009001", "0000009002", "0000009003", "0000009005"}) {
         SCOPED_TRACE(number);
         const std::string xml = erp::testing::file_bytes(
-            erp::testing::source_path("tests/pgms/SLS/SLSI0001_golden/demo/S" + std::string(number) + ".xml"));
+            erp::testing::source_path("tests/pgms/SLS/golden/slsi0001/demo/S" + std::string(number) + ".xml"));
         const auto totals = check::nfe_totals(xml);
         ASSERT_TRUE(totals);
         EXPECT_EQ(check::joined(check::against_nfe(ctx(), "01", "MATRIZ  ", number, *totals)), "");

@@ -16,6 +16,7 @@
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/pgms/TXB/txbi0003_support.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::txb::register_testing {
 namespace {
@@ -154,7 +155,7 @@ protected:
         invoice(lacking, {Line{}, freight});
     }
     std::size_t count(std::string_view table) {
-        return std::stoul(query(fmt::format("SELECT COUNT(*) FROM {}", table), 1).at(0));
+        return static_cast<std::size_t>(erp::testing::row_count(ctx(), table));
     }
 
     Clock clock_;

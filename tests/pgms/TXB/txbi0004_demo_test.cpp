@@ -41,7 +41,7 @@ protected:
             ++files;
             EXPECT_EQ(check::problems(name, bytes), std::vector<std::string>{}) << name;
             erp::testing::expect_golden(
-                bytes, erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/" + golden + "/" + name));
+                bytes, erp::testing::source_path("tests/pgms/TXB/golden/txbi0004/" + golden + "/" + name));
         }
         // Every invoice adds up to its total and its lines.
         EXPECT_EQ(check::invoice_problems(erp::testing::file_bytes(out_.path() / "NFCD.TXT"),

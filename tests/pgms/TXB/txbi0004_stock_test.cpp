@@ -48,7 +48,7 @@ TEST(In86Statements, TheirTextsAsGolden) {
                               bills_of_material_query(*p, "01", "UNID01  ")})
             all += q.str() + "\n";
     }
-    erp::testing::expect_golden(all, erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/statements.txt"));
+    erp::testing::expect_golden(all, erp::testing::source_path("tests/pgms/TXB/golden/txbi0004/statements.txt"));
 }
 
 // Every flag's set of 23, each with an old file: a fault at any of the 46
@@ -146,7 +146,7 @@ protected:
     void checked_and_golden(const std::string& folder) {
         for (const std::string& f : made()) {
             EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
-            erp::testing::expect_golden(bytes(f), erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/" +
+            erp::testing::expect_golden(bytes(f), erp::testing::source_path("tests/pgms/TXB/golden/txbi0004/" +
                                                                             folder + "/" + f));
         }
     }

@@ -252,7 +252,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
                                              "NSLN.TXT", "NTOP.TXT"}));
     for (const std::string& f : made()) {
         EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
-        erp::testing::expect_golden(bytes(f), erp::testing::source_path("tests/pgms/TXB/TXBI0004_golden/" + f));
+        erp::testing::expect_golden(bytes(f), erp::testing::source_path("tests/pgms/TXB/golden/txbi0004/" + f));
     }
     EXPECT_EQ(check::invoice_problems(bytes("NFCD.TXT"), bytes("NFLN.TXT")), std::vector<std::string>{});
 

@@ -30,7 +30,7 @@ using erp::testing::file_bytes;
 using erp::testing::TempFolder;
 
 fs::path golden_path(std::string_view name) {
-    return erp::testing::source_path("tests/pgms/TXB/TXBI0005_golden/" + std::string(name));
+    return erp::testing::source_path("tests/pgms/TXB/golden/txbi0005/" + std::string(name));
 }
 
 // ---------------------------------------------------------------- forms

@@ -14,15 +14,12 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp {
 namespace {
 
-std::string pad(std::string_view s, std::size_t n) {
-    std::string out(s);
-    out.resize(n, ' ');
-    return out;
-}
+using erp::testing::pad;
 std::string q(std::string_view s, std::size_t n) { return "'" + pad(s, n) + "'"; }
 
 // A user row at full widths; password blank.

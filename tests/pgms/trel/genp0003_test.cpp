@@ -16,13 +16,14 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::gen {
 namespace {
 
 using screen::FieldSetting;
 
-std::string pad(std::string s, std::size_t n) { return s.resize(n, ' '), s; }
+using erp::testing::pad;
 
 std::string users_sql() {
     std::string sql;
@@ -41,12 +42,7 @@ std::string users_sql() {
 }
 
 std::size_t count(const db::DbContext& ctx, std::string_view table_sql) {
-    char n[6] = "     ";
-    db::Query q(ctx);
-    q.exec(table_sql);
-    q.bind(std::span<char>(n, 5));
-    if (!q.fetch()) return 999;
-    return std::stoul(std::string(n, 5));
+    return static_cast<std::size_t>(erp::testing::count_of(ctx, table_sql));
 }
 
 class AdminTest : public testing::DbTest {

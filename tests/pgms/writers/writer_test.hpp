@@ -15,6 +15,7 @@
 #include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::pgms::testing {
 
@@ -91,7 +92,7 @@ protected:
         return s.substr(0, s.find_last_not_of(' ') + 1);
     }
     int count(const std::string& table, const std::string& where = "1 = 1") {
-        return std::stoi(one("SELECT COUNT(*) FROM " + table + " WHERE " + where));
+        return static_cast<int>(erp::testing::row_count(ctx(), table + " WHERE " + where));
     }
     void exec(std::string_view script) { ASSERT_EQ(db->exec(script), ""); }
 

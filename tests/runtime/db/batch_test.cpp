@@ -15,6 +15,7 @@
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement_cache.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::db {
 namespace {
@@ -69,10 +70,7 @@ protected:
         return out;
     }
     int count(const DbContext& c, std::string_view table, std::string_view where = "1 = 1") {
-        char n[9] = "";
-        const std::string sql = "SELECT COUNT(*) FROM " + std::string(table) + " WHERE " + std::string(where);
-        if (!read_one(c, sql, {digits(n)})) return -1;
-        return std::stoi(std::string(n, sizeof n));
+        return static_cast<int>(erp::testing::row_count(c, std::string(table) + " WHERE " + std::string(where)));
     }
 
     std::vector<std::string> reports;  // the SQLSTATE of each report

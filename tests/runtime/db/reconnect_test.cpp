@@ -18,6 +18,7 @@
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::db {
 namespace {
@@ -48,11 +49,7 @@ protected:
         set_restore_policy({});
         DbTest::TearDown();
     }
-    int count(const DbContext& c) {
-        char n[9];
-        if (!read_one(c, "SELECT COUNT(*) FROM TSTAPECA", {digits(n)})) return -1;
-        return std::stoi(std::string(n, sizeof n));
-    }
+    int count(const DbContext& c) { return static_cast<int>(erp::testing::row_count(c, "TSTAPECA")); }
     int insert(std::string_view cod) {
         StatementRunner w(ctx());
         w.run("INSERT INTO TSTAPECA (APECA_COD) VALUES ('" + std::string(cod) + "')");

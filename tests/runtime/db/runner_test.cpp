@@ -15,6 +15,7 @@
 #include "runtime/db/transaction.hpp"
 #include "runtime/db/wait_hook.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator
@@ -62,10 +63,7 @@ protected:
     }
     // Counts rows through a plain reader on any session.
     int count(const DbContext& c, std::string_view where = "1 = 1") {
-        char n[9];
-        std::string sql = "SELECT COUNT(*) FROM TSTAPECA WHERE " + std::string(where);
-        EXPECT_TRUE(read_one(c, sql, {digits(n)}));
-        return std::stoi(std::string(n, sizeof n));
+        return static_cast<int>(erp::testing::row_count(c, "TSTAPECA WHERE " + std::string(where)));
     }
     std::vector<Report> reports;
     RecordingFake reporter{std::string(kErrorReporter), [this](Args a) {

@@ -11,6 +11,7 @@
 #include "runtime/db/snapshot.hpp"
 #include "runtime/db/transaction.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::db {
 namespace {
@@ -23,11 +24,7 @@ protected:
         return "CREATE TABLE TSTASNAP (ASNAP_COD CHAR(5) NOT NULL PRIMARY KEY);\n"
                "INSERT INTO TSTASNAP VALUES ('00001');\n";
     }
-    int count(const DbContext& c) {
-        char n[9];
-        if (!read_one(c, "SELECT COUNT(*) FROM TSTASNAP", {digits(n)})) return -1;
-        return std::stoi(std::string(n, sizeof n));
-    }
+    int count(const DbContext& c) { return static_cast<int>(erp::testing::row_count(c, "TSTASNAP")); }
     DbContext other_session() {
         other_ = connect(db->config());
         EXPECT_TRUE(other_.ok()) << other_.error;

@@ -19,6 +19,7 @@
 #include "runtime/db/transaction.hpp"
 #include "tests/support/test_settings.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace erp::db {
 namespace {
@@ -46,10 +47,7 @@ protected:
         }
     }
     int count(const DbContext& c, std::string_view where = "1 = 1") {
-        char n[9];
-        std::string sql = "SELECT COUNT(*) FROM TSTAPECA WHERE " + std::string(where);
-        if (!read_one(c, sql, {digits(n)})) return -1;
-        return std::stoi(std::string(n, sizeof n));
+        return static_cast<int>(erp::testing::row_count(c, "TSTAPECA WHERE " + std::string(where)));
     }
     int insert(const DbContext& c, std::string_view cod) {
         StatementRunner w(c);

@@ -3,7 +3,7 @@
 -- items carry: totals, transport, billing, payment, additional information
 -- and export.
 -- The run of a normal issuer (schema/demo/nfe/VNDLCNFE lists them besides the
--- invoices of 79-nfe-xml.sql and 85-nfe-groups.sql):
+-- invoices of sales-nfe-xml.sql and sales-nfe-groups.sql):
 --   S 9001 goods with a service under ISS (service list 14.01), a carrier with
 --          vehicle and two volumes, three installments (the last without a
 --          due date), general, fiscal and item observations;

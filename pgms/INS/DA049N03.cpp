@@ -29,7 +29,7 @@
 // Registro selecionado" when the row could not be written (the database's
 // own error has been reported), with the failure returned.
 #include "pgms/common/routine_kit.hpp"
-#include "pgms/MTL/receiving_line_writer.hpp"
+#include "pgms/common/receiving_line_writer.hpp"
 #include "routines/INS.hpp"
 
 namespace erp::pgms {

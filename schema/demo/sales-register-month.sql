@@ -1,5 +1,5 @@
 -- The month a user can take through every output (resale in the state,
--- 5102, counts for the books with the flags of 5101: 96-tax-books.sql), and
+-- 5102, counts for the books with the flags of 5101: fiscal-tax-books.sql), and
 -- the register demo's invoices S 8001 to S 8009 can get their NF-e: their
 -- customer C 00030 is no final consumer (indFinal 0) and their invoice
 -- type SAI is a normal NF-e of a sale made in person (finNFe 1, indPres 1).

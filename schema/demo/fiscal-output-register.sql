@@ -12,7 +12,7 @@ INSERT INTO GRLACPAG (ACPAG_EMPRESA, ACPAG_UNIDADE, ACPAG_PRAZO_PAG, ACPAG_DESC_
 VALUES ('01', 'MATRIZ  ', '80', '30 dias', '1');
 INSERT INTO GRLACETR (COND_ENTR_VENDA, ABREV_COND_ENTREGA, COD_COND_ENTR_NF, IND_COND_ENTREGA, MODA_COND_ENTREGA)
 VALUES ('80', 'CIF', '0 ', '1', '0');
--- 5101 and 6101 are registered by the NF-e demo (79-nfe-xml.sql): here they
+-- 5101 and 6101 are registered by the NF-e demo (sales-nfe-xml.sql): here they
 -- gain what the books read of them.
 UPDATE GRLACOFI SET ACOFI_ESTOQUE = 'S', ACOFI_LIVROS = 'S', ACOFI_COFI_LANC = ACOFI_CODIGO,
   ACOFI_RECU_IPI = 'S', ACOFI_RECU_ICMS = 'S', ACOFI_RECU_PIS = 'S', ACOFI_RECU_COFINS = 'S',

@@ -14,7 +14,7 @@
 // Note number 0 takes the next number of series "NRM" (CHK00027, inside the
 // caller's transaction), written back into argument 1; no number, no row.
 // The totals are the invoice's as imported.
-#include "pgms/MTL/nrm_header_columns.hpp"
+#include "pgms/INS/nrm_header_columns.hpp"
 #include "routines/INS.hpp"
 
 namespace erp::pgms {

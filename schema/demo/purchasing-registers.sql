@@ -83,4 +83,4 @@ INSERT INTO SUPACFIT (ACFIT_EMPRESA, ACFIT_UNIDADE, ACFIT_NUMERO, ACFIT_ITEM, AC
   ('01', 'MATRIZ  ', '0000000071', 'ROLAMENTO-6204  ', '01', 'S', 'PC  ', 1.0000000, 'R$   ', 18.40, 0, 0, 0,
    '  ', '010', '000', 'ADMIN          ');
 -- The item's references A1 and B2 come with the purchase-order lines
--- (9993-purchase-order-deliveries.sql).
+-- (purchasing-order-deliveries.sql).

@@ -11,6 +11,7 @@
 #include "tests/outside/arg_list.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
+#include "tests/support/test_fields.hpp"
 
 namespace {
 
@@ -45,10 +46,7 @@ protected:
         return sql;
     }
     long count(const std::string& table, std::string_view where) {
-        char n[12];
-        const std::string sql = "SELECT COUNT(*) FROM " + table + " WHERE " + std::string(where);
-        EXPECT_TRUE(erp::db::read_one(ctx(), sql, {erp::db::text(n)})) << sql;
-        return std::stol(std::string(n, sizeof n));
+        return erp::testing::row_count(ctx(), table + " WHERE " + std::string(where));
     }
 };
 

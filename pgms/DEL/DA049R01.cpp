@@ -9,7 +9,7 @@
 // text 1; then company, unit, database type and the two handles.
 // Operation "1" deletes the line's ADMANRMI row and brings the note's number
 // of lines and value up to date. Another operation does nothing.
-#include "pgms/MTL/receiving_line_writer.hpp"
+#include "pgms/common/receiving_line_writer.hpp"
 #include "routines/DEL.hpp"
 
 namespace erp::pgms {

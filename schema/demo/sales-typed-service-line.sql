@@ -1,5 +1,5 @@
 -- A service billed on an invoice typed at the terminal: the installation
--- service SERV-INSTALACAO (sales data of a service, 76-sales-lines.sql)
+-- service SERV-INSTALACAO (sales data of a service, sales-lines.sql)
 -- becomes a service line taxed by ISS under the fiscal operation code 5933.
 --
 -- The unit's ISS rate, which a service line takes (CHK00241 positions

@@ -1,5 +1,5 @@
 -- The lot numbers of the NF-e text layout (SLSI0002): the series "LNE",
--- none handed out yet. The demo's invoices S 7901 and S 7902 (79-nfe-xml.sql)
+-- none handed out yet. The demo's invoices S 7901 and S 7902 (sales-nfe-xml.sql)
 -- and its parameter file schema/demo/nfe/VNDLCNFE serve the text layout too:
 -- `erp-batch --params schema/demo/nfe/VNDLCNFE SLSI0002` writes the lot file
 -- var/nfe/0000000001-env-lot.TXT.

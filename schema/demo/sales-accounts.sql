@@ -3,8 +3,8 @@
 -- invoice observations (17), with the rights to them and to every window
 -- they open (granted only where no other demo file has granted it already).
 -- A small chart of accounts holds the accounts of item PARAFUSO-M8X30
--- (61-lookup-keyed.sql) and a few more; fiscal code 5405 has no row for
--- the item yet. Customer C/00064 (64-consults.sql) has invoices in several
+-- (registers-keyed-lists.sql) and a few more; fiscal code 5405 has no row for
+-- the item yet. Customer C/00064 (registers-consults.sql) has invoices in several
 -- states: S/0000000074 issued (blank status) and S/0000000075 changed ("A"),
 -- both open to their observations, S/0000000076 authorised and
 -- S/0000000077 cancelled, which the observations screen refuses.

@@ -18,7 +18,7 @@
 // up to date (receiving_note_charges.hpp). RESULT-CODE is "00000"
 // after a good write and left as it came otherwise.
 #include "pgms/common/routine_kit.hpp"
-#include "pgms/MTL/receiving_line_writer.hpp"
+#include "pgms/common/receiving_line_writer.hpp"
 #include "routines/UPD.hpp"
 
 namespace erp::pgms {

@@ -1,5 +1,5 @@
 -- Block E of the fiscal file of December 2026: the IPI assessment (period
--- "P" of 991-fiscal-file.sql) and the ICMS of the taxed sales below.
+-- "P" of fiscal-file.sql) and the ICMS of the taxed sales below.
 --   IPI book totals of the month, by the fiscal operation classes of the
 --   unit's parameters: "5000" the IPI of the exits in the state (5101: S
 --   8001 62.50 + 11.50 + 6.25, S 8003 5.00, S 8007 50.00, S 8009 20.00:
@@ -7,7 +7,7 @@
 --   35.00), debits; "1000" the IPI the entries in the state
 --   credit (the receiving notes 9911 and 9912: 150.00). They agree with the
 --   E510 lines of the booked documents.
---   The ICMS book totals of 9992-sped-block-e.sql grow by the ICMS of the
+--   The ICMS book totals of fiscal-sped-block-e.sql grow by the ICMS of the
 --   sales below: "5000" by S 8007 180.00 and S 8009 36.00 (530.10), "6000"
 --   by S 8005 35.00 and S 8006 25.20 (60.20).
 INSERT INTO LVFALIVT (ALIVT_EMPRESA, ALIVT_UNIDADE, ALIVT_IMPOSTO, ALIVT_DATA_INI, ALIVT_DATA_FIN, ALIVT_CODIGO,

@@ -1,4 +1,4 @@
--- The shipping-order demo (87-shipping-order.sql) invoices a taxed sale: its
+-- The shipping-order demo (sales-shipping-order.sql) invoices a taxed sale: its
 -- sales order 0000000610 goes to the destination "RT" (resale, taxed),
 -- whose operation type V02 charges ICMS and IPI on the invoice and whose
 -- fiscal operation code 5104 charges ICMS, IPI, PIS and COFINS on every

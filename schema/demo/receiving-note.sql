@@ -3,7 +3,7 @@
 -- IBGE codes, the note type, the series, the application of its lines, the
 -- purchase order its first line is received against and a line
 -- observation. Its lines and the order's instalment are in
--- 51-receiving-lines.sql.
+-- receiving-note-lines.sql.
 INSERT INTO GRLAUFED VALUES ('AC', '12'), ('AL', '27'), ('AP', '16'), ('AM', '13'), ('BA', '29'),
   ('CE', '23'), ('DF', '53'), ('ES', '32'), ('GO', '52'), ('MA', '21'), ('MT', '51'), ('MS', '50'),
   ('MG', '31'), ('PA', '15'), ('PB', '25'), ('PR', '41'), ('PE', '26'), ('PI', '22'), ('RJ', '33'),

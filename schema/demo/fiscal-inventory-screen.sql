@@ -2,7 +2,7 @@
 -- 21, with the rights to the screen and to every lookup window it opens
 -- (granted only where no other demo file has granted it already). The
 -- company's currencies that the request carries come from GRLAMCST
--- (62-lookup-items.sql).
+-- (registers-items.sql).
 INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, AMENU_SENHA, AMENU_PRIORIDADE,
   AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, AMENU_SUBMENU)
 VALUES ('0001', '0000000000', '21', 'Registro de Inventário', '', '9', 'S', 'N', 'TXBP0002', '');

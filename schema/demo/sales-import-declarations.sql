@@ -1,7 +1,7 @@
 -- The import-declaration screen SLSP0006 for the demo administrator: menu
 -- option 19 with the rights to the screen and to every window it opens
 -- (granted only where no other demo file has granted it already). Import
--- invoice E/0000000078 of the foreign supplier F/00020 (61-lookup-keyed.sql)
+-- invoice E/0000000078 of the foreign supplier F/00020 (registers-keyed-lists.sql)
 -- is still open (blank status and NF-e status): its line 01 brings goods
 -- of foreign origin ("1") with no import taxes or declarations yet, line
 -- 02 goods of national origin ("0"), which the screen refuses. The

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pgms/MTL/receiving_note_charges.hpp"
+#include "pgms/common/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/decimal.hpp"
 

@@ -28,7 +28,7 @@
 // the company settings are kept by no column of this installation.
 // RESULT-CODE is "00000" after a good write and left as it came otherwise.
 #include "pgms/common/routine_kit.hpp"
-#include "pgms/MTL/receiving_line_writer.hpp"
+#include "pgms/common/receiving_line_writer.hpp"
 #include "routines/INS.hpp"
 
 namespace erp::pgms {

@@ -11,7 +11,7 @@
 // company, unit, database type and the two handles.
 // Note number 0 takes the next number of series "NRM" (CHK00027), written
 // back into argument 1. The note starts without lines and with value zero.
-#include "pgms/MTL/nrm_header_columns.hpp"
+#include "pgms/INS/nrm_header_columns.hpp"
 #include "routines/INS.hpp"
 
 namespace erp::pgms {

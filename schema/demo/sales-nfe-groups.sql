@@ -1,6 +1,6 @@
 -- More sales invoices for the NF-e XML (SLSI0001), each showing groups of
 -- the file: S 8401 a batch-controlled medicine (its batches and item data
--- are in 84-nfe-lookups.sql); S 8501 to customer 07901 with its pick-up
+-- are in sales-nfe-lookups.sql); S 8501 to customer 07901 with its pick-up
 -- (01) and delivery (02) addresses, the customer's order reference of order
 -- 500, an item with an import-content (FCI) record and a reference to the
 -- authorised invoice S 8500; S 8502 to a recipient abroad; E 8503 an import

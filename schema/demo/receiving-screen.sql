@@ -1,8 +1,8 @@
 -- The receiving-note screen MTLP0006 for the demo administrator: the right
 -- to open it and every window and sub-screen it opens, and the receiving
 -- notes' number series of the demo company and unit (the next new note is
--- 0000000011; note 0000000001 is in 50-receiving.sql). The rights to LKPW0094
--- and LKPW0050, which the consult menus open too, come with 64-consults.sql.
+-- 0000000011; note 0000000001 is in receiving-note.sql). The rights to LKPW0094
+-- and LKPW0050, which the consult menus open too, come with registers-consults.sql.
 INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA) VALUES
   ('ADMIN          ', 'MTLP0006'), ('ADMIN          ', 'LKPW0005'),
   ('ADMIN          ', 'LKPW0081'), ('ADMIN          ', 'LKPW0126'), ('ADMIN          ', 'LKPW0127'),

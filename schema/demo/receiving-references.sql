@@ -3,8 +3,8 @@
 -- text holds 40 characters), the right to open it and the document lookup
 -- it opens (the note lookup LKPW0094 and the document lookup LKPW0100 may be
 -- granted by the consult menus already). Demo note 0000000001 refers to
--- invoice E/0000000050 (61-lookup-keyed.sql) and here to note 0000000064
--- (64-consults.sql); note 0000000068, of the same supplier and with the same
+-- invoice E/0000000050 (registers-keyed-lists.sql) and here to note 0000000064
+-- (registers-consults.sql); note 0000000068, of the same supplier and with the same
 -- nature and freight terms as its earlier notes, is free to be
 -- referred to.
 INSERT INTO GRLAMENU VALUES ('0001', '0000000000', '11', 'Documentos Referenciados da NRM', '', '9', 'S', 'N', 'MTLP0009', '');
