@@ -39,7 +39,7 @@ mapfile -t steps < <(ninja -C "$release_dir" -t inputs erp-apps | grep '\.o$')
 # ninja names each read file relative to the build folder: a source file is
 # ../../<path>; generated files (the unity units) stay inside the build.
 up=$(realpath --relative-to="$deps_dir" .)
-ninja -C "$deps_dir" -t deps "${steps[@]}" | awk -v up="$up/" -v top="$top" -v total="${#steps[@]}" -v wanted="$*" '
+ninja -C "$deps_dir" -t deps "${steps[@]}" | awk -v up="$up/" -v tree="$deps_dir" -v top="$top" -v total="${#steps[@]}" -v wanted="$*" '
   BEGIN { n = split(wanted, w, " "); for (i = 1; i <= n; i++) want[w[i]] = 1 }
   /^[^ ].*: #deps/ {
     step = $1; sub(/:$/, "", step)
@@ -57,7 +57,7 @@ ninja -C "$deps_dir" -t deps "${steps[@]}" | awk -v up="$up/" -v top="$top" -v t
     missing = 0
     for (s in logged) count++
     if (count < total) {
-      printf "header-reach: o registro de dependências tem %d dos %d passos; compile-os antes (ninja -C <árvore> <objetos>)\n", count, total > "/dev/stderr"
+      printf "header-reach: o registro de dependências de %s tem %d dos %d passos; compile-os antes:\n  ninja -C %s $(ninja -C build/release -t inputs erp-apps | grep \x27\\.o$\x27)\n", tree, count, total, tree > "/dev/stderr"
       exit 3
     }
     if (top > 0) {

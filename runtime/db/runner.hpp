@@ -39,7 +39,6 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/context.hpp"
-#include "runtime/db/handles.hpp"
 
 namespace erp::db {
 
