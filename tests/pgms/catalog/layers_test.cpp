@@ -136,6 +136,52 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
+// One file of a rule's test tree: its one include and whether the rule
+// takes that include for a fault.
+struct Probe {
+    const char* file;
+    const char* include;
+    bool fault;
+};
+
+// A small tree of probe files in a folder of its own, removed at the end.
+class ProbeTree {
+public:
+    ProbeTree(const std::string& name, std::span<const Probe> probes)
+        : root_(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+        fs::remove_all(root_);
+        for (const Probe& p : probes) {
+            fs::create_directories((root_ / p.file).parent_path());
+            std::ofstream(root_ / p.file) << "// probe\n#include <string>\n  #include \"" << p.include << "\"\n";
+            if (p.fault) faulty_.push_back(p.file);
+        }
+    }
+    ~ProbeTree() { fs::remove_all(root_); }
+    ProbeTree(const ProbeTree&) = delete;
+    ProbeTree& operator=(const ProbeTree&) = delete;
+
+    const fs::path& root() const { return root_; }
+    // The probes whose include is a fault.
+    const std::vector<std::string>& faulty() const { return faulty_; }
+
+private:
+    fs::path root_;
+    std::vector<std::string> faulty_;
+};
+
+// The files a list of faults names ("file: ..."), sorted.
+std::vector<std::string> files_named(const std::vector<std::string>& faults) {
+    std::vector<std::string> named;
+    for (const std::string& f : faults) named.push_back(f.substr(0, f.find(':')));
+    std::sort(named.begin(), named.end());
+    return named;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
 TEST(Layers, NoIncludeCrossesTheLineBetweenProgramsAndStandIns) {
     const char* src = std::getenv("ERP_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
@@ -150,53 +196,30 @@ TEST(Layers, FrameHeadersIncludeNoCatalogueAndNoProgramFolder) {
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
+// The frame-header rule on a small tree of its own.
 TEST(Layers, TheFrameHeaderRuleNamesEachHeaderAndInclude) {
-    const fs::path root = fs::temp_directory_path() / ("erp_frame_headers_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    struct Case {
-        const char* file;
-        const char* include;
-        bool fault;
-    };
-    const Case cases[] = {
+    const Probe probes[] = {
         {"pgms/frame/catalogue.hpp", "routines/CHK.hpp", true},
         {"pgms/common/program.hpp", "pgms/STDR/STDR0038.hpp", true},
         {"pgms/shared/paths.hpp", "routines/STDR.hpp", true},
         {"pgms/LKP/list_paths.hpp", "routines/LKP.hpp", true},
         {"pgms/LKP/window_part.hpp", "pgms/LKP/LKPW0001.hpp", true},
+        {"pgms/common/sub/deeper.hpp", "routines/CHK.hpp", true},
         {"pgms/common/frames_ok.hpp", "pgms/frame/screen_frame.hpp", false},
         {"pgms/LKP/reader_ok.hpp", "pgms/LKP/window_frame.hpp", false},
         {"pgms/common/runtime_ok.hpp", "runtime/db/runner.hpp", false},
         {"pgms/frame/source_ok.cpp", "routines/STDR.hpp", false},
         {"pgms/LKP/LKPW0002.hpp", "routines/LKP.hpp", false},
         {"pgms/SLS/program_ok.hpp", "routines/SLS.hpp", false},
-        {"pgms/common/sub/deeper.hpp", "routines/CHK.hpp", true},
     };
-    std::vector<std::string> expected;
-    for (const Case& c : cases) {
-        fs::create_directories((root / c.file).parent_path());
-        std::ofstream(root / c.file) << "// probe\n#include <string>\n  #include \"" << c.include << "\"\n";
-        if (c.fault) expected.push_back(c.file);
-    }
-    std::vector<std::string> named;
-    for (const std::string& f : frame_header_faults(root)) named.push_back(f.substr(0, f.find(':')));
-    fs::remove_all(root);
-    std::sort(named.begin(), named.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(named, expected);
+    const ProbeTree tree("erp_frame_headers", probes);
+    EXPECT_EQ(files_named(frame_header_faults(tree.root())), sorted(tree.faulty()));
 }
 
 // The rule itself, on a small tree of its own: each file with one include,
 // and whether that include is a fault.
 TEST(Layers, TheRuleNamesEachFileAndIncludeThatCrossesTheLine) {
-    const fs::path root = fs::temp_directory_path() / ("erp_layers_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    struct Case {
-        const char* file;
-        const char* include;
-        bool fault;
-    };
-    const Case cases[] = {
+    const Probe probes[] = {
         {"outside/writer_ok.cpp", "pgms/common/writer.hpp", false},
         {"outside/frame_ok.hpp", "pgms/frame/screen_frame.hpp", false},
         {"outside/shared_ok.cpp", "pgms/shared/password.hpp", false},
@@ -208,20 +231,11 @@ TEST(Layers, TheRuleNamesEachFileAndIncludeThatCrossesTheLine) {
         {"pgms/SCH/up.cpp", "outside/routine.hpp", true},
         {"pgms/common/down.hpp", "pgms/SLS/SLSV0008.hpp", false},
     };
-    std::vector<std::string> expected;
-    for (const Case& c : cases) {
-        fs::create_directories((root / c.file).parent_path());
-        std::ofstream(root / c.file) << "// probe\n#include <string>\n  #include \"" << c.include << "\"\n";
-        if (c.fault) expected.push_back(c.file);
-    }
+    const ProbeTree tree("erp_layers", probes);
     const std::string_view pending[] = {"outside/pending.cpp", "outside/gone.cpp"};
+    std::vector<std::string> expected = tree.faulty();
     expected.push_back("outside/gone.cpp");
-    std::vector<std::string> named;
-    for (const std::string& f : layer_faults(root, pending)) named.push_back(f.substr(0, f.find(':')));
-    fs::remove_all(root);
-    std::sort(named.begin(), named.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(named, expected);
+    EXPECT_EQ(files_named(layer_faults(tree.root(), pending)), sorted(expected));
 }
 
 }  // namespace
