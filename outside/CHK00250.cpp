@@ -25,6 +25,7 @@
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
 #include "routines/CHK.hpp"
+#include "runtime/db/handles.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

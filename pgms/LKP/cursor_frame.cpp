@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::lkp {
+
+constinit const std::string_view kRowStore = routines::STDR0040;
 
 namespace {
 constexpr int kNoData = 100;  // SQL_NO_DATA

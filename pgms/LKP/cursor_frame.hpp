@@ -38,11 +38,11 @@
 
 #include "pgms/LKP/group_paging.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/STDR.hpp"
 
 namespace erp::lkp {
 
-inline constexpr std::string_view kRowStore = routines::STDR0040;
+// The row store STDR0040 (named in cursor_frame.cpp).
+extern const std::string_view kRowStore;
 inline constexpr std::size_t kStoreRowWidth = 1024;
 
 // The calls of the row store STDR0040 and the open statement of one search.

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
@@ -20,29 +19,12 @@ namespace erp::pgms {
 // what the routine left (zeros), and the frame keeps the failure and marks
 // the connection, so that nothing is written under that number and the
 // caller's save rolls back.
-inline bool draw_number(WriterFrame& f, std::string_view series, Num<10>& number) {
-    Text<1> function("2");
-    Text<3> series_field(series);
-    Num<5> result;
-    number.clear();
-    f.call_routine(routines::CHK00027, Tail::company_unit, function, series_field,
-                   number, result);
-    if (result.view() == "00000" && number.is_numeric() && !number.value().is_zero()) return true;
-    f.fail(kRefused);
-    return false;
-}
+bool draw_number(WriterFrame& f, std::string_view series, Num<10>& number);
 
 // The same for a run or routine outside the writers, on its routine tail
 // (company, unit, database type and the two handles). True when a number
 // was handed out; `result` holds CHK00027's code.
-inline bool draw_number(std::string_view series, Num<10>& number, Num<5>& result, const ArgView& company,
-                        const ArgView& unit, const ArgView& database_type, const ArgView& env, const ArgView& conn) {
-    Text<1> function("2");
-    Text<3> series_field(series);
-    number.clear();
-    erp::call(routines::CHK00027, function, series_field, number, result, company, unit, database_type,
-              env, conn);
-    return result.view() == "00000" && number.is_numeric() && !number.value().is_zero();
-}
+bool draw_number(std::string_view series, Num<10>& number, Num<5>& result, const ArgView& company,
+                 const ArgView& unit, const ArgView& database_type, const ArgView& env, const ArgView& conn);
 
 }  // namespace erp::pgms

@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 
+#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::pgms {

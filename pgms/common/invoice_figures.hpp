@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::pgms {

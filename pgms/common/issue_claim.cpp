@@ -2,6 +2,7 @@
 #include "pgms/common/issue_claim.hpp"
 
 #include "runtime/db/handles.hpp"
+#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -1,5 +1,8 @@
 #include "pgms/common/left_out.hpp"
 
+#include "runtime/db/runner.hpp"
+#include "runtime/db/sql.hpp"
+
 namespace erp::pgms {
 
 namespace {

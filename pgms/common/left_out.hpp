@@ -19,8 +19,11 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/db/runner.hpp"
-#include "runtime/db/sql.hpp"
+#include "runtime/db/context.hpp"
+
+namespace erp::db {
+class SqlBuilder;
+}  // namespace erp::db
 
 namespace erp::pgms {
 

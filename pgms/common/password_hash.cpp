@@ -6,6 +6,15 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "pgms/shared/password.hpp"
+#include "routines/CHK.hpp"
+
+namespace erp::password {
+
+constinit const std::string_view cipher_path = routines::CHK00187;
+
+}  // namespace erp::password
+
 namespace erp::password_hash {
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/screen.hpp"
@@ -57,6 +58,16 @@ Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_l
 
 Read read_row(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols) {
     return routine_kit_detail::read_first_row(ctx, sql, cols);
+}
+
+bool hold_lock(std::string_view table, std::string_view key, const ArgView& user, const ArgView& caller,
+               const ArgView& result, Args tail) {
+    Text<1> one("1"), m("M");
+    Text<8> name(table);
+    Text<80> k(key);
+    call(routines::CHK00250, one, m, user, caller, name, k, result, tail[0], tail[1], tail[2], tail[3],
+         tail[4]);
+    return result.str() == "00000";
 }
 
 }  // namespace erp::routine_kit

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -81,15 +80,8 @@ inline bool all_digits(const ArgView& a) { return all_digits(a.str()); }
 // The record lock (CHK00250 "1" "M") on the table with the key, for the
 // user and the caller's program: true when held; a refusal stays in the
 // result. `tail` is company, unit, database type and the two handles.
-inline bool hold_lock(std::string_view table, std::string_view key, const ArgView& user, const ArgView& caller,
-                      const ArgView& result, Args tail) {
-    Text<1> one("1"), m("M");
-    Text<8> name(table);
-    Text<80> k(key);
-    call(routines::CHK00250, one, m, user, caller, name, k, result, tail[0], tail[1], tail[2], tail[3],
-         tail[4]);
-    return result.str() == "00000";
-}
+bool hold_lock(std::string_view table, std::string_view key, const ArgView& user, const ArgView& caller,
+               const ArgView& result, Args tail);
 
 // A stored YYYYMMDD date as DDMMYYYY; zeros when none is stored.
 inline void put_dmy(const ArgView& out, std::string_view ymd) {

@@ -22,7 +22,6 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"
@@ -31,8 +30,9 @@
 namespace erp::frame {
 
 inline constexpr std::string_view kPrintOptionsWindow = "GENP0018";
-inline constexpr std::string_view kParameterFilePath = routines::STDR0037;
-inline constexpr std::string_view kBatchSubmit = routines::STDR0036;
+// STDR0037 and STDR0036, named in screen_frame.cpp.
+extern const std::string_view kParameterFilePath;
+extern const std::string_view kBatchSubmit;
 
 // A print choice kept as a two-byte binary value (the contact-letter
 // request): low byte first in the settings record and in the submit's kind,

@@ -10,7 +10,7 @@
 #include <functional>
 #include <tuple>
 
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::frame {
 

@@ -7,15 +7,35 @@
 #include <mutex>
 #include <string>
 
+#include "pgms/frame/print_submit.hpp"
+#include "routines/CHK.hpp"
+#include "routines/DEL.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/db/wait_hook.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::frame {
+
+constinit const std::string_view kLauncher = routines::STDR0038;
+constinit const std::string_view kMessageText = routines::STDR0029;
+constinit const std::string_view kHelpText = routines::STDR0023;
+constinit const std::string_view kMessageBox = routines::STDR0030;
+constinit const std::string_view kWaitIndicator = routines::STDR0043;
+constinit const std::string_view kHelpViewer = routines::STDR0001;
+constinit const std::string_view kOptions = routines::STDR0034;
+constinit const std::string_view kAbout = routines::STDR0035;
+constinit const std::string_view kFileError = routines::STDR0028;
+constinit const std::string_view kLockRelease = routines::DA019R01;
+constinit const std::string_view kSettingsStore = routines::CHK00194;
+constinit const std::string_view kUnitSettingsStore = routines::CHK00056;
+constinit const std::string_view kRecordLock = routines::CHK00250;
+constinit const std::string_view kParameterFilePath = routines::STDR0037;
+constinit const std::string_view kBatchSubmit = routines::STDR0036;
 
 namespace screen_frame_detail {
 namespace {

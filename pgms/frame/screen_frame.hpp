@@ -77,14 +77,11 @@
 #include <string_view>
 #include <vector>
 
-#include "pgms/STDR/STDR0038.hpp"
-#include "pgms/shared/session_areas.hpp"
 #include "pgms/frame/lookups.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/STDR.hpp"
+#include "pgms/frame/run_ended.hpp"
+#include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/screen.hpp"
 
@@ -271,20 +268,22 @@ struct Launch {
     std::string_view path_text() const { return path.trimmed(); }
 };
 
-// Call paths of the routines the frame uses.
-inline constexpr std::string_view kLauncher = routines::STDR0038;
-inline constexpr std::string_view kMessageText = routines::STDR0029;
-inline constexpr std::string_view kHelpText = routines::STDR0023;
-inline constexpr std::string_view kMessageBox = routines::STDR0030;
-inline constexpr std::string_view kWaitIndicator = routines::STDR0043;
-inline constexpr std::string_view kHelpViewer = routines::STDR0001;
-inline constexpr std::string_view kOptions = routines::STDR0034;
-inline constexpr std::string_view kAbout = routines::STDR0035;
-inline constexpr std::string_view kFileError = routines::STDR0028;
-inline constexpr std::string_view kLockRelease = routines::DA019R01;
-inline constexpr std::string_view kSettingsStore = routines::CHK00194;
-inline constexpr std::string_view kUnitSettingsStore = routines::CHK00056;
-inline constexpr std::string_view kRecordLock = routines::CHK00250;
+// Call paths of the routines the frame uses (screen_frame.cpp names them
+// from the catalogue in routines/, so that this header, which every screen
+// program reads, does not include the catalogue).
+extern const std::string_view kLauncher;          // STDR0038
+extern const std::string_view kMessageText;       // STDR0029
+extern const std::string_view kHelpText;          // STDR0023
+extern const std::string_view kMessageBox;        // STDR0030
+extern const std::string_view kWaitIndicator;     // STDR0043
+extern const std::string_view kHelpViewer;        // STDR0001
+extern const std::string_view kOptions;           // STDR0034
+extern const std::string_view kAbout;             // STDR0035
+extern const std::string_view kFileError;         // STDR0028
+extern const std::string_view kLockRelease;       // DA019R01
+extern const std::string_view kSettingsStore;     // CHK00194
+extern const std::string_view kUnitSettingsStore; // CHK00056
+extern const std::string_view kRecordLock;        // CHK00250
 
 // The message line once a lost connection was opened again (Latin-1).
 inline constexpr std::string_view kConnectionRestoredText = "Conex\xE3o com o banco de dados restabelecida";

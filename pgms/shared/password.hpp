@@ -31,12 +31,12 @@
 #include <cstddef>
 #include <string_view>
 
-#include "routines/CHK.hpp"
 
 namespace erp::password {
 
 inline constexpr std::size_t hash_width = 110;
-inline constexpr std::string_view cipher_path = routines::CHK00187;
+// CHK00187 (named in pgms/common/password_hash.cpp).
+extern const std::string_view cipher_path;
 inline constexpr char hash_op = 'C';
 inline constexpr char check_op = 'V';
 // The fixed key code and variant the callers pass (not used by the hash).

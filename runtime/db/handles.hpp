@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <span>
 
-namespace erp::db {
+#include "runtime/db/context.hpp"
 
-using Id = std::uint32_t;
+namespace erp::db {
 
 enum class HandleKind : std::uint8_t { None, Env, Conn, Stmt };
 

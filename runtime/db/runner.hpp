@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "runtime/call/program.hpp"
-#include "runtime/db/handles.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::db {
 
@@ -48,23 +48,6 @@ inline constexpr std::string_view kErrorReporter = "PGMS\\STDR0015.DLL";
 // What the user is told, once, when the connection to the server is lost
 // (Latin-1).
 inline constexpr std::string_view kConnectionLostText = "Conex\xE3o com o banco de dados perdida";
-
-// What every statement needs: the session's database type (15 characters as
-// the caller passes it) and the two handles.
-struct DbContext {
-    std::string_view database_type;
-    Id env = 0;
-    Id conn = 0;
-
-    // From the fields of a routine tail: database type and the two 4-byte
-    // handle fields.
-    static DbContext from_fields(std::string_view database_type, std::span<const char> env,
-                                 std::span<const char> conn);
-    static DbContext from_fields(std::string_view database_type, ArgView env, ArgView conn) {
-        return from_fields(database_type, std::span<const char>(env.data, env.size),
-                           std::span<const char>(conn.data, conn.size));
-    }
-};
 
 // Calls the database-error routine with the three handles, marks the
 // connection failed and returns the routine's code. A failure that leaves
@@ -259,19 +242,6 @@ std::size_t for_each_row(const DbContext& ctx, std::string_view sql,
                          std::initializer_list<Column> cols, const std::function<bool()>& on_row);
 std::size_t for_each_row(const DbContext& ctx, const SqlBuilder& sql,
                          std::initializer_list<Column> cols, const std::function<bool()>& on_row);
-
-// ---------------------------------------------------------------- save bracket
-
-// Runs a screen's save as one transaction (a Transaction, transaction.hpp):
-// begin, body (the writers), then commit when nothing failed, else
-// rollback. "Failed" means the body returned non-zero or a database error
-// was reported on the connection meanwhile. When the transaction cannot
-// begin (autocommit cannot be turned off, or the connection is broken) the
-// body does not run. An exception from the body rolls back and is passed
-// on. Returns true when committed; a save inside an open transaction joins
-// it and returns true when nothing has failed so far, leaving the commit to
-// the outermost end.
-bool run_save(const DbContext& ctx, const std::function<int()>& body);
 
 // ---------------------------------------------------------------- diagnostics
 

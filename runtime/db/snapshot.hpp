@@ -19,7 +19,7 @@
 // failed transaction end does (transaction.hpp).
 #pragma once
 
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::db {
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "runtime/db/odbc.hpp"
+#include "runtime/db/runner.hpp"
 
 namespace erp::db {
 namespace {

@@ -26,7 +26,7 @@
 #include <functional>
 
 #include "runtime/db/handles.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::db {
 
