@@ -26,6 +26,7 @@
 #include <tuple>
 
 #include "pgms/PUR/PURP0010.hpp"
+#include "pgms/PUR/order_settings.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/save_bracket.hpp"
