@@ -13,6 +13,7 @@
 //        came.
 // Any other function answers "00000" and changes nothing. A statement that
 // fails answers 01599 with the outputs as they came.
+#include "messages/0000.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
@@ -61,7 +62,7 @@ class CHK00038 : public Writer<Tail::company_unit, 1, 10, 3, 1, 10, 2, 16, 10, 1
         const outside::Read read =
             outside::read_row(f.context(), select.str(), {db::text(quantity), db::text(value)});
         if (read == outside::Read::Failed) return outside::set_result(result, kReadFailed);
-        if (read == outside::Read::None) return outside::set_result(result, outside::kMsgRecordNotFound);
+        if (read == outside::Read::None) return outside::set_result(result, messages::kRecordNotFound);
         const auto amount = [](const Text<24>& t) {
             const std::string_view v = outside::trimmed(t.view());
             return v.empty() ? Decimal() : Decimal::parse(v);

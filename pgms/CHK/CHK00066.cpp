@@ -12,6 +12,7 @@
 // A duplicate check whose statement failed answers 01599 ("Falha na Leitura
 // do Registro selecionado"), never "00000": a check that could not look must
 // not let the same supplier invoice or access key be received twice.
+#include "messages/1500.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/CHK.hpp"
 
@@ -78,7 +79,7 @@ private:
         Row row{code(10)};
         switch (read_one_checked(r, sql, row)) {
             case Found::row: return r.set_result(found_message);
-            case Found::failed: return r.set_result(kMsgReadFailed);
+            case Found::failed: return r.set_result(messages::kReadFailed);
             case Found::none: return;
         }
     }

@@ -4,6 +4,8 @@
 // stock after that date, starting from the item's stock (CHK00085).
 #include <array>
 
+#include "messages/0500.hpp"
+#include "messages/1500.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
 #include "routines/LKP.hpp"
@@ -82,7 +84,7 @@ public:
         };
         try {
             r.read_each(sql, row_, [&] {
-                if (list_count() >= kMaxRows) r.set_result(kMsgListLimit);
+                if (list_count() >= kMaxRows) r.set_result(messages::kTooManyEntries);
                 if (current.empty() || row_(2) != std::string_view(date_text)) {
                     close_row();
                     if (!r.ok()) return false;  // a later date after the 5000th
@@ -97,7 +99,7 @@ public:
         } catch (const FieldOverflow&) {
             if (!current.empty() && list_count() > 0 && row_at(list_count()).data() == current.data())
                 drop_last_row();
-            r.set_result(kMsgReadFailed);
+            r.set_result(messages::kReadFailed);
         }
     }
 

@@ -38,6 +38,7 @@
 //   where the line has one, such a line would show and save zero taxes.
 #include <algorithm>
 
+#include "messages/1500.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/MTL/MTLV0006.hpp"
@@ -286,8 +287,8 @@ public:
         const bool ran = step_guarded(r, [&] {
             complete = read_each_checked(r, sql, row, [&] { return place_line(r, table, row); });
         });
-        if (ran && !complete && r.ok()) r.set_result(kMsgReadFailed);
-        if (ran && complete && r.ok() && r.rc != 0 && r.rc != 100) r.set_result(kMsgReadFailed);
+        if (ran && !complete && r.ok()) r.set_result(messages::kReadFailed);
+        if (ran && complete && r.ok() && r.rc != 0 && r.rc != 100) r.set_result(messages::kReadFailed);
     }
 
     // ------------------------------------------------------------ LINHA-NRM
@@ -393,7 +394,7 @@ private:
             !move(e.row_value_icm, 15) || !move(e.row_value_ipi, 16) ||
             !move(e.row_rate_ipi, 17) || !move(e.row_rate_icm, 18) ||
             !move(e.row_conversion_factor, 28))
-            return r.set_result(kMsgReadFailed), false;
+            return r.set_result(messages::kReadFailed), false;
         const Decimal factor = e.row_conversion_factor.value();
         for (auto* q : {&e.row_qty_received, &e.row_qty_gross, &e.row_qty_accepted})
             put_checked(q->bytes(), 3, (q->value() * factor).rounded(3));

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+#include "messages/1500.hpp"
 #include "routines/MTL.hpp"
 
 namespace erp::mtl {
@@ -136,13 +137,13 @@ public:
             count.set(Decimal(static_cast<std::int64_t>(listed)));
             return listed < kReferenceRows;
         });
-        if (!complete) return r.set_result(kMsgReadFailed);
+        if (!complete) return r.set_result(messages::kReadFailed);
 
         Row counted{number(kConverterInput)};
         if (read_one_checked(r, reference_count_statement(r), counted) != Found::row)
-            return r.set_result(kMsgReadFailed);
+            return r.set_result(messages::kReadFailed);
         const Decimal stored = r.number(counted(1));
-        if (r.rc != 0) return r.set_result(kMsgReadFailed);
+        if (r.rc != 0) return r.set_result(messages::kReadFailed);
         if (Decimal(static_cast<std::int64_t>(listed)) < stored) r.set_result(kTooMany);
     }
 

@@ -41,6 +41,7 @@
 #include <ranges>
 #include <string>
 
+#include "messages/1500.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
 #include "routines/MTL.hpp"
@@ -306,14 +307,14 @@ private:
                "WRENF_PERC_PISRF,WRENF_PERC_COFRF,WRENF_TPNF,WRENF_IDDEST,WRENF_FINNFE,WRENF_INDFINAL,"
                "WRENF_MODFRETE,WRENF_CGC_FRETE,WRENF_CPF_FRETE,WRENF_UF_FRETE,WRENF_INFADFISCO,WRENF_INFCPL,"
                "WRENF_ANEXO,WRENF_MATRICULA FROM UTLWRENF WHERE ";
-        if (!invoice_key(r, sql, kHeaderKey)) return r.set_result(kMsgReadFailed);
+        if (!invoice_key(r, sql, kHeaderKey)) return r.set_result(messages::kReadFailed);
 
         std::vector<Column> columns = {text(2), text(15), text(15), text(15), text(7), text(1), text(2),
                                        code(8), code(10), text(2), code(15)};
         for (int i = 0; i < 25; ++i) columns.push_back(number(kConverterInput));
         for (std::size_t w : {1, 1, 1, 1, 1, 15, 11, 2, 2000, 5000, 100, 15}) columns.push_back(text(w));
         Row row(columns);
-        if (read_one_checked(r, sql, row) != Found::row) return r.set_result(kMsgReadFailed);
+        if (read_one_checked(r, sql, row) != Found::row) return r.set_result(messages::kReadFailed);
 
         // Everything is converted before anything is written, so that a
         // failure leaves parameters 12-60 as passed.
@@ -835,7 +836,7 @@ void MTLV0010::emails(NoteReading& r) {
             ArgView env = r.env_handle(), conn = r.conn_handle();
             const int rc = r.call(routines::DA011N01, event, type, number, note, item, user, email, buyer,
                                   company, unit, db_type, env, conn);
-            if (rc != 0) return r.set_result(rc > 0 && rc <= 99999 ? rc : kMsgReadFailed);
+            if (rc != 0) return r.set_result(rc > 0 && rc <= 99999 ? rc : messages::kReadFailed);
             break;
         }
     }

@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/1500.hpp"
 #include "routines/CHK.hpp"
 #include "routines/SLS.hpp"
 #include "routines/STDR.hpp"
@@ -340,7 +341,7 @@ public:
             Row row(kLineColumns);
             complete = read_each_checked(r, sql, row, [&] { return place_line(r, table, row); });
         });
-        if (ran && !complete && r.ok()) r.set_result(kMsgReadFailed);
+        if (ran && !complete && r.ok()) r.set_result(messages::kReadFailed);
 
         if (r.p(kInvoiceType).str() == "S") step_guarded(r, [&] { check_lines(r, table); });
     }

@@ -43,6 +43,7 @@
 #include <cstring>
 #include <string>
 
+#include "messages/1500.hpp"
 #include "routines/SLS.hpp"
 
 namespace erp::sls {
@@ -342,7 +343,7 @@ public:
                 code(11, kCustomerCpf),        text(20, kCustomerShortName),
                 text(15, kCustomerStateRegistration), text(2, kCustomerState)};
         switch (read_one_checked(r, sql, row)) {
-            case Found::failed: return r.set_result(kMsgReadFailed);
+            case Found::failed: return r.set_result(messages::kReadFailed);
             case Found::none: return r.set_result(kShippingOrderMissing);
             case Found::row: break;
         }
@@ -408,7 +409,7 @@ private:
     static void load(NoteReading& r, F&& run) {
         bool complete = false;
         const bool ran = step_guarded(r, [&] { complete = run(); });
-        if (ran && !complete && r.ok()) r.set_result(kMsgReadFailed);
+        if (ran && !complete && r.ok()) r.set_result(messages::kReadFailed);
     }
 
     // Appends a fetched row to the table as row LINE-COUNT + 1 and hands

@@ -115,10 +115,6 @@ inline constexpr std::string_view kIncompleteReportLine =
 // The empty-run line of the reports.
 inline constexpr std::string_view kEmptyRunLine = "* * * * *   NAO HAVIA REGISTROS A IMPRIMIR   * * * * *";
 
-// "Não foi possível enviar o Email para todas as Empresas": some item of the
-// run could not be handed to the mail sender.
-inline constexpr int kMsgNotAllSent = 1890;
-
 // What an e-mail carries to the mail sender CHK00196 besides its body.
 struct MailHandOff {
     char purpose = ' ';           // "6" price-collection letter, "7" purchase order

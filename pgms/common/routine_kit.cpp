@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "messages/1500.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/screen.hpp"
@@ -57,6 +58,13 @@ Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_l
 
 Read read_row(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols) {
     return routine_kit_detail::read_first_row(ctx, sql, cols);
+}
+
+bool read_into(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols,
+               const ArgView& result, int not_found) {
+    const Read r = read_row(ctx, sql, cols);
+    set_result(result, r == Read::Row ? 0 : r == Read::None ? not_found : messages::kReadFailed);
+    return r == Read::Row;
 }
 
 }  // namespace erp::routine_kit
