@@ -1,9 +1,10 @@
 // Message numbers 100 to 199 of the message texts (pgms/STDR/message_texts.inc),
-// each named by what its text says. See messages/README.md.
+// each named once by what its text says, the text beside it.
 #pragma once
 
 namespace erp::messages {
 
+inline constexpr int kInvalidSequenceNumber = 102;  // "Número Sequencial inválido"
 inline constexpr int kDateBeforeToday = 106;  // "Data não pode ser menor que a Data de hoje"
 inline constexpr int kFinalItemBeforeInitial = 115;  // "Código de Item Final não pode ser menor que o Inicial"
 inline constexpr int kFinalCommodityBeforeInitial = 116;  // "Commodity Code Final não pode ser menor que o Inicial"
@@ -16,6 +17,8 @@ inline constexpr int kRunTimeZero = 148;  // "Tempo de Execução não pode ser 
 inline constexpr int kInvalidOrderType = 150;  // "Tipo de Ordem de Compra Inválido"
 inline constexpr int kQuotationQuantityZero = 154;  // "Quantidade da Cotação do Item não pode ser zeros"
 inline constexpr int kOperationZero = 155;  // "Operação não pode ser zero"
+inline constexpr int kResourceNotFound = 159;  // "Recurso não cadastrado em tabela"
+inline constexpr int kCompanyWithoutMailCode = 163;  // "Empresa não possui Código de EMail"
 inline constexpr int kInactiveCompany = 167;  // "Empresa Inativa"
 inline constexpr int kRequisitionBuyerDiffers = 180;  // "Comprador da RC difere do Comprador da OC"
 inline constexpr int kApplicationRefusesOrders = 181;  // "Aplicação não permite emissão de OC"

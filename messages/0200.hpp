@@ -1,5 +1,5 @@
 // Message numbers 200 to 299 of the message texts (pgms/STDR/message_texts.inc),
-// each named by what its text says. See messages/README.md.
+// each named once by what its text says, the text beside it.
 #pragma once
 
 namespace erp::messages {
@@ -32,6 +32,7 @@ inline constexpr int kOrderedBelowReceived = 268;  // "Quantidade Encomendada n�
 inline constexpr int kOrderLineNeedsDelivery = 269;  // "Linha da Ordem de Compra deve ter ao menos uma entrega"
 inline constexpr int kFinalOperationBeforeInitial = 272;  // "Operação Final não pode ser menor que a Inicial"
 inline constexpr int kNoteHasLinesOrFreight = 275;  // "NRM possui Linhas ou Frete, não pode ser excluída"
+inline constexpr int kSupplierInvoiceExists = 276;  // "Fornecedor/Tipo/Série/Número já cadastrado"
 inline constexpr int kDueDateExists = 279;  // "Data de Vencimento já cadastrada"
 inline constexpr int kLineConfirmedStockFlag = 283;  // "Linha da já confirmada, atributo estoque não pode mudar"
 inline constexpr int kMaterialValueZero = 284;  // "Valor do Material não pode ser zeros"

@@ -1,5 +1,5 @@
 // Message numbers 400 to 499 of the message texts (pgms/STDR/message_texts.inc),
-// each named by what its text says. See messages/README.md.
+// each named once by what its text says, the text beside it.
 #pragma once
 
 namespace erp::messages {
@@ -11,8 +11,10 @@ inline constexpr int kFinalOriginBeforeInitial = 410;  // "Procedência Final n�
 inline constexpr int kDefaultCompanyNotFound = 424;  // "Empresa padrão do Sistema não cadastrada"
 inline constexpr int kFileNameBlank = 425;  // "Nome do Arquivo não pode estar em branco"
 inline constexpr int kReportQuantityAboveReceived = 426;  // "Quantidade do Laudo não pode ser maior que Qtd. Recebida"
+inline constexpr int kNoteLineNotFound = 432;  // "Linha da NRM, não cadastrada"
 inline constexpr int kFinalCompanyBeforeInitial = 434;  // "Código da Empresa Final não pode ser menor que o Inicial"
 inline constexpr int kOrderLineNotFound = 437;  // "Linha da Ordem de Compra não Cadastrada"
+inline constexpr int kOrderDeliveryReceived = 438;  // "Entrega da Ordem de Compra já Recebida"
 inline constexpr int kInvoiceNotRegistered = 459;  // "Nota Fiscal não Cadastrada"
 inline constexpr int kInactiveRepresentative = 462;  // "Representante Inativo"
 inline constexpr int kFiscalCodeNotOfNature = 469;  // "Codificação Fiscal não pertence à Natureza da Nota Fiscal"

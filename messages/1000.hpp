@@ -1,11 +1,12 @@
 // Message numbers 1000 to 1099 of the message texts (pgms/STDR/message_texts.inc),
-// each named by what its text says. See messages/README.md.
+// each named once by what its text says, the text beside it.
 #pragma once
 
 namespace erp::messages {
 
 inline constexpr int kInactiveCarrier = 1014;  // "Transportadora Inativa"
 inline constexpr int kDefaultUnitNotFound = 1021;  // "Unidade padrão do Sistema não cadastrada"
+inline constexpr int kItemWithoutBillingData = 1027;  // "Código de Item sem Dados de Faturamento"
 inline constexpr int kIcmsTaxationNotFound = 1029;  // "Código ou Tabela de Tributação de ICMS não Cadastrado"
 inline constexpr int kNotAllLinesPosted = 1032;  // "Não foi possível montar lançamento p/ todas as linhas da NF"
 inline constexpr int kLocationBlockedForConsumption = 1035;  // "Localização Bloqueada para Consumo de Material"

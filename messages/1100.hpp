@@ -1,5 +1,5 @@
 // Message numbers 1100 to 1199 of the message texts (pgms/STDR/message_texts.inc),
-// each named by what its text says. See messages/README.md.
+// each named once by what its text says, the text beside it.
 #pragma once
 
 namespace erp::messages {
@@ -12,6 +12,7 @@ inline constexpr int kInventoryRecordNotFound = 1145;  // "Registro de Inventari
 inline constexpr int kItemHasNoReturnBillingData = 1149;  // "Código de Item sem Dados de Faturamento para Devolução"
 inline constexpr int kFiscalCodeCannotIssueStock = 1151;  // "COFI não pode baixar estoque, se tipo de nota não baixa Pedido"
 inline constexpr int kInvoiceTypeMustBeEntry = 1154;  // "Tipo de Nota Fiscal deve ser de Entrada"
+inline constexpr int kInvoiceCannotHavePackingList = 1155;  // "Nota Fiscal não pode ter Romaneio"
 inline constexpr int kInvoiceTypeMustBeExit = 1156;  // "Tipo de Nota Fiscal deve ser de Saída"
 inline constexpr int kTooManyObservationLines = 1157;  // "Limite Máximo de linhas da Observação da Nota excedido"
 inline constexpr int kFinalCityBeforeInitial = 1168;  // "Cidade Final menor que a Inicial"

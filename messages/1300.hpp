@@ -1,5 +1,5 @@
 // Message numbers 1300 to 1399 of the message texts (pgms/STDR/message_texts.inc),
-// each named by what its text says. See messages/README.md.
+// each named once by what its text says, the text beside it.
 #pragma once
 
 namespace erp::messages {
@@ -16,6 +16,7 @@ inline constexpr int kNcmDiffersFromItem = 1334;  // "Código NBMSH Informado di
 inline constexpr int kInvoiceHasErrors = 1335;  // "Nota Fiscal possui Erros, não pode Efetivar"
 inline constexpr int kInvoiceLineHasErrors = 1336;  // "Linha da Nota Fiscal possui Erros, não pode Efetivar"
 inline constexpr int kInstalmentHasErrors = 1337;  // "Duplicata da Nota Fiscal possui Erros, não pode Efetivar"
+inline constexpr int kInvoiceHasNoLines = 1338;  // "Nota Fiscal não possui linhas"
 inline constexpr int kInvalidQuotationDate = 1340;  // "Data de Cotação Inválida"
 inline constexpr int kDateBeforeOrderStart = 1344;  // "Data Apontada não pode ser menor que a Data de Início da OP"
 inline constexpr int kActivityNeedsProductionOrder = 1346;  // "Atividade Exige Ordem de Produção"

@@ -1,5 +1,5 @@
 // Message numbers 1800 to 1899 of the message texts (pgms/STDR/message_texts.inc),
-// each named by what its text says. See messages/README.md.
+// each named once by what its text says, the text beside it.
 #pragma once
 
 namespace erp::messages {
@@ -14,8 +14,11 @@ inline constexpr int kNoteHasReturnNeedsReturnCode = 1821;  // "NRM possui devol
 inline constexpr int kReceivedDiffersFromReturn = 1825;  // "Qtd. Recebida não pode ser diferente do total da Devolução"
 inline constexpr int kInspectedNoteCannotReturn = 1827;  // "Nrm Possui Inspeção de Recebimento, não pode ser devolução"
 inline constexpr int kStockDocumentNotReturn = 1836;  // "Documento de Estoque da NRM não é de Devolução"
+inline constexpr int kNoteLineNotReturn = 1837;  // "Linha da NRM não é de Devolução"
 inline constexpr int kInvoiceMustBeConfirmedAndAuthorised = 1838;  // "Nota Fiscal deve estar Confirmada e Autorizada"
 inline constexpr int kCompanyDiffersFromNote = 1839;  // "Empresa não é a mesma entre a NRM e a Nota Fiscal"
+inline constexpr int kItemDiffersBetweenNoteAndInvoice = 1840;  // "Código do Item não é a mesmo entre a NRM e a Nota Fiscal"
+inline constexpr int kInvoiceLineNothingDelivered = 1841;  // "Linha da Nota não possui qtd. entregue"
 inline constexpr int kNoStockExitsForLine = 1842;  // "Nao foi possível obter as saídas de estoque da linha da NF"
 inline constexpr int kLineFullyReturned = 1844;  // "Linha da NF já foi totalmente Devolvida"
 inline constexpr int kLotNotUsedOnLine = 1846;  // "Este Lote não foi utilizado na Linha da Nota Fiscal"

@@ -1,5 +1,5 @@
 // Message numbers 2000 to 2099 of the message texts (pgms/STDR/message_texts.inc),
-// each named by what its text says. See messages/README.md.
+// each named once by what its text says, the text beside it.
 #pragma once
 
 namespace erp::messages {
@@ -7,6 +7,7 @@ namespace erp::messages {
 inline constexpr int kComplementOnlyForScheduled = 2009;  // "Só é permitido Complemento para Material Programado"
 inline constexpr int kDuplicateAllocationComplement = 2010;  // "Lista, linha e Complemento em duplicidade na alocação"
 inline constexpr int kLineHasComplements = 2011;  // "Lista e linha possui Complemento, não pode excluir"
+inline constexpr int kMailListNotMade = 2016;  // "Não foi possível montar uma lista de Email's"
 inline constexpr int kInventoryReasonNotFound = 2018;  // "Código ou Tabela de Motivo de Inventário não cadastrada"
 inline constexpr int kInventoryExistsWillUpdate = 2019;  // "Inventário nesta data já existe, será atualizado"
 inline constexpr int kNoteHasFreightBadTerms = 2022;  // "NRM possui Conh. de Frete, Condição de Entrega inválida"

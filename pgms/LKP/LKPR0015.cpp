@@ -4,6 +4,7 @@
 // stock after that date, starting from the item's stock (CHK00085).
 #include <array>
 
+#include "messages/0000.hpp"
 #include "messages/0500.hpp"
 #include "messages/1500.hpp"
 #include "pgms/LKP/list_frame.hpp"
@@ -46,7 +47,7 @@ public:
         sql.text(r.unit().str()) << " AND AITDT_COD_ITEM = ";
         sql.text(r.p(2).str()) << " AND AITCD_COD_ITEM = AITDT_COD_ITEM";
         Row header{text(55, 3), text(4, 4), text(1, 5), text(2, 6)};
-        if (!r.read_one(sql, header)) return r.set_result(5);  // "Código de Item não cadastrado"
+        if (!r.read_one(sql, header)) return r.set_result(messages::kItemNotFound);
         r.deliver(header);
         stock_parameters(r);
     }

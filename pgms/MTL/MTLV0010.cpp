@@ -41,6 +41,9 @@
 #include <ranges>
 #include <string>
 
+#include "messages/0500.hpp"
+#include "messages/0900.hpp"
+#include "messages/1300.hpp"
 #include "messages/1500.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
@@ -65,10 +68,6 @@ enum : std::size_t {
     kLineCount, kLineTable, kOrderTable, kLotTable, kInstalmentTotal, kInstalmentCount, kInstalmentTable,
     kUserName, kUserEmail, kDaysAfter, kDaysBefore,
 };
-
-constexpr int kTooMany = 597;      // "Limite Máximo de ocorrências excedido"
-constexpr int kTooManyLines = 987; // "Limite Máximo de linhas da Nota foi excedido"
-constexpr int kNoLines = 1338;     // "Nota Fiscal não possui linhas"
 
 bool blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
@@ -351,7 +350,7 @@ private:
         Row row{text(44), text(2)};
         read_each_checked(r, sql, row, [&] {
             if (n >= kReferencedKeys) {
-                r.set_result(kTooMany);
+                r.set_result(messages::kTooManyEntries);
                 return false;
             }
             ReferencedKeyRow& e = rows[n++];
@@ -397,7 +396,7 @@ private:
                "WRELN_EXTIPI,WRELN_CST_IPI,WRELN_CST_PIS,WRELN_CST_COF,WRELN_XPED,WRELN_NITEMPED,"
                "WRELN_INFADPROD,WRELN_STATUS,WRELN_VALOR_FRETE,WRELN_VALOR_SEGURO,WRELN_VALOR_OUTRO FROM UTLWRELN "
                "WHERE ";
-        if (!invoice_key(r, sql, kLineKey)) return r.set_result(kNoLines);
+        if (!invoice_key(r, sql, kLineKey)) return r.set_result(messages::kInvoiceHasNoLines);
         sql << " ORDER BY 1";
 
         auto& count = field_at<Num<4>>(r.p(kLineCount).bytes());
@@ -426,7 +425,7 @@ private:
         read_each_checked(r, sql, row, [&] {
             ++fetched;
             if (n >= kInterfaceLines) {
-                r.set_result(kTooManyLines);
+                r.set_result(messages::kTooManyInvoiceLines);
                 return false;
             }
             Decimal numbers[24];
@@ -481,7 +480,7 @@ private:
             set_count(count, n);
             return true;
         });
-        if (fetched == 0 && r.ok()) r.set_result(kNoLines);
+        if (fetched == 0 && r.ok()) r.set_result(messages::kInvoiceHasNoLines);
     }
 
     // Item value / quantity rounded half up to two decimals; zero for a zero
@@ -512,7 +511,7 @@ private:
             const std::string_view line = row(1);
             const int number = all_digits(line) ? std::stoi(std::string(line)) : 0;
             if (number < 1 || number > static_cast<int>(kInterfaceLines)) {
-                r.set_result(kTooManyLines);
+                r.set_result(messages::kTooManyInvoiceLines);
                 return false;
             }
             place_lot(r, table[number - 1], row, quantity);
@@ -541,7 +540,7 @@ private:
             e.in_use.set("X");
             return;
         }
-        r.set_result(kTooMany);
+        r.set_result(messages::kTooManyEntries);
     }
 
     // ----------------------------------------------------------- GRUPO-DUPL
@@ -581,7 +580,7 @@ private:
                 e.in_use.set("X");
                 return true;
             }
-            r.set_result(kTooMany);
+            r.set_result(messages::kTooManyEntries);
             return false;
         });
     }

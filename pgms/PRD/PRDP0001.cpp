@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/0200.hpp"
 #include "messages/0300.hpp"
@@ -334,7 +335,7 @@ private:
     void name_missing(std::string_view what, std::string_view code) {
         if (result().view() != "00003") return;
         const std::string_view c = code.substr(0, code.find_last_not_of(' ') + 1);
-        set_result(3, std::string(what) + " " + std::string(c) + " não cadastrado");
+        set_result(messages::kRecordNotFound, std::string(what) + " " + std::string(c) + " não cadastrado");
     }
     void check_work_group() {
         if (!ok()) return;

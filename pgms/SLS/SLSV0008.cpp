@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/0300.hpp"
 #include "messages/1500.hpp"
 #include "routines/CHK.hpp"
 #include "routines/SLS.hpp"
@@ -69,8 +70,6 @@ enum : std::size_t {
     kInstalmentsTotal = 55, kRepresentative,
     kLastLineNumber = 57, kLinesRead, kLinesTable,
 };
-
-constexpr int kNotRegistered = 374;  // "Nota Fiscal não Cadastrada"
 
 constexpr std::string_view kServerDate = routines::STDR0033;
 constexpr std::string_view kOrderLink = routines::CHK00215;
@@ -316,7 +315,7 @@ public:
                 text(1, kTypeInstalments),        text(1, kTypeIcms),
                 text(1, kTypeIss),                text(1, kTypeIpi),
                 text(1, kTypeSuframa),            amount(kFinancialChargePercent)};
-        if (!r.read_one(sql, row)) return r.set_result(kNotRegistered);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceNotFound);
         if (const int refusal = invoice_refusal(row(25)[0], row(19)[0])) return r.set_result(refusal);
         r.deliver(row);
 

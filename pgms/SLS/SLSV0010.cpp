@@ -43,7 +43,9 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0500.hpp"
 #include "messages/1500.hpp"
+#include "messages/2100.hpp"
 #include "routines/SLS.hpp"
 
 namespace erp::sls {
@@ -344,11 +346,11 @@ public:
                 text(15, kCustomerStateRegistration), text(2, kCustomerState)};
         switch (read_one_checked(r, sql, row)) {
             case Found::failed: return r.set_result(messages::kReadFailed);
-            case Found::none: return r.set_result(kShippingOrderMissing);
+            case Found::none: return r.set_result(messages::kPackingOrderNotFound);
             case Found::row: break;
         }
         r.deliver(row);
-        if (row(6) != "L") return r.set_result(kShippingOrderNotReleased);
+        if (row(6) != "L") return r.set_result(messages::kPackingOrderNotReleased);
         put_text(r.p(kStatusText), "LIBERADA ");
         lock_record(r, "VNDAOECD", r.p(kShippingOrder).str());
     }
@@ -420,7 +422,7 @@ private:
                       const Num<2>* line_number = nullptr) {
         const std::size_t count = count_of(r.p(kLineCount));
         if (count >= kShippingLineRows) {
-            r.set_result(kTooManyRows);
+            r.set_result(messages::kTooManyEntries);
             return false;
         }
         ShippingLineRow& target = table.rows[count];
@@ -482,7 +484,7 @@ private:
                 return true;
             }
         }
-        r.set_result(kTooManyRows);
+        r.set_result(messages::kTooManyEntries);
         return false;
     }
 
