@@ -14,7 +14,7 @@
 
 #include "apps/cli_session.hpp"
 #include "apps/run_args.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"

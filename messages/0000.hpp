@@ -1,12 +1,12 @@
 // Message numbers 1 to 99 of the message texts (pgms/STDR/message_texts.inc),
 // each named once by what its text says, the text beside it.
+// 3 has a header of its own (record_not_found.hpp).
 #pragma once
 
 namespace erp::messages {
 
 inline constexpr int kRecordInUse = 1;  // "Registro Sendo Utilizado por outro usuário"
 inline constexpr int kRecordExists = 2;  // "Registro já cadastrado"
-inline constexpr int kRecordNotFound = 3;  // "Registro não cadastrado"
 inline constexpr int kCommodityNotFound = 4;  // "Código ou Tabela de Commodity Code não cadastrada"
 inline constexpr int kItemNotFound = 5;  // "Código de Item não cadastrado"
 inline constexpr int kUsedQuantityZero = 8;  // "Quantidade utilizada não pode ser zero"

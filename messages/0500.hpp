@@ -1,5 +1,6 @@
 // Message numbers 500 to 599 of the message texts (pgms/STDR/message_texts.inc),
 // each named once by what its text says, the text beside it.
+// 597 has a header of its own (too_many_entries.hpp).
 #pragma once
 
 namespace erp::messages {
@@ -20,6 +21,5 @@ inline constexpr int kPurchaseOrderInUse = 573;  // "Ordem de Compra Sendo Utili
 inline constexpr int kItemInUse = 574;  // "Código de Item Sendo Utilizado por outro usuário"
 inline constexpr int kScreenParametersMissing = 578;  // "Parâmetros de tela não disponíveis"
 inline constexpr int kFinalStateBeforeInitial = 582;  // "Unidade de Federação Final menor que a Inicial"
-inline constexpr int kTooManyEntries = 597;  // "Limite Máximo de ocorrências excedido"
 
 }  // namespace erp::messages

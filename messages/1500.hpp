@@ -1,5 +1,6 @@
 // Message numbers 1500 to 1599 of the message texts (pgms/STDR/message_texts.inc),
 // each named once by what its text says, the text beside it.
+// 1599 has a header of its own (read_failed.hpp).
 #pragma once
 
 namespace erp::messages {
@@ -25,6 +26,5 @@ inline constexpr int kReservedInvoiceNeedsStockIssue = 1576;  // "NF possui Rese
 inline constexpr int kDeliveredAboveMaterialRequest = 1579;  // "Qtd. Entregue não pode ser Maior que a utilizada na SM"
 inline constexpr int kRecordsBeingUpdated = 1597;  // "Existem Registros sendo Atualizados, função Bloqueada"
 inline constexpr int kRecordsBeingOptimised = 1598;  // "Registros sendo Otimizados, função Bloqueada"
-inline constexpr int kReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
 }  // namespace erp::messages

@@ -5,7 +5,7 @@
 // in code order; the operations are those of every list filler
 // (register_list.hpp). An unknown state ("C"): message 3 "Registro não
 // cadastrado".
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
 #include "routines/CBX.hpp"
 

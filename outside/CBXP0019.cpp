@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CBX.hpp"
 #include "runtime/db/sql.hpp"

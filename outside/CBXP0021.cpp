@@ -4,7 +4,7 @@
 // (9) the handles. The modes come from their register (GRLACTRN); the
 // operations are those of every list filler (register_list.hpp). An unknown
 // mode ("C") or an empty register: message 3 "Registro não cadastrado".
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
 #include "routines/CBX.hpp"
 

@@ -5,7 +5,7 @@
 // (the NF-e's intermediation types 1 to 3); the operations are those of
 // every list filler (register_list.hpp), " " clearing the type to "0". An
 // unknown type ("C"): message 3 "Registro não cadastrado".
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
 #include "routines/CBX.hpp"
 

@@ -26,7 +26,7 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0500.hpp"
+#include "messages/too_many_entries.hpp"
 #include "outside/routine.hpp"
 #include "outside/text_page.hpp"
 #include "routines/CHK.hpp"

@@ -8,7 +8,7 @@
 // cadastrado" and leaves the outputs as they were.
 #include <string_view>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"

@@ -15,7 +15,7 @@
 // leaves every argument as it came.
 #include <algorithm>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

@@ -16,7 +16,7 @@
 // "Registro não cadastrado" with the outputs untouched.
 #include <string>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

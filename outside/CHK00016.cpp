@@ -32,7 +32,7 @@
 //   "Falha na Leitura do Registro selecionado". Another function code
 //   changes nothing.
 #include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"

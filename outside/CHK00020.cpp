@@ -43,7 +43,7 @@ public:
         sql << "SELECT ADIRE_PROGRAMA FROM GRLADIRE WHERE ADIRE_MATRICULA = ";
         sql.text(args[2].str());
         set_result(args[3], read_row(ctx, sql.str(), {db::text(found)}) == Read::None ? messages::kUserWithoutRights
-                                                                                       : messages::kUserRefusedFunction);
+                                                                                      : messages::kUserRefusedFunction);
         return 0;
     }
 };

@@ -12,7 +12,7 @@
 // the unit is there, else 3 with the flags "N".
 // Every other function (the invoice lines screen's sales-unit check, "2")
 // answers "00000" and changes nothing else.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -9,8 +9,8 @@
 // database refused the read or the share is not a number; on any answer but
 // "00000" the outputs are left as they were, so the caller takes its own
 // share. Another function code answers message 3 and changes nothing.
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"

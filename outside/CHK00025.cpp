@@ -22,7 +22,7 @@
 // classification (3) alone: "00000" with its description from the classification register
 // GRLACLFI, else message 3.
 // Another function code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

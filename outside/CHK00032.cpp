@@ -3,7 +3,7 @@
 // unit, database type and the two handles. The requester in SUPAREQT:
 // "00000" with its name and sector, or 3 "Registro não cadastrado" with
 // the outputs untouched. Another code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -13,8 +13,8 @@
 //        came.
 // Any other function answers "00000" and changes nothing. A statement that
 // fails answers 01599 with the outputs as they came.
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"

@@ -19,7 +19,7 @@
 //   consumer price, from ENGAITNF, with "00000"; (3), (8), (11)-(13) blank
 //   or zero. An item without a row there gets every output blank or zero and
 //   message 3, so the caller never keeps an earlier item's values.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"

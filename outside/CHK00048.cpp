@@ -13,7 +13,7 @@
 // function code changes nothing.
 #include <optional>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

@@ -9,7 +9,8 @@
 // A database failure answers message 1599 "Falha na Leitura do Registro
 // selecionado", never "00000". Another operation leaves the result as it was.
 #include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -9,8 +9,8 @@
 // selecionado" when the database refused the read or the percent is not a
 // number; the percent is untouched but on "00000". Another function code
 // changes nothing.
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"

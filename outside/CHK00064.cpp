@@ -20,8 +20,8 @@
 // nothing.
 #include <array>
 
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -77,7 +77,9 @@ public:
                                  db::text(text_code), db::text(category), db::text(commission),
                                  db::text(price_list)});
         if (r != Read::Row) {
-            set_result(result, r == Read::Failed ? messages::kReadFailed : lines_screen ? 0 : messages::kRecordNotFound);
+            set_result(result, r == Read::Failed ? messages::kReadFailed
+                               : lines_screen    ? 0
+                                                 : messages::kRecordNotFound);
             return 0;
         }
         if (lines_screen) {

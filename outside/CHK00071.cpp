@@ -9,7 +9,7 @@
 // else 3 "Registro não cadastrado" with the outputs as they came (also when
 // the database refused the read, or a key is not all digits). Another
 // function code leaves everything as it was.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

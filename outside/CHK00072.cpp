@@ -10,8 +10,8 @@
 // date, 1599 "Falha na Leitura do Registro selecionado" when the database
 // refused the read or the date or price is not valid; the outputs are left
 // as they came but on "00000". Another function code changes nothing.
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"

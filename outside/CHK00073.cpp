@@ -26,7 +26,8 @@
 #include <string>
 
 #include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"

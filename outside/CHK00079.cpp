@@ -7,7 +7,7 @@
 //   "2"  write: the path stored, replacing the one before.
 // A database failure answers message 1599 "Falha na Leitura do Registro
 // selecionado". Another code leaves everything as it was.
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -14,7 +14,7 @@
 // worked out on two bases, else "1". "00000", or message 3 with the outputs
 // untouched when GRLAICUF has no such pair. Another function code leaves everything as it
 // was.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

@@ -16,7 +16,7 @@
 // Local/Lote/Código de Projeto". Any other function leaves everything as it
 // was.
 #include "messages/0900.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

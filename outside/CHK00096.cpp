@@ -10,8 +10,8 @@
 // database refused a read. Another code does nothing.
 #include <cstring>
 
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/company_parameters.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -6,7 +6,7 @@
 // "00000" with the seven-digit code, else the name blank, the code zeros and
 // message 3 "Registro não cadastrado" (also when the database refused the
 // read). Another function code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 

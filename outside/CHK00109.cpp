@@ -4,7 +4,7 @@
 // operation, digits 8.3; (5) RESULT-CODE; (6) company; (7) unit; (8)
 // database type; (9), (10) the handles. 1599 when order or operation is not
 // digits or the database refused the read. Another code does nothing.
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/CHK.hpp"

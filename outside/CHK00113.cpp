@@ -8,7 +8,7 @@
 // Reads the address in VNDAEMEN: "00000" with its values, or message 3
 // "Registro não cadastrado" with the outputs untouched (also when the
 // database refused the read).
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -11,7 +11,7 @@
 // selecionado" when the payables could not be written (the database's own
 // error has been reported, and a payable already there counts as such), with
 // the failure returned.
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"

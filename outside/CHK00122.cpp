@@ -14,7 +14,7 @@
 #include <string>
 
 #include "messages/0400.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -8,7 +8,7 @@
 // unregistered situation allows invoicing ("S", "00000", texts untouched).
 // A database failure answers 1599 "Falha na Leitura do Registro
 // selecionado" with the outputs untouched.
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -4,7 +4,7 @@
 // stock positions (ADMAESTQ) in the company and unit, zero when it has
 // none; "00000". A database failure, or a sum too large for the field,
 // answers 01599 with the quantity as it came.
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"

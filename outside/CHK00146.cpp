@@ -5,7 +5,7 @@
 // (its description into (3)), else message 3 "Registro não cadastrado"
 // (also when the chart could not be read); the other fields are left as
 // they came. Another function code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

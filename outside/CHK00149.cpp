@@ -34,8 +34,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0300.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

@@ -12,7 +12,7 @@
 // zeros and blanks. Another function code leaves everything as it was.
 #include <cstring>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

@@ -6,7 +6,7 @@
 // Function "1" reads the nature of the company and unit in GRLANATO:
 // "00000" with its data, or message 3 "Registro não cadastrado" with the
 // outputs untouched. Another function code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

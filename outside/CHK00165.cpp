@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

@@ -7,7 +7,7 @@
 // everything as it was.
 #include <span>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/code_table.hpp"
 #include "routines/CHK.hpp"
 

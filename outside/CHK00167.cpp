@@ -21,7 +21,7 @@
 // GRLANTDS (blank provenance), function "2" the row of the item's
 // provenance: "00000" with its data, or message 3 "Registro não cadastrado"
 // with the outputs untouched. Another function code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

@@ -15,7 +15,7 @@
 // and the tax-total percentage (5), "00000"; the situations stay as passed;
 // without a row, message 3 and nothing changed. Another function code
 // changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

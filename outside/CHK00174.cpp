@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "messages/1100.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

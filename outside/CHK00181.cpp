@@ -11,7 +11,7 @@
 // the pair's rate (Senate Resolution 13/2012); an import or an export
 // (state "EX") is not between states. Another function code
 // leaves everything as it was.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

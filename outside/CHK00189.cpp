@@ -32,6 +32,7 @@
 #include <span>
 
 #include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

@@ -4,7 +4,7 @@
 // Function "1": a code of the framing-code table GRLACENQ answers "00000"
 // with its group; any other, message 3 "Registro não cadastrado", the
 // texts untouched. Another function code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

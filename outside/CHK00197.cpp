@@ -11,7 +11,7 @@
 // "00000"; else both outputs blank and message 3 "Registro não cadastrado"
 // (also when the database refused the read or the party code is not all
 // digits). Another function code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -4,7 +4,7 @@
 // Reads the company's letter text of that code from SUPACART in line
 // order, blank after its last line; "00000" when it has lines, else
 // message 3 "Registro não cadastrado" with a blank text and a count of 0.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/text_lines.hpp"
 #include "routines/CHK.hpp"
 

@@ -3,7 +3,7 @@
 // then company, unit, database type and the two handles. The lines are the
 // unit's rows of SUPAOCCB in line order; the area is blanked first. No row:
 // 3 "Registro não cadastrado" and a blank area.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/text_lines.hpp"
 #include "routines/CHK.hpp"
 

@@ -7,7 +7,7 @@
 // sent back) and three blanks. A document not stored
 // answers 00003 ("Registro não cadastrado") and leaves the outputs as they
 // came; any other function answers "00000" and changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"

@@ -10,7 +10,7 @@
 // failure or a limit that is not a number answers 01599. Another function
 // code changes nothing.
 #include "messages/0300.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"

@@ -11,7 +11,7 @@
 // gives message 3 "Registro não cadastrado" with the outputs untouched.
 // Every other function (the receiving-note screen's inspection check)
 // answers "00000" and changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

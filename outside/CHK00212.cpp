@@ -2,7 +2,7 @@
 // RESULT-CODE; then company, unit, database type and the two handles.
 // "00000" when the item is in the stand-ins' shared register (STDACODE)
 // under the routine's name, else message 3 "Registro não cadastrado".
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/code_register.hpp"
 #include "routines/CHK.hpp"
 

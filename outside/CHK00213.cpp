@@ -3,7 +3,7 @@
 // it); (4) its short text 20 out; (5) RESULT-CODE; (6) database type; (7),
 // (8) the handles. Reads SUPALOCL; a place not found gives blank texts and
 // 3 "Registro não cadastrado". Another code changes nothing.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -14,8 +14,8 @@
 #include <array>
 #include <cstring>
 
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/inventory_book_columns.hpp"

@@ -7,7 +7,7 @@
 // and (7) are left as they came. Message 3 "Registro não cadastrado" when
 // the state is not registered (also when the database refused the read),
 // the outputs untouched.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -11,7 +11,7 @@
 // untouched. "3" (the receiving-interface manager's) reads the same, its
 // payables flag (6) telling whether the type requires instalments. Another
 // function code leaves everything as it was.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

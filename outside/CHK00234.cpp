@@ -11,7 +11,7 @@
 // and changes nothing.
 #include <vector>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"

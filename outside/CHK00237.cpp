@@ -6,7 +6,7 @@
 // description in (2) and (3) and the two codes; message 3 "Registro não
 // cadastrado" when the series is not registered (also when the database
 // refused the read), the outputs untouched.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

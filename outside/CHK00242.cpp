@@ -8,7 +8,7 @@
 // of the company and unit in GRLACPAG: "00000" with its description and
 // percentage, or message 3 "Registro não cadastrado" with the outputs
 // untouched. Another function code leaves everything as it was.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"

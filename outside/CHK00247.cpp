@@ -7,7 +7,7 @@
 // the count as it was.
 #include <string>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"

@@ -56,7 +56,9 @@ public:
             granted = ask();
         // A connection lost on the way is no other user's lock: the loss was
         // reported as such, and the answer says the connection failed.
-        set_result(args[6], granted ? 0 : db::connection_lost(ctx.conn) ? messages::kUserConnectionFailed : messages::kRecordInUse);
+        set_result(args[6], granted                         ? 0
+                            : db::connection_lost(ctx.conn) ? messages::kUserConnectionFailed
+                                                            : messages::kRecordInUse);
         return 0;
     }
 

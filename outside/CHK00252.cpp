@@ -10,7 +10,7 @@
 // a read the database refused (reported already). The callers that only take
 // defaults from it (the purchase-order and receiving screens) go on without
 // them.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "messages/0300.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"

@@ -11,7 +11,7 @@
 // This installation keeps no unit conversions: every other function answers
 // message 3 and leaves the outputs as they were, so the caller keeps its own
 // unit and a factor of 1.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"

@@ -3,7 +3,7 @@
 // company; (6) unit; (7) database type; (8), (9) the handles. Reads the
 // group of the company and unit (GRLAGTRA); 3 "Registro não cadastrado"
 // when there is none.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/CHK.hpp"
 

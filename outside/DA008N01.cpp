@@ -38,7 +38,8 @@ public:
         sql << "DELETE FROM GRLACOMA WHERE ACOMA_SESSAO = ";
         sql.text(session);
         runner.run(sql.str());
-        if (single_session_admitted(ctx.conn) && !claim(ctx, args[0].str(), session)) return messages::kUserAlreadyConnected;
+        if (single_session_admitted(ctx.conn) && !claim(ctx, args[0].str(), session))
+            return messages::kUserAlreadyConnected;
         sql.clear();
         sql << "INSERT INTO GRLACOMA (ACOMA_SESSAO, ACOMA_MATRICULA, ACOMA_EMPRESA, ACOMA_UNIDADE, "
                "ACOMA_TIPO_BANCO, ACOMA_DATA_HORA) VALUES (";

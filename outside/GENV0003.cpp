@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/GEN.hpp"
 #include "runtime/db/sql.hpp"

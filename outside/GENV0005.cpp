@@ -10,8 +10,8 @@
 // blanked and the mode becomes "I" (a new machine keeps the status shown).
 // A blank machine answers 3 "Registro não cadastrado", a lock held by
 // another user 1, a refused read 1599; the fields then stay as they were.
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "routines/GEN.hpp"

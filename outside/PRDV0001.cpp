@@ -21,8 +21,8 @@
 // user 1, a refused read 1599; the fields then stay as they were.
 #include <string>
 
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/PRD.hpp"

@@ -19,7 +19,7 @@
 // mode "I". 1599 when a read fails.
 #include <string>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/PRD.hpp"

@@ -49,7 +49,8 @@ public:
             if (blank(args[2]))
                 set_result(args[3], messages::kFileNameBlank);
             else
-                set_result(args[3], file_can_be_made(files::native_path(args[2].str())) ? 0 : messages::kPathAccessFailed);
+                set_result(args[3],
+                           file_can_be_made(files::native_path(args[2].str())) ? 0 : messages::kPathAccessFailed);
             return 0;
         }
         if (blank(args[1]) || (op == '3' && blank(args[2]))) {

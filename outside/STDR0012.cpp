@@ -34,7 +34,8 @@ public:
         const char* path = std::getenv("ERP_CONNECTION_FILE");
         db::ConnectionConfig config;
         std::string error = "ERP_CONNECTION_FILE não definida";
-        if (!path || !*path || !read_connection(path, args[0].str(), config, error)) return fail(args, messages::kNoConnectionFile, error);
+        if (!path || !*path || !read_connection(path, args[0].str(), config, error))
+            return fail(args, messages::kNoConnectionFile, error);
         const db::Connection c = db::connect(config);
         if (!c.ok()) return fail(args, messages::kUserConnectionFailed, c.error);
         put(args[4], config.database_type);

@@ -18,7 +18,7 @@
 
 #include "pgms/common/tax_id_text.hpp"
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
 #include "routines/TLS.hpp"

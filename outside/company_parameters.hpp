@@ -14,7 +14,7 @@
 #include <span>
 #include <string_view>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 
 namespace erp::outside {

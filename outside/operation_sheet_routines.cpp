@@ -39,10 +39,10 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
-#include "messages/0500.hpp"
-#include "messages/1500.hpp"
 #include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "routines/TEC.hpp"
@@ -232,7 +232,8 @@ public:
         sheet_where(sql, "AFORV", a[1], a[2], a[3]);
         const Read r = read_row(context(a[12], a[13], a[14]), sql,
                                 {db::Column{{rev_date, 8}}, db::Column{{effective, 8}}});
-        if (r != Read::Row) return set_result(a[9], r == Read::None ? messages::kRecordNotFound : messages::kReadFailed), 0;
+        if (r != Read::Row)
+            return set_result(a[9], r == Read::None ? messages::kRecordNotFound : messages::kReadFailed), 0;
         const std::string effective_dmy = day_first({effective, 8});
         put(a[6], effective_dmy);
         put(a[7], day_first({rev_date, 8}));

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "messages/0000.hpp"
-#include "messages/0500.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/ACT/ACTI0001.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "routines/ACT.hpp"

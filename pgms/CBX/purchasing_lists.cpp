@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/CBX/table_filler.hpp"
 #include "routines/CBX.hpp"
 #include "runtime/call/program.hpp"

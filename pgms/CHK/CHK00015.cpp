@@ -19,7 +19,7 @@
 // caller can tell that the plan is not whole.
 #include <cstring>
 
-#include "messages/0500.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/SCH/SCHI0003.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"

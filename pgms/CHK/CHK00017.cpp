@@ -2,7 +2,7 @@
 // place of embarkation and the place of dispatch. Code "1" reads; an invoice
 // without export data gives RESULT-CODE 00003 and leaves the three fields
 // as they were. RESULT-CODE is written only then: the caller sets it first.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/CHK.hpp"
 

@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "messages/0000.hpp"
 #include "messages/0800.hpp"
 #include "messages/1600.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/CHK/CHK00050.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
 #include "routines/CHK.hpp"

@@ -16,11 +16,11 @@
 #include "messages/0300.hpp"
 #include "messages/0800.hpp"
 #include "messages/1400.hpp"
-#include "messages/1500.hpp"
 #include "messages/1600.hpp"
 #include "messages/1900.hpp"
 #include "messages/2000.hpp"
 #include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/CHK.hpp"
 

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "messages/0800.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/MTL/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"

@@ -29,7 +29,7 @@
 #include "messages/0000.hpp"
 #include "messages/0300.hpp"
 #include "messages/0900.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
@@ -66,7 +66,8 @@ public:
         const Read found = stock::held(posting, side, stored);
         if (found == Read::Failed) return set_result(rc, messages::kReadFailed), 0;
         if (found == Read::None) stored = Decimal(0);
-        if (qty.is_negative() && stored + qty < Decimal(0)) return set_result(rc, messages::kNotEnoughStockAtPosition), 0;
+        if (qty.is_negative() && stored + qty < Decimal(0))
+            return set_result(rc, messages::kNotEnoughStockAtPosition), 0;
         if (stored != read_before) return set_result(rc, messages::kRecordInUse), 0;
 
         const Decimal size = qty.is_negative() ? Decimal(0) - qty : qty;

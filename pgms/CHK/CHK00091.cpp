@@ -29,7 +29,7 @@
 #include <cstring>
 #include <string>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/MTL/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"

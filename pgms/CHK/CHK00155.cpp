@@ -8,12 +8,12 @@
 // RESULT-CODE is written only when a code finds nothing or refuses what it
 // found; its callers pass "00000". Any other code runs nothing and changes
 // nothing.
-#include "messages/0000.hpp"
 #include "messages/0300.hpp"
 #include "messages/0400.hpp"
 #include "messages/1200.hpp"
 #include "messages/1700.hpp"
 #include "messages/2100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/CHK.hpp"
 

@@ -229,7 +229,8 @@ private:
         if (flag(rule::kActive) == "N") return refuse(r, messages::kInactiveFiscalCode);
         const bool moves_stock = settings.flag(rule::kMovesStock);
         if (moves_stock && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, messages::kFiscalCodeCannotIssueStock);
-        if (is(r.p(2), "O") && !moves_stock && row.kind == "P") return refuse(r, messages::kReservedLineNeedsStockIssue);
+        if (is(r.p(2), "O") && !moves_stock && row.kind == "P")
+            return refuse(r, messages::kReservedLineNeedsStockIssue);
         if (is(r.p(2), "S") && moves_stock) return refuse(r, messages::kLineHasMaterialRequest);
 
         TaxData tax;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "messages/0900.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/row_values.hpp"
 
 namespace erp::outside::stock {

@@ -149,7 +149,8 @@ int SelectionConditions::build(const CostReportParameters& p) {
         return messages::kInvalidOption;
     for (auto [flag, first, last] : {std::tuple{&p.emission_range, &p.first_emission, &p.last_emission},
                                      std::tuple{&p.end_range, &p.first_end, &p.last_end}})
-        if (*flag == "1" && (!valid_date_dmy(first->view()) || !valid_date_dmy(last->view()))) return messages::kInvalidDate;
+        if (*flag == "1" && (!valid_date_dmy(first->view()) || !valid_date_dmy(last->view())))
+            return messages::kInvalidDate;
     range(c[op], kOrderText, p.order_range, ValueKind::digits, p.first_order.view(), p.last_order.view());
     range(c[application], kApplicationText, p.application_range, ValueKind::text, p.first_application.view(),
           p.last_application.view());

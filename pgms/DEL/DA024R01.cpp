@@ -5,8 +5,8 @@
 // when the statement failed (reported through STDR0015). The user's rights
 // and amounts rows stay. Any other operation changes nothing. Runs inside
 // the caller's transaction.
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/DEL.hpp"
 #include "runtime/db/sql.hpp"

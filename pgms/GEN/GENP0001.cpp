@@ -22,7 +22,7 @@
 #include "messages/0200.hpp"
 #include "messages/0900.hpp"
 #include "messages/1400.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/GEN/password_checks.hpp"
 #include "routines/CHK.hpp"
 #include "routines/GEN.hpp"
@@ -156,7 +156,8 @@ private:
     // database refused the read.
     int checked_password(const Text<8>& typed) {
         int rc = 0;
-        if (database_refused([&] { rc = check_password(s_.user_id, typed, register_ctx()); })) return messages::kReadFailed;
+        if (database_refused([&] { rc = check_password(s_.user_id, typed, register_ctx()); }))
+            return messages::kReadFailed;
         return rc;
     }
 

@@ -19,8 +19,8 @@
 
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
-#include "messages/1500.hpp"
 #include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/GEN/password_checks.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -344,7 +344,8 @@ private:
     // password and is led to the change, so it neither counts nor can
     // trip the attempt limit. Nor is a read the database refused.
     void count_failure() {
-        if (ok() || code_of(s_.result) == messages::kPasswordExpired || code_of(s_.result) == messages::kReadFailed) return;
+        if (ok() || code_of(s_.result) == messages::kPasswordExpired || code_of(s_.result) == messages::kReadFailed)
+            return;
         const int n = ((s_.attempts.is_numeric() ? static_cast<int>(s_.attempts.value().to_int64()) : 0) + 1) % 10;
         s_.attempts.set(Decimal(n));
         if (n >= attempt_limit()) {
@@ -390,7 +391,9 @@ private:
 
     void finish() {
         if (!same_login() || !passed_.password || !passed_.age) {
-            set_result(!same_login() ? messages::kUserNotFound : !passed_.password ? messages::kInvalidPassword : messages::kPasswordExpired);
+            set_result(!same_login()       ? messages::kUserNotFound
+                       : !passed_.password ? messages::kInvalidPassword
+                                           : messages::kPasswordExpired);
             return;
         }
         set_result(0);

@@ -11,7 +11,7 @@
 // nothing when one refuses. "D" writes only the switched flag.
 #include "pgms/GEN/GENP0006.hpp"
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"

@@ -8,8 +8,8 @@
 // a record read from then on, so a second save changes it.
 #include "pgms/GEN/GENP0007.hpp"
 
-#include "messages/0000.hpp"
 #include "messages/0400.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"

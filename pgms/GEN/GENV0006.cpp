@@ -16,8 +16,8 @@
 // user's amounts row of the company and unit fills (9) to (11) and (23)
 // with the amounts mode "A", or "I" with zeros and a blank indicator. The
 // password is never read. A blank key answers 3, a read that failed 1599.
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/GEN.hpp"
 

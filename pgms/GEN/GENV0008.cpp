@@ -28,7 +28,7 @@
 #include <cstring>
 
 #include "messages/0200.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
 #include "pgms/shared/session_areas.hpp"

@@ -186,7 +186,8 @@ constexpr std::string_view kSelect =
 // the calendar: 18).
 int bad_filters(const Parameters& p) {
     const auto digits = [](std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos; };
-    if (p.order_on.view() == "1" && (!digits(p.order_from.view()) || !digits(p.order_to.view()))) return messages::kInvalidOption;
+    if (p.order_on.view() == "1" && (!digits(p.order_from.view()) || !digits(p.order_to.view())))
+        return messages::kInvalidOption;
     if (p.date_on.view() == "1" && (!valid_date_ymd(p.date_from.view()) || !valid_date_ymd(p.date_to.view())))
         return messages::kInvalidDate;
     return 0;

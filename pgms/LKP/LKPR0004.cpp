@@ -1,7 +1,7 @@
 // LKPR0004 import-guide detail: one import document (guide) of a
 // purchase-order instalment, with its dates, guide code and value, customs
 // broker, shipping and storage places and sixteen expense values.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/LKP.hpp"
 

@@ -4,7 +4,7 @@
 // the currency the window chooses.
 //
 // The delivery totals are added to what the caller passes.
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/CHK.hpp"
 #include "routines/LKP.hpp"

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "messages/0000.hpp"
-#include "messages/0500.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
 #include "routines/LKP.hpp"

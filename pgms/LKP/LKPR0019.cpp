@@ -8,6 +8,7 @@
 // read with 01599 and every result as the caller passed it.
 #include "messages/0000.hpp"
 #include "messages/0100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/LKP.hpp"
 

@@ -36,8 +36,8 @@
 #include <string_view>
 #include <vector>
 
-#include "messages/0500.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/group_paging.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 

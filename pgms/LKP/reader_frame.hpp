@@ -47,7 +47,7 @@
 #include <utility>
 #include <vector>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

@@ -28,7 +28,7 @@
 // RESULT-CODE: "00000" after a good write; message 1599 "Falha na Leitura do
 // Registro selecionado" when the row could not be written (the database's
 // own error has been reported), with the failure returned.
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/MTL/receiving_line_writer.hpp"
 #include "routines/INS.hpp"

@@ -19,13 +19,13 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/0300.hpp"
 #include "messages/0600.hpp"
 #include "messages/0900.hpp"
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK.hpp"

@@ -24,12 +24,12 @@
 #include <map>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0300.hpp"
 #include "messages/0500.hpp"
 #include "messages/0800.hpp"
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_frame.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK.hpp"

@@ -34,9 +34,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0300.hpp"
 #include "messages/1800.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -227,7 +227,8 @@ private:
 
     // "QTD-RECEBIDA-NRM": the returns must reach the received quantity.
     void received_check() {
-        if (ok() && value(b_.received_quantity) != value(b_.nrm_returned_total)) set_result(messages::kReturnBelowReceived);
+        if (ok() && value(b_.received_quantity) != value(b_.nrm_returned_total))
+            set_result(messages::kReturnBelowReceived);
     }
 
     // CHK00038 with a function code.
@@ -312,7 +313,8 @@ private:
             if (ok()) {
                 b_.stock_exit_quantity.set(signed_quantity.value().abs());
                 const Decimal quantity = b_.stock_exit_quantity.value();
-                if (quantity != value(b_.delivered_quantity) || quantity.is_zero()) set_result(messages::kNoStockExitsForLine);
+                if (quantity != value(b_.delivered_quantity) || quantity.is_zero())
+                    set_result(messages::kNoStockExitsForLine);
             }
             if (ok()) {
                 Decimal sums[3];

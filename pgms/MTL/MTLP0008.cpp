@@ -21,7 +21,7 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/MTLV0008.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"

@@ -25,10 +25,10 @@
 #include <functional>
 #include <string>
 
-#include "messages/0000.hpp"
-#include "messages/0500.hpp"
 #include "messages/1700.hpp"
 #include "messages/2000.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"

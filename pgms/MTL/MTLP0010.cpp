@@ -20,6 +20,7 @@
 #include "messages/1100.hpp"
 #include "messages/1300.hpp"
 #include "messages/1500.hpp"
+#include "messages/record_not_found.hpp"
 
 #include <array>
 #include <cstring>
@@ -579,7 +580,9 @@ void MTLP0010::name_missing(std::string_view what, std::string_view code, bool f
     const std::string_view end = feminine ? "A" : "O";
     const std::string_view c = trimmed_view(code);
     if (c.empty()) set_result(messages::kRecordNotFound, std::string(what) + " NÃO INFORMAD" + std::string(end));
-    else set_result(messages::kRecordNotFound, std::string(what) + " " + std::string(c) + " NÃO CADASTRAD" + std::string(end));
+    else
+        set_result(messages::kRecordNotFound,
+                   std::string(what) + " " + std::string(c) + " NÃO CADASTRAD" + std::string(end));
 }
 
 // CHK00232: the invoice type; a type whose purpose or model differ from

@@ -586,7 +586,8 @@ void MTLP0010::entry_groups() {
     const std::string_view in_state = groups.substr(0, 4), other_state = groups.substr(4, 4),
                            abroad = groups.substr(8, 4);
     const std::string_view group = fiscal_group_.view();
-    if (group != in_state && group != other_state && group != abroad) return set_result(messages::kFiscalCodeNotForEntries);
+    if (group != in_state && group != other_state && group != abroad)
+        return set_result(messages::kFiscalCodeNotForEntries);
     if (flag(10) != 'N') return;
     const bool same_country = b_.supplier_country.view() == company_country_.view();
     if (b_.supplier_state.view() == company_state_.view() && group != in_state)

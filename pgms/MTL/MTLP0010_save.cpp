@@ -4,8 +4,8 @@
 // loops that bring each row to the edit area in turn.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
-#include "messages/0000.hpp"
 #include "messages/1500.hpp"
+#include "messages/record_not_found.hpp"
 
 namespace erp::mtl::mtlp0010_local {
 
@@ -43,7 +43,8 @@ void MTLP0010::abandon(int message, std::string_view words) {
     file_warning_ = false;
     b_.line_end.set("S");
     b_.instalment_end.set("S");
-    if (!words.empty()) set_result(message != 0 ? message : messages::kRecordNotFound, invoice_words() + " " + std::string(words));
+    if (!words.empty())
+        set_result(message != 0 ? message : messages::kRecordNotFound, invoice_words() + " " + std::string(words));
     else set_result(message != 0 ? message : messages::kRecordNotFound);
 }
 
@@ -82,7 +83,8 @@ void MTLP0010::save_header() {
     file_moved_ = file_warning_ = false;
     if (!chain_.begin(context())) {
         before_save_.reset();
-        return set_result(messages::kRecordNotFound, invoice_words() + " NÃO RECEBIDA: SEM CONEXÃO COM O BANCO DE DADOS");
+        return set_result(messages::kRecordNotFound,
+                          invoice_words() + " NÃO RECEBIDA: SEM CONEXÃO COM O BANCO DE DADOS");
     }
     routine(kDateTime, now_);
     put_digits(b_.entry_date, day_first(now_.view().substr(0, 8)), DigitsCheck::as_given);
@@ -283,7 +285,8 @@ void MTLP0010::finish() {
                           b_.interface_sequence)))
             return;
     }
-    if (!chain_.commit()) return abandon(messages::kRecordNotFound, "NÃO RECEBIDA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+    if (!chain_.commit())
+        return abandon(messages::kRecordNotFound, "NÃO RECEBIDA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
     // What was saved, with the number the series handed out.
     const std::string saved = frame::saved_words(
         "NOTA DE RECEBIMENTO " + std::string(b_.note_number.view()) + " DA " + invoice_words(), 'I', "A");

@@ -31,9 +31,9 @@
 
 #include "messages/0300.hpp"
 #include "messages/0400.hpp"
-#include "messages/0500.hpp"
 #include "messages/1100.hpp"
 #include "messages/1800.hpp"
+#include "messages/too_many_entries.hpp"
 #include "routines/MTL.hpp"
 
 namespace erp::mtl {

@@ -38,13 +38,14 @@
 //   where the line has one, such a line would show and save zero taxes.
 #include <algorithm>
 
-#include "messages/0000.hpp"
 #include "messages/0200.hpp"
 #include "messages/0400.hpp"
 #include "messages/0500.hpp"
 #include "messages/0600.hpp"
 #include "messages/0800.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/MTL/MTLV0006.hpp"

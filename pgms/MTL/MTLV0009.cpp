@@ -23,8 +23,8 @@
 #include <algorithm>
 
 #include "messages/0300.hpp"
-#include "messages/0500.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "routines/MTL.hpp"
 
 namespace erp::mtl {

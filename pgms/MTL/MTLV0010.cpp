@@ -41,10 +41,10 @@
 #include <ranges>
 #include <string>
 
-#include "messages/0500.hpp"
 #include "messages/0900.hpp"
 #include "messages/1300.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
 #include "routines/MTL.hpp"

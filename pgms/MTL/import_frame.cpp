@@ -197,9 +197,9 @@ public:
             if (!names_.empty()) run_.progress(names_.size(), names_.size(), {});
             unlock();
             if (!path_past_column_.empty() && run_.result_is(0))
-                run_.refuse(messages::kPathAccessFailed, "o caminho " + latin1_to_utf8(path_past_column_) + " passa de " +
-                                               std::to_string(kAttachmentWidth) +
-                                               " caracteres: o arquivo ficou na pasta de importação");
+                run_.refuse(messages::kPathAccessFailed, "o caminho " + latin1_to_utf8(path_past_column_) +
+                                                             " passa de " + std::to_string(kAttachmentWidth) +
+                                                             " caracteres: o arquivo ficou na pasta de importação");
         }
         if (fatal_) {
             report_.abandon();

@@ -203,7 +203,8 @@ protected:
             case OC::closing_date:
                 routine(kClosingDate, one, unit77_, this->result());
                 if (this->ok()) closing_date_read();
-                if (this->ok() && before_closing(now_.view().substr(0, 8))) this->set_result(messages::kSystemDateBeforeClosing);
+                if (this->ok() && before_closing(now_.view().substr(0, 8)))
+                    this->set_result(messages::kSystemDateBeforeClosing);
                 break;
             case OC::installation: {
                 const frame::SessionView s = this->session();

@@ -12,11 +12,11 @@
 
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/0200.hpp"
 #include "messages/0300.hpp"
 #include "messages/1300.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
@@ -347,7 +347,8 @@ private:
     }
     void check_start_date() {
         date_check(b_.start_date);
-        if (ok() && dmy_to_ymd(b_.start_date.view()) < std::string(b_.closing_date.view())) set_result(messages::kDateBeforeMonthClosing);
+        if (ok() && dmy_to_ymd(b_.start_date.view()) < std::string(b_.closing_date.view()))
+            set_result(messages::kDateBeforeMonthClosing);
         Num<10> no_time;
         date_time_check('1', b_.start_date, no_time);
     }
@@ -361,8 +362,10 @@ private:
         if (!ok()) return;
         call(kDateRange, b_.start_date, b_.end_date, b_.result);
         if (b_.result.view() == "00079") set_result(messages::kEndDateBeforeStart);
-        if (ok() && dmy_to_ymd(b_.end_date.view()) < std::string(b_.closing_date.view())) set_result(messages::kDateBeforeMonthClosing);
-        if (ok() && b_.end_date.view().substr(2, 6) != b_.start_date.view().substr(2, 6)) set_result(messages::kEndMonthDiffers);
+        if (ok() && dmy_to_ymd(b_.end_date.view()) < std::string(b_.closing_date.view()))
+            set_result(messages::kDateBeforeMonthClosing);
+        if (ok() && b_.end_date.view().substr(2, 6) != b_.start_date.view().substr(2, 6))
+            set_result(messages::kEndMonthDiffers);
         Num<10> no_time;
         date_time_check('1', b_.end_date, no_time);
     }

@@ -59,9 +59,12 @@ constexpr Lookup kLookups[] = {
 // A range's last value below its first, compared byte by byte, is refused
 // with the message; equal values are accepted.
 constexpr Range kRanges[] = {
-    {"NUMERO-OP-FIN", offsetof(B, first_order), offsetof(B, last_order), 10, messages::kFinalProductionOrderBeforeInitial},
-    {"OPERACAO-FIN", offsetof(B, first_operation), offsetof(B, last_operation), 5, messages::kFinalOperationBeforeInitial},
-    {"SUBCENTRO-FIN", offsetof(B, first_subcentre), offsetof(B, last_subcentre), 15, messages::kFinalSubcentreBeforeInitial},
+    {"NUMERO-OP-FIN", offsetof(B, first_order), offsetof(B, last_order), 10,
+     messages::kFinalProductionOrderBeforeInitial},
+    {"OPERACAO-FIN", offsetof(B, first_operation), offsetof(B, last_operation), 5,
+     messages::kFinalOperationBeforeInitial},
+    {"SUBCENTRO-FIN", offsetof(B, first_subcentre), offsetof(B, last_subcentre), 15,
+     messages::kFinalSubcentreBeforeInitial},
     {"RECURSO-FIN", offsetof(B, first_machine), offsetof(B, last_machine), 15, messages::kFinalResourceBeforeInitial},
 };
 

@@ -16,7 +16,8 @@
 #include <cstdlib>
 
 #include "messages/0000.hpp"
-#include "messages/0500.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"

@@ -22,7 +22,7 @@
 #include <set>
 #include <string>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PRD/machine_screen.hpp"
 #include "routines/DEL.hpp"
 #include "routines/INS.hpp"

@@ -17,6 +17,7 @@
 
 #include "messages/0000.hpp"
 #include "messages/0100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"

@@ -24,6 +24,7 @@
 #include "messages/0200.hpp"
 #include "messages/0600.hpp"
 #include "messages/2000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0001.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"

@@ -23,9 +23,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0200.hpp"
 #include "messages/1300.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0002.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
-#include "messages/0500.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
 #include "routines/PUR.hpp"
@@ -142,8 +142,8 @@ private:
                 ++position;
                 if (!address.empty()) needed = position;
                 if (address.size() > kMailAddressWidth) {
-                    set_result(messages::kTooManyEntries, std::string(captions[g]) + ": endereço " + std::to_string(position) +
-                                                 " com mais de 50 caracteres");
+                    set_result(messages::kTooManyEntries, std::string(captions[g]) + ": endereço " +
+                                                              std::to_string(position) + " com mais de 50 caracteres");
                     return false;
                 }
                 at = end + 1;

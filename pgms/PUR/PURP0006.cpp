@@ -25,9 +25,9 @@
 #include <string>
 #include <tuple>
 
-#include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/0200.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0006.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"

@@ -25,10 +25,10 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0500.hpp"
 #include "messages/0800.hpp"
 #include "messages/1700.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
 #include "routines/PUR.hpp"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/1700.hpp"
 #include "messages/1800.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"

@@ -9,6 +9,7 @@
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
 #include "messages/0400.hpp"
+#include "messages/record_not_found.hpp"
 #include "routines/DEL.hpp"
 #include "routines/INS.hpp"
 #include "routines/UPD.hpp"

@@ -407,7 +407,8 @@ void PURP0008::currency() {
 }
 
 void PURP0008::supplier_code() {
-    if (ok() && supplier_item_wanted() && L().supplier_item.trimmed().empty()) set_result(messages::kSupplierItemMissing);
+    if (ok() && supplier_item_wanted() && L().supplier_item.trimmed().empty())
+        set_result(messages::kSupplierItemMissing);
 }
 
 void PURP0008::unit_warning() {

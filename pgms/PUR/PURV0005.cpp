@@ -25,7 +25,7 @@
 // Any other operation changes nothing.
 #include <array>
 
-#include "messages/0500.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/company_mail.hpp"
 #include "routines/PUR.hpp"

@@ -24,8 +24,8 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK.hpp"
 #include "routines/PUR.hpp"

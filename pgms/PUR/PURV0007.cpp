@@ -19,7 +19,7 @@
 // Any other operation changes nothing.
 #include <cstring>
 
-#include "messages/0500.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/PUR/company_mail.hpp"
 #include "routines/PUR.hpp"

@@ -33,8 +33,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/PUR/PURP0008.hpp"
 #include "routines/CHK.hpp"

@@ -43,11 +43,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "messages/0000.hpp"
 #include "messages/0100.hpp"
-#include "messages/0500.hpp"
 #include "messages/0600.hpp"
 #include "messages/1300.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
 #include "routines/CHK.hpp"
@@ -144,8 +144,10 @@ public:
             const char* e = entry(n);
             if (!belongs(r, e, split)) continue;
             ++belonging;
-            if (is_zero({e + stored(ol::kQuotationDate), 8}, Blank::not_zero)) r.set_result(messages::kRequisitionWithoutQuotation);
-            else if (is_zero({e + stored(ol::kUnitPrice), 12}, Blank::not_zero)) r.set_result(messages::kQuotationWithoutValue);
+            if (is_zero({e + stored(ol::kQuotationDate), 8}, Blank::not_zero))
+                r.set_result(messages::kRequisitionWithoutQuotation);
+            else if (is_zero({e + stored(ol::kUnitPrice), 12}, Blank::not_zero))
+                r.set_result(messages::kQuotationWithoutValue);
             else if (e[stored(ol::kOrderAllowed)] == 'N') r.set_result(messages::kApplicationRefusesOrders);
         }
         if (!r.ok()) return;

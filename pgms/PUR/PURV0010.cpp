@@ -16,7 +16,7 @@
 // The reader takes no lock.
 #include <cstring>
 
-#include "messages/0500.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
 #include "routines/PUR.hpp"

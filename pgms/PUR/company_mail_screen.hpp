@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail.hpp"
 #include "pgms/frame/lookups.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/CHK.hpp"

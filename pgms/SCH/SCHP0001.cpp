@@ -20,9 +20,10 @@
 
 #include "messages/0000.hpp"
 #include "messages/0400.hpp"
-#include "messages/0500.hpp"
 #include "messages/0600.hpp"
 #include "messages/2000.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"

@@ -50,7 +50,8 @@ constexpr Lookup kLookups[] = {
 // A range's first and last value, compared character by character.
 constexpr Range kRanges[] = {
     {"CLIENTE-FIN", offsetof(B, customer_first), offsetof(B, customer_last), 5, messages::kFinalCompanyBeforeInitial},
-    {"REPRESENTANTE", offsetof(B, representative_first), offsetof(B, representative_last), 5, messages::kFinalRepresentativeBeforeInitial},
+    {"REPRESENTANTE", offsetof(B, representative_first), offsetof(B, representative_last), 5,
+     messages::kFinalRepresentativeBeforeInitial},
     {"ESTADO-EMPRESA", offsetof(B, state_first), offsetof(B, state_last), 2, messages::kFinalStateBeforeInitial},
     {"MUNICIPIO-FIN", offsetof(B, city_first), offsetof(B, city_last), 30, messages::kFinalCityBeforeInitial},
     {"STATUS-EMPRESA", offsetof(B, status_first), offsetof(B, status_last), 2, messages::kFinalStatusBeforeInitial},

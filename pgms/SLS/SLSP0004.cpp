@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "messages/0000.hpp"
 #include "messages/0800.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0004.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"

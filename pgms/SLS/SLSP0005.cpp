@@ -39,6 +39,7 @@
 #include "messages/1100.hpp"
 #include "messages/1400.hpp"
 #include "messages/1500.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -812,7 +813,8 @@ private:
         Registry::instance().call(kOperationType, Args(a.data(), i));
         if (!ok()) return;
         if (!(b_.operation_direction == b_.invoice_type))
-            return set_result(b_.invoice_type.view() == "S" ? messages::kInvoiceTypeMustBeExit : messages::kInvoiceTypeMustBeEntry);
+            return set_result(b_.invoice_type.view() == "S" ? messages::kInvoiceTypeMustBeExit
+                                                            : messages::kInvoiceTypeMustBeEntry);
         if (b_.mode.view() != "I" && (!(b_.deduct_order_quantity == b_.operation_deducts_quantity) ||
                                       !(b_.deduct_order_value == b_.operation_deducts_value))) {
             invoice_check("3");
@@ -1263,7 +1265,8 @@ private:
             const int rc = call_header_writer(kHeaderChange, false);
             return rc != 0 ? rc : bill_writer();
         });
-        if (!stored && ok()) set_result(messages::kRecordNotFound, invoice_words() + (mode == 'E' ? " NÃO EXCLUÍDA" : " NÃO GRAVADA"));
+        if (!stored && ok())
+            set_result(messages::kRecordNotFound, invoice_words() + (mode == 'E' ? " NÃO EXCLUÍDA" : " NÃO GRAVADA"));
         if (stored && mode == 'E') held_key_.clear();
         if (stored && mode == 'A') {
             held_term_ = b_.payment_terms;

@@ -36,13 +36,13 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0300.hpp"
 #include "messages/0500.hpp"
 #include "messages/0800.hpp"
 #include "messages/1400.hpp"
 #include "messages/1500.hpp"
 #include "messages/1700.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0006.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX.hpp"

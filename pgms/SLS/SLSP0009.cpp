@@ -23,8 +23,8 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0300.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/SLS/SLSV0009.hpp"
 #include "pgms/shared/session_areas.hpp"

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/SLS/SLSV0008.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"

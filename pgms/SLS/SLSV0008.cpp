@@ -42,7 +42,7 @@
 #include <vector>
 
 #include "messages/0300.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "routines/CHK.hpp"
 #include "routines/SLS.hpp"
 #include "routines/STDR.hpp"

@@ -44,8 +44,9 @@
 #include <string>
 
 #include "messages/0500.hpp"
-#include "messages/1500.hpp"
 #include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "routines/SLS.hpp"
 
 namespace erp::sls {

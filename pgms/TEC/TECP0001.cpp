@@ -24,8 +24,9 @@
 
 #include "messages/0000.hpp"
 #include "messages/0100.hpp"
-#include "messages/0500.hpp"
 #include "messages/2100.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TEC/TECP0001.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
@@ -235,11 +236,13 @@ private:
 
     // "DELETAR": an effective revision may not go.
     void delete_guard() {
-        if (dates_[0].view() != "00000000" && !dates_[0].value().is_zero()) set_result(messages::kSheetRevisionEffective);
+        if (dates_[0].view() != "00000000" && !dates_[0].value().is_zero())
+            set_result(messages::kSheetRevisionEffective);
     }
     // "REV-CHAMADA": the companion screens of "D" and "C" need operations.
     void mode_guard() {
-        if ((b_.mode == "D" || b_.mode == "C") && b_.count.value().is_zero()) set_result(messages::kItemHasNoOperationSheet);
+        if ((b_.mode == "D" || b_.mode == "C") && b_.count.value().is_zero())
+            set_result(messages::kItemHasNoOperationSheet);
     }
 
     // ---- the operation shown

@@ -18,8 +18,8 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/2100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/TEC/TECP0002.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"

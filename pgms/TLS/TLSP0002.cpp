@@ -19,6 +19,7 @@
 // step, so that nothing it holds is left behind.
 #include "messages/0200.hpp"
 #include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TLS/TLSP0002.hpp"
 #include "pgms/TLS/validation.hpp"
 

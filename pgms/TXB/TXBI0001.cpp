@@ -37,9 +37,9 @@
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
 #include "messages/1400.hpp"
-#include "messages/1500.hpp"
 #include "messages/1900.hpp"
 #include "messages/2000.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/block_e.hpp"
@@ -164,8 +164,8 @@ private:
             return {messages::kFinalDateBeforeInitial, std::string(first) + " " + std::string(last)};
         // The file is monthly: a period over two months is refused.
         if (dmy_to_ymd(first).substr(0, 6) != dmy_to_ymd(last).substr(0, 6))
-            return {messages::kInvalidPeriodKind, "O ARQUIVO E MENSAL: DATA-EMI-INI " + std::string(first) + " E DATA-EMI-FIN " +
-                                       std::string(last) + " EM MESES DIFERENTES"};
+            return {messages::kInvalidPeriodKind, "O ARQUIVO E MENSAL: DATA-EMI-INI " + std::string(first) +
+                                                      " E DATA-EMI-FIN " + std::string(last) + " EM MESES DIFERENTES"};
         // The inventory of block H is of the period or before it.
         if (const std::string words = inventory_after_period(params_.block_h.view(), params_.h_inventory_date.view(),
                                                              params_.inventory_date.view(), last);
@@ -173,9 +173,9 @@ private:
             return {messages::kDateOutsidePeriod, "DATA-REG-INV: " + words};
         const std::string_view version = params_.layout_version.view();
         if (version != version_of_day(first) || version != version_of_day(last))
-            return {messages::kInvalidPeriod, "VERSAO DO LEIAUTE " + std::string(version) + " INVALIDA PARA O PERIODO " +
-                                        std::string(first) + " A " + std::string(last) + " (VERSAO DO PERIODO " +
-                                        std::string(version_of_day(first)) + ")"};
+            return {messages::kInvalidPeriod,
+                    "VERSAO DO LEIAUTE " + std::string(version) + " INVALIDA PARA O PERIODO " + std::string(first) +
+                        " A " + std::string(last) + " (VERSAO DO PERIODO " + std::string(version_of_day(first)) + ")"};
         Text<1> op("5");
         Text<256> unused;
         Text<5> result("00000");
@@ -248,7 +248,8 @@ private:
         if (!ok) {
             files::delete_file(temporary);
             if (merge_failure.message != 0) return merge_failure;
-            return {messages::kPathAccessFailed, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
+            return {messages::kPathAccessFailed,
+                    "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
         }
         efd.progress("ARQUIVO-TEXTO");
         return {0, {}};

@@ -57,7 +57,9 @@
 #include "messages/0000.hpp"
 #include "messages/0500.hpp"
 #include "messages/1400.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0002_stock.hpp"
 
 #include "pgms/common/batch_frame.hpp"

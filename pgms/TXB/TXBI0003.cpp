@@ -55,10 +55,10 @@
 
 #include "messages/0000.hpp"
 #include "messages/0100.hpp"
-#include "messages/0500.hpp"
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"

@@ -25,9 +25,9 @@
 
 #include <fmt/format.h>
 
-#include "messages/0500.hpp"
 #include "messages/1400.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/STDR.hpp"
 #include "routines/TXB.hpp"
@@ -184,7 +184,8 @@ bool In86Run::open_files() {
         option_.clear();
         if (ops_.exists(out.member.temp) || ops_.exists(out.member.backup)) {
             // Names the run would overwrite that it did not make.
-            fail(messages::kPathAccessFailed, {"arquivo j\xe1 existente: " + out.member.temp + " ou " + out.member.backup});
+            fail(messages::kPathAccessFailed,
+                 {"arquivo j\xe1 existente: " + out.member.temp + " ou " + out.member.backup});
             return false;
         }
         out.file = std::make_unique<files::RelativeFile>(out.member.temp, f.length, files::LineEnd::crlf);
@@ -192,7 +193,8 @@ bool In86Run::open_files() {
         if (!st.ok()) {
             run_.file_ok(st, f.open_name);
             out.file.reset();
-            fail(messages::kPathAccessFailed, {"arquivo " + out.member.final + " (status " + std::string(st.str()) + ")"});
+            fail(messages::kPathAccessFailed,
+                 {"arquivo " + out.member.final + " (status " + std::string(st.str()) + ")"});
             return false;
         }
     }
@@ -257,7 +259,8 @@ bool In86Run::write(In86FileId id, const pgms::FixedRecord& record) {
     const files::FileStatus st = out.file->write({record.view().data(), record.view().size()});
     if (st.ok()) return true;
     run_.file_ok(st, kIn86Files[id].open_name);
-    fail(messages::kPathAccessFailed, {"grava\xe7\xe3o em " + out.member.final + " (status " + std::string(st.str()) + ")"});
+    fail(messages::kPathAccessFailed,
+         {"grava\xe7\xe3o em " + out.member.final + " (status " + std::string(st.str()) + ")"});
     return false;
 }
 

@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "messages/0500.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "routines/CHK.hpp"
@@ -238,7 +238,8 @@ const pgms::FixedLayout kNslnLayout{"NSLN.TXT", 160, kNslnFields};
 
 bool In86Run::convert(const RowColumn& c, std::string_view fetched) {
     if (integer_digits(fetched) > static_cast<std::size_t>(c.int_digits)) {
-        fail(messages::kTooManyEntries, {std::string(c.name) + " = " + std::string(fetched.substr(0, fetched.find_last_not_of(' ') + 1))});
+        fail(messages::kTooManyEntries,
+             {std::string(c.name) + " = " + std::string(fetched.substr(0, fetched.find_last_not_of(' ') + 1))});
         return false;
     }
     Decimal value;

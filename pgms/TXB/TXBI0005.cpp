@@ -50,10 +50,10 @@
 
 #include "messages/0000.hpp"
 #include "messages/0100.hpp"
-#include "messages/0500.hpp"
 #include "messages/1400.hpp"
-#include "messages/1500.hpp"
 #include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/text_exports.hpp"
@@ -444,13 +444,14 @@ private:
 
     Decimal convert(const RowColumn& c, std::string_view fetched) {
         Decimal value;
-        if (fetched_number(fetched, c.conv == Conv::stdr17, value) != 0) throw Failure{messages::kReadFailed, fmt::format("{} = {}", c.name, pgms::trimmed_text(fetched))};
+        if (fetched_number(fetched, c.conv == Conv::stdr17, value) != 0)
+            throw Failure{messages::kReadFailed, fmt::format("{} = {}", c.name, pgms::trimmed_text(fetched))};
         // A number whose integer part is wider than its field would lose its
         // highest digits: refused.
         value = value.abs().truncated(c.decimals);
         if (!pgms::fits_integer_digits(value, static_cast<std::size_t>(c.integers)))
-            throw Failure{messages::kValueTooWideForField, fmt::format("NOTA FISCAL {} {}: {} = {}", text_[TIPO_NOTA], text_[NUM_NOTA], c.name,
-                                                value.str())};
+            throw Failure{messages::kValueTooWideForField, fmt::format("NOTA FISCAL {} {}: {} = {}", text_[TIPO_NOTA],
+                                                                       text_[NUM_NOTA], c.name, value.str())};
         return value;
     }
 
@@ -469,7 +470,8 @@ private:
     // ---- records
 
     void put(const pgms::RecordLine& line) {
-        if (!run_.file_ok(file_.write(line), kRegisterFile)) throw Failure{messages::kPathAccessFailed, "GRAVACAO DO REGISTRO"};
+        if (!run_.file_ok(file_.write(line), kRegisterFile))
+            throw Failure{messages::kPathAccessFailed, "GRAVACAO DO REGISTRO"};
     }
 
     // A record of a table of fields from its values.
@@ -490,8 +492,9 @@ private:
                 default: {
                     const std::optional<std::string> n = number_form(f.form, v.number);
                     if (!n)
-                        throw Failure{messages::kValueTooWideForField, fmt::format("{}: registro {} campo {} = {}", invoice_text(), code,
-                                                            i + 1, v.number.str())};
+                        throw Failure{
+                            messages::kValueTooWideForField,
+                            fmt::format("{}: registro {} campo {} = {}", invoice_text(), code, i + 1, v.number.str())};
                     line.add(pgms::fixed(f.width), *n);
                 }
             }
@@ -501,7 +504,8 @@ private:
 
     void count(std::size_t kind) {
         if (++counts_.n[kind] > kMaxCount)
-            throw Failure{messages::kTooManyEntries, fmt::format("{}: mais de 99999 registros {}0", invoice_text(), kind + 2)};
+            throw Failure{messages::kTooManyEntries,
+                          fmt::format("{}: mais de 99999 registros {}0", invoice_text(), kind + 2)};
     }
 
     bool domestic() const { return col(PAIS) == country_; }
@@ -593,7 +597,8 @@ private:
         const std::string_view kind = col(TIPO_LINHA);
         if (kind != "P" && kind != "S" && kind != "O") return;
         const pgms::LineFigures* f = figures_->line(pgms::trimmed_text(col(LINHA_NOTA)));
-        if (f == nullptr) throw Failure{messages::kReadFailed, invoice_text() + ": valores da linha " + trim(col(LINHA_NOTA))};
+        if (f == nullptr)
+            throw Failure{messages::kReadFailed, invoice_text() + ": valores da linha " + trim(col(LINHA_NOTA))};
         InvoiceTotals& t = totals_;
         t.ipi += f->ipi;
         t.icms += f->icms;
@@ -739,7 +744,8 @@ private:
                 gross += number_at(e, 43, 11, 3);
             }
             if (!pgms::fits_integer_digits(quantity, 5))
-                throw Failure{messages::kValueTooWideForField, fmt::format("{}: {} volumes", invoice_text(), quantity.str())};
+                throw Failure{messages::kValueTooWideForField,
+                              fmt::format("{}: {} volumes", invoice_text(), quantity.str())};
             volumes = fmt::format("0000000000{:05d}", quantity.to_int64());
         }
         return {col(MODA_COND_ENTREGA), carrier_id, name, registration, address, city, state, "", state,

@@ -16,13 +16,13 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/0400.hpp"
 #include "messages/0600.hpp"
 #include "messages/1200.hpp"
 #include "messages/2000.hpp"
 #include "messages/2100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -70,7 +70,8 @@ constexpr Lookup kLookups[] = {
 // value below the first is refused with the message.
 constexpr Range kRanges[] = {
     {"CODIGO-ITEM-FIN", offsetof(B, item_from), offsetof(B, item_to), 16, messages::kFinalItemBeforeInitial},
-    {"COMMODITY-CODE-FIN", offsetof(B, commodity_from), offsetof(B, commodity_to), 10, messages::kFinalCommodityBeforeInitial},
+    {"COMMODITY-CODE-FIN", offsetof(B, commodity_from), offsetof(B, commodity_to), 10,
+     messages::kFinalCommodityBeforeInitial},
     {"PROCEDENCIA-FIN", offsetof(B, origin_from), offsetof(B, origin_to), 1, messages::kFinalOriginBeforeInitial},
     {"STATUS-ITEM", offsetof(B, status_from), offsetof(B, status_to), 2, messages::kFinalStatusBeforeInitial},
     {"TIPO-ITEM", offsetof(B, item_type_from), offsetof(B, item_type_to), 2, messages::kFinalItemTypeBeforeInitial},

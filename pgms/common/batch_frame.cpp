@@ -6,8 +6,8 @@
 #include <string>
 
 #include "messages/1400.hpp"
-#include "messages/1500.hpp"
 #include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/db/handles.hpp"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/screen.hpp"

@@ -48,7 +48,7 @@
 #include <string>
 #include <string_view>
 
-#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/fields/charset.hpp"
@@ -250,7 +250,8 @@ protected:
                 // Every statement ran, yet one failed (reported already):
                 // nothing stays, and the message says so.
                 if (!committed && this->ok())
-                    this->set_result(messages::kRecordNotFound, not_written(mode) + ": O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+                    this->set_result(messages::kRecordNotFound,
+                                     not_written(mode) + ": O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
                 if (committed) say_saved(mode);
                 done = committed;
             }

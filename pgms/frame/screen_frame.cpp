@@ -7,8 +7,8 @@
 #include <mutex>
 #include <string>
 
-#include "messages/0000.hpp"
 #include "messages/0200.hpp"
+#include "messages/record_not_found.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"

@@ -27,7 +27,7 @@
 #include <string>
 
 #include "messages/0800.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "messages/0500.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"

@@ -17,7 +17,7 @@
 #include <span>
 #include <string>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_d.hpp"

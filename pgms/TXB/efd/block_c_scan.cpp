@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"

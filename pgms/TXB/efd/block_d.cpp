@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "routines/CHK.hpp"

@@ -42,8 +42,8 @@
 #include <string>
 #include <utility>
 
-#include "messages/0000.hpp"
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/row_fetches.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
@@ -309,8 +309,8 @@ private:
         const std::string d = EfdRun::text(day.view());
         if (code.obligation.size() != 3 || code.revenue.empty() || d.size() != 2 ||
             d.find_first_not_of("0123456789") != std::string::npos)
-            throw RunFailure{messages::kRecordNotFound, where + " COD_OR " + code.obligation + " COD_REC " + code.revenue +
-                                                    " DIA " + d};
+            throw RunFailure{messages::kRecordNotFound,
+                             where + " COD_OR " + code.obligation + " COD_REC " + code.revenue + " DIA " + d};
         code.due_day = std::stoi(d);
         if (code.due_day < 1 || code.due_day > 31)
             throw RunFailure{messages::kRecordNotFound, where + " DIA " + d};

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "messages/0500.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 
 namespace erp::txb::efd {
@@ -39,7 +39,8 @@ Slot& BlockETables::slot(std::vector<Slot>& table, std::string_view table_name, 
                                  [&](const Slot& s) { return s.state == state && s.date == date; });
     if (at != table.end()) return *at;
     if (table.size() >= kMaxSlots)
-        throw RunFailure{messages::kTooManyEntries, std::string(table_name) + " " + std::string(state) + " " + std::string(date)};
+        throw RunFailure{messages::kTooManyEntries,
+                         std::string(table_name) + " " + std::string(state) + " " + std::string(date)};
     Slot& s = table.emplace_back();
     s.state = state;
     s.date = date;
@@ -54,7 +55,8 @@ BlockEHandover* BlockETables::listener() {
 void BlockETables::add_e115_entry(std::string_view date, std::string_view code) {
     for (const E115Entry& e : e115_)
         if (e.date == date && e.code == code) return;
-    if (e115_.size() >= kMaxSlots) throw RunFailure{messages::kTooManyEntries, "E115 " + std::string(date) + " " + std::string(code)};
+    if (e115_.size() >= kMaxSlots)
+        throw RunFailure{messages::kTooManyEntries, "E115 " + std::string(date) + " " + std::string(code)};
     e115_.push_back({std::string(date), std::string(code)});
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/text_exports.hpp"
 
 namespace erp::txb::efd {
@@ -126,7 +126,8 @@ bool RowCursor::fetch_and_convert() {
     }
     for (const Conversion& n : numbers_) {
         Decimal v;
-        if (fetched_number(n.text, false, v) != 0) throw RunFailure{messages::kReadFailed, name_ + " " + std::string(n.text)};
+        if (fetched_number(n.text, false, v) != 0)
+            throw RunFailure{messages::kReadFailed, name_ + " " + std::string(n.text)};
         n.store(v);
     }
     return true;

@@ -7,7 +7,7 @@
 
 #include "pgms/TEC/TECP0001.hpp"
 
-#include "messages/0500.hpp"
+#include "messages/too_many_entries.hpp"
 
 namespace erp::tec {
 namespace {

@@ -1,6 +1,7 @@
-// The catalogue of message numbers (messages/NNNN.hpp) names each number of
-// the message texts once, by what its text says, in the header of its
-// hundred; no program, stand-in or executable names a message number of its
+// The catalogue of message numbers (messages/) names each number of the
+// message texts once, by what its text says, in the header of its hundred
+// (NN00.hpp) or, for the few that programs of every kind set, in a header of
+// its own; no program, stand-in or executable names a message number of its
 // own. A fault names the file and line.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -122,7 +123,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-TEST(MessageCatalogue, EachNumberIsNamedOnceByItsTextInTheHeaderOfItsHundred) {
+TEST(MessageCatalogue, EachNumberIsNamedOnceByItsTextInTheHeaderOfItsHundredOrItsOwn) {
     const char* src = std::getenv("ERP_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
     const fs::path root(src);
@@ -135,11 +136,14 @@ TEST(MessageCatalogue, EachNumberIsNamedOnceByItsTextInTheHeaderOfItsHundred) {
     std::map<std::string, std::string> names;
     for (const fs::path& f : sources_under(root, "messages")) {
         const std::string file = f.filename().string();
+        // A header named by a hundred holds numbers of that hundred; any
+        // other holds one number.
         std::smatch h;
-        ASSERT_TRUE(std::regex_match(file, h, header_name)) << file << ": a header is named by its hundred, NN00.hpp";
-        const unsigned long hundred = std::stoul(h[1].str()) * 100;
+        const bool of_hundred = std::regex_match(file, h, header_name);
+        const unsigned long hundred = of_hundred ? std::stoul(h[1].str()) * 100 : 0;
         std::ifstream in(f);
         int n = 0;
+        int constants = 0;
         for (std::string line; std::getline(in, line);) {
             ++n;
             if (line.find("constexpr") == std::string::npos) continue;
@@ -147,8 +151,12 @@ TEST(MessageCatalogue, EachNumberIsNamedOnceByItsTextInTheHeaderOfItsHundred) {
             std::smatch c;
             ASSERT_TRUE(std::regex_match(line, c, constant)) << where << ": " << line;
             const unsigned long number = std::stoul(c[2].str());
-            EXPECT_TRUE(number >= hundred && number < hundred + 100) << where << ": " << number << " belongs in "
-                                                                     << number / 100 << "00.hpp";
+            ++constants;
+            if (of_hundred)
+                EXPECT_TRUE(number >= hundred && number < hundred + 100)
+                    << where << ": " << number << " belongs in the header of its hundred";
+            else
+                EXPECT_EQ(constants, 1) << where << ": a header of its own holds one number";
             ASSERT_TRUE(number >= 1 && number <= texts.size() && !texts[number - 1].empty())
                 << where << ": no message " << number;
             EXPECT_EQ(c[3].str(), texts[number - 1]) << where << ": the comment is not the text of " << number;

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/INS.hpp"
