@@ -324,8 +324,9 @@ struct SelectionConditions {
     SelectionCondition c[count];
 
     // Builds them from the parameters. Returns 0, or the result of a range
-    // that cannot be used (messages::kInvalidOption, messages::kInvalidDate): the conditions then
-    // stay blank and nothing is to be selected.
+    // that cannot be used (messages::kInvalidOption for an order number not
+    // ten digits, messages::kInvalidDate for a date that is no day): the
+    // conditions then stay blank and nothing is to be selected.
     int build(const CostReportParameters& p);
     void clear() {
         for (SelectionCondition& x : c) x.clear();

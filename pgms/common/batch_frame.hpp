@@ -31,8 +31,9 @@
 // A run that leaves out a document, line or item its selection meant to
 // take (a register row missing, a refusal of the program's own) names each
 // in its report and counts it with left_out. When its work went well
-// otherwise, the end step answers messages::kDocumentsOrItemsLeftOut instead of "00000": what was
-// written stays written, and the caller knows the output is not whole.
+// otherwise, the end step answers messages::kDocumentsOrItemsLeftOut
+// instead of "00000": what was written stays written, and the caller knows
+// the output is not whole.
 // erp-batch prints the count and exits with status 3. A failure of the
 // run's work (01599) outranks it, and a code the program set itself stays.
 //

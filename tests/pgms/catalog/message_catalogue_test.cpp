@@ -31,8 +31,8 @@ constexpr std::string_view kLeftovers[] = {
     "pgms/SLS/SLSP0008",        // and its screen header, which only its files include
     "pgms/MTL/MTLP0006",        // the same
     "pgms/TLS/validation",
-    "runtime/screen/terminal_form.cpp",
-    "runtime/screen/description.cpp",
+    "runtime/screen/terminal_form.cpp",  // the run time's two hold none; listed
+    "runtime/screen/description.cpp",    // while their split is under way
     "pgms/MTL/MTLP0012.cpp",
     "pgms/MTL/MTLP0013.cpp",
     "pgms/MTL/stock_routines.hpp",  // its names serve MTLP0012 and MTLP0013 only
