@@ -14,6 +14,7 @@
 
 #include "apps/cli_session.hpp"
 #include "apps/run_args.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
@@ -228,7 +229,7 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
         report_line = "Sem relatório";
     } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
         report_line = "Relatório não gravado: " + latin1_to_utf8(print.trimmed()) + " não existe";
-        if (code.view() == "00000" || code.view() == "02146") code.set(Decimal(pgms::kRunWorkFailed));
+        if (code.view() == "00000" || code.view() == "02146") code.set(Decimal(messages::kReadFailed));
     } else {
         report_line = "Relatório: " + latin1_to_utf8(print.trimmed());
     }

@@ -5,6 +5,7 @@
 // in code order; the operations are those of every list filler
 // (register_list.hpp). An unknown state ("C"): message 3 "Registro não
 // cadastrado".
+#include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
 #include "routines/CBX.hpp"
 
@@ -13,7 +14,6 @@ namespace erp::outside {
 namespace {
 constexpr std::size_t kDetails[] = {20};
 constexpr std::size_t kRows = 99;
-constexpr int kMsgUnknownState = 3;
 
 constexpr FixedEntry kStates[] = {
     {"AC", "Acre"},           {"AL", "Alagoas"},          {"AM", "Amazonas"},
@@ -31,7 +31,7 @@ constexpr FixedEntry kStates[] = {
 
 class CBXP0009 : public FixedList {
 public:
-    CBXP0009() : FixedList(kStates, kDetails, kRows, kMsgUnknownState) {}
+    CBXP0009() : FixedList(kStates, kDetails, kRows, messages::kRecordNotFound) {}
     std::span<const std::size_t> parameters() const override {
         return Params<1, 2, 20, 2, kRows * 3, 5, 15, 4, 4>::list();
     }

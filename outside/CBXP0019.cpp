@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CBX.hpp"
 #include "runtime/db/sql.hpp"
@@ -37,7 +38,7 @@ public:
         if (failed) types.clear();
         put(args[3], std::string(2 - std::to_string(types.size()).size() + 0, '0') + std::to_string(types.size()));
         put(args[4], types);
-        set_result(args[5], failed ? kMsgReadFailed : 0);
+        set_result(args[5], failed ? messages::kReadFailed : 0);
         std::vector<std::string> notes;
         for (const char t : types) notes.push_back(type_name(t));
         screen::remember_row_notes(args[4].str(), std::move(notes));
@@ -57,7 +58,6 @@ public:
     }
 
 private:
-    static constexpr int kMsgReadFailed = 1599;
 };
 ERP_REGISTER_PROGRAM(CBXP0019, routines::CBXP0019);
 

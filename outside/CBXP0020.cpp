@@ -6,6 +6,7 @@
 // every list filler (register_list.hpp). Unknown terms ("C") or an empty
 // register: message 260 "Código ou Tabela de Condição de Entrega não
 // cadastrada".
+#include "messages/0200.hpp"
 #include "outside/register_list.hpp"
 #include "routines/CBX.hpp"
 
@@ -15,12 +16,11 @@ namespace cbxp0020_local {
 namespace {
 constexpr std::size_t kDetails[] = {20, 1};  // text, freight class
 constexpr std::size_t kRows = 99;
-constexpr int kMsgUnknownTerms = 260;
 }  // namespace
 
 class CBXP0020 : public RegisterList {
 public:
-    CBXP0020() : RegisterList(kDetails, kRows, kMsgUnknownTerms) {}
+    CBXP0020() : RegisterList(kDetails, kRows, messages::kDeliveryTermsNotFound) {}
     std::span<const std::size_t> parameters() const override {
         return Params<1, 2, 20, 1, 3, kRows * 3, 5, 15, 4, 4>::list();
     }

@@ -4,6 +4,7 @@
 // (9) the handles. The modes come from their register (GRLACTRN); the
 // operations are those of every list filler (register_list.hpp). An unknown
 // mode ("C") or an empty register: message 3 "Registro não cadastrado".
+#include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
 #include "routines/CBX.hpp"
 
@@ -13,12 +14,11 @@ namespace cbxp0021_local {
 namespace {
 constexpr std::size_t kDetails[] = {20};
 constexpr std::size_t kRows = 99;
-constexpr int kMsgUnknownMode = 3;
 }  // namespace
 
 class CBXP0021 : public RegisterList {
 public:
-    CBXP0021() : RegisterList(kDetails, kRows, kMsgUnknownMode) {}
+    CBXP0021() : RegisterList(kDetails, kRows, messages::kRecordNotFound) {}
     std::span<const std::size_t> parameters() const override {
         return Params<1, 2, 20, 3, kRows * 3, 5, 15, 4, 4>::list();
     }

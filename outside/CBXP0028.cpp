@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "messages/0200.hpp"
 #include "outside/connection_file.hpp"
 #include "outside/routine.hpp"
 #include "routines/CBX.hpp"
@@ -72,7 +73,7 @@ public:
         const char* path = std::getenv("ERP_CONNECTION_FILE");
         std::ifstream in(path ? path : "");
         if (!path || !in) {
-            set_result(result, kMsgNoConnectionFile);
+            set_result(result, messages::kNoConnectionFile);
             return 0;
         }
         std::ostringstream whole;
@@ -90,7 +91,7 @@ public:
         std::string section;
         const bool single = codes.size() == 1 && codes.front() == kSingleCode;
         if (!single && !connection_section(text, code.str(), section)) {
-            set_result(result, kMsgNoConnectionFile);
+            set_result(result, messages::kNoConnectionFile);
             return 0;
         }
         if (single) section = text;

@@ -5,6 +5,7 @@
 // from their register (GRLATICM); the operations are those of every list
 // filler (register_list.hpp). An unknown code ("C") or an empty register:
 // message 1029 "Código ou Tabela de Tributação de ICMS não Cadastrado".
+#include "messages/1000.hpp"
 #include "outside/register_list.hpp"
 #include "routines/CBX.hpp"
 
@@ -14,12 +15,11 @@ namespace cbxp0030_local {
 namespace {
 constexpr std::size_t kDetails[] = {80, 20};  // description, short text
 constexpr std::size_t kRows = 50;
-constexpr int kMsgUnknownTaxation = 1029;
 }  // namespace
 
 class CBXP0030 : public RegisterList {
 public:
-    CBXP0030() : RegisterList(kDetails, kRows, kMsgUnknownTaxation) {}
+    CBXP0030() : RegisterList(kDetails, kRows, messages::kIcmsTaxationNotFound) {}
     std::span<const std::size_t> parameters() const override {
         return Params<1, 2, 80, 20, 2, kRows * 3, 5, 15, 4, 4>::list();
     }

@@ -5,6 +5,7 @@
 // (the NF-e's intermediation types 1 to 3); the operations are those of
 // every list filler (register_list.hpp), " " clearing the type to "0". An
 // unknown type ("C"): message 3 "Registro não cadastrado".
+#include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
 #include "routines/CBX.hpp"
 
@@ -14,7 +15,6 @@ namespace cbxp0031_local {
 namespace {
 constexpr std::size_t kDetails[] = {30};
 constexpr std::size_t kRows = 9;
-constexpr int kMsgUnknownType = 3;
 
 constexpr FixedEntry kTypes[] = {
     {"1", "Importação por conta própria"},
@@ -25,7 +25,7 @@ constexpr FixedEntry kTypes[] = {
 
 class CBXP0031 : public FixedList {
 public:
-    CBXP0031() : FixedList(kTypes, kDetails, kRows, kMsgUnknownType, true) {}
+    CBXP0031() : FixedList(kTypes, kDetails, kRows, messages::kRecordNotFound, true) {}
     std::span<const std::size_t> parameters() const override {
         return Params<1, 1, 30, 2, kRows * 2, 5, 15, 4, 4>::list();
     }

@@ -7,6 +7,7 @@
 // purchase unit. Without one (or when the register cannot be read) it
 // answers 13 and leaves the factor as it was: the order lines then keep
 // their own.
+#include "messages/0000.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -18,7 +19,7 @@ public:
     std::span<const std::size_t> parameters() const override { return Params<4, 4, 15, 5, 15, 4, 4>::list(); }
 
     int run(Args a) override {
-        set_result(a[3], kMsgNoFactor);
+        set_result(a[3], messages::kBadUnitConversion);
         const std::string_view from = trimmed(a[0]), to = trimmed(a[1]);
         if (from.empty() || to.empty()) return 0;
         if (from == to) {
@@ -40,7 +41,6 @@ public:
     }
 
 private:
-    static constexpr int kMsgNoFactor = 13;
 };
 ERP_REGISTER_PROGRAM(CHK00001, routines::CHK00001);
 

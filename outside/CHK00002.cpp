@@ -19,6 +19,7 @@
 // type (AITCD_STS_DOCUM), revision "00" and quantities zero, or message 5
 // "Código de Item não cadastrado" with the outputs untouched. Another
 // function code changes nothing.
+#include "messages/0000.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -26,8 +27,6 @@
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgItemNotFound = 5;
 
 using ScreenList = Params<1, 16, 55, 4, 2, 2, 1, 1, 8, 15, 11, 5, 2, 8, 15, 4, 4>;
 using ManagerList = Params<1, 16, 55, 4, 2, 16, 10, 16, 40, 11, 11, 11, 5, 2, 8, 15, 4, 4>;
@@ -50,7 +49,7 @@ public:
         sql.text(a[1].str());
         if (read_row(context(a[rc + 3], a[rc + 4], a[rc + 5]), sql.str(),
                      {db::text(description), db::text(unit), db::text(type), db::text(commodity)}) != Read::Row) {
-            set_result(a[rc], kMsgItemNotFound);
+            set_result(a[rc], messages::kItemNotFound);
             return 0;
         }
         put(a[2], {description, sizeof description});

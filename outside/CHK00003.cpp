@@ -17,6 +17,7 @@
 //   when it has one, and (5) with the item's current revision, its highest
 //   in ENGAIREV ("00" for an item without revisions). Another function code
 //   changes nothing.
+#include "messages/0000.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -25,8 +26,6 @@
 namespace erp::outside {
 namespace chk00003_local {
 namespace {
-
-constexpr int kMsgItemNotFound = 5;
 
 using ScreenList = Params<1, 16, 1, 1, 5, 2, 8, 15, 4, 4>;
 using ManagerList = Params<1, 16, 1, 15, 2, 1, 3, 2, 2, 2, 5, 2, 8, 15, 4, 4>;
@@ -49,7 +48,7 @@ public:
         sql.text(a[1].str());
         const auto ctx = context(a[13], a[14], a[15]);
         const bool known = read_row(ctx, sql.str(), {db::text(found)}) == Read::Row;
-        set_result(a[10], known ? 0 : kMsgItemNotFound);
+        set_result(a[10], known ? 0 : messages::kItemNotFound);
         // Function "1" hands back the item's provenance in the company and
         // unit (ENGAITDT), which the sales screens take as the item's origin
         // when they look up the fiscal operation of a sale type.

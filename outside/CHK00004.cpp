@@ -18,6 +18,8 @@
 // of this host, with its locks. "2" on a connection whose server went away
 // opens it again first (db::restore). A failed read refuses too. Another operation does
 // nothing; "00000" is left as the caller passed it.
+#include "messages/0300.hpp"
+#include "messages/1400.hpp"
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
 #include "routines/CHK.hpp"
@@ -51,7 +53,7 @@ public:
             if (read == Read::Failed && db::connection_lost(ctx.conn) &&
                 db::restore(ctx.conn) == db::Restored::reconnected)
                 read = read_row(ctx, q.str(), {db::text(found)});
-            if (read != Read::Row) set_result(args[3], kMsgConnectionFailed);
+            if (read != Read::Row) set_result(args[3], messages::kUserConnectionFailed);
             return 0;
         }
         // Every session of this host that has ended goes first (one whose
@@ -72,7 +74,7 @@ public:
         q.text(session);
         char held[40];
         if (read_row(ctx, q.str(), {db::text(held)}) != Read::None) {
-            set_result(args[3], kMsgAlreadyConnected);
+            set_result(args[3], messages::kUserAlreadyConnected);
             return 0;
         }
         admit_single_session(ctx.conn);

@@ -15,6 +15,7 @@
 // in the long list its two stock flags, blank when not set), or
 // message 16 "Aplicação Inexistente" with the outputs untouched. Another
 // function code changes nothing.
+#include "messages/0000.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -23,8 +24,6 @@
 namespace erp::outside {
 namespace chk00007_local {
 namespace {
-
-constexpr int kMsgNoApplication = 16;
 
 using ScreenList = Params<1, 15, 55, 1, 5, 2, 8, 15, 4, 4>;
 using ManagerList = Params<1, 15, 55, 2, 8, 8, 8, 8, 15, 1, 1, 1, 1, 5, 2, 2, 20, 1, 3, 15, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -45,7 +44,7 @@ public:
         sql.text(args[1].str());
         if (read_row(context(args[rc + 3], args[rc + 4], args[rc + 5]), sql.str(),
                      {db::text(name), db::text(status), db::text(consumption), db::text(movement)}) != Read::Row) {
-            set_result(args[rc], kMsgNoApplication);
+            set_result(args[rc], messages::kApplicationNotFound);
             return 0;
         }
         put(args[2], {name, sizeof name});

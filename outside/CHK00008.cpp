@@ -26,6 +26,7 @@
 #include <cstring>
 #include <string>
 
+#include "messages/too_many_entries.hpp"
 #include "outside/routine.hpp"
 #include "outside/text_page.hpp"
 #include "routines/CHK.hpp"
@@ -34,7 +35,6 @@ namespace erp::outside {
 namespace {
 
 constexpr std::size_t kWidth = text_page::kWidth, kPageLines = text_page::kPageLines, kLines = 99;
-constexpr int kMsgTextFull = 597;
 
 // Lines written (the last line not blank, counted from 1; 0 for none).
 std::size_t used_lines(std::span<const char> text) {
@@ -91,7 +91,7 @@ public:
             }
             t.insert((at - 1) * kWidth, inserted);
             if (t.find_first_not_of(' ', text.size()) != std::string::npos) {
-                set_result(args[8], kMsgTextFull);
+                set_result(args[8], messages::kTooManyEntries);
                 text_page::show(page, text, first, args[2]);
                 return 0;
             }

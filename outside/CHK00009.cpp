@@ -8,6 +8,7 @@
 // cadastrado" and leaves the outputs as they were.
 #include <string_view>
 
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
@@ -46,7 +47,7 @@ public:
                 return 0;
             }
         }
-        set_result(args[4], kMsgRecordNotFound);
+        set_result(args[4], messages::kRecordNotFound);
         return 0;
     }
 };

@@ -15,6 +15,7 @@
 // leaves every argument as it came.
 #include <algorithm>
 
+#include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -55,7 +56,7 @@ private:
                                    {db::text(quantity), db::text(cost[0]), db::text(cost[1]),
                                     db::text(cost[2]), db::text(cost[3]), db::text(cost[4]),
                                     db::text(cost[5]), db::text(cost[6]), db::text(cost[7])});
-        if (read == Read::Failed) set_result(args[15], kMsgReadFailed);
+        if (read == Read::Failed) set_result(args[15], messages::kReadFailed);
         if (read != Read::Row) return 0;
         numeric_text_to_display({quantity, sizeof quantity}, args[9].bytes(), 8, 3);
         for (std::size_t k = 0; k < kComponents; ++k)
@@ -63,7 +64,6 @@ private:
         return 0;
     }
 
-    static constexpr int kMsgReadFailed = 1599;
 };
 ERP_REGISTER_PROGRAM(CHK00012, routines::CHK00012);
 

@@ -16,6 +16,7 @@
 // "Registro não cadastrado" with the outputs untouched.
 #include <string>
 
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -37,7 +38,7 @@ public:
 
     int run(Args a) override {
         const ArgView& rc = a[20];
-        set_result(rc, kMsgRecordNotFound);
+        set_result(rc, messages::kRecordNotFound);
         if (a[0].data[0] != '1' && a[0].data[0] != '2') return 0;
         if (a[1].str().find_first_not_of("0123456789") != std::string_view::npos) return 0;
         const db::DbContext ctx = context(a[23], a[24], a[25]);

@@ -31,6 +31,8 @@
 //   database failure, or a multiple that is not a number, answers 1599
 //   "Falha na Leitura do Registro selecionado". Another function code
 //   changes nothing.
+#include "messages/0000.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
@@ -41,10 +43,6 @@
 namespace erp::outside {
 namespace chk00016_local {
 namespace {
-
-constexpr int kMsgItemNotFound = 5;
-
-constexpr int kMsgReadFailed = 1599;
 
 using ScreenList = Params<1, 16, 4, 5, 2, 8, 15, 4, 4>;
 using SalesList = Params<1, 16, 11, 11, 5, 2, 8, 15, 4, 4>;
@@ -71,7 +69,7 @@ public:
         item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
         item.text(a[1].str());
         if (read_row(ctx, item.str(), {db::text(found)}) != Read::Row) {
-            set_result(a[25], kMsgItemNotFound);
+            set_result(a[25], messages::kItemNotFound);
             return 0;
         }
         char tolerance[18];
@@ -99,7 +97,7 @@ private:
         item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
         item.text(a[1].str());
         if (read_row(ctx, item, {db::text(found)}) != Read::Row) {
-            set_result(a[25], kMsgItemNotFound);
+            set_result(a[25], messages::kItemNotFound);
             return 0;
         }
         char planner[2] = {' ', ' '};
@@ -126,12 +124,12 @@ private:
         sql.text(a[1].str());
         const Read r = read_row(context(a[7], a[8], a[9]), sql.str(), {db::text(found), db::text(multiple.text)});
         if (r != Read::Row) {
-            set_result(a[4], r == Read::Failed ? kMsgReadFailed : kMsgItemNotFound);
+            set_result(a[4], r == Read::Failed ? messages::kReadFailed : messages::kItemNotFound);
             return 0;
         }
         char digits[11];
         if (!store_number(multiple, ArgView{digits, sizeof digits}, 8, 3)) {
-            set_result(a[4], kMsgReadFailed);
+            set_result(a[4], messages::kReadFailed);
             return 0;
         }
         put(a[2], {digits, sizeof digits});

@@ -9,15 +9,13 @@
 // failed read refuses too. The login and the password change themselves are
 // open to everyone (no user is known yet, or the password must be changed
 // before anything else). Another operation does nothing.
+#include "messages/1300.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {
-
-inline constexpr int kMsgNoRights = 1385;         // "Matrícula sem Definição de Permissões"
-inline constexpr int kMsgNoRightToProgram = 1386;  // "Matrícula sem Permissão para usar esta Função"
 
 class CHK00020 : public Program {
 public:
@@ -38,14 +36,14 @@ public:
         const Read r = read_row(ctx, sql.str(), {db::text(found)});
         if (r == Read::Row) return 0;
         if (r == Read::Failed) {
-            set_result(args[3], kMsgNoRightToProgram);
+            set_result(args[3], messages::kUserRefusedFunction);
             return 0;
         }
         sql.clear();
         sql << "SELECT ADIRE_PROGRAMA FROM GRLADIRE WHERE ADIRE_MATRICULA = ";
         sql.text(args[2].str());
-        set_result(args[3], read_row(ctx, sql.str(), {db::text(found)}) == Read::None ? kMsgNoRights
-                                                                                       : kMsgNoRightToProgram);
+        set_result(args[3], read_row(ctx, sql.str(), {db::text(found)}) == Read::None ? messages::kUserWithoutRights
+                                                                                      : messages::kUserRefusedFunction);
         return 0;
     }
 };

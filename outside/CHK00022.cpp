@@ -12,6 +12,7 @@
 // the unit is there, else 3 with the flags "N".
 // Every other function (the invoice lines screen's sales-unit check, "2")
 // answers "00000" and changes nothing else.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -32,7 +33,7 @@ public:
         }
         for (std::size_t i : {2, 3, 4, 5, 6, 7}) put(a[i], "");
         std::fill_n(a[8].data, a[8].size, '0');
-        set_result(a[9], kMsgRecordNotFound);
+        set_result(a[9], messages::kRecordNotFound);
         char description[30], abbreviation[6];
         db::SqlBuilder sql;
         sql << "SELECT AUNIM_DESCRICAO, AUNIM_COD_FISCAL FROM GRLAUNIM WHERE AUNIM_CODIGO = ";
@@ -58,7 +59,7 @@ private:
         put(a[5], flag(pieces[0]));
         put(a[6], flag(width[0]));
         put(a[7], flag(length[0]));
-        set_result(a[9], found ? 0 : kMsgRecordNotFound);
+        set_result(a[9], found ? 0 : messages::kRecordNotFound);
         return 0;
     }
 };

@@ -9,6 +9,8 @@
 // database refused the read or the share is not a number; on any answer but
 // "00000" the outputs are left as they were, so the caller takes its own
 // share. Another function code answers message 3 and changes nothing.
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -18,8 +20,6 @@ namespace erp::outside {
 namespace chk00023_local {
 namespace {
 
-constexpr int kMsgReadFailed = 1599;
-
 class CHK00023 : public Program {
 public:
     std::span<const std::size_t> parameters() const override {
@@ -27,7 +27,7 @@ public:
     }
     int run(Args a) override {
         if (a[0].data[0] != '1') {
-            set_result(a[6], kMsgRecordNotFound);
+            set_result(a[6], messages::kRecordNotFound);
             return 0;
         }
         NumberText share;
@@ -37,17 +37,17 @@ public:
             sql.text(a[1].str()) << " AND (ARDBC_ALIQUOTA = ";
             sql.decimal(a[2].str(), 4) << " OR ARDBC_ALIQUOTA = 0) ORDER BY ARDBC_ALIQUOTA DESC";
         } catch (const db::SqlValueError&) {
-            set_result(a[6], kMsgReadFailed);
+            set_result(a[6], messages::kReadFailed);
             return 0;
         }
         const Read r = read_row(context(a[7], a[8], a[9]), sql.str(), {db::text(share.text)});
         if (r != Read::Row) {
-            set_result(a[6], r == Read::Failed ? kMsgReadFailed : kMsgRecordNotFound);
+            set_result(a[6], r == Read::Failed ? messages::kReadFailed : messages::kRecordNotFound);
             return 0;
         }
         char digits[15];
         if (!store_number(share, ArgView{digits, sizeof digits}, 5, 10)) {
-            set_result(a[6], kMsgReadFailed);
+            set_result(a[6], messages::kReadFailed);
             return 0;
         }
         put(a[3], {digits, sizeof digits});

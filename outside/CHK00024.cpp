@@ -9,6 +9,7 @@
 // unknown code (or when the database refused the read), the text untouched.
 // The other fields are the callers' own: the routine leaves them as passed,
 // and another function leaves everything as it was.
+#include "messages/0000.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -16,7 +17,6 @@
 namespace erp::outside {
 
 namespace {
-constexpr int kMsgUnknownCommodity = 4;
 }
 
 class CHK00024 : public Program {
@@ -27,7 +27,7 @@ public:
     int run(Args args) override {
         if (args[0].data[0] != '1') return 0;
         if (blank(args[1])) {
-            set_result(args[11], kMsgUnknownCommodity);
+            set_result(args[11], messages::kCommodityNotFound);
             return 0;
         }
         char item[16];
@@ -36,7 +36,7 @@ public:
         sql.text(args[1].str());
         const Read r = read_row(context(args[12], args[13], args[14]), sql.str(), {db::text(item)});
         if (r != Read::Row) {
-            set_result(args[11], kMsgUnknownCommodity);
+            set_result(args[11], messages::kCommodityNotFound);
             return 0;
         }
         put(args[6], "");

@@ -22,6 +22,7 @@
 // classification (3) alone: "00000" with its description from the classification register
 // GRLACLFI, else message 3.
 // Another function code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -49,7 +50,7 @@ public:
                      {db::text(tax_class), db::text(description), db::text(ipi), db::text(pis),
                       db::text(cofins), db::text(reduction), db::text(subst), db::text(classification),
                       db::text(assessment)}) != Read::Row) {
-            set_result(args[18], function == '1' && !blank(args[12]) ? 0 : kMsgRecordNotFound);
+            set_result(args[18], function == '1' && !blank(args[12]) ? 0 : messages::kRecordNotFound);
             return 0;
         }
         if (function == '4') put(args[2], {tax_class, sizeof tax_class});
@@ -69,7 +70,7 @@ public:
         for (std::size_t n : {13, 15, 16}) std::fill_n(args[n].data, args[n].size, '0');
         put(args[14], "");
         put(args[17], {assessment, 1});
-        set_result(args[18], function == '1' && blank(args[12]) ? kMsgRecordNotFound : 0);
+        set_result(args[18], function == '1' && blank(args[12]) ? messages::kRecordNotFound : 0);
         return 0;
     }
 
@@ -86,7 +87,7 @@ private:
         sql.text(args[20].str()) << " AND ACLFI_CLASS_FISCAL = ";
         sql.text(args[2].str());
         if (read_row(context(args[21], args[22], args[23]), sql, {db::text(description)}) != Read::Row) {
-            set_result(args[18], kMsgRecordNotFound);
+            set_result(args[18], messages::kRecordNotFound);
             return 0;
         }
         put(args[3], {description, sizeof description});

@@ -10,6 +10,7 @@
 // in one transaction: the caller's when one is open (the number stands or
 // falls with the document that uses it), else one of its own, committed
 // before the number is handed out. So two sessions never get one number.
+#include "messages/0100.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
@@ -19,15 +20,13 @@
 namespace erp::pgms {
 namespace {
 
-constexpr int kNoNumber = 102;  // "Número Sequencial inválido"
-
 // function code, series (text 3), number (digits 10, out), result code
 // (digits 5, out).
 class CHK00027 : public Writer<Tail::company_unit, 1, 3, 10, 5> {
     void write(const ParamList& p, WriterFrame& f) override {
         const ArgView &series = p(2), &number = p(3), &result = p(4);
         text_store(number.bytes(), "0000000000");
-        outside::set_result(result, kNoNumber);
+        outside::set_result(result, messages::kInvalidSequenceNumber);
         const bool next = is(p(1), "2");
         if (!next && !is(p(1), "1")) return;
         if (!next) {

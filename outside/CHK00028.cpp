@@ -12,6 +12,7 @@
 // read). "G" and "P" with a code other than zero read by that code (one
 // not registered leaves everything as it was); another function code
 // leaves everything as it was.
+#include "messages/0100.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -35,7 +36,7 @@ public:
         if (held) function = 'C';
         const std::string_view key = args[function == 'C' ? 2 : function == 'G' ? 3 : 4].str();
         if (key.find_first_not_of("0123456789") != std::string_view::npos) {
-            if (!held) set_result(args[12], kMsgPartnerNotFound);  // not a number that can be registered
+            if (!held) set_result(args[12], messages::kCompanyNotFound);  // not a number that can be registered
             return 0;
         }
         // Read into a row buffer first, so a miss leaves the outputs alone.
@@ -56,7 +57,7 @@ public:
                                  db::text(country)});
         if (r != Read::Row) {
             if (held) return 0;
-            set_result(args[12], kMsgPartnerNotFound);
+            set_result(args[12], messages::kCompanyNotFound);
             return 0;
         }
         put(args[2], {code, 5});

@@ -3,6 +3,7 @@
 // unit, database type and the two handles. The requester in SUPAREQT:
 // "00000" with its name and sector, or 3 "Registro não cadastrado" with
 // the outputs untouched. Another code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -18,7 +19,7 @@ public:
 
     int run(Args a) override {
         if (a[0].data[0] != '1') return 0;
-        set_result(a[4], kMsgRecordNotFound);
+        set_result(a[4], messages::kRecordNotFound);
         Text<80> name;
         Text<20> sector;
         db::SqlBuilder sql;

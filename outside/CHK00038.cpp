@@ -13,14 +13,14 @@
 //        came.
 // Any other function answers "00000" and changes nothing. A statement that
 // fails answers 01599 with the outputs as they came.
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
-
-constexpr int kReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
 class CHK00038 : public Writer<Tail::company_unit, 1, 10, 3, 1, 10, 2, 16, 10, 15, 11, 11, 12, 8, 5, 5> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -56,12 +56,12 @@ class CHK00038 : public Writer<Tail::company_unit, 1, 10, 3, 1, 10, 2, 16, 10, 1
                 }
             }
         } catch (const db::SqlValueError&) {
-            return outside::set_result(result, kReadFailed);
+            return outside::set_result(result, messages::kReadFailed);
         }
         const outside::Read read =
             outside::read_row(f.context(), select.str(), {db::text(quantity), db::text(value)});
-        if (read == outside::Read::Failed) return outside::set_result(result, kReadFailed);
-        if (read == outside::Read::None) return outside::set_result(result, outside::kMsgRecordNotFound);
+        if (read == outside::Read::Failed) return outside::set_result(result, messages::kReadFailed);
+        if (read == outside::Read::None) return outside::set_result(result, messages::kRecordNotFound);
         const auto amount = [](const Text<24>& t) {
             const std::string_view v = outside::trimmed(t.view());
             return v.empty() ? Decimal() : Decimal::parse(v);

@@ -19,6 +19,7 @@
 //   consumer price, from ENGAITNF, with "00000"; (3), (8), (11)-(13) blank
 //   or zero. An item without a row there gets every output blank or zero and
 //   message 3, so the caller never keeps an earlier item's values.
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
@@ -42,11 +43,11 @@ public:
     int run(Args whole) override {
         if (whole.size() >= ScreenList::list().size()) {
             const auto a = fit("CHK00043", whole, ScreenList::list());
-            set_result(a[13], kMsgRecordNotFound);
+            set_result(a[13], messages::kRecordNotFound);
             return 0;
         }
         const auto a = fit("CHK00043", whole, InvoiceList::list());
-        set_result(a[13], kMsgRecordNotFound);
+        set_result(a[13], messages::kRecordNotFound);
         const char function = a[0].data[0];
         if (function != '1' && function != '2') return 0;
         for (std::size_t i : {2, 3, 4, 5, 6, 7, 8}) put(a[i], "");

@@ -4,6 +4,7 @@
 // Function "1" refuses an inactive partner (status "IN") with message 167
 // "Empresa Inativa" and answers "00000" for any other status; another
 // function code answers "00000".
+#include "messages/0100.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 
@@ -15,12 +16,11 @@ public:
 
     int run(Args args) override {
         const bool inactive = args[0].data[0] == '1' && text_equal(args[2].str(), "IN");
-        set_result(args[3], inactive ? kMsgInactive : 0);
+        set_result(args[3], inactive ? messages::kInactiveCompany : 0);
         return 0;
     }
 
 private:
-    static constexpr int kMsgInactive = 167;  // "Empresa Inativa"
 };
 ERP_REGISTER_PROGRAM(CHK00045, routines::CHK00045);
 

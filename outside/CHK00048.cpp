@@ -13,6 +13,7 @@
 // function code changes nothing.
 #include <optional>
 
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -49,7 +50,7 @@ public:
         sql.text(a[1].str());
         if (read_row(context(a[db], a[db + 1], a[db + 2]), sql.str(),
                      {db::text(description), db::text(name), db::text(charge)}) != Read::Row) {
-            if (result) set_result(a[*result], kMsgRecordNotFound);
+            if (result) set_result(a[*result], messages::kRecordNotFound);
             return 0;
         }
         put(a[2], {description, sizeof description});

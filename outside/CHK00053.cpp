@@ -33,6 +33,8 @@
 // hours kept). Another function code changes nothing.
 #include <algorithm>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -41,8 +43,6 @@
 namespace erp::outside {
 namespace chk00053_local {
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 using FiscalDataList = Params<1, 1, 5, 1, 1, 1, 1, 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 20, 3, 110, 8, 15, 7, 1, 1, 1,
                               5, 15, 4, 4>;
@@ -56,7 +56,7 @@ public:
     int run(Args whole) override {
         if (whole.size() >= DeliveryList::list().size()) {
             const auto a = fit("CHK00053", whole, DeliveryList::list());
-            if (a[0].data[0] == '5') set_result(a[30], kMsgRecordNotFound);
+            if (a[0].data[0] == '5') set_result(a[30], messages::kRecordNotFound);
             return 0;
         }
         const auto a = fit("CHK00053", whole, FiscalDataList::list());
@@ -74,7 +74,7 @@ public:
         const auto flag = [&](std::size_t i) { return db::Column{{flags + i, 1}, db::Kind::Text}; };
         if (read_row(context(a[27], a[28], a[29]), flag_sql.str(),
                      {flag(0), flag(1), flag(2), flag(3), flag(4), flag(5)}) == Read::Failed) {
-            set_result(a[26], kMsgReadFailed);
+            set_result(a[26], messages::kReadFailed);
             return 0;
         }
         for (std::size_t i = 0; i < 5; ++i) put(a[3 + i], {flags + i, 1});
@@ -98,7 +98,7 @@ private:
         sql.text(a[1].str()) << " AND AEMDF_CODIGO = ";
         sql.text(a[2].str());
         if (read_row(context(a[27], a[28], a[29]), sql.str(), {db::text(out)}) == Read::Failed) {
-            set_result(a[26], kMsgReadFailed);
+            set_result(a[26], messages::kReadFailed);
             return false;
         }
         return true;

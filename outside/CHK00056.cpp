@@ -8,6 +8,9 @@
 //   "I"  insert: message 2 "Registro já cadastrado" when one exists.
 // A database failure answers message 1599 "Falha na Leitura do Registro
 // selecionado", never "00000". Another operation leaves the result as it was.
+#include "messages/0000.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -30,13 +33,13 @@ public:
         sql << "SELECT ACONF_REGISTRO FROM GRLACONF WHERE ";
         key(sql, args);
         const Read found = read_row(ctx, sql.str(), {db::text(stored)});
-        if (found == Read::Failed) return answer(args, kMsgReadFailed);
+        if (found == Read::Failed) return answer(args, messages::kReadFailed);
         if (op == ' ') {
             if (found == Read::Row) put(args[3], std::string_view(stored, sizeof stored));
-            return answer(args, found == Read::Row ? 0 : kMsgRecordNotFound);
+            return answer(args, found == Read::Row ? 0 : messages::kRecordNotFound);
         }
-        if (op == 'A' && found == Read::None) return answer(args, kMsgRecordNotFound);
-        if (op == 'I' && found == Read::Row) return answer(args, kMsgRecordExists);
+        if (op == 'A' && found == Read::None) return answer(args, messages::kRecordNotFound);
+        if (op == 'I' && found == Read::Row) return answer(args, messages::kRecordExists);
 
         sql.clear();
         if (op == 'A') {
@@ -54,12 +57,10 @@ public:
         }
         db::StatementRunner runner(ctx);
         runner.run(sql.str());
-        return answer(args, runner.failed() ? kMsgReadFailed : 0);
+        return answer(args, runner.failed() ? messages::kReadFailed : 0);
     }
 
 private:
-    static constexpr int kMsgRecordExists = 2;   // "Registro já cadastrado"
-    static constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
     static void key(db::SqlBuilder& sql, Args args) {
         sql << "ACONF_MATRICULA = ";

@@ -14,6 +14,7 @@
 // nothing.
 #include <cstring>
 
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -34,7 +35,7 @@ public:
         for (std::size_t i = 0; i < std::size(kArgs); ++i)
             std::memset(a[kArgs[i]].data, kDigits[i] ? '0' : ' ', a[kArgs[i]].size);
         for (int i : {15, 16, 17}) put(a[i], "");
-        set_result(a[19], kMsgRecordNotFound);
+        set_result(a[19], messages::kRecordNotFound);
         char name[55], cpf[11], cnpj[15], crc[11], street[40], number[5], compl_[10], district[30], cep[8], city[30],
             state[2], phone[20], fax[20], email[50];
         db::SqlBuilder sql;

@@ -22,6 +22,8 @@
 #include <array>
 #include <string>
 
+#include "messages/0400.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -30,9 +32,6 @@
 namespace erp::outside {
 namespace chk00061_local {
 namespace {
-
-constexpr int kMsgDeliveryNotFound = 498;
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00061 : public Program {
 public:
@@ -66,7 +65,7 @@ public:
                                  db::text(n[4].text), db::text(n[5].text), db::text(n[6].text),
                                  db::text(n[7].text), db::text(status)});
         if (r != Read::Row) {
-            set_result(result, r == Read::Failed ? kMsgReadFailed : kMsgDeliveryNotFound);
+            set_result(result, r == Read::Failed ? messages::kReadFailed : messages::kSalesOrderDeliveryNotFound);
             return 0;
         }
         // The numbers into copies first: one that is not a number leaves
@@ -77,7 +76,7 @@ public:
         for (std::size_t i = 0; i < n.size(); ++i) {
             digits[i].assign(kInt[i] + kDec[i], '0');
             if (!store_number(n[i], ArgView{digits[i].data(), digits[i].size()}, kInt[i], kDec[i])) {
-                set_result(result, kMsgReadFailed);
+                set_result(result, messages::kReadFailed);
                 return 0;
             }
         }

@@ -9,6 +9,8 @@
 // selecionado" when the database refused the read or the percent is not a
 // number; the percent is untouched but on "00000". Another function code
 // changes nothing.
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -17,8 +19,6 @@
 namespace erp::outside {
 namespace chk00062_local {
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00062 : public Program {
 public:
@@ -35,12 +35,12 @@ public:
         sql.text(a[2].str());
         const Read r = read_row(context(a[9], a[10], a[11]), sql.str(), {db::text(percent.text)});
         if (r != Read::Row) {
-            set_result(a[8], r == Read::Failed ? kMsgReadFailed : kMsgRecordNotFound);
+            set_result(a[8], r == Read::Failed ? messages::kReadFailed : messages::kRecordNotFound);
             return 0;
         }
         char digits[4];
         if (!store_number(percent, ArgView{digits, sizeof digits}, 2, 2)) {
-            set_result(a[8], kMsgReadFailed);
+            set_result(a[8], messages::kReadFailed);
             return 0;
         }
         put(a[4], {digits, sizeof digits});

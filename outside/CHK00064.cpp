@@ -20,6 +20,8 @@
 // nothing.
 #include <array>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -50,7 +52,7 @@ public:
         bool fits = args[2].str().substr(0, 5).find_first_not_of("0123456789") == std::string_view::npos;
         for (const auto& [at, width] : kWidths) fits = fits && args[at].size >= width;
         if (!fits) {
-            set_result(result, lines_screen ? 0 : kMsgRecordNotFound);
+            set_result(result, lines_screen ? 0 : messages::kRecordNotFound);
             return 0;
         }
         Text<24> percent, minimum, credit, commission;
@@ -75,7 +77,9 @@ public:
                                  db::text(text_code), db::text(category), db::text(commission),
                                  db::text(price_list)});
         if (r != Read::Row) {
-            set_result(result, r == Read::Failed ? kMsgReadFailed : lines_screen ? 0 : kMsgRecordNotFound);
+            set_result(result, r == Read::Failed ? messages::kReadFailed
+                               : lines_screen    ? 0
+                                                 : messages::kRecordNotFound);
             return 0;
         }
         if (lines_screen) {
@@ -97,7 +101,6 @@ public:
     }
 
 private:
-    static constexpr int kMsgReadFailed = 1599;
 };
 ERP_REGISTER_PROGRAM(CHK00064, routines::CHK00064);
 

@@ -10,14 +10,13 @@
 // outputs as they came. Either answers message 260 "Código ou Tabela de
 // Condição de Entrega não cadastrada" otherwise (also when the register
 // could not be read). Another function code leaves everything as it was.
+#include "messages/0200.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgUnknownCondition = 260;  // "Código ou Tabela de Condição de Entrega não cadastrada"
 
 class CHK00068 : public Program {
 public:
@@ -34,7 +33,7 @@ public:
             sql << "SELECT ACFRE_DESCRICAO,ACFRE_CLASSE FROM GRLACFRE WHERE ACFRE_CODIGO = ";
             sql.text(args[1].str());
             if (read_row(ctx, sql.str(), {db::text(text), db::text(freight_class)}) != Read::Row) {
-                set_result(args[6], kMsgUnknownCondition);
+                set_result(args[6], messages::kDeliveryTermsNotFound);
                 return 0;
             }
             put(args[2], {text, sizeof text});
@@ -44,7 +43,7 @@ public:
             sql << "SELECT ACFRE_CLASSE FROM GRLACFRE WHERE ACFRE_CLASSE = ";
             sql.text(args[4].str());
             if (read_row(ctx, sql.str(), {db::text(freight_class)}) != Read::Row) {
-                set_result(args[6], kMsgUnknownCondition);
+                set_result(args[6], messages::kDeliveryTermsNotFound);
                 return 0;
             }
         }

@@ -9,6 +9,7 @@
 // Reads the customer's register row (SUPAEMPR): "00000" with its values, or
 // message 199 "Empresa inexistente no cadastro" with the outputs untouched
 // (also when the database refused the read).
+#include "messages/0100.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -23,7 +24,7 @@ public:
 
     int run(Args args) override {
         if (args[1].str().find_first_not_of("0123456789") != std::string_view::npos) {
-            set_result(args[14], kMsgPartnerNotFound);
+            set_result(args[14], messages::kCompanyNotFound);
             return 0;
         }
         Text<20> short_name;
@@ -45,7 +46,7 @@ public:
                                  db::digits(postal), db::text(city), db::text(state), db::text(country),
                                  db::text(expediter)});
         if (r != Read::Row) {
-            set_result(args[14], kMsgPartnerNotFound);
+            set_result(args[14], messages::kCompanyNotFound);
             return 0;
         }
         put(args[2], short_name.view());

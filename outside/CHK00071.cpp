@@ -9,6 +9,7 @@
 // else 3 "Registro não cadastrado" with the outputs as they came (also when
 // the database refused the read, or a key is not all digits). Another
 // function code leaves everything as it was.
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -23,7 +24,7 @@ public:
     }
     int run(Args args) override {
         if (args[0].data[0] != '1') return 0;
-        set_result(args[8], kMsgRecordNotFound);
+        set_result(args[8], messages::kRecordNotFound);
         const auto all_digits = [](std::string_view s) { return s.find_first_not_of("0123456789") == s.npos; };
         if (!all_digits(args[2].str()) || !all_digits(args[3].str())) return 0;
         char code[36], share[20], outgoing[20], percent[20];

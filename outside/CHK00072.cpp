@@ -10,6 +10,8 @@
 // date, 1599 "Falha na Leitura do Registro selecionado" when the database
 // refused the read or the date or price is not valid; the outputs are left
 // as they came but on "00000". Another function code changes nothing.
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -18,8 +20,6 @@
 namespace erp::outside {
 namespace chk00072_local {
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00072 : public Program {
 public:
@@ -39,17 +39,17 @@ public:
             sql.text(a[1].str()) << " AND ATBPR_DATA <= ";
             sql.date_dmy(a[3].str()) << " ORDER BY ATBPR_DATA DESC";
         } catch (const db::SqlValueError&) {
-            set_result(a[7], kMsgReadFailed);
+            set_result(a[7], messages::kReadFailed);
             return 0;
         }
         const Read r = read_row(context(a[10], a[11], a[12]), sql.str(), {db::text(currency), db::text(price.text)});
         if (r != Read::Row) {
-            set_result(a[7], r == Read::Failed ? kMsgReadFailed : kMsgRecordNotFound);
+            set_result(a[7], r == Read::Failed ? messages::kReadFailed : messages::kRecordNotFound);
             return 0;
         }
         char digits[12];
         if (!store_number(price, ArgView{digits, sizeof digits}, 10, 2)) {
-            set_result(a[7], kMsgReadFailed);
+            set_result(a[7], messages::kReadFailed);
             return 0;
         }
         put(a[5], {currency, sizeof currency});

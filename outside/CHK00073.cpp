@@ -25,6 +25,9 @@
 #include <array>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -34,8 +37,6 @@ namespace erp::outside {
 
 namespace chk00073_local {
 namespace {
-constexpr int kMsgItemNotFound = 5;
-constexpr int kMsgReadFailed = 1599;
 }  // namespace
 
 class CHK00073 : public Program {
@@ -54,7 +55,7 @@ public:
         sql << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
         sql.text(args[1].str());
         const bool found = read_row(context(args[32], args[33], args[34]), sql.str(), {db::text(item)}) == Read::Row;
-        set_result(args[29], found ? 0 : kMsgItemNotFound);
+        set_result(args[29], found ? 0 : messages::kItemNotFound);
         return 0;
     }
 
@@ -74,7 +75,7 @@ private:
                                 {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8),
                                  text(9)});
         if (r != Read::Row) {
-            set_result(a[29], r == Read::Failed ? kMsgReadFailed : kMsgRecordNotFound);
+            set_result(a[29], r == Read::Failed ? messages::kReadFailed : messages::kRecordNotFound);
             return 0;
         }
         for (std::size_t i = 0; i < 10; ++i) put(a[12 + i], out[i]);
@@ -107,12 +108,12 @@ private:
              {{out[11].data(), 8}, db::Kind::Digits}, text(12), text(13), text(14), text(15), text(16), text(17),
              text(18), text(19), text(20), text(21), text(22), text(23), text(24), text(25)});
         if (r != Read::Row) {
-            set_result(a[29], r == Read::Failed ? kMsgReadFailed : kMsgItemNotFound);
+            set_result(a[29], r == Read::Failed ? messages::kReadFailed : messages::kItemNotFound);
             return 0;
         }
         for (std::size_t i = 0; i < rate.size(); ++i)
             if (!store_number(rate[i], ArgView{out[5 + i].data(), 4}, 2, 2)) {
-                set_result(a[29], kMsgReadFailed);
+                set_result(a[29], messages::kReadFailed);
                 return 0;
             }
         for (std::size_t i = 2; i < 26; ++i) put(a[i], out[i]);

@@ -13,6 +13,7 @@
 // expected delivery dates (DDMMYYYY) in (12) and (13), and the open
 // quantity, ordered less received, in (18). Another function code changes
 // nothing.
+#include "messages/0200.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -21,8 +22,6 @@
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgNoInstalment = 242;
 
 class CHK00078 : public Program {
 public:
@@ -45,7 +44,7 @@ public:
         if (read_row(context(args[21], args[22], args[23]), sql.str(),
                      {db::text(date), db::text(ordered), db::text(received), db::text(accepted),
                       db::text(registered), db::text(expected)}) != Read::Row) {
-            set_result(args[18], kMsgNoInstalment);
+            set_result(args[18], messages::kInvalidOrderDelivery);
             return 0;
         }
         auto dmy = [](const char* ymd) {

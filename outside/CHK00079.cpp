@@ -7,6 +7,7 @@
 //   "2"  write: the path stored, replacing the one before.
 // A database failure answers message 1599 "Falha na Leitura do Registro
 // selecionado". Another code leaves everything as it was.
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -23,7 +24,7 @@ public:
         try {
             return path_of(args);
         } catch (const db::SqlValueError&) {
-            return answer(args, kMsgReadFailed);  // a number that is not digits
+            return answer(args, messages::kReadFailed);  // a number that is not digits
         }
     }
 
@@ -38,7 +39,7 @@ private:
             sql << "SELECT ACAMI_CAMINHO FROM GRLACAMI WHERE ";
             key(sql, args);
             const Read r = read_row(ctx, sql.str(), {db::text(stored)});
-            if (r == Read::Failed) return answer(args, kMsgReadFailed);
+            if (r == Read::Failed) return answer(args, messages::kReadFailed);
             put(args[4], r == Read::Row ? std::string_view(stored, sizeof stored) : std::string_view{});
             return answer(args, 0);
         }
@@ -56,10 +57,8 @@ private:
             runner.run(sql.str());
             return runner.failed() ? 1 : 0;
         });
-        return answer(args, ok ? 0 : kMsgReadFailed);
+        return answer(args, ok ? 0 : messages::kReadFailed);
     }
-
-    static constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
     static void key(db::SqlBuilder& sql, Args args) {
         sql << "ACAMI_MATRICULA = ";

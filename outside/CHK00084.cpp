@@ -14,6 +14,7 @@
 // worked out on two bases, else "1". "00000", or message 3 with the outputs
 // untouched when GRLAICUF has no such pair. Another function code leaves everything as it
 // was.
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -37,7 +38,7 @@ public:
         sql.text(args[2].str());
         if (read_row(context(args[15], args[16], args[17]), sql, {db::text(text), db::text(rate)}) !=
             Read::Row) {
-            set_result(args[12], kMsgRecordNotFound);
+            set_result(args[12], messages::kRecordNotFound);
             return 0;
         }
         put(args[7], {text, sizeof text});
@@ -55,7 +56,7 @@ private:
         sql.text(args[1].str()) << " AND AICUF_DESTINO = ";
         sql.text(args[2].str());
         if (read_row(ctx, sql, {db::text(rate)}) != Read::Row) {
-            set_result(args[12], kMsgRecordNotFound);
+            set_result(args[12], messages::kRecordNotFound);
             return 0;
         }
         char fcp[18], original[1], bases[1];

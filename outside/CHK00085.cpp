@@ -15,6 +15,8 @@
 // the position exists, else 00953 "Não existe Estoque para este
 // Local/Lote/Código de Projeto". Any other function leaves everything as it
 // was.
+#include "messages/0900.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -24,8 +26,6 @@ namespace erp::outside {
 
 namespace chk00085_local {
 namespace {
-constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
-constexpr int kMsgNoPosition = 953;   // "Não existe Estoque para este Local/Lote/Código de Projeto"
 
 // A pattern that selects anything (blank or "%") adds no condition, so
 // that transactions without a location or batch count too.
@@ -59,19 +59,19 @@ public:
         char total[24];
         if (read_row(context(args[13], args[14], args[15]), sql.str(), {db::text(total)}) ==
             Read::Failed) {
-            set_result(args[10], kMsgReadFailed);
+            set_result(args[10], messages::kReadFailed);
             return 0;
         }
         // The driver's text of the sum (SQLite may write an exponent form).
         char digits[33];
         if (!numeric_text_to_display(std::string_view(total, sizeof total), digits, 30, 3)) {
-            set_result(args[10], kMsgReadFailed);
+            set_result(args[10], messages::kReadFailed);
             return 0;
         }
         Decimal stock = display_value(digits, 3, true);
         if (stock.is_negative()) stock = Decimal(0);
         if (stock >= Decimal(100000000)) {
-            set_result(args[10], kMsgReadFailed);
+            set_result(args[10], messages::kReadFailed);
             return 0;
         }
         display_store(args[6].bytes(), 3, false, stock);
@@ -94,22 +94,22 @@ private:
         std::fill_n(count, sizeof count, ' ');
         if (read_row(context(args[13], args[14], args[15]), sql, {db::text(count), db::text(total)}) ==
             Read::Failed) {
-            set_result(args[10], kMsgReadFailed);
+            set_result(args[10], messages::kReadFailed);
             return 0;
         }
         const std::string_view n = trimmed(std::string_view(count, sizeof count));
         if (n.empty() || n == "0") {
-            set_result(args[10], kMsgNoPosition);
+            set_result(args[10], messages::kNoStockAtPosition);
             return 0;
         }
         char digits[33];
         if (!numeric_text_to_display(std::string_view(total, sizeof total), digits, 30, 3)) {
-            set_result(args[10], kMsgReadFailed);
+            set_result(args[10], messages::kReadFailed);
             return 0;
         }
         const Decimal stock = display_value(digits, 3, true);
         if (stock.is_negative() || stock >= Decimal(100000000)) {
-            set_result(args[10], kMsgReadFailed);
+            set_result(args[10], messages::kReadFailed);
             return 0;
         }
         display_store(args[6].bytes(), 3, false, stock);

@@ -10,6 +10,8 @@
 // database refused a read. Another code does nothing.
 #include <cstring>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/company_parameters.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -30,7 +32,7 @@ public:
         char record[77];
         const Read stored = read_company_parameters(ctx, "CHK00096", args[3].str(), args[4].str(), {record, 77});
         if (stored == Read::Failed) {
-            set_result(args[2], kMsgReadFailed);
+            set_result(args[2], messages::kReadFailed);
             return 0;
         }
         if (stored == Read::None) std::memset(record, ' ', sizeof record);
@@ -41,11 +43,11 @@ public:
         const Read found = read_row(ctx, sql.str(),
                                     {db::text(currencies[0]), db::text(currencies[1]), db::text(currencies[2])});
         if (found == Read::Failed) {
-            set_result(args[2], kMsgReadFailed);
+            set_result(args[2], messages::kReadFailed);
             return 0;
         }
         if (found == Read::None && stored == Read::None) {
-            set_result(args[2], kMsgRecordNotFound);
+            set_result(args[2], messages::kRecordNotFound);
             return 0;
         }
         if (found == Read::Row)
@@ -56,7 +58,6 @@ public:
     }
 
 private:
-    static constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 };
 ERP_REGISTER_PROGRAM(CHK00096, routines::CHK00096);
 

@@ -6,6 +6,7 @@
 // "00000" with the seven-digit code, else the name blank, the code zeros and
 // message 3 "Registro não cadastrado" (also when the database refused the
 // read). Another function code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -20,7 +21,7 @@ public:
         if (a[0].data[0] != '1') return 0;
         put(a[3], "");
         std::fill_n(a[4].data, a[4].size, '0');
-        set_result(a[5], kMsgRecordNotFound);
+        set_result(a[5], messages::kRecordNotFound);
         const std::string_view name = trimmed(a[2]);
         if (name.empty()) return 0;
         char registered[30];

@@ -3,6 +3,7 @@
 // characters, and their count; a text that does not exist gives no lines.
 // The result code is "00000"; "00845" when the texts cannot be read or the
 // function is unknown.
+#include "messages/0800.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
@@ -12,7 +13,6 @@ namespace erp::pgms {
 namespace {
 
 constexpr std::size_t kLines = 99, kLineWidth = 55;
-constexpr int kUnreadable = 845;  // "Código ou Tabela de Sequencial Inexistente"
 
 // function code, text kind (text 1), text code (text 3), line count (digits
 // 2, out), lines (99 x 55, out), result code (digits 5, out); then the
@@ -22,7 +22,7 @@ class CHK00102 : public Writer<Tail::database_only, 1, 1, 3, 2, kLines * kLineWi
         const ArgView &count = p(4), &lines = p(5), &result = p(6);
         text_store(count.bytes(), "00");
         text_store(lines.bytes(), "");
-        outside::set_result(result, kUnreadable);
+        outside::set_result(result, messages::kSequenceNotFound);
         if (!is(p(1), "3")) return;
 
         db::SqlBuilder select;

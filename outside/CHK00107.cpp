@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 
@@ -35,14 +36,14 @@ public:
         try {
             sql.digits(a[1].str());
         } catch (const db::SqlValueError&) {
-            set_result(a[12], kMsgRecordNotFound);
+            set_result(a[12], messages::kRecordNotFound);
             return 0;
         }
         const Read r = read_row(context(a[15], a[16], a[17]), sql,
                                 {col(2), {{out[3].data(), 8}, db::Kind::Digits}, col(4), col(6), col(8), col(9),
                                  col(10), col(11)});
         if (r != Read::Row) {
-            set_result(a[12], kMsgRecordNotFound);
+            set_result(a[12], messages::kRecordNotFound);
             return 0;
         }
         for (std::size_t i : {2, 3, 4, 6, 8, 9, 10, 11}) put(a[i], out[i]);

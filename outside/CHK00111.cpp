@@ -7,6 +7,7 @@
 // refused the read.
 #include <cstring>
 
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -21,7 +22,7 @@ public:
         put(a[1], "");
         put(a[2], "");
         std::memset(a[3].data, '0', a[3].size);
-        set_result(a[4], kMsgRecordNotFound);
+        set_result(a[4], messages::kRecordNotFound);
         char name[80], code[5];
         db::SqlBuilder sql;
         sql << "SELECT DESCRICAO_PAIS, COD_PAIS_IBGE FROM GRLAPAIS WHERE PAIS = ";

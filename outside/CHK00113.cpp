@@ -8,6 +8,7 @@
 // Reads the address in VNDAEMEN: "00000" with its values, or message 3
 // "Registro não cadastrado" with the outputs untouched (also when the
 // database refused the read).
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -22,7 +23,7 @@ public:
 
     int run(Args args) override {
         if (args[1].str().find_first_not_of("0123456789") != std::string_view::npos) {
-            set_result(args[15], kMsgRecordNotFound);
+            set_result(args[15], messages::kRecordNotFound);
             return 0;
         }
         Text<40> street;
@@ -47,7 +48,7 @@ public:
                                  db::digits(postal), db::text(city), db::text(state), db::text(country),
                                  db::text(kind), db::digits(cnpj), db::digits(cpf), db::text(registration)});
         if (r != Read::Row) {
-            set_result(args[15], kMsgRecordNotFound);
+            set_result(args[15], messages::kRecordNotFound);
             return 0;
         }
         const std::string_view values[] = {street.view(),  house.view(),   complement.view(), district.view(),

@@ -11,14 +11,13 @@
 // selecionado" when the payables could not be written (the database's own
 // error has been reported, and a payable already there counts as such), with
 // the failure returned.
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::pgms {
 namespace {
-
-constexpr int kMsgDataFailure = 1599;  // "Falha na Leitura do Registro selecionado"
 
 class CHK00114 : public Writer<Tail::company_unit, 3, 3, 10, 10, 1, 5, 1, 15, 5> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -41,7 +40,7 @@ class CHK00114 : public Writer<Tail::company_unit, 3, 3, 10, 10, 1, 5, 1, 15, 5>
                 sql.digits(p(4).str());
             });
         }
-        outside::set_result(p(9), f.failed() ? kMsgDataFailure : 0);
+        outside::set_result(p(9), f.failed() ? messages::kReadFailed : 0);
     }
 };
 ERP_REGISTER_PROGRAM(CHK00114, routines::CHK00114);

@@ -14,6 +14,7 @@
 // application's status in GRLAAPLC and the item's description in ENGAITCD:
 // "00000", or message 437 "Linha da Ordem de Compra não Cadastrada" with the
 // outputs untouched. Another function code changes nothing.
+#include "messages/0400.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -22,8 +23,6 @@
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgNoOrderLine = 437;
 
 // A signed amount from its database text, cut to 2 decimals.
 void signed_amount(std::string_view text, const ArgView& out) {
@@ -54,7 +53,7 @@ public:
         if (read_row(ctx, sql.str(),
                      {db::text(item), db::text(application), db::text(unit), db::text(factor), db::text(currency),
                       db::text(price), db::text(adj1), db::text(adj2)}) != Read::Row) {
-            set_result(args[23], kMsgNoOrderLine);
+            set_result(args[23], messages::kOrderLineNotFound);
             return 0;
         }
         put(args[4], {item, sizeof item});

@@ -13,6 +13,8 @@
 // untouched but on "00000". Another function code changes nothing.
 #include <string>
 
+#include "messages/0400.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -20,9 +22,6 @@
 namespace erp::outside {
 namespace chk00122_local {
 namespace {
-
-constexpr int kMsgLineNotFound = 497;
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00122 : public Program {
 public:
@@ -45,7 +44,7 @@ public:
                                 {db::text(item), db::text(revision), db::text(application), db::text(order),
                                  db::text(order_item)});
         if (r != Read::Row) {
-            set_result(a[8], r == Read::Failed ? kMsgReadFailed : kMsgLineNotFound);
+            set_result(a[8], r == Read::Failed ? messages::kReadFailed : messages::kSalesOrderLineNotFound);
             return 0;
         }
         put(a[3], {item, sizeof item});

@@ -8,6 +8,7 @@
 // unregistered situation allows invoicing ("S", "00000", texts untouched).
 // A database failure answers 1599 "Falha na Leitura do Registro
 // selecionado" with the outputs untouched.
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -28,7 +29,7 @@ public:
         sql.text(args[1].str());
         const Read r = read_row(context(args[7], args[8], args[9]), sql.str(), {db::text(text), db::text(blocks)});
         if (r == Read::Failed) {
-            set_result(args[6], kMsgReadFailed);
+            set_result(args[6], messages::kReadFailed);
             return 0;
         }
         if (r == Read::Row) {
@@ -42,7 +43,6 @@ public:
     }
 
 private:
-    static constexpr int kMsgReadFailed = 1599;
 };
 ERP_REGISTER_PROGRAM(CHK00129, routines::CHK00129);
 

@@ -4,6 +4,7 @@
 // stock positions (ADMAESTQ) in the company and unit, zero when it has
 // none; "00000". A database failure, or a sum too large for the field,
 // answers 01599 with the quantity as it came.
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -11,8 +12,6 @@
 namespace erp::outside {
 namespace chk00134_local {
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00134 : public Program {
 public:
@@ -26,7 +25,7 @@ public:
         sql.text(a[0].bytes());
         std::fill_n(total.text, sizeof total.text, ' ');
         if (read_row(context(a[5], a[6], a[7]), sql, {db::text(total.text)}) == Read::Failed) {
-            set_result(a[2], kMsgReadFailed);
+            set_result(a[2], messages::kReadFailed);
             return 0;
         }
         const bool none = trimmed(total.view()).empty();
@@ -34,7 +33,7 @@ public:
         if (none) {
             std::fill_n(digits, 11, '0');
         } else if (!store_number(total, ArgView{digits, 11}, 8, 3)) {
-            set_result(a[2], kMsgReadFailed);
+            set_result(a[2], messages::kReadFailed);
             return 0;
         }
         std::copy_n(digits, 11, a[1].data);

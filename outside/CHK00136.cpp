@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"
@@ -30,7 +31,7 @@ struct CHK00136 : Program {
                                std::string_view(name, 10));
                 return true;
             });
-        set_result(args[1], rows > 0 ? 0 : kMsgRecordNotFound);
+        set_result(args[1], rows > 0 ? 0 : messages::kRecordNotFound);
         return 0;
     }
 };

@@ -21,6 +21,7 @@
 // two-character output (no status is given), the manager its country from
 // the second, and the installation's partner type and code go into (2)
 // and (3).
+#include "messages/0100.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -42,7 +43,7 @@ public:
             return 0;
         }
         if (number.find_first_not_of("0123456789") != std::string_view::npos) {
-            set_result(args[10], kMsgPartnerNotFound);
+            set_result(args[10], messages::kCompanyNotFound);
             return 0;
         }
         db::SqlBuilder sql;
@@ -91,7 +92,7 @@ private:
                                 {db::text(name), db::digits(cgc), db::digits(cpf), db::text(kind),
                                  db::text(state_reg), db::text(status), db::text(state)});
         if (r != Read::Row) {
-            set_result(args[10], kMsgPartnerNotFound);
+            set_result(args[10], messages::kCompanyNotFound);
             return 0;
         }
         const std::string_view fields[] = {{name, 55},      {cgc, 15},   {cpf, 11}, {kind, 1},

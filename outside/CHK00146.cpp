@@ -5,6 +5,7 @@
 // (its description into (3)), else message 3 "Registro não cadastrado"
 // (also when the chart could not be read); the other fields are left as
 // they came. Another function code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -24,7 +25,7 @@ public:
         sql << "SELECT APLCT_DESCRICAO FROM CTBAPLCT WHERE APLCT_CONTA = ";
         sql.text(args[1].str());
         if (read_row(context(args[10], args[11], args[12]), sql.str(), {db::text(description)}) != Read::Row) {
-            set_result(args[7], kMsgRecordNotFound);
+            set_result(args[7], messages::kRecordNotFound);
             return 0;
         }
         put(args[2], {description, sizeof description});

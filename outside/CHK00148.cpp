@@ -4,13 +4,12 @@
 // (10) the handles. "1" reads the qualification of GRLAQUAL (kept for every
 // company and unit); 141 "Código ou Tabela de Qualificação Inexistente"
 // when there is none. Another code does nothing.
+#include "messages/0100.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgNoQualification = 141;
 
 class CHK00148 : public Program {
 public:
@@ -19,14 +18,14 @@ public:
     }
     int run(Args a) override {
         if (a[0].data[0] != '1') return 0;
-        if (blank(a[1])) return set_result(a[4], kMsgNoQualification), 0;
+        if (blank(a[1])) return set_result(a[4], messages::kQualificationNotFound), 0;
         Text<80> description;
         Text<20> abbreviation;
         db::SqlBuilder sql;
         sql << "SELECT AQUAL_DESCRICAO, AQUAL_ABREVIADA FROM GRLAQUAL WHERE AQUAL_CODIGO = ";
         sql.text(a[1].str());
         if (read_into(context(a[7], a[8], a[9]), sql, {db::text(description), db::text(abbreviation)}, a[4],
-                      kMsgNoQualification)) {
+                      messages::kQualificationNotFound)) {
             put(a[2], description.view());
             put(a[3], abbreviation.view());
         }

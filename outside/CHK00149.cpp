@@ -34,6 +34,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -42,8 +44,6 @@
 namespace erp::outside {
 namespace chk00149_local {
 namespace {
-
-constexpr int kMsgNoOrder = 369;
 
 using ScreenList =
     Params<1, 1, 10, 2, 1, 5, 2, 2, 2, 2, 3, 1, 5, 2, 8, 2, 2, 15, 15, 1, 20, 20, 1, 15, 5, 2, 8, 15, 4, 4>;
@@ -71,7 +71,7 @@ public:
         sql.text(args[1].str()) << " AND AOCCD_OC = ";
         sql.text(args[2].str());
         if (read_row(ctx, sql.str(), {db::text(type), db::text(code)}) != Read::Row) {
-            set_result(args[24 + m], kMsgNoOrder);
+            set_result(args[24 + m], messages::kPurchaseOrderNotFound);
             return 0;
         }
         put(args[4], {type, 1});
@@ -121,7 +121,7 @@ int CHK00149::open_order(Args args) {
     char type[1], number[10], revision[2], date[8];
     if (read_row(ctx, sql, {db::text(type), db::digits(number), db::digits(revision), db::digits(date)}) !=
         Read::Row) {
-        set_result(args[25], kMsgRecordNotFound);
+        set_result(args[25], messages::kRecordNotFound);
         return 0;
     }
     char last[18] = {}, count[18] = {};
@@ -132,7 +132,7 @@ int CHK00149::open_order(Args args) {
     lines.text(std::string_view(type, 1)) << " AND AOCIT_OC = ";
     lines.text(std::string_view(number, 10));
     if (read_row(ctx, lines, {db::text(last), db::text(count)}) == Read::Failed) {
-        set_result(args[25], kMsgRecordNotFound);
+        set_result(args[25], messages::kRecordNotFound);
         return 0;
     }
     const auto whole = [](const char (&t)[18]) {

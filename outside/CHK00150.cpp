@@ -6,13 +6,12 @@
 // handles.
 // "00000" when both name the same partner (type and code); otherwise
 // message 376 "Empresa da NRM Diferente da Empresa da Ordem de Compra".
+#include "messages/0300.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgOtherSupplier = 376;
 
 class CHK00150 : public Program {
 public:
@@ -21,7 +20,7 @@ public:
     }
     int run(Args args) override {
         const bool same = args[0].str() == args[5].str() && args[1].str() == args[6].str();
-        set_result(args[10], same ? 0 : kMsgOtherSupplier);
+        set_result(args[10], same ? 0 : messages::kNoteCompanyDiffersFromOrder);
         return 0;
     }
 };

@@ -19,6 +19,7 @@
 // was.
 #include <cstring>
 
+#include "messages/0100.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -47,7 +48,7 @@ public:
         const char type = args[0].data[0];
         if (type < 'A' || type > 'Z') return 0;
         for (const Output& o : kOutputs) std::memset(args[o.arg].data, o.digits ? '0' : ' ', args[o.arg].size);
-        set_result(args[35], kMsgPartnerNotFound);
+        set_result(args[35], messages::kCompanyNotFound);
         const std::string_view code = args[1].str();
         if (code.find_first_not_of("0123456789") != std::string_view::npos) return 0;
         char cgc[15], cpf[11], name[55], short_name[20], kind[1], state_reg[15], street[40], number[20], compl_[10],

@@ -12,6 +12,7 @@
 // zeros and blanks. Another function code leaves everything as it was.
 #include <cstring>
 
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -70,7 +71,7 @@ public:
         args[4].data[0] = static_cast<char>('0' + count / 10);
         args[4].data[1] = static_cast<char>('0' + count % 10);
         args[5].data[0] = count > 0 ? 'S' : 'N';
-        set_result(args[6], count > 0 ? 0 : kMsgRecordNotFound);
+        set_result(args[6], count > 0 ? 0 : messages::kRecordNotFound);
         return 0;
     }
 };

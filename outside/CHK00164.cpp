@@ -6,6 +6,7 @@
 // Function "1" reads the nature of the company and unit in GRLANATO:
 // "00000" with its data, or message 3 "Registro não cadastrado" with the
 // outputs untouched. Another function code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -30,7 +31,7 @@ public:
         if (read_row(context(args[20], args[21], args[22]), sql.str(),
                      {db::text(description), db::text(flags), db::text(code), db::text(text),
                       db::text(type)}) != Read::Row) {
-            set_result(args[17], kMsgRecordNotFound);
+            set_result(args[17], messages::kRecordNotFound);
             return 0;
         }
         put(args[2], {description, sizeof description});

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -54,7 +55,7 @@ public:
                      {db::text(description), db::text(nature), db::text(group), db::text(flags), db::text(shares[0]),
                       db::text(shares[1]), db::text(shares[2]), db::text(shares[3]),
                       db::text(shares[4])}) != Read::Row) {
-            set_result(args[62], kMsgRecordNotFound);
+            set_result(args[62], messages::kRecordNotFound);
             return 0;
         }
         put(args[2], {description, sizeof description});

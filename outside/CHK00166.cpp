@@ -7,6 +7,7 @@
 // everything as it was.
 #include <span>
 
+#include "messages/record_not_found.hpp"
 #include "outside/code_table.hpp"
 #include "routines/CHK.hpp"
 
@@ -37,7 +38,7 @@ public:
     int run(Args args) override {
         if (args[0].data[0] != '1') return 0;
         // The table's own layout: code, description, short text, result.
-        CodeTable<3, 100> table(kSituations, kMsgRecordNotFound);
+        CodeTable<3, 100> table(kSituations, messages::kRecordNotFound);
         const ArgView rest[] = {args[1], args[2], args[3], args[4], args[5], args[6], args[7]};
         return table.run(Args(rest));
     }

@@ -21,6 +21,7 @@
 // GRLANTDS (blank provenance), function "2" the row of the item's
 // provenance: "00000" with its data, or message 3 "Registro não cadastrado"
 // with the outputs untouched. Another function code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -66,7 +67,7 @@ public:
         sql.text(function == '1' ? std::string_view(" ") : a[static_cast<std::size_t>(at.provenance)].str());
         if (read_row(context(a[11], a[12], a[13]), sql.str(),
                      {db::text(type), db::text(nature), db::text(code), db::text(alternative)}) != Read::Row) {
-            set_result(a[8], kMsgRecordNotFound);
+            set_result(a[8], messages::kRecordNotFound);
             return 0;
         }
         // The screens' function "2" keeps their operation type and nature.

@@ -15,6 +15,7 @@
 // and the tax-total percentage (5), "00000"; the situations stay as passed;
 // without a row, message 3 and nothing changed. Another function code
 // changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -43,7 +44,7 @@ public:
         if (read_row(context(args[20], args[21], args[22]), sql,
                      {db::text(pis), db::text(cofins), db::text(ipi), db::text(icms), db::text(csosn),
                       db::text(rate), db::text(margin), db::text(group), db::text(code)}) != Read::Row) {
-            set_result(args[17], kMsgRecordNotFound);
+            set_result(args[17], messages::kRecordNotFound);
             return 0;
         }
         for (std::size_t n : {3, 4, 10, 12}) std::fill_n(args[n].data, args[n].size, '0');
@@ -74,7 +75,7 @@ private:
         if (read_row(context(args[20], args[21], args[22]), sql,
                      {db::text(benefit), db::digits(framework), db::digits(reason), db::text(deferral),
                       db::text(total)}) != Read::Row) {
-            set_result(args[17], kMsgRecordNotFound);
+            set_result(args[17], messages::kRecordNotFound);
             return 0;
         }
         put(args[11], {benefit, 8});

@@ -10,6 +10,8 @@
 // database refused the read. Another code does nothing.
 #include <algorithm>
 
+#include "messages/1100.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -26,7 +28,7 @@ public:
         if (args[0].data[0] != '1') return 0;
         const std::string_view date = args[1].str();
         if (!std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            set_result(args[4], kMsgNoBook);
+            set_result(args[4], messages::kInventoryRecordNotFound);
             return 0;
         }
         db::SqlBuilder sql;
@@ -38,15 +40,13 @@ public:
         char found[8];
         switch (read_row(context(args[7], args[8], args[9]), sql.str(), {db::text(found)})) {
         case Read::Row: set_result(args[4], 0); break;
-        case Read::None: set_result(args[4], kMsgNoBook); break;
-        case Read::Failed: set_result(args[4], kMsgReadFailed); break;
+        case Read::None: set_result(args[4], messages::kInventoryRecordNotFound); break;
+        case Read::Failed: set_result(args[4], messages::kReadFailed); break;
         }
         return 0;
     }
 
 private:
-    static constexpr int kMsgNoBook = 1145;      // "Registro de Inventario não Existe"
-    static constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 };
 ERP_REGISTER_PROGRAM(CHK00174, routines::CHK00174);
 

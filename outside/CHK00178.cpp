@@ -14,12 +14,11 @@
 #include <map>
 #include <string>
 
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
-
-constexpr int kPackagesRefused = 1599;  // "Falha na Leitura do Registro selecionado"
 
 class CHK00178 : public Program {
 public:
@@ -37,7 +36,7 @@ public:
                     net = display_value(args[7].bytes(), 3, false);
                     gross = display_value(args[8].bytes(), 3, false);
                 } catch (const std::exception&) {
-                    set_result(args[9], kPackagesRefused);
+                    set_result(args[9], messages::kReadFailed);
                     return 0;
                 }
                 Totals& t = packages_[std::string(args[3].str())];

@@ -11,6 +11,7 @@
 // the pair's rate (Senate Resolution 13/2012); an import or an export
 // (state "EX") is not between states. Another function code
 // leaves everything as it was.
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -43,7 +44,7 @@ public:
         sql.text(args[4].str());
         if (read_row(context(args[12], args[13], args[14]), sql.str(), {db::text(rate)}) != Read::Row) {
             put(args[8], "0000");
-            set_result(args[9], kMsgRecordNotFound);
+            set_result(args[9], messages::kRecordNotFound);
             return 0;
         }
         numeric_text_to_display({rate, sizeof rate}, args[8].bytes(), 2, 2);

@@ -6,6 +6,7 @@
 // reason's text and a short description for a listed kind, message 2018
 // "Código ou Tabela de Motivo de Inventário não cadastrada" for any other,
 // leaving both outputs as they were. Another code does nothing.
+#include "messages/2000.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
@@ -45,12 +46,11 @@ public:
             set_result(args[4], 0);
             return 0;
         }
-        set_result(args[4], kMsgUnknownKind);
+        set_result(args[4], messages::kInventoryReasonNotFound);
         return 0;
     }
 
 private:
-    static constexpr int kMsgUnknownKind = 2018;  // "Código ou Tabela de Motivo de Inventário não cadastrada"
 };
 ERP_REGISTER_PROGRAM(CHK00188, routines::CHK00188);
 

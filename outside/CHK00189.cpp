@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <span>
 
+#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -39,8 +41,6 @@
 namespace erp::outside {
 namespace chk00189_local {
 namespace {
-
-constexpr int kMsgItemNotFound = 5;
 
 using ScreenList = Params<1, 16, 15, 1, 2, 5, 2, 8, 15, 4, 4>;
 using ManagerList = Params<1, 16, 2, 11, 11, 11, 11, 15, 2, 1, 15, 8, 5, 2, 8, 15, 4, 4>;
@@ -89,7 +89,7 @@ private:
         sql << "SELECT AITFI_NBMSH FROM ENGAITFI WHERE AITFI_COD_ITEM = ";
         sql.text(item.str());
         if (read_row(ctx, sql.str(), {db::text(classification)}) != Read::Row) {
-            set_result(result, kMsgRecordNotFound);
+            set_result(result, messages::kRecordNotFound);
             return 0;
         }
         const char origin[1] = {origin_of(ctx, item, company, unit)};
@@ -149,7 +149,7 @@ private:
         item << "SELECT AITCD_COD_ITEM FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
         item.text(a[1].str());
         if (read_row(ctx, item.str(), {db::text(found)}) != Read::Row) {
-            set_result(a[12], kMsgItemNotFound);
+            set_result(a[12], messages::kItemNotFound);
             return 0;
         }
         char classification[15];

@@ -4,6 +4,7 @@
 // Function "1": a code of the framing-code table GRLACENQ answers "00000"
 // with its group; any other, message 3 "Registro não cadastrado", the
 // texts untouched. Another function code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -24,7 +25,7 @@ public:
         sql.text(args[1].str());
         const Read found = read_row(context(args[7], args[8], args[9]), sql, {db::text(group)});
         if (found != Read::Row) {
-            set_result(args[4], kMsgRecordNotFound);
+            set_result(args[4], messages::kRecordNotFound);
             return 0;
         }
         put(args[2], {group, sizeof group});

@@ -11,6 +11,7 @@
 // "00000"; else both outputs blank and message 3 "Registro não cadastrado"
 // (also when the database refused the read or the party code is not all
 // digits). Another function code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -27,7 +28,7 @@ public:
         if (a[0].data[0] != '3') return 0;
         put(a[4], "");
         put(a[5], "");
-        set_result(a[6], kMsgRecordNotFound);
+        set_result(a[6], messages::kRecordNotFound);
         const std::string_view pattern = trimmed(a[3]);
         if (pattern.empty() || a[2].str().find_first_not_of("0123456789") != std::string_view::npos) return 0;
         char email[50];

@@ -4,6 +4,7 @@
 // Reads the company's letter text of that code from SUPACART in line
 // order, blank after its last line; "00000" when it has lines, else
 // message 3 "Registro não cadastrado" with a blank text and a count of 0.
+#include "messages/record_not_found.hpp"
 #include "outside/text_lines.hpp"
 #include "routines/CHK.hpp"
 
@@ -22,7 +23,7 @@ public:
         sql.text(a[4].str()) << " AND ACART_CODIGO = ";
         sql.text(a[0].str()) << " ORDER BY ACART_LINHA";
         const std::size_t n = read_text_lines(context(a[6], a[7], a[8]), sql, a[1], 80, a[2]);
-        set_result(a[3], n > 0 ? 0 : kMsgRecordNotFound);
+        set_result(a[3], n > 0 ? 0 : messages::kRecordNotFound);
         return 0;
     }
 };

@@ -3,6 +3,7 @@
 // then company, unit, database type and the two handles. The lines are the
 // unit's rows of SUPAOCCB in line order; the area is blanked first. No row:
 // 3 "Registro não cadastrado" and a blank area.
+#include "messages/record_not_found.hpp"
 #include "outside/text_lines.hpp"
 #include "routines/CHK.hpp"
 
@@ -21,7 +22,7 @@ public:
         char count[2];
         const std::size_t n =
             read_text_lines(context(a[4], a[5], a[6]), sql, a[0], 80, ArgView{count, sizeof count});
-        set_result(a[1], n > 0 ? 0 : kMsgRecordNotFound);
+        set_result(a[1], n > 0 ? 0 : messages::kRecordNotFound);
         return 0;
     }
 };

@@ -7,6 +7,7 @@
 // sent back) and three blanks. A document not stored
 // answers 00003 ("Registro não cadastrado") and leaves the outputs as they
 // came; any other function answers "00000" and changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
@@ -30,13 +31,13 @@ class CHK00203 : public Writer<Tail::company_unit, 1, 5, 80, 1, 1, 1, 1, 1, 1, 1
             select.text(f.unit().bytes()) << " AND ADOCU_CODIGO = ";
             select.text(p(2).bytes());
         } catch (const db::SqlValueError&) {
-            return outside::set_result(result, outside::kMsgRecordNotFound);
+            return outside::set_result(result, messages::kRecordNotFound);
         }
         const outside::Read read = outside::read_row(
             f.context(), select.str(),
             {db::text(description), db::text(sign), db::text(generic), db::text(statistics), db::text(norm),
              db::text(returned), db::text(account)});
-        if (read != outside::Read::Row) return outside::set_result(result, outside::kMsgRecordNotFound);
+        if (read != outside::Read::Row) return outside::set_result(result, messages::kRecordNotFound);
         outside::put(p(3), description.view());
         outside::put(p(4), sign.view());
         outside::put(p(5), generic.view());

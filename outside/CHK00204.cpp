@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 
@@ -37,7 +38,7 @@ public:
                                 {{{out[3].data(), 8}, db::Kind::Digits}, col(4), col(5), col(6), col(7), col(8),
                                  col(9), col(10), col(11), col(12), col(13)});
         if (r != Read::Row) {
-            set_result(a[14], kMsgRecordNotFound);
+            set_result(a[14], messages::kRecordNotFound);
             return 0;
         }
         for (std::size_t i = 3; i < 14; ++i) put(a[i], out[i]);

@@ -9,6 +9,8 @@
 // 00337 "Localização inválida" with the outputs as they came; a database
 // failure or a limit that is not a number answers 01599. Another function
 // code changes nothing.
+#include "messages/0300.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -16,9 +18,6 @@
 namespace erp::outside {
 namespace chk00209_local {
 namespace {
-
-constexpr int kMsgBadLocation = 337;
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00209 : public Program {
 public:
@@ -39,13 +38,13 @@ public:
                                 {db::text(text1), db::text(text2), db::text(block), db::text(use), db::text(status),
                                  db::text(limits[0].text), db::text(limits[1].text), db::text(limits[2].text)});
         if (r != Read::Row) {
-            set_result(a[16], r == Read::Failed ? kMsgReadFailed : kMsgBadLocation);
+            set_result(a[16], r == Read::Failed ? messages::kReadFailed : messages::kInvalidLocation);
             return 0;
         }
         char digits[3][11];
         for (int i = 0; i < 3; ++i)
             if (!store_number(limits[i], ArgView{digits[i], 11}, 8, 3)) {
-                set_result(a[16], kMsgReadFailed);
+                set_result(a[16], messages::kReadFailed);
                 return 0;
             }
         put(a[2], {text1, sizeof text1});

@@ -11,6 +11,7 @@
 // gives message 3 "Registro não cadastrado" with the outputs untouched.
 // Every other function (the receiving-note screen's inspection check)
 // answers "00000" and changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -18,8 +19,6 @@
 namespace erp::outside {
 namespace chk00210_local {
 namespace {
-
-constexpr int kMsgNotFound = 3;
 
 using Arguments = Params<1, 16, 15, 10, 3, 1, 5, 10, 11, 8, 5, 2, 8, 15, 4, 4>;
 
@@ -43,7 +42,7 @@ public:
         if (read_row(context(a[13], a[14], a[15]), sql,
                      {db::digits(note), db::digits(line), db::text(type), db::text(supplier), db::text(invoice)}) !=
             Read::Row) {
-            set_result(a[10], kMsgNotFound);
+            set_result(a[10], messages::kRecordNotFound);
             return 0;
         }
         put(a[3], {note, sizeof note});

@@ -3,6 +3,7 @@
 // it); (4) its short text 20 out; (5) RESULT-CODE; (6) database type; (7),
 // (8) the handles. Reads SUPALOCL; a place not found gives blank texts and
 // 3 "Registro não cadastrado". Another code changes nothing.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -17,7 +18,7 @@ public:
         if (a[0].data[0] != '1') return 0;
         put(a[2], "");
         put(a[3], "");
-        set_result(a[4], kMsgRecordNotFound);
+        set_result(a[4], messages::kRecordNotFound);
         char text[80], short_text[20];
         db::SqlBuilder sql;
         sql << "SELECT ALOCL_ENDERECO, ALOCL_DESCRICAO FROM SUPALOCL WHERE ALOCL_CODIGO = ";

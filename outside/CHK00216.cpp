@@ -14,6 +14,7 @@
 // blank; no such line (or a read the database refused) gives message 549
 // "Linha da Nota Fiscal não cadastrada" with the outputs untouched. Other
 // function codes change nothing.
+#include "messages/0500.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -30,7 +31,7 @@ public:
         if (args[0].data[0] != '4') return 0;
         if (args[2].str().find_first_not_of("0123456789") != std::string_view::npos ||
             args[4].str().find_first_not_of("0123456789") != std::string_view::npos) {
-            set_result(args[19], kMsgLineNotFound);
+            set_result(args[19], messages::kInvoiceLineNotFound);
             return 0;
         }
         char origin[1], item[16], line_unit[4], description[55], item_unit[4];
@@ -46,7 +47,7 @@ public:
                                 {db::text(origin), db::text(item), db::text(line_unit), db::text(description),
                                  db::text(item_unit)});
         if (r != Read::Row) {
-            set_result(args[19], kMsgLineNotFound);
+            set_result(args[19], messages::kInvoiceLineNotFound);
             return 0;
         }
         const std::string_view unit = trimmed(std::string_view{line_unit, 4}).empty() ? std::string_view{item_unit, 4}
@@ -62,7 +63,6 @@ public:
     }
 
 private:
-    static constexpr int kMsgLineNotFound = 549;  // "Linha da Nota Fiscal não cadastrada"
 };
 ERP_REGISTER_PROGRAM(CHK00216, routines::CHK00216);
 

@@ -14,6 +14,8 @@
 #include <array>
 #include <cstring>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/inventory_book_columns.hpp"
@@ -42,7 +44,7 @@ public:
             sql.date_dmy(args[2].str()) << " AND ARICD_COD_ITEM = ";
             sql.text(args[1].str());
         } catch (const db::SqlValueError&) {
-            set_result(result, kMsgReadFailed);
+            set_result(result, messages::kReadFailed);
             return 0;
         }
         std::array<Text<40>, 12> texts;
@@ -52,7 +54,7 @@ public:
                                      db::text(texts[8]), db::text(texts[9]), db::text(texts[10]),
                                      db::text(texts[11])});
         if (found != Read::Row) {
-            set_result(result, found == Read::None ? kMsgRecordNotFound : kMsgReadFailed);
+            set_result(result, found == Read::None ? messages::kRecordNotFound : messages::kReadFailed);
             return 0;
         }
         // All twelve converted before any is placed: a row is given whole or
@@ -63,7 +65,7 @@ public:
             const std::size_t width = pgms::own_row_width(i);
             if (!fits(texts[i].view(), width - decimals) ||
                 !numeric_text_to_display(texts[i].view(), {amounts[i].data(), width}, width - decimals, decimals)) {
-                set_result(result, kMsgReadFailed);
+                set_result(result, messages::kReadFailed);
                 return 0;
             }
         }
@@ -73,7 +75,6 @@ public:
     }
 
 private:
-    static constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
     // The integer digits of a plain stored number fit `integers` digits
     // (the columns hold no exponent form of an amount this size).

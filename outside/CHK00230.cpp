@@ -7,6 +7,7 @@
 // and (7) are left as they came. Message 3 "Registro não cadastrado" when
 // the state is not registered (also when the database refused the read),
 // the outputs untouched.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -26,7 +27,7 @@ public:
         sql.text(args[1].str());
         const Read r = read_row(context(args[8], args[9], args[10]), sql.str(), {db::digits(ibge)});
         if (r != Read::Row) {
-            set_result(args[7], kMsgRecordNotFound);
+            set_result(args[7], messages::kRecordNotFound);
             return 0;
         }
         put(args[4], {ibge, 2});

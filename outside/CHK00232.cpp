@@ -11,6 +11,7 @@
 // untouched. "3" (the receiving-interface manager's) reads the same, its
 // payables flag (6) telling whether the type requires instalments. Another
 // function code leaves everything as it was.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -36,7 +37,7 @@ public:
                                 {db::text(name), db::text(document), db::text(payables), db::text(kind),
                                  db::text(issuer), db::text(model)});
         if (r != Read::Row) {
-            set_result(args[10], kMsgRecordNotFound);
+            set_result(args[10], messages::kRecordNotFound);
             return 0;
         }
         put(args[2], {name, 20});

@@ -11,6 +11,7 @@
 // and changes nothing.
 #include <vector>
 
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
@@ -19,7 +20,6 @@ namespace erp::pgms {
 namespace chk00234_local {
 namespace {
 
-constexpr int kReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 constexpr std::size_t kExitRows = 8;
 
 class CHK00234
@@ -38,7 +38,7 @@ class CHK00234
             select.digits(p(3).bytes()) << " AND ANFTR_LINHA_NOTA = ";
             select.digits(p(4).bytes()) << " ORDER BY ANFTR_LOTE,ANFTR_SEQUENCIA";
         } catch (const db::SqlValueError&) {
-            return outside::set_result(result, kReadFailed);
+            return outside::set_result(result, messages::kReadFailed);
         }
         const auto value = [](const Text<24>& t) {
             const std::string_view v = outside::trimmed(t.view());
@@ -64,7 +64,7 @@ class CHK00234
                 c3.clear();
             }
             query.close();
-            if (query.failed()) return outside::set_result(result, kReadFailed);
+            if (query.failed()) return outside::set_result(result, messages::kReadFailed);
         }
         field_at<SNum<8, 3>>(p(13).bytes()).set(quantity);
         for (std::size_t i = 0; i < costs.size(); ++i) field_at<SNum<10, 2>>(p(14).bytes(), i * 12).set(costs[i]);

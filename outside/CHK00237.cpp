@@ -6,6 +6,7 @@
 // description in (2) and (3) and the two codes; message 3 "Registro não
 // cadastrado" when the series is not registered (also when the database
 // refused the read), the outputs untouched.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -26,7 +27,7 @@ public:
         const Read r = read_row(context(args[7], args[8], args[9]), sql.str(),
                                 {db::text(name), db::text(sintegra), db::text(nfe)});
         if (r != Read::Row) {
-            set_result(args[6], kMsgRecordNotFound);
+            set_result(args[6], messages::kRecordNotFound);
             return 0;
         }
         put(args[1], {name, 20});

@@ -11,6 +11,7 @@
 // refused (reported already).
 #include <string>
 
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -33,7 +34,7 @@ public:
     }
 
     int run(Args a) override {
-        set_result(a[6], kMsgRecordNotFound);
+        set_result(a[6], messages::kRecordNotFound);
         if (blank(a[0])) return 0;
         Text<80> text;
         Text<20> short_text;

@@ -8,6 +8,7 @@
 // of the company and unit in GRLACPAG: "00000" with its description and
 // percentage, or message 3 "Registro não cadastrado" with the outputs
 // untouched. Another function code leaves everything as it was.
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
@@ -31,7 +32,7 @@ public:
         sql.text(args[1].str());
         if (read_row(context(args[16], args[17], args[18]), sql.str(),
                      {db::text(text), db::text(percentage)}) != Read::Row) {
-            set_result(args[13], kMsgRecordNotFound);
+            set_result(args[13], messages::kRecordNotFound);
             return 0;
         }
         put(args[3], {text, sizeof text});

@@ -18,14 +18,13 @@
 #include <cstdio>
 #include <string>
 
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgFailed = 1599;
 
 class CHK00243 : public Program {
 public:
@@ -94,7 +93,7 @@ private:
     }
 
     static int failed(Args args) {
-        set_result(args[15], kMsgFailed);
+        set_result(args[15], messages::kReadFailed);
         return 0;
     }
     static bool next_list(const db::DbContext& ctx, const ArgView& number) {

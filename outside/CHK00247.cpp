@@ -7,6 +7,7 @@
 // the count as it was.
 #include <string>
 
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/runner.hpp"
@@ -35,7 +36,7 @@ public:
         const bool failed = query.failed();
         query.close();
         if (failed) {
-            set_result(a[2], kMsgRecordNotFound);
+            set_result(a[2], messages::kRecordNotFound);
             return 0;
         }
         char count[4];

@@ -22,6 +22,8 @@
 // longer runs) holds nothing: a request that meets one removes it, with the
 // rest of that session, and asks again.
 // Any other operation leaves the result code as it was.
+#include "messages/0000.hpp"
+#include "messages/1400.hpp"
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
 #include "routines/CHK.hpp"
@@ -55,7 +57,9 @@ public:
             granted = ask();
         // A connection lost on the way is no other user's lock: the loss was
         // reported as such, and the answer says the connection failed.
-        set_result(args[6], granted ? 0 : db::connection_lost(ctx.conn) ? kMsgConnectionFailed : kMsgRecordInUse);
+        set_result(args[6], granted                         ? 0
+                            : db::connection_lost(ctx.conn) ? messages::kUserConnectionFailed
+                                                            : messages::kRecordInUse);
         return 0;
     }
 

@@ -10,6 +10,7 @@
 // a read the database refused (reported already). The callers that only take
 // defaults from it (the purchase-order and receiving screens) go on without
 // them.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -29,7 +30,7 @@ public:
     }
 
     int run(Args a) override {
-        set_result(a[9], kMsgRecordNotFound);
+        set_result(a[9], messages::kRecordNotFound);
         if (a[1].str().find_first_not_of("0123456789") != std::string_view::npos) return 0;
         Text<2> term;
         Text<3> transport;

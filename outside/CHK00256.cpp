@@ -19,6 +19,8 @@
 #include <array>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -27,9 +29,6 @@
 namespace erp::outside {
 namespace chk00256_local {
 namespace {
-
-constexpr int kMsgOrderNotFound = 373;
-constexpr int kMsgReadFailed = 1599;
 
 class CHK00256 : public Program {
 public:
@@ -66,12 +65,12 @@ public:
              {field(17), db::Kind::Digits}, {field(18), db::Kind::Text},  {field(19), db::Kind::Text},
              {field(20), db::Kind::Text},  {field(21), db::Kind::Text}});
         if (r != Read::Row) {
-            set_result(result, r == Read::Failed ? kMsgReadFailed : kMsgOrderNotFound);
+            set_result(result, r == Read::Failed ? messages::kReadFailed : messages::kSalesOrderNotFound);
             return 0;
         }
         const ArgView discount_out{out[15].data(), out[15].size()};
         if (!store_number(discount, discount_out, 2, 2)) {
-            set_result(result, kMsgReadFailed);
+            set_result(result, messages::kReadFailed);
             return 0;
         }
         store_dmy(order_date, ArgView{out[13].data(), 8});

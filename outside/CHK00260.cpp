@@ -11,6 +11,7 @@
 // This installation keeps no unit conversions: every other function answers
 // message 3 and leaves the outputs as they were, so the caller keeps its own
 // unit and a factor of 1.
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -24,7 +25,7 @@ public:
         return Params<1, 1, 5, 16, 50, 4, 15, 11, 11, 16, 4, 5, 15, 4, 4>::list();
     }
     int run(Args a) override {
-        set_result(a[11], kMsgRecordNotFound);
+        set_result(a[11], messages::kRecordNotFound);
         if (a[0].data[0] != '3') return 0;
         for (std::size_t i : {4, 5, 9}) put(a[i], "");
         for (std::size_t i : {6, 7, 8, 10}) std::fill_n(a[i].data, a[i].size, '0');

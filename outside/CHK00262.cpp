@@ -3,6 +3,7 @@
 // company; (6) unit; (7) database type; (8), (9) the handles. Reads the
 // group of the company and unit (GRLAGTRA); 3 "Registro não cadastrado"
 // when there is none.
+#include "messages/record_not_found.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/CHK.hpp"
 
@@ -20,9 +21,9 @@ public:
         sql.text(a[4].str()) << " AND UNIDADE = ";
         sql.text(a[5].str()) << " AND GRUPO_TRABALHO = ";
         sql.text(a[0].str());
-        if (blank(a[0])) return set_result(a[3], kMsgRecordNotFound), 0;
+        if (blank(a[0])) return set_result(a[3], messages::kRecordNotFound), 0;
         if (read_into(context(a[6], a[7], a[8]), sql, {db::text(description), db::text(abbreviation)}, a[3],
-                      kMsgRecordNotFound)) {
+                      messages::kRecordNotFound)) {
             put(a[1], description.view());
             put(a[2], abbreviation.view());
         }

@@ -13,6 +13,7 @@
 // result is 349 ("Matrícula já conectada ao sistema"). A claim left by an
 // ended session is removed first. Otherwise returns the code of the first
 // failed statement, else of the last one.
+#include "messages/0300.hpp"
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
 #include "outside/session_store.hpp"
@@ -37,7 +38,8 @@ public:
         sql << "DELETE FROM GRLACOMA WHERE ACOMA_SESSAO = ";
         sql.text(session);
         runner.run(sql.str());
-        if (single_session_admitted(ctx.conn) && !claim(ctx, args[0].str(), session)) return kMsgAlreadyConnected;
+        if (single_session_admitted(ctx.conn) && !claim(ctx, args[0].str(), session))
+            return messages::kUserAlreadyConnected;
         sql.clear();
         sql << "INSERT INTO GRLACOMA (ACOMA_SESSAO, ACOMA_MATRICULA, ACOMA_EMPRESA, ACOMA_UNIDADE, "
                "ACOMA_TIPO_BANCO, ACOMA_DATA_HORA) VALUES (";

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/GEN.hpp"
 #include "runtime/db/sql.hpp"
@@ -30,7 +31,6 @@ namespace erp::outside {
 namespace genv0003_local {
 namespace {
 
-constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 constexpr std::size_t kSessionRow = 110, kSessionRows = 33000 / kSessionRow;
 constexpr std::size_t kLockRow = 100, kLockRows = 4800 / kLockRow;
 
@@ -107,7 +107,7 @@ public:
         const std::span<char> lock_cols[] = {l.user.bytes(), l.program.bytes(), l.table.bytes(), l.key.bytes()};
         ok = fill(ctx, sql, args[6], kLockRows, locks, lock_cols, l) && ok;
         field_at<Num<2>>(args[5].bytes()).set(Decimal(static_cast<std::int64_t>(locks)));
-        if (!ok) set_result(args[9], kMsgReadFailed);
+        if (!ok) set_result(args[9], messages::kReadFailed);
         return 0;
     }
 };

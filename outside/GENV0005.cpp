@@ -10,6 +10,8 @@
 // blanked and the mode becomes "I" (a new machine keeps the status shown).
 // A blank machine answers 3 "Registro não cadastrado", a lock held by
 // another user 1, a refused read 1599; the fields then stay as they were.
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "routines/GEN.hpp"
@@ -20,8 +22,6 @@ namespace erp::outside {
 namespace genv0005_local {
 namespace {
 
-constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
-
 class GENV0005 : public Program {
 public:
     std::span<const std::size_t> parameters() const override {
@@ -31,7 +31,7 @@ public:
     int run(Args args) override {
         set_result(args[7], 0);
         if (blank(args[0])) {
-            set_result(args[7], kMsgRecordNotFound);
+            set_result(args[7], messages::kRecordNotFound);
             return 0;
         }
         Text<1> one("1"), m("M");
@@ -51,7 +51,7 @@ public:
         const Read found = read_row(context(args[10], args[11], args[12]), sql,
                                     {db::text(description), db::text(abbreviation), db::text(status)});
         if (found == Read::Failed) {
-            set_result(args[7], kMsgReadFailed);
+            set_result(args[7], messages::kReadFailed);
             return 0;
         }
         if (found == Read::Row) {

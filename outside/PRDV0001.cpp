@@ -21,6 +21,8 @@
 // user 1, a refused read 1599; the fields then stay as they were.
 #include <string>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/PRD.hpp"
@@ -41,7 +43,7 @@ public:
         const bool group = a[1].data[0] == 'G';
         const ArgView& owner = group ? a[3] : a[2];
         if (blank(owner) || !all_digits(a[4]) || !all_digits(a[5]) || a[4].str() == "00000000") {
-            set_result(result, kMsgRecordNotFound);
+            set_result(result, messages::kRecordNotFound);
             return 0;
         }
         if (group && !lock(a, "GRLAGTRA", std::string(a[3].str()))) return 0;
@@ -78,7 +80,7 @@ public:
                                  db::text(quantity), db::text(flag), db::text(shift), db::text(activity_text),
                                  db::text(order_use)});
         if (r == Read::Failed) {
-            set_result(result, kMsgProductionReadFailed);
+            set_result(result, messages::kReadFailed);
             return 0;
         }
         if (r == Read::None) {
@@ -87,7 +89,7 @@ public:
         }
         char q[11];
         if (!numeric_text_to_display(quantity.view(), {q, sizeof q}, 8, 3)) {
-            set_result(result, kMsgProductionReadFailed);
+            set_result(result, messages::kReadFailed);
             return 0;
         }
         put(a[7], digits_or_zero(order.view(), 10));

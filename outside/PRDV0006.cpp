@@ -19,6 +19,7 @@
 // mode "I". 1599 when a read fails.
 #include <string>
 
+#include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/PRD.hpp"
@@ -73,10 +74,10 @@ private:
         const Read r = read_row(ctx, sql,
                                 {db::text(item), db::text(revision), db::text(application), db::text(start),
                                  db::text(planned), db::text(description), db::text(unit), db::text(type)});
-        if (r != Read::Row) return set_result(a[kResult], r == Read::None ? 195 : kMsgProductionReadFailed);
+        if (r != Read::Row) return set_result(a[kResult], r == Read::None ? 195 : messages::kReadFailed);
         Num<10> quantity;
         if (!numeric_text_to_display(planned.view(), quantity.bytes(), 10, 0))
-            return set_result(a[kResult], kMsgProductionReadFailed);
+            return set_result(a[kResult], messages::kReadFailed);
         put(a[kItem], item.view());
         put(a[kRevision], revision.view());
         put(a[kApplication], application.view());
@@ -107,7 +108,7 @@ private:
                                 {db::text(subcentre), db::text(short_text), db::text(qualification), db::text(setup),
                                  db::text(run), db::text(lot), db::text(minimum), db::text(percentage),
                                  db::text(sequence)});
-        if (r == Read::Failed) return set_result(a[kResult], kMsgProductionReadFailed);
+        if (r == Read::Failed) return set_result(a[kResult], messages::kReadFailed);
         put(a[kOperationField], "00");
         if (r == Read::None) {
             put(a[kQualification], "");
@@ -122,7 +123,7 @@ private:
                              numeric_text_to_display(minimum.view(), a[kMinimum].bytes(), 8, 3) &&
                              numeric_text_to_display(percentage.view(), a[kPercentage].bytes(), 3, 2) &&
                              numeric_text_to_display(sequence.view(), a[kSequence].bytes(), 3, 0);
-        if (!numbers) return set_result(a[kResult], kMsgProductionReadFailed);
+        if (!numbers) return set_result(a[kResult], messages::kReadFailed);
         put(a[kSubcentre], subcentre.view());
         put(a[kShort], short_text.view());
         put(a[kQualification], qualification.view());

@@ -27,6 +27,9 @@
 
 #include <filesystem>
 
+#include "messages/0400.hpp"
+#include "messages/1400.hpp"
+#include "messages/1500.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/files/byte_stream.hpp"
@@ -44,31 +47,28 @@ public:
         if (op != '2' && op != '3' && op != '5' && op != '6') return 0;
         if (op == '5') {
             if (blank(args[2]))
-                set_result(args[3], kMsgBlankName);
+                set_result(args[3], messages::kFileNameBlank);
             else
-                set_result(args[3], file_can_be_made(files::native_path(args[2].str())) ? 0 : kMsgPathError);
+                set_result(args[3],
+                           file_can_be_made(files::native_path(args[2].str())) ? 0 : messages::kPathAccessFailed);
             return 0;
         }
         if (blank(args[1]) || (op == '3' && blank(args[2]))) {
-            set_result(args[3], op == '6' ? kMsgPathError : kMsgBlankName);
+            set_result(args[3], op == '6' ? messages::kPathAccessFailed : messages::kFileNameBlank);
             return 0;
         }
         const std::string first = files::native_path(args[1].str());
         int answer = 0;
         switch (op) {
-            case '2': answer = files::make_folder(first) ? 0 : kMsgFolderNotMade; break;
-            case '3': answer = move(first, files::native_path(args[2].str())) ? 0 : kMsgNotMoved; break;
-            default: answer = listable(first) ? 0 : kMsgPathError; break;
+            case '2': answer = files::make_folder(first) ? 0 : messages::kFolderNotCreated; break;
+            case '3': answer = move(first, files::native_path(args[2].str())) ? 0 : messages::kFileNotMoved; break;
+            default: answer = listable(first) ? 0 : messages::kPathAccessFailed; break;
         }
         set_result(args[3], answer);
         return 0;
     }
 
 private:
-    static constexpr int kMsgBlankName = 425;       // "Nome do Arquivo não pode estar em branco"
-    static constexpr int kMsgPathError = 1472;      // "Erro ao tentar Acessar o Caminho Informado"
-    static constexpr int kMsgFolderNotMade = 1506;  // "Erro na Criação do Diretório"
-    static constexpr int kMsgNotMoved = 1507;       // "Erro ao trocar o Arquivo de Diretório"
 
     static bool move(const std::string& from, const std::string& to) {
         return files::regular_file_size(from).has_value() && files::rename_file(from, to) == 0;

@@ -4,14 +4,13 @@
 // Function "1" answers "00000" for a calendar date and a time of day (the
 // time zero included), else message 18 "Data Inválida"; another function
 // changes nothing.
+#include "messages/0000.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgInvalidDate = 18;  // "Data Inválida"
 
 class STDR0005 : public Program {
 public:
@@ -27,7 +26,7 @@ public:
         const std::string_view t = args[2].str();
         const bool digits = t.find_first_not_of("0123456789") == std::string_view::npos;
         const bool time_ok = digits && t.substr(0, 2) < "24" && t.substr(2, 2) < "60" && t.substr(4, 2) < "60";
-        set_result(args[3], rc.view() == "00000" && time_ok ? 0 : kMsgInvalidDate);
+        set_result(args[3], rc.view() == "00000" && time_ok ? 0 : messages::kInvalidDate);
         return 0;
     }
 };

@@ -3,6 +3,7 @@
 // calendar dates with the final one not before the initial one; message 18
 // "Data Inválida" when either is not a calendar date; message 79 "Data Final
 // menor que a Inicial" when the final date is before the initial one.
+#include "messages/0000.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/date.hpp"
@@ -15,15 +16,13 @@ public:
     int run(Args args) override {
         const std::string_view from = args[0].str(), to = args[1].str();
         if (!valid_date_dmy(from) || !valid_date_dmy(to))
-            set_result(args[2], kMsgInvalidDate);
+            set_result(args[2], messages::kInvalidDate);
         else
-            set_result(args[2], dmy_to_ymd(to) < dmy_to_ymd(from) ? kMsgFinalBeforeInitial : 0);
+            set_result(args[2], dmy_to_ymd(to) < dmy_to_ymd(from) ? messages::kFinalDateBeforeInitial : 0);
         return 0;
     }
 
 private:
-    static constexpr int kMsgInvalidDate = 18;         // "Data Inválida"
-    static constexpr int kMsgFinalBeforeInitial = 79;  // "Data Final menor que a Inicial"
 };
 ERP_REGISTER_PROGRAM(STDR0006, routines::STDR0006);
 

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "messages/0200.hpp"
+#include "messages/1400.hpp"
 #include "outside/connection_file.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
@@ -32,9 +34,10 @@ public:
         const char* path = std::getenv("ERP_CONNECTION_FILE");
         db::ConnectionConfig config;
         std::string error = "ERP_CONNECTION_FILE não definida";
-        if (!path || !*path || !read_connection(path, args[0].str(), config, error)) return fail(args, kMsgNoConnectionFile, error);
+        if (!path || !*path || !read_connection(path, args[0].str(), config, error))
+            return fail(args, messages::kNoConnectionFile, error);
         const db::Connection c = db::connect(config);
-        if (!c.ok()) return fail(args, kMsgConnectionFailed, c.error);
+        if (!c.ok()) return fail(args, messages::kUserConnectionFailed, c.error);
         put(args[4], config.database_type);
         set_result(args[5], 0);
         db::store_id(args[6].bytes(), c.env);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/1600.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
@@ -29,7 +30,6 @@
 namespace erp::outside {
 
 namespace {
-constexpr int kMsgNoFiles = 1603;
 }
 
 class STDR0020 : public Program {
@@ -41,7 +41,7 @@ public:
         if (mode == '1') list(files::native_path(args[1].str()));
         put(args[2], "");
         if (next_ >= names_.size()) {
-            set_result(args[3], kMsgNoFiles);
+            set_result(args[3], messages::kNoFilesToProcess);
             return 0;
         }
         put(args[2], names_[next_++]);

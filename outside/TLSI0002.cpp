@@ -18,6 +18,7 @@
 
 #include "pgms/common/tax_id_text.hpp"
 
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/STDR.hpp"
 #include "routines/TLS.hpp"
@@ -108,12 +109,11 @@ public:
         const files::FileStatus closed = report.close();
         if (st.ok()) st = closed;
         if (st.is_error()) return file_error(args, "TLSRRECE", st);
-        if (refused || errors_refused) set_result(result, kMsgReadFailed);
+        if (refused || errors_refused) set_result(result, messages::kReadFailed);
         return 0;
     }
 
 private:
-    static constexpr int kMsgReadFailed = 1599;
     static constexpr std::size_t kRowsPerPage = 50;
     // The file's name as far as the 132 columns of the page hold it beside
     // the supplier's CNPJ and the status.
@@ -207,7 +207,7 @@ private:
         Text<1> mode("F");
         call(routines::STDR0019, mode, args[1], args[7], args[8], args[9]);
         put(args[1], "");
-        set_result(args[3], kMsgReadFailed);
+        set_result(args[3], messages::kReadFailed);
         return 0;
     }
 

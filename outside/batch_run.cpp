@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/0200.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "routines/STDR.hpp"
@@ -11,8 +12,6 @@
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
 
 bool batch_program_id(std::string_view id) {
     return id.size() == 8 && std::all_of(id.begin(), id.end(), [](char c) {
@@ -29,7 +28,7 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
     const std::string_view name = id.str().substr(0, 8);
     const std::string path = batch_program_id(name) ? program_path(name.substr(0, 3), name) : "";
     if (path.empty() || !Registry::instance().known(path)) {
-        set_result(result, kMsgInvalidOption);
+        set_result(result, messages::kInvalidOption);
         return {};
     }
     // The output of the run goes to a new file of the temporary folder.
@@ -38,7 +37,7 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
     Text<256> output;
     call(routines::STDR0039, new_file, caller, base, output, database_type, env, conn);
     if (output.trimmed().empty()) {
-        set_result(result, kMsgInvalidOption);
+        set_result(result, messages::kInvalidOption);
         return {};
     }
     Text<8> item1(kind.str());

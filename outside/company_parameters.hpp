@@ -14,6 +14,7 @@
 #include <span>
 #include <string_view>
 
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 
 namespace erp::outside {
@@ -47,7 +48,7 @@ public:
         const Read r = read_company_parameters(context(args[5], args[6], args[7]), id_, args[3].str(),
                                                args[4].str(), {record, N});
         if (r == Read::Failed) {
-            set_result(args[2], kMsgReadFailed);
+            set_result(args[2], messages::kReadFailed);
             return 0;
         }
         if (r == Read::None) default_parameters({record, N}, defaults_);
@@ -57,7 +58,6 @@ public:
     }
 
 private:
-    static constexpr int kMsgReadFailed = 1599;
     std::string_view id_;
     std::span<const ParameterDefault> defaults_;
 };

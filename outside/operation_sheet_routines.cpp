@@ -39,6 +39,10 @@
 #include <cstring>
 #include <string>
 
+#include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK.hpp"
 #include "routines/TEC.hpp"
@@ -49,10 +53,6 @@ namespace erp::outside {
 namespace operation_sheet_routines_local {
 namespace {
 
-constexpr int kMsgNotStored = 3;
-constexpr int kMsgEffective = 2126;
-constexpr int kMsgTooMany = 597;
-constexpr int kMsgReadFailed = 1599;
 constexpr std::size_t kRows = 300, kRowWidth = 110, kTextWidth = 5445;
 
 // YYYYMMDD as DDMMYYYY; anything not eight digits is zeros.
@@ -157,7 +157,7 @@ public:
         std::snprintf(count, sizeof count, "%05zu", n);
         put(a[4], count);
         put(a[6], "A");
-        set_result(a[9], failed ? kMsgReadFailed : too_many ? kMsgTooMany : 0);
+        set_result(a[9], failed ? messages::kReadFailed : too_many ? messages::kTooManyEntries : 0);
         return 0;
     }
 
@@ -184,7 +184,7 @@ public:
             sql << "SELECT AFORV_DATA_REV,AFORV_DATA_EFET FROM ENGAFORV";
             sheet_where(sql, "AFORV", a[1], a[2], a[3]);
             const Read r = read_row(ctx, sql, {db::Column{{rev_date, 8}}, db::Column{{effective, 8}}});
-            if (r == Read::Failed) return set_result(a[12], kMsgReadFailed), 0;
+            if (r == Read::Failed) return set_result(a[12], messages::kReadFailed), 0;
             if (r == Read::Row) {
                 put(a[4], day_first({rev_date, 8}));
                 put(a[5], day_first({effective, 8}));
@@ -232,11 +232,12 @@ public:
         sheet_where(sql, "AFORV", a[1], a[2], a[3]);
         const Read r = read_row(context(a[12], a[13], a[14]), sql,
                                 {db::Column{{rev_date, 8}}, db::Column{{effective, 8}}});
-        if (r != Read::Row) return set_result(a[9], r == Read::None ? kMsgNotStored : kMsgReadFailed), 0;
+        if (r != Read::Row)
+            return set_result(a[9], r == Read::None ? messages::kRecordNotFound : messages::kReadFailed), 0;
         const std::string effective_dmy = day_first({effective, 8});
         put(a[6], effective_dmy);
         put(a[7], day_first({rev_date, 8}));
-        set_result(a[9], code == '8' && effective_dmy != "00000000" ? kMsgEffective : 0);
+        set_result(a[9], code == '8' && effective_dmy != "00000000" ? messages::kSheetRevisionEffective : 0);
         return 0;
     }
 };

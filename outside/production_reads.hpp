@@ -12,7 +12,6 @@ namespace erp::outside {
 
 using routine_kit::all_digits;
 using routine_kit::hold_lock;
-using routine_kit::kMsgProductionReadFailed;
 using routine_kit::put_dmy;
 using routine_kit::read_into;
 

@@ -46,12 +46,4 @@ void forget_session(const db::DbContext& ctx, std::string_view tag);
 // has provably ended. True when it forgot any.
 bool forget_ended_sessions(const db::DbContext& ctx, std::string_view select_tags);
 
-// Messages of the message table used by the routines here.
-inline constexpr int kMsgRecordInUse = 1;          // "Registro Sendo Utilizado por outro usuário"
-using routine_kit::kMsgRecordNotFound;             // "Registro não cadastrado"
-inline constexpr int kMsgPartnerNotFound = 199;    // "Empresa inexistente no cadastro"
-inline constexpr int kMsgAlreadyConnected = 349;   // "Matrícula já conectada ao sistema"
-inline constexpr int kMsgNoConnectionFile = 253;   // "Falta Arquivo de Conexão, Favor comunicar ao CPD"
-inline constexpr int kMsgConnectionFailed = 1406;  // "Falha na Conexão da Matrícula, Favor comunicar ao CPD"
-
 }  // namespace erp::outside

@@ -7,13 +7,12 @@
 //             Cadastrada" when there is none. Another code does nothing.
 // The writers of a work centre's resources are DA004N01 (pgms/INS) and
 // DA004R01 (pgms/DEL).
+#include "messages/0100.hpp"
 #include "outside/production_reads.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::outside {
 namespace {
-
-constexpr int kMsgNoWorkCentre = 186;
 
 class CHK00145 : public Program {
 public:
@@ -22,14 +21,14 @@ public:
     }
     int run(Args a) override {
         if (a[0].data[0] != '1') return 0;
-        if (blank(a[1])) return set_result(a[4], kMsgNoWorkCentre), 0;
+        if (blank(a[1])) return set_result(a[4], messages::kWorkCentreNotFound), 0;
         Text<20> description;
         db::SqlBuilder sql;
         sql << "SELECT ACTRB_DESCRICAO FROM CPRACTRB WHERE ACTRB_EMPRESA = ";
         sql.text(a[5].str()) << " AND ACTRB_UNIDADE = ";
         sql.text(a[6].str()) << " AND ACTRB_CENTRO_TRAB = ";
         sql.text(a[1].str());
-        if (read_into(context(a[7], a[8], a[9]), sql, {db::text(description)}, a[4], kMsgNoWorkCentre))
+        if (read_into(context(a[7], a[8], a[9]), sql, {db::text(description)}, a[4], messages::kWorkCentreNotFound))
             put(a[3], description.view());
         return 0;
     }

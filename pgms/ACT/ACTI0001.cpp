@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/ACT/ACTI0001.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "routines/ACT.hpp"
@@ -85,7 +88,7 @@ private:
             return;
         }
         if (!valid_date_dmy(params_.posted_up_to.view()) || !valid_date_dmy(params_.posted_after.view())) {
-            run.set_result(kBadDate);
+            run.set_result(messages::kInvalidDate);
             return;
         }
         Text<1> function("L");
@@ -120,7 +123,7 @@ private:
         try {
             sql.emplace(movement_statement(run.company().str(), run.unit().str(), params_, codes_));
         } catch (const db::SqlValueError&) {
-            run.set_result(kBadDate);
+            run.set_result(messages::kInvalidDate);
             return false;
         }
         db::Query q(run.context());
@@ -154,7 +157,7 @@ private:
             if (!q.fetch()) break;
             row.convert();
             if (movements_.size() >= kMaxMovements) {
-                run.set_result(kTooManyMovements);
+                run.set_result(messages::kTooManyEntries);
                 break;
             }
             movements_.push_back(row);
@@ -163,7 +166,7 @@ private:
         const bool failed = q.failed();
         q.close();
         if (failed) {
-            run.set_result(pgms::kRunWorkFailed);
+            run.set_result(messages::kReadFailed);
             run.work_failed("leitura dos movimentos interrompida: nada contabilizado");
             movements_.clear();
             return false;
@@ -196,7 +199,7 @@ private:
                 return failure;
             });
             if (!saved) {
-                run.set_result(pgms::kRunWorkFailed);
+                run.set_result(messages::kReadFailed);
                 run.work_failed("movimento " + std::to_string(i + 1) + " não contabilizado: contabilização interrompida");
                 return;
             }
@@ -240,7 +243,7 @@ private:
                         run.env(), run.conn());
         });
         if (!saved) {
-            run.set_result(pgms::kRunWorkFailed);
+            run.set_result(messages::kReadFailed);
             run.work_failed("data de contabilização não registrada");
         }
     }

@@ -26,10 +26,8 @@ inline constexpr std::string_view kParameterFile = "CTBLGCOP";
 // The most movements one run holds; one more is "Limite Máximo de
 // ocorrências excedido".
 inline constexpr std::size_t kMaxMovements = 89999;
-inline constexpr int kTooManyMovements = 597;
 // "Data Inválida": a parameter file without a record, or dates that are
 // not days.
-inline constexpr int kBadDate = 18;
 // The statement text area.
 inline constexpr std::size_t kStatementSize = 20000;
 

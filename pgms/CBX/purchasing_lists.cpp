@@ -23,17 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/CBX/table_filler.hpp"
 #include "routines/CBX.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::pgms {
 namespace {
-
-inline constexpr int kMsgNone = 0;
-inline constexpr int kMsgEmpty = 3;         // "Registro não cadastrado"
-inline constexpr int kMsgNoBuyers = 82;     // "Código ou Tabela de Compradores não cadastrada"
-inline constexpr int kMsgNoExpediters = 98; // "Código ou Tabela de Diligenciador não Cadastrada"
 
 constexpr std::size_t kNameActive[] = {20, 1};
 constexpr std::size_t kText[] = {20};
@@ -58,41 +55,41 @@ private:
 
 const std::vector<ListDef>& lists() {
     static const std::vector<ListDef> all = {
-        {routines::CBXP0010, {2, kNameActive, 100, 100, kMsgNoBuyers},
+        {routines::CBXP0010, {2, kNameActive, 100, 100, messages::kBuyerNotFound},
          {1, 2, 20, 1, 3, 300, 5, 15, 4, 4},
          "SELECT COMPRADOR, DESC_COMPRADOR, ATIVO FROM GRLVCMPR ORDER BY COMPRADOR"},
-        {routines::CBXP0013, {2, kNameActive, 99, 99, kMsgNoExpediters},
+        {routines::CBXP0013, {2, kNameActive, 99, 99, messages::kExpediterNotFound},
          {1, 2, 20, 1, 2, 297, 5, 15, 4, 4},
          "SELECT DILIGENCIADOR, DESC_DILIGENCIADOR, ATIVO FROM GRLVDILI ORDER BY DILIGENCIADOR"},
-        {routines::CBXP0015, {2, kText, 100, 100, kMsgEmpty},
+        {routines::CBXP0015, {2, kText, 100, 100, messages::kRecordNotFound},
          {1, 2, 20, 3, 300, 5, 2, 8, 15, 4, 4},
          "SELECT APZPG_PRAZO_PAG, APZPG_DESC_ABREV FROM GRLAPZPG ORDER BY APZPG_PRAZO_PAG"},
-        {routines::CBXP0016, {2, kText, 20, 20, kMsgEmpty},
+        {routines::CBXP0016, {2, kText, 20, 20, messages::kRecordNotFound},
          {1, 2, 20, 2, 60, 5, 15, 4, 4},
          "SELECT ALOCL_CODIGO, ALOCL_DESCRICAO FROM SUPALOCL ORDER BY ALOCL_CODIGO"},
-        {routines::CBXP0017, {3, kText, 30, 30, kMsgEmpty},
+        {routines::CBXP0017, {3, kText, 30, 30, messages::kRecordNotFound},
          {1, 3, 20, 2, 120, 5, 15, 4, 4},
          "SELECT ACTRA_CODIGO, ACTRA_DESCRICAO FROM SUPACTRA ORDER BY ACTRA_CODIGO"},
-        {routines::CBXP0005, {4, kUnitDetails, 100, 100, kMsgEmpty},
+        {routines::CBXP0005, {4, kUnitDetails, 100, 100, messages::kRecordNotFound},
          {1, 4, 20, 1, 1, 1, 11, 3, 500, 5, 15, 4, 4},
          "SELECT AUNIM_CODIGO, SUBSTR(AUNIM_DESCRICAO, 1, 20), COALESCE(AUNIM_FLAG_INTEIRA, 'N'), 'N', 'N', '00000000000' "
          "FROM GRLAUNIM ORDER BY AUNIM_CODIGO"},
-        {routines::CBXP0011, {5, kText, 30, 30, kMsgEmpty},
+        {routines::CBXP0011, {5, kText, 30, 30, messages::kRecordNotFound},
          {1, 5, 20, 2, 180, 5, 15, 4, 4},
          "SELECT AMOED_CODIGO, AMOED_DESCRICAO FROM GRLAMOED ORDER BY AMOED_CODIGO"},
-        {routines::CBXP0006, {10, kText, 50, 50, kMsgEmpty},
+        {routines::CBXP0006, {10, kText, 50, 50, messages::kRecordNotFound},
          {1, 10, 20, 2, 550, 5, 15, 4, 4},
          "SELECT AGUIA_CODIGO, AGUIA_DESCRICAO FROM SUPAGUIA ORDER BY AGUIA_CODIGO"},
-        {routines::CBXP0012, {10, kText, 50, 50, kMsgEmpty},
+        {routines::CBXP0012, {10, kText, 50, 50, messages::kRecordNotFound},
          {1, 10, 20, 2, 550, 5, 15, 4, 4},
          "SELECT ADESP_CODIGO, ADESP_NOME FROM SUPADESP ORDER BY ADESP_CODIGO"},
-        {routines::CBXP0004, {4, {}, 900, 90, kMsgNone},
+        {routines::CBXP0004, {4, {}, 900, 90, 0},  // no message when empty
          {1, 4, 3, 4500, 5, 15, 4, 4},
          "SELECT ATOPI_TIPO || ATOPI_TOPICO FROM GRLATOPI ORDER BY ATOPI_TIPO, ATOPI_TOPICO"},
-        {routines::CBXP0007, {2, kText, 99, 90, kMsgEmpty},
+        {routines::CBXP0007, {2, kText, 99, 90, messages::kRecordNotFound},
          {1, 2, 20, 2, 297, 5, 15, 4, 4},
          "SELECT AGRUP_CODIGO, AGRUP_DESCRICAO FROM GRLAGRUP ORDER BY AGRUP_CODIGO"},
-        {routines::CBXP0008, {4, {}, 99, 90, kMsgEmpty},
+        {routines::CBXP0008, {4, {}, 99, 90, messages::kRecordNotFound},
          {1, 4, 2, 495, 5, 15, 4, 4},
          "SELECT DISTINCT AMENU_SELETOR FROM GRLAMENU ORDER BY AMENU_SELETOR"},
     };

@@ -19,6 +19,7 @@
 // caller can tell that the plan is not whole.
 #include <cstring>
 
+#include "messages/too_many_entries.hpp"
 #include "pgms/SCH/SCHI0003.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
@@ -32,8 +33,6 @@ using routine_kit::context;
 using routine_kit::numeric_text_to_display;
 
 namespace {
-
-constexpr int kMsgTableFull = 597;
 
 using List = Params<16, 2, 11, 3, sizeof(sch::StructureTable), 1, 1, 1, 1, 1, 1, 15, 5, 2, 8, 15, 4, 4>;
 
@@ -86,7 +85,7 @@ public:
         Num<3> n;
         n.set(Decimal(static_cast<std::int64_t>(count)));
         std::memcpy(a[3].data, n.b, sizeof n.b);
-        if (full) set_result(a[12], kMsgTableFull);
+        if (full) set_result(a[12], messages::kTooManyEntries);
         return 0;
     }
 };

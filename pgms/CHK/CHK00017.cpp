@@ -2,6 +2,7 @@
 // place of embarkation and the place of dispatch. Code "1" reads; an invoice
 // without export data gives RESULT-CODE 00003 and leaves the three fields
 // as they were. RESULT-CODE is written only then: the caller sets it first.
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/CHK.hpp"
 
@@ -13,8 +14,6 @@ namespace {
 
 // Parameters, counted from 1.
 enum : std::size_t { kType = 2, kNumber, kState, kEmbarkation, kDispatch };
-
-constexpr int kNotFound = 3;  // "Registro não cadastrado"
 
 class CHK00017 : public Routine<CHK00017, 1, 10, 2, 60, 60> {
 public:
@@ -34,7 +33,7 @@ private:
             return s;
         });
         Row row{text(2, kState), text(60, kEmbarkation), text(60, kDispatch)};
-        if (!sql || !r.read_one(*sql, row)) return r.set_result(kNotFound);
+        if (!sql || !r.read_one(*sql, row)) return r.set_result(messages::kRecordNotFound);
         r.deliver(row);
     }
 

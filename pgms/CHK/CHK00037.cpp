@@ -20,6 +20,8 @@
 // Destino" for one position on both sides; 00953 without an exit position;
 // 00975 when it holds less than the quantity; 01599 when the database
 // refused a statement. Another function code changes nothing.
+#include "messages/0300.hpp"
+#include "messages/0900.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
@@ -29,8 +31,6 @@ namespace erp::outside {
 using routine_kit::context;
 using routine_kit::set_result;
 namespace {
-
-constexpr int kMsgSamePosition = 966;
 
 class CHK00037 : public Program {
 public:
@@ -44,10 +44,10 @@ public:
         const ArgView& rc = a[31];
         Decimal qty;
         if (!stock::quantity_of(a[25], qty) || qty.is_negative() || qty.is_zero())
-            return set_result(rc, stock::kMsgBadQuantity), 0;
+            return set_result(rc, messages::kInvalidQuantity), 0;
         const stock::Side exit{a[1], a[8], a[9], a[11], a[5], a[7], a[10]};
         const stock::Side entry{a[1], a[15], a[16], a[18], a[12], a[14], a[17]};
-        if (exit.same_position(entry)) return set_result(rc, kMsgSamePosition), 0;
+        if (exit.same_position(entry)) return set_result(rc, messages::kSamePosition), 0;
 
         db::StatementRunner w(context(a[34], a[35], a[36]));
         const Text<8> day = stock::day_of(a[20].str());

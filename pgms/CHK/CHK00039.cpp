@@ -11,6 +11,8 @@
 // stops at the first refused posting, function "2" goes on with the next
 // line. The writes belong to the caller's transaction; the routine returns
 // the first failure of its writers, else the code of its last call.
+#include "messages/0400.hpp"
+#include "messages/1000.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
@@ -29,8 +31,6 @@ enum : std::size_t {
     kText15, kResult
 };
 
-constexpr int kMsgInvoiceNotFound = 459;  // "Nota Fiscal não Cadastrada"
-constexpr int kMsgNotAllLines = 1032;  // "Não foi possível montar lançamento p/ todas as linhas da NF"
 constexpr std::string_view kNoOrder = "0000000000";
 
 // ANFLN_EMPRESA = '..' AND ANFLN_UNIDADE = '..' AND ANFLN_TIPO_NOTA = '..'
@@ -59,7 +59,7 @@ public:
             if (function == '2') other_parties(r, f);
         });
         // An invoice number that is no number names no invoice.
-        if (!ran && function == '2') put_result(r, kMsgInvoiceNotFound);
+        if (!ran && function == '2') put_result(r, messages::kInvoiceNotRegistered);
         return f.result();
     }
 
@@ -102,7 +102,7 @@ private:
             const bool posted = lkp::without_data_failure([&] {
                 post_delivery(r, f, row, ordered, received);
             });
-            if (!posted) put_result(r, kMsgNotAllLines);
+            if (!posted) put_result(r, messages::kNotAllLinesPosted);
             return posted;
         });
     }
@@ -133,7 +133,7 @@ private:
             Text<3> delivery(row(4));
             r.rc = f.call_writer(routines::DA063C01, function, order, order_line, delivery,
                                  ordered, received, delivered, first, second, zero, r.p(kText15));
-            if (r.rc != 0) put_result(r, kMsgNotAllLines);
+            if (r.rc != 0) put_result(r, messages::kNotAllLinesPosted);
         }
     }
 
@@ -147,7 +147,7 @@ private:
         lkp::digits_key(header, r.p(kInvoiceNumber).str());
         lkp::Row head{lkp::text(1), lkp::code(5), lkp::text(8)};
         if (!r.read_one(header, head)) {
-            put_result(r, kMsgInvoiceNotFound);
+            put_result(r, messages::kInvoiceNotRegistered);
             return;
         }
         Text<1> partner_type(head(1));
@@ -186,9 +186,9 @@ private:
                 const int rc = f.call_writer(routines::DA035N01, operation, partner_type,
                                              partner, r.p(kInvoiceNumber), line, quantity, value,
                                              emitted, emitted, item, number10, number3);
-                if (rc != 0) put_result(r, kMsgNotAllLines);
+                if (rc != 0) put_result(r, messages::kNotAllLinesPosted);
             });
-            if (!posted) put_result(r, kMsgNotAllLines);
+            if (!posted) put_result(r, messages::kNotAllLinesPosted);
             // A failed posting does not stop the next line.
             r.rc = 0;
             return true;

@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "messages/0800.hpp"
+#include "messages/1600.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/CHK/CHK00050.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
 #include "routines/CHK.hpp"
@@ -33,11 +36,6 @@ enum : std::size_t {
     kItem = 2, kSupplierType, kSupplier, kDate, kPrice, kLeadTime, kSupplierItem, kQuantity,
     kCurrency, kPaymentTerm, kSupplierName, kDili, kStatus, kTermText, kWanted, kSince
 };
-
-// Messages.
-constexpr int kRecordNotFound = 3;     // "Registro não cadastrado"
-constexpr int kNoQuotation = 855;      // "Não foi possível encontrar Cotação para o Item"
-constexpr int kNoItemOfSupplier = 1653;  // "Não foi possível obter o Item no Histórico do Fornecedor"
 
 constexpr std::string_view kValueColumnsRoutine = routines::CHK00029;
 constexpr std::string_view kExchangeRateRoutine = routines::CHK00042;
@@ -145,7 +143,7 @@ private:
         sql << "SELECT AITFR_PZ_ULT_ENTR,AITFR_ITEM_FORN FROM SUPAITFR WHERE ";
         supplier_item(r, sql) << " ORDER BY AITFR_DT_ULT_COTA DESC";
         Row row{code(3, kLeadTime), text(50, kSupplierItem)};
-        if (!r.read_one(sql, row)) return r.set_result(kRecordNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kRecordNotFound);
         r.deliver(row);
     }
 
@@ -211,7 +209,7 @@ private:
             }
             return true;
         });
-        if (!found) r.set_result(kNoQuotation);
+        if (!found) r.set_result(messages::kNoQuotationForItem);
     }
 
     void item_of_supplier_code(Reading& r) {
@@ -222,7 +220,7 @@ private:
         digits_key(sql, r.p(kSupplier).str()) << " AND AITFR_ITEM_FORN = ";
         sql.text(r.p(kSupplierItem).str()) << " ORDER BY AITFR_DT_ULT_COTA DESC";
         Row row{text(16, kItem)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoItemOfSupplier);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kItemNotInSupplierHistory);
         r.deliver(row);
     }
 

@@ -12,6 +12,15 @@
 // A duplicate check whose statement failed answers 01599 ("Falha na Leitura
 // do Registro selecionado"), never "00000": a check that could not look must
 // not let the same supplier invoice or access key be received twice.
+#include "messages/0200.hpp"
+#include "messages/0300.hpp"
+#include "messages/0800.hpp"
+#include "messages/1400.hpp"
+#include "messages/1600.hpp"
+#include "messages/1900.hpp"
+#include "messages/2000.hpp"
+#include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/CHK.hpp"
 
@@ -29,17 +38,6 @@ enum : std::size_t {
     kCofins, kExpense1, kExpense2, kExpense3, kFreight, kInsurance, kSupplierName, kState, kCity,
     kCnpj, kCpf, kTaxIdKind, kStateReg, kSintegra, kNfeSeries
 };
-
-// Messages.
-constexpr int kInvoiceAlreadyReceived = 276;  // "Fornecedor/Tipo/Série/Número já cadastrado"
-constexpr int kNoteNotFound = 347;            // "NRM não cadastrada"
-constexpr int kBookedInAccounting = 876;      // "Nota de Recebimento de Material já Contabilizada"
-constexpr int kKeyOnAnotherNote = 1454;       // "Chave da Nf-e já existe e deve ser Única"
-constexpr int kNoPurchases = 1669;            // "Não existem Informações de Compras para o Fornecedor"
-constexpr int kKeyOnAnyNote = 1970;           // "Chave da CT-e já existente em uma NRM"
-constexpr int kReturnNote = 2084;             // "Operação inválida para NRM de Devolução"
-constexpr int kOwnIssueNote = 2085;           // "Operação inválida para NRM de Emissão Própria"
-constexpr int kKeyNotFound = 2141;            // "Chave da Nf-e não encontrada entre as NRMs existentes"
 
 
 class CHK00066
@@ -78,7 +76,7 @@ private:
         Row row{code(10)};
         switch (read_one_checked(r, sql, row)) {
             case Found::row: return r.set_result(found_message);
-            case Found::failed: return r.set_result(kMsgReadFailed);
+            case Found::failed: return r.set_result(messages::kReadFailed);
             case Found::none: return;
         }
     }
@@ -87,11 +85,11 @@ private:
         auto sql = supplier_invoice(r);
         sql << " AND ANRMC_NUM_NRM <> ";
         digits_key(sql, r.p(kNumber).str());
-        duplicate(r, sql, kInvoiceAlreadyReceived);
+        duplicate(r, sql, messages::kSupplierInvoiceExists);
     }
 
     void invoice_on_any_note(Reading& r) {
-        duplicate(r, supplier_invoice(r), kInvoiceAlreadyReceived);
+        duplicate(r, supplier_invoice(r), messages::kSupplierInvoiceExists);
     }
 
     void key_on_other_note(Reading& r) {
@@ -101,14 +99,14 @@ private:
         sql.text(r.company().str()) << " OR ANRMC_UNIDADE <> ";
         sql.text(r.unit().str()) << " OR ANRMC_NUM_NRM <> ";
         digits_key(sql, r.p(kNumber).str()) << ")";
-        duplicate(r, sql, kKeyOnAnotherNote);
+        duplicate(r, sql, messages::kNfeKeyNotUnique);
     }
 
     void key_on_any_note(Reading& r) {
         auto sql = Reading::statement();
         sql << "SELECT ANRMC_NUM_NRM FROM ADMANRMC WHERE ANRMC_CHAVE_NFE = ";
         sql.text(r.p(kAccessKey).str());
-        duplicate(r, sql, kKeyOnAnyNote);
+        duplicate(r, sql, messages::kCteKeyOnNote);
     }
 
     void summary(Reading& r) {
@@ -121,7 +119,7 @@ private:
         Row row{date(kReceivingDate),   text(1, kSupplierType), code(5, kSupplier),
                 text(10, kInvoiceNumber), text(20, kSupplierName), text(2, kState),
                 text(30, kCity),        text(5, kDocumentCode)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoteNotFound);
         r.deliver(row);
     }
 
@@ -132,7 +130,7 @@ private:
         sql.text(r.p(kSupplierType).str()) << " AND ANRMC_FORNECEDOR = ";
         digits_key(sql, r.p(kSupplier).str()) << " ORDER BY ANRMC_DATA_CHE DESC";
         Row row{text(3, kInvoiceType), text(3, kSeries), text(8, kNature)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoPurchases);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoPurchasesForSupplier);
         r.deliver(row);
     }
 
@@ -148,7 +146,7 @@ private:
                 number(kConverterInput, kExpense1),  number(kConverterInput, kExpense2),
                 number(kConverterInput, kExpense3),  number(kConverterInput, kFreight),
                 number(kConverterInput, kInsurance)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoteNotFound);
         r.deliver(row);
     }
 
@@ -158,8 +156,8 @@ private:
                "ADMANRMC,SUPAEMPR WHERE ";
         note(r, sql) << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR";
         Row row{text(1, kSupplierType), code(5, kSupplier), text(1), text(20, kSupplierName)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
-        if (row(3) == "S") return r.set_result(kBookedInAccounting);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoteNotFound);
+        if (row(3) == "S") return r.set_result(messages::kNoteBookedInAccounting);
         r.deliver(row);
     }
 
@@ -178,10 +176,10 @@ private:
                 code(15, kCnpj),        code(11, kCpf),          text(1, kTaxIdKind),
                 text(15, kStateReg),    text(1),                 text(1),
                 text(2, kSintegra),     code(3, kNfeSeries)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoteNotFound);
         if (r.p(1).data[0] == '9') {
-            if (row(14) == "4") return r.set_result(kReturnNote);
-            if (row(15) == "0") return r.set_result(kOwnIssueNote);
+            if (row(14) == "4") return r.set_result(messages::kInvalidForReturnNote);
+            if (row(15) == "0") return r.set_result(messages::kInvalidForOwnIssueNote);
         }
         r.deliver(row);
     }
@@ -194,7 +192,7 @@ private:
         sql.text(r.p(kAccessKey).str());
         Row row{code(10, kNumber), text(1, kSupplierType), code(5, kSupplier),
                 text(3, kInvoiceType), text(3, kSeries), text(10, kInvoiceNumber)};
-        if (!r.read_one(sql, row)) return r.set_result(kKeyNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNfeKeyNotAmongNotes);
         r.deliver(row);
     }
 

@@ -34,6 +34,8 @@
 #include <utility>
 #include <vector>
 
+#include "messages/0800.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
@@ -48,9 +50,6 @@ using routine_kit::context;
 using routine_kit::read_row;
 using routine_kit::set_result;
 namespace {
-
-constexpr int kMsgConfirmed = 872;     // "NRM Possui linhas já confirmadas"
-constexpr int kMsgDataFailure = 1599;  // "Falha na Leitura do Registro selecionado"
 
 class CHK00067 : public Program {
 public:
@@ -67,7 +66,7 @@ public:
                     return apportion(args);
                 } catch (const db::SqlValueError&) {
                     // A note number that is not digits: no statement exists.
-                    set_result(args[34], kMsgDataFailure);
+                    set_result(args[34], messages::kReadFailed);
                     return pgms::kRefused;
                 }
             case '6': freight_account(args); return 0;
@@ -100,14 +99,14 @@ private:
                                    " AND ANRMI_DATA_CONF <> '        '";
         Text<3> line;
         const Read found = read_row(context(args[37], args[38], args[39]), sql.str(), {db::text(line)});
-        if (found == Read::Row) set_result(args[34], kMsgConfirmed);
+        if (found == Read::Row) set_result(args[34], messages::kNoteHasConfirmedLines);
     }
 
     static int apportion(Args args) {
         pgms::WriterFrame f(args, pgms::Tail::company_unit);
         const ArgView& note = args[1];
         const auto fail = [&] {
-            set_result(args[34], kMsgDataFailure);
+            set_result(args[34], messages::kReadFailed);
             return f.failed() ? f.result() : pgms::kRefused;
         };
         namespace charges = pgms::receiving_note_charges;

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "messages/0000.hpp"
+#include "messages/0700.hpp"
 #include "pgms/shared/password.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
@@ -34,9 +36,6 @@
 
 namespace erp {
 namespace {
-
-inline constexpr int kMsgUnknownUser = 67;    // "Matrícula não cadastrada"
-inline constexpr int kMsgInactiveUser = 752;  // "Matrícula Inativa"
 
 void put(const ArgView& a, std::string_view bytes) { text_store(a.bytes(), bytes); }
 
@@ -98,7 +97,7 @@ private:
         if (!db::read_one(ctx, sql.str(),
                           {db::text(name), db::text(short_name), db::text(hash.text), db::text(renewal),
                            db::text(priority), db::text(selector), db::text(active)})) {
-            set_result(args[13], kMsgUnknownUser);
+            set_result(args[13], messages::kUserNotFound);
             return;
         }
         const bool has_password = !hash.text.trimmed().empty();
@@ -108,7 +107,7 @@ private:
         put(args[5], has_password ? renewal.view() : std::string_view("00000000"));
         put(args[6], selector.view());
         put(args[7], priority.view());
-        if (active == "N") set_result(args[13], kMsgInactiveUser);
+        if (active == "N") set_result(args[13], messages::kInactiveUser);
     }
 
     static void read_programs(const db::DbContext& ctx, Args args) {
@@ -121,7 +120,7 @@ private:
         if (!db::read_one(ctx, sql.str(),
                           {db::text(name), db::text(programs[0]), db::text(programs[1]), db::text(programs[2]),
                            db::text(programs[3]), db::text(programs[4])})) {
-            set_result(args[13], kMsgUnknownUser);
+            set_result(args[13], messages::kUserNotFound);
             return;
         }
         put(args[2], name.view());
@@ -134,7 +133,7 @@ private:
         sql << "SELECT AMATR_SENHA";
         where_user(sql, args[1]);
         if (!db::read_one(ctx, sql.str(), {db::text(hash.text)})) {
-            set_result(args[13], kMsgUnknownUser);
+            set_result(args[13], messages::kUserNotFound);
             return;
         }
         struct Plain {

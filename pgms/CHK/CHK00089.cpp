@@ -26,6 +26,10 @@
 #include <exception>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0300.hpp"
+#include "messages/0900.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
@@ -36,8 +40,6 @@ using routine_kit::Read;
 using routine_kit::context;
 using routine_kit::set_result;
 namespace {
-
-constexpr int kMsgChanged = 1;
 
 class CHK00089 : public Program {
 public:
@@ -50,11 +52,11 @@ public:
         if (a[0].data[0] != '1') return 0;
         const ArgView& rc = a[21];
         Decimal qty, read_before;
-        if (!stock::quantity_of(a[9], qty)) return set_result(rc, stock::kMsgBadQuantity), 0;
+        if (!stock::quantity_of(a[9], qty)) return set_result(rc, messages::kInvalidQuantity), 0;
         try {
             read_before = display_value(a[10].bytes(), 3, false);
         } catch (const std::exception&) {
-            return set_result(rc, stock::kMsgBadQuantity), 0;
+            return set_result(rc, messages::kInvalidQuantity), 0;
         }
         db::StatementRunner w(context(a[24], a[25], a[26]));
         const Text<8> day = stock::day_of(a[7].str());
@@ -62,10 +64,11 @@ public:
         const stock::Side side{a[1], a[4], a[5], a[17], a[2], a[3], a[16]};
         Decimal stored;
         const Read found = stock::held(posting, side, stored);
-        if (found == Read::Failed) return set_result(rc, stock::kMsgReadFailed), 0;
+        if (found == Read::Failed) return set_result(rc, messages::kReadFailed), 0;
         if (found == Read::None) stored = Decimal(0);
-        if (qty.is_negative() && stored + qty < Decimal(0)) return set_result(rc, stock::kMsgTooLittle), 0;
-        if (stored != read_before) return set_result(rc, kMsgChanged), 0;
+        if (qty.is_negative() && stored + qty < Decimal(0))
+            return set_result(rc, messages::kNotEnoughStockAtPosition), 0;
+        if (stored != read_before) return set_result(rc, messages::kRecordInUse), 0;
 
         const Decimal size = qty.is_negative() ? Decimal(0) - qty : qty;
         int code = qty.is_negative() ? stock::take_out(posting, side, size) : stock::bring_in(posting, side, size);

@@ -29,6 +29,7 @@
 #include <cstring>
 #include <string>
 
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/receiving_note_charges.hpp"
 #include "pgms/common/writer.hpp"
@@ -39,8 +40,6 @@ namespace erp::outside {
 using routine_kit::set_result;
 namespace chk00091_local {
 namespace {
-
-constexpr int kMsgDataFailure = 1599;  // "Falha na Leitura do Registro selecionado"
 
 class CHK00091 : public Program {
 public:
@@ -53,7 +52,7 @@ public:
         if (function != '2' && function != 'T' && function != 'L' && function != 'A') return 0;
         pgms::WriterFrame f(args, pgms::Tail::company_unit);
         const auto fail = [&] {
-            set_result(args[16], kMsgDataFailure);
+            set_result(args[16], messages::kReadFailed);
             return f.failed() ? f.result() : pgms::kRefused;
         };
         try {

@@ -5,6 +5,7 @@
 // and the exporter's short name. Code "1" reads; no such invoice gives
 // RESULT-CODE 01560 and leaves every output as it was. RESULT-CODE is
 // written only then: the caller sets it first.
+#include "messages/1500.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/CHK.hpp"
 
@@ -22,7 +23,6 @@ enum : std::size_t {
     kExporterType, kExporter, kExporterName
 };
 
-constexpr int kNoSuchDeclaration = 1560;  // "Número DI Não existe"
 
 
 class CHK00128
@@ -50,7 +50,7 @@ private:
                 text(2, kClearanceState), text(2, kRoute),        number(kConverterInput, kAfrmm),
                 code(1, kImportKind),    code(14, kThirdPartyCnpj), text(2, kThirdPartyState),
                 text(1, kExporterType),  code(5, kExporter),      text(20, kExporterName)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoSuchDeclaration);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kImportDeclarationNotFound);
         r.deliver(row);
     }
 

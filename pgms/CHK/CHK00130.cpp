@@ -10,6 +10,8 @@
 // the database refused is reported by the runner and refuses nothing.
 #include <cstdio>
 
+#include "messages/0000.hpp"
+#include "messages/2100.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -19,10 +21,6 @@
 namespace erp::chk {
 namespace chk00130_local {
 namespace {
-
-constexpr int kMsgNotQualified = 2138;       // "Recurso não Qualificado para executar esta Operação"
-constexpr int kMsgGroupNotQualified = 2139;  // "Existe Recurso não Qualificado para executar esta Operação"
-constexpr int kMsgBadDate = 18;              // "Data Inválida"
 
 enum : std::size_t { kCode, kGroup, kResource, kOrder, kOperation, kQualification, kDate, kResult, kCompany, kUnit,
                      kDatabaseType, kEnv, kConn };
@@ -41,7 +39,7 @@ public:
         try {
             check(args, code);
         } catch (const db::SqlValueError&) {
-            put_result(args[kResult], kMsgBadDate);
+            put_result(args[kResult], messages::kInvalidDate);
         }
         return 0;
     }
@@ -58,7 +56,7 @@ private:
             sql.text(args[kResource].bytes()) << " AND AMAQL_QUALIFICACAO = ";
             sql.text(args[kQualification].bytes()) << " AND AMAQL_DATA_REV >= ";
             sql.date_dmy(args[kDate].bytes());
-            if (!db::read_one(ctx, sql, {db::text(found)})) put_result(args[kResult], kMsgNotQualified);
+            if (!db::read_one(ctx, sql, {db::text(found)})) put_result(args[kResult], messages::kResourceNotQualified);
             return;
         }
         sql << "SELECT RECURSO FROM CPRAGTRE WHERE EMPRESA = ";
@@ -69,7 +67,7 @@ private:
                " AMAQL_UNIDADE = UNIDADE AND AMAQL_RECURSO = RECURSO AND AMAQL_QUALIFICACAO = ";
         sql.text(args[kQualification].bytes()) << " AND AMAQL_DATA_REV >= ";
         sql.date_dmy(args[kDate].bytes()) << ")";
-        if (db::read_one(ctx, sql, {db::text(found)})) put_result(args[kResult], kMsgGroupNotQualified);
+        if (db::read_one(ctx, sql, {db::text(found)})) put_result(args[kResult], messages::kSomeResourceNotQualified);
     }
 
     static void put_result(const ArgView& a, int message) {

@@ -8,6 +8,12 @@
 // RESULT-CODE is written only when a code finds nothing or refuses what it
 // found; its callers pass "00000". Any other code runs nothing and changes
 // nothing.
+#include "messages/0300.hpp"
+#include "messages/0400.hpp"
+#include "messages/1200.hpp"
+#include "messages/1700.hpp"
+#include "messages/2100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/CHK.hpp"
 
@@ -24,15 +30,6 @@ enum : std::size_t {
     kStatus, kNfeStatus, kAccountingFlag, kOperationType, kSeries, kState, kAccessKey, kIssueDate,
     kLocation, kControlNumber, kSeal, kTotal, kModel, kNfeSeries, kNrmNumber
 };
-
-// Messages.
-constexpr int kRecordNotFound = 3;      // "Registro não cadastrado"
-constexpr int kInvoiceNotFound = 459;   // "Nota Fiscal não Cadastrada"
-constexpr int kInvoiceMissing = 374;    // "Nota Fiscal não Cadastrada"
-constexpr int kCancelled = 1204;        // "Nota Fiscal já está Cancelada"
-constexpr int kNotPrinted = 1710;       // "Nota Fiscal deve estar Impressa, Confirmada ou Cancelada"
-constexpr int kNotAuthorized = 1711;    // "Nota Fiscal deve estar Autorizada"
-constexpr int kKeyNotFound = 2142;      // "Chave da Nf-e não encontrada entre as NFs existentes"
 
 class CHK00155 : public Routine<CHK00155, 1, 10, 1, 5, 15, 11, 1, 15, 20, 1, 1, 1, 3, 3, 2, 44,
                                 8, 10, 10, 12, 12, 2, 3, 10> {
@@ -66,7 +63,7 @@ private:
         // Found or not, the two fields take what the row buffer holds: ten
         // zeros and twelve blanks when no invoice was found.
         Row row{code(10, kControlNumber), text(12, kSeal)};
-        if (!r.read_one(sql, row)) r.set_result(kInvoiceNotFound);
+        if (!r.read_one(sql, row)) r.set_result(messages::kInvoiceNotRegistered);
         r.deliver(row);
     }
 
@@ -75,9 +72,9 @@ private:
         sql << "SELECT ANFCD_FLAG_NOTA FROM VNDANFCD WHERE ";
         invoice(r, sql, " AND ANFCD_NUM_NOTA  = ");
         Row row{text(1, kStatus)};
-        if (!r.read_one(sql, row)) return r.set_result(kInvoiceNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceNotRegistered);
         r.deliver(row);
-        if (row(1) == "C") r.set_result(kCancelled);
+        if (row(1) == "C") r.set_result(messages::kInvoiceAlreadyCancelled);
     }
 
     void last_sale(Reading& r) {
@@ -117,7 +114,7 @@ private:
         Row row{text(1, kPartyType),   code(5, kParty),      text(1, kStatus),
                 date(kIssueDate),      text(10, kLocation),  text(1, kNfeStatus),
                 text(1, kAccountingFlag), code(10, kNrmNumber), text(20, kPartyName)};
-        if (!r.read_one(sql, row)) return r.set_result(kInvoiceMissing);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceNotFound);
         r.deliver(row);
     }
 
@@ -136,10 +133,10 @@ private:
                 code(15, kCnpj),      code(11, kCpf),          text(1, kTaxIdKind),
                 text(15, kStateReg),  text(20, kPartyName),    text(2, kModel),
                 code(3, kNfeSeries)};
-        if (!r.read_one(sql, row)) return r.set_result(kInvoiceMissing);
-        if (row(3) == " ") return r.set_result(kNotPrinted);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceNotFound);
+        if (row(3) == " ") return r.set_result(messages::kInvoiceMustBePrintedConfirmedOrCancelled);
         const char nfe = row(9)[0];
-        if (nfe == ' ' || nfe == 'A' || nfe == 'E') return r.set_result(kNotAuthorized);
+        if (nfe == ' ' || nfe == 'A' || nfe == 'E') return r.set_result(messages::kInvoiceMustBeAuthorised);
         r.deliver(row);
     }
 
@@ -149,7 +146,7 @@ private:
         company_and_unit(r, sql) << " AND ANFCD_TIPO_NOTA = 'E' AND ANFCD_NUM_NRM = ";
         digits_key(sql, r.p(kNrmNumber).str());
         Row row{text(1, kType), code(10, kNumber)};
-        if (!r.read_one(sql, row)) return r.set_result(kRecordNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kRecordNotFound);
         r.deliver(row);
     }
 
@@ -163,7 +160,7 @@ private:
             << " AND ANFCD_EMPRESA = ANFRF_EMPRESA AND ANFCD_UNIDADE = ANFRF_UNIDADE AND "
                "ANFCD_TIPO_NOTA = ANFRF_TIPO_NOTA AND ANFCD_NUM_NOTA = ANFRF_NUM_NOTA";
         Row row{text(1, kType), code(10, kNumber), text(1, kStatus), text(1, kNfeStatus)};
-        if (!r.read_one(sql, row)) return r.set_result(kRecordNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kRecordNotFound);
         r.deliver(row);
     }
 
@@ -175,7 +172,7 @@ private:
         sql.text(r.p(kAccessKey).str());
         Row row{text(1, kType),          code(10, kNumber), text(1, kPartyType),
                 code(5, kParty),         text(3, kOperationType), text(3, kSeries)};
-        if (!r.read_one(sql, row)) return r.set_result(kKeyNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNfeKeyNotAmongInvoices);
         r.deliver(row);
     }
 

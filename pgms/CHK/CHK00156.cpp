@@ -13,6 +13,8 @@
 // adjustments, each cut to two decimals, stored without its sign.
 #include "pgms/CHK/CHK00156.hpp"
 
+#include "messages/0300.hpp"
+#include "messages/0800.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::chk {
@@ -29,12 +31,6 @@ enum : std::size_t {
     kApplication, kPurchaseUnit, kFactor, kCurrency, kPrice, kDate, kSince, kInstallment,
     kTermText = 30, kSupplierName, kSupplierStatus, kAnySupplier, kAuthorizedOnly = 35
 };
-
-// Messages.
-constexpr int kNoLastPurchase = 856;  // "Não foi possível encontrar a última compra do Item"
-constexpr int kNoOrders = 382;        // "Não existem Ordens de Produção para serem Incluídas"
-constexpr int kNoSupplierOrder = 857;  // "Não existem Informações de Compras para o Item/Fornecedor"
-constexpr int kNoOpenOrders = 322;     // "Não existem OC's pendentes para esta Empresa"
 
 
 // The three value columns of a line, at `first` in the row, as the price.
@@ -80,7 +76,7 @@ private:
                 text(1, kOrderType), code(10, kOrder),    date(kIssueDate),
                 text(1, kSupplierType), code(5, kSupplier), text(2, kPaymentTerm),
                 text(20, kSupplierName), text(2, kSupplierStatus), text(20, kTermText)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoLastPurchase);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoLastPurchaseOfItem);
         const Decimal price = line_price(r, row, 2);
         r.deliver(row);
         put_checked(r.p(kPrice).bytes(), 2, price);
@@ -119,7 +115,7 @@ private:
             put_checked(r.p(kPrice).bytes(), 2, price);
             return false;
         });
-        if (!found) r.set_result(kNoLastPurchase);
+        if (!found) r.set_result(messages::kNoLastPurchaseOfItem);
     }
 
     void purchase_unit(Reading& r) {
@@ -144,7 +140,7 @@ private:
         }
         sql << "ORDER BY AOCIT_DATA_BASE DESC";
         Row row{text(4, kPurchaseUnit), date(), number(kConverterInput, kFactor, 7)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoOrders);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoProductionOrdersToAdd);
         r.deliver(row);
     }
 
@@ -159,7 +155,7 @@ private:
         digits_key(sql, r.p(kSupplier).str()) << " ORDER BY AOCCD_DATA_EMISSAO DESC";
         Row row{text(1, kOrderType), text(2, kDelivery),  text(2, kBilling),
                 text(2, kCollection), text(3, kTransport), code(5, kCarrier)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoSupplierOrder);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoPurchasesForItemAndSupplier);
         r.deliver(row);
     }
 
@@ -182,7 +178,7 @@ private:
                 text(1, kOrderType),
                 code(10, kOrder),
                 number(kConverterInput)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoOpenOrders);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kNoOpenOrdersForCompany);
         r.deliver(row);
     }
 

@@ -28,6 +28,11 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/0400.hpp"
+#include "messages/0800.hpp"
+#include "messages/1100.hpp"
+#include "messages/1400.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/invoice_line_table.hpp"
@@ -52,17 +57,6 @@ constexpr std::string_view kItemMaster = routines::CHK00043;
 constexpr std::string_view kServerDate = routines::STDR0033;
 constexpr std::string_view kPrice = routines::CHK00072;
 constexpr std::string_view kCostTable = routines::CHK00012;
-
-constexpr int kMsgNoFiscalClass = 84;       // "Código de Item não possui Classificação Fiscal"
-constexpr int kMsgNoPrice = 404;            // "Código ou Tabela de Preços do Produto não cadastrada"
-constexpr int kMsgInactiveCode = 840;       // "Codificação Fiscal Inativa"
-constexpr int kMsgNoOrderReduction = 1140;  // "Tipo de Nota Fiscal não abate quantidade do Pedido"
-constexpr int kMsgStockRequired = 1141;     // "Linha possui Reverva, é obrigatório a Baixa de Estoque"
-constexpr int kMsgStockNotAllowed = 1151;   // "COFI não pode baixar estoque, se tipo de nota não baixa Pedido"
-constexpr int kMsgMustBeEntry = 1154;       // "Tipo de Nota Fiscal deve ser de Entrada"
-constexpr int kMsgMustBeExit = 1156;        // "Tipo de Nota Fiscal deve ser de Saída"
-constexpr int kMsgMaterialRequest = 1465;   // "Linha possui SM, não permite baixa de Estoque"
-constexpr int kMsgNoUnitValue = 1466;       // "Não foi possível montar o valor unitário para o item"
 
 bool is(const ArgView& a, std::string_view s) { return pgms::is(a, s); }
 
@@ -173,10 +167,10 @@ private:
             r.rc = Registry::instance().call(kNatureRules, Args(a.data(), a.size()));
         }
         if (!r.ok()) return false;
-        if (!is(r.p(2), "I") && rules.type == "E") return refuse(r, kMsgMustBeExit);
+        if (!is(r.p(2), "I") && rules.type == "E") return refuse(r, messages::kInvoiceTypeMustBeExit);
         if (is(r.p(2), "I") && rules.type.view() != r.p(20).str())
-            return refuse(r, is(r.p(20), "S") ? kMsgMustBeExit : kMsgMustBeEntry);
-        if (is(r.p(2), "O") && rules.flags[9] == "N") return refuse(r, kMsgNoOrderReduction);
+            return refuse(r, is(r.p(20), "S") ? messages::kInvoiceTypeMustBeExit : messages::kInvoiceTypeMustBeEntry);
+        if (is(r.p(2), "O") && rules.flags[9] == "N") return refuse(r, messages::kInvoiceTypeKeepsOrder);
 
         // Parameters 9 to 18 take flags 1, 2, 3, 4, 5, 9, 10, 6, 7 and 11.
         static constexpr std::size_t kFlagOf[] = {1, 2, 3, 4, 5, 9, 10, 6, 7, 11};
@@ -206,7 +200,7 @@ private:
                item.cofins_rate, item.t4, item.base_reduction, item.substitution, item.t2, item.t1,
                item.fiscal_class, item.n7, item.t3, item.n2, item.n4, item.assessment, r.result(),
                r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
-        if (!r.ok()) return refuse(r, kMsgNoFiscalClass);
+        if (!r.ok()) return refuse(r, messages::kItemHasNoFiscalClass);
 
         Text<1> two("2");
         r.call(kNature, two, row.delivery_destination, r.p(3), row.item_origin, nature.code, nature.text,
@@ -232,11 +226,12 @@ private:
         if (!r.ok()) return false;
         namespace rule = pgms::rule;
         const auto flag = [&](int k) { return Text<1>(std::string_view(&settings.flags.data()[k - 1], 1)); };
-        if (flag(rule::kActive) == "N") return refuse(r, kMsgInactiveCode);
+        if (flag(rule::kActive) == "N") return refuse(r, messages::kInactiveFiscalCode);
         const bool moves_stock = settings.flag(rule::kMovesStock);
-        if (moves_stock && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, kMsgStockNotAllowed);
-        if (is(r.p(2), "O") && !moves_stock && row.kind == "P") return refuse(r, kMsgStockRequired);
-        if (is(r.p(2), "S") && moves_stock) return refuse(r, kMsgMaterialRequest);
+        if (moves_stock && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, messages::kFiscalCodeCannotIssueStock);
+        if (is(r.p(2), "O") && !moves_stock && row.kind == "P")
+            return refuse(r, messages::kReservedLineNeedsStockIssue);
+        if (is(r.p(2), "S") && moves_stock) return refuse(r, messages::kLineHasMaterialRequest);
 
         TaxData tax;
         r.call(kTaxData, function, item.tax_class, fiscal_code, tax.n7, tax.n5, tax.pis, tax.cofins,
@@ -326,7 +321,7 @@ private:
             r.call(kPrice, function, row.item_code, row.price_table, today, today, currency, price, r.result(),
                    r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
             if (!r.ok() || price.value().is_zero()) {
-                r.set_result(kMsgNoPrice);
+                r.set_result(messages::kProductPriceNotFound);
                 lkp::put_number(r.p(25).bytes(), 0, Decimal(static_cast<int>(n)));
             }
         }
@@ -374,7 +369,7 @@ private:
                 value = units.is_zero() ? value.rounded(2) : divide(value, units, 2, Rounding::half_away_from_zero);
             }
             if (!r.ok() || value.is_zero()) {
-                r.set_result(kMsgNoUnitValue);
+                r.set_result(messages::kNoUnitValueForItem);
                 lkp::put_number(r.p(25).bytes(), 0, Decimal(static_cast<int>(n)));
                 continue;
             }

@@ -44,6 +44,9 @@
 #include <utility>
 #include <vector>
 
+#include "messages/0500.hpp"
+#include "messages/0900.hpp"
+#include "messages/1400.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/writer.hpp"
@@ -69,10 +72,6 @@ constexpr std::string_view kCreditCheck = routines::CHK00034;
 constexpr std::string_view kReceivables = routines::CHK00185;
 constexpr std::string_view kHeaderInsert = routines::DA027N02;
 constexpr std::string_view kHeaderUpdate = routines::DA027C07;
-
-constexpr int kMsgBelowMinimum = 536;  // "Total da Nota não ultrapassou o valor mínimo de faturamento"
-constexpr int kMsgTooManyLines = 987;  // "Limite Máximo de linhas da Nota foi excedido"
-constexpr int kMsgNotGenerated = 1405; // "Não foi possível gerar a Nota Fiscal"
 
 constexpr std::size_t kMaxRows = pgms::kLineTableRows;
 constexpr std::size_t kTableWidth = kMaxRows * sizeof(LineTableRow);
@@ -203,7 +202,7 @@ private:
         const bool compute = is(r.p(16), "S");
         today(r);
         if (!compute && count_of(r.p(64).bytes()) > kMaxRows) {
-            r.set_result(kMsgTooManyLines);
+            r.set_result(messages::kTooManyInvoiceLines);
             return;
         }
 
@@ -218,7 +217,7 @@ private:
                                                         : product_rows;
             if ((with_observations && lines > count_of(r.p(50).bytes())) ||
                 (is(r.p(99), "S") && lines > kMaxRows))
-                r.set_result(kMsgTooManyLines);
+                r.set_result(messages::kTooManyInvoiceLines);
         }
         if (r.ok()) totals_and_checks(r, compute);
         if (!r.ok()) return;
@@ -332,7 +331,7 @@ private:
 
         const Decimal minimum = lkp::value_of(r.p(58).bytes(), 2);
         if (is(r.p(18), "S") && !minimum.is_zero() && totals_[kInvoice] < minimum && !compute)
-            r.set_result(kMsgBelowMinimum);
+            r.set_result(messages::kBelowMinimumBilling);
 
         if (r.ok() && !compute && is(r.p(12), "1") && !lkp::value_of(r.p(13).bytes(), 2).is_zero() &&
             !totals_[kSimplesCredit].is_zero()) {
@@ -367,7 +366,7 @@ private:
     void generate(Reading& r) {
         const bool committed = db::run_save(r.db(), [&] { return write(r) ? 0 : 1; });
         if (committed) return;
-        if (r.ok()) r.set_result(kMsgNotGenerated);
+        if (r.ok()) r.set_result(messages::kInvoiceNotGenerated);
         text_store(r.p(19).bytes(), "0000000000");
     }
 

@@ -29,6 +29,8 @@
 // out negative in an unsigned amount is stored as zero; one that does not
 // fit its field ends the call with 01599, as the routines' frame does for
 // any value that does not fit.
+#include "messages/0900.hpp"
+#include "messages/1500.hpp"
 #include "pgms/common/invoice_line_row.hpp"
 #include "pgms/common/interstate_st.hpp"
 #include "pgms/common/st_arithmetic.hpp"
@@ -94,10 +96,6 @@ enum : std::size_t {
     kStockArg18 = 163, kStockArg20 = 164, kStockArg25 = 165, kStockArg26 = 166, kStockArg27 = 167,
     kWriterArg105 = 168, kWriterArg106 = 169, kWriterArg108 = 170
 };
-
-// Messages.
-constexpr int kTooManyLines = 987;  // "Limite Máximo de linhas da Nota foi excedido"
-constexpr int kDiscountAboveLine = 1562;  // "Descontos Excederam o Valor Total da Nota Fiscal"
 
 constexpr std::string_view kServerTime = routines::STDR0033;
 constexpr std::string_view kNoteCollector = routines::CHK00231;
@@ -204,7 +202,7 @@ private:
         r.set_result(0);
         const Decimal counter = value(r.p(kLineCounter), 0);
         if (counter >= Decimal(static_cast<int>(pgms::kInvoiceLineRows))) {
-            r.set_result(kTooManyLines);
+            r.set_result(messages::kTooManyInvoiceLines);
             return;
         }
         const std::size_t line = static_cast<std::size_t>(counter.to_int64()) + 1;
@@ -222,7 +220,7 @@ private:
         // zero: refused, the line not kept and the counter as it was.
         if (row.discount_value.value() > row.line_value.value()) {
             store(r.p(kLineCounter), 0, counter);
-            r.set_result(kDiscountAboveLine);
+            r.set_result(messages::kDiscountsAboveInvoice);
             return;
         }
         count_line_kind(r);
@@ -849,7 +847,7 @@ private:
                                       bool set_row = true) {
         const Decimal total = value(r.p(kObservationLines), 0) + count;
         if (total > Decimal(99)) {
-            r.set_result(kTooManyLines);
+            r.set_result(messages::kTooManyInvoiceLines);
             return;
         }
         if (set_row) row.observation_lines.set(count);

@@ -36,6 +36,9 @@
 #include <string>
 #include <vector>
 
+#include "messages/0100.hpp"
+#include "messages/1800.hpp"
+#include "messages/2000.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
@@ -52,10 +55,6 @@ using routine_kit::set_result;
 using routine_kit::context;
 
 namespace {
-
-constexpr int kNoAddress = 163;
-constexpr int kNotSent = 1890;   // "Não foi possível enviar o Email para todas as Empresas"
-constexpr int kMailFailed = 2016;
 
 bool usable_address(std::string_view a) {
     if (a.empty()) return false;
@@ -182,7 +181,7 @@ public:
             if (usable_address(slot)) to.emplace_back(slot);
         }
         if (to.empty()) {
-            set_result(result, kNoAddress);
+            set_result(result, messages::kCompanyWithoutMailCode);
             return 0;
         }
 
@@ -191,7 +190,7 @@ public:
         if (!body_path.empty()) {
             auto bytes = file_contents(body_path);
             if (!bytes) {
-                set_result(result, kMailFailed);
+                set_result(result, messages::kMailListNotMade);
                 return 0;
             }
             body = std::move(*bytes);
@@ -213,7 +212,7 @@ public:
                                  std::string(a[2].str()) + "-" + std::string(a[3].str()) + std::string(a[4].str());
         const auto stored = store_message(message, files::native_path(name));
         if (!stored) {
-            set_result(result, kMailFailed);
+            set_result(result, messages::kMailListNotMade);
             return 0;
         }
         if (!body_path.empty()) files::delete_file(body_path);
@@ -249,12 +248,12 @@ public:
             insert.run(sql);
             if (insert.failed()) {
                 files::delete_file(*stored);
-                set_result(result, kMailFailed);
+                set_result(result, messages::kMailListNotMade);
                 return 0;
             }
         } catch (const db::SqlValueError&) {
             files::delete_file(*stored);
-            set_result(result, kMailFailed);
+            set_result(result, messages::kMailListNotMade);
             return 0;
         }
 
@@ -270,7 +269,7 @@ public:
         update.text(status) << " WHERE AOCEM_ARQUIVO = ";
         update.text(utf8_to_latin1(*stored));
         db::StatementRunner(ctx).run(update);
-        if (!sent) set_result(result, kNotSent);
+        if (!sent) set_result(result, messages::kMailNotSentToAll);
         return 0;
     }
 };

@@ -27,6 +27,8 @@
 // the quantity; 01599 when the database refused a statement (reported
 // already; the caller's save rolls back). Another function code changes
 // nothing.
+#include "messages/0300.hpp"
+#include "messages/0600.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
@@ -38,8 +40,6 @@ using routine_kit::context;
 using routine_kit::set_result;
 namespace chk00219_local {
 namespace {
-
-constexpr int kMsgSamePosition = 658;
 
 class CHK00219 : public Program {
 public:
@@ -54,11 +54,11 @@ public:
         // A quantity that is not a number is refused as a bad quantity.
         Decimal qty;
         if (!stock::quantity_of(a[31], qty) || qty.is_negative() || qty.is_zero())
-            return set_result(rc, stock::kMsgBadQuantity), 0;
+            return set_result(rc, messages::kInvalidQuantity), 0;
         const ArgView& dest_item = blank(a[15]) ? a[1] : a[15];
         const stock::Side exit{a[1], a[8], a[9], a[11], a[5], a[7], a[10]};
         const stock::Side entry{dest_item, a[22], a[23], a[25], a[19], a[21], a[24]};
-        if (exit.same_position(entry)) return set_result(rc, kMsgSamePosition), 0;
+        if (exit.same_position(entry)) return set_result(rc, messages::kSameLocationAndLot), 0;
 
         db::StatementRunner w(context(a[41], a[42], a[43]));
         const Text<8> day = stock::day_of(a[28].str());

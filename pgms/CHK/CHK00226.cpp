@@ -22,6 +22,7 @@
 // document sign other than "+" and "-"; 00953 without the position for an
 // exit; 00975 when it holds less; 01599 when the database refused a
 // statement. Another function code changes nothing.
+#include "messages/0300.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
 #include "routines/CHK.hpp"
@@ -31,8 +32,6 @@ namespace erp::outside {
 using routine_kit::context;
 using routine_kit::set_result;
 namespace {
-
-constexpr int kMsgNoDocument = 336;
 
 class CHK00226 : public Program {
 public:
@@ -46,9 +45,9 @@ public:
         const ArgView& rc = a[31];
         Decimal qty;
         if (!stock::quantity_of(a[24], qty) || qty.is_negative() || qty.is_zero())
-            return set_result(rc, stock::kMsgBadQuantity), 0;
+            return set_result(rc, messages::kInvalidQuantity), 0;
         const char sign = a[15].data[0];
-        if (sign != '+' && sign != '-') return set_result(rc, kMsgNoDocument), 0;
+        if (sign != '+' && sign != '-') return set_result(rc, messages::kStockDocumentNotFound), 0;
         const stock::Side side{a[1], a[18], a[19], a[10], a[14], a[17], a[9]};
 
         db::StatementRunner w(context(a[34], a[35], a[36]));

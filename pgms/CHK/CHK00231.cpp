@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/1100.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK.hpp"
@@ -51,7 +52,6 @@ constexpr std::string_view kNumberFormatter = routines::STDR0025;
 constexpr std::string_view kObservationWriter = routines::DA036N02;
 
 constexpr std::size_t kRows = 99, kLineWidth = 55;
-constexpr int kMsgLimit = 1157;  // "Limite Máximo de linhas da Observação da Nota excedido"
 
 constexpr std::string_view kPlaceholder = "&&HORENT";
 constexpr std::size_t kReplacedRun = 20;
@@ -120,7 +120,7 @@ private:
                r.database_type(), r.env_handle(), r.conn_handle());
         if (!r.ok()) return;
         const std::size_t n = lines_of(work_count_);
-        if (orders_ + n > limit(r)) return r.set_result(kMsgLimit);
+        if (orders_ + n > limit(r)) return r.set_result(messages::kTooManyObservationLines);
         for (std::size_t i = 0; i < n && orders_ < kRows; ++i, ++orders_) {
             OrderLine& row = order_lines_[orders_];
             text_store(row.order.bytes(), r.p(8).str());
@@ -129,7 +129,7 @@ private:
     }
 
     void credit_sentence(Reading& r) {
-        if (fiscals_ > kRows - 3) return r.set_result(kMsgLimit);
+        if (fiscals_ > kRows - 3) return r.set_result(messages::kTooManyObservationLines);
         const std::string value = edited(r, r.p(11), 2, 13);
         const std::string rate = edited(r, r.p(10), 2, 5);
         Text<149> sentence;

@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "messages/0900.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/row_values.hpp"
 
 namespace erp::outside::stock {
@@ -62,13 +64,13 @@ static int take_out_statements(const Posting& p, const Side& s, const Decimal& q
     Decimal stored;
     switch (held_statements(p, s, stored)) {
     case Read::Failed:
-        return kMsgReadFailed;
+        return messages::kReadFailed;
     case Read::None:
-        return kMsgNoPosition;
+        return messages::kNoStockAtPosition;
     case Read::Row:
         break;
     }
-    if (stored < qty) return kMsgTooLittle;
+    if (stored < qty) return messages::kNotEnoughStockAtPosition;
     db::SqlBuilder sql;
     sql << "UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = AESTQ_QTD_ESTOQUE - ";
     sql.signed_decimal(amount(qty), 3);
@@ -79,13 +81,13 @@ static int take_out_statements(const Posting& p, const Side& s, const Decimal& q
     where(sql, p, s);
     sql << " AND AESTQ_QTD_ESTOQUE <= 0";
     p.w.run(sql);
-    return p.w.failed() ? kMsgReadFailed : 0;
+    return p.w.failed() ? messages::kReadFailed : 0;
 }
 
 static int bring_in_statements(const Posting& p, const Side& s, const Decimal& qty) {
     Decimal there;
     const Read found = held_statements(p, s, there);
-    if (found == Read::Failed) return kMsgReadFailed;
+    if (found == Read::Failed) return messages::kReadFailed;
     db::SqlBuilder sql;
     if (found == Read::Row) {
         sql << "UPDATE ADMAESTQ SET AESTQ_QTD_ESTOQUE = AESTQ_QTD_ESTOQUE + ";
@@ -104,7 +106,7 @@ static int bring_in_statements(const Posting& p, const Side& s, const Decimal& q
         sql.signed_decimal(amount(qty), 3) << ")";
     }
     p.w.run(sql);
-    return p.w.failed() ? kMsgReadFailed : 0;
+    return p.w.failed() ? messages::kReadFailed : 0;
 }
 
 static int record_statements(const Posting& p, const Side& s, char sign, const Decimal& qty, const ArgView* observation) {
@@ -117,12 +119,12 @@ static int record_statements(const Posting& p, const Side& s, char sign, const D
     sql.digits(p.time.bytes());
     NumberText last;
     std::fill_n(last.text, sizeof last.text, ' ');
-    if (read_row(p.w.context(), sql, {db::text(last.text)}) == Read::Failed) return kMsgReadFailed;
+    if (read_row(p.w.context(), sql, {db::text(last.text)}) == Read::Failed) return messages::kReadFailed;
     char digits[9];
     if (trimmed(last.view()).empty())
         std::fill_n(digits, sizeof digits, '0');
     else if (!store_number(last, ArgView{digits, sizeof digits}, 9, 0))
-        return kMsgReadFailed;
+        return messages::kReadFailed;
     Num<9> next;
     next.set(display_value(std::span<const char>(digits, sizeof digits), 0, false) + Decimal(1));
     const Text<1> sign_text(std::string_view(&sign, 1));
@@ -153,7 +155,7 @@ static int record_statements(const Posting& p, const Side& s, char sign, const D
     }
     sql << ")";
     p.w.run(sql);
-    return p.w.failed() ? kMsgReadFailed : 0;
+    return p.w.failed() ? messages::kReadFailed : 0;
 }
 
 // A value the statement builder refuses (a time that is not digits, a
@@ -171,7 +173,7 @@ int take_out(const Posting& p, const Side& s, const Decimal& qty) {
     try {
         return take_out_statements(p, s, qty);
     } catch (const db::SqlValueError&) {
-        return kMsgReadFailed;
+        return messages::kReadFailed;
     }
 }
 
@@ -179,7 +181,7 @@ int bring_in(const Posting& p, const Side& s, const Decimal& qty) {
     try {
         return bring_in_statements(p, s, qty);
     } catch (const db::SqlValueError&) {
-        return kMsgReadFailed;
+        return messages::kReadFailed;
     }
 }
 
@@ -187,7 +189,7 @@ int record(const Posting& p, const Side& s, char sign, const Decimal& qty, const
     try {
         return record_statements(p, s, sign, qty, observation);
     } catch (const db::SqlValueError&) {
-        return kMsgReadFailed;
+        return messages::kReadFailed;
     }
 }
 

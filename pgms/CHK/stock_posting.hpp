@@ -17,11 +17,6 @@ using routine_kit::Read;
 using routine_kit::read_row;
 using routine_kit::trimmed;
 
-inline constexpr int kMsgBadQuantity = 309;  // "Quantidade Inválida"
-inline constexpr int kMsgNoPosition = 953;   // "Não existe Estoque para este Local/Lote/Código de Projeto"
-inline constexpr int kMsgTooLittle = 975;    // "Estoque neste Local/Lote/Código de Projeto Insuficiente"
-inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
-
 // One side of a movement: the stock position (item, location, lot, project)
 // and the document that moves it.
 struct Side {

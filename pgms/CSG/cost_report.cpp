@@ -1,5 +1,7 @@
 #include "pgms/CSG/cost_report.hpp"
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
 #include "pgms/CSG/cost_queries.hpp"
 
 #include <cstring>
@@ -144,10 +146,11 @@ int SelectionConditions::build(const CostReportParameters& p) {
             c.none(t);
     };
     if (p.order_range == "1" && (!all_digits(p.first_order.view()) || !all_digits(p.last_order.view())))
-        return kBadOrderNumber;
+        return messages::kInvalidOption;
     for (auto [flag, first, last] : {std::tuple{&p.emission_range, &p.first_emission, &p.last_emission},
                                      std::tuple{&p.end_range, &p.first_end, &p.last_end}})
-        if (*flag == "1" && (!valid_date_dmy(first->view()) || !valid_date_dmy(last->view()))) return kBadDate;
+        if (*flag == "1" && (!valid_date_dmy(first->view()) || !valid_date_dmy(last->view())))
+            return messages::kInvalidDate;
     range(c[op], kOrderText, p.order_range, ValueKind::digits, p.first_order.view(), p.last_order.view());
     range(c[application], kApplicationText, p.application_range, ValueKind::text, p.first_application.view(),
           p.last_application.view());

@@ -44,11 +44,6 @@ inline constexpr std::size_t kStatementSize = 20000;
 inline constexpr std::string_view kParameterFile = "CSTLHOPR";
 inline constexpr std::string_view kWorkFile = "CSTWHOPR";
 
-// Results of a run whose ranges cannot be used: an order number that is not
-// ten digits ("Opção Inválida"), a date that is no day ("Data Inválida").
-inline constexpr int kBadOrderNumber = 254;
-inline constexpr int kBadDate = 18;
-
 // ---------------------------------------------------------------- records
 
 // COST-REPORT-PARAMETER-RECORD: the one record of CSTLHOPR, 234 bytes.
@@ -330,8 +325,9 @@ struct SelectionConditions {
     SelectionCondition c[count];
 
     // Builds them from the parameters. Returns 0, or the result of a range
-    // that cannot be used (kBadOrderNumber, kBadDate): the conditions then
-    // stay blank and nothing is to be selected.
+    // that cannot be used (messages::kInvalidOption for an order number not
+    // ten digits, messages::kInvalidDate for a date that is no day): the
+    // conditions then stay blank and nothing is to be selected.
     int build(const CostReportParameters& p);
     void clear() {
         for (SelectionCondition& x : c) x.clear();

@@ -5,6 +5,8 @@
 // when the statement failed (reported through STDR0015). The user's rights
 // and amounts rows stay. Any other operation changes nothing. Runs inside
 // the caller's transaction.
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/DEL.hpp"
 #include "runtime/db/sql.hpp"
@@ -13,14 +15,11 @@ namespace erp::pgms {
 namespace da024r01_local {
 
 using routine_kit::context;
-using routine_kit::kMsgRecordNotFound;
 using routine_kit::Read;
 using routine_kit::read_row;
 using routine_kit::set_result;
 
 namespace {
-
-constexpr int kMsgFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
 class DA024R01 : public Program {
 public:
@@ -34,7 +33,7 @@ public:
         find.text(args[1].str());
         const Read found = read_row(ctx, find, {db::text(user)});
         if (found != Read::Row) {
-            set_result(args[2], found == Read::None ? kMsgRecordNotFound : kMsgFailed);
+            set_result(args[2], found == Read::None ? messages::kRecordNotFound : messages::kReadFailed);
             return 0;
         }
         db::SqlBuilder sql;
@@ -42,7 +41,7 @@ public:
         sql.text(args[1].str());
         db::StatementRunner runner(ctx);
         runner.run(sql.str());
-        set_result(args[2], runner.result() == 0 ? 0 : kMsgFailed);
+        set_result(args[2], runner.result() == 0 ? 0 : messages::kReadFailed);
         return runner.result();
     }
 };

@@ -18,6 +18,11 @@
 
 #include <cstring>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
+#include "messages/0900.hpp"
+#include "messages/1400.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/GEN/password_checks.hpp"
 #include "routines/CHK.hpp"
 #include "routines/GEN.hpp"
@@ -87,7 +92,7 @@ private:
         s_.start_mode = local_.start_mode;
         const char mode = s_.start_mode.view()[0];
         if ((mode != '1' && mode != '2' && mode != '3') || (mode == '1' && caller_->user_priority.view() != "0")) {
-            set_result(kMsgInvalidAccess);
+            set_result(messages::kInvalidAccess);
             return;
         }
         if (mode != '1') {
@@ -142,16 +147,17 @@ private:
                      priority, programs[0], programs[1], programs[2], programs[3], programs[4], s_.result,
                      caller_->database_type, env_, conn_);
             }))
-            set_result(frame::kMsgReadFailed);
+            set_result(messages::kReadFailed);
         read_user_ = s_.user_id;
         read_result_ = code_of(s_.result);
     }
 
-    // The register's answer for a typed password; frame::kMsgReadFailed when the
+    // The register's answer for a typed password; messages::kReadFailed when the
     // database refused the read.
     int checked_password(const Text<8>& typed) {
         int rc = 0;
-        if (database_refused([&] { rc = check_password(s_.user_id, typed, register_ctx()); })) return frame::kMsgReadFailed;
+        if (database_refused([&] { rc = check_password(s_.user_id, typed, register_ctx()); }))
+            return messages::kReadFailed;
         return rc;
     }
 
@@ -160,19 +166,19 @@ private:
         if (start_mode() != '2') return;
         to_capitals(s_.current);
         const int rc = checked_password(s_.current);
-        if (rc != 0) set_result(rc == kMsgWrongPassword ? kMsgCurrentMismatch : rc);
+        if (rc != 0) set_result(rc == messages::kInvalidPassword ? messages::kCurrentPasswordWrong : rc);
     }
 
     void new_password() {
         set_result(0);
         to_capitals(s_.new_password);
         if (s_.new_password.trimmed().empty()) {
-            set_result(kMsgBlankPassword);
+            set_result(messages::kPasswordBlank);
             return;
         }
         const int same = checked_password(s_.new_password);
-        if (same == 0 || same == frame::kMsgReadFailed) {
-            set_result(same == 0 ? kMsgSameAsBefore : frame::kMsgReadFailed);
+        if (same == 0 || same == messages::kReadFailed) {
+            set_result(same == 0 ? messages::kPasswordSameAsBefore : messages::kReadFailed);
             return;
         }
         const int rule = password_rule(s_.new_password);
@@ -182,7 +188,7 @@ private:
     void confirmation() {
         set_result(0);
         to_capitals(s_.confirmation);
-        if (!(s_.confirmation == s_.new_password)) set_result(kMsgConfirmMismatch);
+        if (!(s_.confirmation == s_.new_password)) set_result(messages::kPasswordConfirmationDiffers);
     }
 
     void final_checks() {
@@ -192,7 +198,7 @@ private:
         if (ok()) confirmation();
         if (ok() && caller_->database_type == "SYBASESRV" && server_login_ == "N" &&
             !s_.user_selector.trimmed().empty() && password_length(s_.new_password) < 6)
-            set_result(kMsgTooShort);
+            set_result(messages::kPasswordTooShort);
     }
 
     void store() {
@@ -200,7 +206,7 @@ private:
         if (start_mode() == '1') {
             // Only the user the last read found, as that read answered.
             if (read_user_.trimmed().empty() || !(read_user_ == s_.user_id))
-                set_result(kMsgUserNotFound);
+                set_result(messages::kUserNotFound);
             else if (read_result_ != 0)
                 set_result(read_result_);
         }
@@ -237,7 +243,7 @@ private:
         copy.wipe();
         old_password.clear();
         if (!stored) {
-            set_result(kMsgStoreFailed);
+            set_result(messages::kUserConnectionFailed);
             return;
         }
         if (start_mode() != '1' || s_.user_id == caller_->user_id) {

@@ -17,6 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
+#include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/GEN/password_checks.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -113,7 +117,7 @@ private:
         s_.picture.set(kPicture);
         s_.password_changed.set("N");  // until the password change reports a stored one
         const char mode = s_.login_mode.view()[0];
-        if (mode != ' ' && mode != '1' && mode != '2') set_result(kMsgInvalidAccess);
+        if (mode != ' ' && mode != '1' && mode != '2') set_result(messages::kInvalidAccess);
         s_.version_text.set(kVersionText);
         if (!ok()) return;
         std::string title(caption_.trimmed());
@@ -188,7 +192,7 @@ private:
 
     void user_field() {
         if (s_.user_id.trimmed().empty()) {
-            set_result(kMsgUserNotFound);
+            set_result(messages::kUserNotFound);
             return;
         }
         to_capitals(s_.password);
@@ -262,10 +266,10 @@ private:
                      start_programs_[3], start_programs_[4], s_.result, s_.database_type, s_.env_handle,
                      s_.conn_handle);
             }))
-            set_result(frame::kMsgReadFailed);
+            set_result(messages::kReadFailed);
         const std::string_view mode = s_.login_mode.view();
-        if (ok() && mode == " " && s_.user_selector.trimmed().empty()) set_result(kMsgNoSelector);
-        if (ok() && mode == "1" && s_.user_priority.view() != "0") set_result(kMsgInvalidAccess);
+        if (ok() && mode == " " && s_.user_selector.trimmed().empty()) set_result(messages::kUserRefusedSelector);
+        if (ok() && mode == "1" && s_.user_priority.view() != "0") set_result(messages::kInvalidAccess);
         if (ok()) {
             Text<1> op2("1");
             Text<8> asker(local_.login_reply().asking_program.view());
@@ -293,7 +297,7 @@ private:
                 rc = check_password(s_.user_id, s_.password,
                                     {arg(s_.database_type), arg(s_.env_handle), arg(s_.conn_handle)});
             }))
-            rc = frame::kMsgReadFailed;
+            rc = messages::kReadFailed;
         if (rc != 0) {
             set_result(rc);
             return;
@@ -308,12 +312,12 @@ private:
         // No password yet, or a renewal date never set: a change is required,
         // whatever the login mode.
         if (stored_password_.trimmed().empty() || renewal_.view() == "00000000") {
-            set_result(kMsgExpired);
+            set_result(messages::kPasswordExpired);
             return;
         }
         if (s_.login_mode.view() != "1") {
             if (!all_digits(renewal_.view())) {
-                set_result(kMsgExpired);
+                set_result(messages::kPasswordExpired);
                 return;
             }
             Num<8> dmy;
@@ -321,7 +325,7 @@ private:
             Num<5> rc;
             call(routines::STDR0013, dmy, rc);
             if (rc.view() != "00000") {
-                set_result(kMsgExpired);
+                set_result(messages::kPasswordExpired);
                 return;
             }
             if (server_time_.view().substr(0, 8) == "00000000" || server_time_.trimmed().empty()) server_time();
@@ -329,7 +333,7 @@ private:
             std::int64_t days = static_cast<std::int64_t>(day_of(renewal_)) - day_of(today);
             if (days < 0) days = -days;
             if (days >= kMaxPasswordAge) {
-                set_result(kMsgExpired);
+                set_result(messages::kPasswordExpired);
                 return;
             }
         }
@@ -340,12 +344,13 @@ private:
     // password and is led to the change, so it neither counts nor can
     // trip the attempt limit. Nor is a read the database refused.
     void count_failure() {
-        if (ok() || code_of(s_.result) == kMsgExpired || code_of(s_.result) == frame::kMsgReadFailed) return;
+        if (ok() || code_of(s_.result) == messages::kPasswordExpired || code_of(s_.result) == messages::kReadFailed)
+            return;
         const int n = ((s_.attempts.is_numeric() ? static_cast<int>(s_.attempts.value().to_int64()) : 0) + 1) % 10;
         s_.attempts.set(Decimal(n));
         if (n >= attempt_limit()) {
-            set_result(kMsgAttemptLimit);
-            message_box(kMsgAttemptLimit);
+            set_result(messages::kTooManyAttempts);
+            message_box(messages::kTooManyAttempts);
             end_screen();
         }
     }
@@ -354,7 +359,7 @@ private:
         // The change asks for no current password: only a user who has just
         // proved it may start it.
         if (!passed_.password || !same_login()) {
-            set_result(kMsgWrongPassword);
+            set_result(messages::kInvalidPassword);
             return;
         }
         auto started = launch("GENP0001");
@@ -386,7 +391,9 @@ private:
 
     void finish() {
         if (!same_login() || !passed_.password || !passed_.age) {
-            set_result(!same_login() ? kMsgUserNotFound : !passed_.password ? kMsgWrongPassword : kMsgExpired);
+            set_result(!same_login()       ? messages::kUserNotFound
+                       : !passed_.password ? messages::kInvalidPassword
+                                           : messages::kPasswordExpired);
             return;
         }
         set_result(0);

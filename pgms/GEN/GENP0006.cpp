@@ -11,6 +11,7 @@
 // nothing when one refuses. "D" writes only the switched flag.
 #include "pgms/GEN/GENP0006.hpp"
 
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -232,7 +233,7 @@ private:
                 b_.active = flag;
                 say(named(flag == "S" ? "ATIVADO" : "DESATIVADO"));
             } else {
-                set_result(frame::kMsgNothingRead);
+                set_result(messages::kRecordNotFound);
             }
         }
         end_save(committed, 'A');

@@ -8,6 +8,8 @@
 // a record read from then on, so a second save changes it.
 #include "pgms/GEN/GENP0007.hpp"
 
+#include "messages/0400.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -50,7 +52,6 @@ inline constexpr std::string_view kIncoming = routines::CBXP0014;
 inline constexpr std::string_view kRequisitions = routines::CBXP0025;
 inline constexpr std::string_view kOrders = routines::CBXP0026;
 inline constexpr std::string_view kLockTable = "GRLAPPLN";
-inline constexpr int kMsgBlankForm = 425;  // "Nome do Arquivo não pode estar em branco"
 
 // The codes on screen, in their order.
 enum Code : std::size_t { RMP, RME, RMR, RMD, OP, OPE, TRN_E, TRN_S, TRCP_E, TRCP_S };
@@ -193,7 +194,7 @@ private:
     }
     // "NOME-PRE-IMP-...": a form name may not be blank.
     void form_check(std::size_t n) {
-        if (ok() && b_.forms[n].trimmed().empty()) set_result(kMsgBlankForm);
+        if (ok() && b_.forms[n].trimmed().empty()) set_result(messages::kFileNameBlank);
     }
     void form_msv() { form_check(0); }
     void form_op() { form_check(1); }
@@ -249,7 +250,7 @@ private:
                                                               : "PARÂMETROS DE PLANEJAMENTO ALTERADOS");
                 b_.mode.set("A");
             } else {
-                set_result(frame::kMsgNothingRead);
+                set_result(messages::kRecordNotFound);
             }
         }
         release_screen_locks();

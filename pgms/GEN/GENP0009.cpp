@@ -10,6 +10,7 @@
 // the last "CHAVE" read; after it the read is needed again.
 #include "pgms/GEN/GENP0009.hpp"
 
+#include "messages/0800.hpp"
 #include "pgms/GEN/GENV0009.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
@@ -37,7 +38,6 @@ inline constexpr std::string_view kTopics = routines::CBXP0004;
 inline constexpr std::string_view kInsert = routines::DA078N01;
 inline constexpr std::string_view kUpdate = routines::DA078C01;
 inline constexpr std::string_view kDelete = routines::DA078R01;
-inline constexpr int kMsgInactiveCode = 840;  // "Codificação Fiscal Inativa"
 // The first 55 characters of a caller's key: classification and its text.
 inline constexpr std::size_t kCallerKey = 55;
 
@@ -166,7 +166,7 @@ private:
                 f[28], f[29], f[30], f[31], f[32], f[33], f[34], f[35], f[36], f[37], f[38], f[39], f[40], f[41],
                 f[42], f[43], f[44], f[45], f[46], f[47], shares[0], shares[1], shares[2], shares[3], shares[4],
                 t8, b_.result);
-        if (ok() && f[1] == "N") set_result(kMsgInactiveCode);
+        if (ok() && f[1] == "N") set_result(messages::kInactiveFiscalCode);
     }
 
     // A situation code through its routine (code, text, short text,

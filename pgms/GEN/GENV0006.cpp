@@ -16,6 +16,8 @@
 // user's amounts row of the company and unit fills (9) to (11) and (23)
 // with the amounts mode "A", or "I" with zeros and a blank indicator. The
 // password is never read. A blank key answers 3, a read that failed 1599.
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/GEN.hpp"
 
@@ -28,7 +30,6 @@ enum : std::size_t {
     kUser = 1, kMarks = 8, kAmountsCode = 9, kFirstAmount, kSecondAmount, kActive = 22, kIndicator,
     kAmountsMode = 27
 };
-inline constexpr int kMsgNotFound = 3;  // "Registro não cadastrado"
 
 class GENV0006 : public NoteReader<GENV0006, 15, 80, 20, 1, 4, 8, 2, 10, 1, 12, 12, 8, 8, 8, 8, 8, 50, 2, 2, 2, 2, 1,
                                    1, 8, 15, 1, 1, 5> {
@@ -37,7 +38,7 @@ public:
 
     void read(NoteReading& r) {
         if (r.p(kUser).str().find_first_not_of(' ') == std::string_view::npos) {
-            r.set_result(kMsgNotFound);
+            r.set_result(messages::kRecordNotFound);
             return;
         }
         lock_record(r, "GRLAMATR", r.p(kUser).str());
@@ -58,7 +59,7 @@ public:
         sql.text(r.p(kUser).str());
         const Found found = read_one_checked(r, sql, user);
         if (found == Found::failed) {
-            r.set_result(kMsgReadFailed);
+            r.set_result(messages::kReadFailed);
             return;
         }
         if (found == Found::row) {
@@ -77,7 +78,7 @@ public:
         sql2.text(r.p(kUser).str());
         const Found has_amounts = read_one_checked(r, sql2, amounts);
         if (has_amounts == Found::failed) {
-            r.set_result(kMsgReadFailed);
+            r.set_result(messages::kReadFailed);
             return;
         }
         if (has_amounts == Found::row) {

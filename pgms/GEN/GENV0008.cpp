@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "messages/0200.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -44,8 +46,6 @@ using routine_kit::Read;
 
 namespace {
 
-constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
-constexpr int kMsgReadFailed = 1599;    // "Falha na Leitura do Registro selecionado"
 constexpr std::string_view kFirstLevel = "0000000000";
 
 // One row as the table holds it.
@@ -100,13 +100,13 @@ public:
                 level.set(Decimal(1));
                 set_result(result, 0);
             } else {
-                set_result(result, kMsgReadFailed);
+                set_result(result, messages::kReadFailed);
             }
             return 0;
         }
         if (op != "OPCAO-SELETOR1" && op != "RETORNA" && op != "CONFERE-OPCAO") return 0;
         if (!menu.is_numeric() || !row.is_numeric()) {
-            set_result(result, kMsgInvalidOption);
+            set_result(result, messages::kInvalidOption);
             return 0;
         }
         const Text<10> shown(menu.view());
@@ -116,7 +116,7 @@ public:
         }
         const int index = static_cast<int>(row.value().to_int64());
         if (index < 1 || index > static_cast<int>(menu_rows)) {
-            set_result(result, kMsgInvalidOption);
+            set_result(result, messages::kInvalidOption);
             return 0;
         }
         if (op == "CONFERE-OPCAO") {
@@ -126,17 +126,17 @@ public:
         StoredRow chosen;
         const Read got = read_row_at(shown, index, chosen);
         if (got == Read::Failed) {
-            set_result(result, kMsgReadFailed);
+            set_result(result, messages::kReadFailed);
             return 0;
         }
         // "OPCAO-SELETOR1": open the chosen row's submenu.
         if (got != Read::Row || !chosen.is_submenu() ||
             chosen.submenu.view().find_first_not_of("0123456789") != std::string_view::npos) {
-            set_result(result, kMsgInvalidOption);
+            set_result(result, messages::kInvalidOption);
             return 0;
         }
         if (!load(chosen.submenu, table)) {
-            set_result(result, kMsgReadFailed);
+            set_result(result, messages::kReadFailed);
             return 0;
         }
         move(menu, chosen.submenu);
@@ -156,7 +156,7 @@ private:
         if (got != Read::Row) {
             explicit_bzero(typed.data(), typed.size());
             reset_row(row);
-            set_result(result, got == Read::Failed ? kMsgReadFailed : kMsgInvalidOption);
+            set_result(result, got == Read::Failed ? messages::kReadFailed : messages::kInvalidOption);
             return;
         }
         show_row(stored, row);
@@ -172,14 +172,14 @@ private:
             sql.digits(shown);
             const Read r = read_row(ctx_, sql.str(), {db::text(parent)});
             if (r == Read::Failed) {
-                set_result(result, kMsgReadFailed);
+                set_result(result, messages::kReadFailed);
                 return;
             }
             if (r == Read::None || parent.view().find_first_not_of("0123456789") != std::string_view::npos)
                 parent.set(kFirstLevel);
         }
         if (!load(parent, table)) {
-            set_result(result, kMsgReadFailed);
+            set_result(result, messages::kReadFailed);
             return;
         }
         move(menu, parent);

@@ -28,6 +28,8 @@
 #include <cstring>
 #include <optional>
 
+#include "messages/0200.hpp"
+#include "messages/0600.hpp"
 #include "pgms/GEN/trel_common.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -58,10 +60,6 @@ constexpr frame::FrameSpec kSpec{
     .ends_on_file_error = false,   // a file error leaves the user in the menu
 };
 
-constexpr int kMsgInvalidOption = 254;   // "Opção Inválida"
-constexpr int kMsgInvalidAccess = 255;   // "Acesso Inválido"
-constexpr int kMsgNotAvailable = 256;    // "Opção não Disponível no Momento"
-constexpr int kMsgInvalidCommand = 639;  // "Comando Inválido"
 constexpr int kConfirmRun = 2293;        // "Confirma a execução do Programa ?"
 constexpr std::string_view kParameterFile = "PARMBTCH";  // logical name in file-error reports
 
@@ -263,7 +261,7 @@ private:
     MenuRow* chosen() {
         const int n = s_.chosen_row.is_numeric() ? static_cast<int>(s_.chosen_row.value().to_int64()) : 0;
         if (n < 1 || n > static_cast<int>(menu_rows)) {
-            set_result(kMsgInvalidOption);
+            set_result(messages::kInvalidOption);
             return nullptr;
         }
         return &s_.menu.rows[n - 1];
@@ -272,11 +270,11 @@ private:
     // The checks of a row: empty, priority, availability.
     void row_checks(const MenuRow& row) {
         if (row.text.trimmed().empty())
-            set_result(kMsgInvalidOption);
+            set_result(messages::kInvalidOption);
         else if (row.priority.view()[0] < copy_.user_priority.view()[0])
-            set_result(kMsgInvalidAccess);
+            set_result(messages::kInvalidAccess);
         else if (row.availability == "N")
-            set_result(kMsgNotAvailable);
+            set_result(messages::kOptionNotAvailable);
     }
 
     // A check step reports its own outcome: a refusal of an earlier row
@@ -377,7 +375,7 @@ private:
             call(path, area, env_, conn_);
         } catch (const CallError&) {
             launcher_release(started.target);
-            set_result(kMsgInvalidOption);
+            set_result(messages::kInvalidOption);
         }
         cancel(path);
         continue_screen();
@@ -498,7 +496,7 @@ private:
         auto line = command_line(row->target, copy_.login_reply().connection_code.view(), copy_.company,
                                  copy_.user_id);
         if (!line) {
-            set_result(kMsgInvalidCommand);
+            set_result(messages::kInvalidCommand);
             return;
         }
         Text<1> op("A");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/0900.hpp"
 #include "routines/STDR.hpp"
 
 namespace erp::gen {
@@ -18,9 +19,9 @@ int password_rule(const Text<8>& password) {
     const bool chars_ok = std::all_of(p.begin(), p.end(), [](char c) {
         return c == ' ' || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
-    if (!chars_ok) return kMsgPasswordChars;
+    if (!chars_ok) return messages::kPasswordLettersAndDigits;
     const std::size_t len = password_length(password);
-    if (p.substr(0, len).find(' ') != std::string_view::npos) return kMsgPasswordGaps;
+    if (p.substr(0, len).find(' ') != std::string_view::npos) return messages::kPasswordHasGaps;
     return 0;
 }
 

@@ -12,22 +12,6 @@
 
 namespace erp::gen {
 
-inline constexpr int kMsgUserNotFound = 67;        // "Matrícula não cadastrada"
-inline constexpr int kMsgWrongPassword = 250;      // "Senha Inválida"
-inline constexpr int kMsgNoSelector = 251;         // "Matrícula não Permite Acesso a Seletor"
-inline constexpr int kMsgAttemptLimit = 252;       // "Número de Tentativas Excedeu o Limite"
-inline constexpr int kMsgInvalidAccess = 255;      // "Acesso Inválido"
-inline constexpr int kMsgInactiveUser = 752;       // "Matrícula Inativa"
-inline constexpr int kMsgBlankPassword = 954;      // "Senha não pode ser igual a espaços"
-inline constexpr int kMsgPasswordChars = 955;      // "Senha deve ter somente Letras e/ou Números"
-inline constexpr int kMsgPasswordGaps = 956;       // "Senha deve ser corrida, não pode ter espaços no meio"
-inline constexpr int kMsgCurrentMismatch = 957;    // "Senha Atual não confere"
-inline constexpr int kMsgConfirmMismatch = 958;    // "Senha para conferência esta diferente da senha nova"
-inline constexpr int kMsgSameAsBefore = 959;       // "Senha nova não pode ser igual a anterior"
-inline constexpr int kMsgTooShort = 960;           // "Senha não pode ter menos de 6 caracteres"
-inline constexpr int kMsgStoreFailed = 1406;       // "Falha na Conexão da Matrícula, Favor comunicar ao CPD"
-inline constexpr int kMsgExpired = 2145;           // "Senha expirou, atualização obrigatória"
-
 inline constexpr std::string_view kUserReader = routines::CHK00081;
 
 // The message number in a result code; -1 when it is not digits (a

@@ -28,6 +28,7 @@
 // RESULT-CODE: "00000" after a good write; message 1599 "Falha na Leitura do
 // Registro selecionado" when the row could not be written (the database's
 // own error has been reported), with the failure returned.
+#include "messages/read_failed.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/receiving_line_writer.hpp"
 #include "routines/INS.hpp"
@@ -35,8 +36,6 @@
 namespace erp::pgms {
 namespace da049n03_local {
 namespace {
-
-constexpr int kMsgDataFailure = 1599;  // "Falha na Leitura do Registro selecionado"
 
 class DA049N03
     : public Writer<Tail::company_unit, 10, 1, 5, 10, 8, 8, 10, 3, 1, 1, 10, 2, 2, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -98,7 +97,7 @@ class DA049N03
                                {"ANRMI_VALOR_DESC", decimal(p(74), 2)},
                                {"ANRMI_NUM_LANC", text("")}};
         f.insert("ADMANRMI", cols);
-        routine_kit::set_result(p(70), f.failed() ? kMsgDataFailure : 0);
+        routine_kit::set_result(p(70), f.failed() ? messages::kReadFailed : 0);
     }
 };
 ERP_REGISTER_PROGRAM(DA049N03, routines::DA049N03);

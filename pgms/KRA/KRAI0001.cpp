@@ -27,6 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
+#include "messages/1800.hpp"
 #include "pgms/KRA/site_order_form.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/left_out.hpp"
@@ -54,9 +57,6 @@ constexpr std::string_view kTitle = "IMPRESSAO DE ORDEM DE COMPRA";
 constexpr pgms::PageHeading kHeading{kProgramId, kVersion, kTitle, 2};
 constexpr pgms::NotSentPage kNotSentPage{kProgramId, kVersion, "RELACAO DE ORDENS DE COMPRA NAO ENVIADAS POR E-MAIL",
                                          "ORDEM DE COMPRA     FORNECEDOR   ERRO", 66};
-constexpr int kMsgBadDate = 18;     // "Data Inválida"
-constexpr int kMsgBadOption = 254;  // "Opção Inválida"
-constexpr int kMsgNotSent = 1890;
 constexpr int kLastItemLine = 39;
 constexpr int kPastPage = 90;
 constexpr std::size_t kMaxDescriptionLines = 3000;
@@ -186,9 +186,10 @@ constexpr std::string_view kSelect =
 // the calendar: 18).
 int bad_filters(const Parameters& p) {
     const auto digits = [](std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos; };
-    if (p.order_on.view() == "1" && (!digits(p.order_from.view()) || !digits(p.order_to.view()))) return kMsgBadOption;
+    if (p.order_on.view() == "1" && (!digits(p.order_from.view()) || !digits(p.order_to.view())))
+        return messages::kInvalidOption;
     if (p.date_on.view() == "1" && (!valid_date_ymd(p.date_from.view()) || !valid_date_ymd(p.date_to.view())))
-        return kMsgBadDate;
+        return messages::kInvalidDate;
     return 0;
 }
 
@@ -337,7 +338,7 @@ private:
         try {
             built = std::make_unique<db::SqlBuilder>(statement(params_, run_->company().str(), run_->unit().str()));
         } catch (const db::SqlValueError&) {
-            run_->set_result(kMsgBadOption);  // a value that cannot be data (a NUL byte) selects nothing
+            run_->set_result(messages::kInvalidOption);  // a value that cannot be data (a NUL byte) selects nothing
             return;
         }
         const db::SqlBuilder& sql = *built;
@@ -494,7 +495,7 @@ private:
         out("</pre>", 1, true);
         out("</body>", 2, true);
         out("</html>", 1, true);
-        int code = kMsgNotSent;
+        int code = messages::kMailNotSentToAll;
         bool accepted = false;
         if (body_) {
             run_->check_file(body_->close(), kPrintName);

@@ -3,6 +3,7 @@
 // and the transactions in date and time order, each with the running
 // quantity and value after it in the chosen cost-currency slot; location,
 // batch and application patterns narrow both.
+#include "messages/0000.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
 #include "pgms/LKP/shared_reads.hpp"
@@ -35,7 +36,7 @@ public:
     static constexpr std::size_t kStoredWidth = kRunningValue + 12;
 
     void start(Reading& r) {
-        if (!read_item(r)) r.set_result(5);  // "Código de Item não cadastrado"
+        if (!read_item(r)) r.set_result(messages::kItemNotFound);
     }
 
     // PREPARE-SELECTION: the opening balance before START-DATE with the

@@ -10,6 +10,7 @@
 // Item não cadastrado" when the item is not there. This installation keeps
 // none of the further values: "CARREGA-DADOS" leaves them as the window
 // passed them (zeros and blanks). Any other operation changes nothing.
+#include "messages/0000.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/LKP.hpp"
 
@@ -29,7 +30,7 @@ public:
         sql.text(r.unit().str()) << " AND AITDT_COD_ITEM = ";
         sql.text(r.p(2).str()) << " AND AITCD_COD_ITEM = AITDT_COD_ITEM";
         Row row{text(55, 3), text(4, 4), text(1, 5)};
-        if (!r.read_one(sql, row)) return r.set_result(5);  // "Código de Item não cadastrado"
+        if (!r.read_one(sql, row)) return r.set_result(messages::kItemNotFound);
         r.deliver(row);
     }
 

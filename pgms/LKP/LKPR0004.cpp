@@ -1,6 +1,7 @@
 // LKPR0004 import-guide detail: one import document (guide) of a
 // purchase-order instalment, with its dates, guide code and value, customs
 // broker, shipping and storage places and sixteen expense values.
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/LKP.hpp"
 
@@ -40,7 +41,7 @@ public:
         sql.text(r.p(6).str());
 
         Row row(kColumns);
-        if (!r.read_one(sql, row)) return r.set_result(3);  // "Registro não cadastrado"
+        if (!r.read_one(sql, row)) return r.set_result(messages::kRecordNotFound);
         r.deliver(row);
     }
 

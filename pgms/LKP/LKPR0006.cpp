@@ -3,6 +3,7 @@
 // item, by status, start-date range and application, each with its pending
 // quantity and the available balance: the item's stock (CHK00085) less the
 // pending quantities of this row and every row before it.
+#include "messages/0000.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
 #include "pgms/LKP/shared_reads.hpp"
@@ -29,7 +30,7 @@ public:
     static constexpr std::size_t kStoredWidth = kBalance + 11;
 
     void start(Reading& r) {
-        if (!read_item(r)) r.set_result(5);  // "Código de Item não cadastrado"
+        if (!read_item(r)) r.set_result(messages::kItemNotFound);
     }
 
     // PREPARE-SELECTION: the stock the balance starts from.

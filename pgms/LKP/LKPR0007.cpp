@@ -1,5 +1,6 @@
 // LKPR0007 receiving-note number check: whether a receiving note exists for
 // the session's company and unit, with its supplier and supplier invoice.
+#include "messages/0300.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/LKP.hpp"
 
@@ -21,7 +22,7 @@ public:
         Row row{code(10),     text(1, 3),   code(5, 4),  text(3, 5),  text(3, 6),  text(10, 7),
                 code(15, 8), code(11, 9), text(1, 10), text(55, 11), text(20, 12)};
         if (!r.read_one(sql, row))
-            return r.set_result(370);  // "Nota de Recebimento de Material não Cadastrada"
+            return r.set_result(messages::kReceivingNoteNotFound);
         r.deliver(row);
     }
 

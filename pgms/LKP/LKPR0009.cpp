@@ -4,6 +4,7 @@
 // the currency the window chooses.
 //
 // The delivery totals are added to what the caller passes.
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/CHK.hpp"
 #include "routines/LKP.hpp"
@@ -31,7 +32,7 @@ class LKPR0009 : public Reader<LKPR0009, 18, 10, 1, 5, 15, 11, 1, 20, 55, 2, 20,
                                20, 5, 20, 1, 5, 20, 4, 12, 8, 15, 12, 12, 12, 12, 12, 5> {
 public:
     void load(Reading& r) {
-        if (!header(r)) return r.set_result(3);  // "Registro não cadastrado"
+        if (!header(r)) return r.set_result(messages::kRecordNotFound);
         if (r.ok() && r.p(35).str() != "00000") partner_short_name(r, r.p(34), r.p(35), r.p(36));
         if (r.ok() && r.p(37).str() != "00000") partner_short_name(r, r.p(34), r.p(37), r.p(38));
         if (r.ok()) partner_short_name(r, r.p(39), r.p(40), r.p(41));

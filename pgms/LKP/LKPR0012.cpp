@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "messages/0300.hpp"
+#include "messages/0500.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "routines/CHK.hpp"
@@ -50,8 +52,8 @@ class LKPR0012
                     9, 15, 2, 12, 12, 15, 1, 5, 1, 3, 1, 3, 15> {
 public:
     void header(Reading& r) {
-        if (!order(r)) return r.set_result(373);  // "Pedido não cadastrado"
-        if (!billing(r) || !fiscal(r)) return r.set_result(539);  // "Empresa sem dados de Faturamento"
+        if (!order(r)) return r.set_result(messages::kSalesOrderNotFound);
+        if (!billing(r) || !fiscal(r)) return r.set_result(messages::kCompanyWithoutBillingData);
         state_rate(r);
     }
 

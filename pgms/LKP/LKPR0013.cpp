@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "messages/0300.hpp"
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/CHK.hpp"
@@ -42,7 +43,7 @@ class LKPR0013
                     280, 280, 280, 280, 280, 280, 280> {
 public:
     void load(Reading& r) {
-        if (!header(r)) return r.set_result(374);  // "Nota Fiscal não Cadastrada"
+        if (!header(r)) return r.set_result(messages::kInvoiceNotFound);
         partner_short_name(r, r.p(46), r.p(47), r.p(48));  // the representative
         if (!r.ok()) return;
         commission_groups(r);

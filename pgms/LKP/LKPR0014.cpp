@@ -2,6 +2,7 @@
 // fiscal column, the header fields a line view shows, the customer's short
 // name, the item's description and unit, the destination's short name, and
 // the line's sales commission with the deductions the caller chooses.
+#include "messages/0500.hpp"
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/LKP.hpp"
@@ -78,7 +79,7 @@ public:
                " AND AITCD_COD_ITEM = ANFLN_PRODUTO AND ATPVE_CODIGO = ANFLN_DESTINO";
 
         Row row(kColumns);
-        if (!r.read_one(sql, row)) return r.set_result(549);  // "Linha da Nota Fiscal não cadastrada"
+        if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceLineNotFound);
         r.deliver(row);
         r.p(55).data[0] = flag_digit(row(kPackingList), 'S');
 

@@ -4,6 +4,9 @@
 // stock after that date, starting from the item's stock (CHK00085).
 #include <array>
 
+#include "messages/0000.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
 #include "routines/LKP.hpp"
@@ -44,7 +47,7 @@ public:
         sql.text(r.unit().str()) << " AND AITDT_COD_ITEM = ";
         sql.text(r.p(2).str()) << " AND AITCD_COD_ITEM = AITDT_COD_ITEM";
         Row header{text(55, 3), text(4, 4), text(1, 5), text(2, 6)};
-        if (!r.read_one(sql, header)) return r.set_result(5);  // "Código de Item não cadastrado"
+        if (!r.read_one(sql, header)) return r.set_result(messages::kItemNotFound);
         r.deliver(header);
         stock_parameters(r);
     }
@@ -82,7 +85,7 @@ public:
         };
         try {
             r.read_each(sql, row_, [&] {
-                if (list_count() >= kMaxRows) r.set_result(kMsgListLimit);
+                if (list_count() >= kMaxRows) r.set_result(messages::kTooManyEntries);
                 if (current.empty() || row_(2) != std::string_view(date_text)) {
                     close_row();
                     if (!r.ok()) return false;  // a later date after the 5000th
@@ -97,7 +100,7 @@ public:
         } catch (const FieldOverflow&) {
             if (!current.empty() && list_count() > 0 && row_at(list_count()).data() == current.data())
                 drop_last_row();
-            r.set_result(kMsgReadFailed);
+            r.set_result(messages::kReadFailed);
         }
     }
 

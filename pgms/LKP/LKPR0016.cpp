@@ -1,5 +1,6 @@
 // LKPR0016 resource check: whether a resource (machine register) exists for
 // the session's company and unit, with its short name.
+#include "messages/0100.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "routines/LKP.hpp"
 
@@ -15,7 +16,7 @@ public:
         sql.text(r.p(2).str());
 
         Row row{text(20, 3)};
-        if (!r.read_one(sql, row)) return r.set_result(159);  // "Recurso não cadastrado em tabela"
+        if (!r.read_one(sql, row)) return r.set_result(messages::kResourceNotFound);
         r.deliver(row);
     }
 

@@ -6,6 +6,9 @@
 // three, and each additional value in relation to the quoted value. A unit
 // or derived value too large for its field (a very small quantity) ends the
 // read with 01599 and every result as the caller passed it.
+#include "messages/0000.hpp"
+#include "messages/0100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/LKP.hpp"
 
@@ -34,14 +37,14 @@ class LKPR0019 : public Reader<LKPR0019, 18, 16, 55, 1, 2, 4, 1, 5, 15, 11, 20, 
                                12, 5, 2, 50, 20, 120, 10 * kShareWidth, 190, 12, 12, 12, 12, 12, 1> {
 public:
     void item_and_supplier(Reading& r) {
-        if (!read_item(r)) return r.set_result(5);  // "Código de Item não cadastrado"
+        if (!read_item(r)) return r.set_result(messages::kItemNotFound);
         auto sql = Reading::statement();
         sql << "SELECT AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_RAZAO_SOCIAL,AEMPR_NOME_ABREV,"
                "AEMPR_STATUS FROM SUPAEMPR WHERE AEMPR_TIPO = ";
         sql.text(r.p(7).str()) << " AND AEMPR_CODIGO = ";
         digits_key(sql, r.p(8).str());
         Row row{code(15, 9), code(11, 10), text(1, 13), text(55, 12), text(20, 11), text(2, 14)};
-        if (!r.read_one(sql, row)) return r.set_result(199);  // "Empresa inexistente no cadastro"
+        if (!r.read_one(sql, row)) return r.set_result(messages::kCompanyNotFound);
         r.deliver(row);
     }
 
@@ -66,7 +69,7 @@ public:
         sql.date_dmy(r.p(15).str()) << " AND APZPG_PRAZO_PAG = AITFR_COND_PAG";
 
         Row row(kQuotation);
-        if (!r.read_one(sql, row)) return r.set_result(3);  // "Registro não cadastrado"
+        if (!r.read_one(sql, row)) return r.set_result(messages::kRecordNotFound);
         r.deliver(row);
         derived_figures(r);
     }

@@ -1,6 +1,8 @@
 // LKPR0020 item sales data: the item's identity ("INICIALIZA"), then its
 // billing data and its sales data for the session's company and unit
 // ("CARREGA-DADOS").
+#include "messages/0000.hpp"
+#include "messages/1000.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/LKP.hpp"
 
@@ -11,11 +13,11 @@ class LKPR0020 : public Reader<LKPR0020, 18, 16, 55, 1, 2, 4, 10, 4, 20, 16, 16,
                                11, 11, 11, 1, 2, 4> {
 public:
     void item(Reading& r) {
-        if (!read_item(r)) r.set_result(5);  // "Código de Item não cadastrado"
+        if (!read_item(r)) r.set_result(messages::kItemNotFound);
     }
 
     void load(Reading& r) {
-        if (!billing_data(r)) return r.set_result(1027);  // "Código de Item sem Dados de Faturamento"
+        if (!billing_data(r)) return r.set_result(messages::kItemWithoutBillingData);
         sales_data(r);
     }
 

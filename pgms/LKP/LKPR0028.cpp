@@ -1,6 +1,7 @@
 // LKPR0028 machine qualifications: the resource's abbreviation
 // ("INICIALIZA", 159 when the resource is not registered) and the list of
 // its qualifications with their descriptions, in code order.
+#include "messages/0100.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "routines/LKP.hpp"
 
@@ -19,7 +20,7 @@ public:
         sql.text(r.unit().str()) << " AND RECURSO = ";
         sql.text(r.p(2).str());
         Row row{text(20, 3)};
-        if (!r.read_one(sql, row)) return r.set_result(159);  // "Recurso não cadastrado em tabela"
+        if (!r.read_one(sql, row)) return r.set_result(messages::kResourceNotFound);
         r.deliver(row);
     }
 

@@ -2,6 +2,8 @@
 // ("INICIALIZA": 5 when the item is not registered, 1027 when it has no
 // sales data) and the list of its accounts per fiscal operation code, in
 // code order.
+#include "messages/0000.hpp"
+#include "messages/1000.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/LKP.hpp"
@@ -20,7 +22,7 @@ public:
     static constexpr std::size_t kStoredWidth = 177;
 
     void start(Reading& r) {
-        if (!read_item(r)) return r.set_result(5);  // "Código de Item não cadastrado"
+        if (!read_item(r)) return r.set_result(messages::kItemNotFound);
         auto sql = Reading::statement();
         sql << "SELECT AVITM_ULT_ATUALIZA,AVITM_CNT_CONTABIL,AVITM_CNT_RECEITA,AVITM_CNT_DEVOLVE,"
                "AVITM_CNT_DESP_IPI,AVITM_CNT_DESP_ICM,AVITM_CNT_DESP_DIF,AVITM_CNT_DESP_ISS,"
@@ -32,7 +34,7 @@ public:
         Row row{date(7),     account(8),  account(9),  account(10), account(11), account(12),
                 account(13), account(14), account(15), account(16), account(17)};
         if (!r.read_one(sql, row))
-            return r.set_result(1027);  // "Código de Item sem Dados de Faturamento"
+            return r.set_result(messages::kItemWithoutBillingData);
         r.deliver(row);
     }
 

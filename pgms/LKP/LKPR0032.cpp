@@ -1,6 +1,7 @@
 // LKPR0032 invoice observations and LKPR0031 invoice additional information:
 // the invoice header with its customer, and the observation lines kept under
 // the line key "00" (LKPR0032) or "ZZ" (LKPR0031).
+#include "messages/0300.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/LKP.hpp"
 
@@ -12,7 +13,7 @@ class InvoiceObservations
                     15, 11, 1, 20, 5445> {
 public:
     void header(Reading& r) {
-        if (!read_invoice_party(r)) r.set_result(374);  // "Nota Fiscal não Cadastrada"
+        if (!read_invoice_party(r)) r.set_result(messages::kInvoiceNotFound);
     }
 
     void lines(Reading& r) {

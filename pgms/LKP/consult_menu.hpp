@@ -38,6 +38,8 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
 #include "pgms/LKP/window_frame.hpp"
 
 namespace erp::lkp {
@@ -94,9 +96,6 @@ struct MenuSpec {
     char check_mode = kAnyCallMode;  // the call mode that checks START-KEY-AREA's key at start
 };
 
-inline constexpr int kMsgEmptyConsultList = 33;  // "Código ou Tabela de Conta Contábil Inexistente"
-inline constexpr int kMsgAccessDenied = 255;     // "Acesso Inválido"
-
 // The entry of `table` for a consult program: the one naming it, else the
 // one with an empty program (the last). Null when there is neither.
 const ConsultKey* consult_key_for(std::span<const ConsultKey> table, std::string_view program);
@@ -136,7 +135,7 @@ public:
         const bool own_wait = !this->spec().wait_at_start;
         if (own_wait) this->wait(true);
         if (this->ok()) fill_list();
-        if (this->ok() && this->b_.consults.count.view() == "00") this->set_result(kMsgEmptyConsultList);
+        if (this->ok() && this->b_.consults.count.view() == "00") this->set_result(messages::kAccountNotFound);
         if (this->ok() && checks_at_start()) {
             for (const KeyField& k : Self::check_keys)
                 std::memcpy(this->b_.data() + k.offset, this->caller_->start_key.data() + k.position - 1, k.width);
@@ -184,7 +183,7 @@ protected:
     // reserved to higher priorities than the user's.
     void priority_check() {
         if (!this->ok()) return;
-        if (!allowed()) this->set_result(kMsgAccessDenied);
+        if (!allowed()) this->set_result(messages::kInvalidAccess);
     }
 
     // P with the window's own name: the consult chosen, opened with its
@@ -194,7 +193,7 @@ protected:
     // priorities.
     void open_consult() {
         if (!allowed()) {
-            this->set_result(kMsgAccessDenied);
+            this->set_result(messages::kInvalidAccess);
             return;
         }
         const std::string_view program = this->b_.choice.consult_program.view();

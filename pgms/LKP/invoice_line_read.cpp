@@ -1,5 +1,7 @@
 #include "pgms/LKP/invoice_line_read.hpp"
 
+#include "messages/0300.hpp"
+
 #include <vector>
 
 namespace erp::lkp {
@@ -38,7 +40,7 @@ void read_invoice_line(Reading& r, std::size_t first, bool values) {
                     text(20, out(10)), text(55, out(13)), text(4, out(16)), text(1, out(14)),
                     text(2, out(15))});
     Row row(columns);
-    if (!r.read_one(sql, row)) return r.set_result(374);  // "Nota Fiscal não Cadastrada"
+    if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceNotFound);
     r.deliver(row);
     decode(r.p(out(1)), row(flag_column)[0], kInvoiceFlag);
     decode(r.p(out(3)), row(flag_column + 1)[0], kNfeStatus, true);

@@ -36,12 +36,12 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/group_paging.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 
 namespace erp::lkp {
-
-inline constexpr int kMsgListLimit = 597;  // "Limite Máximo de ocorrências excedido"
 
 template <class Self, std::size_t... W>
 class ListReader : public Reader<Self, W...> {
@@ -101,7 +101,7 @@ protected:
         Row& row = self.fetch_row();
         r.stream_each(sql, row, [&] {
             if (count_ >= kMaxRows) {
-                r.set_result(kMsgListLimit);
+                r.set_result(messages::kTooManyEntries);
                 return false;
             }
             const std::span<char> kept = add_row(row.image());
@@ -109,7 +109,7 @@ protected:
                 self.convert(r, kept);
             } catch (const FieldOverflow&) {
                 drop_last_row();
-                r.set_result(kMsgReadFailed);
+                r.set_result(messages::kReadFailed);
                 return false;
             }
             return true;

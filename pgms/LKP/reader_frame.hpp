@@ -47,6 +47,7 @@
 #include <utility>
 #include <vector>
 
+#include "messages/read_failed.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -61,9 +62,6 @@ inline constexpr std::size_t kOperationWidth = 18;
 // refused (01599) rather than cut by the driver.
 inline constexpr std::size_t kConverterInput = 18;
 inline constexpr std::size_t kStatementSize = 10000;
-
-// Message numbers the frame itself sets.
-inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
 // A value computed by a reader that does not fit its result field.
 class FieldOverflow : public std::overflow_error {
@@ -346,7 +344,7 @@ bool without_data_failure(F&& step) {
 template <class F>
 bool step_guarded(Reading& r, F&& step) {
     if (without_data_failure(std::forward<F>(step))) return true;
-    r.set_result(kMsgReadFailed);
+    r.set_result(messages::kReadFailed);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/0300.hpp"
 #include "routines/CHK.hpp"
 
 namespace erp::lkp {
@@ -100,7 +101,7 @@ void read_note_supplier(Reading& r) {
     digits_key(sql, r.p(2).str()) << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR";
     Row row{text(1, 3),  code(5, 4),  text(3, 5),  text(3, 6), text(10, 7),
             code(15, 8), code(11, 9), text(1, 10), text(20, 11)};
-    if (!r.read_one(sql, row)) return r.set_result(370);
+    if (!r.read_one(sql, row)) return r.set_result(messages::kReceivingNoteNotFound);
     r.deliver(row);
 }
 

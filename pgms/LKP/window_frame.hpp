@@ -235,7 +235,6 @@ constexpr WindowSpec window_spec(std::string_view id, std::string_view version, 
 
 using frame::kSettingsStore;
 inline constexpr std::string_view kPrintOptions = frame::kPrintOptionsWindow;
-using frame::kMsgInvalidOption;
 
 // The parts of the frame that do not depend on the window's types.
 class WindowBase {

@@ -19,6 +19,13 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0100.hpp"
+#include "messages/0300.hpp"
+#include "messages/0600.hpp"
+#include "messages/0900.hpp"
+#include "messages/1000.hpp"
+#include "messages/1400.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK.hpp"
@@ -37,9 +44,6 @@ inline constexpr std::string_view kPost = routines::CHK00226;
 inline constexpr std::string_view kCosts = routines::CHK00012;
 inline constexpr std::string_view kDateRange = routines::STDR0006;
 
-inline constexpr int kMsgBeforeCostClosing = 147;  // "Data não pode ser menor que a do Fechamento de custos"
-inline constexpr int kMsgAboveOrigin = 663;        // "Quantidade a Devolver maior que a Quantidade Origem"
-inline constexpr int kMsgNotEnoughStock = 979;     // "Não existe estoque suficiente no Local para a Devolução"
 
 
 // The lookups that read the selected transaction take it from SELECTED-
@@ -191,7 +195,7 @@ private:
     void date_limit() {
         if (!ok()) return;
         call(kDateRange, b_.closing_date, b_.date_limit, result());
-        if (!ok()) set_result(kMsgBeforeCostClosing);
+        if (!ok()) set_result(messages::kDateBeforeCostClosing);
     }
     // "WIN-MTLP0001": the item's transactions since the date limit; row 1
     // selected.
@@ -266,13 +270,13 @@ private:
         read_location(b_.location_code, b_.location_text_1, b_.location_text_2, b_.location_controls);
         if (ok()) {
             if (consumption_block_ == "S" && takes_out())
-                set_result(kMsgConsumptionBlock);
+                set_result(messages::kLocationBlockedForConsumption);
             else if (location_use_ == "E")
-                set_result(kMsgShipping);
+                set_result(messages::kLocationForShipping);
             else if (location_use_ == "P")
-                set_result(kMsgProduction);
+                set_result(messages::kLocationForProduction);
             else if (location_state_ == "D" && brings_in())
-                set_result(kMsgDeactivated);
+                set_result(messages::kLocationDeactivated);
         }
         if (brings_in()) item_in_location(b_.location_code, b_.item_code);
         if (b_.unit_flags[2] == "S" && brings_in()) location_access('2', b_.location_code);
@@ -282,7 +286,7 @@ private:
         if (brings_in()) {
             test_qty_.set(Decimal(1));
             capacity('A', b_.item_code, b_.location_code, b_.lot, test_qty_, b_.location_controls);
-            take_lock(kLocationTable, b_.location_code.view(), kMsgLocationInUse);
+            take_lock(kLocationTable, b_.location_code.view(), messages::kLocationInUse);
         }
         if (ok()) location_.pass(location_values());
         form_check_end();
@@ -303,11 +307,11 @@ private:
     void quantity() {
         TransactionFields& t = b_.selected;
         const Decimal qty = b_.reversal_qty.value();
-        if (ok() && qty.is_zero()) set_result(kMsgZeroQuantity);
+        if (ok() && qty.is_zero()) set_result(messages::kQuantityZero);
         origin_qty_.set(t.quantity.value().abs());
-        if (ok() && qty.is_negative()) set_result(kMsgBadQuantity);
-        if (ok() && qty > origin_qty_.value()) set_result(kMsgAboveOrigin);
-        if (ok() && takes_out() && qty > b_.location_qty.value()) set_result(kMsgNotEnoughStock);
+        if (ok() && qty.is_negative()) set_result(messages::kInvalidQuantity);
+        if (ok() && qty > origin_qty_.value()) set_result(messages::kReturnAboveOrigin);
+        if (ok() && takes_out() && qty > b_.location_qty.value()) set_result(messages::kNotEnoughStockForReturn);
         if (ok() && takes_out() && company_flag_18() == 'S') {
             Text<1> one("1");
             cost_n10_.clear();
@@ -358,14 +362,14 @@ private:
     // committed one the list is read again.
     void save() {
         blank_flags(b_.field_flags_2);
-        if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : kMsgNotChecked);
+        if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         set_result(0);
         const bool committed = post([&] {
             call_post();
             return ok() ? 0 : 1;
         });
         if (!committed) {
-            if (ok()) set_result(kMsgNotChecked);
+            if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
         forget_checks();

@@ -24,6 +24,12 @@
 #include <map>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/0500.hpp"
+#include "messages/0800.hpp"
+#include "messages/1000.hpp"
+#include "messages/1400.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_frame.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK.hpp"
@@ -52,16 +58,6 @@ inline constexpr std::string_view kLocation = routines::CHK00209;
 inline constexpr std::string_view kItemInLocation = routines::CHK00211;
 inline constexpr std::string_view kLotDates = routines::CHK00214;
 inline constexpr std::string_view kTextWindow = "GENP0019";
-
-inline constexpr int kMsgNotChecked = 3;           // "Registro não cadastrado"
-inline constexpr int kMsgZeroQuantity = 345;       // "Quantidade não pode ser igual a zeros"
-inline constexpr int kMsgNoMovement = 561;         // "Aplicação não permite Movimentação de Estoque"
-inline constexpr int kMsgPositionExists = 828;     // "Localização / Lote já cadastrado para o Item"
-inline constexpr int kMsgSameQuantity = 829;       // "Quantidade não pode ser igual a já existente no Local"
-inline constexpr int kMsgConsumptionBlock = 1035;  // "Localização Bloqueada para Consumo de Material"
-inline constexpr int kMsgDeactivated = 1097;       // "Localização Desativada"
-inline constexpr int kMsgShipping = 1099;          // "Localização Específica para Expedição"
-inline constexpr int kMsgLocationInUse = 1493;     // "Localização de Estoque sendo utilizada por outro usuário"
 
 inline constexpr std::string_view kSeries = "IVA";
 inline constexpr std::string_view kOrigin = "IV";
@@ -158,7 +154,7 @@ private:
         read_application(b_.default_application);
         if (!ok()) return;
         b_.application_flag = application_.flags[0];
-        if (application_.flags[1] == "N") set_result(kMsgNoMovement);
+        if (application_.flags[1] == "N") set_result(messages::kApplicationRefusesStockMovement);
     }
     void load_checks() { opening_checks(); }
 
@@ -322,9 +318,9 @@ private:
                 a.limits[0], a.limits[1], a.limits[2], b_.location_status, result());
         if (ok()) {
             if (b_.location_use == "E")
-                set_result(kMsgShipping);
+                set_result(messages::kLocationForShipping);
             else if (b_.location_status == "D")
-                set_result(kMsgDeactivated);
+                set_result(messages::kLocationDeactivated);
         }
         if (b_.dest_user_check_flag == "S") location_access('2');
         if (ok()) {
@@ -333,7 +329,7 @@ private:
         }
         check_quantity_.set(Decimal(1));
         capacity('C', check_quantity_);
-        if (ok() && !listed(false, false)) take_lock(kLocationTable, b_.location.view(), kMsgLocationInUse);
+        if (ok() && !listed(false, false)) take_lock(kLocationTable, b_.location.view(), messages::kLocationInUse);
         finish("LOCAL-ESTOQUE", std::string(b_.location.view()));
     }
 
@@ -348,12 +344,12 @@ private:
     // flag and dates, the capacity.
     void lot() {
         if (!ok()) return;
-        if (listed(true, false)) set_result(kMsgPositionExists);
+        if (listed(true, false)) set_result(messages::kLocationLotExists);
         if (ok()) {
             zero_date_.clear();
             zero_quantity_.clear();
             position_stock('2', zero_date_, zero_quantity_);
-            set_result(ok() ? kMsgPositionExists : 0);
+            set_result(ok() ? messages::kLocationLotExists : 0);
         }
         if (ok() && !b_.lot.trimmed().empty()) {
             Text<1> two("2");
@@ -375,7 +371,7 @@ private:
     void project() {
         if (!ok()) return;
         if ((project_check_flag_ == "S" || !b_.project.trimmed().empty()) && listed(true, true))
-            set_result(kMsgPositionExists);
+            set_result(messages::kLocationLotExists);
         finish("COD-PROJETO", position_values());
     }
 
@@ -384,13 +380,13 @@ private:
         if (!ok()) return;
         const Decimal now = b_.new_quantity.value(), before = b_.current_quantity.value();
         if (now.is_zero())
-            set_result(kMsgZeroQuantity);
+            set_result(messages::kQuantityZero);
         else if (b_.mode == "A" && now == before)
-            set_result(kMsgSameQuantity);
+            set_result(messages::kSameQuantityAtLocation);
         else if (b_.mode == "A" && now < before && b_.consumption_block == "S")
-            set_result(kMsgConsumptionBlock);
+            set_result(messages::kLocationBlockedForConsumption);
         else if (now > before && b_.location_status == "D")
-            set_result(kMsgDeactivated);
+            set_result(messages::kLocationDeactivated);
         if (ok() && b_.mode == "I" && limited()) {
             check_quantity_.set(now);
             capacity('B', check_quantity_);
@@ -438,7 +434,7 @@ private:
         routine(kDateTime, now);
         const std::string_view d = now.view();
         if (before_closing(d.substr(0, 8))) {
-            set_result(kMsgBeforeClosing);
+            set_result(messages::kSystemDateBeforeClosing);
         } else {
             now_ = now;
             const std::string day = std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(0, 4));
@@ -476,7 +472,7 @@ private:
     void save() {
         for (Text<1>& f : b_.form_flags) f.clear();
         if (b_.mode != "I" && b_.mode != "A" && b_.mode != "E") return;
-        if (!ready()) return set_result(stopped_by_ ? stopped_by_ : kMsgNotChecked);
+        if (!ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         const std::string position = "POSIÇÃO " + latin1_to_utf8(b_.location.trimmed()) + " DO ITEM " +
                                      latin1_to_utf8(b_.item_code.trimmed());
         if (b_.mode == "E" && !confirm_delete(frame::unconfirmed_words(position, "A"))) return;
@@ -501,7 +497,7 @@ private:
             return ok() ? 0 : 1;
         });
         if (!committed) {
-            if (ok()) set_result(kMsgNotChecked);
+            if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
         // The item's available stock follows the movement, as the stock

@@ -34,6 +34,9 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/1800.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -63,17 +66,6 @@ inline constexpr std::string_view kLinkDelete = routines::DA051R01;
 inline constexpr std::string_view kMaterialUpdate = routines::DA049C03;
 inline constexpr std::string_view kReferenceInsert = routines::DA052N01;
 
-inline constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
-inline constexpr int kMsgZeroQuantity = 345;     // "Quantidade não pode ser igual a zeros"
-inline constexpr int kMsgNotReturnDocument = 1836;  // "Documento de Estoque da NRM não é de Devolução"
-inline constexpr int kMsgNotConfirmed = 1838;    // "Nota Fiscal deve estar Confirmada e Autorizada"
-inline constexpr int kMsgOtherPartner = 1839;    // "Empresa não é a mesma entre a NRM e a Nota Fiscal"
-inline constexpr int kMsgNoStockExits = 1842;    // "Nao foi possível obter as saídas de estoque da linha da NF"
-inline constexpr int kMsgAllReturned = 1844;     // "Linha da NF já foi totalmente Devolvida"
-inline constexpr int kMsgLotNotUsed = 1846;      // "Este Lote não foi utilizado na Linha da Nota Fiscal"
-inline constexpr int kMsgLotReturned = 1847;     // "Lote da Linha da NF já foi totalmente Devolvido"
-inline constexpr int kMsgOverLot = 1848;         // "Qtd. esta maior que a Qtd. Disponivel do Lote a devolver"
-inline constexpr int kMsgShortOfReceived = 1849; // "Total da Devolução não atingiu a Qtd. Recebida da NRM"
 
 // The steps of a prepared return, in entry order: a save writes only at
 // kQuantityAccepted.
@@ -211,7 +203,7 @@ private:
     // "NUMERO-NRM1": the note's stock document must not be flagged "N".
     void return_document_check() {
         if (!ok()) return;
-        if (b_.return_document_flag.view() == "N") set_result(kMsgNotReturnDocument);
+        if (b_.return_document_flag.view() == "N") set_result(messages::kStockDocumentNotReturn);
         if (!ok()) end(kNoteRead);
     }
 
@@ -235,7 +227,8 @@ private:
 
     // "QTD-RECEBIDA-NRM": the returns must reach the received quantity.
     void received_check() {
-        if (ok() && value(b_.received_quantity) != value(b_.nrm_returned_total)) set_result(kMsgShortOfReceived);
+        if (ok() && value(b_.received_quantity) != value(b_.nrm_returned_total))
+            set_result(messages::kReturnBelowReceived);
     }
 
     // CHK00038 with a function code.
@@ -273,9 +266,9 @@ private:
                       work_amount, fiscal_model, nfe_series, own_note, b_.result);
         }
         if (ok() && !(b_.invoice_status_flag.view() == "K" && b_.nfe_status.view() == "P"))
-            set_result(kMsgNotConfirmed);
+            set_result(messages::kInvoiceMustBeConfirmedAndAuthorised);
         if (ok() && (b_.customer_type != b_.supplier_type || b_.customer_code.view() != b_.supplier_code.view()))
-            set_result(kMsgOtherPartner);
+            set_result(messages::kCompanyDiffersFromNote);
         if (ok()) read();
         end(kInvoiceAccepted);
     }
@@ -320,7 +313,8 @@ private:
             if (ok()) {
                 b_.stock_exit_quantity.set(signed_quantity.value().abs());
                 const Decimal quantity = b_.stock_exit_quantity.value();
-                if (quantity != value(b_.delivered_quantity) || quantity.is_zero()) set_result(kMsgNoStockExits);
+                if (quantity != value(b_.delivered_quantity) || quantity.is_zero())
+                    set_result(messages::kNoStockExitsForLine);
             }
             if (ok()) {
                 Decimal sums[3];
@@ -350,10 +344,10 @@ private:
             }
             if (b_.link_quantity.value().is_zero() &&
                 value(b_.invoice_returned_total) == value(b_.stock_exit_quantity))
-                set_result(kMsgAllReturned);
+                set_result(messages::kLineFullyReturned);
         }
         if (ok()) read();
-        if (ok() && b_.lot_count.value().is_zero()) set_result(kMsgNoStockExits);
+        if (ok() && b_.lot_count.value().is_zero()) set_result(messages::kNoStockExitsForLine);
         if (ok()) pick(1);
         if (!ok()) {
             Num<5> kept = b_.result;
@@ -381,7 +375,7 @@ private:
     void lot_entered() {
         begin(kLotPicked);
         if (ok()) {
-            set_result(kMsgLotNotUsed);
+            set_result(messages::kLotNotUsedOnLine);
             for (auto* f : {&b_.entry_invoiced_quantity, &b_.entry_returned_quantity, &b_.entry_balance_quantity,
                             &b_.return_quantity, &b_.previous_return_quantity})
                 f->clear();
@@ -393,7 +387,7 @@ private:
                 }
             }
             if (ok() && value(b_.return_quantity).is_zero() && value(b_.entry_balance_quantity).is_zero())
-                set_result(kMsgLotReturned);
+                set_result(messages::kLotFullyReturned);
         }
         end(kLotPicked);
     }
@@ -402,10 +396,10 @@ private:
     void lot_quantity() {
         begin(kQuantityAccepted);
         if (ok() && b_.lot_entry_mode.view() == "I" && value(b_.return_quantity).is_zero())
-            set_result(kMsgZeroQuantity);
+            set_result(messages::kQuantityZero);
         if (ok() && value(b_.return_quantity) >
                         value(b_.entry_balance_quantity) + value(b_.previous_return_quantity))
-            set_result(kMsgOverLot);
+            set_result(messages::kQuantityAboveLotToReturn);
         end(kQuantityAccepted);
     }
 
@@ -417,7 +411,7 @@ private:
         b_.save_flags.clear();
         const std::size_t row = current_lot_row();
         if (stage_ != kQuantityAccepted || row == 0) {
-            set_result(stopped_ != 0 ? stopped_ : kMsgNoStockExits);
+            set_result(stopped_ != 0 ? stopped_ : messages::kNoStockExitsForLine);
             return;
         }
         Mtlp0005Block n = b_;
@@ -495,7 +489,7 @@ private:
             return with_tail(kReferenceInsert, n.nrm_number, n.invoice_type, n.invoice_number);
         });
         if (!stored) {
-            if (ok()) set_result(kMsgNotStored);
+            if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
         // The frame's head, the action and the result stay as they are.
@@ -508,7 +502,7 @@ private:
         // (and accepted) before it is saved again.
         if (removed) {
             stage_ = kLotPicked;
-            stopped_ = kMsgZeroQuantity;
+            stopped_ = messages::kQuantityZero;
         }
     }
 

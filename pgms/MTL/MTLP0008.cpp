@@ -21,6 +21,7 @@
 #include <cstring>
 #include <string>
 
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/MTLV0008.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
@@ -42,7 +43,6 @@ inline constexpr std::string_view kObservationDelete = routines::DA050R01;
 inline constexpr std::string_view kObservationInsert = routines::DA050N01;
 inline constexpr std::string_view kTopics = "GENP0014";
 inline constexpr std::string_view kNoteLookup = "LKPW0094";
-inline constexpr int kMsgNotStored = 3;  // "Registro não cadastrado": nothing was stored
 
 // The note and line key a save may write for.
 struct Held {
@@ -210,7 +210,7 @@ private:
     void save() {
         if (held_.number.empty() || held_.number != b_.nrm_number.view() || held_.key.empty() ||
             held_.key != line_key().view()) {
-            set_result(held_.refusal != 0 ? held_.refusal : kMsgNotStored);
+            set_result(held_.refusal != 0 ? held_.refusal : messages::kRecordNotFound);
             return;
         }
         b_.flags.clear();
@@ -230,7 +230,7 @@ private:
             return release_note();
         });
         if (!stored) {
-            if (ok()) set_result(kMsgNotStored);
+            if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
         held_ = Held{};

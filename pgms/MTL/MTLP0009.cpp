@@ -25,6 +25,10 @@
 #include <functional>
 #include <string>
 
+#include "messages/1700.hpp"
+#include "messages/2000.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -46,11 +50,6 @@ inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
 inline constexpr std::string_view kReferenceDelete = routines::DA052R01;
 inline constexpr std::string_view kReferenceInsert = routines::DA052N01;
 
-inline constexpr int kMsgNotStored = 3;       // "Registro não cadastrado"
-inline constexpr int kMsgTooMany = 597;       // "Limite Máximo de ocorrências excedido"
-inline constexpr int kMsgAlreadyListed = 1709;  // "Nota ja esta Referenciadas a Nota Fiscal"
-inline constexpr int kMsgSameNote = 1712;     // "Nota Referenciada nao pode ser igual a Nota Fiscal"
-inline constexpr int kMsgKind = 2083;         // "Digite somente 'E' ou 'S' ou 'N'"
 
 class MTLP0009 : public frame::AreaScreen<MTLP0009> {
 public:
@@ -203,7 +202,7 @@ private:
         const std::size_t used = count();
         switch (b_.row_mode.view()[0]) {
         case 'I':
-            if (used >= kReferenceRows) return set_result(kMsgTooMany);
+            if (used >= kReferenceRows) return set_result(messages::kTooManyEntries);
             if (n != used + 1 || !ok()) return;
             store(n);
             set_count(used + 1);
@@ -253,7 +252,7 @@ private:
     // "ENT-SAIDA-REF": the kind typed.
     void kind_typed() {
         const std::string_view kind = b_.detail.kind.view();
-        if (ok() && kind != "E" && kind != "S" && kind != "N") set_result(kMsgKind);
+        if (ok() && kind != "E" && kind != "S" && kind != "N") set_result(messages::kTypeOnlyESOrN);
     }
 
     // "NUMERO-NREF": the number typed or chosen: not the note itself, not a
@@ -262,13 +261,13 @@ private:
         ReferenceDetail& d = b_.detail;
         const bool is_new = b_.row_mode.view() == "I";
         if (ok() && is_new && d.kind.view() == "N" && d.number.view() == b_.nrm_number.view())
-            set_result(kMsgSameNote);
+            set_result(messages::kReferencedNoteIsInvoice);
         if (ok() && is_new) {
             const std::size_t used = std::min(count(), kReferenceRows);
             for (std::size_t i = 1; i <= used; ++i) {
                 const ReferenceEntry& r = row(i);
                 if (r.kind == d.kind && r.number.view() == d.number.view() && r.listed())
-                    set_result(kMsgAlreadyListed);
+                    set_result(messages::kNoteAlreadyReferenced);
             }
         }
         if (ok()) {
@@ -343,7 +342,7 @@ private:
     void save_list() {
         b_.main_flags.clear();
         if (held_.empty() || held_ != b_.nrm_number.view()) {
-            set_result(refusal_ != 0 ? refusal_ : kMsgNotStored);
+            set_result(refusal_ != 0 ? refusal_ : messages::kRecordNotFound);
             return;
         }
         const bool stored = db::run_save(context(), [&] {
@@ -359,7 +358,7 @@ private:
             }
             return rc;
         });
-        if (!stored && ok()) set_result(kMsgNotStored);
+        if (!stored && ok()) set_result(messages::kRecordNotFound);
     }
 
     // B "ADMANRMC": the note's lock.

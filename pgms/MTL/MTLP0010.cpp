@@ -13,6 +13,15 @@
 // beside it inside the chain, and back when the chain rolls back.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include "messages/0000.hpp"
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/0800.hpp"
+#include "messages/1100.hpp"
+#include "messages/1300.hpp"
+#include "messages/1500.hpp"
+#include "messages/record_not_found.hpp"
+
 #include <array>
 #include <cstring>
 
@@ -298,7 +307,7 @@ void MTLP0010::cleaning_check() {
     Text<8> table("UTLWRECE");
     Text<80> key("LIMPEZA");
     routine(kLock, two, m, area_->user_id, program_id_, table, key, result());
-    if (!ok()) set_result(kMsgCleaning);
+    if (!ok()) set_result(messages::kRecordsBeingOptimised);
 }
 
 // CHK00066 with a function code and the note fields it checks.
@@ -331,7 +340,7 @@ void MTLP0010::list_invoices() {
     b_.invoice_count.clear();
     for (auto& row : b_.invoices) row = InvoiceListRow{};
     read("GRUPO-NRM");
-    if (ok() && zero(b_.invoice_count.view())) set_result(kMsgNoRecords);
+    if (ok() && zero(b_.invoice_count.view())) set_result(messages::kNoRecordsToProcess);
     if (!ok()) return;
     b_.current_invoice.set(Decimal(1));
     show_invoice();
@@ -374,7 +383,7 @@ void MTLP0010::confirm_invoice() {
     for (auto& w : b_.warnings) w.clear();
     const InvoiceListRow* row = current_invoice();
     if (!ok() || !row) return;
-    if (held_by_another_user(*row)) return set_result(kMsgInUse);
+    if (held_by_another_user(*row)) return set_result(messages::kRecordInUse);
     if (b_.mode.view() == "I" && has_errors(*row)) header_errors();
 }
 
@@ -392,8 +401,8 @@ void MTLP0010::header_errors() {
         words += (words.empty() ? "" : "; ") + latin1_to_utf8(text);
     }
     fiscal_info_.clear();
-    if (words.empty()) return set_result(kMsgInvoiceErrors);
-    set_result(kMsgInvoiceErrors, "Nota Fiscal possui Erros: " + words);
+    if (words.empty()) return set_result(messages::kInvoiceHasErrors);
+    set_result(messages::kInvoiceHasErrors, "Nota Fiscal possui Erros: " + words);
 }
 
 void MTLP0010::load_references() {
@@ -517,7 +526,7 @@ void MTLP0010::header_checks() {
         call(kSeries, b_.series, t80, t20, t3, d3, t1, result(), area_->database_type, env_, conn_);
         name_missing("SÉRIE", b_.series.view(), true);
     }
-    if (ok() && blank(b_.invoice_number.view())) set_result(kMsgNumberRequired);
+    if (ok() && blank(b_.invoice_number.view())) set_result(messages::kInvoiceNumberRequired);
     if (ok()) {
         b_.note_number.clear();
         note_headers('1', b_.note_number, b_.supplier_type, b_.supplier_code, b_.invoice_type, b_.series,
@@ -553,9 +562,9 @@ void MTLP0010::header_checks() {
     if (ok()) call(kDateRange, b_.issue_date, b_.work_date, result());
     if (ok() && zero(b_.entry_date.view())) b_.entry_date = b_.work_date;
     if (ok()) call(kDateCheck, b_.entry_date, result());
-    if (ok()) date_order(b_.issue_date, b_.entry_date, kMsgBeforeIssue);
-    if (ok()) date_order(b_.cost_date, b_.entry_date, kMsgBeforeClosing);
-    if (ok()) date_order(b_.entry_date, b_.work_date, kMsgBeforeToday);
+    if (ok()) date_order(b_.issue_date, b_.entry_date, messages::kEntryBeforeIssueDate);
+    if (ok()) date_order(b_.cost_date, b_.entry_date, messages::kDateBeforeCostClosing);
+    if (ok()) date_order(b_.entry_date, b_.work_date, messages::kDateAfterToday);
 }
 
 void MTLP0010::date_order(Num<8>& first, Num<8>& second, int message) {
@@ -570,8 +579,10 @@ void MTLP0010::name_missing(std::string_view what, std::string_view code, bool f
     if (result().view() != "00003") return;
     const std::string_view end = feminine ? "A" : "O";
     const std::string_view c = trimmed_view(code);
-    if (c.empty()) set_result(kMsgNotStored, std::string(what) + " NÃO INFORMAD" + std::string(end));
-    else set_result(kMsgNotStored, std::string(what) + " " + std::string(c) + " NÃO CADASTRAD" + std::string(end));
+    if (c.empty()) set_result(messages::kRecordNotFound, std::string(what) + " NÃO INFORMAD" + std::string(end));
+    else
+        set_result(messages::kRecordNotFound,
+                   std::string(what) + " " + std::string(c) + " NÃO CADASTRAD" + std::string(end));
 }
 
 // CHK00232: the invoice type; a type whose purpose or model differ from
@@ -642,7 +653,7 @@ void MTLP0010::nature_check() {
 
 void MTLP0010::instalments_required() {
     if (ok() && b_.instalments_required.view() == "S" && zero(b_.billing.total.view()))
-        set_result(kMsgInstalmentsRequired);
+        set_result(messages::kInvoiceTypeNeedsInstalments);
 }
 
 // ---------------------------------------------------------------- lock releases

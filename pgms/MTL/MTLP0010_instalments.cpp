@@ -2,6 +2,10 @@
 // the invoice, moved to the edit area and back and checked there.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/1300.hpp"
+
 namespace erp::mtl::mtlp0010_local {
 
 // ---------------------------------------------------------------- instalments
@@ -16,7 +20,7 @@ void MTLP0010::past_due_warning() {
     for (InstalmentRow& r : b_.instalments) {
         if (!row_in_use(r)) continue;
         call(kDateRange, today, r.due_date, result());
-        if (!ok()) return set_result(kMsgBeforeToday106);
+        if (!ok()) return set_result(messages::kDateBeforeToday);
     }
 }
 
@@ -25,7 +29,7 @@ void MTLP0010::instalment_with_errors() {
     for (std::size_t i = 0; i < kInstalmentRows; ++i) {
         if (has_errors(b_.instalments[i])) {
             put_row(b_.current_instalment, i + 1);
-            return set_result(kMsgInstalmentErrors);
+            return set_result(messages::kInstalmentHasErrors);
         }
     }
 }
@@ -58,10 +62,10 @@ void MTLP0010::instalment_check() {
     // A due date already past is kept as the invoice gives it: the clerk
     // is told, and the save goes on.
     if (ok()) {
-        date_order(b_.work_date, b_.billing.due_date, kMsgBeforeToday106);
+        date_order(b_.work_date, b_.billing.due_date, messages::kDateBeforeToday);
         if (!ok()) {
             set_result(0);
-            message_box(kMsgBeforeToday106);
+            message_box(messages::kDateBeforeToday);
         }
     }
     if (ok()) {
@@ -71,7 +75,7 @@ void MTLP0010::instalment_check() {
         routine(kDocument, one, b_.billing.document, description, t20, result());
         name_missing("DOCUMENTO", b_.billing.document.view(), false);
     }
-    if (ok() && zero(b_.billing.value.view())) set_result(kMsgZeroDocument);
+    if (ok() && zero(b_.billing.value.view())) set_result(messages::kDocumentValueZero);
 }
 
 void MTLP0010::due_date_taken() {
@@ -81,7 +85,7 @@ void MTLP0010::due_date_taken() {
     for (std::size_t i = 0; i < kInstalmentRows; ++i) {
         const InstalmentRow& r = b_.instalments[i];
         if (i + 1 != current && row_in_use(r) && r.due_date.view() == b_.billing.due_date.view())
-            return set_result(kMsgDueDateTaken);
+            return set_result(messages::kDueDateExists);
     }
 }
 

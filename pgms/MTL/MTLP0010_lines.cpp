@@ -5,6 +5,16 @@
 // lines are looked up once per load.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/0300.hpp"
+#include "messages/0500.hpp"
+#include "messages/0800.hpp"
+#include "messages/1100.hpp"
+#include "messages/1300.hpp"
+#include "messages/1600.hpp"
+#include "messages/2100.hpp"
+
 #include <algorithm>
 #include <iterator>
 #include <type_traits>
@@ -96,7 +106,7 @@ void MTLP0010::order_warning() {
     for (std::size_t i = 0; i < lines_in_table(); ++i) {
         const InterfaceLine& l = b_.lines[i];
         if (l.kind.view() == "I" && !blank(l.item.view()) && row_in_use(l))
-            return set_result(kMsgNoOrderForAll);
+            return set_result(messages::kNotAllItemsOrdered);
     }
 }
 
@@ -105,7 +115,7 @@ void MTLP0010::line_with_errors() {
     for (std::size_t i = 0; i < lines_in_table(); ++i) {
         if (has_errors(b_.lines[i])) {
             put_row(b_.current_line, i + 1);
-            return set_result(kMsgLineErrors);
+            return set_result(messages::kInvoiceLineHasErrors);
         }
     }
 }
@@ -237,7 +247,7 @@ void MTLP0010::item_of_line() {
     e.item.set(e.supplier_item.view().substr(0, 16));
     Text<1> one("1");
     item_read(one);
-    if (!ok()) set_result(kMsgNoItemCode);
+    if (!ok()) set_result(messages::kItemCodeNotFound);
 }
 
 // CHK00002 with a function code on the edited item.
@@ -273,17 +283,17 @@ void MTLP0010::line_checks() {
     if (!ok()) return;
     const char kind = e.kind.view()[0];
     const bool order = kind == 'C';
-    if (kind != 'I' && kind != 'C') return set_result(kMsgLineKind);
+    if (kind != 'I' && kind != 'C') return set_result(messages::kInvalidNoteLineType);
     if (!order) {
         e.order_type.clear();
         e.order_number.clear();
         e.order_line.clear();
         e.order_instalment.clear();
-        b_.warnings[0].set(Decimal(kMsgWithoutOrder));
+        b_.warnings[0].set(Decimal(messages::kReceivingWithoutOrder));
     } else {
-        if (b_.issuer_flag.view() == "0") return set_result(kMsgOwnIssueOrder);
+        if (b_.issuer_flag.view() == "0") return set_result(messages::kOwnIssueInvoiceWithOrder);
         const char t = e.order_type.view()[0];
-        if (t != ' ' && t != 'C' && t != 'N' && t != 'I') return set_result(kMsgOrderType);
+        if (t != ' ' && t != 'C' && t != 'N' && t != 'I') return set_result(messages::kInvalidOrderType);
     }
     if (!order) {
         Text<1> one("1");
@@ -295,7 +305,7 @@ void MTLP0010::line_checks() {
         Text<8> table("SUPAOCCD");
         Text<80> key(std::string(e.order_type.view()) + std::string(e.order_number.view()));
         routine(kLock, one, m, area_->user_id, program_id_, table, key, result());
-        if (!ok()) return set_result(kMsgOrderInUse);
+        if (!ok()) return set_result(messages::kPurchaseOrderInUse);
         call(kSameSupplier, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj, b_.supplier_cpf, b_.tax_id_kind,
              order_supplier_type_, order_supplier_, order_cnpj_, order_cpf_, order_flag_, result(),
              area_->database_type, env_, conn_);
@@ -323,7 +333,7 @@ void MTLP0010::line_checks() {
         routine(kOverDelivery, two, e.item, tolerance_, result());
     }
     if (!ok()) return;
-    if (order && e.item.view() != order_item_.view()) return set_result(kMsgItemDiffers);
+    if (order && e.item.view() != order_item_.view()) return set_result(messages::kItemDiffersFromOrder);
     if (!order) {
         e.code2 = item_code2_;
         item_kind_checks();
@@ -343,7 +353,7 @@ void MTLP0010::line_checks() {
     }
     if (zero(e.quote_date.view())) e.quote_date = order ? instalment_date_ : b_.entry_date;
     call(kDateCheck, e.quote_date, result());
-    if (!ok()) return set_result(kMsgBadQuotationDate);
+    if (!ok()) return set_result(messages::kInvalidQuotationDate);
     if (order && !blank(order_currency_.view()) && order_currency_.view() != own_currency_.view()) {
         Num<8> when;
         put_digits(when, year_first(e.order_type.view() == "I" ? e.quote_date.view() : instalment_date_.view()), DigitsCheck::as_given);
@@ -360,8 +370,8 @@ void MTLP0010::line_checks() {
     fiscal_code();
     name_missing("CFOP", e.cfop.view(), false);
     if (!ok()) return;
-    if (flag(2) == 'N') return set_result(kMsgFiscalInactive);
-    if (flag(3) == 'S' && !order) return set_result(kMsgFiscalNeedsOrder);
+    if (flag(2) == 'N') return set_result(messages::kInactiveFiscalCode);
+    if (flag(3) == 'S' && !order) return set_result(messages::kFiscalCodeNeedsOrder);
     tax_situations();
     if (!ok()) return;
     if (flag(5) == 'S') {
@@ -389,21 +399,21 @@ void MTLP0010::line_checks() {
     origin_and_situations();
     if (!ok()) return;
     if (flag(13) == 'S' && zero(e.gross_quantity.view()) && zero(e.quantity.view()))
-        return set_result(kMsgZeroQuantity);
+        return set_result(messages::kReceivedQuantityZero);
     if (order) {
         const Decimal limit = open_quantity + divide(open_quantity * tolerance_.value(), Decimal(100), 7);
-        if (limit < e.quantity.value()) return set_result(kMsgAboveOrdered);
+        if (limit < e.quantity.value()) return set_result(messages::kReceivedAboveOrdered);
     }
-    if (zero(e.unit_value.view())) return set_result(kMsgZeroPrice);
+    if (zero(e.unit_value.view())) return set_result(messages::kUnitValueZero);
     if (order) {
         if (e.unit_value.value() != order_price_.value()) {
-            if (price_match_.view() == "S") return set_result(kMsgPriceDiffers);
-            b_.warnings[5].set(Decimal(kMsgPriceDiffers));
+            if (price_match_.view() == "S") return set_result(messages::kValueDiffersFromOrder);
+            b_.warnings[5].set(Decimal(messages::kValueDiffersFromOrder));
         }
         const Decimal order_value = (order_price_.value() * e.quantity.value()).truncated(2);
-        if (e.item_value.value() != order_value) b_.warnings[6].set(Decimal(kMsgPriceDiffers));
+        if (e.item_value.value() != order_value) b_.warnings[6].set(Decimal(messages::kValueDiffersFromOrder));
     }
-    if (flag(11) == 'S' && zero(e.item_value.view())) return set_result(kMsgZeroGoods);
+    if (flag(11) == 'S' && zero(e.item_value.view())) return set_result(messages::kMaterialValueZero);
     if (flag(5) == 'S' && flag(11) == 'S') {
         Text<1> two("2");
         Num<10, 2> v1, v2, v3;
@@ -490,7 +500,7 @@ void MTLP0010::item_fiscal_checks() {
     classification_read(three, item_class);
     set_result(0);
     if (!blank(e.ncm.view()) && e.ncm.view() != item_class.view())
-        b_.warnings[1].set(Decimal(kMsgClassificationDiffers));
+        b_.warnings[1].set(Decimal(messages::kNcmDiffersFromItem));
 }
 
 // CHK00067 "0": the line's proposed fiscal code, IPI, PIS and COFINS
@@ -576,15 +586,16 @@ void MTLP0010::entry_groups() {
     const std::string_view in_state = groups.substr(0, 4), other_state = groups.substr(4, 4),
                            abroad = groups.substr(8, 4);
     const std::string_view group = fiscal_group_.view();
-    if (group != in_state && group != other_state && group != abroad) return set_result(kMsgEntryGroup);
+    if (group != in_state && group != other_state && group != abroad)
+        return set_result(messages::kFiscalCodeNotForEntries);
     if (flag(10) != 'N') return;
     const bool same_country = b_.supplier_country.view() == company_country_.view();
     if (b_.supplier_state.view() == company_state_.view() && group != in_state)
-        b_.warnings[2].set(Decimal(kMsgInState));
+        b_.warnings[2].set(Decimal(messages::kFiscalCodeNotInState));
     else if (same_country && b_.supplier_state.view() != company_state_.view() && group != other_state)
-        b_.warnings[3].set(Decimal(kMsgOtherState));
+        b_.warnings[3].set(Decimal(messages::kFiscalCodeNotOutOfState));
     else if (!same_country && group != abroad)
-        b_.warnings[4].set(Decimal(kMsgAbroad));
+        b_.warnings[4].set(Decimal(messages::kFiscalCodeNotAbroad));
 }
 
 // A blank application code takes the order's, or for a return the
@@ -697,7 +708,7 @@ void MTLP0010::fiscal_code() {
         if (ok()) {
             e.cfop = corresponding_;
             fiscal_lookup();
-            if (!ok()) set_result(kMsgNoCorresponding);
+            if (!ok()) set_result(messages::kCorrespondingFiscalCodeNotFound);
             return;
         }
         set_result(0);

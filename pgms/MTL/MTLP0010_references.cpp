@@ -3,6 +3,9 @@
 // receiving note.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include "messages/2000.hpp"
+#include "messages/2100.hpp"
+
 namespace erp::mtl::mtlp0010_local {
 
 namespace mtlp0010_references_detail {
@@ -36,7 +39,7 @@ void MTLP0010::reference_with_errors() {
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         if (has_errors(b_.references[i])) {
             put_row(b_.reference.current, i + 1);
-            return set_result(kMsgReferenceErrors);
+            return set_result(messages::kReferencedInvoiceHasErrors);
         }
     }
 }
@@ -70,7 +73,7 @@ void MTLP0010::references_unresolved() {
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         const ReferencedKeyRow& r = b_.references[i];
         if (row_in_use(r) && (blank(r.kind.view()) || zero(r.number.view())))
-            return set_result(kMsgReferencesUnresolved);
+            return set_result(messages::kNotAllReferencesResolved);
     }
 }
 

@@ -4,6 +4,9 @@
 // loops that bring each row to the edit area in turn.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include "messages/1500.hpp"
+#include "messages/record_not_found.hpp"
+
 namespace erp::mtl::mtlp0010_local {
 
 // ---------------------------------------------------------------- save chain
@@ -40,8 +43,9 @@ void MTLP0010::abandon(int message, std::string_view words) {
     file_warning_ = false;
     b_.line_end.set("S");
     b_.instalment_end.set("S");
-    if (!words.empty()) set_result(message != 0 ? message : kMsgNotStored, invoice_words() + " " + std::string(words));
-    else set_result(message != 0 ? message : kMsgNotStored);
+    if (!words.empty())
+        set_result(message != 0 ? message : messages::kRecordNotFound, invoice_words() + " " + std::string(words));
+    else set_result(message != 0 ? message : messages::kRecordNotFound);
 }
 
 // The invoice on screen in messages (UTF-8): "NF NFE 001 0000000123".
@@ -58,7 +62,7 @@ std::string MTLP0010::refusal_subject(char letter) {
 
 bool MTLP0010::check(int rc) {
     if (stands(rc)) return true;
-    abandon(ok() ? kMsgNotStored : 0);
+    abandon(ok() ? messages::kRecordNotFound : 0);
     return false;
 }
 
@@ -79,7 +83,8 @@ void MTLP0010::save_header() {
     file_moved_ = file_warning_ = false;
     if (!chain_.begin(context())) {
         before_save_.reset();
-        return set_result(kMsgNotStored, invoice_words() + " NÃO RECEBIDA: SEM CONEXÃO COM O BANCO DE DADOS");
+        return set_result(messages::kRecordNotFound,
+                          invoice_words() + " NÃO RECEBIDA: SEM CONEXÃO COM O BANCO DE DADOS");
     }
     routine(kDateTime, now_);
     put_digits(b_.entry_date, day_first(now_.view().substr(0, 8)), DigitsCheck::as_given);
@@ -104,7 +109,7 @@ void MTLP0010::save_header() {
     const int rc = Registry::instance().call(kHeaderWriter, Args(a.data(), a.size()));
     if (!check(rc)) return;
     if (zero(b_.note_number.view()))
-        return abandon(kMsgNotStored, "NÃO RECEBIDA: A SÉRIE DAS NOTAS DE RECEBIMENTO NÃO DEU NÚMERO");
+        return abandon(messages::kRecordNotFound, "NÃO RECEBIDA: A SÉRIE DAS NOTAS DE RECEBIMENTO NÃO DEU NÚMERO");
     if (!blank(b_.attachment.view()) && !origin_file()) return;
     if (!blank(complementary_info_.view()) &&
         !observation(Text<3>("000"), complementary_info_.view()))
@@ -280,7 +285,8 @@ void MTLP0010::finish() {
                           b_.interface_sequence)))
             return;
     }
-    if (!chain_.commit()) return abandon(kMsgNotStored, "NÃO RECEBIDA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+    if (!chain_.commit())
+        return abandon(messages::kRecordNotFound, "NÃO RECEBIDA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
     // What was saved, with the number the series handed out.
     const std::string saved = frame::saved_words(
         "NOTA DE RECEBIMENTO " + std::string(b_.note_number.view()) + " DA " + invoice_words(), 'I', "A");
@@ -289,7 +295,7 @@ void MTLP0010::finish() {
     release_interface();
     drop_current_invoice();
     say(saved);
-    if (file_warning_) set_result(kMsgFileNotMoved);
+    if (file_warning_) set_result(messages::kFileNotMoved);
     file_warning_ = false;
 }
 

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0500.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -37,8 +39,6 @@ namespace {
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 426;
 constexpr std::size_t kGroups = 24;
-constexpr int kMsgBadDate = 18;  // "Data Inválida"
-constexpr int kMsgItemInUse = 574;
 
 class MTLV0001 : public Program {
 public:
@@ -48,12 +48,12 @@ public:
     int run(Args a) override {
         std::memcpy(a[3].data, "000", 3);
         if (a[2].str().find_first_not_of("0123456789") != std::string_view::npos)
-            return set_result(a[7], kMsgBadDate), 0;
+            return set_result(a[7], messages::kInvalidDate), 0;
         Text<1> op("1"), mode("M");
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
         call(routines::CHK00250, op, mode, a[5], a[6], table, key, a[7], a[8], a[9], a[10], a[11], a[12]);
-        if (a[7].str() != "00000") return set_result(a[7], kMsgItemInUse), 0;
+        if (a[7].str() != "00000") return set_result(a[7], messages::kItemInUse), 0;
 
         const auto ctx = context(a[10], a[11], a[12]);
         db::SqlBuilder sql;

@@ -17,6 +17,7 @@
 // with the rows read before it.
 #include <cstring>
 
+#include "messages/0500.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 131;
-constexpr int kMsgItemInUse = 574;
 
 class MTLV0004 : public Program {
 public:
@@ -50,7 +50,7 @@ public:
         const ArgView lock[] = {arg(one), arg(m), a[4], a[5], arg(table), arg(key), arg(locked),
                                 a[7],     a[8],   a[9], a[10], a[11]};
         Registry::instance().call(routines::CHK00250, Args(lock, std::size(lock)));
-        if (locked.view() != "00000") return set_result(a[6], kMsgItemInUse), 0;
+        if (locked.view() != "00000") return set_result(a[6], messages::kItemInUse), 0;
 
         const auto ctx = context(a[9], a[10], a[11]);
         db::SqlBuilder sql;

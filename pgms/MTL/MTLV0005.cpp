@@ -29,6 +29,11 @@
 
 #include <algorithm>
 
+#include "messages/0300.hpp"
+#include "messages/0400.hpp"
+#include "messages/1100.hpp"
+#include "messages/1800.hpp"
+#include "messages/too_many_entries.hpp"
 #include "routines/MTL.hpp"
 
 namespace erp::mtl {
@@ -43,15 +48,6 @@ enum : std::size_t {
     kProduct, kPackingList, kInvoiceQty, kDeliveredQty, kUnitValue, kDeliveredValue, kLineType, kLotCount,
     kLotTable,
 };
-
-constexpr int kLineNotFound = 432;      // "Linha da NRM, não cadastrada"
-constexpr int kNotReturn = 1837;        // "Linha da NRM não é de Devolução"
-constexpr int kConfirmed = 311;         // "Linha da NRM já Confirmada, não pode alterar ou excluir"
-constexpr int kInvoiceNotFound = 459;   // "Nota Fiscal não Cadastrada"
-constexpr int kHasPackingList = 1155;     // "Nota Fiscal não pode ter Romaneio"
-constexpr int kOtherItem = 1840;        // "Código do Item não é a mesmo entre a NRM e a Nota Fiscal"
-constexpr int kNothingDelivered = 1841; // "Linha da Nota não possui qtd. entregue"
-constexpr int kTooMany = 597;           // "Limite Máximo de ocorrências excedido"
 
 // The three key columns of an invoice line in one table.
 struct InvoiceLineKey {
@@ -140,11 +136,11 @@ public:
                 number(kConverterInput, kValue2, 2), number(kConverterInput, kValue3, 2),
                 number(kConverterInput, kCost, 2),   text(4, kFiscalCode), text(1, kReturnFlag),
                 text(55, kDescription),   text(4, kUnitOfMeasure), text(1, kOrigin)};
-        if (!r.read_one(return_line_statement(r), row)) return r.set_result(kLineNotFound);
+        if (!r.read_one(return_line_statement(r), row)) return r.set_result(messages::kNoteLineNotFound);
         r.deliver(row);
         const Decimal accepted = r.number(row(4));
-        if (row(11) == "N") return r.set_result(kNotReturn);
-        if (!accepted.is_zero() || row(6) != "00000000") return r.set_result(kConfirmed);
+        if (row(11) == "N") return r.set_result(messages::kNoteLineNotReturn);
+        if (!accepted.is_zero() || row(6) != "00000000") return r.set_result(messages::kNoteLineConfirmed);
         lock_record(r, "ADMANRMC", r.p(kNrmNumber).str());
     }
 
@@ -165,16 +161,16 @@ public:
                 fine_number(20, kUnitValue, 9),
                 number(kConverterInput, kDeliveredValue, 2),
                 text(1, kLineType)};
-        if (!r.read_one(invoice_line_statement(r), row)) return r.set_result(kInvoiceNotFound);
+        if (!r.read_one(invoice_line_statement(r), row)) return r.set_result(messages::kInvoiceNotRegistered);
         r.deliver(row);
         const Decimal delivered = value_of(r.p(kDeliveredQty).bytes(), 3);
         if (!delivered.is_zero()) {
             const Decimal value = value_of(r.p(kDeliveredValue).bytes(), 2);
             put_checked(r.p(kUnitValue).bytes(), 9, divide(value, delivered, 9));
         }
-        if (row(2) == "S") return r.set_result(kHasPackingList);
-        if (r.p(kProduct).str() != r.p(kItem).str()) return r.set_result(kOtherItem);
-        if (delivered.is_zero()) return r.set_result(kNothingDelivered);
+        if (row(2) == "S") return r.set_result(messages::kInvoiceCannotHavePackingList);
+        if (r.p(kProduct).str() != r.p(kItem).str()) return r.set_result(messages::kItemDiffersBetweenNoteAndInvoice);
+        if (delivered.is_zero()) return r.set_result(messages::kInvoiceLineNothingDelivered);
         std::string key(r.p(kInvoiceType).str());
         key += r.p(kInvoiceNumber).str();
         lock_record(r, "VNDANFCD", key);
@@ -201,7 +197,7 @@ public:
             if (r.rc != 0) return false;
             const char tag = row(1)[0];
             if (tag == '1' && filled == kReturnLotRows && !quantity.is_zero()) {
-                r.set_result(kTooMany);
+                r.set_result(messages::kTooManyEntries);
                 return false;
             }
             if (quantity.is_zero()) return true;

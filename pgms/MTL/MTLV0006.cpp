@@ -38,6 +38,14 @@
 //   where the line has one, such a line would show and save zero taxes.
 #include <algorithm>
 
+#include "messages/0200.hpp"
+#include "messages/0400.hpp"
+#include "messages/0500.hpp"
+#include "messages/0600.hpp"
+#include "messages/0800.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/MTL/MTLV0006.hpp"
@@ -75,15 +83,6 @@ enum : std::size_t {
     kOpenQty, kInstalmentProject,
     kObservations = 106,
 };
-
-// Messages.
-constexpr int kNotFound = 3;              // "Registro não cadastrado"
-constexpr int kInstalmentInvalid = 242;   // "Entrega da Ordem de Compra Inválida"
-constexpr int kInstalmentReceived = 438;  // "Entrega da Ordem de Compra já Recebida"
-constexpr int kOrderInUse = 573;          // "Ordem de Compra Sendo Utilizada por outro usuário"
-constexpr int kTooManyLines = 597;        // "Limite Máximo de ocorrências excedido"
-constexpr int kBookedInFiscalBook = 618;  // "Nota de Recebimento de Material já lançada no Livro Fiscal"
-constexpr int kPostedToAccounting = 876;  // "Nota de Recebimento de Material já Contabilizada"
 
 
 Column amount(std::size_t param) { return number(kConverterInput, param, 2); }
@@ -239,11 +238,11 @@ public:
                 text(20, kInvoiceTypeName), text(5, kInvoiceTypeDocument),
                 text(1, kInvoiceTypePayables), text(1, kInvoiceTypeIssuer),
                 text(2, kInvoiceTypeSintegra), text(20, kSeriesName), code(3, kSeriesNfe)};
-        if (!r.read_one(sql, row)) return r.set_result(kNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kRecordNotFound);
         put_text(r.record_mode(), "A");
         r.deliver(row);
-        if (row(45) == "S") return r.set_result(kPostedToAccounting);
-        if (row(46) == "L") return r.set_result(kBookedInFiscalBook);
+        if (row(45) == "S") return r.set_result(messages::kNoteBookedInAccounting);
+        if (row(46) == "L") return r.set_result(messages::kNoteInFiscalBook);
 
         char key[10];
         std::copy_n(r.p(kNumber).data, 10, key);
@@ -286,8 +285,8 @@ public:
         const bool ran = step_guarded(r, [&] {
             complete = read_each_checked(r, sql, row, [&] { return place_line(r, table, row); });
         });
-        if (ran && !complete && r.ok()) r.set_result(kMsgReadFailed);
-        if (ran && complete && r.ok() && r.rc != 0 && r.rc != 100) r.set_result(kMsgReadFailed);
+        if (ran && !complete && r.ok()) r.set_result(messages::kReadFailed);
+        if (ran && complete && r.ok() && r.rc != 0 && r.rc != 100) r.set_result(messages::kReadFailed);
     }
 
     // ------------------------------------------------------------ LINHA-NRM
@@ -316,14 +315,14 @@ public:
         Row row{date(kNeedDate), date(kForecastDate), date(kContractDate), date(),
                 number(kConverterInput, kOrderedQty, 3), number(kConverterInput, kReceivedQty, 3),
                 number(kConverterInput, kAcceptedQty, 3), text(50, kInstalmentProject)};
-        if (!r.read_one(sql, row)) return r.set_result(kInstalmentInvalid);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kInvalidOrderDelivery);
         r.deliver(row);
 
         const Decimal ordered = value_of(r.p(kOrderedQty).bytes(), 3);
         const Decimal received = value_of(r.p(kReceivedQty).bytes(), 3);
         const Decimal open = received < ordered ? ordered - received : Decimal();
         put_checked(r.p(kOpenQty).bytes(), 3, open);
-        if (row(4) != "00000000" || open.is_zero()) r.set_result(kInstalmentReceived);
+        if (row(4) != "00000000" || open.is_zero()) r.set_result(messages::kOrderDeliveryReceived);
     }
 
     // --------------------------------------------------------- OBSERVACAO-LN
@@ -356,9 +355,9 @@ private:
     // purchase-order line, its order locked, then placed. False ends the
     // list (RESULT-CODE then says why).
     bool place_line(NoteReading& r, LineTable& table, const Row& row) {
-        if (r.p(kLineTableCount).str() == "200") return r.set_result(kTooManyLines), false;
+        if (r.p(kLineTableCount).str() == "200") return r.set_result(messages::kTooManyEntries), false;
         const std::size_t n = row_of(row(1));
-        if (n == 0) return r.set_result(kTooManyLines), false;
+        if (n == 0) return r.set_result(messages::kTooManyEntries), false;
 
         LineEntry e;
         clear_row(e, n);
@@ -393,7 +392,7 @@ private:
             !move(e.row_value_icm, 15) || !move(e.row_value_ipi, 16) ||
             !move(e.row_rate_ipi, 17) || !move(e.row_rate_icm, 18) ||
             !move(e.row_conversion_factor, 28))
-            return r.set_result(kMsgReadFailed), false;
+            return r.set_result(messages::kReadFailed), false;
         const Decimal factor = e.row_conversion_factor.value();
         for (auto* q : {&e.row_qty_received, &e.row_qty_gross, &e.row_qty_accepted})
             put_checked(q->bytes(), 3, (q->value() * factor).rounded(3));
@@ -404,7 +403,7 @@ private:
             std::copy_n(row(3).data(), 1, key);
             std::copy_n(row(4).data(), 10, key + 1);
             lock_record(r, "SUPAOCCD", std::string_view(key, 11));
-            if (!r.ok()) return r.set_result(kOrderInUse), false;
+            if (!r.ok()) return r.set_result(messages::kPurchaseOrderInUse), false;
         }
 
         table.rows[n - 1] = e;

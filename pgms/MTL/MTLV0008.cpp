@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "messages/0300.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "routines/MTL.hpp"
 
@@ -29,8 +30,6 @@ enum : std::size_t {
     kSupplierType, kSupplierCode, kInvoiceType, kInvoiceSeries, kInvoiceNumber, kCnpj, kCpf, kCnpjCpf,
     kShortName, kLineKey, kTable,
 };
-
-constexpr int kNoteNotFound = 370;  // "Nota de Recebimento de Material não Cadastrada"
 
 }  // namespace
 
@@ -63,7 +62,7 @@ public:
         Row row{text(1, kSupplierType),   code(5, kSupplierCode), text(3, kInvoiceType),
                 text(3, kInvoiceSeries),  text(10, kInvoiceNumber), code(15, kCnpj),
                 code(11, kCpf),           text(1, kCnpjCpf),      text(20, kShortName)};
-        if (!r.read_one(sql, row)) return r.set_result(kNoteNotFound);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kReceivingNoteNotFound);
         r.deliver(row);
         lock_record(r, "ADMANRMC", r.p(kNumber).str());
     }

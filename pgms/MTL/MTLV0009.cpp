@@ -22,6 +22,9 @@
 
 #include <algorithm>
 
+#include "messages/0300.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "routines/MTL.hpp"
 
 namespace erp::mtl {
@@ -34,9 +37,6 @@ namespace {
 enum : std::size_t {
     kNumber = 2, kSupplierType, kSupplierCode, kShortName, kArrivalDate, kCount, kTable
 };
-
-constexpr int kNoteNotFound = 347;  // "NRM não cadastrada"
-constexpr int kTooMany = 597;       // "Limite Máximo de ocorrências excedido"
 
 // ANRRF_EMPRESA = '..' AND ANRRF_UNIDADE = '..' AND ANRRF_NUM_NRM = '..'
 db::SqlBuilder& note_references(Reading& r, db::SqlBuilder& sql) {
@@ -96,7 +96,7 @@ public:
 
     void header(NoteReading& r) {
         Row row{text(1, kSupplierType), code(5, kSupplierCode), date(kArrivalDate), text(20, kShortName)};
-        if (!r.read_one(note_header_statement(r), row)) return r.set_result(kNoteNotFound);
+        if (!r.read_one(note_header_statement(r), row)) return r.set_result(messages::kNoteNotFound);
         r.deliver(row);
         put_text(r.record_mode(), "A");
         lock_record(r, "ADMANRMC", r.p(kNumber).str());
@@ -136,14 +136,14 @@ public:
             count.set(Decimal(static_cast<std::int64_t>(listed)));
             return listed < kReferenceRows;
         });
-        if (!complete) return r.set_result(kMsgReadFailed);
+        if (!complete) return r.set_result(messages::kReadFailed);
 
         Row counted{number(kConverterInput)};
         if (read_one_checked(r, reference_count_statement(r), counted) != Found::row)
-            return r.set_result(kMsgReadFailed);
+            return r.set_result(messages::kReadFailed);
         const Decimal stored = r.number(counted(1));
-        if (r.rc != 0) return r.set_result(kMsgReadFailed);
-        if (Decimal(static_cast<std::int64_t>(listed)) < stored) r.set_result(kTooMany);
+        if (r.rc != 0) return r.set_result(messages::kReadFailed);
+        if (Decimal(static_cast<std::int64_t>(listed)) < stored) r.set_result(messages::kTooManyEntries);
     }
 
     static constexpr NoteOperation<MTLV0009> operations[] = {

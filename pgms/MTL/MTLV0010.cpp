@@ -41,6 +41,10 @@
 #include <ranges>
 #include <string>
 
+#include "messages/0900.hpp"
+#include "messages/1300.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
 #include "routines/MTL.hpp"
@@ -64,10 +68,6 @@ enum : std::size_t {
     kLineCount, kLineTable, kOrderTable, kLotTable, kInstalmentTotal, kInstalmentCount, kInstalmentTable,
     kUserName, kUserEmail, kDaysAfter, kDaysBefore,
 };
-
-constexpr int kTooMany = 597;      // "Limite Máximo de ocorrências excedido"
-constexpr int kTooManyLines = 987; // "Limite Máximo de linhas da Nota foi excedido"
-constexpr int kNoLines = 1338;     // "Nota Fiscal não possui linhas"
 
 bool blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
@@ -306,14 +306,14 @@ private:
                "WRENF_PERC_PISRF,WRENF_PERC_COFRF,WRENF_TPNF,WRENF_IDDEST,WRENF_FINNFE,WRENF_INDFINAL,"
                "WRENF_MODFRETE,WRENF_CGC_FRETE,WRENF_CPF_FRETE,WRENF_UF_FRETE,WRENF_INFADFISCO,WRENF_INFCPL,"
                "WRENF_ANEXO,WRENF_MATRICULA FROM UTLWRENF WHERE ";
-        if (!invoice_key(r, sql, kHeaderKey)) return r.set_result(kMsgReadFailed);
+        if (!invoice_key(r, sql, kHeaderKey)) return r.set_result(messages::kReadFailed);
 
         std::vector<Column> columns = {text(2), text(15), text(15), text(15), text(7), text(1), text(2),
                                        code(8), code(10), text(2), code(15)};
         for (int i = 0; i < 25; ++i) columns.push_back(number(kConverterInput));
         for (std::size_t w : {1, 1, 1, 1, 1, 15, 11, 2, 2000, 5000, 100, 15}) columns.push_back(text(w));
         Row row(columns);
-        if (read_one_checked(r, sql, row) != Found::row) return r.set_result(kMsgReadFailed);
+        if (read_one_checked(r, sql, row) != Found::row) return r.set_result(messages::kReadFailed);
 
         // Everything is converted before anything is written, so that a
         // failure leaves parameters 12-60 as passed.
@@ -350,7 +350,7 @@ private:
         Row row{text(44), text(2)};
         read_each_checked(r, sql, row, [&] {
             if (n >= kReferencedKeys) {
-                r.set_result(kTooMany);
+                r.set_result(messages::kTooManyEntries);
                 return false;
             }
             ReferencedKeyRow& e = rows[n++];
@@ -396,7 +396,7 @@ private:
                "WRELN_EXTIPI,WRELN_CST_IPI,WRELN_CST_PIS,WRELN_CST_COF,WRELN_XPED,WRELN_NITEMPED,"
                "WRELN_INFADPROD,WRELN_STATUS,WRELN_VALOR_FRETE,WRELN_VALOR_SEGURO,WRELN_VALOR_OUTRO FROM UTLWRELN "
                "WHERE ";
-        if (!invoice_key(r, sql, kLineKey)) return r.set_result(kNoLines);
+        if (!invoice_key(r, sql, kLineKey)) return r.set_result(messages::kInvoiceHasNoLines);
         sql << " ORDER BY 1";
 
         auto& count = field_at<Num<4>>(r.p(kLineCount).bytes());
@@ -425,7 +425,7 @@ private:
         read_each_checked(r, sql, row, [&] {
             ++fetched;
             if (n >= kInterfaceLines) {
-                r.set_result(kTooManyLines);
+                r.set_result(messages::kTooManyInvoiceLines);
                 return false;
             }
             Decimal numbers[24];
@@ -480,7 +480,7 @@ private:
             set_count(count, n);
             return true;
         });
-        if (fetched == 0 && r.ok()) r.set_result(kNoLines);
+        if (fetched == 0 && r.ok()) r.set_result(messages::kInvoiceHasNoLines);
     }
 
     // Item value / quantity rounded half up to two decimals; zero for a zero
@@ -511,7 +511,7 @@ private:
             const std::string_view line = row(1);
             const int number = all_digits(line) ? std::stoi(std::string(line)) : 0;
             if (number < 1 || number > static_cast<int>(kInterfaceLines)) {
-                r.set_result(kTooManyLines);
+                r.set_result(messages::kTooManyInvoiceLines);
                 return false;
             }
             place_lot(r, table[number - 1], row, quantity);
@@ -540,7 +540,7 @@ private:
             e.in_use.set("X");
             return;
         }
-        r.set_result(kTooMany);
+        r.set_result(messages::kTooManyEntries);
     }
 
     // ----------------------------------------------------------- GRUPO-DUPL
@@ -580,7 +580,7 @@ private:
                 e.in_use.set("X");
                 return true;
             }
-            r.set_result(kTooMany);
+            r.set_result(messages::kTooManyEntries);
             return false;
         });
     }
@@ -835,7 +835,7 @@ void MTLV0010::emails(NoteReading& r) {
             ArgView env = r.env_handle(), conn = r.conn_handle();
             const int rc = r.call(routines::DA011N01, event, type, number, note, item, user, email, buyer,
                                   company, unit, db_type, env, conn);
-            if (rc != 0) return r.set_result(rc > 0 && rc <= 99999 ? rc : kMsgReadFailed);
+            if (rc != 0) return r.set_result(rc > 0 && rc <= 99999 ? rc : messages::kReadFailed);
             break;
         }
     }

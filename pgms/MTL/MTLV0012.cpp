@@ -15,6 +15,7 @@
 // Rows past the count are left as they came.
 #include <cstring>
 
+#include "messages/0500.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK.hpp"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 127;
-constexpr int kMsgItemInUse = 574;
 
 void put_count(const ArgView& out, std::size_t count) {
     out.data[0] = static_cast<char>('0' + count / 100);
@@ -49,7 +49,7 @@ public:
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
         call(routines::CHK00250, op, mode, a[4], a[5], table, key, a[6], a[7], a[8], a[9], a[10], a[11]);
-        if (a[6].str() != "00000") return set_result(a[6], kMsgItemInUse), 0;
+        if (a[6].str() != "00000") return set_result(a[6], messages::kItemInUse), 0;
 
         const auto ctx = context(a[9], a[10], a[11]);
         db::SqlBuilder sql;

@@ -69,6 +69,8 @@
 
 #include <cerrno>
 
+#include "messages/1400.hpp"
+#include "messages/1600.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK.hpp"
@@ -85,10 +87,6 @@
 namespace erp::mtl {
 
 namespace {
-
-constexpr int kMsgNoFiles = 1603;        // "Não existem arquivos para serem processados"
-constexpr int kMsgBadFolder = 1472;      // "Erro ao tentar Acessar o Caminho Informado"
-constexpr int kMsgAlreadyImported = 1642;  // "Arquivo já existe na tabela de importação"
 
 // Lines of our own.
 constexpr std::string_view kBadName = "Nome com \\ ou caractere de controle: arquivo não lido";
@@ -181,13 +179,13 @@ public:
         if (company_cnpj() && lock()) {
             list_files();
             if (!folder_readable()) {
-                run_.set_result(kMsgBadFolder);
+                run_.set_result(messages::kPathAccessFailed);
                 name_ = folder_latin1_;
                 first_line_of_file_ = true;
                 print(kNoFolder);
                 names_.clear();
             } else if (names_.empty()) {
-                run_.set_result(kMsgNoFiles);
+                run_.set_result(messages::kNoFilesToProcess);
             }
             for (std::size_t i = 0; i < names_.size() && !fatal_; ++i) {
                 run_.progress(i, names_.size(), names_[i]);
@@ -199,9 +197,9 @@ public:
             if (!names_.empty()) run_.progress(names_.size(), names_.size(), {});
             unlock();
             if (!path_past_column_.empty() && run_.result_is(0))
-                run_.refuse(kMsgBadFolder, "o caminho " + latin1_to_utf8(path_past_column_) + " passa de " +
-                                               std::to_string(kAttachmentWidth) +
-                                               " caracteres: o arquivo ficou na pasta de importação");
+                run_.refuse(messages::kPathAccessFailed, "o caminho " + latin1_to_utf8(path_past_column_) +
+                                                             " passa de " + std::to_string(kAttachmentWidth) +
+                                                             " caracteres: o arquivo ficou na pasta de importação");
         }
         if (fatal_) {
             report_.abandon();
@@ -400,7 +398,7 @@ private:
                 else trouble(kNotToWaiting);
                 return;
             }
-            return refuse({Fault::of(kMsgAlreadyImported)});
+            return refuse({Fault::of(messages::kFileAlreadyImported)});
         case Check::Failed: return database_trouble(kCheckFailed);
         case Check::Free: break;
         }

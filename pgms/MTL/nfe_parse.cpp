@@ -1,5 +1,6 @@
 #include "pgms/MTL/nfe_parse.hpp"
 
+#include "messages/2100.hpp"
 #include "pgms/MTL/nfe_parser.hpp"
 
 namespace erp::mtl {
@@ -58,7 +59,7 @@ bool parse_document(XmlDocument& xml, std::string_view bytes, ParsedDocument& do
         parser.parse_cte(inf, name == "cteProc" ? root : pugi::xml_node{});
         return true;
     }
-    faults.push_back(Fault::of(kMsgNotNfeOrCte));
+    faults.push_back(Fault::of(messages::kNotNfeOrCteFile));
     return false;
 }
 

@@ -24,9 +24,6 @@
 
 namespace erp::mtl {
 
-// Message numbers.
-inline constexpr int kMsgNotNfeOrCte = 2111;
-
 // Loads and parses `bytes` into `doc` (reset first), appending faults in the
 // order found. Returns false when the file is not readable XML or neither an
 // NF-e nor a CT-e (one fault says which); `doc.type` then stays blank.

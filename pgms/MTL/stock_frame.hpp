@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/0500.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/CBX.hpp"
@@ -104,8 +105,6 @@ inline constexpr std::string_view kEntryDocuments = routines::CBXP0014;
 // and a location.
 inline constexpr std::string_view kStockTable = "ADMAESTQ";
 inline constexpr std::string_view kLocationTable = "GRLALOCA";
-
-inline constexpr int kMsgBeforeClosing = 518;  // "Data do Sistema menor que a do Fechamento, Favor Acertar"
 
 // DOC-RECORD: what CHK00203 and the document list fillers return of a
 // stock document: description, eight flags, accounting account.
@@ -204,7 +203,8 @@ protected:
             case OC::closing_date:
                 routine(kClosingDate, one, unit77_, this->result());
                 if (this->ok()) closing_date_read();
-                if (this->ok() && before_closing(now_.view().substr(0, 8))) this->set_result(kMsgBeforeClosing);
+                if (this->ok() && before_closing(now_.view().substr(0, 8)))
+                    this->set_result(messages::kSystemDateBeforeClosing);
                 break;
             case OC::installation: {
                 const frame::SessionView s = this->session();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/0500.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/MTL/stock_frame.hpp"
 #include "routines/CHK.hpp"
@@ -172,7 +173,7 @@ protected:
         routine(kDateTime, now);
         const std::string_view d = now.view();
         if (this->before_closing(d.substr(0, 8))) {
-            this->set_result(kMsgBeforeClosing);
+            this->set_result(messages::kSystemDateBeforeClosing);
             return false;
         }
         const std::string day = std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(0, 4));

@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/PRD.hpp"
@@ -247,7 +249,7 @@ private:
             try {
                 sql = booking_statement(params_, run_->company().str(), run_->unit().str(), fault);
             } catch (const db::SqlValueError&) {
-                fault = kBadRangeNumber;  // a NUL byte in a machine or sub-centre
+                fault = messages::kInvalidOption;  // a NUL byte in a machine or sub-centre
             }
             if (fault) run_->set_result(fault);
         }
@@ -471,11 +473,11 @@ db::SqlBuilder booking_statement(const TimeBookingParameters& p, std::string_vie
     };
     if (!numbers_ok(p.order_flag, p.first_order.view(), p.last_order.view()) ||
         !numbers_ok(p.operation_flag, p.first_operation.view(), p.last_operation.view())) {
-        fault = kBadRangeNumber;
+        fault = messages::kInvalidOption;
         return {};
     }
     if (p.date_flag == "1" && (!valid_date_dmy(p.first_date.view()) || !valid_date_dmy(p.last_date.view()))) {
-        fault = kBadRangeDate;
+        fault = messages::kInvalidDate;
         return {};
     }
     db::SqlBuilder sql(kStatementSize);

@@ -15,10 +15,6 @@
 
 namespace erp::prd {
 
-// Result codes of a run whose ranges cannot reach a statement.
-inline constexpr int kBadRangeNumber = 254;  // "Opção Inválida": an order or operation not all digits
-inline constexpr int kBadRangeDate = 18;     // "Data Inválida"
-
 // The selection of the bookings in the record's ranges, for the session's
 // company and unit (each range's flag "1": an equality when its first and
 // last value are equal, else a range with both ends; the date range on both

@@ -12,6 +12,11 @@
 
 #include <string>
 
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/0300.hpp"
+#include "messages/1300.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
@@ -54,20 +59,6 @@ inline constexpr std::string_view kDateCheck = routines::STDR0013;
 inline constexpr std::string_view kDateTimeCheck = routines::STDR0005;
 inline constexpr std::string_view kDateRange = routines::STDR0006;
 inline constexpr std::string_view kTimeCheck = routines::STDR0008;
-
-// Messages the screen gives itself.
-constexpr int kMsgOperationZero = 155;      // "Operação não pode ser zero"
-constexpr int kMsgBadShift = 192;           // "Turno Inválido"
-constexpr int kMsgBeforeClosing = 226;      // "Data menor que a Data do Encerramento Mensal"
-constexpr int kMsgOrderClosed = 231;        // "Ordem de Produção já Encerrada"
-constexpr int kMsgEndTime = 301;            // "Hora de Término deve ser maior que a Hora Inicial"
-constexpr int kMsgNoOrderAllowed = 303;     // "Atividade não Permite Ordem de Produção"
-constexpr int kMsgEndDate = 307;            // "Data de Término não pode ser menor que a Data de Início"
-constexpr int kMsgOtherMonth = 308;         // "Mês/Ano Término Difere do Mês/Ano Início"
-constexpr int kMsgOperationFull = 1304;     // "Operação já atingiu a Quantidade a Fabricar da OP"
-constexpr int kMsgBeforeOrderStart = 1344;  // "Data Apontada não pode ser menor que a Data de Início da OP"
-constexpr int kMsgOrderRequired = 1346;     // "Atividade Exige Ordem de Produção"
-constexpr int kMsgRangeRefused = 79;        // "Data Final menor que a Inicial"
 
 constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position = 1) {
     return {offset, width, position};
@@ -344,7 +335,7 @@ private:
     void name_missing(std::string_view what, std::string_view code) {
         if (result().view() != "00003") return;
         const std::string_view c = code.substr(0, code.find_last_not_of(' ') + 1);
-        set_result(3, std::string(what) + " " + std::string(c) + " não cadastrado");
+        set_result(messages::kRecordNotFound, std::string(what) + " " + std::string(c) + " não cadastrado");
     }
     void check_work_group() {
         if (!ok()) return;
@@ -356,7 +347,8 @@ private:
     }
     void check_start_date() {
         date_check(b_.start_date);
-        if (ok() && dmy_to_ymd(b_.start_date.view()) < std::string(b_.closing_date.view())) set_result(kMsgBeforeClosing);
+        if (ok() && dmy_to_ymd(b_.start_date.view()) < std::string(b_.closing_date.view()))
+            set_result(messages::kDateBeforeMonthClosing);
         Num<10> no_time;
         date_time_check('1', b_.start_date, no_time);
     }
@@ -369,9 +361,11 @@ private:
     void check_end_date() {
         if (!ok()) return;
         call(kDateRange, b_.start_date, b_.end_date, b_.result);
-        if (b_.result.view() == "00079") set_result(kMsgEndDate);
-        if (ok() && dmy_to_ymd(b_.end_date.view()) < std::string(b_.closing_date.view())) set_result(kMsgBeforeClosing);
-        if (ok() && b_.end_date.view().substr(2, 6) != b_.start_date.view().substr(2, 6)) set_result(kMsgOtherMonth);
+        if (b_.result.view() == "00079") set_result(messages::kEndDateBeforeStart);
+        if (ok() && dmy_to_ymd(b_.end_date.view()) < std::string(b_.closing_date.view()))
+            set_result(messages::kDateBeforeMonthClosing);
+        if (ok() && b_.end_date.view().substr(2, 6) != b_.start_date.view().substr(2, 6))
+            set_result(messages::kEndMonthDiffers);
         Num<10> no_time;
         date_time_check('1', b_.end_date, no_time);
     }
@@ -380,7 +374,7 @@ private:
         text_store(b_.end_time.bytes(), std::string(b_.end_time_typed.view()) + "0000");
         time_check(b_.end_time);
         if (ok() && b_.start_date.view() == b_.end_date.view() && b_.end_time.view() <= b_.start_time.view())
-            set_result(kMsgEndTime);
+            set_result(messages::kEndTimeNotAfterStart);
         if (b_.date_time_check == "N") date_time_check('2', b_.end_date, b_.end_time);
         overlap(b_.kind == "G" ? '6' : '7');
     }
@@ -406,7 +400,7 @@ private:
     }
     void check_shift() {
         if (!ok()) return;
-        if (b_.shift.view() == "0") set_result(kMsgBadShift);
+        if (b_.shift.view() == "0") set_result(messages::kInvalidShift);
         shift_check('3');
     }
     // An activity that allows no order clears the order's fields at once.
@@ -433,12 +427,12 @@ private:
     void check_order() {
         if (!ok()) return;
         const bool required = b_.activity_order == "S";
-        if (b_.activity_order == "N" && has_order()) return set_result(kMsgNoOrderAllowed);
-        if (required && !has_order()) return set_result(kMsgOrderRequired);
+        if (b_.activity_order == "N" && has_order()) return set_result(messages::kActivityRefusesProductionOrder);
+        if (required && !has_order()) return set_result(messages::kActivityNeedsProductionOrder);
         if (required) read_order(b_.closed_order_rule == "N" || !(b_.mode == "I") ? '4' : '6');
         if (ok() && required && b_.order_start_check == "N") {
             call(kDateRange, order_.start_date, b_.start_date, b_.result);
-            if (!ok()) set_result(kMsgBeforeOrderStart);
+            if (!ok()) set_result(messages::kDateBeforeOrderStart);
         }
         if (ok() && has_order() && b_.order_closing_date.view() != "00000000" && b_.mode == "I") {
             Text<1> two("2");
@@ -453,18 +447,18 @@ private:
     void check_closed_order() {
         if (ok() && has_order() && b_.order_closing_date.view() != "00000000" && b_.mode == "I" &&
             b_.closed_order_rule == "S")
-            set_result(kMsgOrderClosed);
+            set_result(messages::kProductionOrderClosed);
     }
     void check_operation() {
         if (!ok()) return;
         if (b_.activity_order == "N" && (has_order() || b_.operation.view() != "00000"))
-            return set_result(kMsgNoOrderAllowed);
+            return set_result(messages::kActivityRefusesProductionOrder);
         if (!has_order()) return;
-        if (b_.operation.view() == "00000") return set_result(kMsgOperationZero);
+        if (b_.operation.view() == "00000") return set_result(messages::kOperationZero);
         read_operation();
         booked_on_operation('1');
         if (ok() && b_.mode == "I" && !(b_.booked_on_operation.value() < b_.to_manufacture.value()))
-            set_result(kMsgOperationFull);
+            set_result(messages::kOperationQuantityReached);
         if (ok() && enforced()) {
             Text<1> code(b_.kind == "R" ? "1" : "2");
             routine(kQualified, code, b_.work_group, b_.resource, b_.order, b_.operation, b_.qualification,
@@ -475,7 +469,7 @@ private:
     void check_quantity() {
         if (ok() && b_.activity_order == "N" &&
             (has_order() || b_.operation.view() != "00000" || b_.quantity.view() != "00000000000"))
-            set_result(kMsgNoOrderAllowed);
+            set_result(messages::kActivityRefusesProductionOrder);
     }
     void nothing() {}
 

@@ -15,6 +15,10 @@
 #include <span>
 #include <string>
 
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/0600.hpp"
+#include "messages/0700.hpp"
 #include "pgms/PRD/time_booking_parameters.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
@@ -39,11 +43,6 @@ inline constexpr std::string_view kRun = "PRDI0002";
 inline constexpr std::string_view kFileName = "CPRLAPOP";
 inline constexpr std::string_view kTitle = "Relat\xF3rio de Apontamentos por OP";
 
-inline constexpr int kMsgOrders = 674;      // "Número da OP Final não pode ser menor que o Inicial"
-inline constexpr int kMsgOperations = 272;  // "Operação Final não pode ser menor que a Inicial"
-inline constexpr int kMsgSubcentres = 188;  // "Subcentro Final menor que o Inicial"
-inline constexpr int kMsgMachines = 761;    // "Recurso Final não pode ser menor que o Inicial"
-
 // USER-SETTINGS-RECORD: order, operation, machine, date and summary flags,
 // the print choice (two characters) and the sub-centre flag.
 inline constexpr std::string_view kDefaultSettings = "11110121";
@@ -60,10 +59,13 @@ constexpr Lookup kLookups[] = {
 // A range's last value below its first, compared byte by byte, is refused
 // with the message; equal values are accepted.
 constexpr Range kRanges[] = {
-    {"NUMERO-OP-FIN", offsetof(B, first_order), offsetof(B, last_order), 10, kMsgOrders},
-    {"OPERACAO-FIN", offsetof(B, first_operation), offsetof(B, last_operation), 5, kMsgOperations},
-    {"SUBCENTRO-FIN", offsetof(B, first_subcentre), offsetof(B, last_subcentre), 15, kMsgSubcentres},
-    {"RECURSO-FIN", offsetof(B, first_machine), offsetof(B, last_machine), 15, kMsgMachines},
+    {"NUMERO-OP-FIN", offsetof(B, first_order), offsetof(B, last_order), 10,
+     messages::kFinalProductionOrderBeforeInitial},
+    {"OPERACAO-FIN", offsetof(B, first_operation), offsetof(B, last_operation), 5,
+     messages::kFinalOperationBeforeInitial},
+    {"SUBCENTRO-FIN", offsetof(B, first_subcentre), offsetof(B, last_subcentre), 15,
+     messages::kFinalSubcentreBeforeInitial},
+    {"RECURSO-FIN", offsetof(B, first_machine), offsetof(B, last_machine), 15, messages::kFinalResourceBeforeInitial},
 };
 
 class PRDP0002 : public frame::AreaScreen<PRDP0002> {

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -35,9 +38,6 @@ inline constexpr std::string_view kMachineCheck = routines::CHK00259;
 inline constexpr std::string_view kYieldCheck = routines::CHK00175;
 inline constexpr std::string_view kInsert = routines::DA004N01;
 inline constexpr std::string_view kDelete = routines::DA004R01;
-
-inline constexpr int kMsgAlreadyListed = 2;  // "Registro já cadastrado"
-inline constexpr int kMsgListFull = 597;     // "Limite Máximo de ocorrências excedido"
 
 constexpr KeyPiece kWorkCentre{offsetof(Prdp0003Block, work_centre), 15, 1};
 constexpr KeyPiece kSubcentre{offsetof(Prdp0003Block, subcentre), 15, 1};
@@ -152,7 +152,7 @@ private:
         Text<1> one("1");
         routine(kMachineCheck, one, b_.resource, b_.description, b_.abbreviation, b_.kind, b_.result);
         if (!ok()) return;
-        if (listed() < ResourceList::kRows) return set_result(kMsgAlreadyListed);
+        if (listed() < ResourceList::kRows) return set_result(messages::kRecordExists);
         Text<1> four("4");
         routine(kSubcentreResource, four, b_.work_centre, b_.subcentre, b_.resource, b_.yield, b_.result);
         if (!ok()) return;
@@ -176,9 +176,9 @@ private:
             // An added resource passes its check again; a listed one may only
             // be removed.
             int refusal = save_refusal(mode, 'A');
-            if (!refusal && mode == 'I' && count >= ResourceList::kRows) refusal = kMsgListFull;
-            if (!refusal && mode == 'E' && at >= count) refusal = frame::kMsgNothingRead;
-            if (!refusal && mode == 'E' && !delete_confirmed()) refusal = frame::kMsgNothingRead;
+            if (!refusal && mode == 'I' && count >= ResourceList::kRows) refusal = messages::kTooManyEntries;
+            if (!refusal && mode == 'E' && at >= count) refusal = messages::kRecordNotFound;
+            if (!refusal && mode == 'E' && !delete_confirmed()) refusal = messages::kRecordNotFound;
             bool committed = false;
             if (refusal) {
                 if (ok()) set_result(refusal);
@@ -194,7 +194,7 @@ private:
                     if (mode == 'E') clear_resource();
                     say(words);
                 } else if (ok()) {
-                    set_result(frame::kMsgNothingRead);
+                    set_result(messages::kRecordNotFound);
                 }
             }
             return end_save(committed, 'A');

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 
+#include "messages/record_not_found.hpp"
 #include "pgms/PRD/machine_screen.hpp"
 #include "routines/DEL.hpp"
 #include "routines/INS.hpp"
@@ -174,7 +175,7 @@ private:
                 return ok() ? 0 : 1;
             });
             if (committed) say(named("QUALIFICAÇÕES ALTERADAS"));
-            if (!committed && ok()) set_result(frame::kMsgNothingRead);
+            if (!committed && ok()) set_result(messages::kRecordNotFound);
         }
         end_save(committed, 'A');
         if (!read_for('A')) loaded_held_.clear();

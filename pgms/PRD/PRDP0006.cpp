@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -37,11 +40,6 @@ inline constexpr std::string_view kQualificationList = routines::CBXP0002;
 inline constexpr std::string_view kInsert = routines::DA060N01;
 inline constexpr std::string_view kUpdate = routines::DA060C01;
 inline constexpr std::string_view kDelete = routines::DA060R01;
-
-inline constexpr int kMsgMinimumNone = 72;    // "Quantidade e Percentual Mínimo não podem ser zero"
-inline constexpr int kMsgMinimumBoth = 73;    // "Escolha Quantidade ou Percentual Mínimo para utilizar"
-inline constexpr int kMsgLotZero = 144;       // "Lote de Produção não pode ser igual a zeros"
-inline constexpr int kMsgOperationZero = 155; // "Operação não pode ser zero"
 
 constexpr KeyPiece kOrder{offsetof(Prdp0006Block, order), 10, 1};
 constexpr KeyPiece kKind{offsetof(Prdp0006Block, order_kind), 1, 1};
@@ -154,7 +152,7 @@ private:
         if (!ok()) return;
         forget_load();
         deletable_.clear();
-        if (is_zero(b_.operation.view())) return set_result(kMsgOperationZero);
+        if (is_zero(b_.operation.view())) return set_result(messages::kOperationZero);
         reader();
         if (!ok()) return;
         const char read = mode().view()[0];
@@ -173,14 +171,14 @@ private:
     }
     // "LOTE-PRODUCAO-OP"
     void check_lot() {
-        if (ok() && is_zero(b_.lot.view())) set_result(kMsgLotZero);
+        if (ok() && is_zero(b_.lot.view())) set_result(messages::kProductionLotZero);
     }
     // "PERC-PRODUCAO-OP": exactly one of the minimum quantity and percentage.
     void check_minimum() {
         if (!ok()) return;
         const bool quantity = !is_zero(b_.minimum.view()), percentage = !is_zero(b_.percentage.view());
-        if (!quantity && !percentage) return set_result(kMsgMinimumNone);
-        if (quantity && percentage) set_result(kMsgMinimumBoth);
+        if (!quantity && !percentage) return set_result(messages::kMinimumQuantityAndPercentZero);
+        if (quantity && percentage) set_result(messages::kMinimumQuantityOrPercent);
     }
     // "EXCLUSAO", in mode "E": a delete is saved only for the operation
     // that passed.
@@ -205,7 +203,7 @@ private:
     }
 
     int write_refusal(char mode) override {
-        return mode == 'E' && deletable_ != record_key() ? frame::kMsgNothingRead : 0;
+        return mode == 'E' && deletable_ != record_key() ? messages::kRecordNotFound : 0;
     }
     void write(char mode) override {
         if (mode == 'I') {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "messages/1300.hpp"
 #include "routines/PRD.hpp"
 
 namespace erp::prd {
@@ -27,8 +28,6 @@ using namespace erp::lkp;
 namespace {
 
 enum : std::size_t { kMachine = 2, kFilter, kAvailableCount, kAvailable, kHeldCount, kHeld };
-
-constexpr int kMsgNoQualifications = 1359;  // "Não existem Requisitos para Qualificação"
 
 // Code and description into a row of the list, marked "X".
 void fill_list(Reading& r, const db::SqlBuilder& sql, std::size_t count, std::size_t list, std::size_t rows) {
@@ -101,7 +100,7 @@ public:
                   HeldQualifications::kRows);
         if (!r.ok()) return;
         if (r.p(kAvailableCount).str() == "000" && r.p(kHeldCount).str() == "00")
-            return r.set_result(kMsgNoQualifications);
+            return r.set_result(messages::kNoQualificationRequirements);
         lock_record(r, "GRLAMAQN", machine);
     }
 

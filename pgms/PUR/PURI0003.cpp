@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK.hpp"
@@ -35,8 +37,6 @@ constexpr std::string_view kVersion = "01.01";
 constexpr std::string_view kParameterName = "SUPLDIOC";
 constexpr std::string_view kPrintName = "SUPRDIOC";
 constexpr pgms::PageHeading kHeading{kProgramId, kVersion, "RELATORIO DE DADOS DE IMPORTACAO DA ORDEM DE COMPRA"};
-constexpr int kMsgInvalidDate = 18;  // "Data Inválida"
-constexpr int kMsgBadFilter = 254;   // "Opção Inválida": a filter the statement cannot hold
 constexpr std::size_t kStatementBuffer = 20000;
 constexpr int kExpenses = 16;
 
@@ -282,7 +282,7 @@ private:
                 Num<5> rc;
                 call(routines::STDR0013, *d, rc);
                 if (rc.view() != "00000") {
-                    run_->set_result(kMsgInvalidDate);
+                    run_->set_result(messages::kInvalidDate);
                     return;
                 }
             }
@@ -291,13 +291,13 @@ private:
         try {
             sql = std::make_unique<db::SqlBuilder>(statement(params_, run_->company().str(), run_->unit().str()));
         } catch (const PieceTooLong&) {
-            run_->set_result(kMsgBadFilter);
+            run_->set_result(messages::kInvalidOption);
             return;
         } catch (const db::SqlValueError&) {
-            run_->set_result(kMsgBadFilter);
+            run_->set_result(messages::kInvalidOption);
             return;
         } catch (const db::SqlLengthError&) {
-            run_->set_result(kMsgBadFilter);
+            run_->set_result(messages::kInvalidOption);
             return;
         }
         run_->progress(0, 0, "consulta");

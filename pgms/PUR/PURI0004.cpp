@@ -57,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK.hpp"
@@ -86,7 +87,6 @@ constexpr pgms::PageHeading kHeading{kProgramId, kVersion, "RELATORIO DE EMISSAO
 constexpr pgms::NotSentPage kNotSentPage{kProgramId, kVersion,
                                          "RELATORIO DAS COLETAS QUE NAO PUDERAM SER ENVIADAS POR EMAIL",
                                          " NUMERO DA COLETA  EMPRESA", 66};
-constexpr int kMsgBadRange = 254;
 // A claim older than this many hours belongs to a run that is gone,
 // whatever its process looks like (a process number used again, or a
 // claim of another machine).
@@ -341,7 +341,7 @@ private:
         try {
             sql = std::make_unique<db::SqlBuilder>(statement(params_, run_->company().str(), run_->unit().str()));
         } catch (const db::SqlValueError&) {
-            run_->set_result(kMsgBadRange);  // a bound not of digits selects nothing
+            run_->set_result(messages::kInvalidOption);  // a bound not of digits selects nothing
             return;
         }
         run_->progress(0, 0, "consulta");

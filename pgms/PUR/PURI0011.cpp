@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK.hpp"
@@ -65,8 +67,6 @@ constexpr std::string_view kVersion = "01.02";
 constexpr std::string_view kTitle = "REQUISICAO DE COMPRAS - CONFERENCIA";
 constexpr std::string_view kParameterName = "SUPLRCIM";
 constexpr int kAfterHeading = 10;   // the count after the page headings
-constexpr int kMsgBadRange = 254;   // a requisition range not of digits
-constexpr int kMsgBadDate = 18;     // "Data Inválida"
 
 // The run-parameter record SUPLRCIM (224 characters).
 struct Parameters {
@@ -333,10 +333,10 @@ private:
             sql = std::make_unique<db::SqlBuilder>(
                 statement(params_, run_->company().str(), run_->unit().str(), v_.whole_pieces));
         } catch (const db::SqlValueError&) {
-            run_->set_result(kMsgBadRange);  // a requisition range not of digits selects nothing
+            run_->set_result(messages::kInvalidOption);  // a requisition range not of digits selects nothing
             return;
         } catch (const BadDate&) {
-            run_->set_result(kMsgBadDate);  // a date range that is no date selects nothing
+            run_->set_result(messages::kInvalidDate);  // a date range that is no date selects nothing
             return;
         }
         run_->progress(0, 0, "consulta");

@@ -20,6 +20,11 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
+#include "messages/0600.hpp"
+#include "messages/2000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0001.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
@@ -53,12 +58,6 @@ inline constexpr std::string_view kReferences = routines::CBXP0018;
 inline constexpr std::string_view kInsert = routines::DA005N01;
 inline constexpr std::string_view kUpdate = routines::DA005C01;
 inline constexpr std::string_view kRemoval = routines::DA005R01;
-
-inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
-inline constexpr int kMsgZeroFactor = 11;         // "Fator de Conversão não pode ser zero"
-inline constexpr int kMsgZeroValue = 247;         // "Valor Unitário da Ordem de Compra não pode ser zeros"
-inline constexpr int kMsgNegativeTotal = 677;     // "Valor Total Unitário não pode ser negativo"
-inline constexpr int kMsgUnitDiffers = 2057;      // "Unidade de Medida de compras está diferente da U/M Estoque"
 
 using B = Purp0001Block;
 constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
@@ -261,18 +260,18 @@ private:
 
     // "FATOR-COMPRA", "VALOR-UNIT-OC", "VALOR-TOTAL-OC", "UM-COMPRA1".
     void factor_check() {
-        if (ok() && b_.factor.value().is_zero()) set_result(kMsgZeroFactor);
+        if (ok() && b_.factor.value().is_zero()) set_result(messages::kConversionFactorZero);
     }
     void value_check() {
-        if (ok() && b_.unit_value.value().is_zero()) set_result(kMsgZeroValue);
+        if (ok() && b_.unit_value.value().is_zero()) set_result(messages::kOrderUnitValueZero);
     }
     void total_check() {
         if (!ok()) return;
         const Decimal total = b_.unit_value.value() + b_.additional_1.value() + b_.additional_2.value();
-        if (total < Decimal(0)) set_result(kMsgNegativeTotal);
+        if (total < Decimal(0)) set_result(messages::kNegativeUnitTotal);
     }
     void unit_check() {
-        if (ok() && b_.purchase_unit.view() != b_.stock_unit.view()) set_result(kMsgUnitDiffers);
+        if (ok() && b_.purchase_unit.view() != b_.stock_unit.view()) set_result(messages::kPurchaseUnitDiffers);
     }
 
     // "EXCLUSAO": the line may go when CHK00077 "4" lets it.
@@ -321,7 +320,7 @@ private:
                              conn_);
         });
         if (!committed) {
-            set_result(kMsgNotHeld);
+            set_result(messages::kRecordNotFound);
             return;
         }
         release_tables({"SUPACFCD"});

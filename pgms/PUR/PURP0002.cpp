@@ -23,6 +23,9 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0200.hpp"
+#include "messages/1300.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0002.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
@@ -54,10 +57,6 @@ inline constexpr std::string_view kBrokers = routines::CBXP0012;
 inline constexpr std::string_view kInsert = routines::DA054N01;
 inline constexpr std::string_view kUpdate = routines::DA054C01;
 inline constexpr std::string_view kRemoval = routines::DA054R01;
-
-inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
-inline constexpr int kMsgPercentLimit = 257;   // "Percentual ultrapassou o limite de 100% ou -100%"
-inline constexpr int kMsgGuideRequired = 1301; // "Número da Guia Obrigatorio"
 
 using B = Purp0002Block;
 constexpr KeyPiece kTypedOrder = area_piece(offsetof(B, order_type), 11, 217);
@@ -200,8 +199,8 @@ private:
         if (!ok()) return;
         forget_hold();
         if (b_.guide.trimmed().empty()) {
-            set_result(kMsgGuideRequired);
-            held_.refuse(kMsgGuideRequired);
+            set_result(messages::kGuideNumberRequired);
+            held_.refuse(messages::kGuideNumberRequired);
             return;
         }
         b_.order_type.set("I");
@@ -251,7 +250,7 @@ private:
         if (!named(k)) return;
         const Decimal v = expense_value(b_.expenses[k].percent.value(), b_.guide_value.value());
         if (v >= Decimal(10'000'000'000LL)) {
-            set_result(kMsgPercentLimit);
+            set_result(messages::kPercentOverLimit);
             return;
         }
         b_.expenses[k].value.set(v);
@@ -260,7 +259,7 @@ private:
         if (!named(k) || b_.guide_value.value().is_zero()) return;
         const Decimal p = expense_percent(b_.expenses[k].value.value(), b_.guide_value.value());
         if (p >= Decimal(1000)) {
-            set_result(kMsgPercentLimit);
+            set_result(messages::kPercentOverLimit);
             return;
         }
         b_.expenses[k].percent.set(p);
@@ -308,7 +307,7 @@ private:
                              session_->database_type, env_, conn_);
         });
         if (!committed) {
-            set_result(kMsgNotHeld);
+            set_result(messages::kRecordNotFound);
             return;
         }
         forget_hold();

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string>
 
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
 #include "routines/PUR.hpp"
@@ -112,11 +114,11 @@ private:
         if (!committed) {
             b_.c.identification = identification_before;
             b_.c.address = address_before;
-            set_result(kMsgNotHeld);
+            set_result(messages::kRecordNotFound);
             return;
         }
         held_.clear();
-        refusal_ = kMsgNotHeld;
+        refusal_ = messages::kRecordNotFound;
         say("ENDEREÇOS DA EMPRESA " + std::string(b_.c.company_type.view()) + " " +
             std::string(b_.c.company_code.view()) + " GRAVADOS");
     }
@@ -140,14 +142,14 @@ private:
                 ++position;
                 if (!address.empty()) needed = position;
                 if (address.size() > kMailAddressWidth) {
-                    set_result(kMsgListFull, std::string(captions[g]) + ": endereço " + std::to_string(position) +
-                                                 " com mais de 50 caracteres");
+                    set_result(messages::kTooManyEntries, std::string(captions[g]) + ": endereço " +
+                                                              std::to_string(position) + " com mais de 50 caracteres");
                     return false;
                 }
                 at = end + 1;
             }
             if (needed > kGroupEntries) {
-                set_result(kMsgListFull, std::string(captions[g]) + ": " + std::to_string(needed) +
+                set_result(messages::kTooManyEntries, std::string(captions[g]) + ": " + std::to_string(needed) +
                                              " endereços, até 10 por finalidade");
                 return false;
             }

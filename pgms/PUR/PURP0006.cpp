@@ -25,6 +25,9 @@
 #include <string>
 #include <tuple>
 
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0006.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
@@ -65,10 +68,6 @@ inline constexpr std::string_view kTermText = routines::CHK00240;
 inline constexpr std::string_view kInsert = routines::DA017N01;
 inline constexpr std::string_view kUpdate = routines::DA017C01;
 inline constexpr std::string_view kRemoval = routines::DA017R01;
-
-inline constexpr int kMsgNotHeld = HeldRecord::kNotHeld;
-inline constexpr int kMsgZeroQuantity = 154;   // "Quantidade da Cotação do Item não pode ser zeros"
-inline constexpr int kMsgPercentLimit = 257;   // "Percentual ultrapassou o limite de 100% ou -100%"
 
 using B = Purp0006Block;
 constexpr KeyPiece kItemAt217 = area_piece(offsetof(B, item), 16, 217);
@@ -315,7 +314,7 @@ private:
     // "QTD-COTA-ITEM": a quotation of no quantity is refused.
     void quantity() {
         if (!ok()) return;
-        if (b_.quantity.value().is_zero()) set_result(kMsgZeroQuantity);
+        if (b_.quantity.value().is_zero()) set_result(messages::kQuotationQuantityZero);
     }
 
     // "VALOR-COTACAO": each named component's percentage of the new quoted
@@ -339,7 +338,7 @@ private:
             b_.current_percent.set(p);
             b_.percents[n] = b_.current_percent;
         }
-        if (too_big) set_result(kMsgPercentLimit);
+        if (too_big) set_result(messages::kPercentOverLimit);
     }
 
     // "PERC-VALOR": the current component's value from its percentage.
@@ -357,7 +356,7 @@ private:
             if (fits_percent(p))
                 b_.current_percent.set(p);
             else
-                set_result(kMsgPercentLimit);
+                set_result(messages::kPercentOverLimit);
         }
         store_row();
         totals();
@@ -430,7 +429,7 @@ private:
             return rc;
         });
         if (!committed) {
-            set_result(kMsgNotHeld);
+            set_result(messages::kRecordNotFound);
             return;
         }
         forget_hold();

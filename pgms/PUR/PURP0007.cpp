@@ -25,6 +25,10 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0500.hpp"
+#include "messages/0800.hpp"
+#include "messages/1700.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
 #include "routines/PUR.hpp"
@@ -33,9 +37,6 @@ namespace erp::pur {
 namespace {
 
 inline constexpr std::string_view kReader = routines::PURV0007;
-inline constexpr int kMsgBlankCode = 554;   // "Código não pode ser igual a espaços"
-inline constexpr int kMsgReserved = 1742;   // "Código Reservado usado em Dado Adicional, favor alterar"
-inline constexpr int kMsgDuplicate = 863;   // "Registro em Duplicidade"
 inline constexpr long long kLastWindowStart = kAddressRows - kWindowLines + 1;  // 90
 
 using B = Purp0007Block;
@@ -143,16 +144,16 @@ private:
         if (!ok()) return;
         const std::string_view id = b_.c.identification.view();
         if (b_.c.identification.trimmed().empty()) {
-            set_result(kMsgBlankCode);
+            set_result(messages::kCodeBlank);
         } else if (std::any_of(std::begin(kReserved), std::end(kReserved),
                                [&](std::string_view p) { return id.substr(0, p.size()) == p; })) {
-            set_result(kMsgReserved);
+            set_result(messages::kReservedCodeInAdditionalData);
         } else {
             const long long me = num(b_.current_row);
             for (std::size_t r = 0; r < kAddressRows; ++r) {
                 if (static_cast<long long>(r + 1) != me && b_.rows[r].flag == "X" &&
                     b_.rows[r].identification == b_.c.identification) {
-                    set_result(kMsgDuplicate);
+                    set_result(messages::kDuplicateRecord);
                     break;
                 }
             }
@@ -237,7 +238,7 @@ private:
             return rc;
         });
         b_.c = before;
-        if (!committed) return set_result(kMsgNotHeld);
+        if (!committed) return set_result(messages::kRecordNotFound);
         say("ENDEREÇOS ADICIONAIS DA EMPRESA " + std::string(b_.c.company_type.view()) + " " +
             std::string(b_.c.company_code.view()) + " GRAVADOS");
     }

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "messages/1700.hpp"
+#include "messages/1800.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -43,8 +46,6 @@ inline constexpr std::string_view kHeaderUpdate = routines::DA053C01;
 inline constexpr std::string_view kOrderRemoval = routines::DA053R01;
 inline constexpr std::string_view kTextRemoval = routines::DA055R01;
 inline constexpr std::string_view kTextInsert = routines::DA055N01;
-inline constexpr int kMsgBuyerInactive = 1804;    // "Comprador esta inativo"
-inline constexpr int kMsgExpediterInactive = 1781;  // "Diligenciador esta inativo"
 inline constexpr int kHelpOrderText = 239;        // "Digite a Observação da Ordem de Compra"
 inline constexpr int kHelpLineText = 505;         // "Digite a Observação da Linha da Ordem de Compra"
 constexpr KeyPiece piece(std::size_t offset, std::size_t width, std::size_t position) {
@@ -270,7 +271,7 @@ void PURP0008::buyer() {
     call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, b_.buyer_active, b_.buyer_count, b_.buyer_list,
          b_.result, session_->database_type, env_, conn_);
     if (ok() && b_.buyer_active == "N" && b_.list_op == "C" && (b_.mode == "I" || b_.buyer != b_.buyer_ant))
-        set_result(kMsgBuyerInactive);
+        set_result(messages::kBuyerInactive);
 }
 
 void PURP0008::expediter() {
@@ -279,7 +280,7 @@ void PURP0008::expediter() {
          b_.expediter_list, b_.result, session_->database_type, env_, conn_);
     if (ok() && b_.expediter_active == "N" && b_.list_op == "C" &&
         (b_.mode == "I" || b_.expediter != b_.expediter_ant))
-        set_result(kMsgExpediterInactive);
+        set_result(messages::kExpediterInactive);
 }
 
 void PURP0008::term_list() {
@@ -457,7 +458,7 @@ void PURP0008::save_header() {
     // started here (the type checked, the order held), keeping what
     // was typed.
     if ((b_.mode == " " || b_.mode == "I") && b_.order_number.value().is_zero() && !holds('I')) {
-        if (b_.order_type.trimmed().empty()) return set_result(kMsgNotHeld);
+        if (b_.order_type.trimmed().empty()) return set_result(messages::kRecordNotFound);
         if (!start_new_order()) return;
     }
     const char mode = b_.mode.view()[0];
@@ -466,7 +467,7 @@ void PURP0008::save_header() {
                      : mode == 'A' ? holds('A')
                                    : holds('A') && delete_checked_ == order_key();
     if (!may) {
-        set_result(kMsgNotHeld);
+        set_result(messages::kRecordNotFound);
         return;
     }
     if (mode != 'E' && !refused_.empty()) {
@@ -484,7 +485,7 @@ void PURP0008::save_header() {
         return code;
     });
     if (!committed) {
-        set_result(kMsgNotHeld);
+        set_result(messages::kRecordNotFound);
         return;
     }
     if (mode == 'I') {
@@ -562,7 +563,7 @@ void PURP0008::save_text(const std::string& key, Num<2>& line) {
     const bool may = !text_changed_.empty() && text_changed_ == key;
     text_changed_.clear();
     if (!may) {
-        set_result(kMsgNotHeld);
+        set_result(messages::kRecordNotFound);
         return;
     }
     set_result(0);
@@ -576,7 +577,7 @@ void PURP0008::save_text(const std::string& key, Num<2>& line) {
                            session_->unit, session_->database_type, env_, conn_);
         return rc;
     });
-    if (!committed) set_result(kMsgNotHeld);
+    if (!committed) set_result(messages::kRecordNotFound);
 }
 
 void PURP0008::release_orders() {

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0200.hpp"
+#include "messages/1600.hpp"
+#include "messages/1700.hpp"
+#include "messages/1800.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
@@ -16,14 +20,6 @@ namespace {
 
 inline constexpr std::string_view kCalendar = routines::CHK00044;
 inline constexpr std::string_view kDateOrder = routines::STDR0006;
-inline constexpr int kMsgBadDelivery = 242;       // "Entrega da Ordem de Compra Inválida"
-inline constexpr int kMsgBeforeRequisition = 243; // "Data não pode ser menor que a Data de Emissão da RC"
-inline constexpr int kMsgZeroQuantity = 244;      // "Quantidade Encomendada não pode ser zeros"
-inline constexpr int kMsgBelowAccepted = 245;     // "... não pode ser Menor que a Aceita"
-inline constexpr int kMsgAboveOpen = 246;         // "... não pode ser Maior que o Saldo da RC"
-inline constexpr int kMsgBelowReceived = 268;     // "... não pode ser Menor que a Recebida"
-inline constexpr int kMsgLastDelivery = 269;      // "Linha da Ordem de Compra deve ter ao menos uma entrega"
-inline constexpr int kMsgBeforeOrder = 1615;      // "Data não pode ser menor que a Data de Emissão da OC"
 
 }  // namespace
 
@@ -133,7 +129,7 @@ void PURP0008::delivery_delete_check() {
     removal_checked_.clear();
     if (!ok() || b_.inst_mode != "E") return;
     if (number(L().deliveries) == 1) {
-        set_result(kMsgLastDelivery);
+        set_result(messages::kOrderLineNeedsDelivery);
         return;
     }
     removal_checked_ = delivery_key();
@@ -144,7 +140,7 @@ void PURP0008::instalment_check() {
     if (!ok()) return;
     if (b_.inst_mode == "I" && has_requisition() &&
         (!in_rows(number(L().req_index)) || instalment_row().in_use != "X")) {
-        set_result(kMsgBadDelivery);
+        set_result(messages::kInvalidOrderDelivery);
         return;
     }
     instalment_checked_ = delivery_key() + L().req_index.str() + L().req_number.str();
@@ -158,10 +154,10 @@ void PURP0008::contract_date() {
     if (!ok()) return;
     if (has_requisition()) {
         call(kDateOrder, L().requisition_issued, L().contract_date, b_.result);
-        if (!ok()) set_result(kMsgBeforeRequisition);
+        if (!ok()) set_result(messages::kDateBeforeRequisition);
     } else {
         call(kDateOrder, b_.issue_date, L().contract_date, b_.result);
-        if (!ok()) set_result(kMsgBeforeOrder);
+        if (!ok()) set_result(messages::kDateBeforeOrderIssue);
     }
     if (b_.inst_mode == "I") date_time_check(L().contract_date);
     calendar_check(L().contract_date);
@@ -199,18 +195,18 @@ void PURP0008::ordered_quantity() {
     const Decimal q = l.ordered.value();
     const bool raised = q > l.ordered_ant.value();
     if (q.is_zero())
-        set_result(kMsgZeroQuantity);
+        set_result(messages::kOrderedQuantityZero);
     else if (q < l.accepted.value())
-        set_result(kMsgBelowAccepted);
+        set_result(messages::kOrderedBelowAccepted);
     else if (q < l.received.value())
-        set_result(kMsgBelowReceived);
+        set_result(messages::kOrderedBelowReceived);
     else if (param(227) == 'S' && !l.requisition.value().is_zero() && b_.inst_mode == "I" &&
              q > l.req_open.value())
-        set_result(kMsgAboveOpen);
+        set_result(messages::kOrderedAboveRequisition);
     else if (b_.expediter_active == "N" && raised)
-        set_result(kMsgExpediterCannotAdd);
+        set_result(messages::kExpediterInactiveCannotAdd);
     else if (b_.buyer_active == "N" && raised)
-        set_result(kMsgBuyerCannotAdd);
+        set_result(messages::kBuyerInactiveCannotAdd);
     if (ok()) quantity_checked_ = delivery_key() + l.ordered.str();
 }
 

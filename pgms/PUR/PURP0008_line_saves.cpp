@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
+#include "messages/0400.hpp"
+#include "messages/record_not_found.hpp"
 #include "routines/DEL.hpp"
 #include "routines/INS.hpp"
 #include "routines/UPD.hpp"
@@ -21,8 +25,6 @@ inline constexpr std::string_view kLineRemoval = routines::DA056R01;
 inline constexpr std::string_view kDeliveryInsert = routines::DA057N01;
 inline constexpr std::string_view kDeliveryUpdate = routines::DA057C01;
 inline constexpr std::string_view kDeliveryRemoval = routines::DA057R01;
-inline constexpr int kMsgNoDestination = 35;    // "Código ou Tabela de Destino do Material Inexistente"
-inline constexpr int kMsgNoApplication = 407;   // "Aplicação não pode ser espaço"
 
 }  // namespace
 
@@ -36,12 +38,12 @@ void PURP0008::save_line() {
     const char mode = b_.lines_mode.view()[0];
     if (mode != 'A' && mode != 'E') return;
     if (!holds('A') || !line_in_grid() || line_row().in_use != "X") {
-        set_result(kMsgNotHeld);
+        set_result(messages::kRecordNotFound);
         return;
     }
     // A changed line keeps an application: the order forms print it.
     if (mode == 'A' && L().application.trimmed().empty()) {
-        set_result(kMsgNoApplication);
+        set_result(messages::kApplicationBlank);
         return;
     }
     set_result(0);
@@ -57,7 +59,7 @@ void PURP0008::save_line() {
         return code;
     });
     if (!committed) {
-        set_result(code ? code : kMsgNotHeld);
+        set_result(code ? code : messages::kRecordNotFound);
         return;
     }
     refresh_line();
@@ -172,13 +174,13 @@ void PURP0008::save_delivery() {
         may = delivery_row().in_use == "X" && removal_checked_ == delivery_key();
     }
     if (!may) {
-        set_result(kMsgNotHeld);
+        set_result(messages::kRecordNotFound);
         return;
     }
     // A new line is written with its first delivery: its unit value is
     // checked again, whatever its field event left.
     if (mode == 'I' && number(L().deliveries) == 0 && L().unit_value.value().is_zero()) {
-        set_result(kMsgZeroValue);
+        set_result(messages::kOrderUnitValueZero);
         return;
     }
     // ... and so are its application and its destination (from the
@@ -186,11 +188,11 @@ void PURP0008::save_delivery() {
     // the line.
     if (mode == 'I' && number(L().deliveries) == 0) {
         if (L().application.trimmed().empty()) {
-            set_result(kMsgNoApplication);
+            set_result(messages::kApplicationBlank);
             return;
         }
         if (L().destination.trimmed().empty()) {
-            set_result(kMsgNoDestination);
+            set_result(messages::kMaterialDestinationNotFound);
             return;
         }
     }
@@ -205,7 +207,7 @@ void PURP0008::save_delivery() {
         return code;
     });
     if (!committed) {
-        set_result(code ? code : kMsgNotHeld);
+        set_result(code ? code : messages::kRecordNotFound);
         return;
     }
     if (mode == 'I') line_ready_.clear();

@@ -6,6 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/0600.hpp"
+#include "messages/1400.hpp"
+#include "messages/1700.hpp"
+#include "messages/1800.hpp"
+#include "messages/2000.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/charset.hpp"
@@ -30,16 +38,6 @@ inline constexpr std::string_view kUnitFactor = routines::CHK00001;
 inline constexpr std::string_view kUnits = routines::CBXP0005;
 inline constexpr std::string_view kCurrencies = routines::CBXP0011;
 inline constexpr std::string_view kReferences = routines::CBXP0018;
-inline constexpr int kMsgZeroFactor = 11;         // "Fator de Conversão não pode ser zero"
-inline constexpr int kMsgOtherBuyer = 180;        // "Comprador da RC difere do Comprador da OC"
-inline constexpr int kMsgNoOrders = 181;          // "Aplicação não permite emissão de OC"
-inline constexpr int kMsgNotEffective = 182;      // "Requisição de Compras não efetivada"
-inline constexpr int kMsgNoInstalments = 259;     // "Requisição de Compras sem parcelas"
-inline constexpr int kMsgRequisitionHeld = 653;   // "Requisição de Compra Sendo Utilizada por outro usuário"
-inline constexpr int kMsgNegativeTotal = 677;     // "Valor Total Unitário não pode ser negativo"
-inline constexpr int kMsgOneApplication = 1469;   // "Aplicação não pode ser diferente entre as Linhas da OC"
-inline constexpr int kMsgOtherUnit = 2057;        // "Unidade de Medida de compras está diferente da U/M Estoque"
-inline constexpr int kMsgNoSupplierItem = 2058;   // "Item/Fornecedor será atualizado sem o item do Fornecedor"
 
 }  // namespace
 
@@ -125,9 +123,9 @@ void PURP0008::today_into(Num<8>& date) {
 void PURP0008::active_buyer_and_expediter() {
     if (!ok()) return;
     if (b_.expediter_active == "N")
-        set_result(kMsgExpediterCannotAdd);
+        set_result(messages::kExpediterInactiveCannotAdd);
     else if (b_.buyer_active == "N")
-        set_result(kMsgBuyerCannotAdd);
+        set_result(messages::kBuyerInactiveCannotAdd);
 }
 
 void PURP0008::requisition() {
@@ -142,11 +140,11 @@ void PURP0008::requisition() {
             l.requisition_buyer, l.req_installments, l.requisition_quantity, b_.result);
     if (!ok()) return;
     if (l.req_installments.value().is_zero())
-        set_result(kMsgNoInstalments);
+        set_result(messages::kRequisitionWithoutInstalments);
     else if (l.requisition_effective.value().is_zero() && param(222) == 'S')
-        set_result(kMsgNotEffective);
+        set_result(messages::kRequisitionNotEffective);
     else if (allows_order_ == "N")
-        set_result(kMsgNoOrders);
+        set_result(messages::kApplicationRefusesOrders);
     if (ok() && param(1) == 'S') one_application();
     item_read();
     if (ok()) item_flags(false);
@@ -177,7 +175,7 @@ void PURP0008::requisition_revision() {
     today_into(L().base_date);
     L().currency = default_currency();
     supplier_item();
-    if (ok() && L().requisition_buyer.view() != b_.buyer.view()) set_result(kMsgOtherBuyer);
+    if (ok() && L().requisition_buyer.view() != b_.buyer.view()) set_result(messages::kRequisitionBuyerDiffers);
 }
 
 void PURP0008::item() {
@@ -280,7 +278,7 @@ void PURP0008::one_application() {
     for (long long n = 1; n <= 99 && ok(); ++n) {
         const Purp0008LineRow& r = b_.lines_table[n - 1];
         if (r.in_use == "X" && n != current && r.application.view() != L().application.view())
-            set_result(kMsgOneApplication);
+            set_result(messages::kOneApplicationPerOrder);
     }
 }
 
@@ -334,7 +332,7 @@ void PURP0008::requisition_lock() {
     Text<8> id(kPurp0008Spec.program_id), table("SUPARCCD");
     Text<80> key(L().requisition.view());
     routine(frame::kRecordLock, one, m, session_->user_id, id, table, key, b_.result);
-    if (!ok()) set_result(kMsgRequisitionHeld);
+    if (!ok()) set_result(messages::kRequisitionInUse);
 }
 
 void PURP0008::application() {
@@ -351,7 +349,7 @@ void PURP0008::application() {
     routine(kApplications, one, L().application, x55, a2, d1, d2, d3, d4, a15, L().application_ind, f[0], f[1],
             f[2], n5, b2, c2, x20, f[3], x3, b15, f[4], f[5], allows_order_, f[6], f[7], f[8], f[9], f[10],
             f[11], f[12], f[13], f[14], f[15], b_.result);
-    if (ok() && allows_order_ == "N") set_result(kMsgNoOrders);
+    if (ok() && allows_order_ == "N") set_result(messages::kApplicationRefusesOrders);
     if (ok() && param(1) == 'S') one_application();
 }
 
@@ -378,7 +376,7 @@ void PURP0008::purchase_unit() {
 }
 
 void PURP0008::factor() {
-    if (ok() && L().factor.value().is_zero()) set_result(kMsgZeroFactor);
+    if (ok() && L().factor.value().is_zero()) set_result(messages::kConversionFactorZero);
 }
 
 void PURP0008::reference() {
@@ -398,7 +396,7 @@ void PURP0008::base_date() {
 }
 
 void PURP0008::unit_value() {
-    if (ok() && L().unit_value.value().is_zero()) set_result(kMsgZeroValue);
+    if (ok() && L().unit_value.value().is_zero()) set_result(messages::kOrderUnitValueZero);
 }
 
 void PURP0008::currency() {
@@ -409,17 +407,18 @@ void PURP0008::currency() {
 }
 
 void PURP0008::supplier_code() {
-    if (ok() && supplier_item_wanted() && L().supplier_item.trimmed().empty()) set_result(kMsgNoSupplierItem);
+    if (ok() && supplier_item_wanted() && L().supplier_item.trimmed().empty())
+        set_result(messages::kSupplierItemMissing);
 }
 
 void PURP0008::unit_warning() {
-    if (ok() && L().purchase_unit.view() != L().stock_unit.view()) set_result(kMsgOtherUnit);
+    if (ok() && L().purchase_unit.view() != L().stock_unit.view()) set_result(messages::kPurchaseUnitDiffers);
 }
 
 void PURP0008::total_value() {
     if (!ok()) return;
     const Decimal sum = L().unit_value.value() + L().value_1.value() + L().value_2.value();
-    if (sum.is_negative()) set_result(kMsgNegativeTotal);
+    if (sum.is_negative()) set_result(messages::kNegativeUnitTotal);
 }
 
 void PURP0008::order_sub_screen(std::string_view target) {

@@ -57,11 +57,6 @@ inline constexpr std::string_view kQuotations = routines::CHK00050;
 inline constexpr std::string_view kSupplierChange = routines::CHK00190;
 inline constexpr std::string_view kRequisitions = routines::CHK00013;
 
-inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
-inline constexpr int kMsgZeroValue = 247;         // "Valor Unitário da Ordem de Compra não pode ser zeros"
-inline constexpr int kMsgExpediterCannotAdd = 1785;  // "Diligenciador esta inativo, não pode fazer inclusões"
-inline constexpr int kMsgBuyerCannotAdd = 1805;   // "Comprador esta inativo, não pode fazer inclusões"
-
 using B = Purp0008Block;
 
 class PURP0008 : public frame::SessionScreen<PURP0008> {

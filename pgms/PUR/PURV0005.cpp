@@ -25,6 +25,7 @@
 // Any other operation changes nothing.
 #include <array>
 
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/company_mail.hpp"
 #include "routines/PUR.hpp"
@@ -63,7 +64,7 @@ public:
         r.read_each(sql, row, [&] {
             const int g = mail_group_of(row(1));
             if (g >= 0 && !append_address(r.p(kGroupList[static_cast<std::size_t>(g)]).bytes(), row(2)))
-                r.set_result(kMsgListFull);
+                r.set_result(messages::kTooManyEntries);
             return true;
         });
     }

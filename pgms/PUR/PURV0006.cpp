@@ -24,6 +24,8 @@
 #include <cstring>
 #include <string>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK.hpp"
 #include "routines/PUR.hpp"
@@ -36,7 +38,6 @@ namespace erp::outside {
 using routine_kit::Read;
 using routine_kit::blank;
 using routine_kit::context;
-using routine_kit::kMsgRecordNotFound;
 using routine_kit::put;
 using routine_kit::read_row;
 using routine_kit::set_result;
@@ -44,7 +45,6 @@ using routine_kit::trimmed;
 namespace purv0006_local {
 namespace {
 
-inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 inline constexpr std::size_t kComponents = 10;
 
 // A value as the driver gives it ("18.40", "-0.50"; blank or null zero).
@@ -63,7 +63,7 @@ public:
         const ArgView& rc = a[15];
         set_result(rc, 0);
         if (!all_digits(a[2].str()) || !all_digits(a[3].str())) {
-            set_result(rc, kMsgRecordNotFound);
+            set_result(rc, messages::kRecordNotFound);
             return 0;
         }
         Text<1> one("1"), m("M");
@@ -99,7 +99,7 @@ public:
              db::text(components[6]), db::text(components[7]), db::text(components[8]), db::text(components[9]),
              db::text(currency), db::text(term), db::text(supplier_item)});
         if (r == Read::Failed) {
-            set_result(rc, kMsgReadFailed);
+            set_result(rc, messages::kReadFailed);
             return 0;
         }
         if (r == Read::None) {
@@ -125,7 +125,7 @@ public:
             if (base.is_zero()) continue;
             const Decimal pct = divide(v * Decimal(100), base, 2, Rounding::half_away_from_zero);
             if (pct >= Decimal(1000) || pct <= Decimal(-1000)) {
-                set_result(rc, kMsgReadFailed);
+                set_result(rc, messages::kReadFailed);
                 return 0;
             }
             percents[n].set(pct);

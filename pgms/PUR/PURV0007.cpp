@@ -19,6 +19,7 @@
 // Any other operation changes nothing.
 #include <cstring>
 
+#include "messages/too_many_entries.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/PUR/company_mail.hpp"
 #include "routines/PUR.hpp"
@@ -67,7 +68,7 @@ private:
         std::size_t n = 0;
         db::for_each_row(context(a[19], a[20], a[21]), sql, {db::text(id), db::text(address)}, [&] {
             if (n == kRows) {
-                set_result(a[16], pur::kMsgListFull);
+                set_result(a[16], messages::kTooManyEntries);
                 return false;
             }
             char* row = a[11].data + n * kRowWidth;

@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/PUR/PURP0008.hpp"
 #include "routines/CHK.hpp"
@@ -46,7 +48,6 @@ namespace erp::outside {
 using routine_kit::Read;
 using routine_kit::blank;
 using routine_kit::context;
-using routine_kit::kMsgRecordNotFound;
 using routine_kit::put;
 using routine_kit::read_row;
 using routine_kit::set_result;
@@ -56,7 +57,6 @@ namespace {
 
 inline constexpr std::size_t kTextRow = 55;
 inline constexpr std::size_t kTextRows = 999;
-inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
 using pur::Purp0008DeliveryRow;
 using pur::Purp0008InstalmentRow;
@@ -132,7 +132,7 @@ private:
     void header(Args a) {
         const ArgView& rc = a[37];
         if (a[2].str().find_first_not_of("0123456789") != std::string_view::npos) {
-            set_result(rc, kMsgRecordNotFound);
+            set_result(rc, messages::kRecordNotFound);
             return;
         }
         Text<2> revision, buyer, dili, term, entr, fatur, cobr, lines;
@@ -157,7 +157,7 @@ private:
                                  db::text(offer), db::text(term), db::text(entr), db::text(fatur), db::text(cobr),
                                  db::text(transport), db::text(carrier), db::text(lines)});
         if (r != Read::Row) {
-            set_result(rc, kMsgRecordNotFound);
+            set_result(rc, messages::kRecordNotFound);
             return;
         }
         // The order is held for this user and program while it is on screen.
@@ -294,7 +294,7 @@ private:
         Num<4> l{Decimal(last)};
         put(a[24], c.view());
         put(a[23], l.view());
-        if (!complete) set_result(rc, kMsgReadFailed);
+        if (!complete) set_result(rc, messages::kReadFailed);
     }
 
     // YYYYMMDD to DDMMYYYY; a blank date is zeros, anything else not digits
@@ -409,7 +409,7 @@ private:
         Num<4> l{Decimal(last)};
         put(a[28], c.view());
         put(a[27], l.view());
-        if (!complete) set_result(rc, kMsgReadFailed);
+        if (!complete) set_result(rc, messages::kReadFailed);
     }
 
     // The requisition's instalments still open, in order.
@@ -452,7 +452,7 @@ private:
                          });
         Num<2> c{Decimal(count)};
         put(a[31], c.view());
-        if (!complete) set_result(rc, kMsgReadFailed);
+        if (!complete) set_result(rc, messages::kReadFailed);
     }
 
     // The text of one line of the order ("00" the order's own).

@@ -43,6 +43,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "messages/0100.hpp"
+#include "messages/0600.hpp"
+#include "messages/1300.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
 #include "routines/CHK.hpp"
@@ -59,13 +64,6 @@ enum : std::size_t {
     kRowCount, kSummary, kSupplierType, kSupplierCode, kPayment, kApplication, kSplit, kLineCount, kLines,
     kRecordMode, kResult, kUserId, kCaller,
 };
-
-constexpr int kMsgNotFound = 3;          // "Registro não cadastrado"
-constexpr int kMsgClosed = 635;          // "Coleta já encerrada, não pode alterar ou excluir"
-constexpr int kMsgTableFull = 597;       // "Limite Máximo de ocorrências excedido"
-constexpr int kMsgNoQuotation = 1383;    // "Existe RC sem Cotação, não pode gerar OC"
-constexpr int kMsgZeroPrice = 1384;      // "Existe Cotação sem Valor, não pode gerar OC"
-constexpr int kMsgNoOrders = 181;        // "Aplicação não permite emissão de OC"
 
 constexpr std::size_t kStoreLines = 500, kStoreWidth = 174, kMaxOrderLines = 99;
 // An entry of the line store: supplier type and code, the order-line fields
@@ -88,13 +86,13 @@ public:
         Row row{text(2, kBuyer), code(2, kRevision), date(kCreated), date(kUpdated), date(kClosed),
                 text(20, kBuyerName), text(1, kBuyerStatus)};
         if (read_one_checked(r, sql, row) != Found::row) {
-            r.set_result(kMsgNotFound);
+            r.set_result(messages::kRecordNotFound);
             return;
         }
         r.deliver(row);
         put_text(r.record_mode(), "A");
         if (r.p(kClosed).str().find_first_not_of('0') != std::string_view::npos) {
-            r.set_result(kMsgClosed);
+            r.set_result(messages::kCollectionClosed);
             return;
         }
         lock_record(r, "SUPACOCD", r.p(kCollection).str());
@@ -146,13 +144,15 @@ public:
             const char* e = entry(n);
             if (!belongs(r, e, split)) continue;
             ++belonging;
-            if (is_zero({e + stored(ol::kQuotationDate), 8}, Blank::not_zero)) r.set_result(kMsgNoQuotation);
-            else if (is_zero({e + stored(ol::kUnitPrice), 12}, Blank::not_zero)) r.set_result(kMsgZeroPrice);
-            else if (e[stored(ol::kOrderAllowed)] == 'N') r.set_result(kMsgNoOrders);
+            if (is_zero({e + stored(ol::kQuotationDate), 8}, Blank::not_zero))
+                r.set_result(messages::kRequisitionWithoutQuotation);
+            else if (is_zero({e + stored(ol::kUnitPrice), 12}, Blank::not_zero))
+                r.set_result(messages::kQuotationWithoutValue);
+            else if (e[stored(ol::kOrderAllowed)] == 'N') r.set_result(messages::kApplicationRefusesOrders);
         }
         if (!r.ok()) return;
         if (belonging > kMaxOrderLines) {
-            r.set_result(kMsgTableFull);
+            r.set_result(messages::kTooManyEntries);
             return;
         }
         std::size_t count = 0;
@@ -265,7 +265,7 @@ private:
         // The comparison row of this supplier, payment condition (and
         // application): the first that matches, else the first free one.
         if (store_count_ >= kStoreLines) {
-            r.set_result(kMsgTableFull);
+            r.set_result(messages::kTooManyEntries);
             return false;
         }
         const std::string_view application = row(17);
@@ -283,7 +283,7 @@ private:
             }
         }
         if (!summary) {
-            r.set_result(kMsgTableFull);
+            r.set_result(messages::kTooManyEntries);
             return false;
         }
         if (taken)

@@ -16,6 +16,7 @@
 // The reader takes no lock.
 #include <cstring>
 
+#include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
 #include "routines/PUR.hpp"
@@ -85,8 +86,6 @@ enum : std::size_t {
     kBuyer = 2, kFrom, kTo, kEffectiveOnly, kCount, kTable, kUserId, kCaller, kMode, kResult,
 };
 
-constexpr int kMsgTableFull = 597;  // "Limite Máximo de ocorrências excedido"
-
 class PURV0010 : public NoteReader<PURV0010, 18, 2, 8, 8, 1, 4, kRequisitionRows * kRequisitionRowWidth, 15, 8,
                                    1, 5> {
 public:
@@ -104,7 +103,7 @@ public:
         std::size_t count = 0;
         r.read_each(sql, row, [&] {
             if (count >= kRequisitionRows) {
-                r.set_result(kMsgTableFull);
+                r.set_result(messages::kTooManyEntries);
                 return false;
             }
             char* const at = table + count * kRequisitionRowWidth;

@@ -30,6 +30,8 @@
 #include <cstring>
 #include <string>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CBX.hpp"
@@ -47,14 +49,11 @@ namespace erp::outside {
 using routine_kit::Read;
 using routine_kit::blank;
 using routine_kit::context;
-using routine_kit::kMsgRecordNotFound;
 using routine_kit::put;
 using routine_kit::read_row;
 using routine_kit::set_result;
 using routine_kit::trimmed;
 namespace {
-
-inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
 
 // A value as the driver gives it; blank or null zero.
 Decimal stored(const Text<24>& v) {
@@ -84,7 +83,7 @@ public:
         set_result(rc, 0);
         const std::string_view op = trimmed(a[0]);
         if (!all_digits(a[1].str())) {
-            set_result(rc, kMsgRecordNotFound);
+            set_result(rc, messages::kRecordNotFound);
             return 0;
         }
         if (op == "NUMERO-CF") header(a);
@@ -107,7 +106,7 @@ private:
         sql.digits(a[1].str());
         const Read r = read_row(ctx(a), sql, {db::text(type), db::text(supplier), db::text(text), db::text(date)});
         if (r != Read::Row) {
-            set_result(a[22], r == Read::Failed ? kMsgReadFailed : kMsgRecordNotFound);
+            set_result(a[22], r == Read::Failed ? messages::kReadFailed : messages::kRecordNotFound);
             return;
         }
         put(a[2], type.view());
@@ -142,7 +141,7 @@ private:
                                  db::text(value), db::text(add_1), db::text(add_2), db::text(rate),
                                  db::text(reference), db::text(lead), db::text(extra)});
         if (r == Read::Failed) {
-            set_result(rc, kMsgReadFailed);
+            set_result(rc, messages::kReadFailed);
             return;
         }
         if (r == Read::None) {
@@ -156,7 +155,7 @@ private:
                          fits_into<2, 2, false>(a[15], stored(rate));
         if (!fit) {
             restore(a, before);
-            set_result(rc, kMsgReadFailed);
+            set_result(rc, messages::kReadFailed);
             return;
         }
         put(a[7], code.view());
@@ -213,7 +212,7 @@ public:
         }
         query.close();
         if (query.failed()) {
-            set_result(a[5], kMsgReadFailed);
+            set_result(a[5], messages::kReadFailed);
             return query.last_rc();
         }
         list.resize(kEntries * 3, ' ');

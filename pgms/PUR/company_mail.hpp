@@ -29,9 +29,6 @@ inline constexpr std::size_t kMailAddressWidth = 50;  // AMAIL_E_MAIL_WWW
 inline constexpr std::size_t kMailIdWidth = 20;       // AMAIL_IDENTIFICA
 inline constexpr std::size_t kGroupEntries = 10;      // addresses of one group
 
-inline constexpr int kMsgCompanyInvalid = 91;  // "Empresa Inválida"
-inline constexpr int kMsgListFull = 597;       // "Limite Máximo de ocorrências excedido"
-
 // A purpose group: its identification prefix and how many of its first
 // characters an identification is compared on.
 struct MailGroup {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "messages/0000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail.hpp"
 #include "pgms/frame/lookups.hpp"
@@ -26,7 +28,6 @@ namespace erp::pur {
 inline constexpr std::string_view kTypeList = routines::CBXP0019;
 inline constexpr std::string_view kMailInsert = routines::DA021N01;
 inline constexpr std::string_view kMailRemoval = routines::DA021R01;
-inline constexpr int kMsgNotHeld = 3;  // "Registro não cadastrado"
 
 template <class Self, class Block>
 class CompanyMailScreen : public frame::SessionScreen<Self> {
@@ -48,7 +49,7 @@ protected:
         this->settings_.clear();
         this->settings_code_.clear();
         held_.clear();
-        refusal_ = kMsgNotHeld;
+        refusal_ = messages::kRecordNotFound;
     }
 
     // Start reads, first part: the settings (the company type last used, "F"
@@ -98,8 +99,8 @@ protected:
         held_.clear();
         if (!this->ok()) return false;
         if (c().company_code.value().is_zero()) {
-            this->set_result(kMsgCompanyInvalid);
-            refusal_ = kMsgCompanyInvalid;
+            this->set_result(messages::kInvalidCompany);
+            refusal_ = messages::kInvalidCompany;
             return false;
         }
         read();
@@ -124,7 +125,7 @@ protected:
     void release_held() {
         release_company();
         held_.clear();
-        refusal_ = kMsgNotHeld;
+        refusal_ = messages::kRecordNotFound;
     }
 
     // The key of the company on screen.
@@ -138,7 +139,7 @@ protected:
     }
 
     std::string held_;           // the company loaded and held
-    int refusal_ = kMsgNotHeld;  // what a save shows when it may not write
+    int refusal_ = messages::kRecordNotFound;  // what a save shows when it may not write
 };
 
 }  // namespace erp::pur

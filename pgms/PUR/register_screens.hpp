@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/CHK.hpp"
@@ -42,7 +43,6 @@ constexpr frame::KeyPiece area_piece(std::size_t offset, std::size_t width, std:
 // refusal of the last read, or 3 "Registro não cadastrado".
 class HeldRecord {
 public:
-    static constexpr int kNotHeld = 3;
 
     void hold(char mode, std::string key) {
         mode_ = mode;
@@ -56,14 +56,14 @@ public:
     void forget() {
         mode_ = ' ';
         key_.clear();
-        refusal_ = kNotHeld;
+        refusal_ = messages::kRecordNotFound;
     }
     int refusal() const { return refusal_; }
 
 private:
     char mode_ = ' ';
     std::string key_;
-    int refusal_ = kNotHeld;
+    int refusal_ = messages::kRecordNotFound;
 };
 
 inline constexpr std::string_view kItemRead = routines::CHK00002;

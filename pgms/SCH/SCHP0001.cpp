@@ -18,6 +18,12 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0400.hpp"
+#include "messages/0600.hpp"
+#include "messages/2000.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -48,22 +54,6 @@ inline constexpr std::string_view kDelete = routines::DA001R01;
 inline constexpr std::string_view kTextDelete = routines::DA059R01;
 inline constexpr std::string_view kTextInsert = routines::DA059N01;
 inline constexpr std::string_view kTextWindow = "GENP0019";
-
-inline constexpr int kMsgUsedZero = 8;             // "Quantidade utilizada não pode ser zero"
-inline constexpr int kMsgSameAsProduct = 9;        // "Componente não pode ser igual ao Produto"
-inline constexpr int kMsgNoRevision = 66;          // "Código de Item não possui revisão"
-inline constexpr int kMsgPiecesZero = 69;          // "Número de Peças não pode ser igual a zeros"
-inline constexpr int kMsgLengthZero = 70;          // "Comprimento não pode ser igual a zeros"
-inline constexpr int kMsgWidthZero = 71;           // "Largura não pode ser igual a zeros"
-inline constexpr int kMsgComplementOnly = 494;     // "Só é permitido Complemento em linhas já existentes"
-inline constexpr int kMsgAllocatedZero = 495;      // "Quantidade Alocada não pode ser zeros"
-inline constexpr int kMsgBelowServed = 496;        // "Quantidade Alocada não pode ser menor que a atendida"
-inline constexpr int kMsgOtherItem = 499;          // "Item diferente do existente nesta linha da Alocação"
-inline constexpr int kMsgListFull = 597;           // "Limite Máximo de ocorrências excedido"
-inline constexpr int kMsgLineZero = 673;           // "Linha de Alocação da Ordem de Produção não pode ser zeros"
-inline constexpr int kMsgNotProgrammed = 2009;     // "Só é permitido Complemento para Material Programado"
-inline constexpr int kMsgDuplicate = 2010;         // "Lista, linha e Complemento em duplicidade na alocação"
-inline constexpr int kMsgHasComplements = 2011;    // "Lista e linha possui Complemento, não pode excluir"
 
 constexpr KeyPiece kComponent{offsetof(Schp0001Block, component), 16, 2};
 constexpr KeyPiece kOrder{offsetof(Schp0001Block, order), 10, 1};
@@ -219,7 +209,7 @@ private:
         if (mode_letter() == 'A') item_kind("1");
         if (ok() && mode_letter() != 'I') {
             revision_list();
-            if (b_.revision_count.view() == "00" && b_.item_kind != "C") set_result(kMsgNoRevision);
+            if (b_.revision_count.view() == "00" && b_.item_kind != "C") set_result(messages::kItemHasNoRevision);
         }
         unit_flags();
         blank_field_flags();
@@ -282,7 +272,7 @@ private:
 
     // "LINHA-OP"
     void check_line() {
-        if (ok() && is_zero(b_.line.view())) set_result(kMsgLineZero);
+        if (ok() && is_zero(b_.line.view())) set_result(messages::kAllocationLineZero);
     }
 
     // "COD-COMPONENTE" left: the component's records, its revisions and
@@ -303,7 +293,7 @@ private:
     }
     void read_component() {
         if (!ok()) return;
-        if (b_.component == b_.order_item.view()) return set_result(kMsgSameAsProduct);
+        if (b_.component == b_.order_item.view()) return set_result(messages::kComponentIsProduct);
         Text<1> one("1");
         Text<16> t16a, t16b;
         Text<10> t10;
@@ -323,7 +313,7 @@ private:
         item_kind("2");
         if (!ok()) return;
         revision_list();
-        if (b_.revision_count.view() == "00" && b_.item_kind == "F") return set_result(kMsgNoRevision);
+        if (b_.revision_count.view() == "00" && b_.item_kind == "F") return set_result(messages::kItemHasNoRevision);
         b_.list = b_.item_class;
         b_.revision = default_revision_;
         b_.pieces.clear();
@@ -364,16 +354,16 @@ private:
             duplicate = row.complement.view() == b_.complement.view() || (row.complement.view() == "  " && base_key);
             return !duplicate;
         });
-        if (duplicate) return set_result(kMsgDuplicate);
+        if (duplicate) return set_result(messages::kDuplicateAllocationComplement);
         const AllocationRow* base = base_row();
-        if (!base_key && base == nullptr) return set_result(kMsgComplementOnly);
-        if (!base_key && base->origin != "P") return set_result(kMsgNotProgrammed);
+        if (!base_key && base == nullptr) return set_result(messages::kComplementOnlyOnExistingLines);
+        if (!base_key && base->origin != "P") return set_result(messages::kComplementOnlyForScheduled);
         bool other = false;
         each_matching([&](const AllocationRow& row) {
             other = row.component.view() != b_.component.view();
             return !other;
         });
-        if (other) return set_result(kMsgOtherItem);
+        if (other) return set_result(messages::kItemDiffersFromAllocation);
         if (!base_key) {
             b_.revision = base->revision;
             b_.note = base->note;
@@ -387,13 +377,13 @@ private:
 
     // "NRO-PECAS-ESTR", "COMPRIMENTO-ESTR", "LARGURA-ESTR"
     void check_pieces() {
-        if (ok() && b_.pieces_flag == "S" && is_zero(b_.pieces.view())) set_result(kMsgPiecesZero);
+        if (ok() && b_.pieces_flag == "S" && is_zero(b_.pieces.view())) set_result(messages::kPiecesZero);
     }
     void check_length() {
-        if (ok() && b_.length_flag == "S" && is_zero(b_.length.view())) set_result(kMsgLengthZero);
+        if (ok() && b_.length_flag == "S" && is_zero(b_.length.view())) set_result(messages::kLengthZero);
     }
     void check_width() {
-        if (ok() && b_.width_flag == "S" && is_zero(b_.width.view())) set_result(kMsgWidthZero);
+        if (ok() && b_.width_flag == "S" && is_zero(b_.width.view())) set_result(messages::kWidthZero);
     }
 
     // "CALCULA-QTD", whatever the result code.
@@ -403,7 +393,7 @@ private:
     }
     // "QTD-UTIL-ESTRUTURA"
     void check_used() {
-        if (ok() && is_zero(b_.used.view())) set_result(kMsgUsedZero);
+        if (ok() && is_zero(b_.used.view())) set_result(messages::kUsedQuantityZero);
     }
 
     // CHK00040 with the allocation key and component.
@@ -423,14 +413,14 @@ private:
     void check_allocated() {
         if (!ok()) return;
         if (is_zero(b_.allocated.view())) {
-            if (mode_letter() == 'I') return set_result(kMsgAllocatedZero);
+            if (mode_letter() == 'I') return set_result(messages::kAllocatedQuantityZero);
             if (mode_letter() == 'A') {
                 allocation_check("7");
-                if (ok()) return set_result(kMsgAllocatedZero);
+                if (ok()) return set_result(messages::kAllocatedQuantityZero);
                 set_result(0);
             }
         }
-        if (b_.allocated.value() < b_.served.value()) return set_result(kMsgBelowServed);
+        if (b_.allocated.value() < b_.served.value()) return set_result(messages::kAllocatedBelowServed);
         b_.balance.set(b_.allocated.value() - b_.served.value());
     }
 
@@ -445,7 +435,7 @@ private:
                 has = !(row.complement.view() == "00");
                 return !has;
             });
-            if (has) return set_result(kMsgHasComplements);
+            if (has) return set_result(messages::kLineHasComplements);
         }
         allocation_check("8");
         if (ok()) deletable_row_ = selected();
@@ -481,7 +471,7 @@ private:
     int allocation_refusal(char mode, std::size_t& at) {
         at = 0;
         // A full list takes no further allocation, whatever is typed.
-        if (mode == 'I' && read_for('A') && count() >= AllocationList::kRows) return kMsgListFull;
+        if (mode == 'I' && read_for('A') && count() >= AllocationList::kRows) return messages::kTooManyEntries;
         rechecking_ = true;
         const int refused = save_refusal(mode, 'A');
         rechecking_ = false;
@@ -491,13 +481,13 @@ private:
             return 0;
         }
         const std::size_t n = selected();
-        if (n == 0 || n > count()) return frame::kMsgNothingRead;
+        if (n == 0 || n > count()) return messages::kRecordNotFound;
         const AllocationRow& row = b_.allocations.rows[n - 1];
         if (row.list.view() != b_.list.view() || row.line.view() != b_.line.view() ||
             row.complement.view() != b_.complement.view())
-            return frame::kMsgNothingRead;
-        if (mode == 'E' && deletable_row_ != n) return frame::kMsgNothingRead;
-        if (mode == 'E' && !delete_confirmed()) return frame::kMsgNothingRead;
+            return messages::kRecordNotFound;
+        if (mode == 'E' && deletable_row_ != n) return messages::kRecordNotFound;
+        if (mode == 'E' && !delete_confirmed()) return messages::kRecordNotFound;
         at = n;
         return 0;
     }
@@ -537,7 +527,7 @@ private:
             return ok() ? 0 : 1;
         });
         if (!committed) {
-            if (ok()) set_result(frame::kMsgNothingRead);
+            if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
         say(words);
@@ -614,7 +604,7 @@ private:
                 routine(kTextInsert, b_.order, b_.list, b_.line, b_.complement, b_.process_text);
             return ok() ? 0 : 1;
         });
-        if (!committed && ok()) set_result(frame::kMsgNothingRead);
+        if (!committed && ok()) set_result(messages::kRecordNotFound);
     }
 
     void write(char) override {}

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <string>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/SCH/allocation_list.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
@@ -33,8 +35,6 @@ using routine_kit::set_result;
 using routine_kit::context;
 using routine_kit::read_row;
 using routine_kit::Read;
-using routine_kit::kMsgRecordNotFound;
-using routine_kit::kMsgProductionReadFailed;
 using routine_kit::all_digits;
 using routine_kit::hold_lock;
 using routine_kit::numeric_text_to_display;
@@ -73,7 +73,7 @@ public:
         std::fill(std::begin(list.rows), std::end(list.rows), AllocationRow{});
         put(a[kCount], "0000");
         if (!all_digits(a[kOrder]) || trimmed(a[kOrder]) == "0000000000") {
-            set_result(a[kResult], kMsgRecordNotFound);
+            set_result(a[kResult], messages::kRecordNotFound);
             return 0;
         }
         if (!hold_lock("CPRAOPSF", a[kOrder].str(), a[kUser], a[kCaller], a[kResult], a.subspan(kCompany)))
@@ -103,12 +103,12 @@ private:
                                 {db::text(item), db::text(description), db::text(unit), db::text(application),
                                  db::text(kind), db::text(revision), db::text(to_make), db::text(made)});
         if (r != Read::Row) {
-            set_result(a[kResult], r == Read::None ? 195 : kMsgProductionReadFailed);
+            set_result(a[kResult], r == Read::None ? 195 : messages::kReadFailed);
             return false;
         }
         Num<8, 3> make_q, made_q;
         if (!number(to_make.view(), make_q.bytes(), 8, 3) || !number(made.view(), made_q.bytes(), 8, 3)) {
-            set_result(a[kResult], kMsgProductionReadFailed);
+            set_result(a[kResult], messages::kReadFailed);
             return false;
         }
         put(a[kItem], item.view());
@@ -179,7 +179,7 @@ private:
                      });
         Num<4> count{Decimal(static_cast<long long>(n))};
         put(a[kCount], count.view());
-        if (refused) set_result(a[kResult], kMsgProductionReadFailed);
+        if (refused) set_result(a[kResult], messages::kReadFailed);
     }
 
     static void read_text(Args a, const db::DbContext& ctx) {
@@ -195,7 +195,7 @@ private:
         sql.digits(a[kLine].str()) << " AND ADPRC_COMPL = ";
         sql.digits(a[kComplement].str());
         const Read r = read_row(ctx, sql, {db::Column{std::span<char>(text.data(), text.size())}});
-        if (r == Read::Failed) return set_result(a[kResult], kMsgProductionReadFailed);
+        if (r == Read::Failed) return set_result(a[kResult], messages::kReadFailed);
         if (r == Read::Row) put(a[kText], text);
     }
 

@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/1400.hpp"
 #include "pgms/SLS/nfe_closing_groups.hpp"
 #include "pgms/SLS/nfe_icms_groups.hpp"
 #include "pgms/SLS/nfe_run.hpp"
@@ -454,7 +455,7 @@ protected:
             run_steps();
         });
         // A file error (reported through STDR0028 already) ends the run.
-        if (!ended) run.set_result(kNfeNoBatch);
+        if (!ended) run.set_result(messages::kNfeBatchFileNotMade);
         // A log that could not be written names nobody: every invoice not
         // written is named on standard error instead.
         if (!ended || !report_written_)
@@ -482,16 +483,16 @@ private:
         refused_ = 0;
         const bool walk = run_->result_is(0);
         if (walk && !valid_parameters()) {
-            run_->set_result(kNfeNoBatch);
+            run_->set_result(messages::kNfeBatchFileNotMade);
         } else if (walk && display_value(params_.invoice_count.bytes(), 0, false).to_int64() >
                                static_cast<std::int64_t>(kMaxListedInvoices)) {
             // More invoices than the record holds: none is written, as the
             // text layout refuses the same record.
             checked(report_->page_check());
             write(kListTooLong);
-            run_->set_result(kNfeNoBatch);
+            run_->set_result(messages::kNfeBatchFileNotMade);
         } else if (walk && !valid_folder()) {
-            run_->set_result(kNfeBadFolder);
+            run_->set_result(messages::kPathAccessFailed);
         } else {
             if (walk) walk_invoices(stamp.view());
             bookkeeping();
@@ -642,7 +643,7 @@ private:
         if (files_.empty()) {
             // Invoices only left out for their lines: the end step answers
             // that something was left out, each named in the log.
-            if (refused_ > 0 || run_->left_out_count() == 0) run_->set_result(kNfeNoBatch);
+            if (refused_ > 0 || run_->left_out_count() == 0) run_->set_result(messages::kNfeBatchFileNotMade);
             return;
         }
         if (!run_->result_is(0)) return;
@@ -703,7 +704,7 @@ private:
                 files::delete_file(i < renamed && !lost_[i] ? files::native_path(paths_[i])
                                                             : nfe_temporary_file(paths_[i]));
             not_written("OS ARQUIVOS XML NAO PUDERAM SER REGISTRADOS E FORAM REMOVIDOS: " + why);
-            run_->set_result(kNfeNoBatch);
+            run_->set_result(messages::kNfeBatchFileNotMade);
             return;
         }
         // The files of invoices another run issued meanwhile go; the log
@@ -718,8 +719,8 @@ private:
                         std::string(pgms::kIssuedByAnotherRun));
             ++refused_;
         }
-        if (recorded == 0) run_->set_result(kNfeNoBatch);
-        else if (refused_ > 0) run_->set_result(kNfeNotAllWritten);
+        if (recorded == 0) run_->set_result(messages::kNfeBatchFileNotMade);
+        else if (refused_ > 0) run_->set_result(messages::kNfeOfBatchNotMade);
     }
 
     // The access key of a file this run wrote: its name's first 44

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/1400.hpp"
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_run.hpp"
 #include "pgms/SLS/nfe_text.hpp"
@@ -105,7 +106,7 @@ protected:
             }
         });
         // A file error (reported through STDR0028 already) ends the run.
-        if (!ended) run.set_result(kNfeNoBatch);
+        if (!ended) run.set_result(messages::kNfeBatchFileNotMade);
         sink_.reset();
         report_ = nullptr;
         run_ = nullptr;
@@ -122,10 +123,10 @@ private:
         if (run_->result_is(0)) {
             if (!valid_parameters()) {
                 write("REGISTRO DE PARAMETROS INVALIDO");
-                run_->set_result(kNfeNoBatch);
+                run_->set_result(messages::kNfeBatchFileNotMade);
             } else if (!valid_folder()) {
                 write("PASTA DE SAIDA INVALIDA");
-                run_->set_result(kNfeBadFolder);
+                run_->set_result(messages::kPathAccessFailed);
             } else {
                 run_invoices(stamp.view());
             }
@@ -223,11 +224,11 @@ private:
         }
         if (count != written_.size()) {
             if (count > kMaxListedInvoices) write(kListTooLong);
-            run_->set_result(kNfeNotAllWritten);
+            run_->set_result(messages::kNfeOfBatchNotMade);
         }
         if (sink_ && sink_->is_open()) checked(sink_->close());
         if (!run_->result_is(0)) {
-            if (run_->result_is(kNfeNotAllWritten)) write("ARQUIVO TEXTO NAO GERADO");
+            if (run_->result_is(messages::kNfeOfBatchNotMade)) write("ARQUIVO TEXTO NAO GERADO");
             discard_file();
             return;
         }
@@ -302,7 +303,7 @@ private:
                   std::string(written_[i].invoice_number.view()) + " NAO GERADA: " +
                   std::string(pgms::kIssuedByAnotherRun));
         write("O ARQUIVO TEXTO NAO PODE SER REGISTRADO E FOI REMOVIDO: " + why);
-        run_->set_result(lost.empty() ? kNfeNoBatch : kNfeNotAllWritten);
+        run_->set_result(lost.empty() ? messages::kNfeBatchFileNotMade : messages::kNfeOfBatchNotMade);
     }
 
     // Claims every invoice of the lot, in the order of their keys (two runs

@@ -14,6 +14,10 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0400.hpp"
+#include "messages/0500.hpp"
+#include "messages/0600.hpp"
+#include "messages/1100.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/SLS.hpp"
@@ -33,12 +37,6 @@ inline constexpr std::string_view kLetterRun = "SLSI0003";
 inline constexpr std::string_view kFileName = "VNDLEMCP";
 inline constexpr std::string_view kTitle = "Emiss\xE3o de Carta de Contato com Clientes";
 
-inline constexpr int kMsgCustomers = 434;        // "Código da Empresa Final não pode ser menor que o Inicial"
-inline constexpr int kMsgRepresentatives = 565;  // "Representante Final não pode ser menor que o Inicial"
-inline constexpr int kMsgStates = 582;           // "Unidade de Federação Final menor que a Inicial"
-inline constexpr int kMsgCities = 1168;          // "Cidade Final menor que a Inicial"
-inline constexpr int kMsgStatuses = 611;         // "Status Final não pode ser menor que o Inicial"
-
 // The settings when the user has none: options 1 to 6, then PRINT-OPTION
 // low byte first.
 inline constexpr std::string_view kDefaultSettings = "11000E12";
@@ -51,11 +49,12 @@ constexpr Lookup kLookups[] = {
 
 // A range's first and last value, compared character by character.
 constexpr Range kRanges[] = {
-    {"CLIENTE-FIN", offsetof(B, customer_first), offsetof(B, customer_last), 5, kMsgCustomers},
-    {"REPRESENTANTE", offsetof(B, representative_first), offsetof(B, representative_last), 5, kMsgRepresentatives},
-    {"ESTADO-EMPRESA", offsetof(B, state_first), offsetof(B, state_last), 2, kMsgStates},
-    {"MUNICIPIO-FIN", offsetof(B, city_first), offsetof(B, city_last), 30, kMsgCities},
-    {"STATUS-EMPRESA", offsetof(B, status_first), offsetof(B, status_last), 2, kMsgStatuses},
+    {"CLIENTE-FIN", offsetof(B, customer_first), offsetof(B, customer_last), 5, messages::kFinalCompanyBeforeInitial},
+    {"REPRESENTANTE", offsetof(B, representative_first), offsetof(B, representative_last), 5,
+     messages::kFinalRepresentativeBeforeInitial},
+    {"ESTADO-EMPRESA", offsetof(B, state_first), offsetof(B, state_last), 2, messages::kFinalStateBeforeInitial},
+    {"MUNICIPIO-FIN", offsetof(B, city_first), offsetof(B, city_last), 30, messages::kFinalCityBeforeInitial},
+    {"STATUS-EMPRESA", offsetof(B, status_first), offsetof(B, status_last), 2, messages::kFinalStatusBeforeInitial},
 };
 
 class SLSP0003 : public frame::AreaScreen<SLSP0003> {

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "messages/0800.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0004.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
@@ -47,9 +49,6 @@ inline constexpr std::string_view kAccountCheck = routines::CHK00146;
 inline constexpr std::string_view kInsert = routines::DA016N01;
 inline constexpr std::string_view kUpdate = routines::DA016C01;
 inline constexpr std::string_view kDelete = routines::DA016R01;
-
-inline constexpr int kMsgInactive = 840;   // "Codificação Fiscal Inativa"
-inline constexpr int kMsgNotStored = 3;    // "Registro não cadastrado": nothing was read
 
 constexpr Lookup kLookups[] = {
     {"WIN-LKPW0050", "LKPW0050", '1', {offsetof(B, item), 16, 2}, {offsetof(B, item), 16, 2}},
@@ -138,7 +137,7 @@ private:
             a.push_back(v);
         Registry::instance().call(kFiscalCode, Args(a.data(), a.size()));
         if (ok()) reader();
-        if (ok() && fiscal_flags_.data()[1] == 'N' && b_.mode.view() == "I") set_result(kMsgInactive);
+        if (ok() && fiscal_flags_.data()[1] == 'N' && b_.mode.view() == "I") set_result(messages::kInactiveFiscalCode);
         if (ok()) {
             held_.item = std::string(b_.item.view());
             held_.fiscal_code = std::string(b_.fiscal_code.view());
@@ -181,7 +180,7 @@ private:
     // fiscal code this screen read and holds.
     void save() {
         if (held_.item.empty() || held_.item != b_.item.view() || held_.fiscal_code != b_.fiscal_code.view()) {
-            set_result(held_.refusal != 0 ? held_.refusal : kMsgNotStored);
+            set_result(held_.refusal != 0 ? held_.refusal : messages::kRecordNotFound);
             return;
         }
         b_.flags.clear();
@@ -195,7 +194,7 @@ private:
             return release_item();
         });
         if (!stored) {
-            if (ok()) set_result(kMsgNotStored);
+            if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
         held_ = Held{};

@@ -30,6 +30,16 @@
 #include <set>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
+#include "messages/0400.hpp"
+#include "messages/0500.hpp"
+#include "messages/0800.hpp"
+#include "messages/1000.hpp"
+#include "messages/1100.hpp"
+#include "messages/1400.hpp"
+#include "messages/1500.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -82,19 +92,6 @@ inline constexpr std::string_view kHeaderChange = routines::DA027C04;
 inline constexpr std::string_view kTotalsChange = routines::DA027C05;
 inline constexpr std::string_view kHeaderDelete = routines::DA027R01;
 inline constexpr std::string_view kBillWriter = routines::CHK00125;
-
-inline constexpr int kMsgNumberRequired = 210;    // "Número da Nota Fiscal é Obrigatório"
-inline constexpr int kMsgRepresentative = 94;     // "Código Representante Inválido"
-inline constexpr int kMsgRepresentativeInactive = 462;  // "Representante Inativo"
-inline constexpr int kMsgCredit = 1076;           // "Situação de Crédito da Empresa não permite emissão de NFF"
-inline constexpr int kMsgMustBeEntry = 1154;      // "Tipo de Nota Fiscal deve ser de Entrada"
-inline constexpr int kMsgMustBeExit = 1156;       // "Tipo de Nota Fiscal deve ser de Saída"
-inline constexpr int kMsgDeductsOrder = 1461;     // "Tipo de Nota Inválido, NF já Abate Qtd/Valor do Pedido"
-inline constexpr int kMsgMinimum = 536;           // "Total da Nota não ultrapassou o valor mínimo de faturamento"
-inline constexpr int kMsgDiscounts = 1562;        // "Descontos Excederam o Valor Total da Nota Fiscal"
-inline constexpr int kMsgAlreadyPrinted = 847;    // "Nota Fiscal já Impressa, Cancelada ou Confirmada"
-inline constexpr int kMsgNotStored = 3;           // "Registro não cadastrado"
-inline constexpr int kMsgInUse = 1;               // "Registro Sendo Utilizado por outro usuário"
 
 // The invoice flag's texts.
 std::string_view flag_text(char flag) {
@@ -346,13 +343,13 @@ private:
         held_stored_ = false;
         lock_refused_key_.clear();
         if (ok() && b_.invoice_number.value().is_zero() && b_.number_optional_flag.view() == "N")
-            set_result(kMsgNumberRequired);
+            set_result(messages::kInvoiceNumberRequired);
         if (ok()) {
             if (b_.invoice_number.value().is_zero()) {
                 b_.mode.set("I");
             } else {
                 read_header();
-                if (was_clear && result_number() == kMsgInUse && b_.mode.view() == "A") {
+                if (was_clear && result_number() == messages::kRecordInUse && b_.mode.view() == "A") {
                     lock_refused_key_ = key();
                     refused_read_ = b_;
                 }
@@ -582,7 +579,7 @@ private:
             Text<1> w1;
             with_short_tail(kCreditSituation, b_.unit_parameter_j, b_.customer_credit_situation, w80, w20,
                             credit_allowed_, w1);
-            if (ok() && credit_allowed_.view() == "N") set_result(kMsgCredit);
+            if (ok() && credit_allowed_.view() == "N") set_result(messages::kCreditRefusesInvoice);
         }
         if (!ok()) return;
         if (is_new) {
@@ -784,9 +781,9 @@ private:
         if (!ok()) return;
         b_.representative_short_name.clear();
         partner('R', b_.representative_code, b_.representative_short_name);
-        if (!ok()) return set_result(kMsgRepresentative);
+        if (!ok()) return set_result(messages::kInvalidRepresentative);
         partner_status();
-        if (!ok()) set_result(kMsgRepresentativeInactive);
+        if (!ok()) set_result(messages::kInactiveRepresentative);
     }
 
     // "NAT-OPERACAO".
@@ -816,11 +813,12 @@ private:
         Registry::instance().call(kOperationType, Args(a.data(), i));
         if (!ok()) return;
         if (!(b_.operation_direction == b_.invoice_type))
-            return set_result(b_.invoice_type.view() == "S" ? kMsgMustBeExit : kMsgMustBeEntry);
+            return set_result(b_.invoice_type.view() == "S" ? messages::kInvoiceTypeMustBeExit
+                                                            : messages::kInvoiceTypeMustBeEntry);
         if (b_.mode.view() != "I" && (!(b_.deduct_order_quantity == b_.operation_deducts_quantity) ||
                                       !(b_.deduct_order_value == b_.operation_deducts_value))) {
             invoice_check("3");
-            if (!ok()) set_result(kMsgDeductsOrder);
+            if (!ok()) set_result(messages::kInvoiceTypeAlreadyDeducts);
         }
     }
 
@@ -1056,7 +1054,7 @@ private:
     // the invoice total as it was and answers 01562.
     void set_invoice_total(const Decimal& discount) {
         TotalsWindow& t = b_.totals;
-        if (discount > t.lines_total.value()) return set_result(kMsgDiscounts);
+        if (discount > t.lines_total.value()) return set_result(messages::kDiscountsAboveInvoice);
         t.invoice_total.set(t.lines_total.value() - discount);
     }
 
@@ -1112,7 +1110,7 @@ private:
         TotalsWindow& t = b_.totals;
         if (ok() && !b_.minimum_invoice_amount.value().is_zero() &&
             t.invoice_total.value() < b_.minimum_invoice_amount.value())
-            set_result(kMsgMinimum);
+            set_result(messages::kBelowMinimumBilling);
         if (ok() && !b_.credit_check_amount.value().is_zero()) {
             Text<1> fn(b_.unit_parameter_j.view() == "S" ? "3" : "4");
             Amount work;
@@ -1139,11 +1137,11 @@ private:
     bool may_write_stored() {
         if (held_key_.empty() || !held_stored_ || held_key_ != key()) {
             if (!lock_refused_key_.empty() && lock_refused_key_ == key()) return lock_let_go();
-            set_result(refusal_ != 0 ? refusal_ : kMsgNotStored);
+            set_result(refusal_ != 0 ? refusal_ : messages::kRecordNotFound);
             return false;
         }
         if (held_flag_ != ' ') {
-            set_result(kMsgAlreadyPrinted);
+            set_result(messages::kInvoicePrintedCancelledOrConfirmed);
             return false;
         }
         set_result(0);
@@ -1188,7 +1186,7 @@ private:
             set_result(0);
             load_invoice();
             b_.event = save_event;
-            if (ok()) set_result(kMsgNotStored, invoice + " EXCLUÍDA POR OUTRO USUÁRIO");
+            if (ok()) set_result(messages::kRecordNotFound, invoice + " EXCLUÍDA POR OUTRO USUÁRIO");
             return false;
         }
         const Slsp0005Block now = b_;
@@ -1203,7 +1201,7 @@ private:
             for (std::size_t i = 0; i < both.size(); ++i) words += (i ? ", " : "") + both[i];
             words += "; CONFIRA E GRAVE DE NOVO";
         }
-        set_result(kMsgNotStored, words);
+        set_result(messages::kRecordNotFound, words);
         return false;
     }
 
@@ -1228,7 +1226,7 @@ private:
             with_short_tail(kPartner, by_code, type, code, cnpj, cpf, id_kind, name, short_name, registration,
                             status, state, country);
         if (code.value().is_zero() || !ok()) {
-            set_result(kMsgNotStored, words + " NÃO CADASTRADO");
+            set_result(messages::kRecordNotFound, words + " NÃO CADASTRADO");
             return false;
         }
         Text<1> one("1");
@@ -1247,7 +1245,7 @@ private:
             return insert_header();
         }
         // No invoice on the screen yet (no number was given): nothing to save, and the person is told why.
-        if (mode != 'A' && mode != 'E') return set_result(kMsgNumberRequired);
+        if (mode != 'A' && mode != 'E') return set_result(messages::kInvoiceNumberRequired);
         if (mode == 'A' && !refused_fields_pass()) return;
         if (!may_write_stored()) return;
         if (mode == 'A' && (!customer_still_valid() || !customer_registers_present())) return;
@@ -1267,7 +1265,8 @@ private:
             const int rc = call_header_writer(kHeaderChange, false);
             return rc != 0 ? rc : bill_writer();
         });
-        if (!stored && ok()) set_result(kMsgNotStored, invoice_words() + (mode == 'E' ? " NÃO EXCLUÍDA" : " NÃO GRAVADA"));
+        if (!stored && ok())
+            set_result(messages::kRecordNotFound, invoice_words() + (mode == 'E' ? " NÃO EXCLUÍDA" : " NÃO GRAVADA"));
         if (stored && mode == 'E') held_key_.clear();
         if (stored && mode == 'A') {
             held_term_ = b_.payment_terms;
@@ -1292,7 +1291,7 @@ private:
 
     void insert_header() {
         if (held_key_.empty() || held_stored_ || held_key_ != key()) {
-            set_result(refusal_ != 0 ? refusal_ : kMsgNotStored);
+            set_result(refusal_ != 0 ? refusal_ : messages::kRecordNotFound);
             return;
         }
         b_.fiscal_document_type.set(unit_record_.view().substr(136, 3));
@@ -1322,7 +1321,7 @@ private:
         // may be saved again as prepared.
         b_.invoice_number = before;
         held_key_ = key();
-        set_result(lock_refusal != 0 ? lock_refusal : kMsgNotStored);
+        set_result(lock_refusal != 0 ? lock_refusal : messages::kRecordNotFound);
     }
 
     // DA027N04 (44 arguments) or DA027C04 (the first 26 and the tail).
@@ -1375,7 +1374,7 @@ private:
                                     t.irrf_percent, t.suframa_base, t.amount2, t.suframa_value, t.amount4,
                                     t.amount5, t.amount6, t.amount7, t.invoice_total);
         });
-        if (!stored && ok()) set_result(kMsgNotStored);
+        if (!stored && ok()) set_result(messages::kRecordNotFound);
     }
     template <class... F>
     int with_totals_tail(std::string_view path, F&... fields) {
@@ -1386,7 +1385,7 @@ private:
     // the delete says so and nothing is asked or written.
     void delete_asked() {
         if (ok() && b_.mode.view() != "E" && b_.mode.view() != "A")
-            set_result(kMsgNotStored, "NENHUMA NOTA FISCAL LIDA: NADA EXCLUÍDO");
+            set_result(messages::kRecordNotFound, "NENHUMA NOTA FISCAL LIDA: NADA EXCLUÍDO");
     }
 
     // The invoice on screen in messages (UTF-8): "NOTA FISCAL S 0000000101".

@@ -36,6 +36,13 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/0500.hpp"
+#include "messages/0800.hpp"
+#include "messages/1400.hpp"
+#include "messages/1500.hpp"
+#include "messages/1700.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0006.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX.hpp"
@@ -75,20 +82,6 @@ inline constexpr std::string_view kDeclarationDelete = routines::DA030R01;
 inline constexpr std::string_view kAdditionInsert = routines::DA025N01;
 inline constexpr std::string_view kAdditionUpdate = routines::DA025C01;
 inline constexpr std::string_view kAdditionDelete = routines::DA025R01;
-
-inline constexpr int kMsgNotStored = 3;         // "Registro não cadastrado"
-inline constexpr int kMsgInvoiceMissing = 374;  // "Nota Fiscal não Cadastrada"
-inline constexpr int kMsgLineMissing = 549;     // "Linha da Nota Fiscal não cadastrada"
-inline constexpr int kMsgPrinted = 847;         // "Nota Fiscal já Impressa, Cancelada ou Confirmada"
-inline constexpr int kMsgVoided = 1447;         // "Número de Nota Fiscal está Inutilizado"
-inline constexpr int kMsgAuthorised = 1448;     // "Nota Fiscal está Autorizada"
-inline constexpr int kMsgSent = 1449;           // "Nota Fiscal enviada, Favor Verificar o seu Retorno"
-inline constexpr int kMsgCancelled = 1456;      // "Nota Fiscal Cancelada"
-inline constexpr int kMsgDenied = 1713;         // "Nota Fiscal está Denegada"
-inline constexpr int kMsgZero = 1557;           // "Número não pode ser igual a zeros"
-inline constexpr int kMsgOrigin = 1558;         // "Código de Origem da Mercadoria incompativel com esta operação"
-inline constexpr int kMsgOtherInvoice = 1559;   // "Número DI já está associado a outra Nota Fiscal"
-inline constexpr int kMsgNoDeclaration = 1560;  // "Número DI Não existe"
 
 // The windows' keys in START-KEY-AREA. INVOICE-KEY 1-46: type, number,
 // status, issue date, party type, code and short name; LINE-KEY 47-125:
@@ -324,17 +317,17 @@ private:
         if (ok()) {
             const char nfe = b_.nfe_status.data()[0];
             if (nfe == 'D')
-                set_result(kMsgDenied);
+                set_result(messages::kInvoiceDenied);
             else if (nfe == 'I')
-                set_result(kMsgVoided);
+                set_result(messages::kInvoiceNumberVoided);
             else if (nfe == 'C')
-                set_result(kMsgCancelled);
+                set_result(messages::kInvoiceCancelled);
             else if (!b_.invoice_status.trimmed().empty())
-                set_result(kMsgPrinted);
+                set_result(messages::kInvoicePrintedCancelledOrConfirmed);
             else if (nfe == 'P')
-                set_result(kMsgAuthorised);
+                set_result(messages::kInvoiceAuthorised);
             else if (nfe == 'E')
-                set_result(kMsgSent);
+                set_result(messages::kInvoiceSent);
         }
         if (ok())
             holds_.invoice = invoice_key();
@@ -345,14 +338,14 @@ private:
     // Why the invoice on screen cannot be worked on: its last refusal, or
     // 374 when it was not read.
     int invoice_refusal() const {
-        return holds_.invoice_refusal != 0 ? holds_.invoice_refusal : kMsgInvoiceMissing;
+        return holds_.invoice_refusal != 0 ? holds_.invoice_refusal : messages::kInvoiceNotFound;
     }
     bool invoice_held() const { return !holds_.invoice.empty() && holds_.invoice == invoice_key(); }
     bool line_held() const { return invoice_held() && !holds_.line.empty() && holds_.line == line_key(); }
     // Why the line on screen cannot be saved.
     int line_refusal() const {
         if (!invoice_held()) return invoice_refusal();
-        return holds_.line_refusal != 0 ? holds_.line_refusal : kMsgLineMissing;
+        return holds_.line_refusal != 0 ? holds_.line_refusal : messages::kInvoiceLineNotFound;
     }
 
     // "LINHA-NFF": the line of an accepted invoice, goods of foreign origin
@@ -380,7 +373,7 @@ private:
              t2a, t15a, b_.item_origin, t2b, b_.item_code, b_.item_code_a, t1a, t1b, b_.item_description,
              b_.unit_of_measure, b_.item_flag_a, t11, t15b, b_.result, area_->company, area_->unit,
              area_->database_type, env_, conn_);
-        if (ok() && b_.item_origin.view() != "1") set_result(kMsgOrigin);
+        if (ok() && b_.item_origin.view() != "1") set_result(messages::kGoodsOriginIncompatible);
         if (ok()) reader();
         if (ok()) {
             b_.mode.set("A");
@@ -412,7 +405,7 @@ private:
              b_.transport_way, b_.afrmm_value, b_.import_type, b_.acquirer_cnpj, b_.acquirer_state,
              b_.exporter_type, b_.exporter_code, b_.exporter_short_name, b_.result, area_->company, area_->unit,
              area_->database_type, env_, conn_);
-        if (code() == kMsgNoDeclaration) {
+        if (code() == messages::kImportDeclarationNotFound) {
             // A number on no invoice (or only on cancelled ones): new.
             set_result(0);
             found_number_.clear();
@@ -422,7 +415,7 @@ private:
         } else if (ok()) {
             b_.declaration_in_use.set("S");
             if (found_type_.view() != b_.invoice_type.view() || found_number_.view() != b_.invoice_number.view())
-                set_result(kMsgOtherInvoice);
+                set_result(messages::kImportDeclarationOnOtherInvoice);
         }
         if (ok()) reader();
         if (ok()) {
@@ -468,14 +461,14 @@ private:
     // ---------------------------------------------------------------- addition
     // "NRO-ADICAO-DI"
     void addition_number() {
-        if (ok() && b_.addition_number.view() == "000") set_result(kMsgZero);
+        if (ok() && b_.addition_number.view() == "000") set_result(messages::kNumberZero);
     }
     // "SEQ-ADICAO-DI": a sequence other than zero, then the addition.
     void addition() {
         holds_.addition.clear();
         holds_.addition_refusal = 0;
         if (!ok()) return;
-        if (b_.addition_sequence.view() == "00000") set_result(kMsgZero);
+        if (b_.addition_sequence.view() == "00000") set_result(messages::kNumberZero);
         if (ok()) reader();
         if (ok())
             holds_.addition = addition_key();
@@ -502,7 +495,7 @@ private:
     // 3 unless a writer left a message of its own. True when committed.
     bool save(const std::function<int()>& writers) {
         const bool stored = db::run_save(context(), writers);
-        if (!stored && ok()) set_result(kMsgNotStored);
+        if (!stored && ok()) set_result(messages::kRecordNotFound);
         return stored;
     }
 
@@ -534,7 +527,7 @@ private:
             return;
         }
         if (holds_.declaration.empty() || holds_.declaration != declaration_key()) {
-            set_result(holds_.declaration_refusal != 0 ? holds_.declaration_refusal : kMsgNotStored);
+            set_result(holds_.declaration_refusal != 0 ? holds_.declaration_refusal : messages::kRecordNotFound);
             return;
         }
         const bool stored = save([&] {
@@ -574,7 +567,7 @@ private:
             return;
         }
         if (holds_.addition.empty() || holds_.addition != addition_key()) {
-            set_result(holds_.addition_refusal != 0 ? holds_.addition_refusal : kMsgNotStored);
+            set_result(holds_.addition_refusal != 0 ? holds_.addition_refusal : messages::kRecordNotFound);
             return;
         }
         const bool stored = save([&] {

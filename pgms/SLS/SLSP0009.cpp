@@ -23,6 +23,8 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/SLS/SLSV0009.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -45,8 +47,6 @@ inline constexpr std::string_view kEditor = routines::CHK00008;
 inline constexpr std::string_view kObservationDelete = routines::DA036R01;
 inline constexpr std::string_view kObservationInsert = routines::DA036N02;
 inline constexpr std::string_view kStandardTexts = "GENP0014";
-inline constexpr int kMsgNotRead = 374;   // "Nota Fiscal não Cadastrada": nothing was read
-inline constexpr int kMsgNotStored = 3;   // "Registro não cadastrado": the save was rolled back
 
 constexpr Lookup kLookups[] = {
     {"WIN-LKPW0100", "LKPW0100", '1', {offsetof(B, invoice_type), 11, 1}, {offsetof(B, invoice_type), 11, 1}},
@@ -197,7 +197,7 @@ private:
     // editor leaves it after "EFETIVA".
     void save() {
         if (held_.key.empty() || !held_.text || held_.key != key_on_screen()) {
-            set_result(held_.refusal != 0 ? held_.refusal : kMsgNotRead);
+            set_result(held_.refusal != 0 ? held_.refusal : messages::kInvoiceNotFound);
             return;
         }
         b_.flags.clear();
@@ -219,7 +219,7 @@ private:
             return release_invoice();
         });
         if (!stored) {
-            if (ok()) set_result(kMsgNotStored);
+            if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
         held_ = Held{};

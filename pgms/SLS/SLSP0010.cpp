@@ -15,6 +15,9 @@
 // another order is read.
 #include "pgms/SLS/SLSP0010.hpp"
 
+#include "messages/0500.hpp"
+#include "messages/1000.hpp"
+#include "messages/1400.hpp"
 #include "pgms/SLS/SLSV0010.hpp"
 
 #include <cstring>
@@ -375,7 +378,7 @@ private:
             Text<20> t20;
             Text<1> allowed, t1;
             short_routine(kCreditSituation, function, b_.party_flag_6, t80, t20, allowed, t1);
-            if (ok() && allowed.view() == "N") set_result(kMsgShippingCredit);
+            if (ok() && allowed.view() == "N") set_result(messages::kCreditRefusesInvoice);
         }
         prepared(Prepared::customer, Prepared::read);
         if (!ok()) release_order_locks();
@@ -385,7 +388,7 @@ private:
     void lines() {
         wait_indicator(true, false);
         reader();
-        if (ok() && b_.line_count.view() == "000") set_result(kMsgShippingNoLines);
+        if (ok() && b_.line_count.view() == "000") set_result(messages::kPackingOrderHasNoLines);
         if (ok()) {
             event().set("OUTROS-OE");
             reader();
@@ -464,11 +467,11 @@ private:
     // GENERATE-INVOICE (P "WIN-SLSP0010").
     void generate() {
         if (!invoiced_order_.empty() && invoiced_order_ == std::string(b_.shipping_order_number.view())) {
-            set_result(kMsgShippingInvoiced);
+            set_result(messages::kPackingOrderInvoiced);
             return;
         }
         if (!ready()) {
-            set_result(refusal_ ? refusal_ : kMsgShippingNotGenerated);
+            set_result(refusal_ ? refusal_ : messages::kInvoiceNotGenerated);
             return;
         }
         wait_indicator(true, false);
@@ -487,7 +490,7 @@ private:
         } else {
             // Nothing was written: no number to show.
             b_.invoice_number.set(Decimal(0));
-            if (ok()) set_result(kMsgShippingNotGenerated);
+            if (ok()) set_result(messages::kInvoiceNotGenerated);
         }
         wait_indicator(false, false);
     }

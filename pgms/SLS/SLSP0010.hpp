@@ -165,10 +165,4 @@ inline constexpr frame::FrameSpec kSlsp0010Spec{
 };
 inline constexpr std::string_view kSlsp0010Path = routines::SLSP0010;
 
-// Messages the screen gives itself.
-inline constexpr int kMsgShippingInvoiced = 503;  // "Ordem de Empacotamento já está faturada"
-inline constexpr int kMsgShippingNoLines = 534;   // "Ordem de Empacotamento não possui linhas associadas"
-inline constexpr int kMsgShippingCredit = 1076;   // "Situação de Crédito da Empresa não permite emissão de NFF"
-inline constexpr int kMsgShippingNotGenerated = 1405;  // "Não foi possível gerar a Nota Fiscal"
-
 }  // namespace erp::sls

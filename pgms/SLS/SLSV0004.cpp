@@ -16,6 +16,7 @@
 
 #include <iterator>
 
+#include "messages/1000.hpp"
 #include "routines/SLS.hpp"
 
 namespace erp::sls {
@@ -25,8 +26,6 @@ using namespace erp::lkp;
 namespace {
 
 enum : std::size_t { kItem = 2, kFiscalCode, kItemDate, kItemAccount1, kRowDate = 15, kRowAccount1 };
-
-constexpr int kNoInvoicingData = 1027;  // "Código de Item sem Dados de Faturamento"
 
 // The date and the ten accounts of one of the two tables, into the
 // parameters from `date` on.
@@ -75,7 +74,7 @@ public:
         if (!r.ok()) return;
         Row item = accounts_row(kItemDate);
         if (!r.read_one(item_accounts_statement(r.company().str(), r.unit().str(), r.p(kItem).str()), item))
-            return r.set_result(kNoInvoicingData);
+            return r.set_result(messages::kItemWithoutBillingData);
         r.deliver(item);
         Row row = accounts_row(kRowDate);
         if (r.read_one(fiscal_accounts_statement(r.company().str(), r.unit().str(), r.p(kItem).str(),

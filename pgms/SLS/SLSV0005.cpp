@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "messages/read_failed.hpp"
 #include "pgms/SLS/SLSV0008.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
@@ -37,8 +38,6 @@ using routine_kit::Read;
 using routine_kit::numeric_text_to_display;
 
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 // Arguments by number (from 1).
 enum Arg : std::size_t {
@@ -129,7 +128,7 @@ public:
         sql.text(a(kUnit).str()) << " AND ANFCD_TIPO_NOTA = ";
         sql.text(a(kType).str()) << " AND ANFCD_NUM_NOTA = ";
         if (a(kNumber).str().find_first_not_of("0123456789") != std::string_view::npos) {
-            set_result(a(kResult), kMsgReadFailed);
+            set_result(a(kResult), messages::kReadFailed);
             return 0;
         }
         sql.digits(a(kNumber).str());
@@ -151,7 +150,7 @@ public:
              db::text(amounts[3]), db::text(amounts[4]), db::text(amounts[5]), db::text(amounts[6]),
              db::digits(representative), db::text(code_aux)});
         if (r == Read::Failed) {
-            set_result(a(kResult), kMsgReadFailed);
+            set_result(a(kResult), messages::kReadFailed);
             return 0;
         }
         if (r == Read::None) {

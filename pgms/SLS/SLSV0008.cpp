@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "messages/0300.hpp"
+#include "messages/read_failed.hpp"
 #include "routines/CHK.hpp"
 #include "routines/SLS.hpp"
 #include "routines/STDR.hpp"
@@ -68,8 +70,6 @@ enum : std::size_t {
     kInstalmentsTotal = 55, kRepresentative,
     kLastLineNumber = 57, kLinesRead, kLinesTable,
 };
-
-constexpr int kNotRegistered = 374;  // "Nota Fiscal não Cadastrada"
 
 constexpr std::string_view kServerDate = routines::STDR0033;
 constexpr std::string_view kOrderLink = routines::CHK00215;
@@ -315,7 +315,7 @@ public:
                 text(1, kTypeInstalments),        text(1, kTypeIcms),
                 text(1, kTypeIss),                text(1, kTypeIpi),
                 text(1, kTypeSuframa),            amount(kFinancialChargePercent)};
-        if (!r.read_one(sql, row)) return r.set_result(kNotRegistered);
+        if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceNotFound);
         if (const int refusal = invoice_refusal(row(25)[0], row(19)[0])) return r.set_result(refusal);
         r.deliver(row);
 
@@ -340,7 +340,7 @@ public:
             Row row(kLineColumns);
             complete = read_each_checked(r, sql, row, [&] { return place_line(r, table, row); });
         });
-        if (ran && !complete && r.ok()) r.set_result(kMsgReadFailed);
+        if (ran && !complete && r.ok()) r.set_result(messages::kReadFailed);
 
         if (r.p(kInvoiceType).str() == "S") step_guarded(r, [&] { check_lines(r, table); });
     }

@@ -21,6 +21,10 @@
 #include <iterator>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/0800.hpp"
+#include "messages/1400.hpp"
+#include "messages/1700.hpp"
 #include "routines/SLS.hpp"
 
 namespace erp::sls {
@@ -34,22 +38,14 @@ enum : std::size_t {
     kCpf, kCnpjCpf, kShortName, kLines,
 };
 
-constexpr int kNotFound = 374;       // "Nota Fiscal não Cadastrada"
-constexpr int kDenied = 1713;        // "Nota Fiscal está Denegada"
-constexpr int kVoided = 1447;        // "Número de Nota Fiscal está Inutilizado"
-constexpr int kCancelled = 1456;     // "Nota Fiscal Cancelada"
-constexpr int kPrinted = 847;        // "Nota Fiscal já Impressa, Cancelada ou Confirmada"
-constexpr int kAuthorised = 1448;    // "Nota Fiscal está Autorizada"
-constexpr int kSent = 1449;          // "Nota Fiscal enviada, Favor Verificar o seu Retorno"
-
 // The refusal of an invoice by its NF-e status and print flag; 0 accepts it.
 int refusal(char status, char print_flag) {
-    if (status == 'D') return kDenied;
-    if (status == 'I') return kVoided;
-    if (status == 'C') return kCancelled;
-    if (print_flag != ' ') return kPrinted;
-    if (status == 'P') return kAuthorised;
-    if (status == 'E') return kSent;
+    if (status == 'D') return messages::kInvoiceDenied;
+    if (status == 'I') return messages::kInvoiceNumberVoided;
+    if (status == 'C') return messages::kInvoiceCancelled;
+    if (print_flag != ' ') return messages::kInvoicePrintedCancelledOrConfirmed;
+    if (status == 'P') return messages::kInvoiceAuthorised;
+    if (status == 'E') return messages::kInvoiceSent;
     return 0;
 }
 
@@ -91,7 +87,7 @@ public:
         if (!r.read_one(invoice_header_statement(r.company().str(), r.unit().str(), r.p(kType).str(),
                                                  r.p(kNumber).str()),
                         row))
-            return r.set_result(kNotFound);
+            return r.set_result(messages::kInvoiceNotFound);
         if (const int refused = refusal(row(5)[0], row(4)[0])) return r.set_result(refused);
         r.deliver(row);
         std::string key(r.p(kType).str());

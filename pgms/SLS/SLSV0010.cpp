@@ -43,6 +43,10 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0500.hpp"
+#include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "routines/SLS.hpp"
 
 namespace erp::sls {
@@ -342,12 +346,12 @@ public:
                 code(11, kCustomerCpf),        text(20, kCustomerShortName),
                 text(15, kCustomerStateRegistration), text(2, kCustomerState)};
         switch (read_one_checked(r, sql, row)) {
-            case Found::failed: return r.set_result(kMsgReadFailed);
-            case Found::none: return r.set_result(kShippingOrderMissing);
+            case Found::failed: return r.set_result(messages::kReadFailed);
+            case Found::none: return r.set_result(messages::kPackingOrderNotFound);
             case Found::row: break;
         }
         r.deliver(row);
-        if (row(6) != "L") return r.set_result(kShippingOrderNotReleased);
+        if (row(6) != "L") return r.set_result(messages::kPackingOrderNotReleased);
         put_text(r.p(kStatusText), "LIBERADA ");
         lock_record(r, "VNDAOECD", r.p(kShippingOrder).str());
     }
@@ -408,7 +412,7 @@ private:
     static void load(NoteReading& r, F&& run) {
         bool complete = false;
         const bool ran = step_guarded(r, [&] { complete = run(); });
-        if (ran && !complete && r.ok()) r.set_result(kMsgReadFailed);
+        if (ran && !complete && r.ok()) r.set_result(messages::kReadFailed);
     }
 
     // Appends a fetched row to the table as row LINE-COUNT + 1 and hands
@@ -419,7 +423,7 @@ private:
                       const Num<2>* line_number = nullptr) {
         const std::size_t count = count_of(r.p(kLineCount));
         if (count >= kShippingLineRows) {
-            r.set_result(kTooManyRows);
+            r.set_result(messages::kTooManyEntries);
             return false;
         }
         ShippingLineRow& target = table.rows[count];
@@ -481,7 +485,7 @@ private:
                 return true;
             }
         }
-        r.set_result(kTooManyRows);
+        r.set_result(messages::kTooManyEntries);
         return false;
     }
 

@@ -51,11 +51,6 @@ inline constexpr std::string_view kReadShippingOrder = "NUMERO-OE";
 inline constexpr std::string_view kReadShippingLines = "LINHA-OE";
 inline constexpr std::string_view kReadOrderCharges = "OUTROS-OE";
 
-// The reader's own messages.
-inline constexpr int kShippingOrderMissing = 501;   // "Ordem de Empacotamento Inexistente"
-inline constexpr int kShippingOrderNotReleased = 2134;  // "... não está liberada para faturamento"
-inline constexpr int kTooManyRows = 597;            // "Limite Máximo de ocorrências excedido"
-
 // The 33 parameters, in order: (position, name, type).
 #define ERP_SLSV0010_FIELDS(X)                   \
     X(1, operation_code, Text<18>)               \

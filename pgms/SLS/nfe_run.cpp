@@ -1,6 +1,7 @@
 // The start both NF-e generators share (nfe_run.hpp).
 #include "pgms/SLS/nfe_run.hpp"
 
+#include "messages/1400.hpp"
 #include "runtime/files/file_status.hpp"
 
 namespace erp::sls {
@@ -12,7 +13,7 @@ bool start_nfe_run(pgms::BatchRun& run, pgms::ReportPages& report, std::string_v
     if (!run.read_parameters({reinterpret_cast<char*>(&params), sizeof params}, kNfeParameterFile,
                              pgms::kRecordPastHeading)) {
         // A missing, empty or cut record has its code already (01442).
-        if (run.result_is(0)) run.set_result(kNfeNoBatch);
+        if (run.result_is(0)) run.set_result(messages::kNfeBatchFileNotMade);
         run.no_report();
         return false;
     }

@@ -12,12 +12,8 @@
 
 namespace erp::sls {
 
-// The generators' parameter file and the codes of a run that cannot start.
+// The generators' parameter file.
 inline constexpr std::string_view kNfeParameterFile = "VNDLCNFE";
-inline constexpr int kNfeNoBatch = 1443;
-// A run that could not write every listed invoice, and a folder that is
-// blank or too long for the attachment rows.
-inline constexpr int kNfeNotAllWritten = 1444, kNfeBadFolder = 1472;
 // The log report's title and the line of a run that lists no invoice.
 inline constexpr std::string_view kNfeReportTitle = "REGISTRO ELETRONICO DE NOTAS FISCAIS";
 inline constexpr std::string_view kNfeEmptyRun = "* * * * *   NAO HAVIAM REGISTROS A IMPRIMIR   * * * * *";

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "messages/0200.hpp"
+#include "messages/0300.hpp"
 #include "pgms/STDR/STDR0038.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -32,8 +34,6 @@ namespace erp {
 namespace {
 
 inline constexpr std::size_t kSlots = 99;
-inline constexpr int kMsgSecondCopy = 356;  // "Não é possível iniciar mais de uma cópia do programa"
-inline constexpr int kMsgBadProgram = 254;  // "Opção Inválida"
 inline constexpr std::string_view kBoxCaption = "Erro na Execu\xE7\xE3o do Aplicativo";
 
 // Folders that hold programs a user can start (screens and windows).
@@ -105,9 +105,9 @@ private:
                  env, conn);
             std::memcpy(target.data, target_.data(), target_.size());
         }
-        if (ok() && !startable_id(target_.view())) result_.set(Decimal(kMsgBadProgram));
+        if (ok() && !startable_id(target_.view())) result_.set(Decimal(messages::kInvalidOption));
         if (ok() && (find_slot(target_.view()) || target_.view() == caller.str().substr(0, 8)))
-            result_.set(Decimal(kMsgSecondCopy));
+            result_.set(Decimal(messages::kProgramAlreadyRunning));
         if (ok() && with_rights) {
             Text<1> op2("2");
             Text<15> user_id(user.str());

@@ -22,6 +22,11 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0100.hpp"
+#include "messages/2100.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TEC/TECP0001.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
@@ -52,16 +57,6 @@ inline constexpr std::string_view kInsert = routines::DA015N01;
 inline constexpr std::string_view kUpdate = routines::DA015C01;
 inline constexpr std::string_view kRemoval = routines::DA015R01;
 inline constexpr std::string_view kLockTable = "ENGAIREV";
-
-inline constexpr int kMsgNotHeld = 3;       // "Registro não cadastrado"
-inline constexpr int kMsgNoSheet = 30;      // "Item não possui Folha de Operação"
-inline constexpr int kMsgZeroOperation = 155;  // "Operação não pode ser zero"
-inline constexpr int kMsgListed = 2;        // "Registro já cadastrado"
-inline constexpr int kMsgZeroLot = 144;     // "Lote de Produção não pode ser igual a zeros"
-inline constexpr int kMsgZeroTime = 148;    // "Tempo de Execução não pode ser igual a zeros"
-inline constexpr int kMsgNoShare = 142;     // "Quantidade e Percentual não podem ser zero"
-inline constexpr int kMsgBothShares = 143;  // "Escolha Quantidade ou Percentual para utilizar"
-inline constexpr int kMsgEffective = 2126;  // "Revisão da FO está efetivada"
 
 using B = Tecp0001Block;
 // Positions are bytes of the COMMON-AREA, from 0 (216 is START-KEY-AREA's
@@ -241,11 +236,13 @@ private:
 
     // "DELETAR": an effective revision may not go.
     void delete_guard() {
-        if (dates_[0].view() != "00000000" && !dates_[0].value().is_zero()) set_result(kMsgEffective);
+        if (dates_[0].view() != "00000000" && !dates_[0].value().is_zero())
+            set_result(messages::kSheetRevisionEffective);
     }
     // "REV-CHAMADA": the companion screens of "D" and "C" need operations.
     void mode_guard() {
-        if ((b_.mode == "D" || b_.mode == "C") && b_.count.value().is_zero()) set_result(kMsgNoSheet);
+        if ((b_.mode == "D" || b_.mode == "C") && b_.count.value().is_zero())
+            set_result(messages::kItemHasNoOperationSheet);
     }
 
     // ---- the operation shown
@@ -259,25 +256,25 @@ private:
     // "OPERACAO-FO": not zero, not listed yet; the lot and share proposed.
     void operation_check() {
         if (!ok()) return;
-        if (b_.detail.operation.value().is_zero()) return set_result(kMsgZeroOperation);
+        if (b_.detail.operation.value().is_zero()) return set_result(messages::kOperationZero);
         const long count = std::min<long>(static_cast<long>(b_.count.value().to_int64()), kGridRows);
         for (long r = 0; r < count; ++r)
-            if (b_.rows[r].operation.view() == b_.detail.operation.view()) return set_result(kMsgListed);
+            if (b_.rows[r].operation.view() == b_.detail.operation.view()) return set_result(messages::kRecordExists);
         b_.detail.lot.set(Decimal(1));
         b_.detail.percentage.set(Decimal(100));
     }
     void lot_check() {
-        if (ok() && b_.detail.lot.value().is_zero()) set_result(kMsgZeroLot);
+        if (ok() && b_.detail.lot.value().is_zero()) set_result(messages::kProductionLotZero);
     }
     void time_check() {
-        if (ok() && b_.detail.execution_time.value().is_zero()) set_result(kMsgZeroTime);
+        if (ok() && b_.detail.execution_time.value().is_zero()) set_result(messages::kRunTimeZero);
     }
     void share_check() {
         if (!ok()) return;
         const bool quantity = !b_.detail.quantity.value().is_zero();
         const bool percentage = !b_.detail.percentage.value().is_zero();
-        if (!quantity && !percentage) set_result(kMsgNoShare);
-        if (quantity && percentage) set_result(kMsgBothShares);
+        if (!quantity && !percentage) set_result(messages::kQuantityAndPercentZero);
+        if (quantity && percentage) set_result(messages::kQuantityOrPercent);
     }
     void subcentre() {
         if (!ok()) return;
@@ -332,13 +329,13 @@ private:
         const char op = b_.row_operation.view()[0];
         if (op != 'I' && op != 'A' && op != 'E') return;
         if (loaded_key_.empty() || loaded_key_ != sheet_key() || locked_item_ != b_.item.view())
-            return set_result(kMsgNotHeld);
-        if (!dates_[0].value().is_zero()) return set_result(kMsgEffective);
+            return set_result(messages::kRecordNotFound);
+        if (!dates_[0].value().is_zero()) return set_result(messages::kSheetRevisionEffective);
         const long current = static_cast<long>(b_.current.value().to_int64());
         const long count = static_cast<long>(b_.count.value().to_int64());
-        if (op == 'I' && count >= static_cast<long>(kGridRows)) return set_result(kMsgGridFull);
-        if (op == 'I' && (current < 1 || current > count + 1)) return set_result(kMsgNotHeld);
-        if (op != 'I' && (current < 1 || current > count)) return set_result(kMsgNotHeld);
+        if (op == 'I' && count >= static_cast<long>(kGridRows)) return set_result(messages::kTooManyEntries);
+        if (op == 'I' && (current < 1 || current > count + 1)) return set_result(messages::kRecordNotFound);
+        if (op != 'I' && (current < 1 || current > count)) return set_result(messages::kRecordNotFound);
         set_result(0);
         OperationDetail& d = b_.detail;
         const bool committed = db::run_save(context(), [&] {
@@ -360,7 +357,7 @@ private:
                              d.subcentre, d.qualification, d.first_time, d.execution_time, d.lot, d.quantity,
                              d.percentage, d.value, session_->database_type, env_, conn_);
         });
-        if (!committed) return set_result(kMsgNotHeld);
+        if (!committed) return set_result(messages::kRecordNotFound);
         if (op == 'I') grid_insert(b_, row_of(d));
         if (op == 'A') grid_change(b_, row_of(d));
         if (op == 'E') grid_remove(b_);

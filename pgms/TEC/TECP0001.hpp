@@ -54,7 +54,6 @@ struct OperationDetail {
 static_assert(sizeof(OperationDetail) == 191);
 
 inline constexpr std::size_t kGridRows = 300;
-inline constexpr int kMsgGridFull = 597;  // "Limite Máximo de ocorrências excedido"
 
 struct Tecp0001Block : RecordBytes<Tecp0001Block> {
     frame::ScreenHead head;        //     0

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <string>
 
+#include "messages/2100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/TEC/TECP0002.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
@@ -52,8 +54,6 @@ inline constexpr std::string_view kTextInsert = routines::DA013N01;
 inline constexpr std::string_view kTextRemoval = routines::DA013R01;
 inline constexpr std::string_view kLockTable = "ENGAIREV";
 
-inline constexpr int kMsgNotHeld = 3;       // "Registro não cadastrado"
-inline constexpr int kMsgEffective = 2126;  // "Revisão da FO está efetivada"
 inline constexpr char kKinds[] = {'D', 'M', 'I'};
 
 using B = Tecp0002Block;
@@ -209,7 +209,7 @@ private:
 
     // "REV-FO1": an effective revision may not change.
     void effective_guard() {
-        if (!b_.effective_date.value().is_zero()) set_result(kMsgEffective);
+        if (!b_.effective_date.value().is_zero()) set_result(messages::kSheetRevisionEffective);
     }
 
     // "DESCR-REV-FO": the editor's text kept for its kind, the kind now
@@ -275,7 +275,7 @@ private:
         const bool held = !locked_item_.empty() && locked_item_ == b_.item.view() && read_key_ == key;
         const bool may = held && ((mode == 'I' && read_mode_ == 'I') || (mode == 'A' && read_mode_ == 'A') ||
                                   (mode == 'E' && read_mode_ == 'A' && delete_checked_ == key));
-        if (!may) return set_result(kMsgNotHeld);
+        if (!may) return set_result(messages::kRecordNotFound);
         set_result(0);
         // The editor's page into the text of the kind shown, kept also when
         // the save fails.
@@ -316,7 +316,7 @@ private:
         // The editor goes on with the text of the kind shown.
         b_.text = shown;
         remembered_ = b_.kind.view()[0];
-        if (!committed) return set_result(kMsgNotHeld);
+        if (!committed) return set_result(messages::kRecordNotFound);
         release();
     }
 

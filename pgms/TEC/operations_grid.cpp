@@ -5,6 +5,8 @@
 
 #include "pgms/TEC/TECP0001.hpp"
 
+#include "messages/too_many_entries.hpp"
+
 namespace erp::tec {
 namespace {
 
@@ -20,8 +22,8 @@ const OperationRow* grid_row(const Tecp0001Block& b, long n) {
 
 int grid_insert(Tecp0001Block& b, const OperationRow& row) {
     const long count = number(b.count), current = number(b.current);
-    if (count >= static_cast<long>(kGridRows)) return kMsgGridFull;
-    if (current < 1 || current > count + 1) return kMsgGridFull;
+    if (count >= static_cast<long>(kGridRows)) return messages::kTooManyEntries;
+    if (current < 1 || current > count + 1) return messages::kTooManyEntries;
     for (long r = count; r >= current; --r) b.rows[r] = b.rows[r - 1];
     b.rows[current - 1] = row;
     set_number(b.count, count + 1);

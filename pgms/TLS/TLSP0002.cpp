@@ -17,6 +17,9 @@
 // same user holds open in the receiving screen stay locked. A file error on
 // the run-parameter file is reported and ends the program through its end
 // step, so that nothing it holds is left behind.
+#include "messages/0200.hpp"
+#include "messages/1500.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TLS/TLSP0002.hpp"
 #include "pgms/TLS/validation.hpp"
 
@@ -73,9 +76,6 @@ constexpr std::string_view kRecordLock = routines::CHK00250;
 constexpr std::string_view kImmediateRun = routines::STDR0007;
 constexpr std::string_view kTempPath = routines::STDR0039;
 constexpr std::string_view kDateCheck = routines::STDR0013;
-
-constexpr int kMsgInterfaceInUse = 1597;  // "Existem Registros sendo Atualizados, função Bloqueada"
-constexpr int kMsgRemovalFailed = 1599;   // "Falha na Leitura do Registro selecionado"
 
 // The importers this manager may run.
 bool known_importer(std::string_view id) { return id == "MTLI0011" || id == "ZELI0001"; }
@@ -294,7 +294,7 @@ private:
     void importer_run() {
         s_.indicators.clear();
         if (!known_importer(s_.importer_id.view())) {
-            set_result(frame::kMsgInvalidOption);
+            set_result(messages::kInvalidOption);
             return;
         }
         batch_run('C', s_.importer_id.view(), s_.import_folder.view());
@@ -351,7 +351,7 @@ private:
     void clean_up_lock() {
         lock_call('5', kInterfaceLock, {});
         if (!ok()) {
-            set_result(kMsgInterfaceInUse);
+            set_result(messages::kRecordsBeingUpdated);
             return;
         }
         lock_call('1', kInterfaceLock, kCleanUpKey);
@@ -369,7 +369,7 @@ private:
     void configuration_confirm() {
         s_.indicators.clear();
         if (!known_importer(s_.importer_id.view())) {
-            set_result(frame::kMsgInvalidOption);
+            set_result(messages::kInvalidOption);
             return;
         }
         db::run_save(context(), [] { return 0; });
@@ -381,7 +381,7 @@ private:
         s_.indicators.clear();
         if (clean_up_lock_held_) lock_call('1', kInterfaceLock, kCleanUpKey);
         if (!clean_up_lock_held_ || !ok()) {
-            set_result(kMsgInterfaceInUse);
+            set_result(messages::kRecordsBeingUpdated);
             return;
         }
         call(kDateCheck, s_.limit_date, s_.result);
@@ -391,7 +391,7 @@ private:
             return call(routines::DA066R01, op, s_.limit_date, s_.invoice_time, s_.log_line,
                         saved_.company, saved_.unit, saved_.database_type, env_, conn_);
         });
-        if (!removed) set_result(kMsgRemovalFailed);
+        if (!removed) set_result(messages::kReadFailed);
         clean_up_release();
     }
 

@@ -34,6 +34,12 @@
 #include <string>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
+#include "messages/1400.hpp"
+#include "messages/1900.hpp"
+#include "messages/2000.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/block_e.hpp"
@@ -67,14 +73,6 @@ constexpr pgms::PageHeading kLeftOutHeading{kProgramId, kVersion,
 constexpr std::string_view kPrintFile = "LVFRGEFD";
 constexpr std::string_view kTextFile = "LVFTGEFD";
 
-constexpr int kMsgInvalidDate = 18;
-constexpr int kMsgDatesOutOfOrder = 79;
-constexpr int kMsgBadVersion = 205;
-constexpr int kMsgNoParameters = 1442;
-constexpr int kMsgPathFailed = 1472;
-constexpr int kMsgReadFailed = 1599;
-constexpr int kMsgTwoMonths = 2080;
-
 // The text of the failure page: the system's text of the number, the same
 // the console and the screens show for the run's result (trailing blanks
 // dropped); the row line then says what is at fault.
@@ -96,9 +94,9 @@ protected:
             try {
                 failure.message = static_cast<int>(display_value(run.result_code().bytes(), 0, false).to_int64());
             } catch (const std::exception&) {
-                failure.message = kMsgReadFailed;
+                failure.message = messages::kReadFailed;
             }
-            if (failure.message == 0) failure.message = kMsgReadFailed;
+            if (failure.message == 0) failure.message = messages::kReadFailed;
             failure.row = "RESULT-CODE " + std::string(run.result_code().str());
         } else {
             failure = generate(run);
@@ -138,12 +136,12 @@ private:
                                  pgms::kRecordPastHeading) ||
             std::string_view(reinterpret_cast<const char*>(&params_), sizeof params_).find_first_not_of(' ') ==
                 std::string_view::npos)
-            return {kMsgNoParameters, "LVFLGEFD " + std::string(run.parameter_path().str().substr(0, 60))};
+            return {messages::kFileNotFound, "LVFLGEFD " + std::string(run.parameter_path().str().substr(0, 60))};
         if (const efd::RunFailure f = check_parameters(run); f.message != 0) return f;
         efd::EfdRun efd(run, params_);
         // Every block reads the same moment of the database.
         db::ReadSnapshot snapshot;
-        if (!snapshot.begin(run.context())) return {kMsgReadFailed, "SNAPSHOT"};
+        if (!snapshot.begin(run.context())) return {messages::kReadFailed, "SNAPSHOT"};
         try {
             main_line(efd);
         } catch (const efd::RunFailure& f) {
@@ -152,7 +150,7 @@ private:
         snapshot.end();
         // A statement refused or a read broken off on the way: the file
         // would lie, and is not written.
-        if (run.any_work_failed()) return {kMsgReadFailed, "BANCO DE DADOS"};
+        if (run.any_work_failed()) return {messages::kReadFailed, "BANCO DE DADOS"};
         const efd::RunFailure written = write_text_file(run, efd);
         if (written.message == 0) left_out_ = efd.left_out();
         return written;
@@ -160,24 +158,24 @@ private:
 
     efd::RunFailure check_parameters(pgms::BatchRun& run) {
         const std::string_view first = params_.first_day.view(), last = params_.last_day.view();
-        if (!valid_date_dmy(first)) return {kMsgInvalidDate, "DATA-EMI-INI " + std::string(first)};
-        if (!valid_date_dmy(last)) return {kMsgInvalidDate, "DATA-EMI-FIN " + std::string(last)};
+        if (!valid_date_dmy(first)) return {messages::kInvalidDate, "DATA-EMI-INI " + std::string(first)};
+        if (!valid_date_dmy(last)) return {messages::kInvalidDate, "DATA-EMI-FIN " + std::string(last)};
         if (dmy_to_ymd(first) > dmy_to_ymd(last))
-            return {kMsgDatesOutOfOrder, std::string(first) + " " + std::string(last)};
+            return {messages::kFinalDateBeforeInitial, std::string(first) + " " + std::string(last)};
         // The file is monthly: a period over two months is refused.
         if (dmy_to_ymd(first).substr(0, 6) != dmy_to_ymd(last).substr(0, 6))
-            return {kMsgTwoMonths, "O ARQUIVO E MENSAL: DATA-EMI-INI " + std::string(first) + " E DATA-EMI-FIN " +
-                                       std::string(last) + " EM MESES DIFERENTES"};
+            return {messages::kInvalidPeriodKind, "O ARQUIVO E MENSAL: DATA-EMI-INI " + std::string(first) +
+                                                      " E DATA-EMI-FIN " + std::string(last) + " EM MESES DIFERENTES"};
         // The inventory of block H is of the period or before it.
         if (const std::string words = inventory_after_period(params_.block_h.view(), params_.h_inventory_date.view(),
                                                              params_.inventory_date.view(), last);
             !words.empty())
-            return {kMsgInventoryAfterPeriod, "DATA-REG-INV: " + words};
+            return {messages::kDateOutsidePeriod, "DATA-REG-INV: " + words};
         const std::string_view version = params_.layout_version.view();
         if (version != version_of_day(first) || version != version_of_day(last))
-            return {kMsgBadVersion, "VERSAO DO LEIAUTE " + std::string(version) + " INVALIDA PARA O PERIODO " +
-                                        std::string(first) + " A " + std::string(last) + " (VERSAO DO PERIODO " +
-                                        std::string(version_of_day(first)) + ")"};
+            return {messages::kInvalidPeriod,
+                    "VERSAO DO LEIAUTE " + std::string(version) + " INVALIDA PARA O PERIODO " + std::string(first) +
+                        " A " + std::string(last) + " (VERSAO DO PERIODO " + std::string(version_of_day(first)) + ")"};
         Text<1> op("5");
         Text<256> unused;
         Text<5> result("00000");
@@ -250,7 +248,8 @@ private:
         if (!ok) {
             files::delete_file(temporary);
             if (merge_failure.message != 0) return merge_failure;
-            return {kMsgPathFailed, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
+            return {messages::kPathAccessFailed,
+                    "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
         }
         efd.progress("ARQUIVO-TEXTO");
         return {0, {}};

@@ -54,6 +54,12 @@
 #include <set>
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0500.hpp"
+#include "messages/1400.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0002_stock.hpp"
 
 #include "pgms/common/batch_frame.hpp"
@@ -83,14 +89,6 @@ constexpr std::string_view kTitle = "RELATORIO DE ACOMPANHAMENTO DA GERACAO DO L
 constexpr std::string_view kParameterFile = "LVFLGRIV";
 constexpr std::string_view kPrintFile = "LVFRGRIV";
 constexpr std::size_t kWidth = 132;
-
-constexpr int kMsgNotStored = 3;          // "Registro não cadastrado"
-constexpr int kMsgBadDate = 18;           // "Data Inválida"
-constexpr int kMsgNoParameters = 578;     // "Parâmetros de tela não disponíveis"
-constexpr int kMsgTooManyRows = 597;      // "Limite Máximo de ocorrências excedido"
-constexpr int kMsgBadItemType = 1436;     // "Código ou Tabela de Tipo de Item não cadastrada"
-constexpr int kMsgFileError = 1472;       // "Erro ao tentar Acessar o Caminho Informado"
-constexpr int kMsgReadFailed = 1599;      // "Falha na Leitura do Registro selecionado"
 
 // Progress is reported every this many rows of a pass.
 constexpr std::size_t kProgressEvery = 1000;
@@ -161,7 +159,7 @@ protected:
         });
         // A file error (reported already) ends the run with its message
         // unless a step had set one.
-        if (!ended && run.result_is(0)) run.set_result(kMsgFileError);
+        if (!ended && run.result_is(0)) run.set_result(messages::kPathAccessFailed);
         report_ = nullptr;
         run_ = nullptr;
     }
@@ -230,16 +228,16 @@ private:
     void check_parameters() {
         const std::string_view d = params_.inventory_date.view();
         if (d.find_first_not_of(' ') == std::string_view::npos) {
-            run_->set_result(kMsgNoParameters);
+            run_->set_result(messages::kScreenParametersMissing);
             return;
         }
         if (!valid_date_dmy(d)) {
-            run_->set_result(kMsgBadDate);
+            run_->set_result(messages::kInvalidDate);
             return;
         }
         if (params_.type_filter.view() == "1" && (!all_digits(params_.type_from.view()) ||
                                                    !all_digits(params_.type_to.view())))
-            run_->set_result(kMsgBadItemType);
+            run_->set_result(messages::kItemTypeNotFound);
     }
 
     void generate() {
@@ -284,8 +282,8 @@ private:
         checked(report_->page_check());
         checked(report_->write(line, 1));
         if (database_failed || first_error_ == 0) {
-            first_error_ = kMsgReadFailed;
-            run_->set_result(kMsgReadFailed);
+            first_error_ = messages::kReadFailed;
+            run_->set_result(messages::kReadFailed);
         }
     }
 
@@ -303,7 +301,7 @@ private:
                         p.type_to, p.inventory_date, run_->company(), run_->unit(), run_->database_type(),
                         run_->env(), run_->conn());
         });
-        if (!deleted) run_->set_result(kMsgNotStored);
+        if (!deleted) run_->set_result(messages::kRecordNotFound);
         return deleted;
     }
 
@@ -319,9 +317,9 @@ private:
         });
         switch (outcome) {
             case StockTable::Load::complete: return true;
-            case StockTable::Load::overflow: run_->set_result(kMsgTooManyRows); return false;
+            case StockTable::Load::overflow: run_->set_result(messages::kTooManyEntries); return false;
             case StockTable::Load::refused:
-            case StockTable::Load::failed: error_line(Text<16>{}, kMsgReadFailed); return false;
+            case StockTable::Load::failed: error_line(Text<16>{}, messages::kReadFailed); return false;
         }
         return false;
     }
@@ -335,7 +333,7 @@ private:
         if (!s.omissions) return true;
         const auto found = pgms::find_left_out(ctx_, s.omissions(key_, conditions_), kInventoryOmissionWidths, 1, s.registers);
         if (!found) {
-            error_line(Text<16>{}, kMsgReadFailed);
+            error_line(Text<16>{}, messages::kReadFailed);
             return false;
         }
         for (const pgms::LeftOutDocument& d : *found) {
@@ -396,7 +394,7 @@ private:
         const StockEntry& e = current();
         ++index_;
         if (e.bad) {
-            error_line(e.item, kMsgReadFailed);
+            error_line(e.item, messages::kReadFailed);
             return;
         }
         // A negative balance is no asset: the item is not booked, and the
@@ -486,7 +484,7 @@ private:
             return true;
         });
         if (!whole) {
-            error_line(item, kMsgReadFailed);
+            error_line(item, messages::kReadFailed);
             return;
         }
         const Decimal qty = (received_qty - posted_qty).abs();
@@ -523,7 +521,7 @@ private:
             return true;
         });
         if (!whole) {
-            error_line(item, kMsgReadFailed);
+            error_line(item, messages::kReadFailed);
             return;
         }
         const Decimal qty = (to_make - output_qty).abs();
@@ -540,7 +538,7 @@ private:
     void write_group(const Text<16>& item, std::size_t group, const Decimal& qty, const std::array<Decimal, 3>& v) {
         if (!fits(qty, kQtyIntegers) || !fits(v[0], kValueIntegers) || !fits(v[1], kValueIntegers) ||
             !fits(v[2], kValueIntegers)) {
-            error_line(item, kMsgReadFailed);
+            error_line(item, messages::kReadFailed);
             return;
         }
         Amounts a{};
@@ -573,7 +571,7 @@ private:
             return 0;
         }
         exists = false;
-        return answer.view() == "01599" ? kMsgReadFailed : 0;
+        return answer.view() == "01599" ? messages::kReadFailed : 0;
     }
 
     void write_own_row(const Text<16>& row_item, const Amounts& a, bool update) {
@@ -591,7 +589,7 @@ private:
                         f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, run_->company(),
                         run_->unit(), run_->database_type(), run_->env(), run_->conn());
         });
-        if (!stored) error_line(item, kMsgNotStored);
+        if (!stored) error_line(item, messages::kRecordNotFound);
     }
 
     // ------------------------------------------------------------ other parties
@@ -624,7 +622,7 @@ private:
         });
         if (!whole || !fits(qty_of, kQtyIntegers) || !fits(qty_with, kQtyIntegers) || !fits(value_of, kValueIntegers) ||
             !fits(value_with, kValueIntegers)) {
-            error_line(item, kMsgReadFailed);
+            error_line(item, messages::kReadFailed);
             return;
         }
         // Goods held at cost zero are booked with their quantity and 0,00.
@@ -639,7 +637,7 @@ private:
                         v_of, v_with, run_->company(), run_->unit(), run_->database_type(), run_->env(),
                         run_->conn());
         });
-        if (!stored) error_line(item, kMsgNotStored);
+        if (!stored) error_line(item, messages::kRecordNotFound);
     }
 
     // ------------------------------------------------------------ header
@@ -665,7 +663,7 @@ private:
             if (rc != 0 || !items_written_) return rc;
             return update();
         });
-        if (!stored) error_line(Text<16>{}, kMsgNotStored);
+        if (!stored) error_line(Text<16>{}, messages::kRecordNotFound);
     }
 
     enum class HeaderRead { found, missing, failed };

@@ -53,6 +53,12 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/0100.hpp"
+#include "messages/1000.hpp"
+#include "messages/1400.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
@@ -81,17 +87,8 @@ constexpr std::string_view kPrintFile = "LVFRGRSA";
 constexpr std::size_t kWidth = 132;
 constexpr std::size_t kQueryBuffer = 20000;
 
-// Result codes of the run.
-constexpr int kNoParameters = 1442;    // "Arquivo não encontrado"
-constexpr int kBadNumber = 102;        // "Número Sequencial inválido"
-constexpr int kBadDate = 18;           // "Data Inválida"
-constexpr int kTooManyLines = 597;     // "Limite Máximo de ocorrências excedido"
-constexpr int kReportFailed = 1472;    // "Erro ao tentar Acessar o Caminho Informado"
-constexpr int kSelectionFailed = 1599; // "Falha na Leitura do Registro selecionado"
-
 // Refusals of an invoice: message 1032 through STDR0029, and two texts of
 // this program (Latin-1, at most 62 characters).
-constexpr int kTooManyCodes = 1032;
 constexpr std::string_view kBadLineText = "Linha da NF com n\xfamero fora de 01 a 99 ou repetida";
 constexpr std::string_view kWriteFailedText = "Falha ao gravar no livro; NF n\xe3o lan\xe7" "ada";
 constexpr std::string_view kFiguresFailedText = "Falha ao ler os valores da NF; NF n\xe3o lan\xe7" "ada";
@@ -514,7 +511,7 @@ protected:
             report_ = &report;
             run_steps();
         });
-        if (!ended) run.set_result(kReportFailed);
+        if (!ended) run.set_result(messages::kPathAccessFailed);
         lines_.clear();
         report_ = nullptr;
         run_ = nullptr;
@@ -529,7 +526,7 @@ private:
         if (!run_->read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile)) {
             // The file is missing or unreadable (reported through STDR0028).
             run_->no_report();
-            run_->set_result(kNoParameters);
+            run_->set_result(messages::kFileNotFound);
             return;
         }
         if (const int fault = parameter_fault(); fault != 0) {
@@ -556,7 +553,7 @@ private:
         book_invoices();
 
         if (!run_->finish_report(*report_, kPrintFile)) {
-            run_->set_result(kReportFailed);
+            run_->set_result(messages::kPathAccessFailed);
             return;
         }
         run_->delete_parameters();
@@ -564,7 +561,7 @@ private:
 
     int parameter_fault() const {
         const auto blank = [](std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; };
-        if (blank({reinterpret_cast<const char*>(&params_), sizeof params_})) return kNoParameters;
+        if (blank({reinterpret_cast<const char*>(&params_), sizeof params_})) return messages::kFileNotFound;
         return register_parameter_fault(params_);
     }
 
@@ -606,7 +603,7 @@ private:
         const auto found = pgms::find_left_out(ctx_, *sql, kOmissionWidths, 1, kOmissionRegisters, issued);
         if (!found) {
             // Which invoices are whole cannot be told: nothing is booked.
-            run_->set_result(kSelectionFailed);
+            run_->set_result(messages::kReadFailed);
             return;
         }
         for (const pgms::LeftOutDocument& d : *found) {
@@ -642,7 +639,7 @@ private:
             key_number_.set(key);
             note("NAO LANCADA: " + unbooked_words(why, st));
         }
-        if (query.failed() && run_->result_is(0)) run_->set_result(kSelectionFailed);
+        if (query.failed() && run_->result_is(0)) run_->set_result(messages::kReadFailed);
         query.close();
     }
 
@@ -665,7 +662,7 @@ private:
         if ((failed || numbers.failed()) && run_->result_is(0)) {
             // A selection the database broke off would book invoices with
             // part of their lines: nothing is booked.
-            run_->set_result(kSelectionFailed);
+            run_->set_result(messages::kReadFailed);
         }
         if (!run_->result_is(0)) lines_.clear();
         numbers.close();
@@ -689,7 +686,7 @@ private:
             };
             if (!issued_for_books(col(FLAG_NOTA), col(STS_NFE), col(MODELO), true)) continue;
             if (lines_.size() + invoice_lines_.size() >= register_line_limit) {
-                run_->set_result(kTooManyLines);
+                run_->set_result(messages::kTooManyEntries);
                 return true;
             }
             store_line(fetched, invoice_lines_.emplace_back());
@@ -799,7 +796,7 @@ private:
             if (!build_item(items_[static_cast<std::size_t>(n - 1)], line)) codes_ok = false;
         }
         if (!lines_ok) return refuse(kBadLineText);
-        if (!codes_ok) return refuse(message_text(kTooManyCodes));
+        if (!codes_ok) return refuse(message_text(messages::kNotAllLinesPosted));
         if (!db::run_save(ctx_, [this] { return write_register_rows(); })) refuse_unless_lost(kWriteFailedText);
     }
 
@@ -1168,9 +1165,9 @@ ERP_REGISTER_PROGRAM(TXBI0003, routines::TXBI0003);
 
 int register_parameter_fault(const OutputRegisterParameters& p) {
     if (p.number_range == "1" && (!all_digits(p.first_number.view()) || !all_digits(p.last_number.view())))
-        return kBadNumber;
+        return messages::kInvalidSequenceNumber;
     if (p.date_range == "1" && (!valid_date_dmy(p.first_date.view()) || !valid_date_dmy(p.last_date.view())))
-        return kBadDate;
+        return messages::kInvalidDate;
     return 0;
 }
 

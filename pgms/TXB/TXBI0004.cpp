@@ -25,6 +25,9 @@
 
 #include <fmt/format.h>
 
+#include "messages/1400.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/STDR.hpp"
 #include "routines/TXB.hpp"
@@ -112,7 +115,7 @@ void In86Run::fail(int message, std::vector<std::string> more) {
     if (run_.stop_at_lost_connection(invoice_.empty() ? std::string("ao gerar os arquivos")
                                                       : "no documento " + latin1_to_utf8(invoice_))) {
         more = {pgms::lost_connection_line(invoice_)};
-    } else if (message == kFolderUnusable) {
+    } else if (message == messages::kPathAccessFailed) {
         // What failed in the folder, as the file layer said it: the disk
         // full, a link, no permission.
         std::string cause = files::take_failure_cause();
@@ -131,7 +134,7 @@ void In86Run::execute() {
         // A run whose caller already answered a failure writes nothing.
         const std::string_view code = run_.result_code().str();
         fail(code.find_first_not_of("0123456789") == std::string_view::npos ? std::stoi(std::string(code))
-                                                                             : kReadFailed);
+                                                                             : messages::kReadFailed);
     }
     if (!failed()) {
         if (const int fault = in86_parameter_fault(params_); fault != 0) fail(fault);
@@ -141,7 +144,7 @@ void In86Run::execute() {
         // Every option reads the database as it stood when the run began.
         db::ReadSnapshot snapshot;
         if (!snapshot.begin(run_.context())) {
-            fail(kReadFailed, {"leitura consistente do banco de dados n\xe3o iniciada"});
+            fail(messages::kReadFailed, {"leitura consistente do banco de dados n\xe3o iniciada"});
         } else {
             run_options();
             if (!failed()) copy_registries();
@@ -158,12 +161,12 @@ bool In86Run::read_parameters() {
     params_ = In86Parameters{};
     if (!run_.read_parameters({reinterpret_cast<char*>(&params_), sizeof params_}, kParameterFile,
                               pgms::kRecordPastHeading)) {
-        fail(kNoParameters);
+        fail(messages::kFileNotFound);
         return false;
     }
     const std::string_view all(reinterpret_cast<const char*>(&params_), sizeof params_);
     if (all.find_first_not_of(' ') == std::string_view::npos) {
-        fail(kNoParameters);
+        fail(messages::kFileNotFound);
         return true;
     }
     return true;
@@ -181,7 +184,8 @@ bool In86Run::open_files() {
         option_.clear();
         if (ops_.exists(out.member.temp) || ops_.exists(out.member.backup)) {
             // Names the run would overwrite that it did not make.
-            fail(kFolderUnusable, {"arquivo j\xe1 existente: " + out.member.temp + " ou " + out.member.backup});
+            fail(messages::kPathAccessFailed,
+                 {"arquivo j\xe1 existente: " + out.member.temp + " ou " + out.member.backup});
             return false;
         }
         out.file = std::make_unique<files::RelativeFile>(out.member.temp, f.length, files::LineEnd::crlf);
@@ -189,7 +193,8 @@ bool In86Run::open_files() {
         if (!st.ok()) {
             run_.file_ok(st, f.open_name);
             out.file.reset();
-            fail(kFolderUnusable, {"arquivo " + out.member.final + " (status " + std::string(st.str()) + ")"});
+            fail(messages::kPathAccessFailed,
+                 {"arquivo " + out.member.final + " (status " + std::string(st.str()) + ")"});
             return false;
         }
     }
@@ -204,7 +209,7 @@ bool In86Run::create_work_file(std::unique_ptr<files::IndexedFile>& file, std::s
     call(routines::STDR0039, kind, caller, base, name, run_.database_type(), run_.env(), run_.conn());
     path = files::native_path(name.view());
     if (path.empty()) {
-        fail(kFolderUnusable, {"pasta tempor\xe1ria indispon\xed" "vel"});
+        fail(messages::kPathAccessFailed, {"pasta tempor\xe1ria indispon\xed" "vel"});
         return false;
     }
     file = std::make_unique<files::IndexedFile>(path, record_size, files::KeySpec{0, key_length});
@@ -213,7 +218,7 @@ bool In86Run::create_work_file(std::unique_ptr<files::IndexedFile>& file, std::s
     if (st.ok()) st = file->open(files::OpenMode::io);
     if (!st.ok()) {
         run_.file_ok(st, logical_name);
-        fail(kFolderUnusable, {"arquivo de trabalho " + path});
+        fail(messages::kPathAccessFailed, {"arquivo de trabalho " + path});
         return false;
     }
     return true;
@@ -254,13 +259,14 @@ bool In86Run::write(In86FileId id, const pgms::FixedRecord& record) {
     const files::FileStatus st = out.file->write({record.view().data(), record.view().size()});
     if (st.ok()) return true;
     run_.file_ok(st, kIn86Files[id].open_name);
-    fail(kFolderUnusable, {"grava\xe7\xe3o em " + out.member.final + " (status " + std::string(st.str()) + ")"});
+    fail(messages::kPathAccessFailed,
+         {"grava\xe7\xe3o em " + out.member.final + " (status " + std::string(st.str()) + ")"});
     return false;
 }
 
 bool In86Run::put_number(pgms::FixedRecord& r, std::size_t field, const Decimal& value) {
     if (r.number(field, value)) return true;
-    fail(kTooWide, {"valor " + value.str() + " maior que o campo em " + std::string(r.layout().name)});
+    fail(messages::kTooManyEntries, {"valor " + value.str() + " maior que o campo em " + std::string(r.layout().name)});
     return false;
 }
 
@@ -272,7 +278,7 @@ bool In86Run::close_files() {
         const files::FileStatus st = out.file->close();
         if (!st.ok()) {
             run_.file_ok(st, kIn86Files[i].close_name);
-            fail(kFolderUnusable, {"fechamento de " + out.member.final});
+            fail(messages::kPathAccessFailed, {"fechamento de " + out.member.final});
             ok = false;
         }
     }
@@ -299,10 +305,10 @@ void In86Run::end_run() {
     // A database error that an outside reader reported (and went on) still
     // fails the run: such a set is not put in place.
     if (!failed() && run_.any_work_failed())
-        fail(kReadFailed, {"erro de banco de dados ou de arquivo informado durante a gera\xe7\xe3o"});
+        fail(messages::kReadFailed, {"erro de banco de dados ou de arquivo informado durante a gera\xe7\xe3o"});
     if (!failed()) {
         const SetOutcome placed = replace_set(members, ops_);
-        if (!placed.ok) fail(kFolderUnusable, placed.lines);
+        if (!placed.ok) fail(messages::kPathAccessFailed, placed.lines);
     } else {
         discard_set(members, ops_);
     }
@@ -356,14 +362,14 @@ bool In86Run::registry_write_once(Registry& r, std::span<char> record) {
     if (found.ok() || found.locked()) return true;  // the first registration stands
     if (found != files::FileStatus("23")) {
         run_.file_ok(found, kIn86Files[r.table].close_name);
-        if (found.is_error()) fail(kFolderUnusable, {"arquivo de trabalho " + r.path});
+        if (found.is_error()) fail(messages::kPathAccessFailed, {"arquivo de trabalho " + r.path});
         return !found.is_error();
     }
     const files::FileStatus st = r.file->write(record);
     r.file->unlock();
     if (st.is_error()) {
         run_.file_ok(st, kIn86Files[r.table].close_name);
-        fail(kFolderUnusable, {"arquivo de trabalho " + r.path});
+        fail(messages::kPathAccessFailed, {"arquivo de trabalho " + r.path});
         return false;
     }
     return true;
@@ -423,7 +429,7 @@ void In86Run::copy_registries() {
             if (st.at_end()) break;
             if (!st.ok()) {
                 run_.file_ok(st, kIn86Files[r.table].close_name);
-                fail(kFolderUnusable, {"arquivo de trabalho " + r.path});
+                fail(messages::kPathAccessFailed, {"arquivo de trabalho " + r.path});
                 break;
             }
             const std::string_view v(rec.data(), rec.size());

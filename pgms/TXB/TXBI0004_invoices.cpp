@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "routines/CHK.hpp"
@@ -236,12 +238,13 @@ const pgms::FixedLayout kNslnLayout{"NSLN.TXT", 160, kNslnFields};
 
 bool In86Run::convert(const RowColumn& c, std::string_view fetched) {
     if (integer_digits(fetched) > static_cast<std::size_t>(c.int_digits)) {
-        fail(kTooWide, {std::string(c.name) + " = " + std::string(fetched.substr(0, fetched.find_last_not_of(' ') + 1))});
+        fail(messages::kTooManyEntries,
+             {std::string(c.name) + " = " + std::string(fetched.substr(0, fetched.find_last_not_of(' ') + 1))});
         return false;
     }
     Decimal value;
     if (fetched_number(fetched, c.conv == Conv::stdr17, value) != 0) {
-        fail(kReadFailed, {"valor recusado em " + std::string(c.name) + ": " + std::string(fetched)});
+        fail(messages::kReadFailed, {"valor recusado em " + std::string(c.name) + ": " + std::string(fetched)});
         return false;
     }
     row_.number[c.field] = value.truncated(c.decimals);
@@ -252,7 +255,7 @@ bool In86Run::fetch(db::Query& query, std::span<const RowColumn> columns, std::v
     row_ok_ = false;
     if (failed()) return false;
     if (!query.fetch()) {
-        if (query.failed()) fail(kReadFailed, {"leitura das notas interrompida pelo banco de dados"});
+        if (query.failed()) fail(messages::kReadFailed, {"leitura das notas interrompida pelo banco de dados"});
         return false;
     }
     std::size_t at = 0;
@@ -368,7 +371,7 @@ void In86Run::document_loop(const db::SqlBuilder& sql, std::span<const RowColumn
         // A lost connection ends the run at the document at hand.
         if (run_.connection_lost()) {
             invoice_ = row_key(columns);
-            fail(kReadFailed);
+            fail(messages::kReadFailed);
             break;
         }
         if (!skipped_.empty() && skipped_.contains(row_key(columns))) {
@@ -394,7 +397,7 @@ void In86Run::find_left_out(const db::SqlBuilder& sql, std::span<const std::size
                             std::string_view document_word, std::string_view left_word) {
     const auto found = pgms::find_left_out(run_.context(), sql, widths, key_columns, registers);
     if (!found) {
-        fail(kReadFailed, {"leitura dos cadastros interrompida pelo banco de dados"});
+        fail(messages::kReadFailed, {"leitura dos cadastros interrompida pelo banco de dados"});
         return;
     }
     for (const pgms::LeftOutDocument& d : *found) {
@@ -429,7 +432,7 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     totals_.fill(Decimal());
     figures_ = pgms::read_invoice_figures(run_.context(), run_.company().str(), run_.unit().str(), type, number);
     if (!figures_) {
-        fail(kReadFailed, {"valores da nota nao lidos"});
+        fail(messages::kReadFailed, {"valores da nota nao lidos"});
         return;
     }
     if (type == "S") h.text(C_INSC_FAZENDA, row_[INSC_FAZENDA].substr(0, 14));
@@ -529,14 +532,14 @@ void In86Run::process_issued_row() {
     enum { PRODUCTS, DISCOUNT, FREIGHT, INSURANCE, OTHER, IPI, ST, TOTAL };
     const pgms::LineFigures* f = figures_ ? figures_->line(row_[LINHA_NOTA]) : nullptr;
     if (f == nullptr) {
-        fail(kReadFailed, {"valores da linha " + std::string(row_[LINHA_NOTA]) + " da nota nao lidos"});
+        fail(messages::kReadFailed, {"valores da linha " + std::string(row_[LINHA_NOTA]) + " da nota nao lidos"});
         return;
     }
     const auto add = [&](int total, const Decimal& amount) {
         Decimal& sum = totals_[static_cast<std::size_t>(total)];
         sum += amount;
         if (!pgms::fits_integer_digits(sum, kTotalDigits))
-            fail(kTooWide, {"total da nota " + sum.str() + " maior que 9999999999,99"});
+            fail(messages::kTooManyEntries, {"total da nota " + sum.str() + " maior que 9999999999,99"});
     };
     // The line's figures: reduced by the invoice type, the ST an earlier
     // link withheld left out, and a charge at rates no item has already
@@ -635,7 +638,7 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
             services += row_.num(VALOR_ENTR);
             discount += row_.num(VALOR_DSC);
             if (!pgms::fits_integer_digits(services, kTotalDigits) || !pgms::fits_integer_digits(discount, kTotalDigits)) {
-                fail(kTooWide, {"total da nota maior que 9999999999,99"});
+                fail(messages::kTooManyEntries, {"total da nota maior que 9999999999,99"});
                 return;
             }
             pgms::FixedRecord l(kNslnLayout);

@@ -26,14 +26,6 @@
 
 namespace erp::txb::in86 {
 
-// Result codes of the run.
-inline constexpr int kBadDate = 18;            // "Data Inválida"
-inline constexpr int kFirstAfterLast = 79;     // "Data Final menor que a Inicial"
-inline constexpr int kTooWide = 597;           // "Limite Máximo de ocorrências excedido"
-inline constexpr int kNoParameters = 1442;     // "Arquivo não encontrado"
-inline constexpr int kFolderUnusable = 1472;   // "Erro ao tentar Acessar o Caminho Informado"
-inline constexpr int kReadFailed = 1599;       // "Falha na Leitura do Registro selecionado"
-
 // ---------------------------------------------------------------- row
 
 // The fields of IN86-INVOICE-ROW that the invoice queries fill.

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "messages/1400.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
@@ -119,7 +121,7 @@ void In86Run::export_inventory() {
 bool In86Run::inventory_work_status(const files::FileStatus& st) {
     if (!st.is_error()) return true;
     run_.file_ok(st, kIn86Files[kINVE].close_name);
-    fail(kFolderUnusable, {"arquivo de trabalho " + inventory_work_path_});
+    fail(messages::kPathAccessFailed, {"arquivo de trabalho " + inventory_work_path_});
     return false;
 }
 
@@ -142,7 +144,8 @@ void In86Run::add_inventory_amounts(bool own) {
     const auto add = [&](auto& field, RowField f, std::size_t digits) {
         const Decimal sum = field.value() + row_.num(f).abs();
         if (!pgms::fits_integer_digits(sum, digits)) {
-            fail(kTooWide, {"soma " + sum.str() + " do item " + std::string(row_[PRODUTO]) + " maior que o campo"});
+            fail(messages::kTooManyEntries,
+                 {"soma " + sum.str() + " do item " + std::string(row_[PRODUTO]) + " maior que o campo"});
             return false;
         }
         field.set(sum);

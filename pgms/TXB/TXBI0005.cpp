@@ -48,6 +48,12 @@
 #include <string>
 #include <vector>
 
+#include "messages/0000.hpp"
+#include "messages/0100.hpp"
+#include "messages/1400.hpp"
+#include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/text_exports.hpp"
@@ -383,7 +389,7 @@ private:
                                                register_omissions(run_.company().str(), run_.unit().str(),
                                                                   params_.first_day.view(), params_.last_day.view()),
                                                kOmissionWidths, 2, kOmissionRegisters);
-        if (!found) throw Failure{kReadFailed, "leitura das notas fiscais"};
+        if (!found) throw Failure{messages::kReadFailed, "leitura das notas fiscais"};
         left_out_ = *found;
         for (const pgms::LeftOutDocument& d : left_out_) skipped_.insert(d.document);
     }
@@ -411,7 +417,7 @@ private:
         }
         query.close();
         query_ = nullptr;
-        if (run_.any_work_failed()) throw Failure{kReadFailed, "leitura das notas fiscais"};
+        if (run_.any_work_failed()) throw Failure{messages::kReadFailed, "leitura das notas fiscais"};
     }
 
     // FETCH-REGISTER-ROW: the next row into the row fields, its numbers
@@ -421,7 +427,7 @@ private:
         if (!query_->fetch()) {
             if (query_->failed() || run_.any_work_failed()) {
                 if (!type_.empty()) stop_if_lost(type_ + " " + number_key_);
-                throw Failure{kReadFailed, "leitura das notas fiscais"};
+                throw Failure{messages::kReadFailed, "leitura das notas fiscais"};
             }
             end_of_rows_ = true;
             return;
@@ -438,13 +444,14 @@ private:
 
     Decimal convert(const RowColumn& c, std::string_view fetched) {
         Decimal value;
-        if (fetched_number(fetched, c.conv == Conv::stdr17, value) != 0) throw Failure{kReadFailed, fmt::format("{} = {}", c.name, pgms::trimmed_text(fetched))};
+        if (fetched_number(fetched, c.conv == Conv::stdr17, value) != 0)
+            throw Failure{messages::kReadFailed, fmt::format("{} = {}", c.name, pgms::trimmed_text(fetched))};
         // A number whose integer part is wider than its field would lose its
         // highest digits: refused.
         value = value.abs().truncated(c.decimals);
         if (!pgms::fits_integer_digits(value, static_cast<std::size_t>(c.integers)))
-            throw Failure{kTooWide, fmt::format("NOTA FISCAL {} {}: {} = {}", text_[TIPO_NOTA], text_[NUM_NOTA], c.name,
-                                                value.str())};
+            throw Failure{messages::kValueTooWideForField, fmt::format("NOTA FISCAL {} {}: {} = {}", text_[TIPO_NOTA],
+                                                                       text_[NUM_NOTA], c.name, value.str())};
         return value;
     }
 
@@ -452,7 +459,7 @@ private:
     // line that names it.
     void stop_if_lost(const std::string& invoice) {
         if (run_.stop_at_lost_connection("ao gravar o registro, na NF " + invoice))
-            throw Failure{kReadFailed, "CONEXAO COM O BANCO DE DADOS PERDIDA NA NF " + invoice};
+            throw Failure{messages::kReadFailed, "CONEXAO COM O BANCO DE DADOS PERDIDA NA NF " + invoice};
     }
 
     std::string_view col(Col c) const { return text_[c]; }
@@ -463,7 +470,8 @@ private:
     // ---- records
 
     void put(const pgms::RecordLine& line) {
-        if (!run_.file_ok(file_.write(line), kRegisterFile)) throw Failure{kPathFailed, "GRAVACAO DO REGISTRO"};
+        if (!run_.file_ok(file_.write(line), kRegisterFile))
+            throw Failure{messages::kPathAccessFailed, "GRAVACAO DO REGISTRO"};
     }
 
     // A record of a table of fields from its values.
@@ -484,8 +492,9 @@ private:
                 default: {
                     const std::optional<std::string> n = number_form(f.form, v.number);
                     if (!n)
-                        throw Failure{kTooWide, fmt::format("{}: registro {} campo {} = {}", invoice_text(), code,
-                                                            i + 1, v.number.str())};
+                        throw Failure{
+                            messages::kValueTooWideForField,
+                            fmt::format("{}: registro {} campo {} = {}", invoice_text(), code, i + 1, v.number.str())};
                     line.add(pgms::fixed(f.width), *n);
                 }
             }
@@ -495,7 +504,8 @@ private:
 
     void count(std::size_t kind) {
         if (++counts_.n[kind] > kMaxCount)
-            throw Failure{kTooMany, fmt::format("{}: mais de 99999 registros {}0", invoice_text(), kind + 2)};
+            throw Failure{messages::kTooManyEntries,
+                          fmt::format("{}: mais de 99999 registros {}0", invoice_text(), kind + 2)};
     }
 
     bool domestic() const { return col(PAIS) == country_; }
@@ -524,7 +534,7 @@ private:
             figures_ = pgms::read_invoice_figures(run_.context(), run_.company().str(), run_.unit().str(), type_,
                                                   number_key_);
             stop_if_lost(type_ + " " + number_key_);
-            if (!figures_) throw Failure{kReadFailed, invoice_text() + ": valores da nota nao lidos"};
+            if (!figures_) throw Failure{messages::kReadFailed, invoice_text() + ": valores da nota nao lidos"};
         }
         while (!end_of_rows_ && col(TIPO_NOTA) == type_ && col(NUM_NOTA) == number_key_) {
             if (!cancelled) classify_line(natu_oper);
@@ -587,7 +597,8 @@ private:
         const std::string_view kind = col(TIPO_LINHA);
         if (kind != "P" && kind != "S" && kind != "O") return;
         const pgms::LineFigures* f = figures_->line(pgms::trimmed_text(col(LINHA_NOTA)));
-        if (f == nullptr) throw Failure{kReadFailed, invoice_text() + ": valores da linha " + trim(col(LINHA_NOTA))};
+        if (f == nullptr)
+            throw Failure{messages::kReadFailed, invoice_text() + ": valores da linha " + trim(col(LINHA_NOTA))};
         InvoiceTotals& t = totals_;
         t.ipi += f->ipi;
         t.icms += f->icms;
@@ -733,7 +744,8 @@ private:
                 gross += number_at(e, 43, 11, 3);
             }
             if (!pgms::fits_integer_digits(quantity, 5))
-                throw Failure{kTooWide, fmt::format("{}: {} volumes", invoice_text(), quantity.str())};
+                throw Failure{messages::kValueTooWideForField,
+                              fmt::format("{}: {} volumes", invoice_text(), quantity.str())};
             volumes = fmt::format("0000000000{:05d}", quantity.to_int64());
         }
         return {col(MODA_COND_ENTREGA), carrier_id, name, registration, address, city, state, "", state,
@@ -798,13 +810,13 @@ private:
         if (!run.read_parameters(params_.bytes(), kParameterFile, pgms::kRecordPastHeading) ||
             params_.view().find_first_not_of(' ') == std::string_view::npos) {
             read = run.parameters_status().ok();
-            return {kNoParameters, std::string(kParameterFile)};
+            return {messages::kFileNotFound, std::string(kParameterFile)};
         }
         const std::string_view first = params_.first_day.view(), last = params_.last_day.view();
-        if (!valid_date_dmy(first)) return {kBadDate, "DATA INICIAL " + std::string(first)};
-        if (!valid_date_dmy(last)) return {kBadDate, "DATA FINAL " + std::string(last)};
+        if (!valid_date_dmy(first)) return {messages::kInvalidDate, "DATA INICIAL " + std::string(first)};
+        if (!valid_date_dmy(last)) return {messages::kInvalidDate, "DATA FINAL " + std::string(last)};
         if (dmy_to_ymd(first) > dmy_to_ymd(last))
-            return {kFirstAfterLast, std::string(first) + " " + std::string(last)};
+            return {messages::kFinalDateBeforeInitial, std::string(first) + " " + std::string(last)};
 
         // The company: its tax number for record "10", its country for the
         // recipients and carriers.
@@ -821,21 +833,21 @@ private:
              run.company(), run.unit(), run.database_type(), run.env(), run.conn());
         if (result.view() != "00000") {
             const std::string r(result.view());
-            return {r.find_first_not_of("0123456789") == std::string::npos ? std::stoi(r) : kCompanyMissing,
+            return {r.find_first_not_of("0123456789") == std::string::npos ? std::stoi(r) : messages::kCompanyNotFound,
                     "EMPRESA " + std::string(run.company().str())};
         }
 
         db::ReadSnapshot snapshot;
-        if (!snapshot.begin(run.context())) return {kReadFailed, "BANCO DE DADOS"};
+        if (!snapshot.begin(run.context())) return {messages::kReadFailed, "BANCO DE DADOS"};
         const std::string target = files::native_path(params_.file_path.view());
         const std::string temporary = target + "." + std::to_string(::getpid()) + ".tmp";
         pgms::TextLayoutFile file(temporary);
         Failure failure;
         const std::string path_named = "ARQUIVO " + std::string(params_.file_path.trimmed());
         if (target.empty()) {
-            failure = {kPathFailed, "CAMINHO DO REGISTRO NAO INFORMADO"};
+            failure = {messages::kPathAccessFailed, "CAMINHO DO REGISTRO NAO INFORMADO"};
         } else if (!run.file_ok(file.open(), kRegisterFile)) {
-            failure = {kPathFailed, path_named};
+            failure = {messages::kPathAccessFailed, path_named};
         } else {
             RegisterRun reg(run, params_, std::string(country.view()), file);
             try {
@@ -843,11 +855,11 @@ private:
             } catch (const Failure& f) {
                 failure = f;
             }
-            if (!run.file_ok(file.close(), kRegisterFile) && failure.message == 0) failure = {kPathFailed, path_named};
-            if (failure.message == 0 && run.any_work_failed()) failure = {kReadFailed, "BANCO DE DADOS"};
+            if (!run.file_ok(file.close(), kRegisterFile) && failure.message == 0) failure = {messages::kPathAccessFailed, path_named};
+            if (failure.message == 0 && run.any_work_failed()) failure = {messages::kReadFailed, "BANCO DE DADOS"};
             if (failure.message == 0 && files::replace_file(temporary, target) != 0) {
                 run.file_failed("o registro eletrônico não pôde tomar o seu nome");
-                failure = {kPathFailed, path_named};
+                failure = {messages::kPathAccessFailed, path_named};
             }
             if (failure.message == 0) {
                 run.progress(reg.invoices(), reg.invoices(), "REGISTRO ELETRONICO");

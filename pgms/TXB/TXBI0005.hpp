@@ -41,16 +41,6 @@ inline constexpr std::string_view kParameterFile = "LVFLRENF";
 inline constexpr std::string_view kPrintFile = "LVFRRENF";
 inline constexpr std::string_view kRegisterFile = "LVFTRENF";
 
-// Result codes of the run.
-inline constexpr int kBadDate = 18;          // a date that is no day
-inline constexpr int kFirstAfterLast = 79;   // first day after the last
-inline constexpr int kCompanyMissing = 199;  // CHK00144 found no company
-inline constexpr int kTooMany = 597;         // more records of a kind than the trailer counts
-inline constexpr int kTooWide = 2147;        // a value too wide for its field of the register
-inline constexpr int kPathFailed = 1472;     // the register's path blank, or its file not written
-inline constexpr int kNoParameters = 1442;   // LVFLRENF missing or empty
-inline constexpr int kReadFailed = 1599;     // a refused statement, a failed fetch
-
 // The line style of the register: the code first, "|" between fields,
 // 5,514 characters at most.
 inline constexpr pgms::LineStyle kRegisterStyle{5514, pgms::Framing::id_first, ""};

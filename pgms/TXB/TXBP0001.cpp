@@ -23,6 +23,10 @@
 #include <functional>
 #include <utility>
 
+#include "messages/0200.hpp"
+#include "messages/0400.hpp"
+#include "messages/0600.hpp"
+#include "messages/1900.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/efd_versions.hpp"
@@ -57,10 +61,6 @@ inline constexpr std::string_view kCompanyRecord = routines::CHK00163;
 inline constexpr std::string_view kFiscalFileRun = "TXBI0001";
 inline constexpr std::string_view kTextFilePath = "01";  // the path code of ARQUIVO-TEXTO
 inline constexpr std::string_view kTitle = "Gera\xE7\xE3o de Arquivo Magn\xE9tico - SPEED Fiscal";
-
-inline constexpr int kMsgBlankName = 425;   // "Nome do Arquivo não pode estar em branco"
-inline constexpr int kMsgNoOption = 615;    // "Ao menos uma opção deve ser escolhida"
-using frame::kMsgInvalidOption;            // 254 "Opção Inválida"
 
 // USER-SETTINGS-RECORD positions 1-27 (from 1) and the block bytes they
 // hold; positions 2-3 are PRINT-CHOICE, kept outside the block.
@@ -177,7 +177,7 @@ private:
         if (ok()) call(kRangeCheck, b_.data_emi_ini, b_.data_emi_fin, b_.result);
     }
     void choice_check(const Text<1>& field, std::string_view allowed) {
-        if (ok() && allowed.find(field.view()[0]) == std::string_view::npos) set_result(kMsgInvalidOption);
+        if (ok() && allowed.find(field.view()[0]) == std::string_view::npos) set_result(messages::kInvalidOption);
     }
     void purpose_check() { choice_check(b_.cod_fin, "01"); }
     void profile_check() { choice_check(b_.ind_perfil, "ABC"); }
@@ -193,21 +193,21 @@ private:
         if (!ok()) return;
         const std::string words = inventory_after_period(b_.block_h.view(), b_.h_date_option.view(),
                                                          b_.data_reg_inv.view(), b_.data_emi_fin.view());
-        if (!words.empty()) set_result(kMsgInventoryAfterPeriod, latin1_to_utf8(words));
+        if (!words.empty()) set_result(messages::kDateOutsidePeriod, latin1_to_utf8(words));
     }
     void text_file_check() {
         if (!ok()) return;
-        if (b_.arquivo_texto.trimmed().empty()) return set_result(kMsgBlankName);
+        if (b_.arquivo_texto.trimmed().empty()) return set_result(messages::kFileNameBlank);
         const SessionView s = session();
         Text<1> operation("5");
         Text<256> none;
         call(kPathCheck, operation, none, b_.arquivo_texto, b_.result, s.database_type, s.env, s.conn);
     }
     void block_h_options_check() {
-        if (ok() && b_.h_date_option == "0" && b_.h_period_option == "0") set_result(kMsgNoOption);
+        if (ok() && b_.h_date_option == "0" && b_.h_period_option == "0") set_result(messages::kNoOptionChosen);
     }
     void block_k_options_check() {
-        if (ok() && b_.k200 == "0" && b_.k220 == "0" && b_.k230 == "0") set_result(kMsgNoOption);
+        if (ok() && b_.k200 == "0" && b_.k220 == "0" && b_.k230 == "0") set_result(messages::kNoOptionChosen);
     }
 
     // ---------------------------------------------------------------- print options

@@ -16,6 +16,13 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0100.hpp"
+#include "messages/0400.hpp"
+#include "messages/0600.hpp"
+#include "messages/1200.hpp"
+#include "messages/2000.hpp"
+#include "messages/2100.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -47,15 +54,6 @@ inline constexpr std::string_view kBookRun = "TXBI0002";
 inline constexpr std::string_view kFileName = "LVFLGRIV";
 inline constexpr std::string_view kLockTable = "LVFARIHD";
 
-inline constexpr int kMsgNotStored = 3;         // "Registro não cadastrado": the delete was rolled back
-inline constexpr int kMsgItems = 115;           // "Código de Item Final não pode ser menor que o Inicial"
-inline constexpr int kMsgCommodities = 116;     // "Commodity Code Final não pode ser menor que o Inicial"
-inline constexpr int kMsgOrigins = 410;         // "Procedência Final não pode ser menor que a Inicial"
-inline constexpr int kMsgStatuses = 611;        // "Status Final não pode ser menor que o Inicial"
-inline constexpr int kMsgItemTypes = 2140;      // "Tipo de Item Final não pode ser menor que o Inicial"
-inline constexpr int kMsgBookExists = 2019;     // "Inventário nesta data já existe, será atualizado"
-inline constexpr int kMsgBookInUse = 1242;      // "Registro de Inventário sendo utilizado, função Bloqueada"
-
 // The windows get START-MODE "1" and the lookup field in START-KEY-AREA
 // (the item code from position 2) and hand the chosen key back there.
 constexpr Lookup kLookups[] = {
@@ -71,11 +69,12 @@ constexpr Lookup kLookups[] = {
 // A range's first and last value, compared character by character: a last
 // value below the first is refused with the message.
 constexpr Range kRanges[] = {
-    {"CODIGO-ITEM-FIN", offsetof(B, item_from), offsetof(B, item_to), 16, kMsgItems},
-    {"COMMODITY-CODE-FIN", offsetof(B, commodity_from), offsetof(B, commodity_to), 10, kMsgCommodities},
-    {"PROCEDENCIA-FIN", offsetof(B, origin_from), offsetof(B, origin_to), 1, kMsgOrigins},
-    {"STATUS-ITEM", offsetof(B, status_from), offsetof(B, status_to), 2, kMsgStatuses},
-    {"TIPO-ITEM", offsetof(B, item_type_from), offsetof(B, item_type_to), 2, kMsgItemTypes},
+    {"CODIGO-ITEM-FIN", offsetof(B, item_from), offsetof(B, item_to), 16, messages::kFinalItemBeforeInitial},
+    {"COMMODITY-CODE-FIN", offsetof(B, commodity_from), offsetof(B, commodity_to), 10,
+     messages::kFinalCommodityBeforeInitial},
+    {"PROCEDENCIA-FIN", offsetof(B, origin_from), offsetof(B, origin_to), 1, messages::kFinalOriginBeforeInitial},
+    {"STATUS-ITEM", offsetof(B, status_from), offsetof(B, status_to), 2, messages::kFinalStatusBeforeInitial},
+    {"TIPO-ITEM", offsetof(B, item_type_from), offsetof(B, item_type_to), 2, messages::kFinalItemTypeBeforeInitial},
 };
 
 class TXBP0002 : public frame::AreaScreen<TXBP0002> {
@@ -170,7 +169,7 @@ private:
              area_->unit, s.database_type, s.env, s.conn);
         if (ok()) {
             b_.book_exists.set("S");
-            set_result(kMsgBookExists);
+            set_result(messages::kInventoryExistsWillUpdate);
             return;
         }
         // A read the database refused says so; it is not "no book".
@@ -197,7 +196,7 @@ private:
         Text<80> key(b_.inventory_date.view());
         call(kLock, one, mode, s.user, own_id_, table, key, b_.result, area_->company, area_->unit,
              s.database_type, s.env, s.conn);
-        if (!ok()) set_result(kMsgBookInUse);
+        if (!ok()) set_result(messages::kInventoryRecordInUse);
     }
 
     void open_lookup() {
@@ -303,7 +302,7 @@ private:
                         b_.item_type_to, b_.inventory_date, area_->company, area_->unit, s.database_type, s.env,
                         s.conn);
         });
-        if (!deleted && ok()) set_result(kMsgNotStored);
+        if (!deleted && ok()) set_result(messages::kRecordNotFound);
     }
 
 public:

@@ -77,7 +77,6 @@ static_assert(offsetof(EfdParameterRecord, h_item_codes) == 427);
 // DT_FIN is refused by the validator). The refusal's message and the words
 // that name both dates (DD/MM/YYYY); empty words when the date is not
 // taken or not after the period (an invalid date is the date check's).
-inline constexpr int kMsgInventoryAfterPeriod = 1997;  // "Data deve pertencer ao período informado"
 inline std::string inventory_after_period(std::string_view block_h, std::string_view date_option,
                                           std::string_view inventory_dmy, std::string_view last_dmy) {
     if (block_h != "1" || date_option != "1" || !valid_date_dmy(inventory_dmy) || !valid_date_dmy(last_dmy) ||

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "messages/1400.hpp"
+#include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/db/handles.hpp"
@@ -132,10 +135,10 @@ void BatchRun::end() {
         return;
     }
     if (!any_work_failed()) {
-        if (left_out_ > 0) set_result(kRunLeftOut);
+        if (left_out_ > 0) set_result(messages::kDocumentsOrItemsLeftOut);
         return;
     }
-    set_result(kRunWorkFailed);
+    set_result(messages::kReadFailed);
     say((!failure_.empty() ? failure_ : std::string("falha no banco de dados")) + ": a execução não terminou bem");
 }
 
@@ -164,7 +167,7 @@ bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_
     const std::string file = "o arquivo de parâmetros " + std::string(logical_name);
     if (st == files::FileStatus("35")) {
         file_ok(st, logical_name);
-        refuse_before_report(kRunNoParameters, file + " não existe");
+        refuse_before_report(messages::kFileNotFound, file + " não existe");
         return false;
     }
     if (!file_ok(st, logical_name)) return false;
@@ -180,7 +183,7 @@ bool BatchRun::read_parameters(std::span<char> record, std::string_view logical_
     const std::size_t length = last == std::string_view::npos ? 0 : last + 1;
     if (length < std::min(needed, record.size())) {
         std::fill(record.begin(), record.end(), ' ');
-        refuse_before_report(kRunNoParameters, length == 0 ? file + " está vazio: nada a selecionar"
+        refuse_before_report(messages::kFileNotFound, length == 0 ? file + " está vazio: nada a selecionar"
                                           : file + " termina na posição " + std::to_string(length) +
                                                 ", antes dos campos da seleção: nada a selecionar");
         return false;

@@ -31,8 +31,9 @@
 // A run that leaves out a document, line or item its selection meant to
 // take (a register row missing, a refusal of the program's own) names each
 // in its report and counts it with left_out. When its work went well
-// otherwise, the end step answers kRunLeftOut instead of "00000": what was
-// written stays written, and the caller knows the output is not whole.
+// otherwise, the end step answers messages::kDocumentsOrItemsLeftOut
+// instead of "00000": what was written stays written, and the caller knows
+// the output is not whole.
 // erp-batch prints the count and exits with status 3. A failure of the
 // run's work (01599) outranks it, and a code the program set itself stays.
 //
@@ -76,18 +77,6 @@ struct PageHeading;
 // check has reported: the run ends at once (run_with_report).
 struct FileError {};
 
-// The result of a run whose database or file work failed and that gave no
-// code of its own: "Falha na Leitura do Registro selecionado".
-inline constexpr int kRunWorkFailed = 1599;
-
-// The result of a run that left out documents, lines or items, each named
-// in its report: "Documentos ou itens não incluídos: ver o relatório".
-inline constexpr int kRunLeftOut = 2146;
-
-// The result of a run whose run-parameter file is missing, empty or cut
-// short: "Arquivo não encontrado".
-inline constexpr int kRunNoParameters = 1442;
-
 // What a run-parameter record must hold (BatchRun::read_parameters):
 // something past its 80-character heading text (fields its screen always
 // fills); anything, its heading text at least; or nothing (a blank record
@@ -114,10 +103,6 @@ inline constexpr std::string_view kIncompleteReportLine =
 
 // The empty-run line of the reports.
 inline constexpr std::string_view kEmptyRunLine = "* * * * *   NAO HAVIA REGISTROS A IMPRIMIR   * * * * *";
-
-// "Não foi possível enviar o Email para todas as Empresas": some item of the
-// run could not be handed to the mail sender.
-inline constexpr int kMsgNotAllSent = 1890;
 
 // What an e-mail carries to the mail sender CHK00196 besides its body.
 struct MailHandOff {
@@ -204,7 +189,7 @@ public:
     // false and the run will not answer "00000" (work_failed says why).
     //
     // A missing file, an empty one or a record that ends before `needed`
-    // characters selects nothing: the run answers kRunNoParameters, says
+    // characters selects nothing: the run answers messages::kFileNotFound, says
     // which on standard error and the answer is false, so that nothing is
     // issued, marked or printed from a blank selection. By default a record
     // needs something (its heading text, whose optional ranges after it
@@ -291,7 +276,7 @@ public:
     SaveOutcome save(const std::function<int()>& body);
     // The end step: a run still answering "00000" after failed database or
     // file work answers 01599 and says why on standard error; one that
-    // left something out answers kRunLeftOut.
+    // left something out answers messages::kDocumentsOrItemsLeftOut.
     void end();
     // The run answers `message` and ends there, for the reason `why`
     // (UTF-8), which the end step says on standard error.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "messages/1800.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK.hpp"
@@ -125,7 +126,7 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
 bool BatchRun::print_not_sent(ReportPages& report, const NotSentPage& page, std::string_view logical_name) {
     if (not_sent_.empty()) return true;
     Num<5> number;
-    number.set(Decimal(kMsgNotAllSent));
+    number.set(Decimal(messages::kMailNotSentToAll));
     Text<62> text;
     call(routines::STDR0029, number, text);
     call(routines::STDR0030, text);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "messages/read_failed.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
@@ -68,6 +69,13 @@ bool hold_lock(std::string_view table, std::string_view key, const ArgView& user
     call(routines::CHK00250, one, m, user, caller, name, k, result, tail[0], tail[1], tail[2], tail[3],
          tail[4]);
     return result.str() == "00000";
+}
+
+bool read_into(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols,
+               const ArgView& result, int not_found) {
+    const Read r = read_row(ctx, sql, cols);
+    set_result(result, r == Read::Row ? 0 : r == Read::None ? not_found : messages::kReadFailed);
+    return r == Read::Row;
 }
 
 }  // namespace erp::routine_kit

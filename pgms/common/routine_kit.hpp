@@ -59,18 +59,11 @@ Read read_row(const db::DbContext& ctx, std::string_view sql, std::initializer_l
 // run repeats (one per invoice line) is prepared once per connection.
 Read read_row(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols);
 
-inline constexpr int kMsgRecordNotFound = 3;          // "Registro não cadastrado"
-inline constexpr int kMsgProductionReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
-
 // A record of the company and unit read by key into the caller's fields:
 // `sql` read into `cols`, the result code "00000" when found, `not_found`
 // when not, 1599 when the database refused the read.
-inline bool read_into(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols,
-                      const ArgView& result, int not_found) {
-    const Read r = read_row(ctx, sql, cols);
-    set_result(result, r == Read::Row ? 0 : r == Read::None ? not_found : kMsgProductionReadFailed);
-    return r == Read::Row;
-}
+bool read_into(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols,
+               const ArgView& result, int not_found);
 
 // Whether every character of the field is a digit: a key that is not is
 // never written into a statement.

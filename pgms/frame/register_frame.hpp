@@ -48,6 +48,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/fields/charset.hpp"
@@ -163,7 +164,7 @@ protected:
     int save_refusal(char mode, char read_as) {
         if (!read_for(read_as)) {
             refuse_unread(read_as);
-            return kMsgNothingRead;
+            return messages::kRecordNotFound;
         }
         // What a check that a save does not run again refused still stands;
         // the required fields' checks answer again for their fields.
@@ -236,7 +237,7 @@ protected:
         bool done = true;
         if (mode == 'I' || mode == 'A' || mode == 'E') {
             int refusal = save_refusal(mode);
-            if (!refusal && mode == 'E' && !delete_confirmed()) refusal = kMsgNothingRead;
+            if (!refusal && mode == 'E' && !delete_confirmed()) refusal = messages::kRecordNotFound;
             if (refusal) {
                 if (this->ok()) this->set_result(refusal);
                 done = !read_for(mode);
@@ -249,7 +250,8 @@ protected:
                 // Every statement ran, yet one failed (reported already):
                 // nothing stays, and the message says so.
                 if (!committed && this->ok())
-                    this->set_result(kMsgNothingRead, not_written(mode) + ": O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+                    this->set_result(messages::kRecordNotFound,
+                                     not_written(mode) + ": O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
                 if (committed) say_saved(mode);
                 done = committed;
             }
@@ -312,14 +314,14 @@ private:
     // Nothing read for the key on screen: the message says so, with the
     // register and the key, and what the user is to do.
     void refuse_unread(char mode) {
-        this->set_result(kMsgNothingRead);
+        this->set_result(messages::kRecordNotFound);
         std::string words(register_name());
         if (const std::string key = record_words(); !key.empty()) words += " " + key;
         if (read_mode_ != ' ' && read_key_ == record_key())
             words += " " + agreed(mode == 'I' ? "JÁ CADASTRADO" : "NÃO CADASTRADO");
         else
             words += " " + agreed("NÃO LIDO") + ": INFORME A CHAVE";
-        this->set_result(kMsgNothingRead, words);
+        this->set_result(messages::kRecordNotFound, words);
     }
 
     char read_mode_ = ' ';

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string>
 
+#include "messages/0200.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -328,7 +330,7 @@ bool ScreenProgram::confirm_delete(std::string_view declined_words) {
     call(kOptions, request, answer, help, s.user, s.database_type);
     continue_screen();
     if (answer == "S") return true;
-    set_result(kMsgNothingRead, declined_words);
+    set_result(messages::kRecordNotFound, declined_words);
     return false;
 }
 
@@ -625,7 +627,7 @@ bool ScreenProgram::open_program(std::string_view target, const CommonArea& own,
         Num<5> rc;
         Text<8> none;
         call(kLauncher, op, started->target, none, no_path, s.user, rc, s.env, s.conn);
-        set_result(kMsgInvalidOption);
+        set_result(messages::kInvalidOption);
     }
     if (unload) cancel(path);
     if (std::string_view(call_area.data() + screen_frame_detail::kReplyAt, screen_frame_detail::kReplyBytes) != given) taken();

@@ -295,10 +295,7 @@ inline constexpr std::string_view kConnectionStillLostText =
     "Sem conex\xE3o com o banco de dados: a pr\xF3xima a\xE7\xE3o tenta de novo";
 
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
-inline constexpr int kMsgNothingRead = 3;    // "Registro não cadastrado"
 inline constexpr int kHelpConfirmDelete = 1648;  // "Confirma a Exclusão ?"
-inline constexpr int kMsgReadFailed = 1599;  // "Falha na Leitura do Registro selecionado"
-inline constexpr int kMsgInvalidOption = 254;  // "Opção Inválida"
 // The least time between two progress reports to the screen.
 inline constexpr std::chrono::milliseconds kProgressInterval{100};
 

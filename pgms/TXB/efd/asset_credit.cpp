@@ -26,6 +26,8 @@
 #include <set>
 #include <string>
 
+#include "messages/0800.hpp"
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -33,9 +35,6 @@
 namespace erp::txb::efd {
 
 namespace {
-
-constexpr int kMsgDuplicateKey = 863;
-constexpr int kMsgReadFailed = 1599;
 
 // Where each copied code goes.
 struct AssetCreditTarget {
@@ -87,14 +86,14 @@ std::string row_name(const AssetCreditRow& row) {
 // The row's line when it is a whole line of its own record: Descricao
 // without its trailing blanks.
 std::string checked_line(const AssetCreditRow& row) {
-    if (row.descricao[2000] != ' ') throw RunFailure{kMsgReadFailed, row_name(row)};
+    if (row.descricao[2000] != ' ') throw RunFailure{messages::kReadFailed, row_name(row)};
     std::string_view d(row.descricao, 2000);
     while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
     const std::string head = "|" + std::string(row.registro, 4) + "|";
     bool ok = d.size() > head.size() && d.starts_with(head) && d.back() == '|';
     for (unsigned char c : d)
         if (c < 0x20) ok = false;
-    if (!ok) throw RunFailure{kMsgReadFailed, row_name(row)};
+    if (!ok) throw RunFailure{messages::kReadFailed, row_name(row)};
     return std::string(d);
 }
 
@@ -129,7 +128,7 @@ void copy_asset_credit_rows(EfdRun& run, db::Literal like) {
             std::string line = checked_line(row);
             const std::string sequencial(row.sequencial, 10);
             if (!seen.insert(std::string(t->parent) + sequencial).second)
-                throw RunFailure{kMsgDuplicateKey, row_name(row)};
+                throw RunFailure{messages::kDuplicateRecord, row_name(row)};
             if (t->block == Block::G) {
                 run.has_data(Block::G);
                 run.file_text(Block::G, t->code, std::move(line), t->parent, {}, run.next_sequence(Block::G));
@@ -143,7 +142,7 @@ void copy_asset_credit_rows(EfdRun& run, db::Literal like) {
     }
     const bool failed = q.failed();
     q.close();
-    if (failed) throw RunFailure{kMsgReadFailed, "FisApropICMS"};
+    if (failed) throw RunFailure{messages::kReadFailed, "FisApropICMS"};
 }
 
 }  // namespace

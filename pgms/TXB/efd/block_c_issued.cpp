@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
@@ -20,8 +21,6 @@
 namespace erp::txb::efd {
 
 namespace {
-
-constexpr int kMsgTableFull = 597;
 
 std::string str(std::string_view s) { return std::string(s); }
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
@@ -143,7 +142,7 @@ void add_benefit_adjustment(Document& d, std::string_view benefit, const Decimal
     for (; n < d.tables.adjustment_count; ++n)
         if (rows[n].item == item && rows[n].caller_text == second) break;
     if (n == d.tables.adjustment_count) {
-        if (n == kAdjustmentEntries) throw RunFailure{kMsgTableFull, "AJUSTES NF " + d.invoice};
+        if (n == kAdjustmentEntries) throw RunFailure{messages::kTooManyEntries, "AJUSTES NF " + d.invoice};
         ++d.tables.adjustment_count;
         rows[n] = chk::AdjustmentRow{};
     }

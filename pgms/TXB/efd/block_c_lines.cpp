@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "messages/read_failed.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
@@ -179,8 +181,6 @@ std::string number_digits(std::string_view stored) {
 }
 
 namespace {
-constexpr int kMsgReadFailed = 1599;
-constexpr int kMsgTableFull = 597;
 }  // namespace
 
 void register_row_participant(EfdRun& run, const BoundRow& row, std::size_t n, std::string_view type,
@@ -251,7 +251,7 @@ void read_adjustments(EfdRun& run, const AdjustmentKey& key, DocumentTables& tab
          tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
     // A sum that did not fit stops the reader with part of the entries: the
     // file would understate the document, and is not written.
-    if (tail.result == "01599") throw RunFailure{kMsgReadFailed, what};
+    if (tail.result == "01599") throw RunFailure{messages::kReadFailed, what};
     tables.adjustment_count = static_cast<std::size_t>(count.value().to_int64());
     if (tables.adjustment_count > kAdjustmentEntries) tables.adjustment_count = kAdjustmentEntries;
 }
@@ -260,7 +260,7 @@ C190Entry& c190_entry(DocumentTables& tables, const std::string& cst, const std:
                       const std::string& what) {
     for (C190Entry& e : tables.c190)
         if (e.cst == cst && e.cfop == cfop && e.rate == rate) return e;
-    if (tables.c190.size() == kC190Entries) throw RunFailure{kMsgTableFull, what};
+    if (tables.c190.size() == kC190Entries) throw RunFailure{messages::kTooManyEntries, what};
     C190Entry& entry = tables.c190.emplace_back();
     entry.cst = cst;
     entry.cfop = cfop;

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 
+#include "messages/read_failed.hpp"
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_d.hpp"
@@ -31,8 +32,6 @@
 namespace erp::txb::efd {
 
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 constexpr ColumnSpec kColumns[kReceiptRowFields] = {
     digits_column("ANRMC_NUM_NRM", 10), digits_column("ANRMC_DATA_CHE", 8), {"ANRMC_TIPO", 1},
@@ -486,7 +485,7 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
     ReceiptScan scan(run, statement(run.batch().company().str(), run.batch().unit().str(), run.params()), kNoteFields);
     if (scan.refused()) {
         scan.close();
-        throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};
+        throw RunFailure{messages::kReadFailed, "SCAN-RECEIVING-NOTES"};
     }
     scan.next();
     std::size_t documents = 0, c500 = 0, d100 = 0, d500 = 0;
@@ -524,7 +523,7 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
     run.batch().progress(d500, 0, "D500 NRM");
     const bool failed = scan.failed();
     scan.close();
-    if (failed) throw RunFailure{kMsgReadFailed, "SCAN-RECEIVING-NOTES"};
+    if (failed) throw RunFailure{messages::kReadFailed, "SCAN-RECEIVING-NOTES"};
 }
 
 }  // namespace erp::txb::efd

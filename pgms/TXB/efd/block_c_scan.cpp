@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
@@ -18,8 +19,6 @@
 namespace erp::txb::efd {
 
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 constexpr ColumnSpec amount(std::string_view n) { return amount_column(n); }
 constexpr ColumnSpec rate(std::string_view n) { return rate_column(n); }
@@ -293,7 +292,7 @@ std::set<std::string> documents_left_out(EfdRun& run, const db::SqlBuilder& sql,
                                          std::string_view kind, std::string_view where) {
     const auto found = pgms::find_left_out(run.context(), sql, widths, 1, registers, keep);
     // Which documents are whole cannot be told: no file.
-    if (!found) throw RunFailure{kMsgReadFailed, std::string(where)};
+    if (!found) throw RunFailure{messages::kReadFailed, std::string(where)};
     std::set<std::string> out;
     for (const pgms::LeftOutDocument& d : *found) {
         out.insert(document_key(d.document));
@@ -312,7 +311,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     IssuedScan scan(run, sql);
     if (scan.refused()) {
         scan.close();
-        throw RunFailure{kMsgReadFailed, "SCAN-ISSUED-INVOICES"};
+        throw RunFailure{messages::kReadFailed, "SCAN-ISSUED-INVOICES"};
     }
     scan.next();
     std::size_t documents = 0;
@@ -338,7 +337,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     // A connection lost while an invoice's own reads ran ends the scan at
     // its next fetch: the run names the invoice it was at.
     if (failed && !at_hand.empty()) run.stop_at_lost_connection(at_hand);
-    if (failed) throw RunFailure{kMsgReadFailed, "SCAN-ISSUED-INVOICES"};
+    if (failed) throw RunFailure{messages::kReadFailed, "SCAN-ISSUED-INVOICES"};
 }
 
 void write_c990(EfdRun& run) { run.close(Block::C); }

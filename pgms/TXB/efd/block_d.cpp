@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "routines/CHK.hpp"
@@ -21,8 +22,6 @@
 namespace erp::txb::efd {
 
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 std::string amount(const Decimal& v) { return EfdRun::number('3', v, 13); }
 std::string rate(const Decimal& v) { return EfdRun::number('3', v, 6); }
@@ -407,7 +406,7 @@ void scan_freight_bills(EfdRun& run) {
     ReceiptScan scan(run, sql, kFreightFields);
     if (scan.refused()) {
         scan.close();
-        throw RunFailure{kMsgReadFailed, "SCAN-FREIGHT-BILLS"};
+        throw RunFailure{messages::kReadFailed, "SCAN-FREIGHT-BILLS"};
     }
     scan.next();
     std::size_t documents = 0;
@@ -425,7 +424,7 @@ void scan_freight_bills(EfdRun& run) {
     run.batch().progress(documents, 0, "D100 CTRC");
     const bool failed = scan.failed();
     scan.close();
-    if (failed) throw RunFailure{kMsgReadFailed, "SCAN-FREIGHT-BILLS"};
+    if (failed) throw RunFailure{messages::kReadFailed, "SCAN-FREIGHT-BILLS"};
 }
 
 void write_d990(EfdRun& run) { run.close(Block::D); }

@@ -42,6 +42,8 @@
 #include <string>
 #include <utility>
 
+#include "messages/read_failed.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/row_fetches.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
@@ -51,8 +53,6 @@ namespace erp::txb::efd {
 
 namespace {
 
-constexpr int kMsgReadFailed = 1599;
-constexpr int kMsgNoRevenueCode = 3;
 
 constexpr std::size_t kAdjustmentEntries = 99, kAdjustmentWidth = 67;
 
@@ -234,9 +234,9 @@ private:
             const std::string where = period_text() + " LIVRO " + std::string(book) + " LANCAMENTO " +
                                       (i < 9 ? "0" : "") + std::to_string(i + 1);
             if (!value.is_numeric())
-                throw RunFailure{kMsgReadFailed, where + " VALOR " + std::string(entry.substr(55, 12))};
+                throw RunFailure{messages::kReadFailed, where + " VALOR " + std::string(entry.substr(55, 12))};
             if (value.value().is_negative())
-                throw RunFailure{kMsgReadFailed, where + " VALOR NEGATIVO " + value.value().str() + " " +
+                throw RunFailure{messages::kReadFailed, where + " VALOR NEGATIVO " + value.value().str() + " " +
                                                      EfdRun::text(entry.substr(0, 55))};
             out.push_back({std::string(entry.substr(0, 55)), value.value()});
         }
@@ -301,19 +301,19 @@ private:
             sql.text(Text<2>(state)) << " AND ARECE_IMPOSTO = ";
             sql.text(Text<1>(std::string_view(&tax, 1)));
         } catch (const db::SqlValueError&) {
-            throw RunFailure{kMsgNoRevenueCode, where};
+            throw RunFailure{messages::kRecordNotFound, where};
         }
         if (!db::read_one(run_.context(), sql, {db::text(obligation), db::text(revenue), db::text(day)}))
-            throw RunFailure{kMsgNoRevenueCode, where};
+            throw RunFailure{messages::kRecordNotFound, where};
         RevenueCode code{EfdRun::text(obligation.view()), EfdRun::text(revenue.view()), 0};
         const std::string d = EfdRun::text(day.view());
         if (code.obligation.size() != 3 || code.revenue.empty() || d.size() != 2 ||
             d.find_first_not_of("0123456789") != std::string::npos)
-            throw RunFailure{kMsgNoRevenueCode, where + " COD_OR " + code.obligation + " COD_REC " + code.revenue +
-                                                    " DIA " + d};
+            throw RunFailure{messages::kRecordNotFound,
+                             where + " COD_OR " + code.obligation + " COD_REC " + code.revenue + " DIA " + d};
         code.due_day = std::stoi(d);
         if (code.due_day < 1 || code.due_day > 31)
-            throw RunFailure{kMsgNoRevenueCode, where + " DIA " + d};
+            throw RunFailure{messages::kRecordNotFound, where + " DIA " + d};
         return code;
     }
 

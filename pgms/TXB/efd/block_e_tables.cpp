@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
+#include "messages/too_many_entries.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 
 namespace erp::txb::efd {
 
 namespace {
-
-constexpr int kMsgTableFull = 597;
 
 }  // namespace
 
@@ -40,7 +39,8 @@ Slot& BlockETables::slot(std::vector<Slot>& table, std::string_view table_name, 
                                  [&](const Slot& s) { return s.state == state && s.date == date; });
     if (at != table.end()) return *at;
     if (table.size() >= kMaxSlots)
-        throw RunFailure{kMsgTableFull, std::string(table_name) + " " + std::string(state) + " " + std::string(date)};
+        throw RunFailure{messages::kTooManyEntries,
+                         std::string(table_name) + " " + std::string(state) + " " + std::string(date)};
     Slot& s = table.emplace_back();
     s.state = state;
     s.date = date;
@@ -55,7 +55,8 @@ BlockEHandover* BlockETables::listener() {
 void BlockETables::add_e115_entry(std::string_view date, std::string_view code) {
     for (const E115Entry& e : e115_)
         if (e.date == date && e.code == code) return;
-    if (e115_.size() >= kMaxSlots) throw RunFailure{kMsgTableFull, "E115 " + std::string(date) + " " + std::string(code)};
+    if (e115_.size() >= kMaxSlots)
+        throw RunFailure{messages::kTooManyEntries, "E115 " + std::string(date) + " " + std::string(code)};
     e115_.push_back({std::string(date), std::string(code)});
 }
 
@@ -92,13 +93,13 @@ void BlockETables::add_e510_ipi_totals(std::string_view cfop, std::string_view s
                              [&](const IpiPair& p) { return p.cfop == cfop && p.situation == situation; });
     if (pair == ipi_.end()) {
         if (ipi_.size() >= kMaxSlots)
-            throw RunFailure{kMsgTableFull, "E510 " + std::string(cfop) + " " + std::string(situation)};
+            throw RunFailure{messages::kTooManyEntries, "E510 " + std::string(cfop) + " " + std::string(situation)};
         pair = ipi_.insert(ipi_.end(), IpiPair{std::string(cfop), std::string(situation), {}});
     }
     auto entry = std::find_if(pair->dates.begin(), pair->dates.end(), [&](const IpiDate& d) { return d.date == date; });
     if (entry == pair->dates.end()) {
         if (pair->dates.size() >= kMaxSlots)
-            throw RunFailure{kMsgTableFull,
+            throw RunFailure{messages::kTooManyEntries,
                              "E510 " + std::string(cfop) + " " + std::string(situation) + " " + std::string(date)};
         entry = pair->dates.insert(pair->dates.end(), IpiDate{std::string(date), {}, {}, {}});
     }
@@ -113,7 +114,7 @@ void BlockETables::add_icms_totals(std::string_view cfop, std::string_view date,
     if ((!credit && !debit) || icms.is_zero()) return;
     auto entry = std::find_if(icms_.begin(), icms_.end(), [&](const IcmsDate& d) { return d.date == date; });
     if (entry == icms_.end()) {
-        if (icms_.size() >= kMaxSlots) throw RunFailure{kMsgTableFull, "E110 " + std::string(date)};
+        if (icms_.size() >= kMaxSlots) throw RunFailure{messages::kTooManyEntries, "E110 " + std::string(date)};
         entry = icms_.insert(icms_.end(), IcmsDate{std::string(date), {}, {}});
     }
     (credit ? entry->credits : entry->debits) += icms;

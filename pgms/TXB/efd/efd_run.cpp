@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "messages/0800.hpp"
+#include "messages/1400.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/files/file_status.hpp"
@@ -14,8 +16,6 @@
 namespace erp::txb::efd {
 
 namespace {
-
-constexpr int kMsgDuplicateKey = 863;
 
 // The period pieces' field widths, NUL included.
 constexpr std::size_t kIssuedWidth = 76, kOtherWidth = 68;
@@ -71,8 +71,6 @@ std::string sort_key(Block block, std::string_view parent, std::string_view key_
 
 namespace {
 
-constexpr int kMsgWorkFileFailed = 1472;
-
 // The line store's work file: beside the text file, its name, the process
 // and ".sort" (none without a text file).
 std::string work_file_path(const EfdParameterRecord& params) {
@@ -92,10 +90,10 @@ bool EfdRun::write_lines(const std::function<bool(std::string_view)>& out) {
     switch (store_.merge(out, duplicate)) {
     case LineStore::Merged::done: return true;
     case LineStore::Merged::stopped: return false;
-    case LineStore::Merged::duplicate: throw RunFailure{kMsgDuplicateKey, duplicate.substr(0, 100)};
+    case LineStore::Merged::duplicate: throw RunFailure{messages::kDuplicateRecord, duplicate.substr(0, 100)};
     case LineStore::Merged::work_file_failed: break;
     }
-    throw RunFailure{kMsgWorkFileFailed, "ARQUIVO DE TRABALHO " + store_.work_path().substr(0, 100)};
+    throw RunFailure{messages::kPathAccessFailed, "ARQUIVO DE TRABALHO " + store_.work_path().substr(0, 100)};
 }
 
 void EfdRun::file(Block block, std::string_view code, const pgms::RecordLine& line, std::string_view parent,
@@ -112,9 +110,9 @@ void EfdRun::file_text(Block block, std::string_view code, std::string text, std
     std::string row = text.substr(0, 100);
     switch (store_.add(block == Block::b0, key, std::move(text))) {
     case LineStore::Added::added: break;
-    case LineStore::Added::duplicate: throw RunFailure{kMsgDuplicateKey, std::move(row)};
+    case LineStore::Added::duplicate: throw RunFailure{messages::kDuplicateRecord, std::move(row)};
     case LineStore::Added::work_file_failed:
-        throw RunFailure{kMsgWorkFileFailed, "ARQUIVO DE TRABALHO " + store_.work_path().substr(0, 100)};
+        throw RunFailure{messages::kPathAccessFailed, "ARQUIVO DE TRABALHO " + store_.work_path().substr(0, 100)};
     }
     ++record_counts_[std::string(code)];
     ++block_lines_[static_cast<std::size_t>(block)];

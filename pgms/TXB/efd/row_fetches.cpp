@@ -3,13 +3,12 @@
 
 #include <cstring>
 
+#include "messages/read_failed.hpp"
 #include "pgms/TXB/text_exports.hpp"
 
 namespace erp::txb::efd {
 
 namespace {
-
-constexpr int kMsgReadFailed = 1599;
 
 template <class F>
 void blank(F& f) {
@@ -122,12 +121,13 @@ bool RowCursor::fetch_and_convert() {
     if (ended_) return false;
     if (!query_.fetch()) {
         ended_ = true;
-        if (query_.failed()) throw RunFailure{kMsgReadFailed, name_};
+        if (query_.failed()) throw RunFailure{messages::kReadFailed, name_};
         return false;
     }
     for (const Conversion& n : numbers_) {
         Decimal v;
-        if (fetched_number(n.text, false, v) != 0) throw RunFailure{kMsgReadFailed, name_ + " " + std::string(n.text)};
+        if (fetched_number(n.text, false, v) != 0)
+            throw RunFailure{messages::kReadFailed, name_ + " " + std::string(n.text)};
         n.store(v);
     }
     return true;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
 #include "pgms/CSG/cost_report.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -108,14 +110,14 @@ TEST(CostConditions, RangesThatCannotBeUsedSelectNothing) {
     p.first_order.set("00000001'1");
     p.last_order.set("0000000200");
     SelectionConditions w;
-    EXPECT_EQ(w.build(p), kBadOrderNumber);
+    EXPECT_EQ(w.build(p), messages::kInvalidOption);
     p.first_order.set("          ");
-    EXPECT_EQ(w.build(p), kBadOrderNumber);
+    EXPECT_EQ(w.build(p), messages::kInvalidOption);
     p.order_range.set(" ");
     p.end_range.set("1");
     p.first_end.set("31022026");
     p.last_end.set("01032026");
-    EXPECT_EQ(w.build(p), kBadDate);
+    EXPECT_EQ(w.build(p), messages::kInvalidDate);
 }
 
 TEST(CostConditions, AQuoteInAnItemCodeStaysData) {

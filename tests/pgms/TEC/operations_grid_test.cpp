@@ -7,6 +7,8 @@
 
 #include "pgms/TEC/TECP0001.hpp"
 
+#include "messages/too_many_entries.hpp"
+
 namespace erp::tec {
 namespace {
 
@@ -52,8 +54,8 @@ TEST(OperationsGrid, InsertAndDeleteMoveTheRowsWithinTheList) {
         {"insert at row 1 of 5", 5, 1, 'I', 0, 6, 2, {99, 10, 20, 30, 40, 50, 0}},
         {"insert after the last row appends", 5, 6, 'I', 0, 6, 7, {10, 20, 30, 40, 50, 99, 0}},
         {"insert into an empty list", 0, 1, 'I', 0, 1, 2, {99, 0}},
-        {"insert into a full list", 300, 5, 'I', kMsgGridFull, 300, 5, {10, 20, 30, 40, 50}},
-        {"insert past the row after the last", 3, 5, 'I', kMsgGridFull, 3, 5, {10, 20, 30, 0}},
+        {"insert into a full list", 300, 5, 'I', messages::kTooManyEntries, 300, 5, {10, 20, 30, 40, 50}},
+        {"insert past the row after the last", 3, 5, 'I', messages::kTooManyEntries, 3, 5, {10, 20, 30, 0}},
         {"delete row 3 of 5", 5, 3, 'E', 1, 4, 2, {10, 20, 40, 50, 0}},
         {"delete row 1 keeps current 1", 5, 1, 'E', 1, 4, 1, {20, 30, 40, 50, 0}},
         {"delete outside the list", 5, 6, 'E', 0, 5, 6, {10, 20, 30, 40, 50}},

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/INS.hpp"
@@ -81,7 +82,7 @@ private:
             w.run(sql.str());
             return w.result();
         });
-        set_result(saved ? 0 : kMsgReadFailed);
+        set_result(saved ? 0 : messages::kReadFailed);
     }
     Block b_;
 

@@ -1,0 +1,221 @@
+// The catalogue of message numbers (messages/) names each number of the
+// message texts once, by what its text says, in the header of its hundred
+// (NN00.hpp) or, for the few that programs of every kind set, in a header of
+// its own; no program, stand-in or executable names a message number of its
+// own. A fault names the file and line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace message_catalogue_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files that still name message numbers of their own: other work splits or
+// merges them, and their constants move into the catalogue after it (a path
+// here covers every file whose path starts with it). An entry that names no
+// file any more is a fault, so that the list only shrinks.
+constexpr std::string_view kLeftovers[] = {
+    "pgms/SLS/SLSP0008",        // and its screen header, which only its files include
+    "pgms/MTL/MTLP0006",        // the same
+    "pgms/TLS/validation",
+    "runtime/screen/terminal_form.cpp",  // the run time's two hold none; listed
+    "runtime/screen/description.cpp",    // while their split is under way
+    "pgms/MTL/MTLP0012.cpp",
+    "pgms/MTL/MTLP0013.cpp",
+    "pgms/MTL/stock_routines.hpp",  // its names serve MTLP0012 and MTLP0013 only
+    "pgms/PUR/PURP0009.cpp",
+    "pgms/PUR/PURP0010.cpp",
+    "pgms/CSG/CSGI0002.cpp",
+    "pgms/SCH/SCHI0003.cpp",
+};
+
+// The message texts in number order, from 1, as the system keeps them.
+std::vector<std::string> message_texts(const fs::path& root) {
+    std::vector<std::string> texts;
+    std::ifstream in(root / "pgms" / "STDR" / "message_texts.inc");
+    // "text",  // n   and maybe a note after the number: "",  // n (no text)
+    const std::regex entry(R"re(^"(.*)",\s*// (\d+)(?: \(.*\))?$)re");
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (!std::regex_match(line, m, entry) || std::stoul(m[2].str()) != texts.size() + 1) {
+            ADD_FAILURE() << "message_texts.inc: unexpected line " << line;
+            return {};
+        }
+        texts.push_back(m[1].str());
+    }
+    return texts;
+}
+
+std::vector<fs::path> sources_under(const fs::path& root, const char* top) {
+    std::vector<fs::path> files;
+    if (!fs::exists(root / top)) return files;
+    for (const auto& e : fs::recursive_directory_iterator(root / top)) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".cpp" || ext == ".hpp")) files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Every line of pgms/, outside/ and apps/ that names a message number of its
+// own, as "file:line: text", and every leftover that names no file. A
+// message-number constant is one named kMsg..., or one whose comment quotes
+// the text of its number; a result set to a plain number is one too.
+std::vector<std::string> own_message_numbers(const fs::path& root, const std::vector<std::string>& texts,
+                                             std::span<const std::string_view> leftovers) {
+    const std::regex named(R"re(\bconstexpr\b[^=;]*\bkMsg\w*\s*[=,;])re");
+    const std::regex quoted(R"re(\bconstexpr\s+int\s+k\w+\s*=\s*(\d+)\s*;\s*//\s*"([^"]*)")re");
+    const std::regex plain(R"re(\b(set_result|put_result)\(\s*[1-9][0-9]*\s*[,)])re");
+    std::vector<std::string> faults;
+    std::set<std::string_view> used;
+    for (const char* top : {"pgms", "outside", "apps"}) {
+        for (const fs::path& f : sources_under(root, top)) {
+            const std::string rel = f.lexically_relative(root).generic_string();
+            const auto left = std::find_if(leftovers.begin(), leftovers.end(),
+                                           [&](std::string_view p) { return rel.starts_with(p); });
+            if (left != leftovers.end()) {
+                used.insert(*left);
+                continue;
+            }
+            std::ifstream in(f);
+            int n = 0;
+            for (std::string line; std::getline(in, line);) {
+                ++n;
+                const std::string where = rel + ":" + std::to_string(n) + ": " + line;
+                // The cheap look first: the expressions are slow on every line.
+                const bool constant = line.find("constexpr") != std::string::npos;
+                std::smatch m;
+                if (constant && line.find("kMsg") != std::string::npos && std::regex_search(line, named)) {
+                    faults.push_back(where);
+                } else if (constant && line.find("//") != std::string::npos && std::regex_search(line, m, quoted)) {
+                    const unsigned long number = std::stoul(m[1].str());
+                    if (number >= 1 && number <= texts.size() && texts[number - 1] == m[2].str())
+                        faults.push_back(where);
+                } else if (line.find("_result(") != std::string::npos &&
+                           std::regex_search(line.substr(0, line.find("//")), plain)) {
+                    faults.push_back(where);
+                }
+            }
+        }
+    }
+    for (std::string_view left : leftovers)
+        if (!used.contains(left) && !fs::exists(root / left))
+            faults.push_back(std::string(left) + ": names no file any more, take it off the leftovers");
+    return faults;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+TEST(MessageCatalogue, EachNumberIsNamedOnceByItsTextInTheHeaderOfItsHundredOrItsOwn) {
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const fs::path root(src);
+    const std::vector<std::string> texts = message_texts(root);
+    ASSERT_FALSE(texts.empty());
+    const std::regex header_name(R"re(^(\d\d)00\.hpp$)re");
+    // Every constant on one line of this form, so that none escapes the check.
+    const std::regex constant(R"re(^inline constexpr int (k[A-Z]\w*) = (\d+);  // "(.*)"$)re");
+    std::map<unsigned long, std::string> numbers;
+    std::map<std::string, std::string> names;
+    for (const fs::path& f : sources_under(root, "messages")) {
+        const std::string file = f.filename().string();
+        // A header named by a hundred holds numbers of that hundred; any
+        // other holds one number.
+        std::smatch h;
+        const bool of_hundred = std::regex_match(file, h, header_name);
+        const unsigned long hundred = of_hundred ? std::stoul(h[1].str()) * 100 : 0;
+        std::ifstream in(f);
+        int n = 0;
+        int constants = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            if (line.find("constexpr") == std::string::npos) continue;
+            const std::string where = file + ":" + std::to_string(n);
+            std::smatch c;
+            ASSERT_TRUE(std::regex_match(line, c, constant)) << where << ": " << line;
+            const unsigned long number = std::stoul(c[2].str());
+            ++constants;
+            if (of_hundred)
+                EXPECT_TRUE(number >= hundred && number < hundred + 100)
+                    << where << ": " << number << " belongs in the header of its hundred";
+            else
+                EXPECT_EQ(constants, 1) << where << ": a header of its own holds one number";
+            ASSERT_TRUE(number >= 1 && number <= texts.size() && !texts[number - 1].empty())
+                << where << ": no message " << number;
+            EXPECT_EQ(c[3].str(), texts[number - 1]) << where << ": the comment is not the text of " << number;
+            const auto [at, fresh] = numbers.emplace(number, where);
+            EXPECT_TRUE(fresh) << where << ": " << number << " is named already at " << at->second;
+            const auto [named_at, fresh_name] = names.emplace(c[1].str(), where);
+            EXPECT_TRUE(fresh_name) << where << ": " << c[1].str() << " names another number at " << named_at->second;
+        }
+    }
+    EXPECT_FALSE(numbers.empty());
+}
+
+TEST(MessageCatalogue, NoProgramFileNamesAMessageNumberOfItsOwn) {
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::vector<std::string> texts = message_texts(src);
+    ASSERT_FALSE(texts.empty());
+    const std::vector<std::string> faults = own_message_numbers(src, texts, kLeftovers);
+    EXPECT_TRUE(faults.empty()) << "name these through messages/:\n" << joined(faults);
+}
+
+// The rule itself, on a small tree of its own: each file with one line, and
+// whether that line is a fault.
+TEST(MessageCatalogue, TheRuleNamesEachOwnMessageNumber) {
+    const fs::path root = fs::temp_directory_path() / ("erp_messages_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const std::vector<std::string> texts = {"Registro Sendo Utilizado por outro usuário", "Registro já cadastrado",
+                                            "Registro não cadastrado"};
+    struct Case {
+        const char* file;
+        const char* line;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"pgms/A/named.cpp", "constexpr int kMsgGone = 3;", true},
+        {"pgms/A/static.hpp", "    static constexpr int kMsgGone = 3;  // in a class", true},
+        {"outside/quoted.cpp", "constexpr int kGone = 3;  // \"Registro não cadastrado\"", true},
+        {"apps/plain.cpp", "    r.set_result(3);  // \"Registro não cadastrado\"", true},
+        {"pgms/A/other_text.cpp", "constexpr int kWidth = 3;  // \"Registro já cadastrado\"", false},
+        {"pgms/A/success.cpp", "    set_result(0);", false},
+        {"pgms/A/use.cpp", "    set_result(messages::kRecordNotFound);", false},
+        {"pgms/A/width.cpp", "constexpr int kRows = 3;  // rows of the table", false},
+        {"pgms/B/pending.cpp", "constexpr int kMsgGone = 3;", false},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        fs::create_directories((root / c.file).parent_path());
+        std::ofstream(root / c.file) << c.line << "\n";
+        if (c.fault) expected.push_back(c.file);
+    }
+    const std::string_view leftovers[] = {"pgms/B/pending", "pgms/C/gone.cpp"};
+    expected.push_back("pgms/C/gone.cpp");
+    std::vector<std::string> named;
+    for (const std::string& f : own_message_numbers(root, texts, leftovers)) named.push_back(f.substr(0, f.find(':')));
+    fs::remove_all(root);
+    std::sort(named.begin(), named.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(named, expected);
+}
+
+}  // namespace
+}  // namespace message_catalogue_test
