@@ -1,6 +1,9 @@
 // MTLP0006, the receiving-note screen: the note's issue date, arrival date
 // and time (not before the issue nor the cost closing), and the
 // inspection-report reads the arrival date is checked against.
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -27,7 +30,7 @@ bool MTLP0006::arrival_after_closing() {
     const auto shown = [](std::string_view d) {
         return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
     };
-    set_result(kMsgBeforeClosing, "PERÍODO DE CUSTOS FECHADO EM " + shown(f().cost_date.view()) +
+    set_result(messages::kDateBeforeCostClosing, "PERÍODO DE CUSTOS FECHADO EM " + shown(f().cost_date.view()) +
                                       ": CHEGADA " + shown(n().nrm_arrival_date.view()));
     return false;
 }
@@ -45,7 +48,7 @@ void MTLP0006::arrival_date() {
     if (ok()) call(kDateCheck, n().nrm_arrival_date, result());
     if (ok()) {
         call(kDateRange, n().nrm_issue_date, n().nrm_arrival_date, result());
-        if (!ok()) set_result(kMsgBeforeIssue);
+        if (!ok()) set_result(messages::kEntryBeforeIssueDate);
     }
     if (ok()) arrival_after_closing();
     if (ok()) date_time_check(n().nrm_arrival_date);
@@ -108,7 +111,7 @@ void MTLP0006::inspection_lock() {
     Text<8> id(kMtlp0006Spec.program_id), table("CGQARCRC");
     Text<80> key(f().line.inspection_number.view());
     routine(kLock, one, m, area_->user_id, id, table, key, result());
-    if (!ok()) set_result(kMsgInspectionInUse);
+    if (!ok()) set_result(messages::kInspectionInUse);
 }
 
 }  // namespace erp::mtl::mtlp0006_local

@@ -1,6 +1,8 @@
 // MTLP0006, the receiving-note screen: the supplier's document: its
 // number, type, series, nature of operation and freight terms, and the
 // checks that the same document or access key stands on no other note.
+#include "messages/0200.hpp"
+#include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -82,7 +84,7 @@ void MTLP0006::repeated_key() {
 // "NUMERO-NOTA": the supplier's invoice number.
 void MTLP0006::document_number() {
     if (!ok()) return;
-    if (n().supplier_invoice_number.trimmed().empty()) return set_result(kMsgNumberRequired);
+    if (n().supplier_invoice_number.trimmed().empty()) return set_result(messages::kInvoiceNumberRequired);
     repeated_document();
     key_number_changed();
 }
@@ -96,7 +98,7 @@ void MTLP0006::freight_terms() {
          f().freight_list, result(), area_->database_type, env_, conn_);
     f().freight_class.set(cls.view());
     if (ok() && with_freight_bill() && std::string_view("0349").find(cls.view()[0]) != std::string_view::npos)
-        set_result(kMsgFreightTerms);
+        set_result(messages::kNoteHasFreightBadTerms);
 }
 
 // "TIPO-NOTA-NRM": the note type, its checks against a referenced
@@ -112,9 +114,9 @@ void MTLP0006::note_type() {
     if (!ok()) n().invoice_type_name.clear();  // no name beside a type that is not there
     if (ok() && is_loaded() && f().references_invoice()) {
         if (f().return_type())
-            set_result(kMsgReturnNote);
+            set_result(messages::kInvalidForReturnNote);
         else if (own_issue())
-            set_result(kMsgOwnIssueNote);
+            set_result(messages::kInvalidForOwnIssueNote);
     }
     if (!key_event()) return;
     field_part(kKeyModel, n().invoice_type_sintegra.view());

@@ -1,6 +1,10 @@
 // MTLP0006, the receiving-note screen: the ties of a note to invoices (the
 // entry invoice generated from it, an invoice that references it) and the
 // checks a deletion of the note passes.
+#include "messages/0200.hpp"
+#include "messages/0400.hpp"
+#include "messages/1800.hpp"
+#include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -34,7 +38,7 @@ void MTLP0006::entry_invoice() {
     Text<1> s1, s2;
     invoice_of_note('6', f().generated_type, f().generated_number, s1, s2);
     if (ok()) {
-        set_result(kMsgFromEntryInvoice);
+        set_result(messages::kNoteFromEntryInvoice);
     } else {
         f().generated_type.clear();
         f().generated_number.clear();
@@ -49,7 +53,7 @@ void MTLP0006::referencing_invoice() {
     invoice_of_note('7', f().referenced_type, f().referenced_number, s1, s2);
     if (ok()) {
         f().referenced_status.set(std::string(s1.view()) + std::string(s2.view()));
-        set_result(kMsgReferenced);
+        set_result(messages::kNoteReferencedToInvoice);
     } else {
         f().referenced_type.clear();
         f().referenced_number.clear();
@@ -84,7 +88,7 @@ void MTLP0006::confirmed_lines() {
     note_lines_check('1');
     if (!ok()) {
         f().delete_blocked.data()[0] = 'S';
-        set_result(kMsgConfirmedLines);
+        set_result(messages::kNoteHasConfirmedLinesCannotDelete);
     }
 }
 
@@ -116,11 +120,11 @@ void MTLP0006::third_party_goods() {
 // "EXCLUSAO": the last checks before a delete.
 void MTLP0006::deletion() {
     if (!ok() || b_.head.mode.view() != "E") return;
-    if (n().nrm_freight_flag.view() == "S") set_result(kMsgHasFreight);
+    if (n().nrm_freight_flag.view() == "S") set_result(messages::kNoteHasLinesOrFreight);
     const std::string_view status = f().referenced_status.view();
     if (ok() && f().referenced_number.view() != "0000000000" &&
         !(status[0] == ' ' && (status[1] == ' ' || status[1] == 'A')))
-        set_result(kMsgReferencedAuthorized);
+        set_result(messages::kNoteReferencedToAuthorisedInvoice);
     if (ok() && n().line_table_count.view() != "000") {
         wait_indicator(true);
         for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {

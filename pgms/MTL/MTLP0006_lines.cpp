@@ -1,6 +1,15 @@
 // MTLP0006, the receiving-note screen: the line side. The current line is
 // shown from its row of LINE-TABLE, its fields are checked against the item,
 // the purchase order and its instalment, and the line save writes it.
+#include "messages/0000.hpp"
+#include "messages/0300.hpp"
+#include "messages/0500.hpp"
+#include "messages/1000.hpp"
+#include "messages/1300.hpp"
+#include "messages/1600.hpp"
+#include "messages/1800.hpp"
+#include "messages/record_not_found.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -12,7 +21,7 @@ namespace erp::mtl::mtlp0006_local {
 LineEntry* MTLP0006::line_row() {
     const std::int64_t number = n().line_number.value().to_int64();
     if (number < 1 || number > static_cast<std::int64_t>(kLineRows)) {
-        set_result(kMsgNoRow);
+        set_result(messages::kTooManyEntries);
         return nullptr;
     }
     return &n().line(static_cast<std::size_t>(number));
@@ -223,7 +232,7 @@ void MTLP0006::instalment_in_stock_units() {
 // "QTD-BRUTA-NRM".
 void MTLP0006::gross_quantity() {
     if (!ok()) return;
-    if (ln().gross_qty.value().is_zero() && work_.settings.is(13, 'S')) set_result(kMsgZeroQuantity);
+    if (ln().gross_qty.value().is_zero() && work_.settings.is(13, 'S')) set_result(messages::kReceivedQuantityZero);
 }
 
 // "QTD-REC-NRM".
@@ -231,48 +240,48 @@ void MTLP0006::received_quantity() {
     if (!ok()) return;
     CurrentLine& l = ln();
     const Decimal received = l.received_qty.value();
-    if (received.is_zero()) return set_result(kMsgZeroQuantity);
-    if (received < l.confirmed_qty.value()) return set_result(kMsgBelowConfirmed);
+    if (received.is_zero()) return set_result(messages::kReceivedQuantityZero);
+    if (received < l.confirmed_qty.value()) return set_result(messages::kQuantityBelowConfirmed);
     LineEntry* e = nullptr;
     if (!new_line()) {
         e = line_row();
         if (!e) return;
         const Decimal returned = l.returned_qty.value();
-        if (!returned.is_zero() && returned != received) return set_result(kMsgReturnedDiffers);
+        if (!returned.is_zero() && returned != received) return set_result(messages::kReceivedDiffersFromReturn);
         if (received != e->row_qty_received.value() &&
             (received < l.inspection_qty[0].value() ||
              l.inspection_qty[1].value() + l.inspection_qty[2].value() > received))
-            return set_result(kMsgBelowInspected);
+            return set_result(messages::kReceivedBelowInspected);
     }
     if (order_line_kind()) {
         Decimal limit = n().instalment_open_qty.value();
         if (e) limit += e->row_qty_received.value();
         if (received > limit && !limit.is_zero() &&
             received > limit + divide(limit * l.over_delivery_pct.value(), Decimal(100), 9))
-            set_result(kMsgAboveOrdered);
+            set_result(messages::kReceivedAboveOrdered);
     }
 }
 
 // "VALOR-UNIT-NRM".
 void MTLP0006::unit_price() {
     if (!ok()) return;
-    if (ln().unit_price.value().is_zero()) return set_result(kMsgZeroPrice);
+    if (ln().unit_price.value().is_zero()) return set_result(messages::kUnitValueZero);
     if (order_line_kind() && work_.header.order_price_rule.view() == "S" && price_differs())
-        set_result(kMsgPriceDiffers);
+        set_result(messages::kValueDiffersFromOrder);
 }
 
 // "VALOR-UNIT-OC".
 void MTLP0006::unit_price_order() {
     if (!ok()) return;
     if (order_line_kind() && work_.header.order_price_rule.view() == "N" && price_differs())
-        set_result(kMsgPriceDiffers);
+        set_result(messages::kValueDiffersFromOrder);
 }
 
 // "DATA-COTA-NRM" and "DATA-COTA-NRM1".
 void MTLP0006::quotation_date() {
     if (!ok()) return;
     call(kDateCheck, ln().quotation_date, result());
-    if (!ok()) set_result(kMsgBadQuotationDate);
+    if (!ok()) set_result(messages::kInvalidQuotationDate);
 }
 
 // "CLASS-FISCAL": the class of the order line's item.
@@ -499,8 +508,8 @@ void MTLP0006::delivery_window() {
     const std::int64_t late = work_.header.days_late.value().to_int64();
     if (now == due || (early == 0 && late == 0)) return;
     const std::int64_t days = day_number(due) - day_number(now);
-    if (days > early && early != 0) return set_result(kMsgTooEarly);
-    if (-days > late && late != 0) set_result(kMsgTooLate);
+    if (days > early && early != 0) return set_result(messages::kOrderDeliveryTooEarly);
+    if (-days > late && late != 0) set_result(messages::kOrderDeliveryTooLate);
 }
 
 // "INICIALIZA-NRM": the order locked, the line priced and taxed.
@@ -511,7 +520,7 @@ void MTLP0006::price_order_line() {
     Text<8> id(kMtlp0006Spec.program_id), table("SUPAOCCD");
     Text<80> key(std::string(n().po_type.view()) + std::string(n().po_number.view()));
     routine(kLock, one, m, area_->user_id, id, table, key, result());
-    if (!ok()) return set_result(kMsgOrderInUse);
+    if (!ok()) return set_result(messages::kPurchaseOrderInUse);
     if (foreign_order())
         l.unit_price.set((l.unit_price.value() * exchange_rate(work_.order_currency, ymd(l.quotation_date.view())))
                              .rounded(4));
@@ -649,7 +658,8 @@ void MTLP0006::line_save() {
         return line_observation_editor(mode);
     });
     if (!stored) {
-        if (ok()) set_result(kMsgNotStored, line_words + " NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+        if (ok())
+            set_result(messages::kRecordNotFound, line_words + " NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
         else if (result().view() == "00003") name_in_message(line_words + " NÃO GRAVADA", {});
         return;
     }
@@ -667,15 +677,15 @@ void MTLP0006::line_save() {
 // is refused in words, and nothing is written.
 bool MTLP0006::line_refused(char mode, const LineEntry& e, const std::string& line_words) {
     if (mode == 'I' && e.note_line()) {
-        set_result(kMsgNotStored, line_words + " JÁ EXISTE");
+        set_result(messages::kRecordNotFound, line_words + " JÁ EXISTE");
         return true;
     }
     if (ln().item_code.trimmed().empty()) {
-        set_result(kMsgNoItem, line_words + " NÃO GRAVADA: ITEM NÃO INFORMADO");
+        set_result(messages::kItemNotFound, line_words + " NÃO GRAVADA: ITEM NÃO INFORMADO");
         return true;
     }
     if (ln().received_qty.value().is_zero()) {
-        set_result(kMsgZeroQuantity, line_words + " NÃO GRAVADA: QUANTIDADE RECEBIDA ZERO");
+        set_result(messages::kReceivedQuantityZero, line_words + " NÃO GRAVADA: QUANTIDADE RECEBIDA ZERO");
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 // the note through the reader with its lines; zero starts a new note, its
 // header cleared and its access key begun; the duplicate check of the
 // supplier's document and the payables a note type asks for.
+#include "messages/0800.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -195,7 +196,7 @@ void MTLP0006::insertion() {
 // is left.
 void MTLP0006::payables_required() {
     if (!ok() || !type_with_payables() || without_lines()) return;
-    if (is_new() || (is_loaded() && f().payables_not_entered())) set_result(kMsgPayables);
+    if (is_new() || (is_loaded() && f().payables_not_entered())) set_result(messages::kInvoiceTypeNeedsInstalments);
 }
 
 }  // namespace erp::mtl::mtlp0006_local

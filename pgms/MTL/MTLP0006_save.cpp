@@ -4,6 +4,7 @@
 // cadastrado" when the writer left none. Saves write only for the note
 // this screen holds: the number "NUMERO-NRM" loaded without a refusal, or
 // the new note CHK00202 accepted (inserted once).
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -14,7 +15,7 @@ bool MTLP0006::holds_note(bool insert) {
     const bool same = held_.number == n().nrm_number.view();
     const bool stored = held_.kind == Held::Kind::Loaded || held_.kind == Held::Kind::Inserted;
     if (insert ? held_.kind == Held::Kind::New : (stored && same)) return true;
-    set_result(held_.refusal != 0 ? held_.refusal : kMsgNotStored);
+    set_result(held_.refusal != 0 ? held_.refusal : messages::kRecordNotFound);
     return false;
 }
 
@@ -24,7 +25,7 @@ bool MTLP0006::holds_note(bool insert) {
 void MTLP0006::save(const std::function<int()>& body) {
     const bool stored = db::run_save(context(), body);
     if (!stored && ok())
-        set_result(kMsgNotStored, note_words() + " NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
+        set_result(messages::kRecordNotFound, note_words() + " NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
 }
 
 // A save refused without words of its own names the note.

@@ -183,7 +183,6 @@ inline constexpr std::string_view kLineLedger = routines::CHK00038;
 inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
 inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
 inline constexpr std::string_view kInspection = routines::CHK00036;
-inline constexpr int kMsgInspectionInUse = 2055;  // "RIR Sendo Utilizado por outro usuário"
 inline constexpr std::string_view kOtherDocuments = routines::CHK00123;
 inline constexpr std::string_view kNoteType = routines::CHK00232;
 inline constexpr std::string_view kSeries = routines::CHK00237;
@@ -193,19 +192,8 @@ inline constexpr std::string_view kPartnerFlag = routines::CHK00045;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
 inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
 inline constexpr std::string_view kCpfCheck = routines::STDR0004;
-inline constexpr int kMsgNumberRequired = 210;     // "Número da Nota Fiscal é Obrigatório"
-inline constexpr int kMsgFreightTerms = 2022;      // "NRM possui Conh. de Frete, Condição de Entrega inválida"
-inline constexpr int kMsgReturnNote = 2084;        // "Operação inválida para NRM de Devolução"
-inline constexpr int kMsgOwnIssueNote = 2085;      // "Operação inválida para NRM de Emissão Própria"
 inline constexpr std::string_view kNoteLines = routines::CHK00067;
 inline constexpr std::string_view kOtherPartyGoods = routines::CHK00083;
-inline constexpr int kMsgFromEntryInvoice = 1819;  // "NRM Gerada a partir de uma Nota Fiscal de Entrada"
-inline constexpr int kMsgReferenced = 2087;        // "NRM referenciada a uma Nota Fiscal"
-inline constexpr int kMsgConfirmedLines = 409;     // "NRM Possui linhas já confirmadas, não pode excluir"
-inline constexpr int kMsgHasFreight = 275;         // "NRM possui Linhas ou Frete, não pode ser excluída"
-inline constexpr int kMsgReferencedAuthorized = 2086;  // "NRM referenciada a NF autorizada, não pode ser excluída"
-inline constexpr int kMsgBeforeIssue = 212;     // "Data de Entrada/Saída não pode ser menor que a de Emissão"
-inline constexpr int kMsgBeforeClosing = 147;   // "Data não pode ser menor que a do Fechamento de custos"
 
 // Where each part of the access key sits (from 0) and how wide it is.
 inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyModel = 20, kKeySeries = 22,
@@ -231,21 +219,6 @@ inline constexpr std::string_view kDayNumber = routines::STDR0022;
 inline constexpr std::string_view kLineInsert = routines::DA049N01;
 inline constexpr std::string_view kLineUpdate = routines::DA049C01;
 inline constexpr std::string_view kLineDelete = routines::DA049R01;
-inline constexpr int kMsgNoItem = 5;          // "Código de Item não cadastrado"
-inline constexpr int kMsgZeroQuantity = 315;     // "Quantidade Recebida não pode ser igual a zeros"
-inline constexpr int kMsgBelowConfirmed = 1080;  // "Quantidade Menor que a já Confirmada no Estoque"
-inline constexpr int kMsgReturnedDiffers = 1825; // "Qtd. Recebida não pode ser diferente do total da Devolução"
-inline constexpr int kMsgBelowInspected = 1073;  // "Qtd. Recebida não pode ser menor que qtd. Analisada no RIR"
-inline constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
-inline constexpr int kMsgZeroPrice = 314;        // "Valor Unitário não pode ser igual a zeros"
-inline constexpr int kMsgPriceDiffers = 313;     // "Valor Difere do Valor Unitário da Ordem de Compra"
-inline constexpr int kMsgBadQuotationDate = 1340;  // "Data de Cotação Inválida"
-inline constexpr int kMsgTooEarly = 1892;  // "Antecipação da entrega da OC esta maior que o permitido"
-inline constexpr int kMsgTooLate = 1891;   // "Atraso na entrega da OC esta maior que o permitido"
-inline constexpr int kMsgOrderInUse = 573; // "Ordem de Compra Sendo Utilizada por outro usuário"
-inline constexpr int kMsgNoRow = 597;      // "Limite Máximo de ocorrências excedido": no row for the line number
-inline constexpr int kMsgNotStored = 3;     // "Registro não cadastrado": nothing was stored
-inline constexpr int kMsgPayables = 880;    // "Tipo de Nota Fiscal exige Duplicata"
 
 // A program a lookup or sub-screen event opens: its START-MODE, the key it
 // gets and the field its answer goes back into (none for a sub-screen).

@@ -11,6 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "messages/0200.hpp"
+#include "messages/0300.hpp"
+#include "messages/0800.hpp"
+#include "messages/0900.hpp"
+#include "messages/1000.hpp"
+#include "messages/1100.hpp"
+#include "messages/1300.hpp"
+#include "messages/1600.hpp"
+#include "messages/1800.hpp"
+#include "messages/2000.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/fields/decimal.hpp"
@@ -26,39 +36,6 @@ inline constexpr std::string_view kOriginCheck = routines::CHK00092;
 inline constexpr std::string_view kTaxationList = routines::CBXP0030;
 inline constexpr std::string_view kIpiSituation = routines::CHK00135;
 inline constexpr std::string_view kPisCofinsSituation = routines::CHK00137;
-
-// Messages of the tax events.
-inline constexpr int kMsgIcmsBase = 213;
-inline constexpr int kMsgIpiBase = 214;
-inline constexpr int kMsgStockFlagConfirmed = 283;
-inline constexpr int kMsgMaterialValue = 284;
-inline constexpr int kMsgTotalsDiffer = 286;
-inline constexpr int kMsgNeedsOrder = 312;
-inline constexpr int kMsgValueDiffers = 313;
-inline constexpr int kMsgIpiRate = 316;
-inline constexpr int kMsgIpiValue = 317;
-inline constexpr int kMsgIcmsRate = 318;
-inline constexpr int kMsgIcmsValue = 319;
-inline constexpr int kMsgCodeInactive = 840;
-inline constexpr int kMsgPisBase = 849;
-inline constexpr int kMsgPisRate = 850;
-inline constexpr int kMsgPisValue = 851;
-inline constexpr int kMsgCofinsBase = 963;
-inline constexpr int kMsgCofinsRate = 964;
-inline constexpr int kMsgCofinsValue = 965;
-inline constexpr int kMsgStRate = 1036;
-inline constexpr int kMsgStValue = 1037;
-inline constexpr int kMsgStBase = 1038;
-inline constexpr int kMsgNoBillingData = 1149;
-inline constexpr int kMsgNotForEntries = 1177;
-inline constexpr int kMsgInsideState = 1315;
-inline constexpr int kMsgOutsideState = 1316;
-inline constexpr int kMsgOutsideCountry = 1317;
-inline constexpr int kMsgReturnLineConfirmed = 1649;
-inline constexpr int kMsgReturnNote = 1820;
-inline constexpr int kMsgLineReturned = 1821;
-inline constexpr int kMsgInspectedLine = 1827;
-inline constexpr int kMsgServiceInspected = 2091;
 
 // a x b / 100 with every digit kept (a hundredth is exact).
 Decimal percent_of(const Decimal& a, const Decimal& b) { return a * b * Decimal(Decimal::Int(1), 2); }
@@ -202,27 +179,29 @@ void LineTaxes::fiscal_code_check() {
     const CurrentLine& l = b_.fields.line;
     read_settings();
     if (!ok()) return;
-    if (s.is(2, 'N')) return set_result(kMsgCodeInactive);
+    if (s.is(2, 'N')) return set_result(messages::kInactiveFiscalCode);
     const bool is_new = l.line_mode == "I";
     const char kind = is_new ? l.new_line_choice.data()[1] : l.line_kind.data()[0];
-    if (s.is(3, 'S') && kind == 'I') return set_result(kMsgNeedsOrder);
+    if (s.is(3, 'S') && kind == 'I') return set_result(messages::kFiscalCodeNeedsOrder);
     if (l.line_mode == "A") {
         const bool confirmed = !l.confirmed_qty.value().is_zero() || !l.confirmation_date.value().is_zero();
         const bool inspected = !l.inspection_number.value().is_zero();
-        if (s.is(5, 'N') && !b_.fields.generated_number.value().is_zero()) return set_result(kMsgReturnNote);
-        if (s.is(5, 'N') && !l.returned_qty.value().is_zero()) return set_result(kMsgLineReturned);
-        if (s.is(5, 'S') && inspected) return set_result(kMsgInspectedLine);
-        if (s.raw(5) != w_.loaded_flag5.data()[0] && confirmed) return set_result(kMsgReturnLineConfirmed);
-        if (s.raw(13) != w_.loaded_flag13.data()[0] && confirmed) return set_result(kMsgStockFlagConfirmed);
-        if (l.item_service_flag == "S" && inspected) return set_result(kMsgServiceInspected);
+        if (s.is(5, 'N') && !b_.fields.generated_number.value().is_zero())
+            return set_result(messages::kReturnNoteNeedsReturnCode);
+        if (s.is(5, 'N') && !l.returned_qty.value().is_zero())
+            return set_result(messages::kNoteHasReturnNeedsReturnCode);
+        if (s.is(5, 'S') && inspected) return set_result(messages::kInspectedNoteCannotReturn);
+        if (s.raw(5) != w_.loaded_flag5.data()[0] && confirmed) return set_result(messages::kReturnLineConfirmed);
+        if (s.raw(13) != w_.loaded_flag13.data()[0] && confirmed) return set_result(messages::kLineConfirmedStockFlag);
+        if (l.item_service_flag == "S" && inspected) return set_result(messages::kServiceLineCannotHaveInspection);
     }
     if (s.is(5, 'S')) {
         item_billing_check();
-        if (!ok()) return set_result(kMsgNoBillingData);
+        if (!ok()) return set_result(messages::kItemHasNoReturnBillingData);
     }
     const LineHeaderValues& h = w_.header;
     if (s.group != h.group_same_state && s.group != h.group_other_state && s.group != h.group_abroad)
-        return set_result(kMsgNotForEntries);
+        return set_result(messages::kFiscalCodeNotForEntries);
     if (is_new) propose();
 }
 
@@ -269,11 +248,11 @@ void LineTaxes::region_check() {
     const LineHeaderValues& h = w_.header;
     if (!s.is(10, 'N')) return;
     if (b_.note.supplier_state == b_.fields.company_state) {
-        if (s.group != h.group_same_state) set_result(kMsgInsideState);
+        if (s.group != h.group_same_state) set_result(messages::kFiscalCodeNotInState);
     } else if (h.supplier_country == h.company_country) {
-        if (s.group != h.group_other_state) set_result(kMsgOutsideState);
+        if (s.group != h.group_other_state) set_result(messages::kFiscalCodeNotOutOfState);
     } else if (s.group != h.group_abroad) {
-        set_result(kMsgOutsideCountry);
+        set_result(messages::kFiscalCodeNotAbroad);
     }
 }
 
@@ -439,12 +418,13 @@ void LineTaxes::cofins_value() {
 // ---------------------------------------------------------------- field checks
 
 void LineTaxes::check_item_value() {
-    if (b_.fields.line.item_value.value().is_zero() && w_.settings.is(11, 'S')) set_result(kMsgMaterialValue);
+    if (b_.fields.line.item_value.value().is_zero() && w_.settings.is(11, 'S'))
+        set_result(messages::kMaterialValueZero);
 }
 
 void LineTaxes::check_saved_item_value() {
     const CurrentLine& l = b_.fields.line;
-    if (l.item_value.value() != l.saved_item_value.value()) set_result(kMsgValueDiffers);
+    if (l.item_value.value() != l.saved_item_value.value()) set_result(messages::kValueDiffersFromOrder);
 }
 
 // The three checks every tax has: a base the code requires, a rate for a
@@ -461,34 +441,35 @@ void LineTaxes::check_value(const Num<10, 2>& value, const Num<10, 2>& base, con
     if (value.value().is_zero() && (!base.value().is_zero() || !rate.value().is_zero())) set_result(message);
 }
 
-void LineTaxes::check_ipi_base() { check_base(b_.note.line_base_ipi, 20, kMsgIpiBase); }
-void LineTaxes::check_ipi_rate() { check_rate(b_.note.line_rate_ipi, b_.note.line_base_ipi, kMsgIpiRate); }
+void LineTaxes::check_ipi_base() { check_base(b_.note.line_base_ipi, 20, messages::kIpiBaseZero); }
+void LineTaxes::check_ipi_rate() { check_rate(b_.note.line_rate_ipi, b_.note.line_base_ipi, messages::kIpiRateZero); }
 void LineTaxes::check_ipi_value() {
-    check_value(b_.note.line_value_ipi, b_.note.line_base_ipi, b_.note.line_rate_ipi, kMsgIpiValue);
+    check_value(b_.note.line_value_ipi, b_.note.line_base_ipi, b_.note.line_rate_ipi, messages::kIpiValueZero);
 }
-void LineTaxes::check_icms_base() { check_base(b_.note.line_base_icm, 30, kMsgIcmsBase); }
-void LineTaxes::check_icms_rate() { check_rate(b_.note.line_rate_icm, b_.note.line_base_icm, kMsgIcmsRate); }
+void LineTaxes::check_icms_base() { check_base(b_.note.line_base_icm, 30, messages::kIcmsBaseZero); }
+void LineTaxes::check_icms_rate() { check_rate(b_.note.line_rate_icm, b_.note.line_base_icm, messages::kIcmsRateZero); }
 void LineTaxes::check_icms_value() {
-    check_value(b_.note.line_value_icm, b_.note.line_base_icm, b_.note.line_rate_icm, kMsgIcmsValue);
+    check_value(b_.note.line_value_icm, b_.note.line_base_icm, b_.note.line_rate_icm, messages::kIcmsValueZero);
 }
 void LineTaxes::check_st_base() {
-    if (substitution_applies() && b_.note.line_base_subt.value().is_zero()) set_result(kMsgStBase);
+    if (substitution_applies() && b_.note.line_base_subt.value().is_zero()) set_result(messages::kStBaseZero);
 }
-void LineTaxes::check_st_rate() { check_rate(b_.note.line_rate_subt, b_.note.line_base_subt, kMsgStRate); }
+void LineTaxes::check_st_rate() { check_rate(b_.note.line_rate_subt, b_.note.line_base_subt, messages::kStRateZero); }
 void LineTaxes::check_st_value() {
-    check_value(b_.note.line_value_subt, b_.note.line_base_subt, b_.note.line_rate_subt, kMsgStValue);
+    check_value(b_.note.line_value_subt, b_.note.line_base_subt, b_.note.line_rate_subt, messages::kStValueZero);
 }
-void LineTaxes::check_pis_base() { check_base(b_.note.line_base_pis, 38, kMsgPisBase); }
-void LineTaxes::check_pis_rate() { check_rate(b_.note.line_rate_pis, b_.note.line_base_pis, kMsgPisRate); }
+void LineTaxes::check_pis_base() { check_base(b_.note.line_base_pis, 38, messages::kPisBaseZero); }
+void LineTaxes::check_pis_rate() { check_rate(b_.note.line_rate_pis, b_.note.line_base_pis, messages::kPisRateZero); }
 void LineTaxes::check_pis_value() {
-    check_value(b_.note.line_value_pis, b_.note.line_base_pis, b_.note.line_rate_pis, kMsgPisValue);
+    check_value(b_.note.line_value_pis, b_.note.line_base_pis, b_.note.line_rate_pis, messages::kPisValueZero);
 }
-void LineTaxes::check_cofins_base() { check_base(b_.note.line_base_cofins, 43, kMsgCofinsBase); }
+void LineTaxes::check_cofins_base() { check_base(b_.note.line_base_cofins, 43, messages::kCofinsBaseZero); }
 void LineTaxes::check_cofins_rate() {
-    check_rate(b_.note.line_rate_cofins, b_.note.line_base_cofins, kMsgCofinsRate);
+    check_rate(b_.note.line_rate_cofins, b_.note.line_base_cofins, messages::kCofinsRateZero);
 }
 void LineTaxes::check_cofins_value() {
-    check_value(b_.note.line_value_cofins, b_.note.line_base_cofins, b_.note.line_rate_cofins, kMsgCofinsValue);
+    check_value(b_.note.line_value_cofins, b_.note.line_base_cofins, b_.note.line_rate_cofins,
+               messages::kCofinsValueZero);
 }
 
 // ---------------------------------------------------------------- totals
@@ -508,7 +489,8 @@ void LineTaxes::totals_check() {
         {&n.total_value_ipi, 10},   {&n.nrm_value_invoice, 12}, {&n.total_value_material, 13},
     };
     for (const auto& [sum, document] : compared) {
-        if (sum->value() != b_.fields.loaded_totals[document].value()) return set_result(kMsgTotalsDiffer);
+        if (sum->value() != b_.fields.loaded_totals[document].value())
+            return set_result(messages::kInvoiceTotalsDiffer);
     }
 }
 

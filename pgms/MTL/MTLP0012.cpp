@@ -18,6 +18,12 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/0500.hpp"
+#include "messages/0900.hpp"
+#include "messages/1000.hpp"
+#include "messages/1400.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK.hpp"
@@ -34,10 +40,6 @@ using frame::Lookup;
 inline constexpr std::string_view kReader = routines::MTLV0012;
 inline constexpr std::string_view kPost = routines::CHK00037;
 
-inline constexpr int kMsgAboveLocation = 346;  // "Quantidade não pode ser maior que a da Localização"
-inline constexpr int kMsgNoStock = 532;        // "Não existe Estoque Disponível para este Item"
-inline constexpr int kMsgSamePosition = 966;   // "Localização/Lote/Cod.Projeto Origem igual ao de Destino"
-inline constexpr int kMsgAboveOrigin = 967;    // "Quantidade não pode ser maior que a da Origem"
 
 
 #define AT(m) offsetof(B, m)
@@ -122,7 +124,7 @@ private:
         read_item_stock_data(b_.item_code);
         if (ok() && stock_data_.location_flag == "S") b_.item_default_location = stock_data_.location;
         available(b_.item_code, b_.item_available_qty);
-        if (ok() && b_.item_available_qty.value().is_zero()) set_result(kMsgNoStock);
+        if (ok() && b_.item_available_qty.value().is_zero()) set_result(messages::kNoStockForItem);
         read_positions();
     }
     // "CARREGA-TELA": the list blanked and read again, row 1 selected.
@@ -214,9 +216,9 @@ private:
         read_location(f.dest_location, f.dest_location_text_1, f.dest_location_text_2, f.dest_location_attrs);
         if (ok()) {
             if (location_use_ == "E")
-                set_result(kMsgShipping);
+                set_result(messages::kLocationForShipping);
             else if (location_state_ == "D")
-                set_result(kMsgDeactivated);
+                set_result(messages::kLocationDeactivated);
         }
         if (b_.dest_user_check_flag == "S") location_access('2', f.dest_location);
         item_in_location(f.dest_location, b_.item_code);
@@ -224,7 +226,7 @@ private:
         if (!same_place()) {
             test_qty_.set(Decimal(1));
             capacity('A', b_.item_code, f.dest_location, f.dest_lot, test_qty_, f.dest_location_attrs);
-            take_lock(kLocationTable, f.dest_location.view(), kMsgLocationInUse);
+            take_lock(kLocationTable, f.dest_location.view(), messages::kLocationInUse);
         }
         if (ok()) dest_location_.pass(place_values());
         form_check_end();
@@ -240,7 +242,7 @@ private:
     void dest_project() {
         if (!ok()) return;
         const ProjectTransferForm& f = b_.form;
-        if (same_place() && f.dest_project == f.orig_project) set_result(kMsgSamePosition);
+        if (same_place() && f.dest_project == f.orig_project) set_result(messages::kSamePosition);
         if (ok()) dest_project_.pass(project_values());
         form_check_end();
     }
@@ -255,11 +257,11 @@ private:
         if (!ok()) return;
         ProjectTransferForm& f = b_.form;
         const Decimal qty = f.transfer_qty.value();
-        check_transfer_quantity(qty, f.orig_quantity.value(), kMsgAboveOrigin);
+        check_transfer_quantity(qty, f.orig_quantity.value(), messages::kQuantityAboveOrigin);
         quantity_out('1', b_.item_code, f.orig_location, f.orig_lot, f.orig_project, f.orig_application,
                      f.transfer_qty, f.orig_quantity);
         position_stock('2', b_.item_code, f.orig_location, f.orig_lot, f.limit_date, f.location_qty);
-        if (ok() && qty > f.location_qty.value()) set_result(kMsgAboveLocation);
+        if (ok() && qty > f.location_qty.value()) set_result(messages::kQuantityAboveLocation);
         if (f.orig_location != f.dest_location && has_limit(f.dest_location_attrs))
             capacity('B', b_.item_code, f.dest_location, f.dest_lot, f.transfer_qty, f.dest_location_attrs);
         if (ok()) quantity_.pass(quantity_values());
@@ -287,7 +289,7 @@ private:
     void save() {
         blank_flags(b_.form_flags);
         const bool posts = b_.mode == "I" || b_.mode == "P";
-        if (posts && !form_ready()) return set_result(stopped_by_ ? stopped_by_ : kMsgNotChecked);
+        if (posts && !form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         set_result(0);
         const bool committed = post([&] {
             if (posts) call_post();
@@ -297,7 +299,7 @@ private:
         });
         if (!posts) return;
         if (!committed) {
-            if (ok()) set_result(kMsgNotChecked);
+            if (ok()) set_result(messages::kRecordNotFound);
             b_.row_count.clear();
             list_loaded_ = false;
             forget_checks();

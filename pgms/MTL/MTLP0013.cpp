@@ -18,6 +18,13 @@
 #include <cstring>
 #include <string>
 
+#include "messages/0300.hpp"
+#include "messages/0500.hpp"
+#include "messages/0600.hpp"
+#include "messages/1000.hpp"
+#include "messages/1100.hpp"
+#include "messages/1400.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK.hpp"
@@ -36,10 +43,6 @@ inline constexpr std::string_view kPost = routines::CHK00219;
 inline constexpr std::string_view kItemFlags = routines::CHK00019;
 inline constexpr std::string_view kLotCheck = routines::CHK00086;
 
-inline constexpr int kMsgAboveOrigin = 346;     // "Quantidade não pode ser maior que a da Localização"
-inline constexpr int kMsgNoStock = 532;         // "Não existe Estoque Disponível para este Item"
-inline constexpr int kMsgSamePosition = 658;    // "Localização/Lote Origem igual ao de Destino"
-inline constexpr int kMsgSameItem = 1101;       // "Código de Item não pode ser igual ao anterior"
 
 
 #define AT(m) offsetof(B, m)
@@ -144,11 +147,11 @@ private:
             if (ok()) {
                 texts = true;
                 if (consumption_block_ == "S")
-                    set_result(kMsgConsumptionBlock);
+                    set_result(messages::kLocationBlockedForConsumption);
                 else if (location_use_ == "E")
-                    set_result(kMsgShipping);
+                    set_result(messages::kLocationForShipping);
                 else if (location_use_ == "P")
-                    set_result(kMsgProduction);
+                    set_result(messages::kLocationForProduction);
             }
         }
         if (!texts) {
@@ -165,7 +168,7 @@ private:
         read_item(b_.item_code, b_.item_description, b_.item_unit, b_.item_attr_2);
         check_item(b_.item_code, b_.item_flag);
         available(b_.item_code, b_.item_available_qty);
-        if (ok() && b_.item_available_qty.value().is_zero()) set_result(kMsgNoStock);
+        if (ok() && b_.item_available_qty.value().is_zero()) set_result(messages::kNoStockForItem);
     }
 
     // "CARREGA-TELA": the position list from the reader.
@@ -258,7 +261,7 @@ private:
         read_application(b_.form.orig_application);
         if (ok()) {
             b_.form.orig_application_flag = application_.flags[0];
-            if (application_.flags[1] == "N") set_result(kMsgNoMovement);
+            if (application_.flags[1] == "N") set_result(messages::kApplicationRefusesStockMovement);
         }
         form_check_end();
     }
@@ -267,7 +270,7 @@ private:
     void dest_item() {
         if (!ok()) return;
         TransferForm& f = b_.form;
-        if (f.dest_item == f.orig_item) set_result(kMsgSameItem);
+        if (f.dest_item == f.orig_item) set_result(messages::kItemSameAsPrevious);
         if (ok()) read_item(f.dest_item, f.dest_item_description, f.dest_unit, f.dest_item_attr_2);
         check_item(f.dest_item, f.dest_item_flag);
         read_item_stock_data(f.dest_item);
@@ -297,17 +300,17 @@ private:
         read_location(f.dest_location, f.dest_location_text_1, f.dest_location_text_2, f.dest_location_attrs);
         if (ok()) {
             if (location_use_ == "E")
-                set_result(kMsgShipping);
+                set_result(messages::kLocationForShipping);
             else if (location_use_ == "P")
-                set_result(kMsgProduction);
+                set_result(messages::kLocationForProduction);
             else if (location_state_ == "D")
-                set_result(kMsgDeactivated);
+                set_result(messages::kLocationDeactivated);
         }
         if (b_.dest_user_check_flag == "S") location_access('2', f.dest_location);
         item_in_location(f.dest_location, f.dest_item);
         test_qty_.set(Decimal(1));
         capacity('C', f.dest_item, f.dest_location, f.dest_lot, test_qty_, f.dest_location_attrs);
-        if (take_lock(kLocationTable, f.dest_location.view(), kMsgLocationInUse))
+        if (take_lock(kLocationTable, f.dest_location.view(), messages::kLocationInUse))
             dest_location_.pass(std::string(f.dest_location.view()));
         form_check_end();
     }
@@ -321,7 +324,7 @@ private:
         if (!ok()) return;
         TransferForm& f = b_.form;
         if (f.orig_item == dest_item_or_origin() && f.orig_location == f.dest_location && f.orig_lot == f.dest_lot)
-            set_result(kMsgSamePosition);
+            set_result(messages::kSameLocationAndLot);
         document_number('4', f.dest_item, f.entry_doc, f.entry_doc_number, f.dest_location, f.dest_lot);
         if (ok() && !f.dest_lot.trimmed().empty()) {
             Text<1> two("2");
@@ -352,7 +355,7 @@ private:
     void quantity() {
         if (!ok()) return;
         TransferForm& f = b_.form;
-        check_transfer_quantity(f.transfer_qty.value(), f.orig_quantity.value(), kMsgAboveOrigin);
+        check_transfer_quantity(f.transfer_qty.value(), f.orig_quantity.value(), messages::kQuantityAboveLocation);
         if (b_.unit_flag_83 == "S") quantity_out('1', f);
         if (ok() && f.orig_application_flag == "S" && f.exit_doc_flag == "C") {
             check_date_.clear();
@@ -396,14 +399,14 @@ private:
     void save() {
         blank_flags(b_.form_flags);
         if (b_.mode != "I" && b_.mode != "P") return;
-        if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : kMsgNotChecked);
+        if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         set_result(0);
         const bool committed = post([&] {
             call_post();
             return ok() ? 0 : 1;
         });
         if (!committed) {
-            if (ok()) set_result(kMsgNotChecked);
+            if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
         if (b_.after_save_flag == "X")

@@ -125,7 +125,7 @@ protected:
     void check_application(Text<15>& code) {
         if (!ok()) return;
         this->read_application(code);
-        if (ok() && this->application_.flags[1] == "N") this->set_result(kMsgNoMovement);
+        if (ok() && this->application_.flags[1] == "N") this->set_result(messages::kApplicationRefusesStockMovement);
     }
     // CHK00016 "2": the item's stock data, its default location among them.
     void read_item_stock_data(Text<16>& item) {
@@ -187,15 +187,6 @@ protected:
         if (!ok()) stopped_by_ = static_cast<int>(this->result().value().to_int64());
     }
 
-    static constexpr int kMsgNotChecked = 3;         // "Registro não cadastrado"
-    static constexpr int kMsgBadQuantity = 309;      // "Quantidade Inválida"
-    static constexpr int kMsgZeroQuantity = 345;     // "Quantidade não pode ser igual a zeros"
-    static constexpr int kMsgNoMovement = 561;       // "Aplicação não permite Movimentação de Estoque"
-    static constexpr int kMsgConsumptionBlock = 1035;  // "Localização Bloqueada para Consumo de Material"
-    static constexpr int kMsgDeactivated = 1097;     // "Localização Desativada"
-    static constexpr int kMsgProduction = 1098;      // "Localização Específica para Produção"
-    static constexpr int kMsgShipping = 1099;        // "Localização Específica para Expedição"
-    static constexpr int kMsgLocationInUse = 1493;   // "Localização de Estoque sendo utilizada por outro usuário"
 
     // Work fields kept between events.
     Text<1> blank_;

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/0300.hpp"
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
 
@@ -123,9 +124,9 @@ protected:
         if (qty > origin)
             set_result(above_origin);
         else if (qty.is_zero())
-            set_result(Entry::kMsgZeroQuantity);
+            set_result(messages::kQuantityZero);
         else if (qty.is_negative())
-            set_result(Entry::kMsgBadQuantity);
+            set_result(messages::kInvalidQuantity);
     }
 
     // ---------------------------------------------------------------- frame events

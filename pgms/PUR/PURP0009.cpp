@@ -23,6 +23,11 @@
 #include <tuple>
 
 #include "pgms/PUR/PURP0009.hpp"
+#include "messages/1000.hpp"
+#include "messages/1300.hpp"
+#include "messages/1700.hpp"
+#include "messages/1800.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
@@ -56,14 +61,6 @@ inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
 inline constexpr std::string_view kLineInsert = routines::DA056N01;
 inline constexpr std::string_view kDeliveryInsert = routines::DA057N02;
 
-inline constexpr int kMsgNotHeld = 3;             // "Registro não cadastrado"
-inline constexpr int kMsgNoRows = 1377;           // "Coleta não possui Registros para Gerar uma OC"
-inline constexpr int kMsgAboveMaximum = 1380;     // "Valor esta maior que o Valor Máximo de Compra da Empresa"
-inline constexpr int kMsgBelowMinimum = 1381;     // "Valor esta menor que o Valor Mínimo de Compra da Empresa"
-inline constexpr int kMsgBadCarrier = 1382;       // "Transportadora do Fornecedor Inválida"
-inline constexpr int kMsgCarrierInactive = 1014;  // "Transportadora Inativa"
-inline constexpr int kMsgExpediterInactive = 1780;  // "Diligenciador desta Empresa esta inativo"
-inline constexpr int kMsgBuyerInactive = 1807;    // "Comprador esta inativo, não pode gerar OC"
 
 // Positions are bytes of the COMMON-AREA, from 0 (216 is START-KEY-AREA's
 // first).
@@ -246,7 +243,7 @@ private:
         held_.collection = b_.collection.str();
         held_.steps = kCollectionHeld;
         if (b_.buyer_is_inactive()) {
-            set_result(kMsgBuyerInactive);
+            set_result(messages::kBuyerInactiveCannotOrder);
         } else {
             Text<1> e("E");
             routine(kCollectionSupplier, e, b_.collection, b_.h_supplier_type, b_.h_supplier, b_.locked_requisition,
@@ -263,7 +260,7 @@ private:
         reader_call();
         if (ok() && b_.locked_requisition.value().is_zero()) {
             if (b_.row_count.value().is_zero())
-                set_result(kMsgNoRows);
+                set_result(messages::kCollectionHasNoRows);
             else
                 b_.selected_row.set(Decimal(1));
         }
@@ -283,7 +280,7 @@ private:
         if (!ok()) return;
         const auto row = static_cast<std::size_t>(b_.selected_row.value().to_int64());
         if (row < 1 || row > kSummaryRows || b_.summary.data()[(row - 1) * kSummaryRowWidth] == ' ') {
-            set_result(kMsgNotHeld);
+            set_result(messages::kRecordNotFound);
             return;
         }
         b_.h_order_number.clear();
@@ -324,7 +321,7 @@ private:
 
     void header_checks() {
         if (b_.expediter_is_inactive()) {
-            set_result(kMsgExpediterInactive);
+            set_result(messages::kCompanyExpediterInactive);
             return;
         }
         Text<3> kind("OC ");
@@ -347,19 +344,19 @@ private:
         b_.h_freight = transport;
         const Decimal total = b_.h_total.value();
         if (!minimum.value().is_zero() && minimum.value() > total)
-            set_result(kMsgBelowMinimum);
+            set_result(messages::kBelowMinimumPurchase);
         else if (!maximum.value().is_zero() && maximum.value() < total)
-            set_result(kMsgAboveMaximum);
+            set_result(messages::kAboveMaximumPurchase);
         else if (!terms_carrier.value().is_zero()) {
             Text<20> name;
             Text<2> status;
             if (!carrier_read(terms_carrier, name, status)) {
-                set_result(kMsgBadCarrier);
+                set_result(messages::kInvalidSupplierCarrier);
                 return;
             }
             status_check(status);
             if (!ok()) {
-                set_result(kMsgCarrierInactive);
+                set_result(messages::kInactiveCarrier);
                 return;
             }
             b_.h_carrier_type.set("T");
@@ -390,7 +387,7 @@ private:
         if (held_.steps != kAllHeld || !same_collection() ||
             held_.row != static_cast<std::size_t>(b_.selected_row.value().to_int64()) ||
             b_.line_count.value().is_zero()) {
-            set_result(held_.refusal ? held_.refusal : kMsgNotHeld);
+            set_result(held_.refusal ? held_.refusal : messages::kRecordNotFound);
             return;
         }
         set_result(0);
@@ -401,7 +398,7 @@ private:
             return refusal;
         });
         if (!committed) {
-            set_result(refusal ? refusal : kMsgNotHeld);
+            set_result(refusal ? refusal : messages::kRecordNotFound);
         }
         release_tables({"SUPACOCD", "SUPARCCD", "SUPAOCCD"});
         held_ = {};
@@ -414,7 +411,7 @@ private:
                       b_.h_supplier, b_.h_reference, b_.buyer, b_.h_expediter, b_.h_delivery, b_.h_billing,
                       b_.h_collection, b_.h_freight, b_.h_carrier, b_.h_payment, b_.h_order_date, session_->user_id,
                       writer_mode, session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
-            return kMsgNotHeld;
+            return messages::kRecordNotFound;
         {
             Text<1> one("1"), m("M");
             Text<8> id(kPurp0009Spec.program_id), table("SUPAOCCD");
@@ -426,7 +423,7 @@ private:
         for (std::size_t n = 0; n < count && n < kOrderLineRows; ++n) {
             std::memcpy(b_.current_line.data(), b_.lines.data() + n * kOrderLineWidth, kOrderLineWidth);
             b_.h_line_sequence.set(Decimal((b_.h_line_sequence.value().to_int64() + 1) % 100));
-            if (write_line() != 0) return kMsgNotHeld;
+            if (write_line() != 0) return messages::kRecordNotFound;
         }
         return 0;
     }

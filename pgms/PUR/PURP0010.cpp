@@ -26,6 +26,10 @@
 #include <tuple>
 
 #include "pgms/PUR/PURP0010.hpp"
+#include "messages/0200.hpp"
+#include "messages/0800.hpp"
+#include "messages/1800.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
@@ -77,11 +81,6 @@ inline constexpr std::string_view kListRun = "PURI0010";
 inline constexpr std::string_view kListFile = "SUPLOCGE";
 inline constexpr std::string_view kListTitle = "Relação de Ordens de Compra Geradas";
 
-inline constexpr int kMsgNotHeld = 3;            // "Registro não cadastrado"
-inline constexpr int kMsgNothingOpen = 244;      // "Quantidade Encomendada não pode ser zeros"
-inline constexpr int kMsgNoRequisitions = 854;   // "Não Existem Requisições de Compra para gerar OC"
-inline constexpr int kMsgBuyerInactive = 1804;   // "Comprador esta inativo"
-inline constexpr int kMsgExpediterInactive = 1806;  // "Diligenciador da Empresa Selecionada esta Inativo"
 
 // The generated orders of one query: GENERATED-ORDERS, 999 entries, the
 // first 998 searched.
@@ -248,7 +247,7 @@ private:
         if (!ok()) return;
         call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, buyer_status_, b_.buyer_count, b_.buyer_list, b_.result,
              session_->database_type, env_, conn_);
-        if (ok() && b_.list_op == "C" && buyer_status_ == "N") set_result(kMsgBuyerInactive);
+        if (ok() && b_.list_op == "C" && buyer_status_ == "N") set_result(messages::kBuyerInactive);
     }
     void date_check(Num<8>& date) {
         if (ok() && !date.value().is_zero()) call(kDateCheck, date, b_.result);
@@ -314,7 +313,7 @@ private:
     void first_row() {
         if (!ok()) return;
         if (b_.requisition_count.value().is_zero())
-            set_result(kMsgNoRequisitions);
+            set_result(messages::kNoRequisitionsForOrders);
         else
             b_.current_row.set(Decimal(1));
     }
@@ -458,7 +457,7 @@ private:
             Text<1> active;
             Text<50> x50;
             routine(kExpediter, one, b_.expediter, x80, name, active, x50, b_.result);
-            if (ok() && active == "N") set_result(kMsgExpediterInactive);
+            if (ok() && active == "N") set_result(messages::kSelectedCompanyExpediterInactive);
         }
         passed(kLine2);
         if (!ok()) release_tables({"SUPARCCD"});
@@ -510,7 +509,7 @@ private:
     // open order to join (held) or a new one, the line's values.
     void line_check_3() {
         if (!ok()) return;
-        if (b_.open_quantity.value().is_zero()) set_result(kMsgNothingOpen);
+        if (b_.open_quantity.value().is_zero()) set_result(messages::kOrderedQuantityZero);
         if (ok()) requisition_data();
         if (ok()) {
             Text<1> c("C");
@@ -669,7 +668,7 @@ private:
         }
         if (!row_on_screen() || checks_.passed != kAllChecks || checks_.requisition != b_.requisition.str() ||
             checks_.requisition != std::string(row_at(row_index()) + rq::kNumber, 10)) {
-            set_result(checks_.refusal ? checks_.refusal : kMsgNotHeld);
+            set_result(checks_.refusal ? checks_.refusal : messages::kRecordNotFound);
             return;
         }
         set_result(0);
@@ -679,7 +678,7 @@ private:
             return refusal;
         });
         if (!committed) {
-            set_result(refusal ? refusal : kMsgNotHeld);
+            set_result(refusal ? refusal : messages::kRecordNotFound);
             release_tables({"SUPARCCD", "SUPAOCCD"});
             checks_ = {};
             return;
@@ -697,7 +696,7 @@ private:
         if (b_.open_order_is_found()) {
             if (erp::call(kHeaderRevision, b_.order_type, b_.order_number, b_.order_revision, session_->user_id,
                           session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
-                return kMsgNotHeld;
+                return messages::kRecordNotFound;
         } else {
             b_.order_number.clear();
             if (erp::call(kHeaderInsert, b_.order_type, b_.order_number, b_.order_revision, b_.supplier_type,
@@ -705,7 +704,7 @@ private:
                           b_.billing_place, b_.collection_place, b_.freight, b_.carrier, b_.payment, b_.order_date,
                           session_->user_id, marker, session_->company, session_->unit, session_->database_type, env_,
                           conn_) != 0)
-                return kMsgNotHeld;
+                return messages::kRecordNotFound;
             lock("SUPAOCCD", order_key());
             if (!ok()) return static_cast<int>(b_.result.value().to_int64());
             register_order();
@@ -722,7 +721,7 @@ private:
                       b_.order_quotation_date, b_.order_blank, b_.line_counter, b_.buyer, b_.commodity,
                       b_.stock_value, session_->user_id, session_->company, session_->unit, session_->database_type,
                       env_, conn_) != 0)
-            return kMsgNotHeld;
+            return messages::kRecordNotFound;
         Num<10> zeros;
         Text<5> c228(std::string_view(b_.company_values[8].data(), 5));
         if (erp::call(kDeliveryInsert, b_.order_type, b_.order_number, b_.order_line, b_.requisition, b_.issue_date,
@@ -730,7 +729,7 @@ private:
                       b_.commodity, b_.application, b_.requester, b_.order_price, b_.factor, b_.order_currency, c228,
                       b_.buyer, b_.order_date, b_.order_quotation_date, b_.supplier_type, b_.supplier, marker,
                       session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
-            return kMsgNotHeld;
+            return messages::kRecordNotFound;
         if (b_.open_order_is_found()) marker.set("A");
         b_.list_operation.set("I");
         if (b_.list_is_generated()) {

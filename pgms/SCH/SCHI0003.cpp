@@ -36,6 +36,8 @@
 #include <utility>
 #include <vector>
 
+#include "messages/0200.hpp"
+#include "messages/too_many_entries.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/run_memo.hpp"
@@ -56,10 +58,6 @@ constexpr std::string_view kParameterName = "PLNLVCMO";
 constexpr std::string_view kPrintName = "PLNRVCMO";
 constexpr std::string_view kWorkName = "PLNWVCMO";
 constexpr std::size_t kStatementSize = 20000;
-// "Opção Inválida": a date range the statement cannot hold.
-constexpr int kMsgBadRange = 254;
-// "Limite Máximo de ocorrências excedido": a structure cut at 500 entries.
-constexpr int kMsgTableFull = 597;
 constexpr std::string_view kDetailTitle = "RELATORIO DE VARIACAO DE CONSUMO DE MATERIAL NA OP";
 constexpr std::string_view kDetailTitleMade = "RELATORIO DE VARIACAO DE CONSUMO DE MATERIAL NA OP - FABRICADOS";
 constexpr std::string_view kSummaryTitle = "RESUMO DA VARIACAO DE CONSUMO DE MATERIAL NA OP";
@@ -233,7 +231,7 @@ private:
                 sql = std::make_unique<db::SqlBuilder>(
                     consumption_statement(params_, run_->company().bytes(), run_->unit().bytes()));
             } catch (const db::SqlValueError&) {
-                run_->set_result(kMsgBadRange);
+                run_->set_result(messages::kInvalidOption);
             }
             if (sql) select_consumption(*sql);
         }
@@ -449,7 +447,7 @@ private:
         page_heading();
         write(order_line(), 1);
         read_structure();
-        if (run_->result_is(kMsgTableFull)) structure_cut_ = true;
+        if (run_->result_is(messages::kTooManyEntries)) structure_cut_ = true;
         const std::size_t count = std::min<std::size_t>(
             static_cast<std::size_t>(structure_count_.value().to_int64()), kStructureEntries);
         while (same_order()) report_consumed(count);
@@ -625,7 +623,7 @@ private:
             write(pgms::kEmptyRunLine, 1);
         }
         pgms::end_report_and_work_file(*run_, *report_, kPrintName, work_);
-        if (structure_cut_ && run_->result_is(0)) run_->set_result(kMsgTableFull);
+        if (structure_cut_ && run_->result_is(0)) run_->set_result(messages::kTooManyEntries);
     }
 
     pgms::BatchRun* run_ = nullptr;

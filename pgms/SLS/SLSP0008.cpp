@@ -15,6 +15,8 @@
 // and customer checks, the locks and the windows.
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
+#include "messages/1000.hpp"
+#include "messages/1400.hpp"
 #include "routines/SLS.hpp"
 
 namespace erp::sls::slsp0008 {
@@ -313,7 +315,7 @@ void SLSP0008::customer_checks() {
         call(kCreditSituation, fn, c.credit_flag, t80, t20, answer, fl, b_.result, area_->database_type, env_,
              conn_);
         const bool credit_refused = answer.view() == "N";
-        if (ok() && credit_refused) set_result(kMsgCredit);
+        if (ok() && credit_refused) set_result(messages::kCreditRefusesInvoice);
     }
 }
 
@@ -325,7 +327,7 @@ void SLSP0008::company_status() {
 
 // "RESERVA-NFF".
 void SLSP0008::reservation() {
-    if (ok() && b_.header.reserved()) set_result(kMsgReserved);
+    if (ok() && b_.header.reserved()) set_result(messages::kInvoiceHasReservedMaterial);
 }
 
 void SLSP0008::release_invoice_and_orders() { release_tables({"VNDANFCD", "VNDAPECD"}); }

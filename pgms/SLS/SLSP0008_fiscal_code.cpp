@@ -2,6 +2,14 @@
 // (proposed by the sale type, read with its rule flags, refused where the
 // line cannot use it), the taxes a new code no longer levies, and the
 // origin and tax situation codes the line's NF-e needs.
+#include "messages/0400.hpp"
+#include "messages/0800.hpp"
+#include "messages/1100.hpp"
+#include "messages/1300.hpp"
+#include "messages/1400.hpp"
+#include "messages/1500.hpp"
+#include "messages/2000.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
 #include "runtime/fields/charset.hpp"
@@ -151,7 +159,7 @@ bool SLSP0008::line_codes_registered() {
     // Under the Simples Nacional every line bears a CSOSN: "000", which
     // only the normal regime carries, is none.
     if (l().without_csosn()) {
-        set_result(kMsgNotStored);
+        set_result(messages::kRecordNotFound);
         refused_check(kCsosnCode);
         return false;
     }
@@ -165,20 +173,20 @@ bool SLSP0008::line_codes_registered() {
 int SLSP0008::fiscal_code_refusal() const {
     const FiscalOperation& o = operation_;
     const char flag13 = o.raw(13);
-    if (o.raw(2) == 'N' && !opening_line_) return kMsgInactive;
-    if (flag13 == 'N' && b_.header.reserved()) return kMsgReservedNeedsStock;
-    if (!b_.line.reservation_number.value().is_zero() && flag13 == 'N') return kMsgLineReserved;
-    if (!b_.line.sm_number.value().is_zero() && flag13 == 'S') return kMsgLineSm;
+    if (o.raw(2) == 'N' && !opening_line_) return messages::kInactiveFiscalCode;
+    if (flag13 == 'N' && b_.header.reserved()) return messages::kReservedInvoiceNeedsStockIssue;
+    if (!b_.line.reservation_number.value().is_zero() && flag13 == 'N') return messages::kReservedLineNeedsStockIssue;
+    if (!b_.line.sm_number.value().is_zero() && flag13 == 'S') return messages::kLineHasMaterialRequest;
     const std::string_view cls = o.group.view();
     auto among = [&](int a, int b, int c) { return cls == class_code(a) || cls == class_code(b) || cls == class_code(c); };
-    if (b_.entry_invoice() && !among(1, 2, 3)) return kMsgNotEntry;
-    if (b_.output_invoice() && !among(4, 5, 6)) return kMsgNotExit;
+    if (b_.entry_invoice() && !among(1, 2, 3)) return messages::kFiscalCodeNotForEntries;
+    if (b_.output_invoice() && !among(4, 5, 6)) return messages::kFiscalCodeNotForExits;
     auto either = [&](int a, int b) { return cls == class_code(a) || cls == class_code(b); };
     const bool same_state = b_.header.customer_state.view() == b_.company_state.view();
     const bool same_country = b_.header.customer_country.view() == b_.company_country.view();
-    if (same_state && !either(1, 4)) return kMsgInState;
-    if (!same_state && same_country && !either(2, 5)) return kMsgOutOfState;
-    if (!same_country && !either(3, 6)) return kMsgAbroad;
+    if (same_state && !either(1, 4)) return messages::kFiscalCodeNotInState;
+    if (!same_state && same_country && !either(2, 5)) return messages::kFiscalCodeNotOutOfState;
+    if (!same_country && !either(3, 6)) return messages::kFiscalCodeNotAbroad;
     return 0;
 }
 
@@ -198,7 +206,8 @@ void SLSP0008::fiscal_code() {
 
 // "VAL-FISCAL".
 void SLSP0008::fiscal_nature_check() {
-    if (ok() && operation_.nature.view() != b_.header.operation_nature.view()) set_result(kMsgNature);
+    if (ok() && operation_.nature.view() != b_.header.operation_nature.view())
+        set_result(messages::kFiscalCodeNotOfNature);
 }
 
 template <std::size_t N, class F>

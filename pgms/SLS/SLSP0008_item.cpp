@@ -1,6 +1,8 @@
 // SLSP0008, the invoice lines screen: the item of a line (its registers,
 // what a new line takes from them), its revision, sale type and
 // application.
+#include "messages/0000.hpp"
+#include "messages/0200.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
 namespace erp::sls::slsp0008 {
@@ -71,7 +73,7 @@ void SLSP0008::item_registers(bool new_line, bool typed) {
         routine(kClassification, code("1"), c.anfln_produto, c.adcit_class_fiscal, t40, c.item_ipi_rate,
                 c.item_pis_rate, c.item_cofins_rate, t4, c.icms_reduction_code, c.item_st_flag, c.aclfi_cod_redu,
                 t1, c.item_ncm, n7, t3, n2, n4, c.anfln_ind_apur);
-        if (!ok()) return set_result(kMsgNoClassification);
+        if (!ok()) return set_result(messages::kItemHasNoFiscalClass);
         c.item_class_fiscal = c.item_ncm;
     }
 }
@@ -233,7 +235,7 @@ void SLSP0008::application() {
         a.push_back(v);
     Registry::instance().call(kApplication, Args(a.data(), a.size()));
     // The sale flag: "N" when the application allows no sales.
-    if (ok() && tail_flags.data()[12] == 'N') set_result(kMsgApplication);
+    if (ok() && tail_flags.data()[12] == 'N') set_result(messages::kApplicationRefusesSales);
 }
 
 }  // namespace erp::sls::slsp0008

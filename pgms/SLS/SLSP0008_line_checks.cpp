@@ -1,6 +1,13 @@
 // SLSP0008, the invoice lines screen: the checks of a line's packing list,
 // unit, quantity (against the order's balance, the sales multiple and the
 // stock) and value (the customer's credit), and of the invoice's totals.
+#include "messages/0200.hpp"
+#include "messages/0300.hpp"
+#include "messages/0400.hpp"
+#include "messages/0500.hpp"
+#include "messages/1200.hpp"
+#include "messages/1500.hpp"
+#include "messages/1600.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
 namespace erp::sls::slsp0008 {
@@ -30,17 +37,18 @@ void SLSP0008::delivered_quantity() {
     const OrderDelivery& d = c.delivery;
     const Decimal q = c.anfln_qtd_entr.value();
     const char flag13 = operation_.raw(13);
-    if (q.is_zero() && flag13 == 'S') return set_result(kMsgQuantityZero);
-    if (!c.sm_number.value().is_zero() && q > c.sm_quantity.value()) return set_result(kMsgAboveSm);
+    if (q.is_zero() && flag13 == 'S') return set_result(messages::kQuantityZero);
+    if (!c.sm_number.value().is_zero() && q > c.sm_quantity.value())
+        return set_result(messages::kDeliveredAboveMaterialRequest);
     const bool from_order = b_.order_line();
     if (from_order && b_.totals.deducts_order_quantity() &&
         q > d.balance_by_quantity.value() + b_.snapshot.qtd_entr.value())
-        return set_result(kMsgAboveBalance);
+        return set_result(messages::kQuantityAboveOrderBalance);
     if (from_order && b_.totals.deducts_order_value() &&
         q > d.balance_by_value.value() + b_.snapshot.qtd_entr.value())
-        return set_result(kMsgAboveBalance);
+        return set_result(messages::kQuantityAboveOrderBalance);
     if (from_order && q != d.quantity.value() && !q.is_zero() && b_.customer.refuses_partial_delivery())
-        return set_result(kMsgPartial);
+        return set_result(messages::kCustomerRefusesPartialDelivery);
     if (output_invoice() && flag13 == 'S' && c.product_line() && b_.checks_stock() &&
         c.without_packing_list())
         check_stock();
@@ -59,7 +67,7 @@ void SLSP0008::check_stock() {
     const Decimal needed = k.item_qty_d2.value() + k.item_qty_d1.value() + k.item_qty_c1.value() +
                            k.item_qty_b2.value() - c.delivery.quantity2.value() + c.anfln_qtd_entr.value() -
                            b_.snapshot.qtd_entr.value();
-    if (available.value() < needed) set_result(kMsgStock);
+    if (available.value() < needed) set_result(messages::kQuantityAboveStock);
 }
 
 // "QTD-LINHA-NFF1".
@@ -69,7 +77,7 @@ void SLSP0008::sales_multiple() {
     if (m.is_zero()) return;
     const Decimal q = l().anfln_qtd_entr.value();
     const Decimal whole = divide(q, m, 0);
-    if (!(q - whole * m).truncated(2).is_zero()) set_result(kMsgMultiple);
+    if (!(q - whole * m).truncated(2).is_zero()) set_result(messages::kQuantityNotMultiple);
 }
 
 // "VALOR-LINHA-NFF": the credit check when the line's value grows.
@@ -94,13 +102,13 @@ void SLSP0008::line_value() {
 void SLSP0008::invoice_total() {
     if (ok() && !b_.customer.minimum_invoice_value.value().is_zero() &&
         b_.totals.lines_value_total.value() < b_.customer.minimum_invoice_value.value())
-        set_result(kMsgMinimum);
+        set_result(messages::kBelowMinimumBilling);
 }
 
 void SLSP0008::duplicates_total() {
     if (ok() && !b_.totals.duplicates_total.value().is_zero() &&
         b_.totals.lines_value_total.value() < b_.totals.duplicates_total.value())
-        set_result(kMsgDuplicates);
+        set_result(messages::kInstalmentsAboveInvoice);
 }
 
 }  // namespace erp::sls::slsp0008

@@ -1,6 +1,9 @@
 // SLSP0008, the invoice lines screen: the line table (the invoice's lines
 // loaded into it, a row shown as the current line and put back after a
 // save), the line number event and the completion of a stored line.
+#include "messages/0900.hpp"
+#include "messages/1000.hpp"
+#include "messages/1500.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
 namespace erp::sls::slsp0008 {
@@ -172,15 +175,15 @@ void SLSP0008::line_number() {
     accepted_new_line_ = 0;
     CurrentLine& c = l();
     const char mode = mode_char();
-    if (c.anfln_linha_nota.value().is_zero()) return set_result(kMsgLineZero);
+    if (c.anfln_linha_nota.value().is_zero()) return set_result(messages::kInvoiceLineZero);
     if (mode == 'I') {
         const Decimal used = b_.used_lines.value();
         if (b_.observations_among_lines() ? used >= b_.line_limit.value() : used == Decimal(99))
-            return set_result(kMsgLineLimit);
+            return set_result(messages::kTooManyInvoiceLines);
     }
     const bool reserved = b_.header.reserved();
-    if (mode == 'I' && reserved) return set_result(kMsgReservedInsert);
-    if (mode == 'E' && reserved) return set_result(kMsgReservedDelete);
+    if (mode == 'I' && reserved) return set_result(messages::kReservedInvoiceCannotAdd);
+    if (mode == 'E' && reserved) return set_result(messages::kReservedInvoiceCannotDelete);
     if (mode == 'I') clear_order_data();
     if (normal_regime()) c.anfln_csosn.set(Decimal(0));
     b_.observation_count = Num<2>{};

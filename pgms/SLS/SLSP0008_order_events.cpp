@@ -1,6 +1,11 @@
 // SLSP0008, the invoice lines screen: the events of a line taken from a
 // sales order (the order, its line and its delivery), checked against the
 // invoice's customer and terms, and the values the order gives the line.
+#include "messages/0800.hpp"
+#include "messages/1000.hpp"
+#include "messages/1400.hpp"
+#include "messages/1500.hpp"
+#include "messages/1700.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
 namespace erp::sls::slsp0008 {
@@ -17,19 +22,19 @@ void SLSP0008::order_number() {
     if (!ok()) return;
     if (order_.customer_type.view() != h.customer_type.view() ||
         order_.customer_code.value() != h.customer_code.value())
-        return set_result(kMsgOtherCustomer);
+        return set_result(messages::kInvoiceCompanyDiffersFromOrder);
     if (text_integer(order_.representative.view()) != b_.totals.representative_code.value())
-        return set_result(kMsgOtherRepresentative);
+        return set_result(messages::kRepresentativeDiffersFromOrder);
     if (mode_char() == 'I') {
         if (b_.compares_carriers() && (order_.carrier.value() != h.carrier_code.value() ||
                                                   order_.redispatch.value() != h.redispatch_carrier_code.value()))
-            return set_result(kMsgCarrier);
+            return set_result(messages::kCarrierDiffersFromOrder);
         if (b_.compares_payment_terms() && order_.payment_terms.view() != h.payment_terms.view())
-            return set_result(kMsgPaymentTerms);
+            return set_result(messages::kPaymentTermsDifferFromOrder);
         if (b_.compares_delivery_terms() && order_.delivery_terms.view() != h.freight_terms.view())
-            return set_result(kMsgDeliveryTerms);
+            return set_result(messages::kDeliveryTermsDifferFromOrder);
         if (b_.compares_transport_modes() && order_.transport_mode.view() != h.transport_mode.view())
-            return set_result(kMsgTransportMode);
+            return set_result(messages::kTransportModeDiffersFromOrder);
         if (b_.checks_order())
             routine(kInvoiceCheck, code("9"), b_.invoice_type, b_.invoice_number, c.anfln_linha_nota,
                     h.customer_type, h.customer_code, c.order_sale_type);
@@ -76,24 +81,24 @@ void SLSP0008::order_delivery() {
     if (!ok()) return;
     if (mode_char() == 'I') {
         if (d.quantity.value() <= d.quantity3.value() && d.quantity.value() <= d.quantity4.value())
-            return set_result(kMsgNoBalance);
+            return set_result(messages::kOrderInstalmentWithoutBalance);
         switch (d.status.data()[0]) {
-        case 'E': return set_result(kMsgDeliveryClosed);
-        case 'C': return set_result(kMsgDeliveryCancelled);
-        case 'S': return set_result(kMsgDeliverySuspended);
-        case ' ': return set_result(kMsgNotReleased);
+        case 'E': return set_result(messages::kDeliveryClosed);
+        case 'C': return set_result(messages::kDeliveryCancelled);
+        case 'S': return set_result(messages::kDeliverySuspended);
+        case ' ': return set_result(messages::kOrderNotReleasedForBilling);
         default: break;
         }
         if (b_.checks_delivery_address() &&
             d.delivery_address.view() != b_.header.delivery_address_code.view())
-            return set_result(kMsgDeliveryAddress);
+            return set_result(messages::kDeliveryAddressDiffersFromOrder);
         if (!b_.checks_delivery_address() && b_.checks_billing_address() &&
             d.billing_address.view() != b_.header.billing_address_code.view())
-            return set_result(kMsgBillingAddress);
+            return set_result(messages::kBillingAddressDiffersFromOrder);
         if (b_.customer.refuses_early_delivery()) {
             Num<10> time;
             routine(kEarlyDate, code("1"), d.delivery_date, time);
-            if (!ok()) return set_result(kMsgEarlyDelivery);
+            if (!ok()) return set_result(messages::kCustomerRefusesEarlyDelivery);
         }
     }
     order_delivery_values();

@@ -4,6 +4,8 @@
 //
 // Arithmetic is decimal with every digit kept until a result is stored,
 // then cut to the field.
+#include "messages/0300.hpp"
+#include "messages/1800.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
 namespace erp::sls::slsp0008 {
@@ -166,7 +168,7 @@ void SLSP0008::unit_value() {
     if (!ok()) return;
     b_.recompute_flag.set("N");
     CurrentLine& c = l();
-    if (c.anfln_valor_unit.value().is_zero()) return set_result(kMsgUnitZero);
+    if (c.anfln_valor_unit.value().is_zero()) return set_result(messages::kUnitValueZero);
     if (c.anfln_valor_unit.value() == b_.snapshot.valor_unit.value()) return;
     discount_from_percent();
     recalc_product_value();
@@ -179,7 +181,7 @@ void SLSP0008::discount_value() {
     if (!ok()) return;
     b_.recompute_flag.set("N");
     CurrentLine& c = l();
-    if (c.anfln_valor_dsc.value() > c.anfln_valor_entr.value()) return set_result(kMsgDiscount);
+    if (c.anfln_valor_dsc.value() > c.anfln_valor_entr.value()) return set_result(messages::kDiscountAboveProduct);
     if (c.anfln_valor_dsc.value() == b_.snapshot.valor_dsc.value()) return;
     divide_into(c.line_discount_percent, c.anfln_valor_dsc.value() * Decimal(100), c.anfln_valor_entr.value());
     recalc_product_value();

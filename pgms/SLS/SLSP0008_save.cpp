@@ -5,6 +5,9 @@
 // answered "00000" and whose lines were loaded whole; a new line only
 // after its "LINHA-NFF" answered "00000", a delete only after "EXCLUIR"
 // did.
+#include "messages/0300.hpp"
+#include "messages/1500.hpp"
+#include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
 #include <tuple>
@@ -17,7 +20,7 @@ namespace erp::sls::slsp0008 {
 void SLSP0008::delete_asked() {
     if (!ok()) return;
     accepted_delete_ = 0;
-    if (b_.header.reserved()) return set_result(kMsgReservedDelete);
+    if (b_.header.reserved()) return set_result(messages::kReservedInvoiceCannotDelete);
     for (int i = 1; i <= 5 && ok(); ++i) {
         Num<3> counter;
         counter.set(Decimal(i));
@@ -48,7 +51,7 @@ void SLSP0008::observation_share() {
 // is left in RESULT-CODE.
 bool SLSP0008::may_write(char mode) {
     if (held_key_.empty() || held_key_ != key() || !lines_loaded_) {
-        set_result(refusal_ != 0 ? refusal_ : kMsgNoInvoice);
+        set_result(refusal_ != 0 ? refusal_ : messages::kInvoiceNotFound);
         return false;
     }
     const int line = static_cast<int>(l().anfln_linha_nota.value().to_int64());
@@ -56,7 +59,7 @@ bool SLSP0008::may_write(char mode) {
                      : mode == 'E' ? accepted_delete_ != 0 && accepted_delete_ == line
                                    : current_row().loaded();
     if (!ready || line != b_.current_line.value().to_int64()) {
-        set_result(kMsgNotStored);
+        set_result(messages::kRecordNotFound);
         return false;
     }
     return true;
@@ -95,7 +98,7 @@ void SLSP0008::save_line() {
         return 0;
     });
     if (!stored) {
-        set_result(kMsgNotStored);
+        set_result(messages::kRecordNotFound);
         return;
     }
     update_line_table(mode);

@@ -2,6 +2,12 @@
 // imported invoices not yet checked, the invoice's lock, and the header's
 // checks (the user, the supplier, the invoice type, series, number and
 // access key, and the dates against today and the cost closing).
+#include "messages/0000.hpp"
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/0400.hpp"
+#include "messages/1000.hpp"
+#include "messages/1400.hpp"
 #include "pgms/TLS/validation_steps.hpp"
 
 namespace erp::tls {
@@ -108,8 +114,8 @@ void ValidationRun::check_header() {
     call(routines::STDR0033, stamp, run_.session.company, run_.session.unit, db_type, env, conn);
     s_.check_date = dmy(field_at<DateTimeStamp>(stamp.bytes()).date);
 
-    if (!(header_.company == run_.session.company)) add(errors, kMsgCompany);
-    if (!(header_.unit == run_.session.unit)) add(errors, kMsgUnit);
+    if (!(header_.company == run_.session.company)) add(errors, messages::kDefaultCompanyNotFound);
+    if (!(header_.unit == run_.session.unit)) add(errors, messages::kDefaultUnitNotFound);
     party_checks();
     document_checks();
     date_checks();
@@ -160,14 +166,14 @@ void ValidationRun::party_checks() {
         const char by = s_.supplier_id_kind.data()[0];
         if (by == 'G')
             add_result_naming(errors, "FORNECEDOR CNPJ", pgms::cnpj_text(s_.supplier_cnpj.view()), false,
-                              kMsgPartnerNotFound);
+                              messages::kCompanyNotFound);
         else if (by == 'P')
             add_result_naming(errors, "FORNECEDOR CPF", pgms::cpf_text(s_.supplier_cpf.view()), false,
-                              kMsgPartnerNotFound);
+                              messages::kCompanyNotFound);
         else
             add_result_naming(errors, "FORNECEDOR",
                               std::string(s_.supplier_partner_type.view()) + "-" + std::string(s_.supplier_code.view()),
-                              false, kMsgPartnerNotFound);
+                              false, messages::kCompanyNotFound);
     }
     if (ok()) {
         Text<1> op("1");
@@ -213,7 +219,7 @@ void ValidationRun::document_checks() {
              series_.code, series_.number, series_.flag, s_.result, db_type, env, conn);
         add_result_naming(errors, "SÉRIE", header_.series.view(), true);
     }
-    if (ok() && header_.number.trimmed().empty()) add(errors, kMsgNumberRequired);
+    if (ok() && header_.number.trimmed().empty()) add(errors, messages::kInvoiceNumberRequired);
     if (ok() && last_nature_.trimmed().empty()) {
         Text<55> name;
         Text<1> flag;
@@ -237,7 +243,7 @@ void ValidationRun::date_checks() {
         call(routines::STDR0013, emission_, s_.result);
         add_result(errors);
     }
-    if (ok()) date_order(emission_, s_.check_date, errors, kMsgAfterToday);
+    if (ok()) date_order(emission_, s_.check_date, errors, messages::kDateAfterToday);
     if (ok()) {
         Text<8> unused;
         note_call('1', header_.invoice_type, header_.series, unused);
@@ -248,12 +254,12 @@ void ValidationRun::date_checks() {
         call(routines::STDR0013, arrival_, s_.result);
         add_result(errors);
     }
-    if (ok()) date_order(emission_, arrival_, errors, kMsgArrivalBeforeIssue);
+    if (ok()) date_order(emission_, arrival_, errors, messages::kEntryBeforeIssueDate);
     if (ok()) {
         Num<8> closing_dmy = dmy(run_.cost().closing_date);
-        date_order(closing_dmy, arrival_, errors, kMsgBeforeCostClosing);
+        date_order(closing_dmy, arrival_, errors, messages::kDateBeforeCostClosing);
     }
-    if (ok()) date_order(arrival_, s_.check_date, errors, kMsgAfterToday);
+    if (ok()) date_order(arrival_, s_.check_date, errors, messages::kDateAfterToday);
 }
 
 // The access key as the supplier's file gave it: 44 digits whose last is
@@ -273,7 +279,7 @@ void ValidationRun::check_access_key(MessageList& errors) {
                     computed.view()[43] + ")";
     }
     if (words.empty()) return;
-    add(errors, kMsgAccessKey);
+    add(errors, messages::kInvalidAccessKeyTag);
     own_words_.push_back({&errors, static_cast<int>(errors.count.value().to_int64()) - 1, utf8_to_latin1(words)});
 }
 

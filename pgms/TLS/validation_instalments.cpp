@@ -1,5 +1,7 @@
 // TLSP0002's validation run: the instalments of the invoice in hand and
 // the rule of the invoice types that require them.
+#include "messages/0100.hpp"
+#include "messages/0800.hpp"
 #include "pgms/TLS/validation_steps.hpp"
 
 namespace erp::tls {
@@ -48,7 +50,7 @@ void ValidationRun::check_instalment() {
     }
     // An invoice received late keeps its due dates: a date already past is
     // a warning, never a reason to change what the invoice says.
-    if (ok()) date_order(s_.check_date, due, s_.instalment_warnings, kMsgDueBeforeToday);
+    if (ok()) date_order(s_.check_date, due, s_.instalment_warnings, messages::kDateBeforeToday);
     if (ok()) {
         Text<1> op("1");
         Text<80> description;
@@ -57,12 +59,12 @@ void ValidationRun::check_instalment() {
              run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
         add_result_naming(errors, "DOCUMENTO", instalment_.document_type.view(), false);
     }
-    if (ok() && all_zero(instalment_.value)) add(errors, kMsgValueZero);
+    if (ok() && all_zero(instalment_.value)) add(errors, messages::kDocumentValueZero);
 }
 
 void ValidationRun::instalments_required() {
     if (ok() && instalments_required_ == "S" && s_.instalments_seen == "N")
-        add(s_.header_errors, kMsgInstalmentsRequired);
+        add(s_.header_errors, messages::kInvoiceTypeNeedsInstalments);
 }
 
 }  // namespace erp::tls

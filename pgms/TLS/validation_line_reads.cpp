@@ -2,6 +2,7 @@
 // order, the item's registers, the delivery, the exchange rate, the
 // person, the classification and the billing data), each with its
 // argument list.
+#include "messages/1100.hpp"
 #include "pgms/TLS/validation_steps.hpp"
 
 namespace erp::tls {
@@ -175,7 +176,7 @@ void ValidationRun::billing_check() {
     call(routines::CHK00073, op, line_.item, a, b, c, p[0], p[1], p[2], p[3], p[4], d, e, t[0], t[1],
          t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], item_kind_10_, f, g, h, q[0], q[1], q[2], s_.result,
          run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
-    if (!ok()) add(s_.line_errors, kMsgNoBillingData);
+    if (!ok()) add(s_.line_errors, messages::kItemHasNoReturnBillingData);
 }
 
 }  // namespace erp::tls

@@ -2,6 +2,13 @@
 // invoice in hand and a line's checks in their order (its kind and order,
 // its item, the delivery, the tax codes, the quotation date, the fiscal
 // operation code, the quantities and prices), then the lot pass.
+#include "messages/0100.hpp"
+#include "messages/0200.hpp"
+#include "messages/0300.hpp"
+#include "messages/0800.hpp"
+#include "messages/1100.hpp"
+#include "messages/1300.hpp"
+#include "messages/1600.hpp"
 #include "pgms/TLS/validation_steps.hpp"
 
 namespace erp::tls {
@@ -83,11 +90,11 @@ void ValidationRun::line_kind_checks() {
              run_.env, run_.conn);
         add_result(errors);
     }
-    if (ok() && !without_order && !with_order) add(errors, kMsgLineType);
-    if (ok() && without_order) add(s_.line_warnings, kMsgWithoutOrder);
-    if (ok() && without_order && !l.order_kind.trimmed().empty()) add(errors, kMsgOrderType);
+    if (ok() && !without_order && !with_order) add(errors, messages::kInvalidNoteLineType);
+    if (ok() && without_order) add(s_.line_warnings, messages::kReceivingWithoutOrder);
+    if (ok() && without_order && !l.order_kind.trimmed().empty()) add(errors, messages::kInvalidOrderType);
     if (ok() && with_order && l.order_kind.view().find_first_not_of(" CNI") != std::string_view::npos)
-        add(errors, kMsgOrderType);
+        add(errors, messages::kInvalidOrderType);
     if (ok() && without_order) {
         l.order_kind.clear();
         l.order_number.clear();
@@ -168,7 +175,7 @@ void ValidationRun::item_checks() {
         s_.result.set(Decimal(0));
     }
     if (ok() && !l.ncm.trimmed().empty() && l.ncm.view() != item_nbmsh_.view())
-        add(s_.line_warnings, kMsgNcmDiffers);
+        add(s_.line_warnings, messages::kNcmDiffersFromItem);
 }
 
 // The order line's delivery instalment, and its quantities in the stock
@@ -212,7 +219,7 @@ void ValidationRun::quote_date_check() {
     if (ok()) {
         Num<8> quote = dmy(l.quote_date);
         call(routines::STDR0013, quote, s_.result);
-        if (!ok()) add(s_.line_errors, kMsgQuoteDate);
+        if (!ok()) add(s_.line_errors, messages::kInvalidQuotationDate);
     }
     const std::string_view national = run_.cost().national_currency.view();
     if (ok() && l.with_order() && order_.currency.view() != national) convert_order_currency();
@@ -240,23 +247,25 @@ void ValidationRun::fiscal_code_checks() {
              run_.env, run_.conn);
         add_result_naming(errors, "CFOP", l.cfop.view(), false);
     }
-    if (ok() && cfop_flag(2, 'N')) add_naming_cfop(errors, kMsgCfopInactive);
-    if (ok() && cfop_flag(3, 'S') && l.without_order()) add_naming_cfop(errors, kMsgCfopNeedsOrder);
+    if (ok() && cfop_flag(2, 'N')) add_naming_cfop(errors, messages::kInactiveFiscalCode);
+    if (ok() && cfop_flag(3, 'S') && l.without_order()) add_naming_cfop(errors, messages::kFiscalCodeNeedsOrder);
     if (ok() && cfop_flag(5, 'S')) billing_check();
     const UnitFiscalGroups& groups = run_.fiscal_groups();
     const std::string_view in_state = groups.entry_in_state.view(), out_of_state = groups.entry_out_of_state.view(),
                            abroad = groups.entry_abroad.view();
     const std::string_view cls = cfop_class_.view();
-    if (ok() && cls != in_state && cls != out_of_state && cls != abroad) add_naming_cfop(errors, kMsgCfopNotEntry);
+    if (ok() && cls != in_state && cls != out_of_state && cls != abroad)
+        add_naming_cfop(errors, messages::kFiscalCodeNotForEntries);
     // Where the supplier is, against the code's class: a supplier nobody
     // registered has no state or country to hold it against (its own
     // refusal says why the invoice fails).
     if (ok() && cfop_flag(10, 'N') && supplier_found_) {
         const bool same_country = partner_.codes[2].view() == run_.receiving_country.view();
         const bool same_state = partner_.codes[1].view() == run_.receiving_state.view();
-        if (same_country && same_state && cls != in_state) add_naming_cfop(errors, kMsgCfopInState);
-        else if (same_country && !same_state && cls != out_of_state) add_naming_cfop(errors, kMsgCfopOutOfState);
-        else if (!same_country && !same_state && cls != abroad) add_naming_cfop(errors, kMsgCfopAbroad);
+        if (same_country && same_state && cls != in_state) add_naming_cfop(errors, messages::kFiscalCodeNotInState);
+        else if (same_country && !same_state && cls != out_of_state)
+            add_naming_cfop(errors, messages::kFiscalCodeNotOutOfState);
+        else if (!same_country && !same_state && cls != abroad) add_naming_cfop(errors, messages::kFiscalCodeNotAbroad);
     }
 }
 
@@ -272,18 +281,18 @@ void ValidationRun::quantity_checks() {
     // refuse every invoice of such a supplier.
     if (!(l.icms_situation.trimmed().empty() && !all_zero(l.csosn)))
         code_check(kTableIcmsSituations, l.icms_situation, Text<80>{});
-    if (ok() && all_zero(l.gross) && cfop_flag(13, 'S')) add(errors, kMsgQuantityZero);
-    if (ok() && all_zero(l.received) && cfop_flag(13, 'S')) add(errors, kMsgQuantityZero);
+    if (ok() && all_zero(l.gross) && cfop_flag(13, 'S')) add(errors, messages::kReceivedQuantityZero);
+    if (ok() && all_zero(l.received) && cfop_flag(13, 'S')) add(errors, messages::kReceivedQuantityZero);
     // The receipt may exceed the delivery's open quantity by the item's
     // tolerance, computed without intermediate rounding.
     if (ok() && l.with_order()) {
         const Decimal open = delivery_open_.value();
         const Decimal allowed = open + open * receipt_tolerance_.value() * Decimal::parse("0.01");
-        if (l.received.value() > allowed) add(errors, kMsgAboveOrdered);
+        if (l.received.value() > allowed) add(errors, messages::kReceivedAboveOrdered);
     }
-    if (ok() && all_zero(l.unit_value)) add(errors, kMsgUnitValueZero);
+    if (ok() && all_zero(l.unit_value)) add(errors, messages::kUnitValueZero);
     if (l.with_order()) check_prices();
-    if (ok() && all_zero(l.value) && cfop_flag(11, 'S')) add(errors, kMsgValueZeroLine);
+    if (ok() && all_zero(l.value) && cfop_flag(11, 'S')) add(errors, messages::kMaterialValueZero);
 }
 
 // The person the line is charged to (the order's, or the purchase
@@ -321,12 +330,12 @@ bool ValidationRun::cfop_flag(int k, char v) const {
 void ValidationRun::check_prices() {
     const StockParameters& stock = run_.stock();
     const bool differs = order_.price.view() != line_.unit_value.view();
-    if (ok() && stock.price_difference_refused() && differs) add(s_.line_errors, kMsgPriceDiffers);
-    if (ok() && stock.price_difference_warned() && differs) add(s_.line_warnings, kMsgPriceDiffers);
+    if (ok() && stock.price_difference_refused() && differs) add(s_.line_errors, messages::kValueDiffersFromOrder);
+    if (ok() && stock.price_difference_warned() && differs) add(s_.line_warnings, messages::kValueDiffersFromOrder);
     if (ok()) {
         Num<10, 2> expected;  // EXPECTED-LINE-VALUE
         expected.set((order_.price.value() * line_.received.value()).truncated(2));
-        if (expected.view() != line_.value.view()) add(s_.line_warnings, kMsgPriceDiffers);
+        if (expected.view() != line_.value.view()) add(s_.line_warnings, messages::kValueDiffersFromOrder);
     }
 }
 

@@ -1,5 +1,9 @@
 // TLSP0002's validation run: the lots of a line, each checked and written
 // as it is fetched.
+#include "messages/0300.hpp"
+#include "messages/0400.hpp"
+#include "messages/0600.hpp"
+#include "messages/1000.hpp"
 #include "pgms/TLS/validation_steps.hpp"
 
 namespace erp::tls {
@@ -43,7 +47,7 @@ void ValidationRun::check_lot() {
     s_.lot_valid.set("S");
     MessageList& errors = s_.lot_errors;
     auto& db_type = run_.session.database_type;
-    if (ok() && lot_.number.trimmed().empty()) add(errors, kMsgLotBlank);
+    if (ok() && lot_.number.trimmed().empty()) add(errors, messages::kLotBlank);
     if (ok()) {
         Text<1> op("4");
         lot_number_.clear();
@@ -74,9 +78,9 @@ void ValidationRun::check_lot() {
         call(routines::STDR0013, expiry, s_.result);
         add_result(errors);
     }
-    if (ok()) date_order(made, expiry, errors, kMsgExpiryBeforeMade);
-    if (ok() && all_zero(lot_.quantity)) add(errors, kMsgQuantity);
-    else if (ok() && lot_.quantity.view() > line_.received.view()) add(errors, kMsgLotAboveLine);
+    if (ok()) date_order(made, expiry, errors, messages::kExpiryBeforeManufacture);
+    if (ok() && all_zero(lot_.quantity)) add(errors, messages::kInvalidQuantity);
+    else if (ok() && lot_.quantity.view() > line_.received.view()) add(errors, messages::kReportQuantityAboveReceived);
 }
 
 }  // namespace erp::tls

@@ -37,24 +37,6 @@ namespace {
 constexpr std::string_view kProgramId = "TLSP0002";
 constexpr std::string_view kInterfaceLock = "UTLWRECE";
 
-constexpr int kMsgCompany = 424;            // "Empresa padrão do Sistema não cadastrada"
-constexpr int kMsgUnit = 1021;              // "Unidade padrão do Sistema não cadastrada"
-constexpr int kMsgPartnerNotFound = 199;    // "Empresa inexistente no cadastro"
-constexpr int kMsgNumberRequired = 210;     // "Número da Nota Fiscal é Obrigatório"
-constexpr int kMsgAfterToday = 23;          // "Data não pode ser maior que a data de hoje"
-constexpr int kMsgArrivalBeforeIssue = 212; // "Data de Entrada/Saída não pode ser menor que a de Emissão"
-constexpr int kMsgBeforeCostClosing = 147;  // "Data não pode ser menor que a do Fechamento de custos"
-constexpr int kMsgLotBlank = 1079;          // "Lote não pode ser igual a brancos"
-constexpr int kMsgExpiryBeforeMade = 670;   // "Data de Validade não pode ser menor que a de Fabricação"
-constexpr int kMsgQuantity = 309;           // "Quantidade Inválida"
-constexpr int kMsgLotAboveLine = 426;       // "Quantidade do Laudo não pode ser maior que Qtd. Recebida"
-constexpr int kMsgDueBeforeToday = 106;     // "Data não pode ser menor que a Data de hoje"
-constexpr int kMsgValueZero = 184;          // "Valor do Documento não pode ser zero"
-constexpr int kMsgInstalmentsRequired = 880;
-constexpr int kMsgLineType = 1331;        // "Tipo de Linha da NRM inválido"
-constexpr int kMsgWithoutOrder = 1333;    // "Recebimento sendo feito sem Ordem de Compra"
-constexpr int kMsgOrderType = 150;        // "Tipo de Ordem de Compra Inválido"
-constexpr int kMsgNcmDiffers = 1334;      // "Código NBMSH Informado difere do Associado ao Item"
 
 // The public code tables a line's codes are checked against, with the words
 // that name them and the answer each routine gives a code it does not know.
@@ -67,20 +49,6 @@ constexpr LineCodeTable kTableIpiSituations{routines::CHK00135, "SITUAÇÃO TRIB
 constexpr LineCodeTable kTableOrigins{routines::CHK00092, "ORIGEM DA MERCADORIA", 1325, true};
 constexpr LineCodeTable kTableIcmsSituations{routines::CHK00090, "SITUAÇÃO TRIBUTÁRIA ICMS", 3,
                                                         true};
-constexpr int kMsgQuoteDate = 1340;       // "Data de Cotação Inválida"
-constexpr int kMsgCfopInactive = 840;     // "Codificação Fiscal Inativa"
-constexpr int kMsgCfopNeedsOrder = 312;   // "Codificação Fiscal exige Ordem de Compra"
-constexpr int kMsgNoBillingData = 1149;   // "Código de Item sem Dados de Faturamento para Devolução"
-constexpr int kMsgCfopNotEntry = 1177;    // "Codificação Fiscal inválida para operações de Entrada"
-constexpr int kMsgCfopInState = 1315;     // "Codificação Fiscal inválida p/ operações dentro do Estado"
-constexpr int kMsgCfopOutOfState = 1316;  // "Codificação Fiscal inválida p/ operações fora do Estado"
-constexpr int kMsgCfopAbroad = 1317;      // "Codificação Fiscal inválida p/ operações fora do País"
-constexpr int kMsgQuantityZero = 315;     // "Quantidade Recebida não pode ser igual a zeros"
-constexpr int kMsgUnitValueZero = 314;    // "Valor Unitário não pode ser igual a zeros"
-constexpr int kMsgValueZeroLine = 284;    // "Valor do Material não pode ser zeros"
-constexpr int kMsgAboveOrdered = 1658;    // "Quantidade Recebida não pode ser maior que a Encomendada"
-constexpr int kMsgPriceDiffers = 313;     // "Valor Difere do Valor Unitário da Ordem de Compra"
-constexpr int kMsgAccessKey = 1483;       // "Conteúdo da tag <chNFe> encontrado inválido"
 
 // The 63 columns of the header cursor, in the order of INTERFACE-HEADER-ROW.
 constexpr db::Literal kHeaderColumns =

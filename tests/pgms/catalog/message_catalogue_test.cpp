@@ -12,8 +12,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,25 +20,6 @@ namespace message_catalogue_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Files that still name message numbers of their own: other work splits or
-// merges them, and their constants move into the catalogue after it (a path
-// here covers every file whose path starts with it). An entry that names no
-// file any more is a fault, so that the list only shrinks.
-constexpr std::string_view kLeftovers[] = {
-    "pgms/SLS/SLSP0008",        // and its screen header, which only its files include
-    "pgms/MTL/MTLP0006",        // the same
-    "pgms/TLS/validation",
-    "runtime/screen/terminal_form.cpp",  // the run time's two hold none; listed
-    "runtime/screen/description.cpp",    // while their split is under way
-    "pgms/MTL/MTLP0012.cpp",
-    "pgms/MTL/MTLP0013.cpp",
-    "pgms/MTL/stock_routines.hpp",  // its names serve MTLP0012 and MTLP0013 only
-    "pgms/PUR/PURP0009.cpp",
-    "pgms/PUR/PURP0010.cpp",
-    "pgms/CSG/CSGI0002.cpp",
-    "pgms/SCH/SCHI0003.cpp",
-};
 
 // The message texts in number order, from 1, as the system keeps them.
 std::vector<std::string> message_texts(const fs::path& root) {
@@ -71,25 +50,17 @@ std::vector<fs::path> sources_under(const fs::path& root, const char* top) {
 }
 
 // Every line of pgms/, outside/ and apps/ that names a message number of its
-// own, as "file:line: text", and every leftover that names no file. A
+// own, as "file:line: text". A
 // message-number constant is one named kMsg..., or one whose comment quotes
 // the text of its number; a result set to a plain number is one too.
-std::vector<std::string> own_message_numbers(const fs::path& root, const std::vector<std::string>& texts,
-                                             std::span<const std::string_view> leftovers) {
+std::vector<std::string> own_message_numbers(const fs::path& root, const std::vector<std::string>& texts) {
     const std::regex named(R"re(\bconstexpr\b[^=;]*\bkMsg\w*\s*[=,;])re");
     const std::regex quoted(R"re(\bconstexpr\s+int\s+k\w+\s*=\s*(\d+)\s*;\s*//\s*"([^"]*)")re");
     const std::regex plain(R"re(\b(set_result|put_result)\(\s*[1-9][0-9]*\s*[,)])re");
     std::vector<std::string> faults;
-    std::set<std::string_view> used;
     for (const char* top : {"pgms", "outside", "apps"}) {
         for (const fs::path& f : sources_under(root, top)) {
             const std::string rel = f.lexically_relative(root).generic_string();
-            const auto left = std::find_if(leftovers.begin(), leftovers.end(),
-                                           [&](std::string_view p) { return rel.starts_with(p); });
-            if (left != leftovers.end()) {
-                used.insert(*left);
-                continue;
-            }
             std::ifstream in(f);
             int n = 0;
             for (std::string line; std::getline(in, line);) {
@@ -111,9 +82,6 @@ std::vector<std::string> own_message_numbers(const fs::path& root, const std::ve
             }
         }
     }
-    for (std::string_view left : leftovers)
-        if (!used.contains(left) && !fs::exists(root / left))
-            faults.push_back(std::string(left) + ": names no file any more, take it off the leftovers");
     return faults;
 }
 
@@ -174,7 +142,7 @@ TEST(MessageCatalogue, NoProgramFileNamesAMessageNumberOfItsOwn) {
     ASSERT_NE(src, nullptr);
     const std::vector<std::string> texts = message_texts(src);
     ASSERT_FALSE(texts.empty());
-    const std::vector<std::string> faults = own_message_numbers(src, texts, kLeftovers);
+    const std::vector<std::string> faults = own_message_numbers(src, texts);
     EXPECT_TRUE(faults.empty()) << "name these through messages/:\n" << joined(faults);
 }
 
@@ -199,7 +167,6 @@ TEST(MessageCatalogue, TheRuleNamesEachOwnMessageNumber) {
         {"pgms/A/success.cpp", "    set_result(0);", false},
         {"pgms/A/use.cpp", "    set_result(messages::kRecordNotFound);", false},
         {"pgms/A/width.cpp", "constexpr int kRows = 3;  // rows of the table", false},
-        {"pgms/B/pending.cpp", "constexpr int kMsgGone = 3;", false},
     };
     std::vector<std::string> expected;
     for (const Case& c : cases) {
@@ -207,10 +174,8 @@ TEST(MessageCatalogue, TheRuleNamesEachOwnMessageNumber) {
         std::ofstream(root / c.file) << c.line << "\n";
         if (c.fault) expected.push_back(c.file);
     }
-    const std::string_view leftovers[] = {"pgms/B/pending", "pgms/C/gone.cpp"};
-    expected.push_back("pgms/C/gone.cpp");
     std::vector<std::string> named;
-    for (const std::string& f : own_message_numbers(root, texts, leftovers)) named.push_back(f.substr(0, f.find(':')));
+    for (const std::string& f : own_message_numbers(root, texts)) named.push_back(f.substr(0, f.find(':')));
     fs::remove_all(root);
     std::sort(named.begin(), named.end());
     std::sort(expected.begin(), expected.end());
