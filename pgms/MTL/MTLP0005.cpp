@@ -34,6 +34,7 @@
 #include <cstring>
 #include <string>
 
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -99,7 +100,7 @@ private:
     CommonArea local_;        // the area handed to the lookup windows
     int stage_ = kNothing;    // how far the return is prepared
     int stopped_ = 0;         // the code that last stopped the preparation
-    Text<99> unit_record_;    // the unit's stock settings (CHK00097)
+    StockSettings unit_record_;    // the unit's stock settings (CHK00097)
     Text<10> invoice_location_;
     Text<8> own_id_{kMtlp0005Spec.program_id};
 
@@ -153,7 +154,7 @@ private:
         if (!ok()) return;
         Text<1> one("1");
         with_tail(kStockSettings, one, unit_record_, b_.result);
-        b_.unit_record_flag.set(unit_record_.view().substr(83, 1));
+        b_.unit_record_flag = unit_record_.flag_84;
     }
 
     // The settings record goes back as it was read.

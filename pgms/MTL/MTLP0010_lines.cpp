@@ -412,15 +412,15 @@ void MTLP0010::line_checks() {
         if (!ok()) return;
     }
     e.check_flag.set("N");
-    if (record103_.view()[32] == 'S' && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
+    if (record103_.item_check.view() == "S" && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
         routine(kItemCheck, e.item, result());
         if (ok()) e.check_flag.set("S");
         else set_result(0);
     }
     application_code(order);
     if (!ok()) return;
-    recompute(0, 4, 18, 22, 31, 38, 3, 29);  // PIS
-    recompute(1, 8, 19, 23, 32, 43, 4, 33);  // COFINS
+    recompute(0, 4, 18, 22, 31, 38, 3, record96_.pis_rate);     // PIS
+    recompute(1, 8, 19, 23, 32, 43, 4, record96_.cofins_rate);  // COFINS
 }
 
 // CHK00003 "2": the item's flags; the two-character code goes in as the
@@ -501,7 +501,7 @@ void MTLP0010::propose_defaults() {
     for (auto& t : proposed_cst_) t.clear();
     proposed_application_.clear();
     Text<1> zero_code("0");
-    Text<1> flag78(record97_.view().substr(77, 1));
+    Text<1> flag78 = record97_.flag_78;
     Num<8, 3> r1;
     Num<8> r2;
     Num<2, 2> r3, r4;
@@ -572,9 +572,8 @@ void MTLP0010::origin_and_situations() {
 // abroad); with flag 10 "N" a group that does not fit where the
 // supplier is only warns.
 void MTLP0010::entry_groups() {
-    const std::string_view groups = record143_.view().substr(112, 12);
-    const std::string_view in_state = groups.substr(0, 4), other_state = groups.substr(4, 4),
-                           abroad = groups.substr(8, 4);
+    const std::string_view in_state = record143_.class_code(1).view(),
+                           other_state = record143_.class_code(2).view(), abroad = record143_.class_code(3).view();
     const std::string_view group = fiscal_group_.view();
     if (group != in_state && group != other_state && group != abroad) return set_result(kMsgEntryGroup);
     if (flag(10) != 'N') return;
@@ -595,7 +594,7 @@ void MTLP0010::application_code(bool order) {
     if (blank(e.application.view())) {
         if (order && !blank(order_application_.view())) e.application = order_application_;
         else if (return_invoice() || blank(proposed_application_.view()))
-            e.application.set(record142_.view().substr(40, 15));
+            e.application = record142_.default_application;
         else e.application = proposed_application_;
     }
     Text<1> one("1");
@@ -604,11 +603,11 @@ void MTLP0010::application_code(bool order) {
 }
 
 // PIS or COFINS from the goods value and the fiscal code's flags, with
-// the company's rate (CHK00096's record, from `rate_at`).
+// the company's rate (from CHK00096's record).
 void MTLP0010::recompute(int tax, std::size_t, std::size_t st_flag, std::size_t ipi_flag, std::size_t icms_flag,
-               std::size_t recompute_flag, std::size_t pct, std::size_t rate_at) {
+               std::size_t recompute_flag, std::size_t pct, const Text<4>& company_rate_digits) {
     LineEdit& e = b_.line;
-    const std::string_view digits = record96_.view().substr(rate_at, 4);
+    const std::string_view digits = company_rate_digits.view();
     if (flag(5) != 'N' || digits.find_first_not_of("0123456789") != std::string_view::npos || zero(digits))
         return;
     Num<2, 2> company_rate;
