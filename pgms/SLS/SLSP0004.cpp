@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSV0004.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -72,7 +73,7 @@ public:
 private:
     B b_;
     CommonArea local_;     // the program's copy of the common area
-    Text<21> now_;         // the date and time at the start: year, month, day first
+    ServerStamp now_;      // the date and time at the start
     Text<48> fiscal_flags_;
     Held held_;
     Text<8> own_id_{kSlsp0004Spec.program_id};
@@ -185,7 +186,7 @@ private:
             return;
         }
         b_.flags.clear();
-        const std::string_view ymd = now_.view().substr(0, 8);
+        const std::string_view ymd = now_.date.view();
         std::memcpy(b_.row_date.data(), ymd.data() + 6, 2);
         std::memcpy(b_.row_date.data() + 2, ymd.data() + 4, 2);
         std::memcpy(b_.row_date.data() + 4, ymd.data(), 4);

@@ -30,6 +30,7 @@
 #include <set>
 #include <string>
 
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -108,6 +109,20 @@ std::string_view flag_text(char flag) {
 }
 
 // The sums of a TAX-RATE-TABLE's bases and amounts.
+// The user's settings record of the screen (CHK00056).
+struct Slsp0005Settings {
+    Text<1> invoice_type;        //  1
+    Text<4> option_flags;        //  2-5
+    Text<1> option_flag6;        //  6
+    Text<1> customer_type;       //  7
+    Text<1> customer_read_code;  //  8
+    Text<8> operation_nature;    //  9-16 the last nature; the default operation writes it here
+    Text<1> option_flag5;        // 17
+    Text<63> kept_18;
+};
+static_assert(sizeof(Slsp0005Settings) == 80 && offsetof(Slsp0005Settings, operation_nature) == 8 &&
+              offsetof(Slsp0005Settings, option_flag5) == 16);
+
 struct RateSums {
     Decimal base, amount;
 };
@@ -159,9 +174,9 @@ private:
         Text<20> short_name;
         Text<2> status, code2, code3;    // PARTNER-STATUS first
     } issuer_;
-    Text<151> sales_parameters_;         // SALES-PARAMETERS-RECORD
-    Text<64> invoice_defaults_;          // INVOICE-DEFAULTS-RECORD
-    Text<157> unit_record_;              // UNIT-RECORD
+    SalesSettings sales_parameters_;     // SALES-PARAMETERS-RECORD
+    InvoiceDefaults invoice_defaults_;   // INVOICE-DEFAULTS-RECORD
+    FiscalParameters unit_record_;       // UNIT-RECORD
     Text<868> fiscal_parameters_;        // FISCAL-PARAMETERS-RECORD
     Num<5> suggested_representative_;    // SUGGESTED-REPRESENTATIVE
     Text<1> credit_allowed_;             // CREDIT-ALLOWED-FLAG
@@ -201,8 +216,9 @@ private:
     int result_number() { return static_cast<int>(b_.result.value().to_int64()); }
     // The carrier of INVOICE-DEFAULTS-RECORD (positions 15-19), which the
     // customer's commercial data overwrite.
-    ArgView defaults_carrier() { return ArgView{invoice_defaults_.data() + 14, 5}; }
-    Num<5>& defaults_carrier_field() { return field_at<Num<5>>(invoice_defaults_.bytes(), 14); }
+    ArgView defaults_carrier() { return arg(invoice_defaults_.carrier); }
+    Num<5>& defaults_carrier_field() { return invoice_defaults_.carrier; }
+    Slsp0005Settings& settings_record() { return field_at<Slsp0005Settings>(settings_.bytes()); }
 
     // ---------------------------------------------------------------- start
     void reset() override {
@@ -231,14 +247,14 @@ private:
     void start() override {
         if (ok()) {
             if (read_settings()) {
-                const std::string_view s = settings_.view();
-                b_.invoice_type.set(s.substr(0, 1));
-                b_.option_flags.set(s.substr(1, 4));
-                b_.option_flag6.set(s.substr(5, 1));
-                b_.saved_customer_type.set(s.substr(6, 1));
-                b_.customer_read_code.set(s.substr(7, 1));
-                b_.operation_nature.set(s.substr(8, 8));
-                b_.option_flag5.set(s.substr(16, 1));
+                const Slsp0005Settings& s = settings_record();
+                b_.invoice_type = s.invoice_type;
+                b_.option_flags = s.option_flags;
+                b_.option_flag6 = s.option_flag6;
+                b_.saved_customer_type = s.customer_type;
+                b_.customer_read_code = s.customer_read_code;
+                b_.operation_nature = s.operation_nature;
+                b_.option_flag5 = s.option_flag5;
             } else {
                 b_.invoice_type.set("S");
                 b_.option_flags.set("SSSS");
@@ -257,20 +273,20 @@ private:
         if (ok()) {
             function_code_.set("1");
             with_tail(kSalesParameters, function_code_, sales_parameters_);
-            const std::string_view p = sales_parameters_.view();
-            b_.unit_parameter_a.set(p.substr(56, 15));
-            b_.unit_parameter_b.set(p.substr(71, 5));
-            std::memcpy(b_.unit_parameter_d.data(), p.data() + 76, 2);
-            std::memcpy(b_.unit_parameter_c.data(), p.data() + 78, 2);
-            std::memcpy(b_.unit_parameter_f.data(), p.data() + 83, 2);
-            std::memcpy(b_.unit_parameter_e.data(), p.data() + 85, 2);
-            b_.unit_parameter_g.set(p.substr(123, 8));
-            b_.unit_parameter_h.set(p.substr(131, 1));
-            b_.auto_number_check_flag.set(p.substr(132, 1));
-            b_.unit_parameter_j.set(p.substr(133, 1));
-            b_.number_optional_flag.set(p.substr(142, 1));
-            b_.unit_parameter_k.set(p.substr(149, 1));
-            if (p[150] == 'S') {
+            const SalesSettings& p = sales_parameters_;
+            b_.unit_parameter_a = p.company_data;
+            b_.unit_parameter_b = p.currency;
+            b_.unit_parameter_d = p.setting_77;
+            b_.unit_parameter_c = p.setting_79;
+            b_.unit_parameter_f = p.setting_84;
+            b_.unit_parameter_e = p.setting_86;
+            b_.unit_parameter_g = p.code_124;
+            b_.unit_parameter_h = p.flag_132;
+            b_.auto_number_check_flag = p.auto_number_check;
+            b_.unit_parameter_j = p.flag_134;
+            b_.number_optional_flag = p.number_optional;
+            b_.unit_parameter_k = p.flag_150;
+            if (p.takes_top_settings()) {
                 b_.unit_parameter_e.set(Decimal(99));
                 b_.unit_parameter_f.set(Decimal(99));
             }
@@ -278,11 +294,10 @@ private:
         if (ok()) {
             function_code_.set("1");
             with_tail(kInvoiceDefaults, function_code_, invoice_defaults_);
-            const std::string_view d = invoice_defaults_.view();
-            b_.default_transport_mode.set(d.substr(2, 2));
-            std::memcpy(b_.default_carrier.data(), d.data() + 14, 5);
-            b_.default_delivery_address.set(d.substr(19, 2));
-            b_.default_billing_address.set(d.substr(21, 2));
+            b_.default_transport_mode = invoice_defaults_.transport_mode;
+            b_.default_carrier = invoice_defaults_.carrier;
+            b_.default_delivery_address = invoice_defaults_.delivery_address;
+            b_.default_billing_address = invoice_defaults_.billing_address;
         }
         if (ok()) {
             function_code_.set("1");
@@ -296,14 +311,14 @@ private:
 
     // WRITE-SETTINGS, at the end whatever happened.
     void save_settings() override {
-        char* s = settings_.data();
-        s[0] = b_.invoice_type.data()[0];
-        std::memcpy(s + 1, b_.option_flags.data(), 4);
-        s[5] = b_.option_flag6.data()[0];
-        s[6] = b_.customer_type.data()[0];
-        s[7] = b_.customer_read_code.data()[0];
-        std::memcpy(s + 8, b_.operation_nature.data(), 8);
-        s[16] = b_.option_flag5.data()[0];
+        Slsp0005Settings& s = settings_record();
+        s.invoice_type = b_.invoice_type;
+        s.option_flags = b_.option_flags;
+        s.option_flag6 = b_.option_flag6;
+        s.customer_type = b_.customer_type;
+        s.customer_read_code = b_.customer_read_code;
+        s.operation_nature = b_.operation_nature;
+        s.option_flag5 = b_.option_flag5;
         write_settings();
     }
 
@@ -589,11 +604,11 @@ private:
             Text<1> one("1");
             Text<1> w1;
             Text<4> w4a, w4b;
-            ArgView nature{settings_.data() + 8, 8};
+            ArgView nature = arg(settings_record().operation_nature);
             with_tail(kDefaultOperation, one, b_.customer_category, b_.invoice_state, default_operation_type_,
                       nature, w1, w4a, w4b);
             if (ok()) {
-                b_.operation_nature.set(settings_.view().substr(8, 8));
+                b_.operation_nature = settings_record().operation_nature;
                 b_.operation_type = default_operation_type_;
                 proposed_descriptions();
             } else {
@@ -1295,8 +1310,8 @@ private:
             set_result(refusal_ != 0 ? refusal_ : kMsgNotStored);
             return;
         }
-        b_.fiscal_document_type.set(unit_record_.view().substr(136, 3));
-        b_.invoice_series.set(unit_record_.view().substr(139, 3));
+        b_.fiscal_document_type = unit_record_.document_type;
+        b_.invoice_series = unit_record_.invoice_series;
         b_.deduct_order_quantity = b_.operation_deducts_quantity;
         b_.deduct_order_value = b_.operation_deducts_value;
         b_.invoice_subseries.clear();
