@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace erp {
@@ -197,6 +198,18 @@ TEST(Slice, GivesTheRunInsideTheBlockAndRefusesAnyRunOutside) {
     EXPECT_EQ(field.view(), "ABxDEFG123");
     EXPECT_THROW(store_at(field.bytes(), 8, "123"), std::out_of_range);
     EXPECT_EQ(field.view(), "ABxDEFG123");  // nothing written by a refused store
+}
+
+// A record read over a field of its width writes through to the field.
+TEST(AsRecord, SeesTheFieldsBytesAsTheRecordsFields) {
+    Text<10> field("ABCDEFGHIJ");
+    struct Halves {
+        Text<4> first;
+        Text<6> second;
+    };
+    as_record<Halves>(field).second.set("xyz");
+    EXPECT_EQ(field.view(), "ABCDxyz   ");
+    EXPECT_EQ(as_record<Halves>(std::as_const(field)).first.view(), "ABCD");
 }
 
 TEST(Packed, EncodesAndDecodes) {
