@@ -91,6 +91,14 @@ struct WideListWindowHead {
     Text<1> option2;         // 172
 };
 static_assert(sizeof(WideListWindowHead) == 173);
+
+// The user's settings record of a print window (CHK00056): the print
+// options first, the window's own settings after them.
+struct PrintWindowSettings {
+    Text<2> print_options;  // 1-2
+    Text<78> kept_3;
+};
+static_assert(sizeof(PrintWindowSettings) == 80);
 static_assert(offsetof(WideListWindowHead, letter) == 142);
 static_assert(offsetof(WideListWindowHead, result) == 166);
 
@@ -419,7 +427,7 @@ private:
     void read_settings() {
         if (!this->ok()) return;
         if (this->::erp::frame::ScreenProgram::read_settings()) {
-            if (wspec_.print.prints()) print_options_.set(this->settings_.view().substr(0, 2));
+            if (wspec_.print.prints()) print_options_ = as_record<PrintWindowSettings>(this->settings_).print_options;
             self().settings_found(this->settings_);
         } else {
             if (wspec_.print.prints()) print_options_.set("12");
@@ -430,7 +438,7 @@ private:
 
     void save_settings() override {
         if (!wspec_.keeps_settings) return;
-        if (wspec_.print.prints()) std::memcpy(this->settings_.data(), print_options_.data(), 2);
+        if (wspec_.print.prints()) as_record<PrintWindowSettings>(this->settings_).print_options = print_options_;
         self().settings_to_record(this->settings_);
         this->write_settings();
     }
