@@ -28,6 +28,7 @@
 #include <cstring>
 #include <optional>
 
+#include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/trel_common.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -66,6 +67,13 @@ constexpr int kConfirmRun = 2293;        // "Confirma a execução do Programa ?
 constexpr std::string_view kParameterFile = "PARMBTCH";  // logical name in file-error reports
 
 }  // namespace
+
+// The user's settings record of the menu (CHK00056).
+struct MenuSettings {
+    Text<2> batch_option;  // 1-2
+    Text<78> kept_3;
+};
+static_assert(sizeof(MenuSettings) == 80);
 
 class MainProgram : public frame::Screen<MainProgram> {
 public:
@@ -189,7 +197,7 @@ private:
     void end_session() {
         const bool user = !copy_.user_id.trimmed().empty();
         if (user && connected() && record_.flag == "N") {
-            std::memcpy(settings_.data(), batch_option_.data(), 2);
+            as_record<MenuSettings>(settings_).batch_option = batch_option_;
             Text<8> id(kSpec.program_id);
             Num<5> rc;
             call(routines::CHK00056, settings_op_, copy_.user_id, id, settings_, rc, copy_.company,
@@ -219,7 +227,7 @@ private:
         call(routines::CHK00056, settings_op_, copy_.user_id, id, settings_, s_.result, copy_.company,
              copy_.unit, copy_.database_type, env_, conn_);
         if (ok()) {
-            batch_option_.set(settings_.view().substr(0, 2));
+            batch_option_ = as_record<MenuSettings>(settings_).batch_option;
             settings_op_.set("A");
         } else {
             set_result(0);
@@ -470,10 +478,11 @@ private:
     void start_password_change() {
         start_fixed("GENP0001", [&](SessionRecord& r) {
             r.start_mode.set("2");
-            std::memcpy(r.data() + 187, copy_.user_id.data(), 15);
-            std::memcpy(r.data() + 202, s_.user_name.data(), 80);
-            std::memcpy(r.data() + 282, copy_.login_reply().user_selector.data(), 4);
-            r.data()[286] = 'N';
+            PasswordChangeStart& p = as_record<PasswordChangeStart>(r.parameters);
+            p.user_id = copy_.user_id;
+            p.user_name = s_.user_name;
+            p.user_selector = copy_.login_reply().user_selector;
+            p.password_changed.set("N");
         });
     }
 
@@ -564,7 +573,7 @@ private:
     Bin4 env_, conn_;
     Text<8> target_;        // the launcher's target field
     Text<1> settings_op_;   // " " read, then "A" update or "I" insert
-    Text<80> settings_;     // USER-SETTINGS-RECORD, bytes 0-1 the batch option
+    Text<80> settings_;     // USER-SETTINGS-RECORD (MenuSettings)
     Text<2> batch_option_;
 
 public:
