@@ -123,9 +123,9 @@ void In86Run::fail(int message, std::vector<std::string> more) {
 }
 
 void In86Run::execute() {
-    Text<21> stamp;
+    ServerStamp stamp;
     run_.server_stamp(stamp);
-    run_date_ = std::string(stamp.view().substr(0, 8));
+    run_date_ = stamp.date.str();
     const bool params_read = read_parameters();
     if (params_read && !run_.result_is(0)) {
         // A run whose caller already answered a failure writes nothing.
