@@ -77,6 +77,14 @@ struct Parameters {
     Text<1> option13;
     Text<3> option14;
     Text<80> subject;
+
+    // The ranges that narrow the selection.
+    bool by_order() const { return order_on.view() == "1"; }
+    bool by_date() const { return date_on.view() == "1"; }
+    // Only orders with a revision.
+    bool revised_orders_only() const { return revised_only.view() == "1"; }
+    // The forms go out by e-mail.
+    bool by_email() const { return mode.view() == "E"; }
 };
 static_assert(sizeof(Parameters) == 236);
 
@@ -186,8 +194,8 @@ constexpr std::string_view kSelect =
 // the calendar: 18).
 int bad_filters(const Parameters& p) {
     const auto digits = [](std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos; };
-    if (p.order_on.view() == "1" && (!digits(p.order_from.view()) || !digits(p.order_to.view()))) return kMsgBadOption;
-    if (p.date_on.view() == "1" && (!valid_date_ymd(p.date_from.view()) || !valid_date_ymd(p.date_to.view())))
+    if (p.by_order() && (!digits(p.order_from.view()) || !digits(p.order_to.view()))) return kMsgBadOption;
+    if (p.by_date() && (!valid_date_ymd(p.date_from.view()) || !valid_date_ymd(p.date_to.view())))
         return kMsgBadDate;
     return 0;
 }
@@ -206,7 +214,7 @@ void order_selection(db::SqlBuilder& sql, const Parameters& p, std::string_view 
 
 // The statement of the run (values through the typed builder).
 db::SqlBuilder statement(const Parameters& p, std::string_view company, std::string_view unit) {
-    const bool revised = p.revised_only.view() == "1";
+    const bool revised = p.revised_orders_only();
     db::SqlBuilder sql;
     sql << db::Literal(kSelect);
     if (revised) sql << ",SUPAOCRV ";
@@ -244,7 +252,7 @@ db::SqlBuilder order_omissions(const Parameters& p, std::string_view company, st
     sql << "SELECT AOCCD_TIPO_OC,AOCCD_OC,AOCCD_TIPO_FORN,AOCCD_FORN,AEMPR_CODIGO,AOCCD_PRAZO_PAG,APZPG_PRAZO_PAG,"
            "AOCIT_LINHA_OC,AOCIT_ITEM,AITCD_COD_ITEM,AOCIT_APLICACAO,AAPLC_CODIGO,AOCIT_DESTINO,ADEST_CODIGO FROM "
            "SUPAOCCD ";
-    if (p.revised_only.view() == "1")
+    if (p.revised_orders_only())
         sql << "JOIN SUPAOCRV ON AOCRV_EMPRESA = AOCCD_EMPRESA AND AOCRV_UNIDADE = AOCCD_UNIDADE AND AOCRV_TIPO_OC = "
                "AOCCD_TIPO_OC AND AOCRV_OC = AOCCD_OC JOIN SUPAOCIT ON AOCIT_EMPRESA = AOCRV_EMPRESA AND "
                "AOCIT_UNIDADE = AOCRV_UNIDADE AND AOCIT_TIPO_OC = AOCRV_TIPO_OC AND AOCIT_OC = AOCRV_OC AND "
@@ -285,7 +293,7 @@ protected:
             run.no_report();
             return;
         }
-        email_ = params_.mode.view() == "E";
+        email_ = params_.by_email();
         run.server_stamp(stamp_);
         const bool finished = pgms::run_with_report(run, kHeading, [&](pgms::ReportPages& report) {
             report_ = &report;

@@ -844,7 +844,7 @@ private:
     std::size_t head() {
         std::string copy(letter_text_.view());
         // Answer date: the run date plus the answer term.
-        Text<8> date(stamp_.view().substr(0, 8));
+        Text<8> date = stamp_.date;
         char day_bytes[4] = {0, 0, 0, 0};
         call(routines::STDR0022, date, day_bytes);
         std::uint32_t n = 0;
@@ -1030,7 +1030,7 @@ private:
     pgms::BatchRun* run_ = nullptr;
     pgms::ReportPages* report_ = nullptr;
     Parameters params_;
-    Text<21> stamp_;
+    ServerStamp stamp_;
     Text<4000> letter_text_;
     int text_lines_ = 0;
     std::string copy_;
