@@ -1366,7 +1366,7 @@ namespace slsi0007_detail {
 // ending with " AND ".
 bool add_proof_range(db::SqlBuilder& sql, const ProofParameters& p, std::string_view company,
                      std::string_view unit) {
-    const bool all_types = p.all_types.view() == "S";
+    const bool all_types = p.every_type();
     if (!all_types && !is_letter(p.type.view()[0])) return false;
     if (!all_digits(p.first.view()) || !all_digits(p.last.view())) return false;
     sql.text(company) << " AND ANFCD_UNIDADE = ";

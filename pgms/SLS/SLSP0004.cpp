@@ -139,7 +139,7 @@ private:
             a.push_back(v);
         Registry::instance().call(kFiscalCode, Args(a.data(), a.size()));
         if (ok()) reader();
-        if (ok() && fiscal_flags_.data()[1] == 'N' && b_.mode.view() == "I") set_result(kMsgInactive);
+        if (ok() && fiscal_flags_.data()[1] == 'N' && b_.no_row_yet()) set_result(kMsgInactive);
         if (ok()) {
             held_.item = std::string(b_.item.view());
             held_.fiscal_code = std::string(b_.fiscal_code.view());
@@ -205,11 +205,11 @@ private:
     int write_row() {
         const SessionView s = session();
         AccountSet& a = b_.accounts;
-        if (b_.mode.view() == "I" || b_.mode.view() == "A")
-            return call(b_.mode.view() == "I" ? kInsert : kUpdate, b_.item, b_.fiscal_code, a.contabil, a.receita,
+        if (b_.no_row_yet() || b_.row_read())
+            return call(b_.no_row_yet() ? kInsert : kUpdate, b_.item, b_.fiscal_code, a.contabil, a.receita,
                         a.devolve, a.desp_ipi, a.desp_icm, a.desp_dif, a.desp_iss, a.desp_pis, a.desp_cof,
                         a.desp_sub, b_.row_date, area_->company, area_->unit, s.database_type, s.env, s.conn);
-        if (b_.mode.view() == "E") {
+        if (b_.to_be_deleted()) {
             Text<1> one("1");
             return call(kDelete, one, b_.item, b_.fiscal_code, area_->company, area_->unit, s.database_type, s.env,
                         s.conn);

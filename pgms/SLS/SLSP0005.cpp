@@ -360,25 +360,25 @@ private:
         refused_fields_.clear();
         held_stored_ = false;
         lock_refused_key_.clear();
-        if (ok() && b_.invoice_number.value().is_zero() && b_.number_optional_flag.view() == "N")
+        if (ok() && b_.invoice_number.value().is_zero() && b_.number_required())
             set_result(kMsgNumberRequired);
         if (ok()) {
             if (b_.invoice_number.value().is_zero()) {
                 b_.mode.set("I");
             } else {
                 read_header();
-                if (was_clear && result_number() == kMsgInUse && b_.mode.view() == "A") {
+                if (was_clear && result_number() == kMsgInUse && b_.is_loaded()) {
                     lock_refused_key_ = key();
                     refused_read_ = b_;
                 }
             }
         }
-        if (ok() && b_.mode.view() == "I" && b_.number_optional_flag.view() == "S") {
-            function_code_.set(b_.auto_number_check_flag.view() == "S" ? "1" : b_.invoice_type.view());
+        if (ok() && b_.is_new() && b_.number_optional()) {
+            function_code_.set(b_.number_check_automatic() ? "1" : b_.invoice_type.view());
             Text<3> kind("NFF");
             with_tail(kNumberCheck, function_code_, kind, b_.invoice_number);
         }
-        if (ok() && b_.mode.view() == "I") prepare_new();
+        if (ok() && b_.is_new()) prepare_new();
         if (ok()) {
             const std::string_view text = flag_text(b_.invoice_flag.data()[0]);
             if (!text.empty() || b_.invoice_flag.data()[0] == ' ') b_.invoice_flag_text.set(text);
@@ -387,8 +387,8 @@ private:
             b_.list_operation.set("D");
             transport_list_call();
         }
-        if (ok() && b_.mode.view() == "A") read_customer_details();
-        if (ok() && b_.mode.view() == "A") {
+        if (ok() && b_.is_loaded()) read_customer_details();
+        if (ok() && b_.is_loaded()) {
             representative();
             set_result(0);
             delivery_address();
@@ -396,7 +396,7 @@ private:
             billing_address();
             set_result(0);
         }
-        if (ok() && b_.mode.view() == "A") {
+        if (ok() && b_.is_loaded()) {
             b_.carrier_short_name.clear();
             b_.redispatch_carrier_short_name.clear();
             carrier();
@@ -413,7 +413,7 @@ private:
     // reader gave it.
     void hold_shown() {
         held_key_ = key();
-        held_stored_ = b_.mode.view() == "A";
+        held_stored_ = b_.is_loaded();
         held_flag_ = b_.invoice_flag.data()[0];
         held_document_type_ = b_.fiscal_document_type;
         held_series_ = b_.invoice_series;
@@ -568,7 +568,7 @@ private:
     // A customer that is not registered leaves no name or address of the
     // customer shown before, and the message names what was looked for.
     void check_customer() {
-        const bool is_new = b_.mode.view() == "I";
+        const bool is_new = b_.is_new();
         if (ok()) {
             Text<55> name;
             with_short_tail(kPartner, b_.customer_read_code, b_.customer_type, b_.customer_code, b_.customer_cnpj,
@@ -831,8 +831,8 @@ private:
         Registry::instance().call(kOperationType, Args(a.data(), i));
         if (!ok()) return;
         if (!(b_.operation_direction == b_.invoice_type))
-            return set_result(b_.invoice_type.view() == "S" ? kMsgMustBeExit : kMsgMustBeEntry);
-        if (b_.mode.view() != "I" && (!(b_.deduct_order_quantity == b_.operation_deducts_quantity) ||
+            return set_result(b_.is_exit() ? kMsgMustBeExit : kMsgMustBeEntry);
+        if (!b_.is_new() && (!(b_.deduct_order_quantity == b_.operation_deducts_quantity) ||
                                       !(b_.deduct_order_value == b_.operation_deducts_value))) {
             invoice_check("3");
             if (!ok()) set_result(kMsgDeductsOrder);
@@ -1195,7 +1195,7 @@ private:
         }
         const std::string invoice =
             "NOTA FISCAL " + std::string(b_.invoice_type.view()) + " " + std::string(b_.invoice_number.view());
-        if (b_.mode.view() != "A") {
+        if (!b_.is_loaded()) {
             // Deleted meanwhile: the screen shows that the invoice is gone.
             b_ = typed;
             const frame::EventName save_event = b_.event;
@@ -1400,7 +1400,7 @@ private:
     // "EXCLUIR": only an invoice read can be deleted; with none on screen
     // the delete says so and nothing is asked or written.
     void delete_asked() {
-        if (ok() && b_.mode.view() != "E" && b_.mode.view() != "A")
+        if (ok() && !b_.delete_asked() && !b_.is_loaded())
             set_result(kMsgNotStored, "NENHUMA NOTA FISCAL LIDA: NADA EXCLUÍDO");
     }
 
