@@ -212,7 +212,7 @@ private:
     // "NUMERO-NRM1": the note's stock document must not be flagged "N".
     void return_document_check() {
         if (!ok()) return;
-        if (b_.return_document_flag.view() == "N") set_result(kMsgNotReturnDocument);
+        if (b_.not_a_return_document()) set_result(kMsgNotReturnDocument);
         if (!ok()) end(kNoteRead);
     }
 
@@ -273,7 +273,7 @@ private:
                       state, access_key, b_.invoice_issue_date, invoice_location_, work_number, work_text,
                       work_amount, fiscal_model, nfe_series, own_note, b_.result);
         }
-        if (ok() && !(b_.invoice_status_flag.view() == "K" && b_.nfe_status.view() == "P"))
+        if (ok() && !b_.invoice_confirmed())
             set_result(kMsgNotConfirmed);
         if (ok() && (b_.customer_type != b_.supplier_type || b_.customer_code.view() != b_.supplier_code.view()))
             set_result(kMsgOtherPartner);
@@ -339,7 +339,7 @@ private:
             ledger('1', b_.link_quantity, b_.link_value);
             b_.link_mode.set(ok() ? "A" : "I");
             b_.result.clear();
-            if (b_.link_mode.view() == "A") {
+            if (b_.loaded_link()) {
                 const Decimal link = b_.link_quantity.value();
                 b_.old_cost_1.set(share(b_.stock_exit_cost_1, link));
                 b_.old_cost_2.set(share(b_.stock_exit_cost_2, link));
@@ -402,7 +402,7 @@ private:
     // "QTD-DEV-LOTE-NRM": the lot's quantity on this note line.
     void lot_quantity() {
         begin(kQuantityAccepted);
-        if (ok() && b_.lot_entry_mode.view() == "I" && value(b_.return_quantity).is_zero())
+        if (ok() && b_.new_lot() && value(b_.return_quantity).is_zero())
             set_result(kMsgZeroQuantity);
         if (ok() && value(b_.return_quantity) >
                         value(b_.entry_balance_quantity) + value(b_.previous_return_quantity))
@@ -424,7 +424,7 @@ private:
         Mtlp0005Block n = b_;
         const Decimal r = n.return_quantity.value();
         const Decimal p = n.previous_return_quantity.value();
-        const bool removed = n.lot_entry_mode.view() == "A" && r.is_zero();
+        const bool removed = n.loaded_lot() && r.is_zero();
         const Decimal change = r - p;
         for (auto* total : {&n.nrm_returned_total, &n.invoice_returned_total, &n.link_quantity,
                             &n.entry_returned_quantity}) {
@@ -440,12 +440,12 @@ private:
         lot_row.returned = n.entry_returned_quantity;
         lot_row.balance = n.entry_balance_quantity;
         lot_row.this_line.set(r);
-        const bool inserted = n.lot_entry_mode.view() == "I";
+        const bool inserted = n.new_lot();
         lot_row.mode.set(removed ? "I" : "A");
         n.lot_entry_mode = lot_row.mode;
 
         const Decimal link = n.link_quantity.value();
-        const bool new_link = n.link_mode.view() == "I";
+        const bool new_link = n.new_link();
         const bool link_removed = !new_link && link.is_zero();
         if (link_removed) {
             n.link_mode.set("I");
@@ -467,7 +467,7 @@ private:
         carried(n.material_cost, n.new_cost_1, n.old_cost_1);
         carried(n.material_value_2, n.new_cost_2, n.old_cost_2);
         carried(n.material_value_3, n.new_cost_3, n.old_cost_3);
-        const bool new_reference = n.mode.view() == "I";
+        const bool new_reference = n.new_reference();
         if (new_reference) n.mode.set("A");
 
         const bool stored = db::run_save(context(), [&] {

@@ -195,7 +195,7 @@ private:
              area_->unit, area_->database_type, env_, conn_);
         cancel(path);
         continue_screen();
-        if (b_.option2.view() == "S" && b_.editor_mode.view() == "L" && !topic_text_.trimmed().empty()) {
+        if (b_.topic_chosen() && b_.takes_topics() && !topic_text_.trimmed().empty()) {
             event().set("TOPICO");
             editor();
         }
