@@ -31,6 +31,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/KRA.hpp"
 #include "routines/STDR.hpp"
@@ -87,6 +88,13 @@ struct Parameters {
     bool by_email() const { return mode.view() == "E"; }
 };
 static_assert(sizeof(Parameters) == 236);
+
+// CHK00201: the site's header lines of the form, ten of 80 (the form
+// prints the first four).
+struct SiteLines : RecordBytes<SiteLines> {
+    Text<80> lines[10];
+};
+static_assert(sizeof(SiteLines) == 800);
 
 // One query row: one installment of one order line.
 struct Row {
@@ -314,14 +322,14 @@ protected:
 private:
     // The site's header lines (CHK00201) and the company's web address.
     void site_lines() {
-        Text<800> area;
+        SiteLines area;
         call(routines::CHK00201, area, run_->result_code(), run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         run_->set_result(0);
-        values_[S::SiteLine1] = area.view().substr(0, 80);
-        values_[S::SiteLine2] = area.view().substr(80, 80);
-        values_[S::SiteLine3] = area.view().substr(160, 80);
-        values_[S::SiteLine4] = area.view().substr(240, 80);
+        values_[S::SiteLine1] = area.lines[0].view();
+        values_[S::SiteLine2] = area.lines[1].view();
+        values_[S::SiteLine3] = area.lines[2].view();
+        values_[S::SiteLine4] = area.lines[3].view();
 
         std::string web;
         char site[41] = {};
