@@ -315,7 +315,7 @@ private:
         if (!row->target.trimmed().empty()) {
             s_.option_is_program.set("S");
             s_.option_target = row->target;
-            s_.option_program.set(row->target.view().substr(0, 8));
+            s_.option_program.set(row->program_id());
             copy_.caller_caption.set(row->text.view());
             return;
         }
@@ -357,7 +357,7 @@ private:
         MenuRow* row = chosen();
         if (!row) return;
         Text<1> op("A");
-        Text<8> id(row->target.view().substr(0, 8));
+        Text<8> id(row->program_id());
         call(frame::kHelpViewer, op, event(), id, copy_.user_id, copy_.database_type, env_, conn_);
         continue_screen();
     }
@@ -440,7 +440,7 @@ private:
         s_.option_password.clear();
         if (!row) return;
         copy_.caller_caption.set(row->text.view());
-        auto started = ask_launcher(row->target.view().substr(0, 8));
+        auto started = ask_launcher(row->program_id());
         if (!started) return;
         s_.option_program = started->target;
         s_.option_target.set(started->target.view());
@@ -524,7 +524,7 @@ private:
         s_.options_answer.set("N");
         s_.head.help_number.set(Decimal(kConfirmRun));
         on_options();
-        if (s_.options_answer == "S") immediate_run(row->target.view().substr(0, 8));
+        if (s_.options_answer == "S") immediate_run(row->program_id());
     }
 
     // Runs a batch program now: through the launcher's checks, with a
