@@ -1,8 +1,9 @@
 // The records the company's parameter readers hand out (function "1" of
 // CHK00095, CHK00096, CHK00097, CHK00103, CHK00121, CHK00142, CHK00143,
-// CHK00152, CHK00158), the installation's company text (CHK00108) and the
-// server's date and time (STDR0033), as the programs that read them see
-// them. Only the places some program reads are named; the others are kept
+// CHK00152, CHK00158), the installation's company text (CHK00108), the
+// server's date and time (STDR0033) and the entries of an invoice's
+// instalment and volume tables (CHK00162, CHK00161), as the programs that
+// read them see them. Only the places some program reads are named; the others are kept
 // as they came (`kept_<position>`). Positions in the comments count from 1,
 // as the readers' own notes do.
 //
@@ -112,6 +113,8 @@ struct ReceivingParameters : ParameterRecord<ReceivingParameters> {
     Text<1> third_lot_check;  // 40
     Text<2> code_41;          // 41-42  handed to the note's line writers
     Text<8> kept_43;
+
+    bool checks_items() const { return item_check.view() == "S"; }
 };
 static_assert(sizeof(ReceivingParameters) == 50 && offsetof(ReceivingParameters, item_check) == 32 &&
               offsetof(ReceivingParameters, third_lot_check) == 39 && offsetof(ReceivingParameters, code_41) == 40);
@@ -222,5 +225,32 @@ static_assert(sizeof(SalesSettings) == 151 && offsetof(SalesSettings, company_da
               offsetof(SalesSettings, setting_77) == 76 && offsetof(SalesSettings, setting_84) == 83 &&
               offsetof(SalesSettings, code_124) == 123 && offsetof(SalesSettings, number_optional) == 142 &&
               offsetof(SalesSettings, flag_150) == 149 && offsetof(SalesSettings, top_settings) == 150);
+
+// CHK00162: one entry of an invoice's instalment table.
+struct InstalmentEntry {
+    Num<2> sequence;
+    Num<8> due;  // day, month, year
+    Text<2> due_code;
+    Text<20> due_text;
+    Num<8> unused1;
+    Text<5> unused2;
+    Num<10, 2> value;
+};
+static_assert(sizeof(InstalmentEntry) == 57 && offsetof(InstalmentEntry, value) == 45);
+
+// CHK00161: one entry of an invoice's volume table.
+struct VolumeEntry {
+    Num<2> sequence;
+    Text<4> species;
+    Text<10> number;
+    Text<10> brand;
+    Num<5> quantity;
+    Num<8, 3> net;
+    Num<8, 3> gross;
+    Num<11> unused;
+    Text<21> description;
+};
+static_assert(sizeof(VolumeEntry) == 85 && offsetof(VolumeEntry, quantity) == 26 &&
+              offsetof(VolumeEntry, description) == 64);
 
 }  // namespace erp
