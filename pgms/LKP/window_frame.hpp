@@ -91,6 +91,8 @@ struct WideListWindowHead {
     Text<1> option2;         // 172
 };
 static_assert(sizeof(WideListWindowHead) == 173);
+static_assert(offsetof(WideListWindowHead, letter) == 142);
+static_assert(offsetof(WideListWindowHead, result) == 166);
 
 // The user's settings record of a print window (CHK00056): the print
 // options first, the window's own settings after them.
@@ -99,8 +101,6 @@ struct PrintWindowSettings {
     Text<78> kept_3;
 };
 static_assert(sizeof(PrintWindowSettings) == 80);
-static_assert(offsetof(WideListWindowHead, letter) == 142);
-static_assert(offsetof(WideListWindowHead, result) == 166);
 
 // START-KEY-AREA and what a window hands back with it.
 inline constexpr std::size_t kKeyAreaWidth = 196;

@@ -374,7 +374,7 @@ void MTLP0010::confirm_invoice() {
     const InvoiceListRow* row = current_invoice();
     if (!ok() || !row) return;
     if (held_by_another_user(*row)) return set_result(kMsgInUse);
-    if (b_.mode.view() == "I" && has_errors(*row)) header_errors();
+    if (b_.is_new() && has_errors(*row)) header_errors();
 }
 
 // An invoice the interface manager marked "ER": the message names the
@@ -526,7 +526,7 @@ void MTLP0010::header_checks() {
         b_.note_number.clear();
         freight_check('7');
     }
-    if (ok() && b_.second_check.view() == "S") {
+    if (ok() && b_.second_check_on()) {
         Text<1> one("1");
         routine(kDuplicateInvoice, one, b_.supplier_type, b_.supplier_code, b_.invoice_type, b_.series,
                 b_.invoice_number, b_.type_group, b_.note_number, result());
@@ -640,7 +640,7 @@ void MTLP0010::nature_check() {
 }
 
 void MTLP0010::instalments_required() {
-    if (ok() && b_.instalments_required.view() == "S" && zero(b_.billing.total.view()))
+    if (ok() && b_.needs_instalments() && zero(b_.billing.total.view()))
         set_result(kMsgInstalmentsRequired);
 }
 

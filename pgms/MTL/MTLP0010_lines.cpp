@@ -180,7 +180,7 @@ void MTLP0010::keep_typed_line() {
 // VERIFICA-ITEM: the company's item code of every marked line, once per
 // lines load, for invoices the supplier issued.
 void MTLP0010::item_lookup() {
-    if (!ok() || !switched_on(b_.item_lookup) || b_.item_lookup_pending.view() != "S" || !issued_by_supplier())
+    if (!ok() || !switched_on(b_.item_lookup) || !b_.item_lookup_waiting() || !issued_by_supplier())
         return;
     wait_indicator(true);
     for (std::size_t i = 0; i < lines_in_table() && ok(); ++i) {
@@ -257,7 +257,7 @@ void MTLP0010::item_read(Text<1>& code) {
 // VERIFICA-OCS: the reader matches the lines with open purchase-order
 // instalments, once per lines load.
 void MTLP0010::order_matching() {
-    if (!ok() || !switched_on(b_.order_matching) || b_.order_matching_pending.view() != "S" ||
+    if (!ok() || !switched_on(b_.order_matching) || !b_.order_matching_waiting() ||
         !issued_by_supplier() || !normal_invoice())
         return;
     wait_indicator(true);
@@ -412,7 +412,7 @@ void MTLP0010::line_checks() {
         if (!ok()) return;
     }
     e.check_flag.set("N");
-    if (record103_.item_check.view() == "S" && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
+    if (record103_.checks_items() && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
         routine(kItemCheck, e.item, result());
         if (ok()) e.check_flag.set("S");
         else set_result(0);
