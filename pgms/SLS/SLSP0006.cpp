@@ -393,7 +393,7 @@ private:
              t2a, t15a, b_.item_origin, t2b, b_.item_code, b_.item_code_a, t1a, t1b, b_.item_description,
              b_.unit_of_measure, b_.item_flag_a, t11, t15b, b_.result, area_->company, area_->unit,
              area_->database_type, env_, conn_);
-        if (ok() && b_.item_origin.view() != "1") set_result(kMsgOrigin);
+        if (ok() && !b_.item_imported_directly()) set_result(kMsgOrigin);
         if (ok()) reader();
         if (ok()) {
             b_.mode.set("A");
@@ -563,7 +563,7 @@ private:
                                     b_.afrmm_value, b_.import_type, b_.acquirer_cnpj, b_.acquirer_state,
                                     b_.exporter_type, b_.exporter_code, area_->company, area_->unit,
                                     area_->database_type, env_, conn_);
-                if (rc != 0 || b_.declaration_in_use.view() != "S") return rc;
+                if (rc != 0 || !b_.declaration_used()) return rc;
             }
             return call(kDeclarationUpdate, b_.invoice_type, b_.invoice_number, b_.declaration_number,
                         b_.declaration_type, b_.registration_date, b_.clearance_date, b_.clearance_place,

@@ -188,7 +188,7 @@ private:
              area_->unit, area_->database_type, env_, conn_);
         cancel(path);
         continue_screen();
-        if (b_.option2.view() == "S" && b_.editor_mode.view() == "L" && !standard_text_.trimmed().empty()) {
+        if (b_.text_chosen() && b_.takes_standard_texts() && !standard_text_.trimmed().empty()) {
             event().set("TOPICO");
             editor();
         } else {
