@@ -237,7 +237,7 @@ private:
             run_->set_result(kMsgBadDate);
             return;
         }
-        if (params_.type_filter.view() == "1" && (!all_digits(params_.type_from.view()) ||
+        if (params_.by_item_type() && (!all_digits(params_.type_from.view()) ||
                                                    !all_digits(params_.type_to.view())))
             run_->set_result(kMsgBadItemType);
     }

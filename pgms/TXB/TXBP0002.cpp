@@ -222,9 +222,9 @@ private:
     // any other mode does nothing.
     void confirm() {
         b_.flags.clear();
-        if (b_.mode.view() == "I")
+        if (b_.generating())
             submit();
-        else if (b_.mode.view() == "E")
+        else if (b_.deleting())
             delete_book();
     }
 
