@@ -108,6 +108,9 @@ struct Parameters {
     Text<3> options;  // 142, 143, 144
     Text<3> option3;  // 145-147
     Text<80> subject;
+
+    // The mail goes with a blank path for its body.
+    bool blank_body_path() const { return blank_path.view() == "1"; }
 };
 static_assert(sizeof(Parameters) == 227);
 
@@ -502,7 +505,7 @@ private:
                     return 0;
                 }
                 const std::set<std::string> before = queued_files(base);
-                accepted = run_->hand_off_mail(mail, body_path, params_.blank_path.view() == "1");
+                accepted = run_->hand_off_mail(mail, body_path, params_.blank_body_path());
                 // A refused message marks nothing; its queue row (a failed
                 // send) stays.
                 if (!accepted) return 0;
