@@ -101,8 +101,9 @@ struct StockSettings : ParameterRecord<StockSettings> {
     Text<10> kept_90;
 };
 static_assert(sizeof(StockSettings) == 99 && offsetof(StockSettings, settings) == 4 &&
-              offsetof(StockSettings, entry_document) == 33 && offsetof(StockSettings, exit_document) == 38 && offsetof(StockSettings, price_check) == 75 &&
-              offsetof(StockSettings, flag_78) == 77 && offsetof(StockSettings, flag_84) == 83 && offsetof(StockSettings, second_check) == 85 &&
+              offsetof(StockSettings, entry_document) == 33 && offsetof(StockSettings, exit_document) == 38 &&
+              offsetof(StockSettings, price_check) == 75 && offsetof(StockSettings, flag_78) == 77 &&
+              offsetof(StockSettings, flag_84) == 83 && offsetof(StockSettings, second_check) == 85 &&
               offsetof(StockSettings, order_read) == 86 && offsetof(StockSettings, flag_89) == 88);
 
 // CHK00103: the company's receiving parameters.
