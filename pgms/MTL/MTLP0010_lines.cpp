@@ -95,7 +95,7 @@ void MTLP0010::order_warning() {
     if (!ok() || !switched_on(b_.order_matching)) return;
     for (std::size_t i = 0; i < lines_in_table(); ++i) {
         const InterfaceLine& l = b_.lines[i];
-        if (l.kind.view() == "I" && !blank(l.item.view()) && row_in_use(l))
+        if (l.waits_for_order() && !blank(l.item.view()) && row_in_use(l))
             return set_result(kMsgNoOrderForAll);
     }
 }
