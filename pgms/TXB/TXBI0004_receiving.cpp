@@ -212,7 +212,7 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
         call(routines::CHK00084, function, supplier_state, params_.company_state, origin, r1, r2, text,
              registration, r3, r4, r5, spare, result, run_.company(), run_.unit(), run_.database_type(), run_.env(),
              run_.conn());
-        h.text(R_SUBSTITUTE, registration.view().substr(0, 14));
+        h.text(R_SUBSTITUTE, registration.view());  // its first 14 characters
     }
 
     // Payment kind: "1" without installments or with one due on the issue
