@@ -327,9 +327,7 @@ private:
         b_.end_date = b_.start_date;
         b_.end_time = b_.start_time;
         text_store(b_.end_time_typed.bytes(), b_.start_time.view().substr(0, 6));
-        const std::string_view s = stamp_.date.view();
-        text_store(b_.booking_date.bytes(), std::string(s.substr(6, 2)) + std::string(s.substr(4, 2)) +
-                                 std::string(s.substr(0, 4)));
+        text_store(b_.booking_date.bytes(), ymd_to_dmy(stamp_.date.view()));
         b_.order.clear();
         b_.first_order_date.clear();
         b_.order_closing_date.clear();

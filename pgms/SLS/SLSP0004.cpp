@@ -30,6 +30,7 @@
 #include "routines/STDR.hpp"
 #include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 namespace slsp0004_local {
@@ -186,10 +187,7 @@ private:
             return;
         }
         b_.flags.clear();
-        const std::string_view ymd = now_.date.view();
-        std::memcpy(b_.row_date.data(), ymd.data() + 6, 2);
-        std::memcpy(b_.row_date.data() + 2, ymd.data() + 4, 2);
-        std::memcpy(b_.row_date.data() + 4, ymd.data(), 4);
+        text_store(b_.row_date.bytes(), ymd_to_dmy(now_.date.view()));
         const bool stored = db::run_save(context(), [&] {
             const int rc = write_row();
             if (rc != 0) return rc;
