@@ -83,7 +83,7 @@ struct StockSettings : ParameterRecord<StockSettings> {
     Text<1> lot_check;               //  2  also the lot-date parameter
     Text<1> destination_user_check;  //  3
     Text<1> origin_user_check;       //  4  handed to the stock routines as their switch
-    Text<6> settings;                //  5-10  three two-digit settings
+    Text<2> settings[3];             //  5-10  three two-digit settings
     Text<23> kept_11;
     Text<5> entry_document;          // 34-38
     Text<5> exit_document;           // 39-43
