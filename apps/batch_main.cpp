@@ -16,6 +16,7 @@
 #include "apps/run_args.hpp"
 #include "messages/read_failed.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/call/program.hpp"
@@ -122,11 +123,11 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     // The installation's heading text, company and unit.
     Text<80> heading;
-    Text<20> installation;
+    InstallationText installation;
     Num<5> result;
     call(routines::CHK00108, heading, installation, result, s.type(), s.env(), s.conn());
-    Text<2> company(o.company_given ? utf8_to_latin1(o.company) : std::string(installation.view().substr(6, 2)));
-    Text<8> unit(o.unit_given ? utf8_to_latin1(o.unit) : std::string(installation.view().substr(8, 8)));
+    Text<2> company(o.company_given ? utf8_to_latin1(o.company) : installation.company.str());
+    Text<8> unit(o.unit_given ? utf8_to_latin1(o.unit) : installation.unit.str());
     Text<15> user(utf8_to_latin1(o.user));
 
     // The run-parameter file and the print path, as STDR0007 makes them.

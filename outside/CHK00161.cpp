@@ -15,6 +15,7 @@
 #include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -22,14 +23,7 @@ namespace erp::outside {
 
 namespace chk00161_local {
 namespace {
-constexpr std::size_t kEntries = 50, kEntry = 85;
-
-void clear_entry(char* e) {
-    std::memset(e, '0', 2);
-    std::memset(e + 2, ' ', 24);   // species, number, brand
-    std::memset(e + 26, '0', 38);  // quantity, weights, unused digits
-    std::memset(e + 64, ' ', 21);  // species description
-}
+constexpr std::size_t kEntries = 50, kEntry = sizeof(VolumeEntry);
 }  // namespace
 
 class CHK00161 : public Program {
@@ -39,8 +33,10 @@ public:
     }
     int run(Args args) override {
         if (args[0].data[0] != '1') return 0;
-        char* table = args[3].data;
-        for (std::size_t i = 0; i < kEntries; ++i) clear_entry(table + i * kEntry);
+        const auto entry = [&](std::size_t i) -> VolumeEntry& {
+            return field_at<VolumeEntry>(args[3].bytes(), i * kEntry);
+        };
+        for (std::size_t i = 0; i < kEntries; ++i) entry(i) = VolumeEntry{};
         std::size_t count = 0;
         const std::string_view number = args[2].str();
         if (number.find_first_not_of("0123456789") == std::string_view::npos) {
@@ -56,15 +52,15 @@ public:
                              {db::digits(seq), db::text(species), db::text(volume), db::text(brand),
                               db::text(quantity), db::text(net), db::text(gross), db::text(description)},
                              [&] {
-                                 char* e = table + count * kEntry;
-                                 std::memcpy(e, seq, 2);
-                                 std::memcpy(e + 2, species, 4);
-                                 std::memcpy(e + 6, volume, 10);
-                                 std::memcpy(e + 16, brand, 10);
-                                 numeric_text_to_display({quantity, sizeof quantity}, {e + 26, 5}, 5, 0);
-                                 numeric_text_to_display({net, sizeof net}, {e + 31, 11}, 8, 3);
-                                 numeric_text_to_display({gross, sizeof gross}, {e + 42, 11}, 8, 3);
-                                 std::memcpy(e + 64, description, 21);
+                                 VolumeEntry& e = entry(count);
+                                 text_store(e.sequence.bytes(), {seq, sizeof seq});
+                                 text_store(e.species.bytes(), {species, sizeof species});
+                                 text_store(e.number.bytes(), {volume, sizeof volume});
+                                 text_store(e.brand.bytes(), {brand, sizeof brand});
+                                 numeric_text_to_display({quantity, sizeof quantity}, e.quantity.bytes(), 5, 0);
+                                 numeric_text_to_display({net, sizeof net}, e.net.bytes(), 8, 3);
+                                 numeric_text_to_display({gross, sizeof gross}, e.gross.bytes(), 8, 3);
+                                 text_store(e.description.bytes(), {description, sizeof description});
                                  return ++count < kEntries;
                              });
         }

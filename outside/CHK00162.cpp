@@ -10,10 +10,11 @@
 // zeros and blanks; no instalment gives the count "00". Another function
 // code leaves everything as it was; a number that is not all digits reads
 // no row.
-#include <cstring>
+#include <string>
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -21,15 +22,7 @@ namespace erp::outside {
 
 namespace chk00162_local {
 namespace {
-constexpr std::size_t kEntries = 20, kEntry = 57;
-
-void clear_entry(char* e) {
-    std::memset(e, '0', 10);        // sequence and date
-    std::memset(e + 10, ' ', 22);   // code and text
-    std::memset(e + 32, '0', 8);
-    std::memset(e + 40, ' ', 5);
-    std::memset(e + 45, '0', 12);   // value
-}
+constexpr std::size_t kEntries = 20, kEntry = sizeof(InstalmentEntry);
 }  // namespace
 
 class CHK00162 : public Program {
@@ -39,8 +32,10 @@ public:
     }
     int run(Args args) override {
         if (args[0].data[0] != '1' && args[0].data[0] != '3') return 0;
-        char* table = args[4].data;
-        for (std::size_t i = 0; i < kEntries; ++i) clear_entry(table + i * kEntry);
+        const auto entry = [&](std::size_t i) -> InstalmentEntry& {
+            return field_at<InstalmentEntry>(args[4].bytes(), i * kEntry);
+        };
+        for (std::size_t i = 0; i < kEntries; ++i) entry(i) = InstalmentEntry{};
         std::size_t count = 0;
         const std::string_view number = args[2].str();
         if (number.find_first_not_of("0123456789") == std::string_view::npos) {
@@ -55,14 +50,15 @@ public:
             db::for_each_row(context(args[7], args[8], args[9]), sql,
                              {db::digits(seq), db::digits(due), db::text(code), db::text(text), db::text(value)},
                              [&] {
-                                 char* e = table + count * kEntry;
-                                 std::memcpy(e, seq, 2);
-                                 std::memcpy(e + 2, due + 6, 2);  // day, month, year
-                                 std::memcpy(e + 4, due + 4, 2);
-                                 std::memcpy(e + 6, due, 4);
-                                 std::memcpy(e + 10, code, 2);
-                                 std::memcpy(e + 12, text, 20);
-                                 numeric_text_to_display({value, sizeof value}, {e + 45, 12}, 10, 2);
+                                 InstalmentEntry& e = entry(count);
+                                 text_store(e.sequence.bytes(), {seq, sizeof seq});
+                                 const std::string_view ymd(due, sizeof due);  // as day, month, year
+                                 text_store(e.due.bytes(), std::string(ymd.substr(6, 2)) +
+                                                               std::string(ymd.substr(4, 2)) +
+                                                               std::string(ymd.substr(0, 4)));
+                                 text_store(e.due_code.bytes(), {code, sizeof code});
+                                 text_store(e.due_text.bytes(), {text, sizeof text});
+                                 numeric_text_to_display({value, sizeof value}, e.value.bytes(), 10, 2);
                                  return ++count < kEntries;
                              });
         }

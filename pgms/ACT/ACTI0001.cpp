@@ -181,7 +181,7 @@ private:
         ctx.params = &params_;
         ctx.codes = &codes_;
         ctx.company = &company_;
-        ctx.run_date = stamp_.view().substr(0, 8);
+        ctx.run_date = stamp_.date.view();
         ctx.tail[0] = run.company();
         ctx.tail[1] = run.unit();
         ctx.tail[2] = run.database_type();
@@ -258,7 +258,7 @@ private:
     SettingsCodes codes_;
     CompanyFields company_;
     LookupFields work_;
-    Text<21> stamp_;
+    ServerStamp stamp_;
     std::vector<MovementRow> movements_;
 };
 

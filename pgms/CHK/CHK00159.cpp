@@ -20,6 +20,7 @@
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
 #include "routines/INS.hpp"
@@ -51,9 +52,9 @@ public:
     int run(Args args) override {
         WriterFrame f(args, Tail::company_unit);
         const pgms::ParamList p(args);
-        Text<21> now;
+        ServerStamp now;
         f.call_routine(routines::STDR0033, Tail::company_unit, now);
-        Text<8> date(now.view().substr(0, 8));
+        Text<8> date = now.date;
 
         switch (p(kFunction).data[0]) {
             case '1': copy(args, p, f, date); break;

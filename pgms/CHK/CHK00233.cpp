@@ -19,6 +19,7 @@
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
@@ -122,9 +123,9 @@ public:
     int run(Args args) override {
         WriterFrame f(args, Tail::company_unit);
         Call c(args, f);
-        Text<21> now;
+        ServerStamp now;
         f.call_routine(routines::STDR0033, Tail::company_unit, now);
-        Text<8> date(now.view().substr(0, 8));
+        Text<8> date = now.date;
 
         const bool drawn = pgms::draw_number(f, "NRM", c.note);
         text_store(c.p(kNote).bytes(), c.note.view());

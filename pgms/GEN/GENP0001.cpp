@@ -96,9 +96,10 @@ private:
             return;
         }
         if (mode != '1') {
-            s_.user_id.set(std::string_view(local_.data() + 187, 15));
-            s_.user_name.set(std::string_view(local_.data() + 202, 80));
-            s_.user_selector.set(std::string_view(local_.data() + 282, 4));
+            const PasswordChangeStart& given = as_record<PasswordChangeStart>(local_.parameters);
+            s_.user_id = given.user_id;
+            s_.user_name = given.user_name;
+            s_.user_selector = given.user_selector;
         }
         if (mode == '3') {
             // The login records its session only when it ends, so the
@@ -258,7 +259,7 @@ private:
             password.clear();
         }
         if (start_mode() != '1') {
-            local_.data()[286] = 'S';  // the password was changed
+            as_record<PasswordChangeStart>(local_.parameters).password_changed.set("S");
             std::memcpy(caller_->data() + 186, local_.data() + 186, 200);
         } else {
             s_.user_id.clear();

@@ -37,6 +37,20 @@ static_assert(offsetof(PasswordScreen, current) == 268);
 static_assert(offsetof(PasswordScreen, new_password) == 276);
 static_assert(offsetof(PasswordScreen, confirmation) == 284);
 
+// The start parameters of the password change (the session record's
+// parameters, from byte 187), as the menu hands them and the screen hands
+// them back.
+struct PasswordChangeStart {
+    Text<15> user_id;          // 187 whose password changes
+    Text<80> user_name;        // 202
+    Text<4> user_selector;     // 282
+    Text<1> password_changed;  // 286 "N" handed in, "S" back when it changed
+    Text<99> kept_287;
+};
+static_assert(sizeof(PasswordChangeStart) == sizeof(SessionRecord::parameters) &&
+              offsetof(PasswordChangeStart, user_name) == 202 - 187 &&
+              offsetof(PasswordChangeStart, password_changed) == 286 - 187);
+
 inline constexpr std::string_view kPasswordScreenset = "PGMS\\GEN\\GENP0001";
 inline constexpr std::string_view kPasswordPath = routines::GENP0001;
 

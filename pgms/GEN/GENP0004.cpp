@@ -21,7 +21,9 @@
 #include "messages/0200.hpp"
 #include "messages/2100.hpp"
 #include "messages/read_failed.hpp"
+#include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/password_checks.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
 #include "routines/GEN.hpp"
@@ -105,7 +107,7 @@ private:
         stored_password_.clear();
         renewal_.set("00000000");
         for (auto& p : start_programs_) p.clear();
-        server_time_.set("");
+        server_time_.clear();
         passed_ = {};
         handed_over_ = false;
     }
@@ -213,17 +215,18 @@ private:
         call(routines::STDR0012, s_.connection_code, s_.connection_details, s_.user_id, s_.password,
              s_.database_type, s_.result, s_.env_handle, s_.conn_handle);
         if (ok() && connected()) {
-            Text<20> company_text;
+            InstallationText company_text;
             call(routines::CHK00108, caller_->heading, company_text, s_.result, s_.database_type,
                  s_.env_handle, s_.conn_handle);
-            s_.company.set(company_text.view().substr(6, 2));
-            s_.unit.set(company_text.view().substr(8, 8));
-            company_code_.set(company_text.view().substr(0, 6));
+            s_.company = company_text.company;
+            s_.unit = company_text.unit;
+            company_letter_ = company_text.letter;
+            company_number_ = company_text.number;
         }
         if (ok() && connected()) server_time();
         if (ok() && connected()) {
-            Text<1> op("I"), letter(company_code_.view().substr(0, 1)), kind;
-            Text<5> number(company_code_.view().substr(1, 5));
+            Text<1> op("I"), letter = company_letter_, kind;
+            Text<5> number = company_number_;
             Text<55> name;
             Text<15> cgc, state_reg;
             Text<11> cpf;
@@ -231,7 +234,7 @@ private:
             call(routines::CHK00144, op, letter, number, name, cgc, cpf, kind, state_reg, status, state,
                  s_.result, s_.company, s_.unit, s_.database_type, s_.env_handle, s_.conn_handle);
         }
-        if (ok() && connected() && s_.login_mode.view() != "1") {
+        if (ok() && connected() && !s_.administrator_login()) {
             Text<1> op("1");
             Text<15> session_field;
             call(routines::CHK00004, op, session_field, s_.user_id, s_.result, s_.company, s_.unit,
@@ -315,7 +318,7 @@ private:
             set_result(messages::kPasswordExpired);
             return;
         }
-        if (s_.login_mode.view() != "1") {
+        if (!s_.administrator_login()) {
             if (!all_digits(renewal_.view())) {
                 set_result(messages::kPasswordExpired);
                 return;
@@ -328,8 +331,8 @@ private:
                 set_result(messages::kPasswordExpired);
                 return;
             }
-            if (server_time_.view().substr(0, 8) == "00000000" || server_time_.trimmed().empty()) server_time();
-            Text<8> today(server_time_.view().substr(0, 8));
+            if (server_time_.date.view() == "00000000" || all_bytes(server_time_.bytes(), ' ')) server_time();
+            Text<8> today = server_time_.date;
             std::int64_t days = static_cast<std::int64_t>(day_of(renewal_)) - day_of(today);
             if (days < 0) days = -days;
             if (days >= kMaxPasswordAge) {
@@ -376,16 +379,18 @@ private:
         rec.user_priority = s_.user_priority;
         rec.flag.set("N");
         rec.first_call.set("S");
-        std::memset(rec.data() + 131, ' ', 386 - 131);
+        rec.caller_caption.clear();
+        rec.parameters.clear();
         rec.start_mode.set("3");
-        std::memcpy(rec.data() + 187, s_.user_id.data(), 15);
-        std::memcpy(rec.data() + 202, user_name_.data(), 80);
-        std::memcpy(rec.data() + 282, s_.user_selector.data(), 4);
-        rec.data()[286] = 'N';
+        PasswordChangeStart& change = as_record<PasswordChangeStart>(rec.parameters);
+        change.user_id = s_.user_id;
+        change.user_name = user_name_;
+        change.user_selector = s_.user_selector;
+        change.password_changed.set("N");
         call(started->path_text(), rec, s_.env_handle, s_.conn_handle);
         cancel(started->path_text());
-        s_.password_changed.set(std::string_view(rec.data() + 286, 1));
-        if (s_.password_changed.view() == "S") passed_.age = passed_.password && same_login();
+        s_.password_changed = change.password_changed;
+        if (s_.password_was_changed()) passed_.age = passed_.password && same_login();
         continue_screen();
     }
 
@@ -427,8 +432,9 @@ private:
     Text<8> stored_password_;  // "********" when the register holds one, blank when not
     Text<8> renewal_;
     Text<8> start_programs_[5];
-    Text<21> server_time_;
-    Text<6> company_code_;  // the company code letter and number
+    ServerStamp server_time_;
+    Text<1> company_letter_;  // the company code's letter
+    Text<5> company_number_;  // and number
     struct Passed {
         Text<15> user;
         std::int32_t conn = 0;

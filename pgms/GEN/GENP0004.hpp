@@ -39,6 +39,11 @@ struct LoginScreen : RecordBytes<LoginScreen> {
     Num<2> list_count;                //  542
     Text<800> list;                   //  544 50 entries of 16
     Text<24> screen_only2;            // 1344
+
+    // The login of the connection administrator.
+    bool administrator_login() const { return login_mode.view() == "1"; }
+    // The password change stored a new password.
+    bool password_was_changed() const { return password_changed.view() == "S"; }
 };
 static_assert(sizeof(LoginScreen) == 1368);
 static_assert(offsetof(LoginScreen, head) == 8);

@@ -35,6 +35,15 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-PRDP0005", "PRDP0005", '1', kMachine, {}},
 };
 
+// The user's settings record of the screen (CHK00056).
+struct Genp0005Settings {
+    Text<1> status;  // 1
+    Text<1> first_option;  // 2
+    Text<1> second_option;  // 3
+    Text<77> kept_4;
+};
+static_assert(sizeof(Genp0005Settings) == 80);
+
 class GENP0005 : public frame::RegisterScreen<GENP0005> {
 public:
     GENP0005() : RegisterScreen(kGenp0005Spec, b_.bytes()) {}
@@ -51,9 +60,10 @@ private:
     // The status and the two options of the settings, or "M", "N", "N".
     void take_settings(bool found) override {
         if (found) {
-            b_.status.set(settings_.view().substr(0, 1));
-            b_.first_option.set(settings_.view().substr(1, 1));
-            b_.second_option.set(settings_.view().substr(2, 1));
+            const Genp0005Settings& s = as_record<Genp0005Settings>(settings_);
+            b_.status = s.status;
+            b_.first_option = s.first_option;
+            b_.second_option = s.second_option;
         } else {
             b_.status.set("M");
             b_.first_option.set("N");
@@ -62,9 +72,10 @@ private:
         if (b_.second_option != "S" && b_.second_option != "N") b_.second_option.set("N");
     }
     void pack_settings() override {
-        settings_.data()[0] = b_.status.data()[0];
-        settings_.data()[1] = b_.first_option.data()[0];
-        settings_.data()[2] = b_.second_option.data()[0];
+        Genp0005Settings& s = as_record<Genp0005Settings>(settings_);
+        s.status = b_.status;
+        s.first_option = b_.first_option;
+        s.second_option = b_.second_option;
     }
 
     std::string record_key() override { return std::string(b_.machine.view()); }

@@ -129,7 +129,7 @@ private:
     }
     // "TOPICO": the list again, for a topic typed.
     void topic_changed() {
-        if (b_.topic.trimmed().empty()) return;
+        if (all_bytes(b_.topic.bytes(), ' ')) return;
         fill_topics();
     }
 
@@ -202,15 +202,18 @@ private:
     // a row found shows the texts of its codes, whatever their checks say.
     void read_row() {
         if (!ok()) return;
-        Text<1> kind(b_.topic.view().substr(0, 1));
-        Text<3> topic(b_.topic.view().substr(1, 3));
+        Text<1> kind = b_.topic.kind;
+        Text<3> topic = b_.topic.code;
         Text<8> id(kGenp0009Spec.program_id);
         routine(kGenv0009Path, b_.classification, b_.fiscal_code, b_.pdif, b_.ibpt, b_.pis, b_.cofins, b_.ipi,
                 b_.icms, b_.csosn, b_.framing, b_.additional, b_.relief, b_.subst_rate, b_.subst_margin, kind,
                 topic, id, area_->user_id, b_.mode, b_.result);
         if (!ok()) return;
         const char mode = b_.mode.data()[0];
-        if (mode != 'I') b_.topic.set(std::string(kind.view()) + std::string(topic.view()));
+        if (mode != 'I') {
+            b_.topic.kind = kind;
+            b_.topic.code = topic;
+        }
         if (mode == 'A') {
             check_pis();
             check_cofins();
@@ -226,8 +229,8 @@ private:
     void open_window() { open_for_event(kLookups); }
 
     void write(char mode) override {
-        Text<1> kind(b_.topic.view().substr(0, 1));
-        Text<3> topic(b_.topic.view().substr(1, 3));
+        Text<1> kind = b_.topic.kind;
+        Text<3> topic = b_.topic.code;
         switch (mode) {
         case 'I':
         case 'A':

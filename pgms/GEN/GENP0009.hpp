@@ -10,6 +10,14 @@
 
 namespace erp::gen {
 
+// A topic of the standard texts: its kind and code, handed to the topic
+// list as one field.
+struct TopicKey : RecordBytes<TopicKey> {
+    Text<1> kind;  // ATCST_TIPO_TOPICO
+    Text<3> code;  // ATCST_TOPICO
+};
+static_assert(sizeof(TopicKey) == 4);
+
 struct Genp0009Block : RecordBytes<Genp0009Block> {
     frame::ScreenHead head;       //    0
     Text<10> screen_bytes;        //  130
@@ -42,7 +50,7 @@ struct Genp0009Block : RecordBytes<Genp0009Block> {
     Num<3> framing;               //  791 ATCST_CENQ
     Text<8> additional;           //  794 ATCST_INF_ADIC
     Num<2> relief;                //  802 ATCST_MOTDESICMS
-    Text<4> topic;                //  804 ATCST_TIPO_TOPICO and ATCST_TOPICO
+    TopicKey topic;               //  804
     Num<2, 7> subst_rate;         //  808 ATCST_PERC_SUBT
     Num<3, 7> subst_margin;       //  817 ATCST_LUCRO_SUBT
     Num<3> topic_count;           //  827

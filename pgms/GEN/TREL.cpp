@@ -30,6 +30,7 @@
 
 #include "messages/0200.hpp"
 #include "messages/0600.hpp"
+#include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/trel_common.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -64,6 +65,13 @@ constexpr int kConfirmRun = 2293;        // "Confirma a execução do Programa ?
 constexpr std::string_view kParameterFile = "PARMBTCH";  // logical name in file-error reports
 
 }  // namespace
+
+// The user's settings record of the menu (CHK00056).
+struct MenuSettings {
+    Text<2> batch_option;  // 1-2
+    Text<78> kept_3;
+};
+static_assert(sizeof(MenuSettings) == 80);
 
 class MainProgram : public frame::Screen<MainProgram> {
 public:
@@ -187,7 +195,7 @@ private:
     void end_session() {
         const bool user = !copy_.user_id.trimmed().empty();
         if (user && connected() && record_.flag == "N") {
-            std::memcpy(settings_.data(), batch_option_.data(), 2);
+            as_record<MenuSettings>(settings_).batch_option = batch_option_;
             Text<8> id(kSpec.program_id);
             Num<5> rc;
             call(routines::CHK00056, settings_op_, copy_.user_id, id, settings_, rc, copy_.company,
@@ -217,7 +225,7 @@ private:
         call(routines::CHK00056, settings_op_, copy_.user_id, id, settings_, s_.result, copy_.company,
              copy_.unit, copy_.database_type, env_, conn_);
         if (ok()) {
-            batch_option_.set(settings_.view().substr(0, 2));
+            batch_option_ = as_record<MenuSettings>(settings_).batch_option;
             settings_op_.set("A");
         } else {
             set_result(0);
@@ -305,7 +313,7 @@ private:
         if (!row->target.trimmed().empty()) {
             s_.option_is_program.set("S");
             s_.option_target = row->target;
-            s_.option_program.set(row->target.view().substr(0, 8));
+            s_.option_program.set(row->program_id());
             copy_.caller_caption.set(row->text.view());
             return;
         }
@@ -347,7 +355,7 @@ private:
         MenuRow* row = chosen();
         if (!row) return;
         Text<1> op("A");
-        Text<8> id(row->target.view().substr(0, 8));
+        Text<8> id(row->program_id());
         call(frame::kHelpViewer, op, event(), id, copy_.user_id, copy_.database_type, env_, conn_);
         continue_screen();
     }
@@ -430,7 +438,7 @@ private:
         s_.option_password.clear();
         if (!row) return;
         copy_.caller_caption.set(row->text.view());
-        auto started = ask_launcher(row->target.view().substr(0, 8));
+        auto started = ask_launcher(row->program_id());
         if (!started) return;
         s_.option_program = started->target;
         s_.option_target.set(started->target.view());
@@ -468,10 +476,11 @@ private:
     void start_password_change() {
         start_fixed("GENP0001", [&](SessionRecord& r) {
             r.start_mode.set("2");
-            std::memcpy(r.data() + 187, copy_.user_id.data(), 15);
-            std::memcpy(r.data() + 202, s_.user_name.data(), 80);
-            std::memcpy(r.data() + 282, copy_.login_reply().user_selector.data(), 4);
-            r.data()[286] = 'N';
+            PasswordChangeStart& p = as_record<PasswordChangeStart>(r.parameters);
+            p.user_id = copy_.user_id;
+            p.user_name = s_.user_name;
+            p.user_selector = copy_.login_reply().user_selector;
+            p.password_changed.set("N");
         });
     }
 
@@ -513,7 +522,7 @@ private:
         s_.options_answer.set("N");
         s_.head.help_number.set(Decimal(kConfirmRun));
         on_options();
-        if (s_.options_answer == "S") immediate_run(row->target.view().substr(0, 8));
+        if (s_.options_answer == "S") immediate_run(row->program_id());
     }
 
     // Runs a batch program now: through the launcher's checks, with a
@@ -562,7 +571,7 @@ private:
     Bin4 env_, conn_;
     Text<8> target_;        // the launcher's target field
     Text<1> settings_op_;   // " " read, then "A" update or "I" insert
-    Text<80> settings_;     // USER-SETTINGS-RECORD, bytes 0-1 the batch option
+    Text<80> settings_;     // USER-SETTINGS-RECORD (MenuSettings)
     Text<2> batch_option_;
 
 public:

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "pgms/common/routine_kit.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/db/odbc.hpp"
@@ -48,9 +49,9 @@ std::string server_date(const db::DbContext& ctx, const ArgView& company, const 
     if (in_transaction && !kept.date.empty() && kept.conn == now.conn && kept.incarnation == now.incarnation &&
         kept.transaction == now.transaction)
         return kept.date;
-    Text<21> stamp;
+    ServerStamp stamp;
     const int rc = call(routines::STDR0033, stamp, company, unit, type, env, conn);
-    std::string date(stamp.view().substr(0, 8));
+    std::string date = stamp.date.str();
     kept = now;
     if (in_transaction && rc == 0) kept.date = date;
     return date;

@@ -22,6 +22,7 @@
 // each); 43 representative; 44 user.
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
 #include "routines/UPD.hpp"
@@ -38,7 +39,7 @@ using Header = Writer<Tail::company_unit,
 
 class DA027N02 : public Header {
     void write(const ParamList& p, WriterFrame& f) override {
-        Text<21> now;
+        ServerStamp now;
         f.call_routine(routines::STDR0033, Tail::company_unit, now);
 
         Text<3> series(is(p(4), "S") ? "NFF" : "NFE");
@@ -64,7 +65,7 @@ class DA027N02 : public Header {
             {"ANFCD_SUFRAMA", text(p(14))},
             {"ANFCD_INSC_FAZENDA", text(p(15))},
             {"ANFCD_UF", text(p(16))},
-            {"ANFCD_DATA_CAD", date_ymd(now.view().substr(0, 8))},
+            {"ANFCD_DATA_CAD", date_ymd(now.date.view())},
             {"ANFCD_DATA_ENT_SAI", date_dmy(p(18))},
             {"ANFCD_FRETE", text(p(19))},
             {"ANFCD_COND_PGTO", text(p(20))},

@@ -13,6 +13,7 @@
 
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
@@ -36,7 +37,7 @@ using Header = Writer<Tail::company_unit,
 
 class DA027N04 : public Header {
     void write(const ParamList& p, WriterFrame& f) override {
-        Text<21> now;
+        ServerStamp now;
         f.call_routine(routines::STDR0033, Tail::company_unit, now);
 
         const bool nff = is(p(27), "S") || is(p(1), "S");
@@ -57,7 +58,7 @@ class DA027N04 : public Header {
             {"ANFCD_NUM_NOTA", digits(p(2))},
             {"ANFCD_TIPO_EMPR", text(p(3))},
             {"ANFCD_CLIENTE", digits(p(4))},
-            {"ANFCD_DATA_EMISSAO", date_ymd(now.view().substr(0, 8))},
+            {"ANFCD_DATA_EMISSAO", date_ymd(now.date.view())},
             {"ANFCD_NATU_OPER", text(p(5))},
             {"ANFCD_TIPO_OPER", text(p(6))},
             {"ANFCD_TIPO_NF", text(p(7))},
@@ -66,7 +67,7 @@ class DA027N04 : public Header {
             {"ANFCD_SUFRAMA", text(p(10))},
             {"ANFCD_INSC_FAZENDA", text(p(11))},
             {"ANFCD_UF", text(p(12))},
-            {"ANFCD_DATA_CAD", date_ymd(now.view().substr(0, 8))},
+            {"ANFCD_DATA_CAD", date_ymd(now.date.view())},
             {"ANFCD_DATA_ENT_SAI", constant("'00000000'")},
             {"ANFCD_FRETE", text(p(13))},
             {"ANFCD_COND_PGTO", text(p(14))},

@@ -6,6 +6,7 @@
 // "3", "5" or "8") gets its import-content record when parameter 88 asks
 // for it.
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
@@ -33,7 +34,7 @@ using Line = Writer<Tail::company_unit,
 
 class DA034N02 : public Line {
     void write(const ParamList& p, WriterFrame& f) override {
-        Text<21> now;
+        ServerStamp now;
         f.call_routine(routines::STDR0033, Tail::company_unit, now);
 
         // Posting quantity: the smaller of parameters 92 and 55, compared as
@@ -200,13 +201,13 @@ class DA034N02 : public Line {
 
     // DA031N01: the other party's document, the invoice line, the product,
     // the delivered quantity twice, today (day, month, year) and the amounts.
-    static void other_parties_goods(const ParamList& p, WriterFrame& f, const Text<21>& now) {
+    static void other_parties_goods(const ParamList& p, WriterFrame& f, const ServerStamp& now) {
         Text<10> number(p(3).str());
         Text<2> line(p(4).str());
         Num<8, 3> quantity1, quantity2;
         text_store(quantity1.bytes(), p(55).str());
         text_store(quantity2.bytes(), p(55).str());
-        const std::string_view ymd = now.view().substr(0, 8);
+        const std::string_view ymd = now.date.view();
         Num<8> today;
         text_store(today.bytes(), std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
                                       std::string(ymd.substr(0, 4)));

@@ -2,6 +2,7 @@
 // stamped with the database server's date. It does not look for an
 // existing row: a second insert of the same reference is run as given.
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/field.hpp"
@@ -13,14 +14,14 @@ namespace {
 // reference number.
 class DA052N01 : public Writer<Tail::company_unit, 10, 1, 10> {
     void write(const ParamList& p, WriterFrame& f) override {
-        Text<21> now;
+        ServerStamp now;
         f.call_routine(routines::STDR0033, Tail::company_unit, now);
         const Column cols[] = {{"ANRRF_EMPRESA", text(f.company())},
                                {"ANRRF_UNIDADE", text(f.unit())},
                                {"ANRRF_NUM_NRM", digits(p(1))},
                                {"ANRRF_TIPO_NREF", text(p(2))},
                                {"ANRRF_NUM_NREF", digits(p(3))},
-                               {"ANRRF_DATA_ULT_ALT", date_ymd(now.view().substr(0, 8))}};
+                               {"ANRRF_DATA_ULT_ALT", date_ymd(now.date.view())}};
         // This insert separates its values by a comma alone.
         f.insert("ADMANRRF", cols, ",");
     }

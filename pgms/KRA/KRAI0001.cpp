@@ -34,6 +34,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/KRA.hpp"
 #include "routines/STDR.hpp"
@@ -77,8 +78,23 @@ struct Parameters {
     Text<1> option13;
     Text<3> option14;
     Text<80> subject;
+
+    // The ranges that narrow the selection.
+    bool by_order() const { return order_on.view() == "1"; }
+    bool by_date() const { return date_on.view() == "1"; }
+    // Only orders with a revision.
+    bool revised_orders_only() const { return revised_only.view() == "1"; }
+    // The forms go out by e-mail.
+    bool by_email() const { return mode.view() == "E"; }
 };
 static_assert(sizeof(Parameters) == 236);
+
+// CHK00201: the site's header lines of the form, ten of 80 (the form
+// prints the first four).
+struct SiteLines : RecordBytes<SiteLines> {
+    Text<80> lines[10];
+};
+static_assert(sizeof(SiteLines) == 800);
 
 // One query row: one installment of one order line.
 struct Row {
@@ -186,9 +202,8 @@ constexpr std::string_view kSelect =
 // the calendar: 18).
 int bad_filters(const Parameters& p) {
     const auto digits = [](std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos; };
-    if (p.order_on.view() == "1" && (!digits(p.order_from.view()) || !digits(p.order_to.view())))
-        return messages::kInvalidOption;
-    if (p.date_on.view() == "1" && (!valid_date_ymd(p.date_from.view()) || !valid_date_ymd(p.date_to.view())))
+    if (p.by_order() && (!digits(p.order_from.view()) || !digits(p.order_to.view()))) return messages::kInvalidOption;
+    if (p.by_date() && (!valid_date_ymd(p.date_from.view()) || !valid_date_ymd(p.date_to.view())))
         return messages::kInvalidDate;
     return 0;
 }
@@ -207,7 +222,7 @@ void order_selection(db::SqlBuilder& sql, const Parameters& p, std::string_view 
 
 // The statement of the run (values through the typed builder).
 db::SqlBuilder statement(const Parameters& p, std::string_view company, std::string_view unit) {
-    const bool revised = p.revised_only.view() == "1";
+    const bool revised = p.revised_orders_only();
     db::SqlBuilder sql;
     sql << db::Literal(kSelect);
     if (revised) sql << ",SUPAOCRV ";
@@ -245,7 +260,7 @@ db::SqlBuilder order_omissions(const Parameters& p, std::string_view company, st
     sql << "SELECT AOCCD_TIPO_OC,AOCCD_OC,AOCCD_TIPO_FORN,AOCCD_FORN,AEMPR_CODIGO,AOCCD_PRAZO_PAG,APZPG_PRAZO_PAG,"
            "AOCIT_LINHA_OC,AOCIT_ITEM,AITCD_COD_ITEM,AOCIT_APLICACAO,AAPLC_CODIGO,AOCIT_DESTINO,ADEST_CODIGO FROM "
            "SUPAOCCD ";
-    if (p.revised_only.view() == "1")
+    if (p.revised_orders_only())
         sql << "JOIN SUPAOCRV ON AOCRV_EMPRESA = AOCCD_EMPRESA AND AOCRV_UNIDADE = AOCCD_UNIDADE AND AOCRV_TIPO_OC = "
                "AOCCD_TIPO_OC AND AOCRV_OC = AOCCD_OC JOIN SUPAOCIT ON AOCIT_EMPRESA = AOCRV_EMPRESA AND "
                "AOCIT_UNIDADE = AOCRV_UNIDADE AND AOCIT_TIPO_OC = AOCRV_TIPO_OC AND AOCIT_OC = AOCRV_OC AND "
@@ -286,7 +301,7 @@ protected:
             run.no_report();
             return;
         }
-        email_ = params_.mode.view() == "E";
+        email_ = params_.by_email();
         run.server_stamp(stamp_);
         const bool finished = pgms::run_with_report(run, kHeading, [&](pgms::ReportPages& report) {
             report_ = &report;
@@ -307,14 +322,14 @@ protected:
 private:
     // The site's header lines (CHK00201) and the company's web address.
     void site_lines() {
-        Text<800> area;
+        SiteLines area;
         call(routines::CHK00201, area, run_->result_code(), run_->company(), run_->unit(),
              run_->database_type(), run_->env(), run_->conn());
         run_->set_result(0);
-        values_[S::SiteLine1] = area.view().substr(0, 80);
-        values_[S::SiteLine2] = area.view().substr(80, 80);
-        values_[S::SiteLine3] = area.view().substr(160, 80);
-        values_[S::SiteLine4] = area.view().substr(240, 80);
+        values_[S::SiteLine1] = area.lines[0].view();
+        values_[S::SiteLine2] = area.lines[1].view();
+        values_[S::SiteLine3] = area.lines[2].view();
+        values_[S::SiteLine4] = area.lines[3].view();
 
         std::string web;
         char site[41] = {};

@@ -45,6 +45,14 @@ constexpr KeyPiece kItemOrigin = from_block(offsetof(B, origin), 1, 77);
 constexpr KeyPiece kRevision = from_row(0, 2, 78);  // the current row's revision
 }  // namespace
 
+// The user's settings record of the window (CHK00056).
+struct Lkpw0002Settings {
+    Text<1> filter;  // 1
+    Text<1> screen_char;  // 2
+    Text<78> kept_3;
+};
+static_assert(sizeof(Lkpw0002Settings) == 80);
+
 class LKPW0002 : public ListWindow<LKPW0002, ItemRevisionsWindow> {
 public:
     LKPW0002() : ListWindow(kSpec) {}
@@ -83,16 +91,18 @@ public:
 
     // ---- settings: position 1 the filter code, position 2 the order code
     void settings_found(const Text<80>& r) {
-        b_.filter.set(r.view().substr(0, 1));
-        b_.head.screen_char.set(r.view().substr(1, 1));
+        const auto& s = as_record<Lkpw0002Settings>(r);
+        b_.filter = s.filter;
+        b_.head.screen_char = s.screen_char;
     }
     void settings_defaults() {
         b_.filter.set("T");
         b_.head.screen_char.set("1");
     }
     void settings_to_record(Text<80>& r) {
-        r.data()[0] = b_.filter.data()[0];
-        r.data()[1] = b_.head.screen_char.data()[0];
+        auto& s = as_record<Lkpw0002Settings>(r);
+        s.filter = b_.filter;
+        s.screen_char = b_.head.screen_char;
     }
 
 private:

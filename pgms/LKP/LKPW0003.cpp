@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pgms/LKP/detail_window.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "routines/LKP.hpp"
 
@@ -60,9 +61,9 @@ public:
         zero_.clear();
         Text<1> function("1");
         routine(kStockSettings, function, stock_settings_);
-        std::memcpy(b_.setting_1.data(), stock_settings_.data() + 4, 2);
-        std::memcpy(b_.setting_2.data(), stock_settings_.data() + 6, 2);
-        std::memcpy(setting_3_.data(), stock_settings_.data() + 8, 2);
+        text_store(b_.setting_1.bytes(), stock_settings_.settings[0].view());
+        text_store(b_.setting_2.bytes(), stock_settings_.settings[1].view());
+        text_store(setting_3_.bytes(), stock_settings_.settings[2].view());
         if (routine(kItemSettings, function, item_settings_)) item_setting_.data()[0] = item_settings_.data()[6];
     }
 
@@ -97,7 +98,7 @@ public:
     });
 
 private:
-    Text<99> stock_settings_;  // the record of CHK00097
+    StockSettings stock_settings_;  // the record of CHK00097
     Text<20> item_settings_;   // the record of CHK00199
     Text<1> item_setting_;     // its position 7, for the reader
     Num<2> setting_3_;         // CHK00097 positions 9-10, for the reader

@@ -61,6 +61,14 @@ constexpr KeyPiece kKeyRest = from_row(kRowList, 6, 11);
 bool zeros(const Num<8>& date) { return date.view() == "00000000"; }
 }  // namespace
 
+// The user's settings record of the window (CHK00056).
+struct Lkpw0006Settings {
+    Text<1> status;  // 1
+    Text<1> screen_char;  // 2
+    Text<78> kept_3;
+};
+static_assert(sizeof(Lkpw0006Settings) == 80);
+
 class LKPW0006 : public ListWindow<LKPW0006, ItemAllocationsWindow> {
 public:
     LKPW0006() : ListWindow(kSpec) {}
@@ -97,16 +105,18 @@ public:
 
     // ---- settings: position 1 the status code, position 2 the order code
     void settings_found(const Text<80>& r) {
-        b_.status.set(r.view().substr(0, 1));
-        b_.head.screen_char.set(r.view().substr(1, 1));
+        const auto& s = as_record<Lkpw0006Settings>(r);
+        b_.status = s.status;
+        b_.head.screen_char = s.screen_char;
     }
     void settings_defaults() {
         b_.status.set("A");
         b_.head.screen_char.set("N");
     }
     void settings_to_record(Text<80>& r) {
-        r.data()[0] = b_.status.data()[0];
-        r.data()[1] = b_.head.screen_char.data()[0];
+        auto& s = as_record<Lkpw0006Settings>(r);
+        s.status = b_.status;
+        s.screen_char = b_.head.screen_char;
     }
 
 private:

@@ -33,6 +33,13 @@ constexpr KeyPiece kPartnerCodeA = from_block(offsetof(B, partner_code), 5, 22);
 constexpr KeyPiece kShortNameA = from_block(offsetof(B, short_name), 20, 27);
 }  // namespace
 
+// The user's settings record of the window (CHK00056).
+struct Lkpw0010Settings {
+    Text<1> invoice_type;  // 1
+    Text<79> kept_2;
+};
+static_assert(sizeof(Lkpw0010Settings) == 80);
+
 class LKPW0010 : public ConsultMenu<LKPW0010, InvoiceConsultMenu> {
 public:
     LKPW0010() : ConsultMenu(kSpec) {}
@@ -62,9 +69,9 @@ public:
     };
 
     // ---- settings: position 1 the invoice type
-    void settings_found(const Text<80>& r) { b_.invoice_type.set(r.view().substr(0, 1)); }
+    void settings_found(const Text<80>& r) { b_.invoice_type = as_record<Lkpw0010Settings>(r).invoice_type; }
     void settings_defaults() { b_.invoice_type.set("S"); }
-    void settings_to_record(Text<80>& r) { r.data()[0] = b_.invoice_type.data()[0]; }
+    void settings_to_record(Text<80>& r) { as_record<Lkpw0010Settings>(r).invoice_type = b_.invoice_type; }
 
     static constexpr auto events = frame::events<LKPW0010>({
         {'C', "SOBRE", &LKPW0010::about},

@@ -28,6 +28,14 @@ constexpr KeyPiece kUnit = from_block(offsetof(B, unit), 4, 73);
 constexpr KeyPiece kOrigin = from_block(offsetof(B, origin), 1, 77);
 }  // namespace
 
+// The user's settings record of the window (CHK00056).
+struct Lkpw0015Settings {
+    Text<1> first_choice;  // 1
+    Text<1> second_choice;  // 2
+    Text<78> kept_3;
+};
+static_assert(sizeof(Lkpw0015Settings) == 80);
+
 class LKPW0015 : public ListWindow<LKPW0015, ItemPositionWindow> {
 public:
     LKPW0015() : ListWindow(kSpec) {}
@@ -58,16 +66,18 @@ public:
 
     // ---- settings: positions 1 and 2 the two choices
     void settings_found(const Text<80>& r) {
-        b_.first_choice.set(r.view().substr(0, 1));
-        b_.second_choice.set(r.view().substr(1, 1));
+        const auto& s = as_record<Lkpw0015Settings>(r);
+        b_.first_choice = s.first_choice;
+        b_.second_choice = s.second_choice;
     }
     void settings_defaults() {
         b_.first_choice.set("E");
         b_.second_choice.set("T");
     }
     void settings_to_record(Text<80>& r) {
-        r.data()[0] = b_.first_choice.data()[0];
-        r.data()[1] = b_.second_choice.data()[0];
+        auto& s = as_record<Lkpw0015Settings>(r);
+        s.first_choice = b_.first_choice;
+        s.second_choice = b_.second_choice;
     }
 
     static constexpr auto events = frame::events<LKPW0015>({

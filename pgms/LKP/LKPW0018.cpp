@@ -51,6 +51,16 @@ bool one_of(const Text<1>& f, std::string_view values) { return values.find(f.vi
 std::string_view up_to_zero(std::string_view part) { return part.substr(0, part.find('\0')); }
 }  // namespace
 
+// The user's settings record of the window (CHK00056).
+struct Lkpw0018Settings {
+    Text<2> print_options;  // 1-2 the print window's
+    Text<1> type_filter;  // 3
+    Text<1> items_filter;  // 4
+    Text<1> orders_filter;  // 5
+    Text<75> kept_6;
+};
+static_assert(sizeof(Lkpw0018Settings) == 80);
+
 class LKPW0018 : public ListWindow<LKPW0018, ActivityWindow> {
 public:
     LKPW0018() : ListWindow(kSpec) {}
@@ -68,9 +78,10 @@ public:
 
     // ---- settings: positions 3, 4 and 5 the three filters
     void settings_found(const Text<80>& r) {
-        b_.type_filter.set(r.view().substr(2, 1));
-        b_.items_filter.set(r.view().substr(3, 1));
-        b_.orders_filter.set(r.view().substr(4, 1));
+        const auto& s = as_record<Lkpw0018Settings>(r);
+        b_.type_filter = s.type_filter;
+        b_.items_filter = s.items_filter;
+        b_.orders_filter = s.orders_filter;
     }
     void settings_defaults() {
         b_.type_filter.set("T");
@@ -83,9 +94,10 @@ public:
         if (!one_of(b_.orders_filter, "SNT")) b_.orders_filter.set("T");
     }
     void settings_to_record(Text<80>& r) {
-        r.data()[2] = b_.type_filter.data()[0];
-        r.data()[3] = b_.items_filter.data()[0];
-        r.data()[4] = b_.orders_filter.data()[0];
+        auto& s = as_record<Lkpw0018Settings>(r);
+        s.type_filter = b_.type_filter;
+        s.items_filter = b_.items_filter;
+        s.orders_filter = b_.orders_filter;
     }
 
 private:

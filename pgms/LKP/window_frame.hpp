@@ -94,6 +94,14 @@ static_assert(sizeof(WideListWindowHead) == 173);
 static_assert(offsetof(WideListWindowHead, letter) == 142);
 static_assert(offsetof(WideListWindowHead, result) == 166);
 
+// The user's settings record of a print window (CHK00056): the print
+// options first, the window's own settings after them.
+struct PrintWindowSettings {
+    Text<2> print_options;  // 1-2
+    Text<78> kept_3;
+};
+static_assert(sizeof(PrintWindowSettings) == 80);
+
 // START-KEY-AREA and what a window hands back with it.
 inline constexpr std::size_t kKeyAreaWidth = 196;
 inline constexpr std::size_t kReplyWidth = 200;  // START-MODE, START-KEY-AREA, the three reply characters
@@ -418,7 +426,7 @@ private:
     void read_settings() {
         if (!this->ok()) return;
         if (this->::erp::frame::ScreenProgram::read_settings()) {
-            if (wspec_.print.prints()) print_options_.set(this->settings_.view().substr(0, 2));
+            if (wspec_.print.prints()) print_options_ = as_record<PrintWindowSettings>(this->settings_).print_options;
             self().settings_found(this->settings_);
         } else {
             if (wspec_.print.prints()) print_options_.set("12");
@@ -429,7 +437,7 @@ private:
 
     void save_settings() override {
         if (!wspec_.keeps_settings) return;
-        if (wspec_.print.prints()) std::memcpy(this->settings_.data(), print_options_.data(), 2);
+        if (wspec_.print.prints()) as_record<PrintWindowSettings>(this->settings_).print_options = print_options_;
         self().settings_to_record(this->settings_);
         this->write_settings();
     }

@@ -142,18 +142,20 @@ private:
                 result());
     }
 
-    void unit_defaults() override { b_.unit_flag_83.set(unit124_.view().substr(82, 1)); }
+    void unit_defaults() override { b_.unit_flag_83 = unit124_.project_check; }
     // The costing closing date, DDMMYYYY, is the date limit's default.
     void closing_date_read() override {
-        const std::string_view ymd = unit77_.view().substr(6, 8);
+        const std::string_view ymd = unit77_.closing_date.view();
         const std::string dmy = std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
         text_store(b_.closing_date.bytes(), dmy);
         b_.date_limit = b_.closing_date;
     }
     void unit_switches() override {
-        const std::string_view r = unit99_.view();
-        for (std::size_t i = 0; i < 4; ++i) b_.unit_flags[i].set(r.substr(i, 1));
-        b_.unit_flag_89.set(r.substr(88, 1));
+        b_.unit_flags[0] = unit99_.destination_check;
+        b_.unit_flags[1] = unit99_.lot_check;
+        b_.unit_flags[2] = unit99_.destination_user_check;
+        b_.unit_flags[3] = unit99_.origin_user_check;
+        b_.unit_flag_89 = unit99_.flag_89;
     }
     void document_lists() override {
         Text<1> flag;
@@ -163,7 +165,7 @@ private:
             fill_document_list(kExitDocuments, b_.option_code_1, list_work_code_, flag, b_.exit_doc_count,
                                b_.exit_doc_list);
     }
-    char company_flag_18() const { return install20_.view()[17]; }
+    char company_flag_18() const { return install20_.flag_18.view()[0]; }
 
     // ---------------------------------------------------------------- windows
     void open_lookup() {
@@ -383,7 +385,7 @@ private:
     void call_post() {
         TransactionFields& t = b_.selected;
         Text<1> one("1");
-        Text<1> flag_18(std::string_view(install20_.view().substr(17, 1)));
+        Text<1> flag_18 = install20_.flag_18;
         routine(kPost, one, b_.item_code, b_.item_description, b_.item_flag, b_.item_unit, t.document, t.number,
                 t.location, t.lot, t.application, b_.project_code, t.quantity, b_.item_available_qty, t.cost_groups,
                 b_.document_code, b_.document_sign, b_.document_statistics, b_.document_number, b_.location_code,

@@ -131,18 +131,16 @@ private:
     Num<10>& listing_number() override { return no_listing_; }
 
     void unit_defaults() override {
-        const std::string_view r = unit124_.view();
-        b_.default_application.set(r.substr(40, 15));
-        project_check_flag_.set(r.substr(82, 1));
+        b_.default_application = unit124_.default_application;
+        project_check_flag_ = unit124_.project_check;
     }
     void unit_switches() override {
-        const std::string_view r = unit99_.view();
-        b_.dest_check_flag.set(r.substr(0, 1));
-        b_.dest_user_check_flag.set(r.substr(2, 1));
-        b_.orig_user_check_flag.set(r.substr(3, 1));
-        b_.lot_date_parameter.set(r.substr(1, 1));
-        b_.entry_doc.set(r.substr(33, 5));
-        b_.exit_doc.set(r.substr(38, 5));
+        b_.dest_check_flag = unit99_.destination_check;
+        b_.dest_user_check_flag = unit99_.destination_user_check;
+        b_.orig_user_check_flag = unit99_.origin_user_check;
+        b_.lot_date_parameter = unit99_.lot_check;
+        b_.entry_doc = unit99_.entry_document;
+        b_.exit_doc = unit99_.exit_document;
     }
     void default_documents() override {
         check_document(b_.entry_doc, b_.entry_doc_flag);
@@ -430,17 +428,17 @@ private:
     // date.
     void movement_date() {
         if (!ok()) return;
-        Text<21> now;
+        ServerStamp now;
         routine(kDateTime, now);
-        const std::string_view d = now.view();
-        if (before_closing(d.substr(0, 8))) {
+        const std::string_view d = now.date.view();
+        if (before_closing(d)) {
             set_result(messages::kSystemDateBeforeClosing);
         } else {
             now_ = now;
             const std::string day = std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(0, 4));
             text_store(check_date_.bytes(), day);
             b_.movement_date = check_date_;
-            text_store(b_.movement_time.bytes(), d.substr(8, 10));
+            text_store(b_.movement_time.bytes(), now.time.view());
         }
         finish("DATA-LIMITE", joined(b_.movement_date, b_.movement_time));
     }

@@ -37,6 +37,7 @@
 #include "messages/0300.hpp"
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -91,7 +92,7 @@ private:
     CommonArea local_;        // the area handed to the lookup windows
     int stage_ = kNothing;    // how far the return is prepared
     int stopped_ = 0;         // the code that last stopped the preparation
-    Text<99> unit_record_;    // the unit's stock settings (CHK00097)
+    StockSettings unit_record_;    // the unit's stock settings (CHK00097)
     Text<10> invoice_location_;
     Text<8> own_id_{kMtlp0005Spec.program_id};
 
@@ -145,7 +146,7 @@ private:
         if (!ok()) return;
         Text<1> one("1");
         with_tail(kStockSettings, one, unit_record_, b_.result);
-        b_.unit_record_flag.set(unit_record_.view().substr(83, 1));
+        b_.unit_record_flag = unit_record_.flag_84;
     }
 
     // The settings record goes back as it was read.
@@ -203,7 +204,7 @@ private:
     // "NUMERO-NRM1": the note's stock document must not be flagged "N".
     void return_document_check() {
         if (!ok()) return;
-        if (b_.return_document_flag.view() == "N") set_result(messages::kStockDocumentNotReturn);
+        if (b_.not_a_return_document()) set_result(messages::kStockDocumentNotReturn);
         if (!ok()) end(kNoteRead);
     }
 
@@ -265,7 +266,7 @@ private:
                       state, access_key, b_.invoice_issue_date, invoice_location_, work_number, work_text,
                       work_amount, fiscal_model, nfe_series, own_note, b_.result);
         }
-        if (ok() && !(b_.invoice_status_flag.view() == "K" && b_.nfe_status.view() == "P"))
+        if (ok() && !b_.invoice_confirmed())
             set_result(messages::kInvoiceMustBeConfirmedAndAuthorised);
         if (ok() && (b_.customer_type != b_.supplier_type || b_.customer_code.view() != b_.supplier_code.view()))
             set_result(messages::kCompanyDiffersFromNote);
@@ -332,7 +333,7 @@ private:
             ledger('1', b_.link_quantity, b_.link_value);
             b_.link_mode.set(ok() ? "A" : "I");
             b_.result.clear();
-            if (b_.link_mode.view() == "A") {
+            if (b_.loaded_link()) {
                 const Decimal link = b_.link_quantity.value();
                 b_.old_cost_1.set(share(b_.stock_exit_cost_1, link));
                 b_.old_cost_2.set(share(b_.stock_exit_cost_2, link));
@@ -395,7 +396,7 @@ private:
     // "QTD-DEV-LOTE-NRM": the lot's quantity on this note line.
     void lot_quantity() {
         begin(kQuantityAccepted);
-        if (ok() && b_.lot_entry_mode.view() == "I" && value(b_.return_quantity).is_zero())
+        if (ok() && b_.new_lot() && value(b_.return_quantity).is_zero())
             set_result(messages::kQuantityZero);
         if (ok() && value(b_.return_quantity) >
                         value(b_.entry_balance_quantity) + value(b_.previous_return_quantity))
@@ -417,7 +418,7 @@ private:
         Mtlp0005Block n = b_;
         const Decimal r = n.return_quantity.value();
         const Decimal p = n.previous_return_quantity.value();
-        const bool removed = n.lot_entry_mode.view() == "A" && r.is_zero();
+        const bool removed = n.loaded_lot() && r.is_zero();
         const Decimal change = r - p;
         for (auto* total : {&n.nrm_returned_total, &n.invoice_returned_total, &n.link_quantity,
                             &n.entry_returned_quantity}) {
@@ -433,12 +434,12 @@ private:
         lot_row.returned = n.entry_returned_quantity;
         lot_row.balance = n.entry_balance_quantity;
         lot_row.this_line.set(r);
-        const bool inserted = n.lot_entry_mode.view() == "I";
+        const bool inserted = n.new_lot();
         lot_row.mode.set(removed ? "I" : "A");
         n.lot_entry_mode = lot_row.mode;
 
         const Decimal link = n.link_quantity.value();
-        const bool new_link = n.link_mode.view() == "I";
+        const bool new_link = n.new_link();
         const bool link_removed = !new_link && link.is_zero();
         if (link_removed) {
             n.link_mode.set("I");
@@ -460,7 +461,7 @@ private:
         carried(n.material_cost, n.new_cost_1, n.old_cost_1);
         carried(n.material_value_2, n.new_cost_2, n.old_cost_2);
         carried(n.material_value_3, n.new_cost_3, n.old_cost_3);
-        const bool new_reference = n.mode.view() == "I";
+        const bool new_reference = n.new_reference();
         if (new_reference) n.mode.set("A");
 
         const bool stored = db::run_save(context(), [&] {

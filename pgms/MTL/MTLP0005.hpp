@@ -101,6 +101,17 @@ struct Mtlp0005Block : RecordBytes<Mtlp0005Block> {
     Num<8, 3> entry_balance_quantity;  // 3789
     Num<8, 3> return_quantity;         // 3800 typed: the lot's quantity on this note line
     Num<8, 3> previous_return_quantity;// 3811 as picked or last saved
+
+    // A new link, lot or reference ("I") or one loaded ("A").
+    bool new_link() const { return link_mode.view() == "I"; }
+    bool loaded_link() const { return link_mode.view() == "A"; }
+    bool new_lot() const { return lot_entry_mode.view() == "I"; }
+    bool loaded_lot() const { return lot_entry_mode.view() == "A"; }
+    bool new_reference() const { return mode.view() == "I"; }
+    // The invoice's document may not be returned.
+    bool not_a_return_document() const { return return_document_flag.view() == "N"; }
+    // The invoice was issued ("K") and its NF-e authorised ("P").
+    bool invoice_confirmed() const { return invoice_status_flag.view() == "K" && nfe_status.view() == "P"; }
 };
 static_assert(sizeof(Mtlp0005Block) == 3822);
 static_assert(offsetof(Mtlp0005Block, mode) == 140);

@@ -44,6 +44,14 @@ inline constexpr std::string_view kObservationInsert = routines::DA050N01;
 inline constexpr std::string_view kTopics = "GENP0014";
 inline constexpr std::string_view kNoteLookup = "LKPW0094";
 
+// The user's settings record of the screen (CHK00056).
+struct Mtlp0008Settings {
+    Text<1> observation_set;  // 1
+    Text<1> editor_mode;      // 2
+    Text<78> kept_3;
+};
+static_assert(sizeof(Mtlp0008Settings) == 80 && offsetof(Mtlp0008Settings, editor_mode) == 1);
+
 // The note and line key a save may write for.
 struct Held {
     std::string number;  // ten digits; empty: no note held
@@ -62,6 +70,8 @@ private:
     Num<2> no_line_;         // "00", passed to the observation remover
     Held held_;
 
+
+    Mtlp0008Settings& settings_record() { return field_at<Mtlp0008Settings>(settings_.bytes()); }
 
     // The line key: positions 11-13 of the local START-KEY-AREA.
     Text<3>& line_key() { return field_at<Text<3>>(local_.start_key.bytes(), 10); }
@@ -84,8 +94,8 @@ private:
     // text when started with one.
     void start() override {
         if (read_settings()) {
-            b_.observation_set.set(settings_.view().substr(0, 1));
-            b_.editor_mode.set(settings_.view().substr(1, 1));
+            b_.observation_set = settings_record().observation_set;
+            b_.editor_mode = settings_record().editor_mode;
         } else {
             b_.observation_set.set("Z");
             b_.editor_mode.set("L");
@@ -108,8 +118,8 @@ private:
 
     void save_settings() override {
         cancel(kMtlv0008Path);
-        settings_.data()[0] = b_.observation_set.data()[0];
-        settings_.data()[1] = b_.editor_mode.data()[0];
+        settings_record().observation_set = b_.observation_set;
+        settings_record().editor_mode = b_.editor_mode;
         write_settings();
     }
 
@@ -185,7 +195,7 @@ private:
              area_->unit, area_->database_type, env_, conn_);
         cancel(path);
         continue_screen();
-        if (b_.option2.view() == "S" && b_.editor_mode.view() == "L" && !topic_text_.trimmed().empty()) {
+        if (b_.topic_chosen() && b_.takes_topics() && !topic_text_.trimmed().empty()) {
             event().set("TOPICO");
             editor();
         }

@@ -55,6 +55,10 @@ struct Mtlp0008Block : RecordBytes<Mtlp0008Block> {
     Num<9> screen_counter2;   //  292
     Text<kPageLines * kTextWidth> page;               //  301 ten lines of 55
     Text<kTextLines * kTextWidth> observation_table;  //  851 99 lines of 55
+
+    // The topic program answered with a topic; the editor takes topics.
+    bool topic_chosen() const { return option2.view() == "S"; }
+    bool takes_topics() const { return editor_mode.view() == "L"; }
 };
 static_assert(sizeof(Mtlp0008Block) == kMtlp0008BlockSize);
 static_assert(offsetof(Mtlp0008Block, mode) == 140);

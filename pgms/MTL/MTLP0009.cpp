@@ -259,7 +259,7 @@ private:
     // reference already listed (a new row), then the document read.
     void number_typed() {
         ReferenceDetail& d = b_.detail;
-        const bool is_new = b_.row_mode.view() == "I";
+        const bool is_new = b_.new_row();
         if (ok() && is_new && d.kind.view() == "N" && d.number.view() == b_.nrm_number.view())
             set_result(messages::kReferencedNoteIsInvoice);
         if (ok() && is_new) {

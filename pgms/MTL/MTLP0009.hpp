@@ -66,6 +66,8 @@ struct Mtlp0009Block : RecordBytes<Mtlp0009Block> {
     Num<3> reference_count;        //  259 REFERENCE-COUNT
     ReferenceTable references;     //  262
     ReferenceDetail detail;        // 4912
+
+    bool new_row() const { return row_mode.view() == "I"; }
 };
 static_assert(sizeof(Mtlp0009Block) == 5084);
 static_assert(offsetof(Mtlp0009Block, mode) == 140);

@@ -127,15 +127,15 @@ void MTLP0010::start() {
     // The settings, or the first start's defaults; the spare switch
     // always starts at "0".
     if (read_settings()) {
-        const std::string_view s = settings_.view();
-        b_.search_kind.set(s.substr(1, 1));
-        b_.settings_pos3.set(s.substr(2, 1));
-        b_.reference_warning.set(s.substr(7, 1));
-        b_.spare_switch.set(s.substr(8, 1));
-        b_.cnpj_listing.set(s.substr(9, 1));
-        b_.number_trimming.set(s.substr(10, 1));
-        b_.item_lookup.set(s.substr(11, 1));
-        b_.order_matching.set(s.substr(12, 1));
+        const Mtlp0010Settings& s = settings_record();
+        b_.search_kind = s.search_kind;
+        b_.settings_pos3 = s.partner_type;
+        b_.reference_warning = s.reference_warning;
+        b_.spare_switch = s.spare_switch;
+        b_.cnpj_listing = s.cnpj_listing;
+        b_.number_trimming = s.number_trimming;
+        b_.item_lookup = s.item_lookup;
+        b_.order_matching = s.order_matching;
     } else {
         b_.search_kind.set("G");
         b_.settings_pos3.set("F");
@@ -161,18 +161,17 @@ void MTLP0010::start() {
     if (ok()) {
         Text<1> one("1");
         routine(kRecord96, one, record96_, result());
-        put_digits(b_.cost_date, day_first(record96_.view().substr(6, 8)), DigitsCheck::as_given);
+        put_digits(b_.cost_date, day_first(record96_.closing_date.view()), DigitsCheck::as_given);
     }
     record(kRecord121, record121_);
     record(kRecord103, record103_);
     // What the reader call carries from the records.
-    price_match_.set(record97_.view().substr(75, 1));
-    authorised_only_.set(record97_.view().substr(86, 1));
-    own_currency_.set(record96_.view().substr(46, 5));
-    const std::string_view r121 = record121_.view();
-    if (r121.substr(241, 6).find_first_not_of("0123456789") == std::string_view::npos) {
-        put_digits(days_after_, r121.substr(241, 3), DigitsCheck::as_given);
-        put_digits(days_before_, r121.substr(244, 3), DigitsCheck::as_given);
+    price_match_ = record97_.price_check;
+    authorised_only_ = record97_.order_read;
+    own_currency_ = record96_.currency;
+    if (all_digits(record121_.days_ahead.view()) && all_digits(record121_.days_behind.view())) {
+        put_digits(days_after_, record121_.days_ahead.view(), DigitsCheck::as_given);
+        put_digits(days_before_, record121_.days_behind.view(), DigitsCheck::as_given);
     }
     partner_types();
 }
@@ -180,15 +179,15 @@ void MTLP0010::start() {
 // The settings record at the end: the search kind, the partner type and
 // the six switches; the other positions as read.
 void MTLP0010::save_settings() {
-    char* s = settings_.data();
-    s[1] = b_.search_kind.data()[0];
-    s[2] = b_.supplier_type.data()[0];
-    s[7] = b_.reference_warning.data()[0];
-    s[8] = b_.spare_switch.data()[0];
-    s[9] = b_.cnpj_listing.data()[0];
-    s[10] = b_.number_trimming.data()[0];
-    s[11] = b_.item_lookup.data()[0];
-    s[12] = b_.order_matching.data()[0];
+    Mtlp0010Settings& s = settings_record();
+    s.search_kind = b_.search_kind;
+    s.partner_type = b_.supplier_type;
+    s.reference_warning = b_.reference_warning;
+    s.spare_switch = b_.spare_switch;
+    s.cnpj_listing = b_.cnpj_listing;
+    s.number_trimming = b_.number_trimming;
+    s.item_lookup = b_.item_lookup;
+    s.order_matching = b_.order_matching;
     write_settings();
 }
 
@@ -384,7 +383,7 @@ void MTLP0010::confirm_invoice() {
     const InvoiceListRow* row = current_invoice();
     if (!ok() || !row) return;
     if (held_by_another_user(*row)) return set_result(messages::kRecordInUse);
-    if (b_.mode.view() == "I" && has_errors(*row)) header_errors();
+    if (b_.is_new() && has_errors(*row)) header_errors();
 }
 
 // An invoice the interface manager marked "ER": the message names the
@@ -433,7 +432,7 @@ void MTLP0010::load_instalments() {
     b_.billing.total.clear();
     b_.instalment_count.clear();
     for (auto& i : b_.instalments) i = InstalmentRow{};
-    b_.billing.currency.set(record96_.view().substr(46, 5));
+    b_.billing.currency = record96_.currency;
     read("GRUPO-DUPL");
 }
 
@@ -502,7 +501,7 @@ void MTLP0010::open_window() {
 
 // ---------------------------------------------------------------- header checks
 void MTLP0010::header_checks() {
-    b_.second_check.set(record97_.view().substr(85, 1));
+    b_.second_check = record97_.second_check;
     if (ok()) {
         Text<1> one("1");
         Text<3> nrm("NRM");
@@ -510,7 +509,7 @@ void MTLP0010::header_checks() {
     }
     if (!ok()) return;
     routine(kDateTime, now_);
-    put_digits(b_.work_date, day_first(now_.view().substr(0, 8)), DigitsCheck::as_given);
+    put_digits(b_.work_date, day_first(now_.date.view()), DigitsCheck::as_given);
     b_.note_date = b_.work_date;
     b_.note_number.clear();
     b_.line_counter.clear();
@@ -536,7 +535,7 @@ void MTLP0010::header_checks() {
         b_.note_number.clear();
         freight_check('7');
     }
-    if (ok() && b_.second_check.view() == "S") {
+    if (ok() && b_.second_check_on()) {
         Text<1> one("1");
         routine(kDuplicateInvoice, one, b_.supplier_type, b_.supplier_code, b_.invoice_type, b_.series,
                 b_.invoice_number, b_.type_group, b_.note_number, result());
@@ -652,7 +651,7 @@ void MTLP0010::nature_check() {
 }
 
 void MTLP0010::instalments_required() {
-    if (ok() && b_.instalments_required.view() == "S" && zero(b_.billing.total.view()))
+    if (ok() && b_.needs_instalments() && zero(b_.billing.total.view()))
         set_result(messages::kInvoiceTypeNeedsInstalments);
 }
 

@@ -214,6 +214,14 @@ struct Mtlp0010Block : RecordBytes<Mtlp0010Block> {
     Num<3> current_instalment;   // 220263
     Num<3> instalment_count;     // 220266
     InstalmentRow instalments[kInstalmentRows];  // 220269
+
+    bool is_new() const { return mode.view() == "I"; }
+    // The note must have instalments; the second check applies.
+    bool needs_instalments() const { return instalments_required.view() == "S"; }
+    bool second_check_on() const { return second_check.view() == "S"; }
+    // A supplier's item code or an order match still to look up.
+    bool item_lookup_waiting() const { return item_lookup_pending.view() == "S"; }
+    bool order_matching_waiting() const { return order_matching_pending.view() == "S"; }
 };
 static_assert(sizeof(Mtlp0010Block) == kMtlp0010BlockSize);
 // Positions counted from 1 in the layout; offsets here from 0.

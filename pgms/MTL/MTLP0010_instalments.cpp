@@ -16,7 +16,7 @@ void MTLP0010::past_due_warning() {
     if (!ok()) return;
     routine(kDateTime, now_);
     Num<8> today;
-    put_digits(today, day_first(now_.view().substr(0, 8)), DigitsCheck::as_given);
+    put_digits(today, day_first(now_.date.view()), DigitsCheck::as_given);
     for (InstalmentRow& r : b_.instalments) {
         if (!row_in_use(r)) continue;
         call(kDateRange, today, r.due_date, result());
@@ -56,7 +56,7 @@ void MTLP0010::instalment_check() {
     // (which would refuse every due date).
     if (ok() && zero(b_.work_date.view())) {
         routine(kDateTime, now_);
-        put_digits(b_.work_date, day_first(now_.view().substr(0, 8)), DigitsCheck::as_given);
+        put_digits(b_.work_date, day_first(now_.date.view()), DigitsCheck::as_given);
     }
     if (ok()) call(kDateCheck, b_.billing.due_date, result());
     // A due date already past is kept as the invoice gives it: the clerk

@@ -105,7 +105,7 @@ void MTLP0010::order_warning() {
     if (!ok() || !switched_on(b_.order_matching)) return;
     for (std::size_t i = 0; i < lines_in_table(); ++i) {
         const InterfaceLine& l = b_.lines[i];
-        if (l.kind.view() == "I" && !blank(l.item.view()) && row_in_use(l))
+        if (l.waits_for_order() && !blank(l.item.view()) && row_in_use(l))
             return set_result(messages::kNotAllItemsOrdered);
     }
 }
@@ -190,7 +190,7 @@ void MTLP0010::keep_typed_line() {
 // VERIFICA-ITEM: the company's item code of every marked line, once per
 // lines load, for invoices the supplier issued.
 void MTLP0010::item_lookup() {
-    if (!ok() || !switched_on(b_.item_lookup) || b_.item_lookup_pending.view() != "S" || !issued_by_supplier())
+    if (!ok() || !switched_on(b_.item_lookup) || !b_.item_lookup_waiting() || !issued_by_supplier())
         return;
     wait_indicator(true);
     for (std::size_t i = 0; i < lines_in_table() && ok(); ++i) {
@@ -267,7 +267,7 @@ void MTLP0010::item_read(Text<1>& code) {
 // VERIFICA-OCS: the reader matches the lines with open purchase-order
 // instalments, once per lines load.
 void MTLP0010::order_matching() {
-    if (!ok() || !switched_on(b_.order_matching) || b_.order_matching_pending.view() != "S" ||
+    if (!ok() || !switched_on(b_.order_matching) || !b_.order_matching_waiting() ||
         !issued_by_supplier() || !normal_invoice())
         return;
     wait_indicator(true);
@@ -422,15 +422,15 @@ void MTLP0010::line_checks() {
         if (!ok()) return;
     }
     e.check_flag.set("N");
-    if (record103_.view()[32] == 'S' && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
+    if (record103_.checks_items() && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
         routine(kItemCheck, e.item, result());
         if (ok()) e.check_flag.set("S");
         else set_result(0);
     }
     application_code(order);
     if (!ok()) return;
-    recompute(0, 4, 18, 22, 31, 38, 3, 29);  // PIS
-    recompute(1, 8, 19, 23, 32, 43, 4, 33);  // COFINS
+    recompute(0, 4, 18, 22, 31, 38, 3, record96_.pis_rate);     // PIS
+    recompute(1, 8, 19, 23, 32, 43, 4, record96_.cofins_rate);  // COFINS
 }
 
 // CHK00003 "2": the item's flags; the two-character code goes in as the
@@ -511,7 +511,7 @@ void MTLP0010::propose_defaults() {
     for (auto& t : proposed_cst_) t.clear();
     proposed_application_.clear();
     Text<1> zero_code("0");
-    Text<1> flag78(record97_.view().substr(77, 1));
+    Text<1> flag78 = record97_.flag_78;
     Num<8, 3> r1;
     Num<8> r2;
     Num<2, 2> r3, r4;
@@ -582,9 +582,8 @@ void MTLP0010::origin_and_situations() {
 // abroad); with flag 10 "N" a group that does not fit where the
 // supplier is only warns.
 void MTLP0010::entry_groups() {
-    const std::string_view groups = record143_.view().substr(112, 12);
-    const std::string_view in_state = groups.substr(0, 4), other_state = groups.substr(4, 4),
-                           abroad = groups.substr(8, 4);
+    const std::string_view in_state = record143_.class_code(1).view(),
+                           other_state = record143_.class_code(2).view(), abroad = record143_.class_code(3).view();
     const std::string_view group = fiscal_group_.view();
     if (group != in_state && group != other_state && group != abroad)
         return set_result(messages::kFiscalCodeNotForEntries);
@@ -606,7 +605,7 @@ void MTLP0010::application_code(bool order) {
     if (blank(e.application.view())) {
         if (order && !blank(order_application_.view())) e.application = order_application_;
         else if (return_invoice() || blank(proposed_application_.view()))
-            e.application.set(record142_.view().substr(40, 15));
+            e.application = record142_.default_application;
         else e.application = proposed_application_;
     }
     Text<1> one("1");
@@ -615,11 +614,11 @@ void MTLP0010::application_code(bool order) {
 }
 
 // PIS or COFINS from the goods value and the fiscal code's flags, with
-// the company's rate (CHK00096's record, from `rate_at`).
+// the company's rate (from CHK00096's record).
 void MTLP0010::recompute(int tax, std::size_t, std::size_t st_flag, std::size_t ipi_flag, std::size_t icms_flag,
-               std::size_t recompute_flag, std::size_t pct, std::size_t rate_at) {
+               std::size_t recompute_flag, std::size_t pct, const Text<4>& company_rate_digits) {
     LineEdit& e = b_.line;
-    const std::string_view digits = record96_.view().substr(rate_at, 4);
+    const std::string_view digits = company_rate_digits.view();
     if (flag(5) != 'N' || digits.find_first_not_of("0123456789") != std::string_view::npos || zero(digits))
         return;
     Num<2, 2> company_rate;

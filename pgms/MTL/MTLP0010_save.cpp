@@ -87,8 +87,8 @@ void MTLP0010::save_header() {
                           invoice_words() + " NÃO RECEBIDA: SEM CONEXÃO COM O BANCO DE DADOS");
     }
     routine(kDateTime, now_);
-    put_digits(b_.entry_date, day_first(now_.view().substr(0, 8)), DigitsCheck::as_given);
-    put_digits(b_.entry_time, now_.view().substr(8, 10), DigitsCheck::as_given);
+    put_digits(b_.entry_date, day_first(now_.date.view()), DigitsCheck::as_given);
+    put_digits(b_.entry_time, now_.time.view(), DigitsCheck::as_given);
     std::memcpy(b_.line_counter.data(), b_.line_count.data() + 1, 3);
     b_.note_number.clear();
     std::vector<ArgView> a = {arg(b_.note_number), arg(area_->user_id), arg(b_.note_date), arg(b_.entry_date),
@@ -183,8 +183,8 @@ void MTLP0010::save_line() {
     if (!row) return;
     LineEdit& e = b_.line;
     e.returned_number.clear();
-    Text<2> code103(record103_.view().substr(40, 2));
-    Text<1> flag97(record97_.view().substr(85, 1));
+    Text<2> code103 = record103_.code_41;
+    Text<1> flag97 = record97_.second_check;
     std::vector<ArgView> a = {arg(b_.note_number), arg(b_.supplier_type), arg(b_.supplier_code),
                               arg(b_.invoice_number), arg(b_.issue_date), arg(b_.entry_date),
                               arg(b_.entry_time), arg(e.sequence), arg(e.kind), arg(e.order_type),
@@ -245,7 +245,7 @@ int MTLP0010::note_lines(char function) {
     Text<2> p_ipi, p_pis, p_cofins;
     Text<15> p_application;
     Text<11> t11;
-    Text<1> flag78(record97_.view().substr(77, 1));
+    Text<1> flag78 = record97_.flag_78;
     Text<10> t10;
     std::vector<ArgView> a = {arg(fn), arg(b_.note_number), arg(b_.supplier_type), arg(b_.supplier_code),
                               arg(b_.supplier_cnpj), arg(b_.supplier_cpf), arg(b_.tax_id_kind),

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "pgms/MTL/entry_situations.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -102,6 +103,23 @@ inline constexpr std::string_view kItemCheck = routines::CHK00212;
 
 using B = Mtlp0010Block;
 
+// The user's settings record of the screen (CHK00056).
+struct Mtlp0010Settings {
+    Text<1> kept_1;
+    Text<1> search_kind;        //  2
+    Text<1> partner_type;       //  3
+    Text<4> kept_4;
+    Text<1> reference_warning;  //  8
+    Text<1> spare_switch;       //  9
+    Text<1> cnpj_listing;       // 10
+    Text<1> number_trimming;    // 11
+    Text<1> item_lookup;        // 12
+    Text<1> order_matching;     // 13
+    Text<67> kept_14;
+};
+static_assert(sizeof(Mtlp0010Settings) == 80 && offsetof(Mtlp0010Settings, reference_warning) == 7 &&
+              offsetof(Mtlp0010Settings, order_matching) == 12);
+
 // DDMMYYYY from YYYYMMDD and back.
 inline std::string day_first(std::string_view ymd) {
     return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
@@ -158,7 +176,7 @@ public:
 private:
     B b_;
     std::unique_ptr<ReaderWork> work_ = std::make_unique<ReaderWork>();
-    Text<21> now_;
+    ServerStamp now_;
     // The company (CHK00144 "L") and the user (CHK00031 "7").
     Text<1> company_type_;
     Num<5> company_code_;
@@ -175,12 +193,12 @@ private:
     Text<50> user_email_;
     Text<2> user_codes_[4];
     // The six records of the company and unit read at start.
-    Text<99> record97_;
-    Text<157> record143_;
-    Text<124> record142_;
-    Text<77> record96_;
-    Text<247> record121_;
-    Text<50> record103_;
+    StockSettings record97_;
+    FiscalParameters record143_;
+    PurchasingDefaults record142_;
+    CostRecord record96_;
+    ReceivingSettings record121_;
+    ReceivingParameters record103_;
     // Reader items kept in storage.
     Text<2000> fiscal_info_;
     Text<5000> complementary_info_;
@@ -284,6 +302,7 @@ private:
     void reset() override;
     void start() override;
     void save_settings() override;
+    Mtlp0010Settings& settings_record() { return field_at<Mtlp0010Settings>(settings_.bytes()); }
     void end_step() override;
     void on_options() override;
     template <class R>
@@ -361,7 +380,7 @@ private:
     void entry_groups();
     void application_code(bool order);
     void recompute(int tax, std::size_t, std::size_t st_flag, std::size_t ipi_flag, std::size_t icms_flag,
-                   std::size_t recompute_flag, std::size_t pct, std::size_t rate_at);
+                   std::size_t recompute_flag, std::size_t pct, const Text<4>& company_rate_digits);
     void order_header();
     void order_line();
     void instalment_quantities();

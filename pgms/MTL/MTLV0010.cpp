@@ -643,7 +643,7 @@ void MTLV0010::orders(NoteReading& r) {
     // is visited in its turn.
     for (std::size_t i = 0; r.ok() && i < kInterfaceLines && i < count_of(count.bytes(), kInterfaceLines); ++i) {
         const InterfaceLine& line = lines[i];
-        if (line.kind.view() != "I" || blank(line.item.view()) || !line.from_interface()) continue;
+        if (!line.waits_for_order() || blank(line.item.view()) || !line.from_interface()) continue;
         for (std::size_t e = 0; e < kOrderItems; ++e) {
             OrderItem& entry = table[e];
             if (entry.item.view() == line.item.view()) {

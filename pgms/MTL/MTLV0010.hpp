@@ -114,6 +114,8 @@ struct InterfaceLine {
     Num<10, 2> other;             // 1014 WRELN_VALOR_OUTRO
 
     bool from_interface() const { return mark == "X"; }
+    // An item line with no order matched yet.
+    bool waits_for_order() const { return kind.view() == "I"; }
 };
 static_assert(sizeof(InterfaceLine) == 1026);
 static_assert(offsetof(InterfaceLine, order_type) == 86);

@@ -416,11 +416,11 @@ private:
         in.close();
         if (!read) return trouble(kUnreadable);
 
-        Text<21> today;
+        ServerStamp today;
         run_.server_stamp(today);
         ReadResult doc;
         try {
-            doc = spec_.reader(ReadInput{bytes, cnpj_.view(), name_, today.view().substr(0, 8)});
+            doc = spec_.reader(ReadInput{bytes, cnpj_.view(), name_, today.date.view()});
         } catch (const std::exception&) {
             return trouble(kReaderFailed);
         }
@@ -523,21 +523,21 @@ private:
     // The key time of the document: the server's date and time, read again
     // until it differs from the last document's, so that no two documents
     // share a key. False when the time does not move on.
-    bool key_time(Text<21>& stamp) {
+    bool key_time(ServerStamp& stamp) {
         for (int poll = 0; poll < kKeyTimePolls; ++poll) {
             if (poll > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             run_.server_stamp(stamp);
-            if (stamp.view().substr(0, 18) != last_key_) return true;
+            if (stamp.moment() != last_key_) return true;
         }
         return false;
     }
 
     void write(const PreparedRows& rows) {
-        Text<21> stamp;
+        ServerStamp stamp;
         if (!key_time(stamp)) return trouble(kClockStuck);
-        last_key_ = stamp.view().substr(0, 18);
-        const RowKey key{run_.company().str(), run_.unit().str(), stamp.view().substr(0, 8),
-                         stamp.view().substr(8, 10), run_.user().str()};
+        last_key_ = stamp.moment();
+        const RowKey key{run_.company().str(), run_.unit().str(), stamp.date.view(), stamp.time.view(),
+                         run_.user().str()};
         const std::string attachment = waiting_path(name_);
 
         db::Transaction tx;

@@ -32,6 +32,7 @@
 #include "messages/0500.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
@@ -183,7 +184,7 @@ protected:
     void start() override {
         const bool found = this->read_settings();
         std::string kept(stock_.default_settings);
-        if (found) kept = std::string(this->settings_.view().substr(0, kept.size()));
+        if (found) kept = std::string(slice(this->settings_, 0, kept.size()));
         keep_settings(kept);
         if (stock_.prints) print_choice_.set(std::string_view(kept).substr(stock_.print_choice_at, 2));
         if (stock_.bracket && this->ok()) bracket('N');
@@ -203,8 +204,7 @@ protected:
             case OC::closing_date:
                 routine(kClosingDate, one, unit77_, this->result());
                 if (this->ok()) closing_date_read();
-                if (this->ok() && before_closing(now_.view().substr(0, 8)))
-                    this->set_result(messages::kSystemDateBeforeClosing);
+                if (this->ok() && before_closing(now_.date.view())) this->set_result(messages::kSystemDateBeforeClosing);
                 break;
             case OC::installation: {
                 const frame::SessionView s = this->session();
@@ -229,9 +229,9 @@ protected:
         }
     }
 
-    // A date (YYYYMMDD) lower than the unit's closing date (positions 7-14
-    // of UNIT-RECORD-77), character by character.
-    bool before_closing(std::string_view date) const { return date < unit77_.view().substr(6, 8); }
+    // A date (YYYYMMDD) lower than the unit's closing date, character by
+    // character.
+    bool before_closing(std::string_view date) const { return date < unit77_.closing_date.view(); }
 
     // CHK00203 "1" for a default document: its statistics flag (the third)
     // becomes the document's flag.
@@ -316,12 +316,12 @@ protected:
 
     const StockScreenSpec& stock_;
     Text<8> program_id_;
-    Text<21> now_;          // server date-time: YYYYMMDD, then the time
-    Text<77> unit77_;       // CHK00096
-    Text<80> heading80_;    // CHK00108
-    Text<20> install20_;    // CHK00108
-    Text<124> unit124_;     // CHK00142
-    Text<99> unit99_;       // CHK00097
+    ServerStamp now_;
+    CostRecord unit77_;            // CHK00096
+    Text<80> heading80_;           // CHK00108
+    InstallationText install20_;   // CHK00108
+    PurchasingDefaults unit124_;   // CHK00142
+    StockSettings unit99_;         // CHK00097
     DocRecord doc_;
     ApplicationRecord application_;  // CHK00007
     CommonArea window_area_;  // WINDOW-AREA

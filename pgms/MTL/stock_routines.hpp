@@ -141,7 +141,7 @@ protected:
                         Num<8, 3>& qty) {
         if (!ok()) return;
         Text<1> fc(std::string_view(&code, 1));
-        Text<1> switch4(this->unit99_.view().substr(3, 1));
+        Text<1> switch4 = this->unit99_.origin_user_check;
         routine(kPositionStock, fc, item_ref_10_, item, location, lot, limit_date, qty, blank_, switch4,
                 this->area_->user_id, this->result());
     }
@@ -150,7 +150,7 @@ protected:
                       Text<15>& application, SNum<8, 3>& qty, Num<8, 3>& held) {
         if (!ok()) return;
         Text<1> fc(std::string_view(&code, 1));
-        Text<1> switch4(this->unit99_.view().substr(3, 1));
+        Text<1> switch4 = this->unit99_.origin_user_check;
         routine(kQuantityOut, fc, item, location, lot, project, application, check_date_, check_number_, qty, held,
                 blank_, switch4, this->area_->user_id, this->result());
     }

@@ -18,6 +18,7 @@
 #include "messages/1300.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "routines/INS.hpp"
 #include "routines/PRD.hpp"
@@ -128,6 +129,25 @@ struct OperationWork {
     Num<10> n7;
 };
 
+// The user's settings record of the screen (CHK00056).
+struct Prdp0001Settings {
+    Text<1> kind;  // 1  "R" by resource, "G" by work group
+    Text<79> kept_2;
+};
+static_assert(sizeof(Prdp0001Settings) == 80);
+
+// CHK00074: the company's booking settings.
+struct BookingSettings : ParameterRecord<BookingSettings> {
+    Text<1> enforce_p;          // 1  operation checks enforced for orders of kind "P"
+    Text<1> enforce_s;          // 2  ... of kind "S"
+    Text<1> writer_flag;        // 3
+    Text<1> kept_4;
+    Text<1> order_start_check;  // 5
+    Text<1> date_time_check;    // 6
+    Text<17> kept_7;
+};
+static_assert(sizeof(BookingSettings) == 23 && offsetof(BookingSettings, order_start_check) == 4);
+
 class PRDP0001 : public frame::RegisterScreen<PRDP0001> {
 public:
     PRDP0001() : RegisterScreen(kPrdp0001Spec, b_.bytes()) {}
@@ -143,26 +163,28 @@ private:
 
     // ---- start: the booking kind of the settings, then the company's
     // closing date and closed-order rule and the booking settings
-    void take_settings(bool found) override { b_.kind.set(found ? settings_.view().substr(0, 1) : "R"); }
-    void pack_settings() override { settings_.data()[0] = b_.kind.data()[0]; }
+    void take_settings(bool found) override {
+        if (found) b_.kind = as_record<Prdp0001Settings>(settings_).kind;
+        else b_.kind.set("R");
+    }
+    void pack_settings() override { as_record<Prdp0001Settings>(settings_).kind = b_.kind; }
 
     void start_reads() override {
         routine(kServerDate, stamp_);
         Text<1> one("1");
-        Text<77> costs;
+        CostRecord costs;
         routine(kCostSettings, one, costs, b_.result);
         if (!ok()) return;
-        text_store(b_.closing_date.bytes(), costs.view().substr(6, 8));
-        b_.closed_order_rule.set(costs.view().substr(42, 1));
-        Text<23> booking;
+        text_store(b_.closing_date.bytes(), costs.closing_date.view());
+        b_.closed_order_rule = costs.closed_order_rule;
+        BookingSettings booking;
         routine(kBookingSettings, one, booking, b_.result);
         if (!ok()) return;
-        const std::string_view r = booking.view();
-        b_.enforce_p.set(r.substr(0, 1));
-        b_.enforce_s.set(r.substr(1, 1));
-        b_.writer_flag.set(r.substr(2, 1));
-        b_.order_start_check.set(r.substr(4, 1));
-        b_.date_time_check.set(r.substr(5, 1));
+        b_.enforce_p = booking.enforce_p;
+        b_.enforce_s = booking.enforce_s;
+        b_.writer_flag = booking.writer_flag;
+        b_.order_start_check = booking.order_start_check;
+        b_.date_time_check = booking.date_time_check;
     }
 
     // ---- what the frame keeps of a load and of the checks
@@ -296,9 +318,7 @@ private:
         b_.end_date = b_.start_date;
         b_.end_time = b_.start_time;
         text_store(b_.end_time_typed.bytes(), b_.start_time.view().substr(0, 6));
-        const std::string_view s = stamp_.view();
-        text_store(b_.booking_date.bytes(), std::string(s.substr(6, 2)) + std::string(s.substr(4, 2)) +
-                                 std::string(s.substr(0, 4)));
+        text_store(b_.booking_date.bytes(), ymd_to_dmy(stamp_.date.view()));
         b_.order.clear();
         b_.first_order_date.clear();
         b_.order_closing_date.clear();
@@ -496,7 +516,7 @@ private:
     void release_screen_locks() override { release_tables({"GRLAGTRA", "CPRAOPSF", "CPRAAPON"}); }
 
     Prdp0001Block b_;
-    Text<21> stamp_;  // the server's date and time at the start
+    ServerStamp stamp_;  // the server's date and time at the start
     OrderWork order_;
     ItemWork item_;
     OperationWork op_;

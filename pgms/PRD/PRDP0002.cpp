@@ -68,6 +68,19 @@ constexpr Range kRanges[] = {
     {"RECURSO-FIN", offsetof(B, first_machine), offsetof(B, last_machine), 15, messages::kFinalResourceBeforeInitial},
 };
 
+// The user's settings record of the screen (CHK00056).
+struct Prdp0002Settings {
+    Text<1> order_flag;      // 1
+    Text<1> operation_flag;  // 2
+    Text<1> machine_flag;    // 3
+    Text<1> date_flag;       // 4
+    Text<1> summary_flag;    // 5
+    Text<2> print_option;    // 6-7
+    Text<1> subcentre_flag;  // 8
+    Text<72> kept_9;
+};
+static_assert(sizeof(Prdp0002Settings) == 80 && offsetof(Prdp0002Settings, subcentre_flag) == 7);
+
 class PRDP0002 : public frame::AreaScreen<PRDP0002> {
 public:
     PRDP0002() : AreaScreen(kPrdp0002Spec, b_.bytes()) {}
@@ -96,25 +109,26 @@ private:
     // from the settings, or their defaults.
     void start() override {
         if (!ok()) return;
-        const std::string_view s = read_settings() ? settings_.view() : kDefaultSettings;
-        b_.order_flag.set(s.substr(0, 1));
-        b_.operation_flag.set(s.substr(1, 1));
-        b_.machine_flag.set(s.substr(2, 1));
-        b_.date_flag.set(s.substr(3, 1));
-        b_.summary_flag.set(s.substr(4, 1));
-        print_option_.set(s.substr(5, 2));
-        b_.subcentre_flag.set(s.substr(7, 1));
+        const Text<80> chosen(read_settings() ? settings_.view() : kDefaultSettings);
+        const Prdp0002Settings& s = as_record<Prdp0002Settings>(chosen);
+        b_.order_flag = s.order_flag;
+        b_.operation_flag = s.operation_flag;
+        b_.machine_flag = s.machine_flag;
+        b_.date_flag = s.date_flag;
+        b_.summary_flag = s.summary_flag;
+        print_option_ = s.print_option;
+        b_.subcentre_flag = s.subcentre_flag;
     }
 
     void save_settings() override {
-        char* s = settings_.data();
-        s[0] = b_.order_flag.data()[0];
-        s[1] = b_.operation_flag.data()[0];
-        s[2] = b_.machine_flag.data()[0];
-        s[3] = b_.date_flag.data()[0];
-        s[4] = b_.summary_flag.data()[0];
-        std::memcpy(s + 5, print_option_.data(), 2);
-        s[7] = b_.subcentre_flag.data()[0];
+        Prdp0002Settings& s = as_record<Prdp0002Settings>(settings_);
+        s.order_flag = b_.order_flag;
+        s.operation_flag = b_.operation_flag;
+        s.machine_flag = b_.machine_flag;
+        s.date_flag = b_.date_flag;
+        s.summary_flag = b_.summary_flag;
+        s.print_option = print_option_;
+        s.subcentre_flag = b_.subcentre_flag;
         write_settings();
     }
 

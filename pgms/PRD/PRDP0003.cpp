@@ -60,6 +60,13 @@ constexpr frame::RequiredField kPrdp0003Required[] = {
 
 std::size_t number_of(std::string_view digits) { return static_cast<std::size_t>(std::atoi(std::string(digits).c_str())); }
 
+// The user's settings record of the screen (CHK00056).
+struct Prdp0003Settings {
+    Text<4> setting;  // 1-4
+    Text<76> kept_5;
+};
+static_assert(sizeof(Prdp0003Settings) == 80);
+
 class PRDP0003 : public frame::RegisterScreen<PRDP0003> {
 public:
     PRDP0003() : RegisterScreen(kPrdp0003Spec, b_.bytes()) {}
@@ -76,9 +83,10 @@ private:
 
     // The screen setting of the settings, or "1000".
     void take_settings(bool found) override {
-        b_.setting.set(found ? settings_.view().substr(0, 4) : std::string_view("1000"));
+        if (found) b_.setting = as_record<Prdp0003Settings>(settings_).setting;
+        else b_.setting.set("1000");
     }
-    void pack_settings() override { std::copy_n(b_.setting.data(), 4, settings_.data()); }
+    void pack_settings() override { as_record<Prdp0003Settings>(settings_).setting = b_.setting; }
 
     std::string record_key() override {
         return std::string(b_.work_centre.view()) + std::string(b_.subcentre.view());

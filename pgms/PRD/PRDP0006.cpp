@@ -65,6 +65,18 @@ constexpr frame::RequiredField kPrdp0006Required[] = {
 };
 #undef PRDP0006_FIELD
 
+// The user's settings record of the screen (CHK00056).
+struct Prdp0006Settings {
+    Text<1> options[3];   //  1-3
+    Text<2> kept_4;
+    Text<1> order_kind;   //  6
+    Text<1> option_4;     //  7
+    Text<15> subcentre;   //  8-22
+    Text<58> kept_23;
+};
+static_assert(sizeof(Prdp0006Settings) == 80 && offsetof(Prdp0006Settings, order_kind) == 5 &&
+              offsetof(Prdp0006Settings, subcentre) == 7);
+
 class PRDP0006 : public frame::RegisterScreen<PRDP0006> {
 public:
     PRDP0006() : RegisterScreen(kPrdp0006Spec, b_.bytes()) {}
@@ -80,21 +92,21 @@ private:
         forget_refusals();
     }
 
-    // Positions 0-2 the three options, 5 the order kind, 6 the fourth
-    // option, 7-21 the sub-centre.
+    // The three options, the order kind, the fourth option and the
+    // sub-centre.
     void take_settings(bool found) override {
-        const std::string_view s = settings_.view();
-        for (std::size_t i = 0; i < 3; ++i) b_.options[i].set(found ? s.substr(i, 1) : std::string_view("S"));
-        b_.order_kind.set(found ? s.substr(5, 1) : std::string_view("P"));
-        b_.option_4.set(found ? s.substr(6, 1) : std::string_view("N"));
-        b_.subcentre.set(found ? s.substr(7, 15) : std::string_view());
+        const Prdp0006Settings& s = as_record<Prdp0006Settings>(settings_);
+        for (std::size_t i = 0; i < 3; ++i) b_.options[i].set(found ? s.options[i].view() : std::string_view("S"));
+        b_.order_kind.set(found ? s.order_kind.view() : std::string_view("P"));
+        b_.option_4.set(found ? s.option_4.view() : std::string_view("N"));
+        b_.subcentre.set(found ? s.subcentre.view() : std::string_view());
     }
     void pack_settings() override {
-        char* s = settings_.data();
-        for (std::size_t i = 0; i < 3; ++i) s[i] = b_.options[i].data()[0];
-        s[5] = b_.order_kind.data()[0];
-        s[6] = b_.option_4.data()[0];
-        std::copy_n(b_.subcentre.data(), 15, s + 7);
+        Prdp0006Settings& s = as_record<Prdp0006Settings>(settings_);
+        for (std::size_t i = 0; i < 3; ++i) s.options[i] = b_.options[i];
+        s.order_kind = b_.order_kind;
+        s.option_4 = b_.option_4;
+        s.subcentre = b_.subcentre;
     }
 
     // The qualification list; then, started with an order, that order.

@@ -49,6 +49,11 @@ struct Parameters {
     Text<5> supplier_from, supplier_to;
     Text<1> date_on;
     Text<8> date_from, date_to;  // day, month, year
+
+    // The ranges that narrow the selection.
+    bool by_order() const { return order_on.view() == "1"; }
+    bool by_supplier() const { return supplier_on.view() == "1"; }
+    bool by_date() const { return date_on.view() == "1"; }
 };
 static_assert(offsetof(Parameters, order_on) == 80);
 static_assert(offsetof(Parameters, order_from) == 81 && offsetof(Parameters, order_to) == 91);
@@ -236,8 +241,7 @@ private:
     // after them is 12 plus the second caption line and the blank line.
     void headings(pgms::ReportPages& report) {
         const Parameters& p = params_;
-        const bool order = p.order_on.view() == "1", supplier = p.supplier_on.view() == "1",
-                   date = p.date_on.view() == "1";
+        const bool order = p.by_order(), supplier = p.by_supplier(), date = p.by_date();
         const std::string h3 = pgms::line_of({{24, "NUMERO DA OC INI:"},
                                               {42, p.order_from.view()},
                                               {57, "FORNECEDOR INI:"},
@@ -277,7 +281,7 @@ private:
     }
 
     void main_step() {
-        if (params_.date_on.view() == "1") {
+        if (params_.by_date()) {
             for (Text<8>* d : {&params_.date_from, &params_.date_to}) {
                 Num<5> rc;
                 call(routines::STDR0013, *d, rc);

@@ -108,6 +108,9 @@ struct Parameters {
     Text<3> options;  // 142, 143, 144
     Text<3> option3;  // 145-147
     Text<80> subject;
+
+    // The mail goes with a blank path for its body.
+    bool blank_body_path() const { return blank_path.view() == "1"; }
 };
 static_assert(sizeof(Parameters) == 227);
 
@@ -502,7 +505,7 @@ private:
                     return 0;
                 }
                 const std::set<std::string> before = queued_files(base);
-                accepted = run_->hand_off_mail(mail, body_path, params_.blank_path.view() == "1");
+                accepted = run_->hand_off_mail(mail, body_path, params_.blank_body_path());
                 // A refused message marks nothing; its queue row (a failed
                 // send) stays.
                 if (!accepted) return 0;
@@ -844,7 +847,7 @@ private:
     std::size_t head() {
         std::string copy(letter_text_.view());
         // Answer date: the run date plus the answer term.
-        Text<8> date(stamp_.view().substr(0, 8));
+        Text<8> date = stamp_.date;
         char day_bytes[4] = {0, 0, 0, 0};
         call(routines::STDR0022, date, day_bytes);
         std::uint32_t n = 0;
@@ -1030,7 +1033,7 @@ private:
     pgms::BatchRun* run_ = nullptr;
     pgms::ReportPages* report_ = nullptr;
     Parameters params_;
-    Text<21> stamp_;
+    ServerStamp stamp_;
     Text<4000> letter_text_;
     int text_lines_ = 0;
     std::string copy_;

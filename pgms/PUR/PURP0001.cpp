@@ -29,6 +29,7 @@
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -99,11 +100,10 @@ private:
         b_.start_mode_copy = session_->start_mode;
         Text<1> one("1");
         routine(kCompanyParams, one, company_params_, b_.result);
-        const std::string_view p = company_params_.view();
-        b_.caption_1.set(p.substr(32, 10));
-        b_.caption_2.set(p.substr(42, 10));
-        b_.parameter_code.set(p.substr(227, 4));
-        b_.parameter_flag.set(p.substr(231, 1));
+        b_.caption_1 = company_params_.captions[0];
+        b_.caption_2 = company_params_.captions[1];
+        b_.parameter_code.set(company_params_.line_currency.view());  // its first four characters
+        b_.parameter_flag.set(slice(company_params_.line_currency, 4, 1));
         if (!ok()) return;
         if (b_.caption_1.trimmed().empty()) b_.caption_1.set("----------");
         if (b_.caption_2.trimmed().empty()) b_.caption_2.set("----------");
@@ -226,7 +226,7 @@ private:
         Text<1> three("3");
         Num<15> n15;
         Num<11> n11;
-        Text<1> x1a, any(company_params_.view().substr(1, 1)), x1c, x1d;
+        Text<1> x1a, any(std::string(1, company_params_.flag(2))), x1c, x1d;
         Text<2> p1, p2, p3, cond, x2a, x2b;
         Text<3> freight;
         Num<5> carrier, n5;
@@ -344,7 +344,7 @@ private:
     }
 
     B b_;
-    Text<247> company_params_;   // COMPANY-PARAMETERS
+    ReceivingSettings company_params_;
     Text<1> one_{"1"};
     Text<1> order_type_;         // ORDER-TYPE, never set here
     Num<10> order_number_;       // ORDER-NUMBER, never set here

@@ -33,6 +33,7 @@
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -127,7 +128,7 @@ private:
     void start() override {
         b_.supplier_type.set("F");
         routine(kServerDate, server_date_);
-        const std::string_view ymd = server_date_.view().substr(0, 8);
+        const std::string_view ymd = server_date_.date.view();
         text_store(today_.bytes(), std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
         text_store(b_.quotation_date.bytes(), today_.view());
         read_settings();
@@ -280,7 +281,7 @@ private:
             return;
         }
         held_.hold(b_.mode.view()[0], quotation_key());
-        if (b_.mode == "I") b_.currency.set(unit_record_.view().substr(46, 5));
+        if (b_.mode == "I") b_.currency = unit_record_.currency;
         {
             b_.supplier_type.set("F");
             Text<2> term;
@@ -459,9 +460,9 @@ private:
     void forget_hold() { held_.forget(); }
 
     B b_;
-    Text<21> server_date_;   // SERVER-DATE-TIME
+    ServerStamp server_date_;   // SERVER-DATE-TIME
     Num<8> today_;           // TODAY-DATE, day, month, year
-    Text<77> unit_record_;   // UNIT-RECORD
+    CostRecord unit_record_;    // CHK00096
     Num<15> company_cgc_;    // the company's tax ids and kind (CHK00144)
     Num<11> company_cpf_;
     Text<1> company_kind_;

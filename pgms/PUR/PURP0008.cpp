@@ -115,13 +115,13 @@ void PURP0008::reset() {
 void PURP0008::start() {
     routine(kServerDate, server_date_);
     if (read_settings()) {
-        const std::string_view s = settings_.view();
-        b_.order_type.set(s.substr(0, 1));
-        b_.option_4.set(s.substr(1, 1));
-        digits_into(b_.option_2, s.substr(2, 2));
-        digits_into(b_.option_3, s.substr(4, 1));
-        digits_into(b_.option_5, s.substr(5, 2));
-        b_.option_1.set(s.substr(7, 1));
+        const Purp0008Settings& s = settings_record();
+        b_.order_type = s.order_type;
+        b_.option_4 = s.option_4;
+        digits_into(b_.option_2, s.option_2.view());
+        digits_into(b_.option_3, s.option_3.view());
+        digits_into(b_.option_5, s.option_5.view());
+        b_.option_1 = s.option_1;
     } else {
         b_.order_type.set(" ");
         b_.option_4.set("S");
@@ -149,13 +149,13 @@ void PURP0008::start() {
 }
 
 void PURP0008::save_settings() {
-    char* s = settings_.data();
-    s[0] = b_.order_type.data()[0];
-    s[1] = b_.option_4.data()[0];
-    std::memcpy(s + 2, b_.option_2.data(), 2);
-    s[4] = b_.option_3.data()[0];
-    std::memcpy(s + 5, b_.option_5.data(), 2);
-    s[7] = b_.option_1.data()[0];
+    Purp0008Settings& s = settings_record();
+    s.order_type = b_.order_type;
+    s.option_4 = b_.option_4;
+    s.option_2 = b_.option_2;
+    s.option_3 = b_.option_3;
+    s.option_5 = b_.option_5;
+    s.option_1 = b_.option_1;
     write_settings();
 }
 
@@ -170,9 +170,9 @@ void PURP0008::header_lists() {
     if (!ok()) return;
     routine(kCompanyParams, one, company_params_, b_.result);
     if (!ok()) return;
-    b_.param_texto.set(company_params_.view().substr(32, 20));
-    b_.param_cia.set(company_params_.view().substr(223, 2));
-    b_.param_cod.set(company_params_.view().substr(227, 5));
+    b_.param_texto.set(company_params_.captions[0].str() + company_params_.captions[1].str());
+    b_.param_cia = company_params_.supplier_item_lookup;
+    b_.param_cod = company_params_.line_currency;
     buyer();
     term_list();
     delivery_place_list();
@@ -516,7 +516,7 @@ bool PURP0008::start_new_order() {
 
 void PURP0008::begin_new_order(bool keep_typed_date) {
     if (!keep_typed_date || !b_.issue_date.is_numeric() || b_.issue_date.value().is_zero()) {
-        const std::string_view ymd = server_date_.view().substr(0, 8);
+        const std::string_view ymd = server_date_.date.view();
         digits_into(b_.issue_date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
                                        std::string(ymd.substr(0, 4)));
     }
@@ -540,8 +540,8 @@ int PURP0008::insert_header() {
 int PURP0008::update_header() {
     b_.supplier_type.set("F");
     b_.supplier_type_ant.set("F");
-    Text<10> purchasing(purchasing_params_.view().substr(1, 10));
-    Text<5> company(company_params_.view().substr(227, 5));
+    Text<10> purchasing = purchasing_params_.order_writers;
+    Text<5> company = company_params_.line_currency;
     return erp::call(kHeaderUpdate, b_.change_indicator, b_.order_type, b_.order_number, b_.revision,
                      b_.user_reg, b_.date_reg, b_.supplier_type, b_.supplier_type_ant, b_.supplier,
                      b_.supplier_ant, b_.offer, b_.buyer, b_.buyer_ant, b_.expediter, b_.delivery_place,
@@ -552,8 +552,8 @@ int PURP0008::update_header() {
 
 int PURP0008::remove_order() {
     Text<1> one("1");
-    Text<10> purchasing(purchasing_params_.view().substr(1, 10));
-    Text<5> company(company_params_.view().substr(227, 5));
+    Text<10> purchasing = purchasing_params_.order_writers;
+    Text<5> company = company_params_.line_currency;
     return erp::call(kOrderRemoval, one, b_.order_type, b_.order_number, b_.issue_date_ant, b_.buyer_ant,
                      b_.supplier_type_ant, b_.supplier_ant, purchasing, company, b_.mode, session_->company,
                      session_->unit, session_->database_type, env_, conn_);

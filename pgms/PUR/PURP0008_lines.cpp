@@ -116,7 +116,7 @@ void PURP0008::select_line() {
 
 void PURP0008::today_into(Num<8>& date) {
     routine(kServerDate, server_date_);
-    const std::string_view ymd = server_date_.view().substr(0, 8);
+    const std::string_view ymd = server_date_.date.view();
     digits_into(date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
 }
 

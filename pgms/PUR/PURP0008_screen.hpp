@@ -43,6 +43,7 @@
 #include "pgms/PUR/PURP0008.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
 #include "runtime/fields/charset.hpp"
@@ -59,6 +60,19 @@ inline constexpr std::string_view kRequisitions = routines::CHK00013;
 
 using B = Purp0008Block;
 
+// The user's settings record of the screen (CHK00056).
+struct Purp0008Settings {
+    Text<1> order_type;  // 1
+    Text<1> option_4;    // 2
+    Num<2> option_2;     // 3-4
+    Num<1> option_3;     // 5
+    Num<2> option_5;     // 6-7
+    Text<1> option_1;    // 8
+    Text<72> kept_9;
+};
+static_assert(sizeof(Purp0008Settings) == 80 && offsetof(Purp0008Settings, option_5) == 5 &&
+              offsetof(Purp0008Settings, option_1) == 7);
+
 class PURP0008 : public frame::SessionScreen<PURP0008> {
 public:
     PURP0008() : SessionScreen(kPurp0008Spec, b_.bytes()) {}
@@ -72,6 +86,7 @@ private:
     void start() override;
 
     void save_settings() override;
+    Purp0008Settings& settings_record() { return field_at<Purp0008Settings>(settings_.bytes()); }
 
     // O: the options dialog with the screen's two codes.
     void on_options() override;
@@ -193,8 +208,8 @@ private:
     Purp0008DeliveryRow& delivery_row() { return b_.deliveries_table[number(b_.line.installment) - 1]; }
     Purp0008InstalmentRow& instalment_row() { return b_.req_inst_table[number(b_.line.req_index) - 1]; }
     // Character n (from 1) of the company's purchasing parameters.
-    char param(std::size_t n) const { return company_params_.view()[n - 1]; }
-    Text<5> default_currency() const { return Text<5>(company_params_.view().substr(227, 5)); }
+    char param(std::size_t n) const { return company_params_.flag(n); }
+    Text<5> default_currency() const { return company_params_.line_currency; }
     bool supplier_item_wanted() const { return b_.param_cia.view()[1] == 'S'; }
     bool has_requisition() { return !L().requisition.value().is_zero(); }
     static void one_factor(Num<8, 7>& f) { f.set(Decimal(1)); }
@@ -400,9 +415,9 @@ private:
     static std::string latin1(std::string_view utf8) { return utf8_to_latin1(utf8); }
 
     B b_;
-    Text<21> server_date_;                 // SERVER-DATE-TIME
-    Text<33> purchasing_params_;           // PURCHASING-PARAMETERS
-    Text<247> company_params_;             // COMPANY-PARAMETERS
+    ServerStamp server_date_;              // SERVER-DATE-TIME
+    PurchasingParameters purchasing_params_;
+    ReceivingSettings company_params_;
     Text<kOrderTextWidth> text_;           // OBS-TEXTO
     Num<2> text_line_;                     // the line key of the order's own text, "00"
     // SUPPLIER-DATA

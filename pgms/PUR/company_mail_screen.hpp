@@ -29,6 +29,13 @@ inline constexpr std::string_view kTypeList = routines::CBXP0019;
 inline constexpr std::string_view kMailInsert = routines::DA021N01;
 inline constexpr std::string_view kMailRemoval = routines::DA021R01;
 
+// The user's settings record of the company mail screens (CHK00056).
+struct CompanyMailSettings {
+    Text<1> company_type;  // 1  the company type of the last screen, the next start's choice
+    Text<79> kept_2;
+};
+static_assert(sizeof(CompanyMailSettings) == 80);
+
 template <class Self, class Block>
 class CompanyMailScreen : public frame::SessionScreen<Self> {
 protected:
@@ -59,7 +66,7 @@ protected:
     bool start_common() {
         c().start_mode_copy = this->session_->start_mode;
         if (this->read_settings()) {
-            c().type_choice.set(this->settings_.view().substr(0, 1));
+            c().type_choice = settings_record().company_type;
         } else {
             c().type_choice.set("F");
         }
@@ -128,13 +135,15 @@ protected:
         refusal_ = messages::kRecordNotFound;
     }
 
+    CompanyMailSettings& settings_record() { return field_at<CompanyMailSettings>(this->settings_.bytes()); }
+
     // The key of the company on screen.
     std::string company_key() { return std::string(c().company_type.view()) + std::string(c().company_code.view()); }
 
     // The reader unloaded, the company type kept for the next start.
     void end_with(std::string_view reader) {
         cancel(reader);
-        this->settings_.data()[0] = c().company_type.data()[0];
+        settings_record().company_type = c().company_type;
         this->write_settings();
     }
 

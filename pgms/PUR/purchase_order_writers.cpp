@@ -48,6 +48,7 @@
 #include "pgms/PUR/requisition_quantities.hpp"
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/DEL.hpp"
 #include "routines/INS.hpp"
 #include "routines/STDR.hpp"
@@ -64,9 +65,9 @@ inline constexpr std::size_t kTextWidth = kTextRow * kTextRows;  // 54945
 
 // The date of the server, year, month and day.
 std::string today(WriterFrame& f) {
-    Text<21> now;
+    ServerStamp now;
     f.call_routine(routines::STDR0033, Tail::company_unit, now);
-    return std::string(now.view().substr(0, 8));
+    return now.date.str();
 }
 
 using HeaderInsert = Writer<Tail::company_unit, 1, 10, 2, 1, 5, 16, 2, 2, 2, 2, 2, 3, 5, 2, 8, 15, 1>;

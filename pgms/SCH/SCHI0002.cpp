@@ -199,7 +199,7 @@ private:
 
         progress_.mrp_run.set(params_.mrp_run.view());
         progress_.event.set("0000000000");
-        progress_.text.set(params_.progress_mode.view() == "1" ? "Verificando o Overlaping, Aguarde !"
+        progress_.text.set(params_.start_text_only() ? "Verificando o Overlaping, Aguarde !"
                                                                 : "Verificando o Overlaping");
         report_progress("1");
 
@@ -270,7 +270,7 @@ private:
 
     // REPORT-PROGRESS.
     void report_progress(std::string_view operation) {
-        if (params_.progress_switch.view() != "S") return;
+        if (!params_.shows_progress()) return;
         Text<1> op(operation), flag("N");
         Text<5> version("01.00");
         Text<8> version_date("10/07/14"), id("SCHI0002");
@@ -413,7 +413,7 @@ private:
         entry.event = row_.event;
         entry.overlap_day.clear();
         entry.overlap_days.clear();
-        if (row_.replan.view() == "N") {
+        if (row_.keeps_days()) {
             row_.minimum_days.clear();
             entry.end_day = row_.end_day;
             row_.parent_start_day = row_.end_day;
@@ -431,7 +431,7 @@ private:
 
     void calculate_event_dates(LevelEntry& entry) {
         Decimal work_quantity;
-        if (row_.lead_time_per_batch.view() == "S" && !row_.economic_batch.value().is_zero()) {
+        if (row_.lead_time_by_batch() && !row_.economic_batch.value().is_zero()) {
             work_quantity = row_.quantity_needed.value();
             store(row_.lead_time, lead_time_from_batch(number(row_.delivery), number(row_.cycle),
                                                        row_.quantity_needed.value(), row_.economic_batch.value()));
@@ -450,7 +450,7 @@ private:
         const Decimal minimum = row_.minimum_quantity.value();
         const bool by_percentage = !percentage.is_zero() && percentage != Decimal(100);
         const bool by_quantity = minimum != row_.structure_quantity.value() && !minimum.is_zero();
-        if (params_.overlap_switch.view() == "S" && (by_percentage || by_quantity)) {
+        if (params_.computes_overlap() && (by_percentage || by_quantity)) {
             OverlapInputs in;
             in.lead_time = number(row_.lead_time);
             in.minimum_percentage = percentage;

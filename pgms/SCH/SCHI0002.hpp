@@ -25,6 +25,10 @@ struct OverlapParameterRecord {
     Text<10> root_event;      // digits: the root event; zeros: no event
     Text<1> overlap_switch;   // "S": compute the minimum overlap
     Text<8> due_date;         // the root's due date, day, month, year
+
+    bool shows_progress() const { return progress_switch.view() == "S"; }
+    bool start_text_only() const { return progress_mode.view() == "1"; }
+    bool computes_overlap() const { return overlap_switch.view() == "S"; }
 };
 static_assert(sizeof(OverlapParameterRecord) == 401);
 static_assert(offsetof(OverlapParameterRecord, flag_record) == 82);
@@ -85,6 +89,9 @@ struct EventRow {
 
     // Digits to zeros, texts to blanks.
     void clear();
+    // The stored days are kept; the lead time is that of one economic batch.
+    bool keeps_days() const { return replan.view() == "N"; }
+    bool lead_time_by_batch() const { return lead_time_per_batch.view() == "S"; }
 };
 
 // One depth of the walk: the event processed there and the smallest

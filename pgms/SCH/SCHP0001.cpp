@@ -106,6 +106,14 @@ constexpr frame::RequiredField kSchp0001Required[] = {
 };
 #undef SCHP0001_FIELD
 
+// The user's settings record of the screen (CHK00056).
+struct Schp0001Settings {
+    Text<1> second_setting;  // 1
+    Text<1> list_setting;  // 2
+    Text<78> kept_3;
+};
+static_assert(sizeof(Schp0001Settings) == 80);
+
 class SCHP0001 : public frame::RegisterScreen<SCHP0001> {
 public:
     SCHP0001() : RegisterScreen(kSchp0001Spec, b_.bytes()) {}
@@ -125,12 +133,13 @@ private:
 
     // Character 1 the second setting, character 2 the list setting.
     void take_settings(bool found) override {
-        b_.second_setting.set(found ? settings_.view().substr(0, 1) : std::string_view("0"));
-        b_.list_setting.set(found ? settings_.view().substr(1, 1) : std::string_view("I"));
+        const Schp0001Settings& s = as_record<Schp0001Settings>(settings_);
+        b_.second_setting.set(found ? s.second_setting.view() : std::string_view("0"));
+        b_.list_setting.set(found ? s.list_setting.view() : std::string_view("I"));
     }
     void pack_settings() override {
-        settings_.data()[0] = b_.second_setting.data()[0];
-        settings_.data()[1] = b_.list_setting.data()[0];
+        as_record<Schp0001Settings>(settings_).second_setting = b_.second_setting;
+        as_record<Schp0001Settings>(settings_).list_setting = b_.list_setting;
     }
 
     std::string record_key() override { return std::string(b_.order.view()); }
@@ -209,7 +218,7 @@ private:
         if (mode_letter() == 'A') item_kind("1");
         if (ok() && mode_letter() != 'I') {
             revision_list();
-            if (b_.revision_count.view() == "00" && b_.item_kind != "C") set_result(messages::kItemHasNoRevision);
+            if (b_.without_revisions() && b_.item_kind != "C") set_result(messages::kItemHasNoRevision);
         }
         unit_flags();
         blank_field_flags();
@@ -313,7 +322,7 @@ private:
         item_kind("2");
         if (!ok()) return;
         revision_list();
-        if (b_.revision_count.view() == "00" && b_.item_kind == "F") return set_result(messages::kItemHasNoRevision);
+        if (b_.without_revisions() && b_.item_kind == "F") return set_result(messages::kItemHasNoRevision);
         b_.list = b_.item_class;
         b_.revision = default_revision_;
         b_.pieces.clear();
@@ -338,7 +347,7 @@ private:
     const AllocationRow* base_row() {
         const AllocationRow* base = nullptr;
         each_matching([&](const AllocationRow& row) {
-            if (row.complement.view() == "00") base = &row;
+            if (row.is_base()) base = &row;
             return base == nullptr;
         });
         return base;
@@ -348,10 +357,10 @@ private:
     // the base allocation's process data.
     void check_key() {
         if (!ok()) return;
-        const bool base_key = b_.complement.view() == "00";
+        const bool base_key = b_.is_base();
         bool duplicate = false;
         each_matching([&](const AllocationRow& row) {
-            duplicate = row.complement.view() == b_.complement.view() || (row.complement.view() == "  " && base_key);
+            duplicate = row.complement.view() == b_.complement.view() || (row.without_complement() && base_key);
             return !duplicate;
         });
         if (duplicate) return set_result(messages::kDuplicateAllocationComplement);
@@ -429,10 +438,10 @@ private:
     void check_delete() {
         deletable_row_ = 0;
         if (!ok()) return;
-        if (b_.complement.view() == "00") {
+        if (b_.is_base()) {
             bool has = false;
             each_matching([&](const AllocationRow& row) {
-                has = !(row.complement.view() == "00");
+                has = !row.is_base();
                 return !has;
             });
             if (has) return set_result(messages::kLineHasComplements);
@@ -516,7 +525,7 @@ private:
                 Num<8, 3> previous = b_.allocations.rows[at - 1].allocated;
                 routine(kUpdate, b_.order, b_.list, b_.line, b_.complement, b_.component, b_.revision, b_.note,
                         b_.process, b_.sequence, b_.allocated, previous, used, b_.pieces, b_.length, b_.width);
-                if (b_.complement.view() == "00")
+                if (b_.is_base())
                     routine(kUpdateComplements, b_.order, b_.list, b_.line, b_.revision, b_.note, b_.process,
                             b_.sequence, b_.length, b_.width);
             } else {
@@ -541,11 +550,11 @@ private:
         }
         store_detail(b_.allocations.rows[at - 1]);
         if (m == 'I') b_.count.set(Decimal(static_cast<long long>(at)));
-        if (m == 'A' && b_.complement.view() == "00") {
+        if (m == 'A' && b_.is_base()) {
             for (std::size_t i = 0; i < count(); ++i) {
                 AllocationRow& row = b_.allocations.rows[i];
                 if (row.list.view() != b_.list.view() || row.line.view() != b_.line.view() ||
-                    row.complement.view() == "00") continue;
+                    row.is_base()) continue;
                 row.revision = b_.revision;
                 row.note = b_.note;
                 row.process = b_.process;

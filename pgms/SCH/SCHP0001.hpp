@@ -73,6 +73,11 @@ struct Schp0001Block : RecordBytes<Schp0001Block> {
     Num<2> revision_count;         // 120120 from CBXP0003
     Text<297> revisions;           // 120122
     Text<5445> process_text;       // 120419
+
+    // The allocation shown is the base allocation of its list line.
+    bool is_base() const { return complement.view() == "00"; }
+    // The item has no revision.
+    bool without_revisions() const { return revision_count.view() == "00"; }
 };
 static_assert(sizeof(Schp0001Block) == 125864);
 static_assert(offsetof(Schp0001Block, result) == 165);

@@ -38,6 +38,9 @@ struct AllocationRow {
 
     // The empty row: blank texts, zero numbers.
     bool empty() const { return list == " "; }
+    // The base allocation of its list line; a row with no complement at all.
+    bool is_base() const { return complement.view() == "00"; }
+    bool without_complement() const { return complement.view() == "  "; }
 };
 static_assert(sizeof(AllocationRow) == 239);
 

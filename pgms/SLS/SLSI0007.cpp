@@ -48,6 +48,7 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "routines/SLS.hpp"
 #include "routines/STDR.hpp"
@@ -380,32 +381,6 @@ constexpr Caption kVolumeCaptions[] = {{3, "QTD."},    {14, "ESPECIE"},    {48, 
 constexpr Caption kAdditionalTitle[] = {{1, "INFORMACOES ADICIONAIS"}};
 
 // ---------------------------------------------------------------- tables of the readers
-
-// INVOICE-INSTALMENT-TABLE entry of CHK00162.
-struct InstalmentEntry {
-    Num<2> sequence;
-    Num<8> due;  // day, month, year
-    Text<2> due_code;
-    Text<20> due_text;
-    Num<8> unused1;
-    Text<5> unused2;
-    Num<10, 2> value;
-};
-static_assert(sizeof(InstalmentEntry) == 57);
-
-// VOLUME-TABLE entry of CHK00161.
-struct VolumeEntry {
-    Num<2> sequence;
-    Text<4> species;
-    Text<10> number;
-    Text<10> brand;
-    Num<5> quantity;
-    Num<8, 3> net;
-    Num<8, 3> gross;
-    Num<11> unused;
-    Text<21> description;
-};
-static_assert(sizeof(VolumeEntry) == 85);
 
 constexpr std::size_t kObservationEntries = 99, kObservationWidth = 55;
 constexpr std::size_t kServiceEntries = 99;
@@ -1366,7 +1341,7 @@ namespace slsi0007_detail {
 // ending with " AND ".
 bool add_proof_range(db::SqlBuilder& sql, const ProofParameters& p, std::string_view company,
                      std::string_view unit) {
-    const bool all_types = p.all_types.view() == "S";
+    const bool all_types = p.every_type();
     if (!all_types && !is_letter(p.type.view()[0])) return false;
     if (!all_digits(p.first.view()) || !all_digits(p.last.view())) return false;
     sql.text(company) << " AND ANFCD_UNIDADE = ";

@@ -23,6 +23,8 @@ struct ProofParameters {
     Text<10> first;     // 106-115: first invoice number, ten digits
     Text<10> last;      // 116-125: last invoice number; equal to the first: one invoice
     Text<60> unused2;   // 126-185
+
+    bool every_type() const { return all_types.view() == "S"; }
 };
 static_assert(sizeof(ProofParameters) == 185);
 static_assert(offsetof(ProofParameters, all_types) == 80 && offsetof(ProofParameters, first) == 105 &&

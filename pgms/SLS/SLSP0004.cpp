@@ -23,6 +23,7 @@
 #include "messages/0800.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0004.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -31,6 +32,7 @@
 #include "routines/STDR.hpp"
 #include "routines/UPD.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 namespace slsp0004_local {
@@ -71,7 +73,7 @@ public:
 private:
     B b_;
     CommonArea local_;     // the program's copy of the common area
-    Text<21> now_;         // the date and time at the start: year, month, day first
+    ServerStamp now_;      // the date and time at the start
     Text<48> fiscal_flags_;
     Held held_;
     Text<8> own_id_{kSlsp0004Spec.program_id};
@@ -137,7 +139,7 @@ private:
             a.push_back(v);
         Registry::instance().call(kFiscalCode, Args(a.data(), a.size()));
         if (ok()) reader();
-        if (ok() && fiscal_flags_.data()[1] == 'N' && b_.mode.view() == "I") set_result(messages::kInactiveFiscalCode);
+        if (ok() && fiscal_flags_.data()[1] == 'N' && b_.no_row_yet()) set_result(messages::kInactiveFiscalCode);
         if (ok()) {
             held_.item = std::string(b_.item.view());
             held_.fiscal_code = std::string(b_.fiscal_code.view());
@@ -184,10 +186,7 @@ private:
             return;
         }
         b_.flags.clear();
-        const std::string_view ymd = now_.view().substr(0, 8);
-        std::memcpy(b_.row_date.data(), ymd.data() + 6, 2);
-        std::memcpy(b_.row_date.data() + 2, ymd.data() + 4, 2);
-        std::memcpy(b_.row_date.data() + 4, ymd.data(), 4);
+        text_store(b_.row_date.bytes(), ymd_to_dmy(now_.date.view()));
         const bool stored = db::run_save(context(), [&] {
             const int rc = write_row();
             if (rc != 0) return rc;
@@ -203,11 +202,11 @@ private:
     int write_row() {
         const SessionView s = session();
         AccountSet& a = b_.accounts;
-        if (b_.mode.view() == "I" || b_.mode.view() == "A")
-            return call(b_.mode.view() == "I" ? kInsert : kUpdate, b_.item, b_.fiscal_code, a.contabil, a.receita,
+        if (b_.no_row_yet() || b_.row_read())
+            return call(b_.no_row_yet() ? kInsert : kUpdate, b_.item, b_.fiscal_code, a.contabil, a.receita,
                         a.devolve, a.desp_ipi, a.desp_icm, a.desp_dif, a.desp_iss, a.desp_pis, a.desp_cof,
                         a.desp_sub, b_.row_date, area_->company, area_->unit, s.database_type, s.env, s.conn);
-        if (b_.mode.view() == "E") {
+        if (b_.to_be_deleted()) {
             Text<1> one("1");
             return call(kDelete, one, b_.item, b_.fiscal_code, area_->company, area_->unit, s.database_type, s.env,
                         s.conn);

@@ -58,6 +58,10 @@ struct Slsp0004Block : RecordBytes<Slsp0004Block> {
     Text<11> account_lookup;       // 437 the account lookup's key and answer
     Num<8> row_date;               // 448 VNDAITCE, day, month, year
     AccountSet accounts;           // 456 VNDAITCE
+
+    bool no_row_yet() const { return mode.view() == "I"; }
+    bool row_read() const { return mode.view() == "A"; }
+    bool to_be_deleted() const { return mode.view() == "E"; }
 };
 static_assert(sizeof(Slsp0004Block) == 566);
 static_assert(offsetof(Slsp0004Block, mode) == 130);

@@ -40,6 +40,7 @@
 #include "messages/1400.hpp"
 #include "messages/1500.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
@@ -105,6 +106,20 @@ std::string_view flag_text(char flag) {
 }
 
 // The sums of a TAX-RATE-TABLE's bases and amounts.
+// The user's settings record of the screen (CHK00056).
+struct Slsp0005Settings {
+    Text<1> invoice_type;        //  1
+    Text<4> option_flags;        //  2-5
+    Text<1> option_flag6;        //  6
+    Text<1> customer_type;       //  7
+    Text<1> customer_read_code;  //  8
+    Text<8> operation_nature;    //  9-16 the last nature; the default operation writes it here
+    Text<1> option_flag5;        // 17
+    Text<63> kept_18;
+};
+static_assert(sizeof(Slsp0005Settings) == 80 && offsetof(Slsp0005Settings, operation_nature) == 8 &&
+              offsetof(Slsp0005Settings, option_flag5) == 16);
+
 struct RateSums {
     Decimal base, amount;
 };
@@ -156,9 +171,9 @@ private:
         Text<20> short_name;
         Text<2> status, code2, code3;    // PARTNER-STATUS first
     } issuer_;
-    Text<151> sales_parameters_;         // SALES-PARAMETERS-RECORD
-    Text<64> invoice_defaults_;          // INVOICE-DEFAULTS-RECORD
-    Text<157> unit_record_;              // UNIT-RECORD
+    SalesSettings sales_parameters_;     // SALES-PARAMETERS-RECORD
+    InvoiceDefaults invoice_defaults_;   // INVOICE-DEFAULTS-RECORD
+    FiscalParameters unit_record_;       // UNIT-RECORD
     Text<868> fiscal_parameters_;        // FISCAL-PARAMETERS-RECORD
     Num<5> suggested_representative_;    // SUGGESTED-REPRESENTATIVE
     Text<1> credit_allowed_;             // CREDIT-ALLOWED-FLAG
@@ -198,8 +213,9 @@ private:
     int result_number() { return static_cast<int>(b_.result.value().to_int64()); }
     // The carrier of INVOICE-DEFAULTS-RECORD (positions 15-19), which the
     // customer's commercial data overwrite.
-    ArgView defaults_carrier() { return ArgView{invoice_defaults_.data() + 14, 5}; }
-    Num<5>& defaults_carrier_field() { return field_at<Num<5>>(invoice_defaults_.bytes(), 14); }
+    ArgView defaults_carrier() { return arg(invoice_defaults_.carrier); }
+    Num<5>& defaults_carrier_field() { return invoice_defaults_.carrier; }
+    Slsp0005Settings& settings_record() { return field_at<Slsp0005Settings>(settings_.bytes()); }
 
     // ---------------------------------------------------------------- start
     void reset() override {
@@ -228,14 +244,14 @@ private:
     void start() override {
         if (ok()) {
             if (read_settings()) {
-                const std::string_view s = settings_.view();
-                b_.invoice_type.set(s.substr(0, 1));
-                b_.option_flags.set(s.substr(1, 4));
-                b_.option_flag6.set(s.substr(5, 1));
-                b_.saved_customer_type.set(s.substr(6, 1));
-                b_.customer_read_code.set(s.substr(7, 1));
-                b_.operation_nature.set(s.substr(8, 8));
-                b_.option_flag5.set(s.substr(16, 1));
+                const Slsp0005Settings& s = settings_record();
+                b_.invoice_type = s.invoice_type;
+                b_.option_flags = s.option_flags;
+                b_.option_flag6 = s.option_flag6;
+                b_.saved_customer_type = s.customer_type;
+                b_.customer_read_code = s.customer_read_code;
+                b_.operation_nature = s.operation_nature;
+                b_.option_flag5 = s.option_flag5;
             } else {
                 b_.invoice_type.set("S");
                 b_.option_flags.set("SSSS");
@@ -254,20 +270,20 @@ private:
         if (ok()) {
             function_code_.set("1");
             with_tail(kSalesParameters, function_code_, sales_parameters_);
-            const std::string_view p = sales_parameters_.view();
-            b_.unit_parameter_a.set(p.substr(56, 15));
-            b_.unit_parameter_b.set(p.substr(71, 5));
-            std::memcpy(b_.unit_parameter_d.data(), p.data() + 76, 2);
-            std::memcpy(b_.unit_parameter_c.data(), p.data() + 78, 2);
-            std::memcpy(b_.unit_parameter_f.data(), p.data() + 83, 2);
-            std::memcpy(b_.unit_parameter_e.data(), p.data() + 85, 2);
-            b_.unit_parameter_g.set(p.substr(123, 8));
-            b_.unit_parameter_h.set(p.substr(131, 1));
-            b_.auto_number_check_flag.set(p.substr(132, 1));
-            b_.unit_parameter_j.set(p.substr(133, 1));
-            b_.number_optional_flag.set(p.substr(142, 1));
-            b_.unit_parameter_k.set(p.substr(149, 1));
-            if (p[150] == 'S') {
+            const SalesSettings& p = sales_parameters_;
+            b_.unit_parameter_a = p.company_data;
+            b_.unit_parameter_b = p.currency;
+            b_.unit_parameter_d = p.setting_77;
+            b_.unit_parameter_c = p.setting_79;
+            b_.unit_parameter_f = p.setting_84;
+            b_.unit_parameter_e = p.setting_86;
+            b_.unit_parameter_g = p.code_124;
+            b_.unit_parameter_h = p.flag_132;
+            b_.auto_number_check_flag = p.auto_number_check;
+            b_.unit_parameter_j = p.flag_134;
+            b_.number_optional_flag = p.number_optional;
+            b_.unit_parameter_k = p.flag_150;
+            if (p.takes_top_settings()) {
                 b_.unit_parameter_e.set(Decimal(99));
                 b_.unit_parameter_f.set(Decimal(99));
             }
@@ -275,11 +291,10 @@ private:
         if (ok()) {
             function_code_.set("1");
             with_tail(kInvoiceDefaults, function_code_, invoice_defaults_);
-            const std::string_view d = invoice_defaults_.view();
-            b_.default_transport_mode.set(d.substr(2, 2));
-            std::memcpy(b_.default_carrier.data(), d.data() + 14, 5);
-            b_.default_delivery_address.set(d.substr(19, 2));
-            b_.default_billing_address.set(d.substr(21, 2));
+            b_.default_transport_mode = invoice_defaults_.transport_mode;
+            b_.default_carrier = invoice_defaults_.carrier;
+            b_.default_delivery_address = invoice_defaults_.delivery_address;
+            b_.default_billing_address = invoice_defaults_.billing_address;
         }
         if (ok()) {
             function_code_.set("1");
@@ -293,14 +308,14 @@ private:
 
     // WRITE-SETTINGS, at the end whatever happened.
     void save_settings() override {
-        char* s = settings_.data();
-        s[0] = b_.invoice_type.data()[0];
-        std::memcpy(s + 1, b_.option_flags.data(), 4);
-        s[5] = b_.option_flag6.data()[0];
-        s[6] = b_.customer_type.data()[0];
-        s[7] = b_.customer_read_code.data()[0];
-        std::memcpy(s + 8, b_.operation_nature.data(), 8);
-        s[16] = b_.option_flag5.data()[0];
+        Slsp0005Settings& s = settings_record();
+        s.invoice_type = b_.invoice_type;
+        s.option_flags = b_.option_flags;
+        s.option_flag6 = b_.option_flag6;
+        s.customer_type = b_.customer_type;
+        s.customer_read_code = b_.customer_read_code;
+        s.operation_nature = b_.operation_nature;
+        s.option_flag5 = b_.option_flag5;
         write_settings();
     }
 
@@ -342,25 +357,25 @@ private:
         refused_fields_.clear();
         held_stored_ = false;
         lock_refused_key_.clear();
-        if (ok() && b_.invoice_number.value().is_zero() && b_.number_optional_flag.view() == "N")
+        if (ok() && b_.invoice_number.value().is_zero() && b_.number_required())
             set_result(messages::kInvoiceNumberRequired);
         if (ok()) {
             if (b_.invoice_number.value().is_zero()) {
                 b_.mode.set("I");
             } else {
                 read_header();
-                if (was_clear && result_number() == messages::kRecordInUse && b_.mode.view() == "A") {
+                if (was_clear && result_number() == messages::kRecordInUse && b_.is_loaded()) {
                     lock_refused_key_ = key();
                     refused_read_ = b_;
                 }
             }
         }
-        if (ok() && b_.mode.view() == "I" && b_.number_optional_flag.view() == "S") {
-            function_code_.set(b_.auto_number_check_flag.view() == "S" ? "1" : b_.invoice_type.view());
+        if (ok() && b_.is_new() && b_.number_optional()) {
+            function_code_.set(b_.number_check_automatic() ? "1" : b_.invoice_type.view());
             Text<3> kind("NFF");
             with_tail(kNumberCheck, function_code_, kind, b_.invoice_number);
         }
-        if (ok() && b_.mode.view() == "I") prepare_new();
+        if (ok() && b_.is_new()) prepare_new();
         if (ok()) {
             const std::string_view text = flag_text(b_.invoice_flag.data()[0]);
             if (!text.empty() || b_.invoice_flag.data()[0] == ' ') b_.invoice_flag_text.set(text);
@@ -369,8 +384,8 @@ private:
             b_.list_operation.set("D");
             transport_list_call();
         }
-        if (ok() && b_.mode.view() == "A") read_customer_details();
-        if (ok() && b_.mode.view() == "A") {
+        if (ok() && b_.is_loaded()) read_customer_details();
+        if (ok() && b_.is_loaded()) {
             representative();
             set_result(0);
             delivery_address();
@@ -378,7 +393,7 @@ private:
             billing_address();
             set_result(0);
         }
-        if (ok() && b_.mode.view() == "A") {
+        if (ok() && b_.is_loaded()) {
             b_.carrier_short_name.clear();
             b_.redispatch_carrier_short_name.clear();
             carrier();
@@ -395,7 +410,7 @@ private:
     // reader gave it.
     void hold_shown() {
         held_key_ = key();
-        held_stored_ = b_.mode.view() == "A";
+        held_stored_ = b_.is_loaded();
         held_flag_ = b_.invoice_flag.data()[0];
         held_document_type_ = b_.fiscal_document_type;
         held_series_ = b_.invoice_series;
@@ -550,7 +565,7 @@ private:
     // A customer that is not registered leaves no name or address of the
     // customer shown before, and the message names what was looked for.
     void check_customer() {
-        const bool is_new = b_.mode.view() == "I";
+        const bool is_new = b_.is_new();
         if (ok()) {
             Text<55> name;
             with_short_tail(kPartner, b_.customer_read_code, b_.customer_type, b_.customer_code, b_.customer_cnpj,
@@ -586,11 +601,11 @@ private:
             Text<1> one("1");
             Text<1> w1;
             Text<4> w4a, w4b;
-            ArgView nature{settings_.data() + 8, 8};
+            ArgView nature = arg(settings_record().operation_nature);
             with_tail(kDefaultOperation, one, b_.customer_category, b_.invoice_state, default_operation_type_,
                       nature, w1, w4a, w4b);
             if (ok()) {
-                b_.operation_nature.set(settings_.view().substr(8, 8));
+                b_.operation_nature = settings_record().operation_nature;
                 b_.operation_type = default_operation_type_;
                 proposed_descriptions();
             } else {
@@ -813,9 +828,8 @@ private:
         Registry::instance().call(kOperationType, Args(a.data(), i));
         if (!ok()) return;
         if (!(b_.operation_direction == b_.invoice_type))
-            return set_result(b_.invoice_type.view() == "S" ? messages::kInvoiceTypeMustBeExit
-                                                            : messages::kInvoiceTypeMustBeEntry);
-        if (b_.mode.view() != "I" && (!(b_.deduct_order_quantity == b_.operation_deducts_quantity) ||
+            return set_result(b_.is_exit() ? messages::kInvoiceTypeMustBeExit : messages::kInvoiceTypeMustBeEntry);
+        if (!b_.is_new() && (!(b_.deduct_order_quantity == b_.operation_deducts_quantity) ||
                                       !(b_.deduct_order_value == b_.operation_deducts_value))) {
             invoice_check("3");
             if (!ok()) set_result(messages::kInvoiceTypeAlreadyDeducts);
@@ -1178,7 +1192,7 @@ private:
         }
         const std::string invoice =
             "NOTA FISCAL " + std::string(b_.invoice_type.view()) + " " + std::string(b_.invoice_number.view());
-        if (b_.mode.view() != "A") {
+        if (!b_.is_loaded()) {
             // Deleted meanwhile: the screen shows that the invoice is gone.
             b_ = typed;
             const frame::EventName save_event = b_.event;
@@ -1294,8 +1308,8 @@ private:
             set_result(refusal_ != 0 ? refusal_ : messages::kRecordNotFound);
             return;
         }
-        b_.fiscal_document_type.set(unit_record_.view().substr(136, 3));
-        b_.invoice_series.set(unit_record_.view().substr(139, 3));
+        b_.fiscal_document_type = unit_record_.document_type;
+        b_.invoice_series = unit_record_.invoice_series;
         b_.deduct_order_quantity = b_.operation_deducts_quantity;
         b_.deduct_order_value = b_.operation_deducts_value;
         b_.invoice_subseries.clear();
@@ -1384,7 +1398,7 @@ private:
     // "EXCLUIR": only an invoice read can be deleted; with none on screen
     // the delete says so and nothing is asked or written.
     void delete_asked() {
-        if (ok() && b_.mode.view() != "E" && b_.mode.view() != "A")
+        if (ok() && !b_.delete_asked() && !b_.is_loaded())
             set_result(messages::kRecordNotFound, "NENHUMA NOTA FISCAL LIDA: NADA EXCLUÍDO");
     }
 

@@ -251,6 +251,18 @@ struct Slsp0005Block : RecordBytes<Slsp0005Block> {
     Num<3> transport_mode_list_count;       // 1818
     Text<297> transport_mode_list;          // 1821
     TotalsWindow totals;                    // 2118
+
+    // The screen's mode.
+    bool is_new() const { return mode.view() == "I"; }
+    bool is_loaded() const { return mode.view() == "A"; }
+    bool delete_asked() const { return mode.view() == "E"; }
+    // An exit (sale) invoice, not an entry.
+    bool is_exit() const { return invoice_type.view() == "S"; }
+    // The unit's numbering: a number may be left to the numbering ("S"),
+    // and the numbering is checked by the invoice type ("S").
+    bool number_optional() const { return number_optional_flag.view() == "S"; }
+    bool number_required() const { return number_optional_flag.view() == "N"; }
+    bool number_check_automatic() const { return auto_number_check_flag.view() == "S"; }
 };
 static_assert(sizeof(Slsp0005Block) == 4790);
 static_assert(offsetof(Slsp0005Block, mode) == 140);

@@ -123,6 +123,16 @@ struct Holds {
     int addition_refusal = 0;
 };
 
+// The user's settings record of the screen (CHK00056): the invoice type
+// and the exporter and manufacturer types last shown.
+struct Slsp0006Settings {
+    Text<1> invoice_type;       // 1
+    Text<1> exporter_type;      // 2
+    Text<1> manufacturer_type;  // 3
+    Text<77> kept_4;
+};
+static_assert(sizeof(Slsp0006Settings) == 80 && offsetof(Slsp0006Settings, manufacturer_type) == 2);
+
 class SLSP0006 : public frame::AreaScreen<SLSP0006> {
 public:
     SLSP0006() : AreaScreen(kSlsp0006Spec, b_.bytes()) {}
@@ -137,6 +147,8 @@ private:
     Text<20> state_name_;  // CBXP0009's text, not shown
     Holds holds_;
     Text<8> own_id_{kSlsp0006Spec.program_id};
+
+    Slsp0006Settings& settings_record() { return field_at<Slsp0006Settings>(settings_.bytes()); }
 
     std::string invoice_key() const {
         return std::string(b_.invoice_type.view()) + std::string(b_.invoice_number.view());
@@ -166,10 +178,10 @@ private:
     // invoice and line from the caller's key.
     void start() override {
         if (read_settings()) {
-            const std::string_view s = settings_.view();
-            b_.invoice_type.set(s.substr(0, 1));
-            b_.default_exporter_type.set(s.substr(1, 1));
-            b_.default_manufacturer_type.set(s.substr(2, 1));
+            const Slsp0006Settings& s = settings_record();
+            b_.invoice_type = s.invoice_type;
+            b_.default_exporter_type = s.exporter_type;
+            b_.default_manufacturer_type = s.manufacturer_type;
         } else {
             b_.invoice_type.set("E");
             b_.default_exporter_type.set("F");
@@ -186,13 +198,14 @@ private:
         line();
     }
 
-    // The settings: bytes 1-3 the invoice type and the exporter and
-    // manufacturer types last shown; the rest as read.
+    // The settings: the invoice type and the exporter and manufacturer
+    // types last shown; the rest as read.
     void save_settings() override {
         cancel(kSlsv0006Path);
-        settings_.data()[0] = b_.invoice_type.data()[0];
-        settings_.data()[1] = b_.exporter_type.data()[0];
-        settings_.data()[2] = b_.manufacturer_type.data()[0];
+        Slsp0006Settings& s = settings_record();
+        s.invoice_type = b_.invoice_type;
+        s.exporter_type = b_.exporter_type;
+        s.manufacturer_type = b_.manufacturer_type;
         write_settings();
     }
 
@@ -373,7 +386,7 @@ private:
              t2a, t15a, b_.item_origin, t2b, b_.item_code, b_.item_code_a, t1a, t1b, b_.item_description,
              b_.unit_of_measure, b_.item_flag_a, t11, t15b, b_.result, area_->company, area_->unit,
              area_->database_type, env_, conn_);
-        if (ok() && b_.item_origin.view() != "1") set_result(messages::kGoodsOriginIncompatible);
+        if (ok() && !b_.item_imported_directly()) set_result(messages::kGoodsOriginIncompatible);
         if (ok()) reader();
         if (ok()) {
             b_.mode.set("A");
@@ -543,7 +556,7 @@ private:
                                     b_.afrmm_value, b_.import_type, b_.acquirer_cnpj, b_.acquirer_state,
                                     b_.exporter_type, b_.exporter_code, area_->company, area_->unit,
                                     area_->database_type, env_, conn_);
-                if (rc != 0 || b_.declaration_in_use.view() != "S") return rc;
+                if (rc != 0 || !b_.declaration_used()) return rc;
             }
             return call(kDeclarationUpdate, b_.invoice_type, b_.invoice_number, b_.declaration_number,
                         b_.declaration_type, b_.registration_date, b_.clearance_date, b_.clearance_place,

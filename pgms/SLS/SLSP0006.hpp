@@ -91,6 +91,10 @@ struct Slsp0006Block : RecordBytes<Slsp0006Block> {
     Text<99 * 3> transport_way_list;          //  997
     Num<2> import_type_count;                 // 1294 CBXP0031
     Text<9 * 2> import_type_list;             // 1296
+
+    // The goods' origin code "1": foreign, imported directly.
+    bool item_imported_directly() const { return item_origin.view() == "1"; }
+    bool declaration_used() const { return declaration_in_use.view() == "S"; }
 };
 static_assert(sizeof(Slsp0006Block) == 1314);
 static_assert(offsetof(Slsp0006Block, mode) == 140);

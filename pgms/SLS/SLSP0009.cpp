@@ -59,6 +59,14 @@ struct Held {
     int refusal = 0;      // the last invoice read's refusal
 };
 
+// The user's settings record of the screen (CHK00056).
+struct Slsp0009Settings {
+    Text<1> invoice_type;  // 1
+    Text<1> editor_mode;   // 2
+    Text<78> kept_3;
+};
+static_assert(sizeof(Slsp0009Settings) == 80 && offsetof(Slsp0009Settings, editor_mode) == 1);
+
 class SLSP0009 : public frame::AreaScreen<SLSP0009> {
 public:
     SLSP0009() : AreaScreen(kSlsp0009Spec, b_.bytes()) {}
@@ -70,6 +78,8 @@ private:
     Num<2> no_counter_;            // "00", the writers' two counters
     Held held_;
     Text<8> own_id_{kSlsp0009Spec.program_id};
+
+    Slsp0009Settings& settings_record() { return field_at<Slsp0009Settings>(settings_.bytes()); }
 
     std::string key_on_screen() const {
         return std::string(b_.invoice_type.view()) + std::string(b_.invoice_number.view());
@@ -92,8 +102,8 @@ private:
     // its text when started with one.
     void start() override {
         if (read_settings()) {
-            b_.invoice_type.set(settings_.view().substr(0, 1));
-            b_.editor_mode.set(settings_.view().substr(1, 1));
+            b_.invoice_type = settings_record().invoice_type;
+            b_.editor_mode = settings_record().editor_mode;
         } else {
             b_.invoice_type.set("S");
             b_.editor_mode.set("L");
@@ -109,8 +119,8 @@ private:
 
     void save_settings() override {
         cancel(kSlsv0009Path);
-        settings_.data()[0] = b_.invoice_type.data()[0];
-        settings_.data()[1] = b_.editor_mode.data()[0];
+        settings_record().invoice_type = b_.invoice_type;
+        settings_record().editor_mode = b_.editor_mode;
         write_settings();
     }
 
@@ -178,7 +188,7 @@ private:
              area_->unit, area_->database_type, env_, conn_);
         cancel(path);
         continue_screen();
-        if (b_.option2.view() == "S" && b_.editor_mode.view() == "L" && !standard_text_.trimmed().empty()) {
+        if (b_.text_chosen() && b_.takes_standard_texts() && !standard_text_.trimmed().empty()) {
             event().set("TOPICO");
             editor();
         } else {

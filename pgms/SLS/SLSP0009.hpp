@@ -55,6 +55,10 @@ struct Slsp0009Block : RecordBytes<Slsp0009Block> {
     Num<9> screen_counter2;    //  293
     Text<kPageLines * kTextWidth> page;   //  302 ten lines of 55
     Text<kTextLines * kTextWidth> lines;  //  852 OBSERVATION-LINES
+
+    // The standard-text window answered with a text; the editor takes them.
+    bool text_chosen() const { return option2.view() == "S"; }
+    bool takes_standard_texts() const { return editor_mode.view() == "L"; }
 };
 static_assert(sizeof(Slsp0009Block) == 6297);
 static_assert(offsetof(Slsp0009Block, result) == 150);

@@ -7,6 +7,7 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
@@ -15,7 +16,7 @@ namespace erp::sls {
 
 namespace {
 
-constexpr std::size_t kInstallmentEntry = 57;
+constexpr std::size_t kInstallmentEntry = sizeof(InstalmentEntry);
 
 bool register_installments(const BillingRequest& r, const NfeSession& session) {
     NfeSession s = session;
@@ -49,15 +50,15 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
     b.count = std::min(n, kMaxInstallments);
     const bool scaled = !request.reduction_factor.is_zero();
     for (std::size_t i = 0; i < b.count; ++i) {
-        const std::string_view e = table.view().substr(i * kInstallmentEntry, kInstallmentEntry);
+        const InstalmentEntry& e = field_at<InstalmentEntry>(table.bytes(), i * sizeof(InstalmentEntry));
         InstallmentData& d = b.installments[i];
-        text_store(d.due_dmy.bytes(), e.substr(2, 8));
+        text_store(d.due_dmy.bytes(), e.due.view());
         if (!d.due_dmy.is_numeric()) d.due_dmy.clear();
-        text_store(d.value.bytes(), e.substr(45, 12));
+        text_store(d.value.bytes(), e.value.view());
         if (!d.value.is_numeric()) d.value.clear();
         if (scaled) d.value.set(pgms::reduced_amount(d.value.value(), request.reduction_factor));
         b.total += d.value.value();
-        if (d.due_dmy.value().is_zero() && b.undated.empty()) b.undated = std::string(e.substr(0, 2));
+        if (d.due_dmy.value().is_zero() && b.undated.empty()) b.undated = e.sequence.str();
     }
     const auto ymd = [](const InstallmentData& d) {
         const std::string_view v = d.due_dmy.view();

@@ -6,6 +6,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
@@ -13,7 +14,7 @@ namespace erp::sls {
 
 namespace {
 
-constexpr std::size_t kVolumeEntry = 85;
+constexpr std::size_t kVolumeEntry = sizeof(VolumeEntry);
 
 // A view of `n` bytes of a field from `offset`, passed as one argument.
 template <class F>
@@ -90,14 +91,14 @@ void read_volumes(const Text<1>& invoice_type, const Num<10>& invoice_number, Tr
     const std::size_t n = count.is_numeric() ? static_cast<std::size_t>(count.value().to_int64()) : 0;
     t.volume_count = std::min(n, kMaxVolumes);
     for (std::size_t i = 0; i < t.volume_count; ++i) {
-        const std::string_view e = table.view().substr(i * kVolumeEntry, kVolumeEntry);
+        const VolumeEntry& e = field_at<VolumeEntry>(table.bytes(), i * sizeof(VolumeEntry));
         VolumeData& v = t.volumes[i];
-        v.numbering.set(e.substr(6, 10));
-        v.brand.set(e.substr(16, 10));
-        text_store(v.quantity.bytes(), e.substr(26, 5));
-        text_store(v.net_weight.bytes(), e.substr(31, 11));
-        text_store(v.gross_weight.bytes(), e.substr(42, 11));
-        v.species.set(e.substr(64, 20));
+        v.numbering.set(e.number.view());
+        v.brand.set(e.brand.view());
+        text_store(v.quantity.bytes(), e.quantity.view());
+        text_store(v.net_weight.bytes(), e.net.view());
+        text_store(v.gross_weight.bytes(), e.gross.view());
+        v.species.set(e.description.view());  // its first 20 characters
         // A count or weight that is not digits counts as zero.
         if (!v.quantity.is_numeric()) v.quantity.clear();
         if (!v.net_weight.is_numeric()) v.net_weight.clear();

@@ -30,6 +30,7 @@
 #include "pgms/TEC/TECP0001.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CBX.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -91,6 +92,13 @@ inline constexpr Companion kCompanions[] = {
     {"WIN-TECP0006", "TECP0006", 2}, {"WIN-TECP0003", "TECP0003", 1},
 };
 
+// The user's settings record of the screen (CHK00056).
+struct Tecp0001Settings {
+    Text<5> remembered;  // 1-5 the last code shown
+    Text<75> kept_6;
+};
+static_assert(sizeof(Tecp0001Settings) == 80);
+
 class TECP0001 : public frame::SessionScreen<TECP0001> {
 public:
     TECP0001() : SessionScreen(kTecp0001Spec, b_.bytes()) {}
@@ -110,23 +118,21 @@ private:
     // qualification list.
     void start() override {
         if (read_settings())
-            text_store(b_.remembered.bytes(), settings_.view().substr(0, 5));
+            text_store(b_.remembered.bytes(), as_record<Tecp0001Settings>(settings_).remembered.view());
         else
             b_.remembered.clear();
         if (ok()) {
             Text<1> one("1");
-            Text<124> record;
+            PurchasingDefaults record;
             routine(kCompanyRecord, one, record, b_.result);
-            b_.company_record.set(record.view().substr(63, 8));
+            b_.company_record = record.company_record;
         }
         qualification_fill();
     }
 
     void save_settings() override {
         cancel(kReader);
-        std::string s(settings_.view());
-        s.replace(0, 5, b_.remembered.view());
-        settings_.set(s);
+        text_store(as_record<Tecp0001Settings>(settings_).remembered.bytes(), b_.remembered.view());
         write_settings();
     }
 
@@ -134,7 +140,7 @@ private:
     void qualification_fill() {
         if (!ok()) return;
         Text<1> one("1");
-        Text<33> record;
+        PurchasingParameters record;
         routine(kPurchasingParams, one, record, b_.result);
         if (!ok()) return;
         qualifications(b_.list_op);

@@ -74,6 +74,14 @@ inline constexpr Lookup kLookups[] = {
 
 int kind_index(char k) { return k == 'D' ? 0 : k == 'M' ? 1 : k == 'I' ? 2 : 0; }
 
+// The user's settings record of the screen (CHK00056).
+struct Tecp0002Settings {
+    Text<1> kind;  // 1
+    Text<1> topic_setting;  // 2
+    Text<78> kept_3;
+};
+static_assert(sizeof(Tecp0002Settings) == 80);
+
 class TECP0002 : public frame::SessionScreen<TECP0002> {
 public:
     TECP0002() : SessionScreen(kTecp0002Spec, b_.bytes()) {}
@@ -93,8 +101,8 @@ private:
     // Every R: the settings, kind and topic setting ("D" and "L" without).
     void start() override {
         if (read_settings()) {
-            b_.kind.set(settings_.view().substr(0, 1));
-            b_.topic_setting.set(settings_.view().substr(1, 1));
+            b_.kind = as_record<Tecp0002Settings>(settings_).kind;
+            b_.topic_setting = as_record<Tecp0002Settings>(settings_).topic_setting;
         } else {
             b_.kind.set("D");
             b_.topic_setting.set("L");
@@ -104,10 +112,8 @@ private:
 
     void save_settings() override {
         cancel(kReader);
-        std::string s(settings_.view());
-        s[0] = b_.kind.view()[0];
-        s[1] = b_.topic_setting.view()[0];
-        settings_.set(s);
+        as_record<Tecp0002Settings>(settings_).kind = b_.kind;
+        as_record<Tecp0002Settings>(settings_).topic_setting = b_.topic_setting;
         write_settings();
     }
 

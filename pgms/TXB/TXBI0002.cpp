@@ -235,7 +235,7 @@ private:
             run_->set_result(messages::kInvalidDate);
             return;
         }
-        if (params_.type_filter.view() == "1" && (!all_digits(params_.type_from.view()) ||
+        if (params_.by_item_type() && (!all_digits(params_.type_from.view()) ||
                                                    !all_digits(params_.type_to.view())))
             run_->set_result(messages::kItemTypeNotFound);
     }
@@ -452,9 +452,9 @@ private:
         Decimal received_qty, posted_qty;
         std::array<Decimal, 3> received{}, posted{};
         const bool whole = walk_item(item, [&](const StockEntry& e) {
-            const bool receipt = e.source.view() == "1";
-            if (receipt && e.stock_flag.view() == "S") received_qty += e.number(kReceived);
-            if (receipt && e.cost_flag.view() == "S" && e.return_flag.view() == "N") {
+            const bool receipt = e.from_branch('1');
+            if (receipt && e.moves_stock()) received_qty += e.number(kReceived);
+            if (receipt && e.moves_cost() && e.not_a_return()) {
                 Decimal cost = e.number(kCost) + e.number(kMaterialFreight) + e.number(kExpenseDspf) + e.number(kExpense1) +
                                e.number(kExpense2) + e.number(kFreight) + e.number(kInsurance);
                 if (!fits(cost, kValueIntegers)) return false;
@@ -471,11 +471,11 @@ private:
                      params_.currency3, run_->result_code(), run_->database_type(), run_->env(), run_->conn());
                 received[1] += value2.value();
                 received[2] += value3.value();
-            } else if (receipt && e.cost_flag.view() == "S" && e.return_flag.view() == "S") {
+            } else if (receipt && e.moves_cost() && e.is_return()) {
                 received[0] += e.number(kCost);
                 received[1] += e.number(kValue2);
                 received[2] += e.number(kValue3);
-            } else if (e.source.view() == "2") {
+            } else if (e.from_branch('2')) {
                 posted_qty += e.number(kPosted);
                 posted[0] += e.number(kCost);
                 posted[1] += e.number(kValue2);
@@ -607,9 +607,9 @@ private:
             return e.item == item && e.party_type == type && e.party_code == code;
         };
         const bool whole = walk_group(same_party, [&](const StockEntry& e) {
-            const bool add = e.source.view() == "1", subtract = e.source.view() == "2";
-            Decimal* qty = e.flow.view() == "E" ? &qty_of : e.flow.view() == "S" ? &qty_with : nullptr;
-            Decimal* value = e.flow.view() == "E" ? &value_of : e.flow.view() == "S" ? &value_with : nullptr;
+            const bool add = e.from_branch('1'), subtract = e.from_branch('2');
+            Decimal* qty = e.held_for_others() ? &qty_of : e.held_with_others() ? &qty_with : nullptr;
+            Decimal* value = e.held_for_others() ? &value_of : e.held_with_others() ? &value_with : nullptr;
             if (!qty || (!add && !subtract)) return true;
             if (add) {
                 *qty += e.number(kPartyQty);

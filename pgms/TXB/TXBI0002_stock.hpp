@@ -60,6 +60,18 @@ struct StockEntry {
     bool bad = false;  // a number that is none or does not fit its field
 
     Decimal number(std::size_t i) const { return Decimal(Decimal::Int(units[i]), scale[i]); }
+
+    // The branch of the statement that gave the row.
+    bool from_branch(char n) const { return source.view()[0] == n; }
+    // A receipt's fiscal nature: it moves stock, it moves cost, it is a
+    // return ("S") or plainly not one ("N").
+    bool moves_stock() const { return stock_flag.view() == "S"; }
+    bool moves_cost() const { return cost_flag.view() == "S"; }
+    bool is_return() const { return return_flag.view() == "S"; }
+    bool not_a_return() const { return return_flag.view() == "N"; }
+    // Goods of other parties: held for them ("E") or with them ("S").
+    bool held_for_others() const { return flow.view() == "E"; }
+    bool held_with_others() const { return flow.view() == "S"; }
 };
 
 // Where a column of a statement goes.

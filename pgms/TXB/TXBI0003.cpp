@@ -806,7 +806,7 @@ private:
         h.series.set(text(SERIE_NF));
         h.number.set(text(NUM_NOTA));
         if (all_digits(text(DATA_EMISSAO))) text_store(h.emission.bytes(), day_first(text(DATA_EMISSAO)));
-        text_store(h.booking.bytes(), day_first(stamp_.view().substr(0, 8)));
+        text_store(h.booking.bytes(), day_first(stamp_.date.view()));
         if (all_digits(text(DATA_ENT_SAI))) text_store(h.exit.bytes(), day_first(text(DATA_ENT_SAI)));
         h.invoice_type.set(text(TIPO_NOTA));
         h.partner_type.set(text(TIPO_EMPR));
@@ -1142,7 +1142,7 @@ private:
     pgms::ReportPages* report_ = nullptr;
     db::DbContext ctx_;
     OutputRegisterParameters params_;
-    Text<21> stamp_;
+    ServerStamp stamp_;
 
     LineTable lines_;  // at most kRegisterLineLimit lines
     std::vector<StoredLine> invoice_lines_;  // one invoice's, while they are ordered

@@ -126,9 +126,9 @@ void In86Run::fail(int message, std::vector<std::string> more) {
 }
 
 void In86Run::execute() {
-    Text<21> stamp;
+    ServerStamp stamp;
     run_.server_stamp(stamp);
-    run_date_ = std::string(stamp.view().substr(0, 8));
+    run_date_ = stamp.date.str();
     const bool params_read = read_parameters();
     if (params_read && !run_.result_is(0)) {
         // A run whose caller already answered a failure writes nothing.
@@ -441,12 +441,13 @@ void In86Run::copy_registries() {
                                                      : std::string(p.key.view().substr(1, 14));
                 out.text(E_ID, id);
                 out.text(E_ID2, id);
-                out.text(E_IE, p.state_registration.view().substr(0, 14));
-                out.text(E_IM, p.municipal_registration.view().substr(0, 14));
+                // Each field keeps what fits its width.
+                out.text(E_IE, p.state_registration.view());
+                out.text(E_IM, p.municipal_registration.view());
                 out.text(E_NAME, p.name.view());
-                out.text(E_ADDRESS, p.address.view().substr(0, 60));
-                out.text(E_DISTRICT, p.district.view().substr(0, 20));
-                out.text(E_CITY, p.city.view().substr(0, 20));
+                out.text(E_ADDRESS, p.address.view());
+                out.text(E_DISTRICT, p.district.view());
+                out.text(E_CITY, p.city.view());
                 out.text(E_STATE, p.state.view());
                 if (p.country.view() == params_.country.view()) out.text(E_COUNTRY, p.country.view());
                 out.digits(E_CEP, p.postal_code.view());

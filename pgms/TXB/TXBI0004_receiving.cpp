@@ -212,7 +212,7 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
         call(routines::CHK00084, function, supplier_state, params_.company_state, origin, r1, r2, text,
              registration, r3, r4, r5, spare, result, run_.company(), run_.unit(), run_.database_type(), run_.env(),
              run_.conn());
-        h.text(R_SUBSTITUTE, registration.view().substr(0, 14));
+        h.text(R_SUBSTITUTE, registration.view());  // its first 14 characters
     }
 
     // Payment kind: "1" without installments or with one due on the issue
@@ -226,7 +226,7 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
         call(routines::CHK00065, number, amount, count, table, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
         const std::int64_t n = count.value().to_int64();
-        const std::string_view issued = h.view().substr(13, 8);
+        const std::string_view issued = h.field(R_DATE);
         h.text(R_PAYMENT, n == 0 || (n == 1 && table.view().substr(0, 8) == issued) ? "1" : "2");
     }
 
@@ -268,7 +268,7 @@ void In86Run::write_receiving_line(pgms::FixedRecord& header) {
     pgms::FixedRecord l(kNrmiLayout);
     l.text(M_MODEL, row_[MODELO]);
     l.text(M_SERIES, row_[SERIE_NF]);
-    l.digits(M_NUMBER, header.view().substr(7, 6));
+    l.digits(M_NUMBER, header.field(R_NUMBER));
     l.date(M_DATE, row_[DATA_EMISSAO]);
     l.text(M_SUPPLIER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
     l.digits(M_LINE, row_[LINHA_NRM]);

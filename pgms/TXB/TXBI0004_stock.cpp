@@ -195,7 +195,7 @@ void In86Run::write_inventory_file() {
             r.date(V_DATE, w.date.view());
             r.text(V_KIND, kind);
             r.text(V_ITEM, w.item.view());
-            r.text(V_UNIT, w.unit.view().substr(0, 3));
+            r.text(V_UNIT, w.unit.view());  // its first 3 characters
             if (!put_number(r, V_QUANTITY, quantity) || !put_number(r, V_VALUE, value)) return false;
             return write(kINVE, r);
         };
@@ -269,7 +269,7 @@ void In86Run::write_bill_of_material_line(db::Query& query, std::vector<char>& b
         description.set("");
         unit.set("");
     }
-    r.text(B_COMPONENT_UNIT, unit.view().substr(0, 3));
+    r.text(B_COMPONENT_UNIT, unit.view());  // its first 3 characters
     if (!write(kESTE, r)) return;
     register_item(component.view(), description.view());
     invoice_.clear();

@@ -17,7 +17,9 @@
 // LVFLGEFD is reported and ends the program at once.
 #include "pgms/TXB/TXBP0001.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include <functional>
@@ -32,6 +34,7 @@
 #include "pgms/TXB/efd_versions.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/frame/print_submit.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/STDR.hpp"
@@ -83,6 +86,14 @@ inline constexpr std::size_t kSettingsWidth = 27;
 inline constexpr std::string_view kDefaultSettings = "1120A01111111110P1011000000";
 static_assert(kDefaultSettings.size() == kSettingsWidth);
 
+// CHK00163: the company's record of the fiscal file.
+struct FiscalFileCompany : ParameterRecord<FiscalFileCompany> {
+    Text<77> kept_1;
+    Text<11> h_item_codes[2];  // 78-99 the two codes block H's item lines carry
+    Text<77> kept_100;
+};
+static_assert(sizeof(FiscalFileCompany) == 176 && offsetof(FiscalFileCompany, h_item_codes) == 77);
+
 class TXBP0001 : public frame::AreaScreen<TXBP0001> {
 public:
     TXBP0001() : AreaScreen(kTxbp0001Spec, b_.bytes()) {}
@@ -93,9 +104,9 @@ private:
     Text<2> print_choice_; // PRINT-CHOICE
     Text<8> own_id_{kTxbp0001Spec.program_id};
     // The company records read at the start load, copied into the record.
-    Text<157> fiscal_parameters_;  // CHK00143
-    Text<151> company_settings_;   // CHK00158
-    Text<176> company_record_;     // CHK00163
+    FiscalParameters fiscal_parameters_;  // CHK00143
+    SalesSettings company_settings_;      // CHK00158
+    FiscalFileCompany company_record_;    // CHK00163
 
     char* at(std::size_t offset) { return b_.data() + offset; }
     static bool zero_or_one(char c) { return c == '0' || c == '1'; }
@@ -147,8 +158,8 @@ private:
         company_read(kCompanyRecord, company_record_);
     }
 
-    template <std::size_t N>
-    void company_read(std::string_view routine, Text<N>& record) {
+    template <class Record>
+    void company_read(std::string_view routine, Record& record) {
         if (!ok()) return;
         const SessionView s = session();
         Text<1> function("1");
@@ -376,10 +387,10 @@ private:
         r.k220 = b_.k220;
         r.k230 = b_.k230;
         r.choices_127 = b_.choices_497;
-        r.company_data.set(company_settings_.view().substr(56, 15));
-        std::memcpy(r.block_e_codes, fiscal_parameters_.data() + 112, sizeof r.block_e_codes);
+        r.company_data = company_settings_.company_data;
+        std::copy(std::begin(fiscal_parameters_.classes), std::end(fiscal_parameters_.classes), r.block_e_codes);
         r.text_file = b_.arquivo_texto;
-        std::memcpy(r.h_item_codes, company_record_.data() + 77, sizeof r.h_item_codes);
+        std::copy(std::begin(company_record_.h_item_codes), std::end(company_record_.h_item_codes), r.h_item_codes);
     }
 
     // Open, write and close; an error-class status after any of them is

@@ -25,6 +25,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK.hpp"
 #include "routines/DEL.hpp"
@@ -77,6 +78,18 @@ constexpr Range kRanges[] = {
     {"TIPO-ITEM", offsetof(B, item_type_from), offsetof(B, item_type_to), 2, messages::kFinalItemTypeBeforeInitial},
 };
 
+// The user's settings record of the screen (CHK00056).
+struct Txbp0002Settings {
+    Text<1> item_filter;       // 1
+    Text<1> commodity_filter;  // 2
+    Text<1> origin_filter;     // 3
+    Text<1> status_filter;     // 4
+    Text<2> inventory_kind;    // 5-6
+    Text<1> item_type_filter;  // 7
+    Text<73> kept_8;
+};
+static_assert(sizeof(Txbp0002Settings) == 80 && offsetof(Txbp0002Settings, item_type_filter) == 6);
+
 class TXBP0002 : public frame::AreaScreen<TXBP0002> {
 public:
     TXBP0002() : AreaScreen(kTxbp0002Spec, b_.bytes()) {}
@@ -84,7 +97,7 @@ public:
 private:
     B b_;
     CommonArea local_;         // the copy of the common area the windows get
-    Text<77> company_record_;  // CHK00096's record: the currencies at 47-61
+    CostRecord company_record_;  // CHK00096's record: the three currencies
     Text<8> own_id_{kTxbp0002Spec.program_id};
 
     // ---------------------------------------------------------------- start
@@ -102,13 +115,13 @@ private:
     void start() override {
         if (ok()) {
             if (read_settings()) {
-                const std::string_view s = settings_.view();
-                b_.item_filter.set(s.substr(0, 1));
-                b_.commodity_filter.set(s.substr(1, 1));
-                b_.origin_filter.set(s.substr(2, 1));
-                b_.status_filter.set(s.substr(3, 1));
-                b_.inventory_kind.set(s.substr(4, 2));
-                b_.item_type_filter.set(s.substr(6, 1));
+                const Txbp0002Settings& s = as_record<Txbp0002Settings>(settings_);
+                b_.item_filter = s.item_filter;
+                b_.commodity_filter = s.commodity_filter;
+                b_.origin_filter = s.origin_filter;
+                b_.status_filter = s.status_filter;
+                b_.inventory_kind = s.inventory_kind;
+                b_.item_type_filter = s.item_type_filter;
             } else {
                 // No settings yet: no range narrows the book, so that the
                 // first book a user asks for holds the whole stock.
@@ -128,13 +141,13 @@ private:
     }
 
     void save_settings() override {
-        char* s = settings_.data();
-        s[0] = b_.item_filter.data()[0];
-        s[1] = b_.commodity_filter.data()[0];
-        s[2] = b_.origin_filter.data()[0];
-        s[3] = b_.status_filter.data()[0];
-        std::memcpy(s + 4, b_.inventory_kind.data(), 2);
-        s[6] = b_.item_type_filter.data()[0];
+        Txbp0002Settings& s = as_record<Txbp0002Settings>(settings_);
+        s.item_filter = b_.item_filter;
+        s.commodity_filter = b_.commodity_filter;
+        s.origin_filter = b_.origin_filter;
+        s.status_filter = b_.status_filter;
+        s.inventory_kind = b_.inventory_kind;
+        s.item_type_filter = b_.item_type_filter;
         write_settings();
     }
 
@@ -208,9 +221,9 @@ private:
     // any other mode does nothing.
     void confirm() {
         b_.flags.clear();
-        if (b_.mode.view() == "I")
+        if (b_.generating())
             submit();
-        else if (b_.mode.view() == "E")
+        else if (b_.deleting())
             delete_book();
     }
 
@@ -274,10 +287,9 @@ private:
         r.type_from.set(b_.item_type_from.view());
         r.type_to.set(b_.item_type_to.view());
         r.inventory_date.set(b_.inventory_date.view());
-        const std::string_view c = company_record_.view();
-        r.currency1.set(c.substr(46, 5));
-        r.currency2.set(c.substr(51, 5));
-        r.currency3.set(c.substr(56, 5));
+        r.currency1.set(company_record_.currency.view());
+        r.currency2.set(company_record_.second_currency.view());
+        r.currency3.set(company_record_.third_currency.view());
         r.kind = b_.inventory_kind;
     }
 

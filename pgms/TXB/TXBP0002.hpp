@@ -50,6 +50,9 @@ struct Txbp0002Block : RecordBytes<Txbp0002Block> {
     Text<2> inventory_kind;      // 302 TIPO-INVENTARIO, also LKPW0158
     Text<20> kind_description;   // 304 from CHK00188
     Text<1> book_exists;         // 324 "S" or "N" after CHAVE-REG
+
+    bool generating() const { return mode.view() == "I"; }
+    bool deleting() const { return mode.view() == "E"; }
 };
 static_assert(sizeof(Txbp0002Block) == 325);
 static_assert(offsetof(Txbp0002Block, mode) == 140);

@@ -42,6 +42,8 @@ struct InventoryParameters : RecordBytes<InventoryParameters> {
     Text<5> currency2;         // 183 (184-188) for CHK00100 and CHK00217
     Text<5> currency3;         // 188 (189-193)
     Text<2> kind;              // 193 (194-195) the inventory kind, stored in the book's header
+
+    bool by_item_type() const { return type_filter.view() == "1"; }
 };
 static_assert(sizeof(InventoryParameters) == 195);
 static_assert(offsetof(InventoryParameters, user) == 80);

@@ -61,6 +61,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/shared/parameter_records.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
@@ -215,6 +216,7 @@ public:
     // minute, two digits each, then the rest of the stamp); blank when the
     // routine gives nothing.
     void server_stamp(Text<21>& stamp) const;
+    void server_stamp(ServerStamp& stamp) const { server_stamp(field_at<Text<21>>(stamp.bytes())); }
 
     // Ends the run's report. Nothing printed: the file the print path names
     // (an empty file its caller made, one this process made, or an earlier

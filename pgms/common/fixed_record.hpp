@@ -72,6 +72,11 @@ public:
     void date(std::size_t field, std::string_view ymd);
 
     std::string_view view() const { return text_; }
+    // What a field holds now, as it stands in the record.
+    std::string_view field(std::size_t field) const {
+        const FixedField& f = layout_.fields[field];
+        return std::string_view(text_).substr(f.pos - 1, f.len);
+    }
     const FixedLayout& layout() const { return layout_; }
 
 private:

@@ -94,6 +94,9 @@ struct MenuRow {
     Text<1> availability;  // 51 "N" not available now
     Text<1> kind;          // 52 "N" screen program, "S" batch program, else outside command
     Text<40> target;       // 53 blank for a submenu; program id or command line
+
+    // The program id of a program's option: the target's first 8 characters.
+    std::string_view program_id() const { return target.view().substr(0, 8); }
 };
 
 inline constexpr std::size_t menu_rows = 32;

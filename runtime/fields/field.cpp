@@ -39,6 +39,30 @@ void text_store(std::span<char> dst, std::string_view src) {
     fill_bytes(dst.data() + n, ' ', dst.size() - n);
 }
 
+namespace {
+[[noreturn]] void slice_outside(std::size_t offset, std::size_t length, std::size_t size) {
+    throw std::out_of_range(std::to_string(length) + " bytes at offset " + std::to_string(offset) +
+                            " outside a block of " + std::to_string(size));
+}
+bool slice_fits(std::size_t offset, std::size_t length, std::size_t size) {
+    return offset <= size && size - offset >= length;
+}
+}  // namespace
+
+std::string_view slice(std::string_view block, std::size_t offset, std::size_t length) {
+    if (!slice_fits(offset, length, block.size())) slice_outside(offset, length, block.size());
+    return block.substr(offset, length);
+}
+
+std::span<char> slice(std::span<char> block, std::size_t offset, std::size_t length) {
+    if (!slice_fits(offset, length, block.size())) slice_outside(offset, length, block.size());
+    return block.subspan(offset, length);
+}
+
+void store_at(std::span<char> block, std::size_t offset, std::string_view bytes) {
+    copy_bytes(slice(block, offset, bytes.size()).data(), bytes.data(), bytes.size());
+}
+
 bool text_equal(std::string_view a, std::string_view b) {
     if (a.size() < b.size()) std::swap(a, b);
     return a.substr(0, b.size()) == b && a.find_first_not_of(' ', b.size()) == std::string_view::npos;

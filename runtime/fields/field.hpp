@@ -114,6 +114,35 @@ F& field_at(std::span<char> block, std::size_t offset = 0) {
     return *std::launder(reinterpret_cast<F*>(block.data() + offset));
 }
 
+// The record of type R that a field of its very width holds (a routine's
+// answer or a settings record kept in a text of that width).
+template <class R, class F>
+R& as_record(F& field) {
+    static_assert(sizeof(R) == F::size(), "a record read over a field of another width");
+    return *std::launder(reinterpret_cast<R*>(field.data()));
+}
+template <class R, class F>
+const R& as_record(const F& field) {
+    static_assert(sizeof(R) == F::size(), "a record read over a field of another width");
+    return *std::launder(reinterpret_cast<const R*>(field.data()));
+}
+
+// A run of `length` bytes at `offset` inside a block (a field, a record),
+// for the few places that address a record at a position known only at run
+// time (a rate picked by the tax, a flag by its number): a record's fixed
+// places are read through its struct. Throws std::out_of_range when the run
+// does not lie wholly inside the block, where substr would cut it short.
+std::string_view slice(std::string_view block, std::size_t offset, std::size_t length);
+std::span<char> slice(std::span<char> block, std::size_t offset, std::size_t length);
+template <class F>
+    requires requires(const F& f) { f.view(); }
+std::string_view slice(const F& field, std::size_t offset, std::size_t length) {
+    return slice(field.view(), offset, length);
+}
+// Copies `bytes` as they are into the block at `offset` (nothing padded or
+// cut); throws std::out_of_range when they do not fit there.
+void store_at(std::span<char> block, std::size_t offset, std::string_view bytes);
+
 // ---------------------------------------------------------------------------
 // Field types.
 

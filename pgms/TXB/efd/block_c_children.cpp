@@ -13,6 +13,7 @@
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK.hpp"
 #include "runtime/call/program.hpp"
 
@@ -184,19 +185,20 @@ void write_issued_billing(EfdRun& run, std::string_view type, std::string_view n
     call(routines::CHK00162, function, t, n, count, table, s.company, s.unit, s.database_type, s.env, s.conn);
     const auto c = static_cast<std::size_t>(count.value().to_int64());
     if (c == 0) return;
-    const std::string_view entries = table.view();
+    const auto entry = [&](std::size_t i) -> const InstalmentEntry& {
+        return field_at<InstalmentEntry>(table.bytes(), i * sizeof(InstalmentEntry));
+    };
     Decimal total;
-    for (std::size_t i = 0; i < c && i < 20; ++i)
-        total += Decimal::from_digits(entries.substr(i * 57 + 45, 12), 2, false);
+    for (std::size_t i = 0; i < c && i < 20; ++i) total += Decimal::from_digits(entry(i).value.view(), 2, false);
     write_c140(run, '0', Decimal::from_digits(number, 0, false), c, total);
     const std::string issue_dmy =
         std::string(issue_ymd.substr(6, 2)) + std::string(issue_ymd.substr(4, 2)) + std::string(issue_ymd.substr(0, 4));
     for (std::size_t i = 0; i < c && i < 20; ++i) {
-        const std::string_view e = entries.substr(i * 57, 57);
-        const std::string_view due = e.substr(2, 8);
-        write_c141(run, static_cast<std::size_t>(Decimal::from_digits(e.substr(0, 2), 0, false).to_int64()),
+        const InstalmentEntry& e = entry(i);
+        const std::string_view due = e.due.view();
+        write_c141(run, static_cast<std::size_t>(Decimal::from_digits(e.sequence.view(), 0, false).to_int64()),
                    all_of(due, '0') ? std::string_view(issue_dmy) : due,
-                   Decimal::from_digits(e.substr(45, 12), 2, false));
+                   Decimal::from_digits(e.value.view(), 2, false));
     }
 }
 
@@ -226,12 +228,11 @@ void write_issued_transport(EfdRun& run, std::string_view carrier_type, std::str
     // WRITE-C160: the carrier in 0150, the first 50 volumes summed.
     const std::string state = register_partner(run, carrier_type, carrier);
     Decimal quantity, net, gross;
-    const std::string_view entries = table.view();
     for (std::size_t i = 0; i < c && i < 50; ++i) {
-        const std::string_view e = entries.substr(i * 85, 85);
-        quantity += Decimal::from_digits(e.substr(26, 5), 0, false);
-        net += Decimal::from_digits(e.substr(31, 11), 3, false);
-        gross += Decimal::from_digits(e.substr(42, 11), 3, false);
+        const VolumeEntry& e = field_at<VolumeEntry>(table.bytes(), i * sizeof(VolumeEntry));
+        quantity += Decimal::from_digits(e.quantity.view(), 0, false);
+        net += Decimal::from_digits(e.net.view(), 3, false);
+        gross += Decimal::from_digits(e.gross.view(), 3, false);
     }
     auto line = EfdRun::line("C160");
     line.add(participant_key(carrier_type, carrier))

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace erp {
@@ -173,6 +174,42 @@ TEST(Display, WorksAtAnOffsetInsideABlock) {
     EXPECT_EQ(block, "    000300          ");
     EXPECT_THROW(field_at<Num<6>>(block, 15), std::out_of_range);
     EXPECT_THROW(field_at<Num<6>>(block, 21), std::out_of_range);
+}
+
+// A slice is the run asked for, or an exception: never a shorter run as
+// substr gives at the end of a field.
+TEST(Slice, GivesTheRunInsideTheBlockAndRefusesAnyRunOutside) {
+    Text<10> field("ABCDEFGHIJ");
+    EXPECT_EQ(slice(field, 0, 10), "ABCDEFGHIJ");
+    EXPECT_EQ(slice(field, 3, 4), "DEFG");
+    EXPECT_EQ(slice(field, 10, 0), "");
+    struct Case {
+        std::size_t offset, length;
+    };
+    for (const Case& c : {Case{8, 3}, Case{10, 1}, Case{11, 0}, Case{0, 11}, Case{1, std::size_t(-1)}}) {
+        EXPECT_THROW(slice(field, c.offset, c.length), std::out_of_range) << c.offset << "," << c.length;
+        EXPECT_THROW(slice(field.bytes(), c.offset, c.length), std::out_of_range) << c.offset << "," << c.length;
+    }
+
+    std::span<char> run = slice(field.bytes(), 2, 3);
+    run[0] = 'x';
+    EXPECT_EQ(field.view(), "ABxDEFGHIJ");
+    store_at(field.bytes(), 7, "123");
+    EXPECT_EQ(field.view(), "ABxDEFG123");
+    EXPECT_THROW(store_at(field.bytes(), 8, "123"), std::out_of_range);
+    EXPECT_EQ(field.view(), "ABxDEFG123");  // nothing written by a refused store
+}
+
+// A record read over a field of its width writes through to the field.
+TEST(AsRecord, SeesTheFieldsBytesAsTheRecordsFields) {
+    Text<10> field("ABCDEFGHIJ");
+    struct Halves {
+        Text<4> first;
+        Text<6> second;
+    };
+    as_record<Halves>(field).second.set("xyz");
+    EXPECT_EQ(field.view(), "ABCDxyz   ");
+    EXPECT_EQ(as_record<Halves>(std::as_const(field)).first.view(), "ABCD");
 }
 
 TEST(Packed, EncodesAndDecodes) {
