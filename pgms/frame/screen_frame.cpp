@@ -211,11 +211,17 @@ int ScreenProgram::run_frame(char& first_call) {
             continue_screen();
         }
         while (mode().view() != "F") {
+            const std::vector<char> shown(data_.begin(), data_.end());
             call("DSGRUN", control_, data_, third_);
             // Whatever the screen did, the next call continues it.
             control_.control_letter.set("C");
+            if (!leave_confirmed(shown)) continue;
+            const std::vector<char> handed(data_.begin(), data_.end());
+            const char acted = letter().view()[0];
             own_words_.clear();
+            unchanged_marked_ = false;
             const Reconnect reconnect = act_once_connected();
+            keep_program_writes(acted, shown, handed);
             after_action(letter().view()[0]);
             if (!ok()) {
                 name_refusal(letter().view()[0]);
@@ -255,6 +261,53 @@ void ScreenProgram::start_step() {
     start();
     if (spec_.wait_at_start) wait_indicator(false, with_help);
     fresh_.assign(data_.begin(), data_.end());
+    unchanged_ = fresh_;
+}
+
+void ScreenProgram::keep_program_writes(char letter, const std::vector<char>& shown, const std::vector<char>& handed) {
+    // A check or read that put "A" or "I" into the mode byte loaded the
+    // record of the key typed, or made a new one ready.
+    const char mode_now = data_[spec_.mode_offset];
+    const bool loaded = (letter == 'C' || letter == 'R') && mode_now != handed[spec_.mode_offset] &&
+                        (mode_now == 'A' || mode_now == 'I');
+    if (unchanged_marked_ || loaded || unchanged_.size() != data_.size() || ((letter == 'R' || letter == 'P') && ok())) {
+        unchanged_.assign(data_.begin(), data_.end());
+        unchanged_marked_ = false;
+        return;
+    }
+    if (!screen::has_front_end()) return;
+    const auto same = [](const std::vector<char>& a, std::span<const char> b, const screen::FieldDef& f) {
+        return std::equal(a.begin() + static_cast<std::ptrdiff_t>(f.offset),
+                          a.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
+                          b.begin() + static_cast<std::ptrdiff_t>(f.offset));
+    };
+    const std::span<const char> now(data_.data(), data_.size());
+    for (const screen::FieldDef& f : screen::front_end().entry_fields(spec_.screenset)) {
+        if (f.offset + f.width > data_.size()) continue;
+        // A field the person changed keeps counting as changed, whatever
+        // the check then wrote there (a code filled with zeros).
+        if (!same(handed, shown, f) || same(handed, now, f)) continue;
+        std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(f.offset), f.width,
+                    unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset));
+    }
+}
+
+bool ScreenProgram::unsaved_changes() {
+    if (!screen::has_front_end() || unchanged_.size() != data_.size()) return false;
+    for (const screen::FieldDef& f : screen::front_end().entry_fields(spec_.screenset))
+        if (f.offset + f.width <= data_.size() &&
+            !std::equal(data_.begin() + static_cast<std::ptrdiff_t>(f.offset),
+                        data_.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
+                        unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset)))
+            return true;
+    return false;
+}
+
+bool ScreenProgram::leave_confirmed(const std::vector<char>& shown) {
+    if (mode().view() != "F" || letter().view() != " " || !unsaved_changes()) return true;
+    if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') return true;
+    mode().data()[0] = shown[spec_.mode_offset];  // the screen's mode as it was before the close
+    return false;
 }
 
 std::vector<std::string> ScreenProgram::merge_other_change(std::span<const char> loaded, std::span<const char> now) {
@@ -329,6 +382,7 @@ void ScreenProgram::clear_to_start() {
     keep(spec_.mode_offset, 1);
     keep(spec_.letter_offset, 1 + kEventWidth);
     keep(spec_.result_offset, 5);
+    mark_unchanged();
 }
 
 void ScreenProgram::on_other(char letter) {

@@ -295,6 +295,11 @@ inline constexpr std::string_view kConnectionRetryText =
 inline constexpr std::string_view kConnectionStillLostText =
     "Sem conex\xE3o com o banco de dados: a pr\xF3xima a\xE7\xE3o tenta de novo";
 
+// The question when the person leaves a screen with changes not saved
+// (Latin-1).
+inline constexpr std::string_view kLeaveUnsavedText =
+    "Existem altera\xE7\xF5""es n\xE3o gravadas. Sair sem gravar?";
+
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
 inline constexpr int kMsgNothingRead = 3;    // "Registro não cadastrado"
 inline constexpr int kHelpConfirmDelete = 1648;  // "Confirma a Exclusão ?"
@@ -433,6 +438,14 @@ protected:
     // action fields (mode, letter, event name, RESULT-CODE): after a
     // committed delete nothing of what was deleted stays on screen.
     void clear_to_start();
+    // The screen shows what is stored: a record loaded for the key typed
+    // (or made ready as new), saved, or cleared. After the action, what its
+    // fields hold is what leaving the screen compares with: a key typed to
+    // load a record is no change to lose. The start step, a check or read
+    // that puts "A" or "I" into the mode byte, every other read (R), every
+    // save (P) that ends without a refusal and clear_to_start() mark it by
+    // themselves.
+    void mark_unchanged() { unchanged_marked_ = true; }
     // How far a long step (or a long chain of events) got: the screen shows
     // the count with the wait indicator, and the data block as it stands,
     // at most every kProgressInterval.
@@ -546,6 +559,22 @@ private:
     void name_refusal(char letter);
     void act();
     void database_wait(bool waiting);
+    // After an action: the fields a person can type (the front end's entry
+    // fields) that the action wrote, and that the person had not changed
+    // since the screen showed them, hold the program's value: that is what
+    // leaving compares with. A marked action (mark_unchanged), a check or
+    // read that put "A" or "I" into the mode byte (a load, or a new record
+    // made ready), a read and a save without a refusal take the whole
+    // block.
+    void keep_program_writes(char letter, const std::vector<char>& shown, const std::vector<char>& handed);
+    // Whether an entry field holds something else than the program left
+    // there: typed, or picked, and not saved.
+    bool unsaved_changes();
+    // The screen closed by the person (Esc) with unsaved changes asks once;
+    // answered no, the mode byte goes back to what it held when the screen
+    // was shown (`shown`, the block then) and the screen stays with what
+    // was typed. False then.
+    bool leave_confirmed(const std::vector<char>& shown);
 
     const FrameSpec& spec_;
     std::span<char> data_;
@@ -558,6 +587,8 @@ private:
     std::atomic<bool> waiting_{false};  // the program's wait indicator is on
     std::optional<std::chrono::steady_clock::time_point> last_progress_;
     std::vector<char> fresh_;  // the data block as the start step left it
+    std::vector<char> unchanged_;  // the block as stored: what leaving compares the entry fields with
+    bool unchanged_marked_ = false;  // the action made the screen show what is stored
 };
 
 // The base of every screen program: the frame with the program's event

@@ -225,6 +225,11 @@ public:
     // most every 100 ms); the next screen call ends the run. The default
     // shows nothing.
     virtual void progress(const ScreenProgress& progress) {}
+    // The fields a person can type on a screenset that saves (its
+    // description raises a P event): the entry fields of every window, but
+    // for the clocks. Empty when the front end has no description of it
+    // (then the screen never asks before it is left).
+    virtual std::vector<FieldDef> entry_fields(std::string_view /*screenset*/) { return {}; }
 };
 
 // The process-wide front end: the installed one, or throws ScreenError.

@@ -132,4 +132,8 @@ void ScriptedFrontEnd::progress(const ScreenProgress& progress) {
     record(DialogKind::Progress, {count, progress.help_text});
 }
 
+std::vector<FieldDef> ScriptedFrontEnd::entry_fields(std::string_view screenset) {
+    return described_ ? described_->entry_fields(screenset) : std::vector<FieldDef>{};
+}
+
 }  // namespace erp::screen

@@ -59,6 +59,9 @@ public:
     // The next event the pressed key's steps raise on the call's block, or
     // false when they have all run.
     virtual bool next(ScreenCall& call, char& letter, std::string& event) = 0;
+    // The entry fields of the screenset's form, once a key was pressed on it
+    // (FrontEnd::entry_fields).
+    virtual std::vector<FieldDef> entry_fields(std::string_view /*screenset*/) { return {}; }
 };
 
 // What one screen call showed, before the step was applied.
@@ -115,6 +118,8 @@ public:
     void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;
     void help_viewer(char operation, std::string_view key, std::string_view program_id) override;
     void progress(const ScreenProgress& progress) override;
+    // Those of the described keys' form; none without descriptions.
+    std::vector<FieldDef> entry_fields(std::string_view screenset) override;
 
 private:
     void record(DialogKind kind, std::vector<std::string_view> texts);

@@ -595,6 +595,46 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
     return std::nullopt;
 }
 
+namespace {
+
+bool raises_a_save(const std::vector<Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(), [](const Step& s) {
+        return (s.kind == Step::Kind::Raise && s.letter == 'P') || raises_a_save(s.body);
+    });
+}
+
+bool raises_a_save(const KeyBinding& k) {
+    return raises_a_save(k.steps) ||
+           std::any_of(k.menu.begin(), k.menu.end(), [](const MenuAction& a) { return raises_a_save(a.steps); });
+}
+
+bool raises_a_save(const Window& w) {
+    const auto keyed = [](const std::vector<KeyBinding>& keys) {
+        return std::any_of(keys.begin(), keys.end(), [](const KeyBinding& k) { return raises_a_save(k); });
+    };
+    return keyed(w.keys) || raises_a_save(w.on_open) || raises_a_save(w.before) ||
+           std::any_of(w.fields.begin(), w.fields.end(),
+                       [&](const Field& f) { return raises_a_save(f.on_leave) || keyed(f.keys); }) ||
+           std::any_of(w.tables.begin(), w.tables.end(), [](const Table& t) { return raises_a_save(t.on_page); });
+}
+
+}  // namespace
+
+std::vector<FieldDef> Form::entry_fields() const {
+    std::vector<FieldDef> out;
+    if (std::none_of(d_.windows.begin(), d_.windows.end(), [](const Window& w) { return raises_a_save(w); }))
+        return out;
+    for (const Window& w : d_.windows)
+        for (const Field& f : w.fields) {
+            if (f.entry != Entry::Entry || f.clock) continue;
+            const bool seen = std::any_of(out.begin(), out.end(), [&](const FieldDef& o) {
+                return o.offset == f.area.offset && o.width == f.area.width;
+            });
+            if (!seen) out.push_back({f.name, f.area.offset, f.area.width});
+        }
+    return out;
+}
+
 bool Form::ticking() const {
     for (const Field& f : window().fields)
         if (f.clock) return true;

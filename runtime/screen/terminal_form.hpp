@@ -112,6 +112,10 @@ public:
     void key(const Key& k, std::span<char> data);
     void draw(Canvas& canvas, std::span<const char> data) const;
 
+    // The fields a person can type, when the description raises a P event
+    // anywhere (a screen that saves): every window's entry fields but the
+    // clocks, each area once. Empty for a screen that saves nothing.
+    std::vector<FieldDef> entry_fields() const;
     // The name of the field or table with the cursor (empty when none).
     std::string focus_name() const;
     bool pending() const { return !queue_.empty(); }
