@@ -167,6 +167,7 @@ private:
         call(kReader, name, b_.item_code, b_.row_count, positions, area_->user_id, program_id_, result(),
              area_->company, area_->unit, area_->database_type, s.env, s.conn);
         list_loaded_ = ok();
+        if (list_loaded_) mark_unchanged();
     }
 
     // The selected row when it names a filled row: 1 to ROW-COUNT.

@@ -281,6 +281,7 @@ private:
             return;
         }
         held_.hold(b_.mode.view()[0], quotation_key());
+        mark_unchanged();
         if (b_.mode == "I") b_.currency.set(unit_record_.view().substr(46, 5));
         {
             b_.supplier_type.set("F");

@@ -188,6 +188,7 @@ private:
         if (!ok()) return;
         read_mode_ = b_.mode.view()[0];
         read_key_ = revision_key();
+        mark_unchanged();
         open_text();
     }
 

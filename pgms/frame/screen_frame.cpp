@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "routines/STDR.hpp"
 #include "runtime/db/connection.hpp"
@@ -219,7 +220,7 @@ int ScreenProgram::run_frame(char& first_call) {
             const std::vector<char> handed(data_.begin(), data_.end());
             const char acted = letter().view()[0];
             own_words_.clear();
-            unchanged_marked_ = false;
+            unchanged_marked_ = restarted_ = cleared_ = false;
             const Reconnect reconnect = act_once_connected();
             keep_program_writes(acted, shown, handed);
             after_action(letter().view()[0]);
@@ -257,22 +258,31 @@ int ScreenProgram::run_frame(char& first_call) {
 
 void ScreenProgram::start_step() {
     const bool with_help = spec_.wait_form == WaitForm::with_help;
+    unchanged_marked_ = false;
     if (spec_.wait_at_start) wait_indicator(true, with_help);
     start();
     if (spec_.wait_at_start) wait_indicator(false, with_help);
     fresh_.assign(data_.begin(), data_.end());
     unchanged_ = fresh_;
+    // A start that loaded the record its caller named holds it.
+    holds_record_ = std::exchange(unchanged_marked_, false);
+    restarted_ = true;
 }
 
 void ScreenProgram::keep_program_writes(char letter, const std::vector<char>& shown, const std::vector<char>& handed) {
+    if (restarted_) return;  // the start step took the block
     // A check or read that put "A" or "I" into the mode byte loaded the
-    // record of the key typed, or made a new one ready.
+    // record of the key typed, or made a new one ready; so did any other
+    // read that passed.
     const char mode_now = data_[spec_.mode_offset];
-    const bool loaded = (letter == 'C' || letter == 'R') && mode_now != handed[spec_.mode_offset] &&
-                        (mode_now == 'A' || mode_now == 'I');
-    if (unchanged_marked_ || loaded || unchanged_.size() != data_.size() || ((letter == 'R' || letter == 'P') && ok())) {
+    const bool loaded = unchanged_marked_ || (letter == 'R' && ok()) ||
+                        ((letter == 'C' || letter == 'R') && mode_now != handed[spec_.mode_offset] &&
+                         (mode_now == 'A' || mode_now == 'I'));
+    if (loaded) holds_record_ = true;
+    // A delete that passed (a save in mode "E") leaves no record on screen.
+    if (cleared_ || (letter == 'P' && ok() && handed[spec_.mode_offset] == 'E')) holds_record_ = false;
+    if (loaded || cleared_ || unchanged_.size() != data_.size() || (letter == 'P' && ok())) {
         unchanged_.assign(data_.begin(), data_.end());
-        unchanged_marked_ = false;
         return;
     }
     if (!screen::has_front_end()) return;
@@ -304,7 +314,7 @@ bool ScreenProgram::unsaved_changes() {
 }
 
 bool ScreenProgram::leave_confirmed(const std::vector<char>& shown) {
-    if (mode().view() != "F" || letter().view() != " " || !unsaved_changes()) return true;
+    if (!holds_record_ || mode().view() != "F" || letter().view() != " " || !unsaved_changes()) return true;
     if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') return true;
     mode().data()[0] = shown[spec_.mode_offset];  // the screen's mode as it was before the close
     return false;
@@ -382,7 +392,7 @@ void ScreenProgram::clear_to_start() {
     keep(spec_.mode_offset, 1);
     keep(spec_.letter_offset, 1 + kEventWidth);
     keep(spec_.result_offset, 5);
-    mark_unchanged();
+    cleared_ = true;
 }
 
 void ScreenProgram::on_other(char letter) {

@@ -438,13 +438,16 @@ protected:
     // action fields (mode, letter, event name, RESULT-CODE): after a
     // committed delete nothing of what was deleted stays on screen.
     void clear_to_start();
-    // The screen shows what is stored: a record loaded for the key typed
-    // (or made ready as new), saved, or cleared. After the action, what its
-    // fields hold is what leaving the screen compares with: a key typed to
-    // load a record is no change to lose. The start step, a check or read
-    // that puts "A" or "I" into the mode byte, every other read (R), every
-    // save (P) that ends without a refusal and clear_to_start() mark it by
-    // themselves.
+    // The screen holds a record as stored: loaded for the key typed, or
+    // made ready as new. After the action, what its fields hold is what
+    // leaving the screen compares with (a key typed to load a record is no
+    // change to lose), until a save (P) that ends without a refusal takes
+    // what they hold then. A check or read that puts "A" or "I" into the
+    // mode byte and every other read (R) mark it by themselves;
+    // clear_to_start(), a delete that passed (a save in mode "E") and the
+    // start step leave the screen holding none. A
+    // screen that holds no record (a list, a consult, a report's
+    // parameters) never asks before it is left.
     void mark_unchanged() { unchanged_marked_ = true; }
     // How far a long step (or a long chain of events) got: the screen shows
     // the count with the wait indicator, and the data block as it stands,
@@ -564,13 +567,14 @@ private:
     // since the screen showed them, hold the program's value: that is what
     // leaving compares with. A marked action (mark_unchanged), a check or
     // read that put "A" or "I" into the mode byte (a load, or a new record
-    // made ready), a read and a save without a refusal take the whole
-    // block.
+    // made ready), a read, a clear and a save without a refusal take the
+    // whole block.
     void keep_program_writes(char letter, const std::vector<char>& shown, const std::vector<char>& handed);
     // Whether an entry field holds something else than the program left
     // there: typed, or picked, and not saved.
     bool unsaved_changes();
-    // The screen closed by the person (Esc) with unsaved changes asks once;
+    // The screen that holds a record, closed by the person (Esc) with
+    // unsaved changes, asks once;
     // answered no, the mode byte goes back to what it held when the screen
     // was shown (`shown`, the block then) and the screen stays with what
     // was typed. False then.
@@ -588,7 +592,10 @@ private:
     std::optional<std::chrono::steady_clock::time_point> last_progress_;
     std::vector<char> fresh_;  // the data block as the start step left it
     std::vector<char> unchanged_;  // the block as stored: what leaving compares the entry fields with
-    bool unchanged_marked_ = false;  // the action made the screen show what is stored
+    bool unchanged_marked_ = false;  // the action loaded a record (mark_unchanged)
+    bool holds_record_ = false;      // a record is on screen, loaded or made ready as new
+    bool restarted_ = false;         // the action ran the start step
+    bool cleared_ = false;           // the action cleared the screen to its start
 };
 
 // The base of every screen program: the frame with the program's event

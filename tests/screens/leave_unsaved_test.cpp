@@ -1,14 +1,13 @@
-// Leaving a screen with changes not saved asks once, on every screen of the
-// catalogue that saves, run as its program on the demo database of both
-// back ends with the scripted front end playing its description:
-// - shown and left untouched: no question;
-// - a field typed, then Esc: the question; "N" keeps the screen with what
-//   was typed, "S" leaves;
-// and, on the screens whose records the table below loads:
-// - a record loaded by its key, then Esc: no question (the key typed is
-//   no change);
-// - loaded, a field typed and Esc: the question; the same saved with F5,
-//   then Esc: none.
+// Leaving a screen with changes not saved asks once, on the screens of the
+// catalogue that save, run as their programs on the demo database of both
+// back ends with the scripted front end playing their descriptions:
+// - every such screen, shown and left untouched, or with a field typed
+//   while it holds no record (nothing loaded nor made ready as new: a
+//   list, a consult, a report's parameters): no question;
+// - on the screens whose records the table below loads: a record loaded by
+//   its key, then Esc: no question (the key typed is no change); loaded, a
+//   field typed, Esc: the question, "N" keeps the screen with what was
+//   typed; the same saved with F5, then Esc: no question.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,9 +71,9 @@ std::string other_value(std::string_view held, std::size_t width) {
 
 // Every screen of the catalogue that saves and that its caller starts with
 // the COMMON-AREA and the two handles.
-TEST_P(LeaveUnsaved, EveryScreenAsksOnceWhenLeftWithATypedField) {
+TEST_P(LeaveUnsaved, AScreenHoldingNoRecordLeavesWithoutAsking) {
     int screens = 0;
-    std::vector<std::string> not_shown;
+    std::vector<std::string> not_shown, holding;
     const std::vector<std::string> programs = Registry::instance().paths();
     for (const auto& file : all_descriptions()) {
         Description d = load_description(file);
@@ -88,42 +87,40 @@ TEST_P(LeaveUnsaved, EveryScreenAsksOnceWhenLeftWithATypedField) {
         if (typed.empty()) continue;  // a screen that saves nothing
         SCOPED_TRACE(d.screenset);
         const ScreenLayout& layout = *find_layout(d.screenset);
-        std::size_t result_at = 0;
-        for (const FieldDef& f : *find_fields(d.screenset))
-            if (f.name == "RESULT" && f.width == 5) result_at = f.offset;
-
-        // Untouched: left at once.
-        ScriptedFrontEnd untouched;
-        untouched.use_descriptions(described_keys(screens_dir()));
-        untouched.step(' ', "", {{layout.mode_offset, "F"}});
-        run(d.screenset, untouched);
-        if (untouched.screens().empty()) {
-            not_shown.push_back(d.screenset);
-            continue;
+        for (const bool typing : {false, true}) {
+            ScriptedFrontEnd fe;
+            fe.use_descriptions(described_keys(screens_dir()));
+            std::vector<FieldSetting> close{{layout.mode_offset, "F"}};
+            // The last entry field typed (the first is most often the key).
+            const FieldDef& field = typed.back();
+            const std::string value = other_value("", field.width);
+            if (typing) close.push_back({field.offset, value});
+            // Asked (a screen that holds its record from the start): "N"
+            // stays with the typing, the next Esc asks again, "S" leaves.
+            fe.step(' ', "", close).step(' ', "", {{layout.mode_offset, "F"}}).answer('N').answer('S');
+            run(d.screenset, fe);
+            if (fe.screens().empty()) {
+                not_shown.push_back(d.screenset);
+                break;
+            }
+            if (!typing) {
+                EXPECT_EQ(asked(fe), 0);
+                EXPECT_EQ(fe.screens().size(), 1u);
+                continue;
+            }
+            if (asked(fe) == 0) {
+                ++screens;
+                EXPECT_EQ(fe.screens().size(), 1u);
+                continue;
+            }
+            holding.push_back(d.screenset);
+            EXPECT_EQ(asked(fe), 2);
+            ASSERT_EQ(fe.screens().size(), 2u);
+            EXPECT_EQ(fe.screen_at(1).data.substr(field.offset, field.width), value) << field.name;
         }
-        ++screens;
-        EXPECT_EQ(asked(untouched), 0);
-        EXPECT_EQ(untouched.steps_left(), 0u);
-
-        // A field typed and left: asked; "N" stays with the typing, "S" leaves.
-        const FieldDef& field = typed.back();
-        const std::string shown = untouched.screen_at(0).data;
-        const std::string value = other_value(shown.substr(field.offset, field.width), field.width);
-        ScriptedFrontEnd left;
-        left.use_descriptions(described_keys(screens_dir()));
-        std::vector<FieldSetting> close{{layout.mode_offset, "F"}};
-        if (result_at) close.push_back({result_at, "00000"});
-        std::vector<FieldSetting> typed_close = close;
-        typed_close.push_back({field.offset, value});
-        left.step(' ', "", typed_close).step(' ', "", close).answer('N').answer('S');
-        run(d.screenset, left);
-        EXPECT_EQ(asked(left), 2) << field.name;
-        if (left.screens().size() != 2) {
-            ADD_FAILURE() << field.name << ": " << left.screens().size() << " screens shown";
-            continue;
-        }
-        EXPECT_EQ(left.screen_at(1).data.substr(field.offset, field.width), value) << field.name;
     }
+    // The screens of one record, loaded when they start.
+    EXPECT_EQ(holding, std::vector<std::string>{"PGMS\\GEN\\GENP0007"});
     EXPECT_GT(screens, 30) << "screens not shown: " << ::testing::PrintToString(not_shown);
 }
 
