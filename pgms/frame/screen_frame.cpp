@@ -212,17 +212,18 @@ int ScreenProgram::run_frame(char& first_call) {
             continue_screen();
         }
         while (mode().view() != "F") {
-            const std::vector<char> shown(data_.begin(), data_.end());
+            const char shown_mode = data_[spec_.mode_offset];
             call("DSGRUN", control_, data_, third_);
             // Whatever the screen did, the next call continues it.
             control_.control_letter.set("C");
-            if (!leave_confirmed(shown)) continue;
-            const std::vector<char> handed(data_.begin(), data_.end());
+            note_typed();
+            if (!leave_confirmed(shown_mode)) continue;
+            const char handed_mode = data_[spec_.mode_offset];
             const char acted = letter().view()[0];
             own_words_.clear();
             unchanged_marked_ = restarted_ = cleared_ = false;
             const Reconnect reconnect = act_once_connected();
-            keep_program_writes(acted, shown, handed);
+            keep_program_writes(acted, handed_mode);
             after_action(letter().view()[0]);
             if (!ok()) {
                 name_refusal(letter().view()[0]);
@@ -264,59 +265,67 @@ void ScreenProgram::start_step() {
     if (spec_.wait_at_start) wait_indicator(false, with_help);
     fresh_.assign(data_.begin(), data_.end());
     unchanged_ = fresh_;
+    changed_.clear();
     // A start that loaded the record its caller named holds it.
     holds_record_ = std::exchange(unchanged_marked_, false);
     restarted_ = true;
 }
 
-void ScreenProgram::keep_program_writes(char letter, const std::vector<char>& shown, const std::vector<char>& handed) {
+void ScreenProgram::note_typed() {
+    if (!screen::has_front_end()) return;
+    const std::vector<screen::FieldDef> typed = screen::front_end().take_typed(spec_.screenset);
+    if (typed.empty()) return;
+    for (const screen::FieldDef& f : screen::front_end().entry_fields(spec_.screenset)) {
+        const bool touched = std::any_of(typed.begin(), typed.end(), [&](const screen::FieldDef& t) {
+            return t.offset < f.offset + f.width && f.offset < t.offset + t.width;
+        });
+        const bool noted = std::any_of(changed_.begin(), changed_.end(), [&](const screen::FieldDef& c) {
+            return c.offset == f.offset && c.width == f.width;
+        });
+        if (touched && !noted && f.offset + f.width <= data_.size()) changed_.push_back(f);
+    }
+}
+
+void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     if (restarted_) return;  // the start step took the block
     // A check or read that put "A" or "I" into the mode byte loaded the
     // record of the key typed, or made a new one ready; so did any other
     // read that passed.
     const char mode_now = data_[spec_.mode_offset];
     const bool loaded = unchanged_marked_ || (letter == 'R' && ok()) ||
-                        ((letter == 'C' || letter == 'R') && mode_now != handed[spec_.mode_offset] &&
+                        ((letter == 'C' || letter == 'R') && mode_now != handed_mode &&
                          (mode_now == 'A' || mode_now == 'I'));
     if (loaded) holds_record_ = true;
     // A delete that passed (a save in mode "E") leaves no record on screen.
-    if (cleared_ || (letter == 'P' && ok() && handed[spec_.mode_offset] == 'E')) holds_record_ = false;
-    if (loaded || cleared_ || unchanged_.size() != data_.size() || (letter == 'P' && ok())) {
+    if (cleared_ || (letter == 'P' && ok() && handed_mode == 'E')) holds_record_ = false;
+    if (loaded || cleared_ || (letter == 'P' && ok())) {
         unchanged_.assign(data_.begin(), data_.end());
-        return;
-    }
-    if (!screen::has_front_end()) return;
-    const auto same = [](const std::vector<char>& a, std::span<const char> b, const screen::FieldDef& f) {
-        return std::equal(a.begin() + static_cast<std::ptrdiff_t>(f.offset),
-                          a.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
-                          b.begin() + static_cast<std::ptrdiff_t>(f.offset));
-    };
-    const std::span<const char> now(data_.data(), data_.size());
-    for (const screen::FieldDef& f : screen::front_end().entry_fields(spec_.screenset)) {
-        if (f.offset + f.width > data_.size()) continue;
-        // A field the person changed keeps counting as changed, whatever
-        // the check then wrote there (a code filled with zeros).
-        if (!same(handed, shown, f) || same(handed, now, f)) continue;
-        std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(f.offset), f.width,
-                    unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset));
+        changed_.clear();
     }
 }
 
 bool ScreenProgram::unsaved_changes() {
-    if (!screen::has_front_end() || unchanged_.size() != data_.size()) return false;
-    for (const screen::FieldDef& f : screen::front_end().entry_fields(spec_.screenset))
-        if (f.offset + f.width <= data_.size() &&
-            !std::equal(data_.begin() + static_cast<std::ptrdiff_t>(f.offset),
-                        data_.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
-                        unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset)))
-            return true;
-    return false;
+    if (unchanged_.size() != data_.size()) return false;
+    return std::any_of(changed_.begin(), changed_.end(), [&](const screen::FieldDef& f) {
+        return !std::equal(data_.begin() + static_cast<std::ptrdiff_t>(f.offset),
+                           data_.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
+                           unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset));
+    });
 }
 
-bool ScreenProgram::leave_confirmed(const std::vector<char>& shown) {
-    if (!holds_record_ || mode().view() != "F" || letter().view() != " " || !unsaved_changes()) return true;
-    if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') return true;
-    mode().data()[0] = shown[spec_.mode_offset];  // the screen's mode as it was before the close
+bool ScreenProgram::leave_confirmed(char shown_mode) {
+    const bool closed = mode().view() == "F" && letter().view() == " ";
+    if (!closed && !screen::leaving()) {
+        leave_answered_ = false;
+        return true;
+    }
+    if (leave_answered_ || !holds_record_ || !unsaved_changes()) return true;
+    if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') {
+        leave_answered_ = true;  // the rest of the leaving's steps run without asking again
+        return true;
+    }
+    if (closed) mode().data()[0] = shown_mode;  // the screen's mode as it was before the close
+    screen::stop_leaving();
     return false;
 }
 

@@ -562,23 +562,27 @@ private:
     void name_refusal(char letter);
     void act();
     void database_wait(bool waiting);
-    // After an action: the fields a person can type (the front end's entry
-    // fields) that the action wrote, and that the person had not changed
-    // since the screen showed them, hold the program's value: that is what
-    // leaving compares with. A marked action (mark_unchanged), a check or
-    // read that put "A" or "I" into the mode byte (a load, or a new record
-    // made ready), a read, a clear and a save without a refusal take the
-    // whole block.
-    void keep_program_writes(char letter, const std::vector<char>& shown, const std::vector<char>& handed);
-    // Whether an entry field holds something else than the program left
-    // there: typed, or picked, and not saved.
+    // After the screen call: the entry fields the person changed on it
+    // (typed, or picked from a list: the front end's take_typed), noted
+    // until the screen next holds what is stored.
+    void note_typed();
+    // After an action: a marked action (mark_unchanged), a check or read
+    // that put "A" or "I" into the mode byte (a load, or a new record made
+    // ready), a read, a clear and a save without a refusal make what the
+    // block holds what leaving compares with, and forget what was typed.
+    // handed_mode: the mode byte as the screen handed the block back.
+    void keep_program_writes(char letter, char handed_mode);
+    // Whether a field the person changed holds something else than the
+    // screen held as stored (typed back as it was, it is no change).
     bool unsaved_changes();
-    // The screen that holds a record, closed by the person (Esc) with
-    // unsaved changes, asks once;
-    // answered no, the mode byte goes back to what it held when the screen
-    // was shown (`shown`, the block then) and the screen stays with what
-    // was typed. False then.
-    bool leave_confirmed(const std::vector<char>& shown);
+    // The screen that holds a record, left by the person (the first event
+    // of a key that closes it, Esc: most often the release of its locks, or
+    // the close itself) with unsaved changes, asks once; answered no,
+    // nothing of the leaving runs (the front end drops the rest of its
+    // steps, the mode byte goes back to what it held when the screen was
+    // shown: shown_mode) and the screen stays with what was typed. False
+    // then.
+    bool leave_confirmed(char shown_mode);
 
     const FrameSpec& spec_;
     std::span<char> data_;
@@ -591,11 +595,13 @@ private:
     std::atomic<bool> waiting_{false};  // the program's wait indicator is on
     std::optional<std::chrono::steady_clock::time_point> last_progress_;
     std::vector<char> fresh_;  // the data block as the start step left it
-    std::vector<char> unchanged_;  // the block as stored: what leaving compares the entry fields with
+    std::vector<char> unchanged_;  // the block as stored: what leaving compares the fields typed with
+    std::vector<screen::FieldDef> changed_;  // the entry fields the person changed since
     bool unchanged_marked_ = false;  // the action loaded a record (mark_unchanged)
     bool holds_record_ = false;      // a record is on screen, loaded or made ready as new
     bool restarted_ = false;         // the action ran the start step
     bool cleared_ = false;           // the action cleared the screen to its start
+    bool leave_answered_ = false;    // the person said to leave: the leaving's further events ask no more
 };
 
 // The base of every screen program: the frame with the program's event

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -474,9 +475,15 @@ bool asks_program(const std::vector<Step>& steps) {
     });
 }
 
+bool closes(const std::vector<Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const Step& s) { return s.kind == Step::Kind::Close || closes(s.body); });
+}
+
 }  // namespace
 
 void Form::queue_action(const std::vector<Step>& steps, const Field* from, bool of_key) {
+    const std::size_t first = queue_.size();
     if (asks_program(steps)) {
         Step clear;
         clear.kind = Step::Kind::Set;
@@ -484,6 +491,10 @@ void Form::queue_action(const std::vector<Step>& steps, const Field* from, bool 
         queue_.push_back({std::move(clear)});
     }
     queue(steps, from, of_key);
+    // An action that leaves the screen: its events say so, so that the
+    // program may ask before the first of them.
+    if (closes(steps))
+        for (std::size_t i = first; i < queue_.size(); ++i) queue_[i].leaving = true;
 }
 
 void Form::key_ended(const Pending& mark, std::span<char> data) {
@@ -492,6 +503,7 @@ void Form::key_ended(const Pending& mark, std::span<char> data) {
     const bool picked = take_pick();
     if (window_ != mark.window || below_.size() != mark.dialogs || !mark.from) return;
     if (!picked && bytes_of(data, mark.from->area) == mark.before) return;
+    note_typed(*mark.from);  // a pick counts as typed
     if (focused_field() == mark.from) changed_ = false;
     std::vector<Pending> leave_steps;
     if (asks_program(mark.from->on_leave)) {
@@ -516,6 +528,8 @@ void Form::unpick(std::span<char> data) {
 }
 
 std::optional<Raised> Form::next_event(std::span<char> data) {
+    // The program stopped a leaving: the rest of its steps go.
+    if (take_stop_leaving()) std::erase_if(queue_, [](const Pending& p) { return p.leaving; });
     for (;;) {
         while (!queue_.empty()) {
             Pending p = std::move(queue_.front());
@@ -568,6 +582,7 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
                 break;
             case Step::Kind::Close:
                 put(data, area("MODE"), "F");
+                set_leaving(true);
                 return Raised{' ', ""};
             case Step::Kind::Move:
                 move_row(s, data);
@@ -575,14 +590,18 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
             case Step::Kind::Raise:
                 if (p.from) set_event_field({p.from->label, std::string(bytes_of(data, p.from->area))});
                 else set_event_field({});
+                set_leaving(p.leaving);
                 return Raised{s.letter, s.event};
             case Step::Kind::Repeat: {
                 // The body, then the test that ends the repeat or runs it again.
                 Pending again{s, true, p.from, p.of_key};
                 again.step.when.clear();
+                again.leaving = p.leaving;
                 queue_.push_front(std::move(again));
-                for (auto it = s.body.rbegin(); it != s.body.rend(); ++it)
+                for (auto it = s.body.rbegin(); it != s.body.rend(); ++it) {
                     queue_.push_front({*it, false, p.from, p.of_key});
+                    queue_.front().leaving = p.leaving;
+                }
                 break;
             }
             }
@@ -885,8 +904,20 @@ void Form::key(const Key& k, std::span<char> data) {
     }
     if (k.kind == Key::Kind::Up) return move(-1, data);
     if (k.kind == Key::Kind::Down) return move(1, data);
-    if (field) edit(*field, k, data);
+    if (!field) return;
+    const std::string before(bytes_of(data, field->area));
+    edit(*field, k, data);
+    if (bytes_of(data, field->area) != before) note_typed(*field);
 }
+
+void Form::note_typed(const Field& f) {
+    const bool noted = std::any_of(typed_.begin(), typed_.end(), [&](const FieldDef& t) {
+        return t.offset == f.area.offset && t.width == f.area.width;
+    });
+    if (!noted) typed_.push_back({f.name, f.area.offset, f.area.width});
+}
+
+std::vector<FieldDef> Form::take_typed() { return std::exchange(typed_, {}); }
 
 std::string Form::focus_name() const {
     if (!focus_) return {};

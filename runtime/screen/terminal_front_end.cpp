@@ -95,6 +95,11 @@ public:
         return form_for(name, *layout).entry_fields();
     }
 
+    std::vector<FieldDef> take_typed(std::string_view screenset) override {
+        const auto it = forms_.find(std::string(trim_right(screenset)));
+        return it == forms_.end() ? std::vector<FieldDef>{} : it->second->take_typed();
+    }
+
 private:
     Form& form_for(const ScreenCall& call) { return form_for(call.screenset(), call.layout()); }
     Form& form_for(const std::string& name, const ScreenLayout& layout) {
@@ -179,6 +184,11 @@ void TerminalFrontEnd::screen(ScreenCall& call) {
 std::vector<FieldDef> TerminalFrontEnd::entry_fields(std::string_view screenset) {
     const auto it = forms_.find(std::string(trim_right(screenset)));
     return it == forms_.end() ? std::vector<FieldDef>{} : it->second->entry_fields();
+}
+
+std::vector<FieldDef> TerminalFrontEnd::take_typed(std::string_view screenset) {
+    const auto it = forms_.find(std::string(trim_right(screenset)));
+    return it == forms_.end() ? std::vector<FieldDef>{} : it->second->take_typed();
 }
 
 void TerminalFrontEnd::progress(const ScreenProgress& p) {
