@@ -200,6 +200,10 @@ private:
     void refresh_clocks(std::span<char> data) const;
     const Field* focused_field() const;
     std::vector<const KeyBinding*> live_keys() const;
+    // The pieces of draw().
+    int draw_fields(Canvas& c, std::span<const char> data) const;
+    void draw_table(Canvas& c, std::size_t index, std::span<const char> data) const;
+    void draw_bars(Canvas& c, std::span<const char> data) const;
 
     Description d_;
     ScreenLayout layout_;
