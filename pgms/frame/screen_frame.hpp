@@ -449,6 +449,21 @@ protected:
     // screen that holds no record (a list, a consult, a report's
     // parameters) never asks before it is left.
     void mark_unchanged() { unchanged_marked_ = true; }
+    // Held at the start of a step that loads what the key typed names (a
+    // record, or the next part of a key of several fields): the screen
+    // holds it as stored when the step ends without a refusal.
+    class LoadingStep {
+    public:
+        explicit LoadingStep(ScreenProgram& program) : program_(program) {}
+        ~LoadingStep() {
+            if (program_.ok()) program_.mark_unchanged();
+        }
+        LoadingStep(const LoadingStep&) = delete;
+        LoadingStep& operator=(const LoadingStep&) = delete;
+
+    private:
+        ScreenProgram& program_;
+    };
     // How far a long step (or a long chain of events) got: the screen shows
     // the count with the wait indicator, and the data block as it stands,
     // at most every kProgressInterval.

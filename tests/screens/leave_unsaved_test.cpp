@@ -136,6 +136,14 @@ struct Typing {
 TEST_P(LeaveUnsaved, ALoadedOrSavedRecordLeavesWithoutAskingATypedOneAsks) {
     std::vector<RegisterScreenCase> cases = register_screens();
     cases.push_back({"PGMS\\SLS\\SLSP0005", {{"NUMERO-NFF", {{"INVOICE-TYPE", "S"}, {"INVOICE-NUMBER", "0000007300"}}}}});
+    // A key of several fields, each part loaded in turn: the demo's return
+    // note 70, its line, the sales invoice S/70 and its line.
+    cases.push_back({"PGMS\\MTL\\MTLP0005",
+                     {{"NUMERO-NRM", {{"NRM-NUMBER", "0000000070"}}},
+                      {"LINHA-NRM", {{"NRM-LINE", "001"}}},
+                      {"NUMERO-NFF", {{"INVOICE-NUMBER", "0000000070"}}},
+                      {"LINHA-NFF", {{"INVOICE-LINE", "01"}}},
+                      {"MONTA-DEV-NFF", {}}}});
     int saved = 0;
     for (const RegisterScreenCase& c : cases) {
         SCOPED_TRACE(c.screenset);
