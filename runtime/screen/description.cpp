@@ -329,6 +329,15 @@ std::optional<Area> resolve_area(std::string_view name, const ScreenLayout& layo
 
 namespace {
 
+// A picture's decimals and sign, or the line's error naming what is wrong.
+void picture_on_line(Line& l, std::string_view picture, int& decimals, bool& has_sign) {
+    try {
+        picture_shape(picture, decimals, has_sign);
+    } catch (const DescriptionError& err) {
+        l.fail(err.what());
+    }
+}
+
 // The state of a description being read: what the lines read so far have
 // built, and where the next step, key or action line goes. Each starting
 // word of a line has its handler (kVerbs).
@@ -384,9 +393,9 @@ struct DescriptionReader {
                 w.title = l.text("título");
             else
                 w.title_area = l.word("campo do título");
-    }
-    l.end();
-    d.windows.push_back(std::move(w));
+        }
+        l.end();
+        d.windows.push_back(std::move(w));
     }
 
     // label ROW,COL "text"
@@ -427,22 +436,18 @@ struct DescriptionReader {
             else if (opt == "help") f.help = static_cast<int>(l.number("número de ajuda", 9999));
             else if (opt == "when") f.when = l.tests();
             else l.fail(fmt::format("opção de campo desconhecida: '{}'", opt));
-    }
-    if (f.kind == FieldKind::Number) {
-        try {
-            picture_shape(f.picture, f.scale, f.is_signed);
-        } catch (const DescriptionError& err) {
-            l.fail(err.what());
         }
-        if (scale >= 0) f.scale = scale;
-    } else if (scale >= 0) {
-        l.fail("'scale' só vale para campos 'number'");
-    }
-    if (f.clock && f.kind != FieldKind::Date && f.kind != FieldKind::Time)
-        l.fail("'clock' só vale para campos 'date' ou 'time'");
-    w.fields.push_back(std::move(f));
-    last_field = &w.fields.back();
-    steps = &last_field->on_leave;
+        if (f.kind == FieldKind::Number) {
+            picture_on_line(l, f.picture, f.scale, f.is_signed);
+            if (scale >= 0) f.scale = scale;
+        } else if (scale >= 0) {
+            l.fail("'scale' só vale para campos 'number'");
+        }
+        if (f.clock && f.kind != FieldKind::Date && f.kind != FieldKind::Time)
+            l.fail("'clock' só vale para campos 'date' ou 'time'");
+        w.fields.push_back(std::move(f));
+        last_field = &w.fields.back();
+        steps = &last_field->on_leave;
     }
 
     // on KEY ["label"]: a key of the field above, its steps follow
@@ -476,10 +481,10 @@ struct DescriptionReader {
                 t.first_end = l.word("contador do primeiro fim de grupo");
                 t.list_count = l.word("contador de linhas da lista");
             } else l.fail(fmt::format("opção de tabela desconhecida: '{}'", opt));
-    }
-    if (t.lines < 1 || t.row_width == 0) l.fail("tabela precisa de lines e width");
-    w.tables.push_back(std::move(t));
-    if (w.tables.back().paged()) steps = &w.tables.back().on_page;
+        }
+        if (t.lines < 1 || t.row_width == 0) l.fail("tabela precisa de lines e width");
+        w.tables.push_back(std::move(t));
+        if (w.tables.back().paged()) steps = &w.tables.back().on_page;
     }
 
     // column OFFSET WIDTH ["heading"] [kind]: of the table above
@@ -508,29 +513,25 @@ struct DescriptionReader {
             } else if (opt == "scale") scale = static_cast<int>(l.number("casas decimais", 37));
             else if (opt == "blank-zero") c.blank_zero = true;
             else l.fail(fmt::format("opção de coluna desconhecida: '{}'", opt));
-    }
-    if (c.kind == ColumnKind::Number) {
-        try {
-            picture_shape(c.picture, c.scale, c.is_signed);
-        } catch (const DescriptionError& err) {
-            l.fail(err.what());
         }
-        if (scale >= 0) c.scale = scale;
-        // The picture shows every digit the column holds: its largest value keeps them all.
-        if (c.width > 38 || static_cast<std::size_t>(c.scale) > c.width)
-            l.fail(fmt::format("coluna de {} dígitos e {} decimais", c.width, c.scale));
-        const std::string shown = edit(Decimal::from_digits(std::string(c.width, '9'), c.scale, false), c.picture);
-        if (static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '9')) != c.width)
-            l.fail(fmt::format("a máscara da coluna não mostra os seus {} dígitos", c.width));
-    } else if (scale >= 0) {
-        l.fail("'scale' só vale para colunas 'number'");
-    }
-    if (c.kind == ColumnKind::Date && c.width != 8) l.fail("coluna de data precisa de 8 dígitos");
-    if (c.kind == ColumnKind::Time && c.width != 6) l.fail("coluna de hora precisa de 6 dígitos");
-    if (c.kind == ColumnKind::Note && c.offset != 0) l.fail("coluna 'note' não tem deslocamento na linha");
-    if (c.kind != ColumnKind::Note && c.offset + c.width > t.row_width)
-        l.fail("coluna fora da linha da tabela");
-    t.columns.push_back(std::move(c));
+        if (c.kind == ColumnKind::Number) {
+            picture_on_line(l, c.picture, c.scale, c.is_signed);
+            if (scale >= 0) c.scale = scale;
+            // The picture shows every digit the column holds: its largest value keeps them all.
+            if (c.width > 38 || static_cast<std::size_t>(c.scale) > c.width)
+                l.fail(fmt::format("coluna de {} dígitos e {} decimais", c.width, c.scale));
+            const std::string shown = edit(Decimal::from_digits(std::string(c.width, '9'), c.scale, false), c.picture);
+            if (static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '9')) != c.width)
+                l.fail(fmt::format("a máscara da coluna não mostra os seus {} dígitos", c.width));
+        } else if (scale >= 0) {
+            l.fail("'scale' só vale para colunas 'number'");
+        }
+        if (c.kind == ColumnKind::Date && c.width != 8) l.fail("coluna de data precisa de 8 dígitos");
+        if (c.kind == ColumnKind::Time && c.width != 6) l.fail("coluna de hora precisa de 6 dígitos");
+        if (c.kind == ColumnKind::Note && c.offset != 0) l.fail("coluna 'note' não tem deslocamento na linha");
+        if (c.kind != ColumnKind::Note && c.offset + c.width > t.row_width)
+            l.fail("coluna fora da linha da tabela");
+        t.columns.push_back(std::move(c));
     }
 
     // key KEY ["label"] (its steps follow), menu KEY "label" (its actions follow)
@@ -543,7 +544,7 @@ struct DescriptionReader {
             last_menu = &k;
         } else {
             steps = &k.steps;
-    }
+        }
     }
 
     // action "label": of the menu above, its steps follow
@@ -572,7 +573,7 @@ struct DescriptionReader {
             outer.push_back(steps);
             repeats.push_back(&steps->back());
             steps = &repeats.back()->body;
-    }
+        }
     }
 
     // until TESTS: the end of the open repeat
@@ -621,10 +622,10 @@ Description parse_description(std::string_view text) {
         if (handler == std::end(kVerbs)) l.fail(fmt::format("palavra desconhecida: '{}'", verb));
         (reader.*(handler->second))(l, verb);
     }
-    const Description& d = reader.d;
     if (!reader.repeats.empty()) throw DescriptionError("falta 'until' do último 'repeat'");
-    if (d.screenset.empty()) throw DescriptionError("descrição sem linha 'screenset'");
-    if (d.windows.empty()) throw DescriptionError(fmt::format("descrição de {} sem janela", d.screenset));
+    if (reader.d.screenset.empty()) throw DescriptionError("descrição sem linha 'screenset'");
+    if (reader.d.windows.empty())
+        throw DescriptionError(fmt::format("descrição de {} sem janela", reader.d.screenset));
     return std::move(reader.d);
 }
 

@@ -38,9 +38,7 @@ protected:
     // Runs the screenset's program once with the script of `fe`.
     void run(const std::string& screenset, ScriptedFrontEnd& fe) {
         const std::string path = screenset + ".DLL";
-        CommonArea area = erp::testing::test_caller_area(path);
-        area.unit.set("MATRIZ");
-        area.user_id.set("ADMIN");
+        CommonArea area = demo_admin_area(path);
         char env[4], conn[4];
         std::memcpy(env, db->env_handle, 4);
         std::memcpy(conn, db->conn_handle, 4);

@@ -4,12 +4,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/screen/description.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/support/caller_area.hpp"
 
 namespace erp::screen::testing {
+
+// The area a screen of the catalogue is started with on the demo database:
+// the demo's unit and its administrator.
+inline CommonArea demo_admin_area(std::string_view path) {
+    CommonArea area = erp::testing::test_caller_area(path);
+    area.unit.set("MATRIZ");
+    area.user_id.set("ADMIN");
+    return area;
+}
 
 // A key typed into fields named as in the description, then the event that
 // reads it.

@@ -164,9 +164,7 @@ TEST_P(RegisterScreens, AClearedRequiredFieldRefusesTheSaveNamingItAndKeepsTheLo
                 if (s.of_key) key_at.push_back(offset);
             }
 
-        CommonArea area = erp::testing::test_caller_area(path);
-        area.unit.set("MATRIZ");
-        area.user_id.set("ADMIN");
+        CommonArea area = demo_admin_area(path);
         char env[4], conn[4];
         std::memcpy(env, db->env_handle, 4);
         std::memcpy(conn, db->conn_handle, 4);
