@@ -221,7 +221,7 @@ int ScreenProgram::run_frame(char& first_call) {
             const char handed_mode = data_[spec_.mode_offset];
             const char acted = letter().view()[0];
             own_words_.clear();
-            unchanged_marked_ = restarted_ = cleared_ = false;
+            unchanged_marked_ = restarted_ = cleared_ = record_dropped_ = false;
             const Reconnect reconnect = act_once_connected();
             keep_program_writes(acted, handed_mode);
             after_action(letter().view()[0]);
@@ -297,8 +297,9 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
                          (mode_now == 'A' || mode_now == 'I'));
     if (loaded) holds_record_ = true;
     // A delete that passed (a save in mode "E") leaves no record on screen.
-    if (cleared_ || (letter == 'P' && ok() && handed_mode == 'E')) holds_record_ = false;
-    if (loaded || cleared_ || (letter == 'P' && ok())) {
+    const bool none = cleared_ || record_dropped_ || (letter == 'P' && ok() && handed_mode == 'E');
+    if (none) holds_record_ = false;
+    if (loaded || none || (letter == 'P' && ok())) {
         unchanged_.assign(data_.begin(), data_.end());
         changed_.clear();
     }

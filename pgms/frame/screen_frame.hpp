@@ -449,14 +449,19 @@ protected:
     // screen that holds no record (a list, a consult, a report's
     // parameters) never asks before it is left.
     void mark_unchanged() { unchanged_marked_ = true; }
+    // The key typed names nothing the screen may hold (its load refused):
+    // the screen holds no record, and what was typed is nothing to lose.
+    void mark_no_record() { record_dropped_ = true; }
     // Held at the start of a step that loads what the key typed names (a
     // record, or the next part of a key of several fields): the screen
-    // holds it as stored when the step ends without a refusal.
+    // holds it as stored when the step ends without a refusal, and holds
+    // none when it refused.
     class LoadingStep {
     public:
         explicit LoadingStep(ScreenProgram& program) : program_(program) {}
         ~LoadingStep() {
             if (program_.ok()) program_.mark_unchanged();
+            else program_.mark_no_record();
         }
         LoadingStep(const LoadingStep&) = delete;
         LoadingStep& operator=(const LoadingStep&) = delete;
@@ -616,6 +621,7 @@ private:
     bool holds_record_ = false;      // a record is on screen, loaded or made ready as new
     bool restarted_ = false;         // the action ran the start step
     bool cleared_ = false;           // the action cleared the screen to its start
+    bool record_dropped_ = false;    // the action refused to load the key typed (mark_no_record)
     bool leave_answered_ = false;    // the person said to leave: the leaving's further events ask no more
 };
 
