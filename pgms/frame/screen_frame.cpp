@@ -222,6 +222,7 @@ int ScreenProgram::run_frame(char& first_call) {
             const char acted = letter().view()[0];
             own_words_.clear();
             unchanged_marked_ = restarted_ = cleared_ = record_dropped_ = false;
+            shown_only_.clear();
             const Reconnect reconnect = act_once_connected();
             keep_program_writes(acted, handed_mode);
             after_action(letter().view()[0]);
@@ -297,6 +298,12 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
                          (mode_now == 'A' || mode_now == 'I'));
     if (loaded) holds_record_ = true;
     // A delete that passed (a save in mode "E") leaves no record on screen.
+    for (const auto& [at, width] : std::exchange(shown_only_, {})) {
+        if (at + width > data_.size() || unchanged_.size() != data_.size()) continue;
+        std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(at), width,
+                    unchanged_.begin() + static_cast<std::ptrdiff_t>(at));
+        std::erase_if(changed_, [&](const screen::FieldDef& f) { return f.offset == at && f.width == width; });
+    }
     const bool none = cleared_ || record_dropped_ || (letter == 'P' && ok() && handed_mode == 'E');
     if (none) holds_record_ = false;
     if (loaded || none || (letter == 'P' && ok())) {

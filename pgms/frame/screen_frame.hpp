@@ -75,6 +75,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pgms/STDR/STDR0038.hpp"
@@ -449,6 +450,11 @@ protected:
     // screen that holds no record (a list, a consult, a report's
     // parameters) never asks before it is left.
     void mark_unchanged() { unchanged_marked_ = true; }
+    // A field of the block that only chooses what the screen shows (which
+    // text, which page): what the person typed there is no change to lose.
+    void not_a_change(std::span<const char> field) {
+        shown_only_.emplace_back(static_cast<std::size_t>(field.data() - data_.data()), field.size());
+    }
     // The key typed names nothing the screen may hold (its load refused):
     // the screen holds no record, and what was typed is nothing to lose.
     void mark_no_record() { record_dropped_ = true; }
@@ -622,6 +628,7 @@ private:
     bool restarted_ = false;         // the action ran the start step
     bool cleared_ = false;           // the action cleared the screen to its start
     bool record_dropped_ = false;    // the action refused to load the key typed (mark_no_record)
+    std::vector<std::pair<std::size_t, std::size_t>> shown_only_;  // not_a_change: offset, width
     bool leave_answered_ = false;    // the person said to leave: the leaving's further events ask no more
 };
 
