@@ -297,13 +297,16 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
                         ((letter == 'C' || letter == 'R') && mode_now != handed_mode &&
                          (mode_now == 'A' || mode_now == 'I'));
     if (loaded) holds_record_ = true;
-    // A delete that passed (a save in mode "E") leaves no record on screen.
+    // What was typed into a field that only chooses what is shown is taken
+    // as stored.
     for (const auto& [at, width] : std::exchange(shown_only_, {})) {
         if (at + width > data_.size() || unchanged_.size() != data_.size()) continue;
         std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(at), width,
                     unchanged_.begin() + static_cast<std::ptrdiff_t>(at));
         std::erase_if(changed_, [&](const screen::FieldDef& f) { return f.offset == at && f.width == width; });
     }
+    // A clear, a refused load or a delete that passed (a save in mode "E")
+    // leaves no record on screen.
     const bool none = cleared_ || record_dropped_ || (letter == 'P' && ok() && handed_mode == 'E');
     if (none) holds_record_ = false;
     if (loaded || none || (letter == 'P' && ok())) {

@@ -446,9 +446,9 @@ protected:
     // what they hold then. A check or read that puts "A" or "I" into the
     // mode byte and every other read (R) mark it by themselves;
     // clear_to_start(), a delete that passed (a save in mode "E") and the
-    // start step leave the screen holding none. A
-    // screen that holds no record (a list, a consult, a report's
-    // parameters) never asks before it is left.
+    // start step leave the screen holding none. A screen that holds no
+    // record (a list, a consult, a report's parameters) never asks before
+    // it is left.
     void mark_unchanged() { unchanged_marked_ = true; }
     // A field of the block that only chooses what the screen shows (which
     // text, which page): what the person typed there is no change to lose.
