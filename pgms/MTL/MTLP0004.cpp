@@ -240,6 +240,7 @@ private:
         if (ok()) routine(kAvailable, b_.item_code, b_.item_available_qty, result());
         if (!ok()) return finish("CODIGO-ITEM", {});
         list_loaded_ = true;
+        mark_unchanged();
         forget_form();
         finish("CODIGO-ITEM", std::string(b_.item_code.view()));
         b_.selected_row.set(Decimal(1));

@@ -171,6 +171,7 @@ private:
     // ---------------------------------------------------------------- note
     // "NUMERO-NRM": the note's header and its stock document.
     void note_number() {
+        const LoadingStep loading(*this);
         begin(kNoteRead);
         if (ok()) {
             b_.nrm_work_number.clear();
@@ -210,6 +211,7 @@ private:
 
     // "LINHA-NRM": the note line, the note locked.
     void note_line() {
+        const LoadingStep loading(*this);
         begin(kLineRead);
         if (ok()) {
             b_.nrm_returned_total.clear();
@@ -248,6 +250,7 @@ private:
     // "NUMERO-NFF": the invoice, confirmed and authorised, of the note's
     // partner; then whether the note refers to it.
     void invoice_number() {
+        const LoadingStep loading(*this);
         begin(kInvoiceAccepted);
         if (ok()) {
             b_.invoice_type.set("S");
@@ -277,6 +280,7 @@ private:
     // "LINHA-NFF": the invoice line, the invoice locked; the figures of the
     // line before are cleared.
     void invoice_line() {
+        const LoadingStep loading(*this);
         begin(kInvoiceLineRead);
         if (ok()) read();
         if (ok()) {
@@ -300,6 +304,7 @@ private:
     // "MONTA-DEV-NFF": the stock exits, the returns so far, the link and the
     // lot list; the first lot picked. A failure releases the invoice.
     void lots() {
+        const LoadingStep loading(*this);
         begin(kLotsBuilt);
         if (ok()) {
             Text<1> code("1");

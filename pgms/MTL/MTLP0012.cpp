@@ -146,6 +146,7 @@ private:
         call(kReader, name, b_.item_code, b_.row_count, positions, area_->user_id, program_id_, result(),
              area_->company, area_->unit, area_->database_type, s.env, s.conn);
         list_loaded_ = ok();
+        if (list_loaded_) mark_unchanged();
     }
 
     // "MONTA-TELA1": the selected row becomes the origin; the whole position

@@ -188,6 +188,7 @@ private:
         if (ok()) {
             b_.selected_row.set(Decimal(1));
             list_loaded_ = true;
+            mark_unchanged();
         } else if (!b_.list_resume_item.trimmed().empty()) {
             set_result(0);
         }

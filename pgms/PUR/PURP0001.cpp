@@ -174,6 +174,7 @@ private:
             return;
         }
         held_.hold(b_.mode.view()[0], line_key());
+        mark_unchanged();
         if (b_.mode == "I") proposals();
         if (!ok()) return;
         b_.list_op.set("R");

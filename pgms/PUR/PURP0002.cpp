@@ -214,6 +214,7 @@ private:
             return;
         }
         held_.hold(b_.mode.view()[0], guide_key());
+        mark_unchanged();
     }
 
     // "DATA-VENC-OC" and the other dates.

@@ -281,6 +281,7 @@ private:
             return;
         }
         held_.hold(b_.mode.view()[0], quotation_key());
+        mark_unchanged();
         if (b_.mode == "I") b_.currency = unit_record_.currency;
         {
             b_.supplier_type.set("F");

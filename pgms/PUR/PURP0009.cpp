@@ -241,6 +241,7 @@ private:
         reader_call();
         if (!ok()) return;
         held_.collection = b_.collection.str();
+        mark_unchanged();
         held_.steps = kCollectionHeld;
         if (b_.buyer_is_inactive()) {
             set_result(messages::kBuyerInactiveCannotOrder);

@@ -409,6 +409,7 @@ private:
     // The invoice on screen becomes the one this screen may write, as the
     // reader gave it.
     void hold_shown() {
+        mark_unchanged();
         held_key_ = key();
         held_stored_ = b_.is_loaded();
         held_flag_ = b_.invoice_flag.data()[0];

@@ -367,6 +367,7 @@ private:
     // addition.
     void line() {
         if (!ok()) return;
+        const LoadingStep loading(*this);
         holds_.line.clear();
         holds_.declaration.clear();
         holds_.addition.clear();

@@ -321,6 +321,7 @@ private:
             return;
         }
         held_order_ = std::string(b_.shipping_order_number.view());
+        mark_unchanged();
         prepared_ = Prepared::read;
         if (invoiced_order_ != held_order_) invoiced_order_.clear();
         if (b_.carrier_code.view() != "00000") {

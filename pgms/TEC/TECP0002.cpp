@@ -194,6 +194,7 @@ private:
         if (!ok()) return;
         read_mode_ = b_.mode.view()[0];
         read_key_ = revision_key();
+        mark_unchanged();
         open_text();
     }
 
@@ -221,6 +222,7 @@ private:
     // "DESCR-REV-FO": the editor's text kept for its kind, the kind now
     // shown opened.
     void switch_kind() {
+        not_a_change(b_.kind.bytes());
         if (ok()) editor("EFETIVA");
         texts_[kind_index(remembered_)] = b_.text;
         if (ok()) open_text();

@@ -122,6 +122,7 @@ protected:
     // What the checks refused before is of the record shown before, but for
     // the key's own checks.
     void loaded(char mode) {
+        this->mark_unchanged();
         read_mode_ = mode;
         read_key_ = record_key();
         std::erase_if(refusals_, [this](const auto& r) { return !kept_on_load(r.first); });

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "messages/0200.hpp"
 #include "messages/record_not_found.hpp"
@@ -233,11 +234,19 @@ int ScreenProgram::run_frame(char& first_call) {
             continue_screen();
         }
         while (mode().view() != "F") {
+            const char shown_mode = data_[spec_.mode_offset];
             call("DSGRUN", control_, data_, third_);
             // Whatever the screen did, the next call continues it.
             control_.control_letter.set("C");
+            note_typed();
+            if (!leave_confirmed(shown_mode)) continue;
+            const char handed_mode = data_[spec_.mode_offset];
+            const char acted = letter().view()[0];
             own_words_.clear();
+            unchanged_marked_ = restarted_ = cleared_ = record_dropped_ = false;
+            shown_only_.clear();
             const Reconnect reconnect = act_once_connected();
+            keep_program_writes(acted, handed_mode);
             after_action(letter().view()[0]);
             if (!ok()) {
                 name_refusal(letter().view()[0]);
@@ -273,10 +282,84 @@ int ScreenProgram::run_frame(char& first_call) {
 
 void ScreenProgram::start_step() {
     const bool with_help = spec_.wait_form == WaitForm::with_help;
+    unchanged_marked_ = false;
     if (spec_.wait_at_start) wait_indicator(true, with_help);
     start();
     if (spec_.wait_at_start) wait_indicator(false, with_help);
     fresh_.assign(data_.begin(), data_.end());
+    unchanged_ = fresh_;
+    changed_.clear();
+    // A start that loaded the record its caller named holds it.
+    holds_record_ = std::exchange(unchanged_marked_, false);
+    restarted_ = true;
+}
+
+void ScreenProgram::note_typed() {
+    if (!screen::has_front_end()) return;
+    const std::vector<screen::FieldDef> typed = screen::front_end().take_typed(spec_.screenset);
+    if (typed.empty()) return;
+    for (const screen::FieldDef& f : screen::front_end().entry_fields(spec_.screenset)) {
+        const bool touched = std::any_of(typed.begin(), typed.end(), [&](const screen::FieldDef& t) {
+            return t.offset < f.offset + f.width && f.offset < t.offset + t.width;
+        });
+        const bool noted = std::any_of(changed_.begin(), changed_.end(), [&](const screen::FieldDef& c) {
+            return c.offset == f.offset && c.width == f.width;
+        });
+        if (touched && !noted && f.offset + f.width <= data_.size()) changed_.push_back(f);
+    }
+}
+
+void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
+    if (restarted_) return;  // the start step took the block
+    // A check or read that put "A" or "I" into the mode byte loaded the
+    // record of the key typed, or made a new one ready; so did any other
+    // read that passed.
+    const char mode_now = data_[spec_.mode_offset];
+    const bool loaded = unchanged_marked_ || (letter == 'R' && ok()) ||
+                        ((letter == 'C' || letter == 'R') && mode_now != handed_mode &&
+                         (mode_now == 'A' || mode_now == 'I'));
+    if (loaded) holds_record_ = true;
+    // What was typed into a field that only chooses what is shown is taken
+    // as stored.
+    for (const auto& [at, width] : std::exchange(shown_only_, {})) {
+        if (at + width > data_.size() || unchanged_.size() != data_.size()) continue;
+        std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(at), width,
+                    unchanged_.begin() + static_cast<std::ptrdiff_t>(at));
+        std::erase_if(changed_, [&](const screen::FieldDef& f) { return f.offset == at && f.width == width; });
+    }
+    // A clear, a refused load or a delete that passed (a save in mode "E")
+    // leaves no record on screen.
+    const bool none = cleared_ || record_dropped_ || (letter == 'P' && ok() && handed_mode == 'E');
+    if (none) holds_record_ = false;
+    if (loaded || none || (letter == 'P' && ok())) {
+        unchanged_.assign(data_.begin(), data_.end());
+        changed_.clear();
+    }
+}
+
+bool ScreenProgram::unsaved_changes() {
+    if (unchanged_.size() != data_.size()) return false;
+    return std::any_of(changed_.begin(), changed_.end(), [&](const screen::FieldDef& f) {
+        return !std::equal(data_.begin() + static_cast<std::ptrdiff_t>(f.offset),
+                           data_.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
+                           unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset));
+    });
+}
+
+bool ScreenProgram::leave_confirmed(char shown_mode) {
+    const bool closed = mode().view() == "F" && letter().view() == " ";
+    if (!closed && !screen::leaving()) {
+        leave_answered_ = false;
+        return true;
+    }
+    if (leave_answered_ || !holds_record_ || !unsaved_changes()) return true;
+    if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') {
+        leave_answered_ = true;  // the rest of the leaving's steps run without asking again
+        return true;
+    }
+    if (closed) mode().data()[0] = shown_mode;  // the screen's mode as it was before the close
+    screen::stop_leaving();
+    return false;
 }
 
 std::vector<std::string> ScreenProgram::merge_other_change(std::span<const char> loaded, std::span<const char> now) {
@@ -351,6 +434,7 @@ void ScreenProgram::clear_to_start() {
     keep(spec_.mode_offset, 1);
     keep(spec_.letter_offset, 1 + kEventWidth);
     keep(spec_.result_offset, 5);
+    cleared_ = true;
 }
 
 void ScreenProgram::on_other(char letter) {

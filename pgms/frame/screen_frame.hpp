@@ -75,6 +75,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pgms/frame/lookups.hpp"
@@ -294,6 +295,11 @@ inline constexpr std::string_view kConnectionRetryText =
 inline constexpr std::string_view kConnectionStillLostText =
     "Sem conex\xE3o com o banco de dados: a pr\xF3xima a\xE7\xE3o tenta de novo";
 
+// The question when the person leaves a screen with changes not saved
+// (Latin-1).
+inline constexpr std::string_view kLeaveUnsavedText =
+    "Existem altera\xE7\xF5""es n\xE3o gravadas. Sair sem gravar?";
+
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
 inline constexpr int kHelpConfirmDelete = 1648;  // "Confirma a Exclusão ?"
 // The least time between two progress reports to the screen.
@@ -429,6 +435,42 @@ protected:
     // action fields (mode, letter, event name, RESULT-CODE): after a
     // committed delete nothing of what was deleted stays on screen.
     void clear_to_start();
+    // The screen holds a record as stored: loaded for the key typed, or
+    // made ready as new. After the action, what its fields hold is what
+    // leaving the screen compares with (a key typed to load a record is no
+    // change to lose), until a save (P) that ends without a refusal takes
+    // what they hold then. A check or read that puts "A" or "I" into the
+    // mode byte and every other read (R) mark it by themselves;
+    // clear_to_start(), a delete that passed (a save in mode "E") and the
+    // start step leave the screen holding none. A screen that holds no
+    // record (a list, a consult, a report's parameters) never asks before
+    // it is left.
+    void mark_unchanged() { unchanged_marked_ = true; }
+    // A field of the block that only chooses what the screen shows (which
+    // text, which page): what the person typed there is no change to lose.
+    void not_a_change(std::span<const char> field) {
+        shown_only_.emplace_back(static_cast<std::size_t>(field.data() - data_.data()), field.size());
+    }
+    // The key typed names nothing the screen may hold (its load refused):
+    // the screen holds no record, and what was typed is nothing to lose.
+    void mark_no_record() { record_dropped_ = true; }
+    // Held at the start of a step that loads what the key typed names (a
+    // record, or the next part of a key of several fields): the screen
+    // holds it as stored when the step ends without a refusal, and holds
+    // none when it refused.
+    class LoadingStep {
+    public:
+        explicit LoadingStep(ScreenProgram& program) : program_(program) {}
+        ~LoadingStep() {
+            if (program_.ok()) program_.mark_unchanged();
+            else program_.mark_no_record();
+        }
+        LoadingStep(const LoadingStep&) = delete;
+        LoadingStep& operator=(const LoadingStep&) = delete;
+
+    private:
+        ScreenProgram& program_;
+    };
     // How far a long step (or a long chain of events) got: the screen shows
     // the count with the wait indicator, and the data block as it stands,
     // at most every kProgressInterval.
@@ -542,6 +584,27 @@ private:
     void name_refusal(char letter);
     void act();
     void database_wait(bool waiting);
+    // After the screen call: the entry fields the person changed on it
+    // (typed, or picked from a list: the front end's take_typed), noted
+    // until the screen next holds what is stored.
+    void note_typed();
+    // After an action: a marked action (mark_unchanged), a check or read
+    // that put "A" or "I" into the mode byte (a load, or a new record made
+    // ready), a read, a clear and a save without a refusal make what the
+    // block holds what leaving compares with, and forget what was typed.
+    // handed_mode: the mode byte as the screen handed the block back.
+    void keep_program_writes(char letter, char handed_mode);
+    // Whether a field the person changed holds something else than the
+    // screen held as stored (typed back as it was, it is no change).
+    bool unsaved_changes();
+    // The screen that holds a record, left by the person (the first event
+    // of a key that closes it, Esc: most often the release of its locks, or
+    // the close itself) with unsaved changes, asks once; answered no,
+    // nothing of the leaving runs (the front end drops the rest of its
+    // steps, the mode byte goes back to what it held when the screen was
+    // shown: shown_mode) and the screen stays with what was typed. False
+    // then.
+    bool leave_confirmed(char shown_mode);
 
     const FrameSpec& spec_;
     std::span<char> data_;
@@ -554,6 +617,15 @@ private:
     std::atomic<bool> waiting_{false};  // the program's wait indicator is on
     std::optional<std::chrono::steady_clock::time_point> last_progress_;
     std::vector<char> fresh_;  // the data block as the start step left it
+    std::vector<char> unchanged_;  // the block as stored: what leaving compares the fields typed with
+    std::vector<screen::FieldDef> changed_;  // the entry fields the person changed since
+    bool unchanged_marked_ = false;  // the action loaded a record (mark_unchanged)
+    bool holds_record_ = false;      // a record is on screen, loaded or made ready as new
+    bool restarted_ = false;         // the action ran the start step
+    bool cleared_ = false;           // the action cleared the screen to its start
+    bool record_dropped_ = false;    // the action refused to load the key typed (mark_no_record)
+    std::vector<std::pair<std::size_t, std::size_t>> shown_only_;  // not_a_change: offset, width
+    bool leave_answered_ = false;    // the person said to leave: the leaving's further events ask no more
 };
 
 // The base of every screen program: the frame with the program's event

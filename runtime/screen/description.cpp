@@ -327,28 +327,40 @@ std::optional<Area> resolve_area(std::string_view name, const ScreenLayout& layo
     return Area{whole->offset + from - 1, length};
 }
 
-Description parse_description(std::string_view text) {
+namespace {
+
+// A picture's decimals and sign, or the line's error naming what is wrong.
+void picture_on_line(Line& l, std::string_view picture, int& decimals, bool& has_sign) {
+    try {
+        picture_shape(picture, decimals, has_sign);
+    } catch (const DescriptionError& err) {
+        l.fail(err.what());
+    }
+}
+
+// The state of a description being read: what the lines read so far have
+// built, and where the next step, key or action line goes. Each starting
+// word of a line has its handler (kVerbs).
+struct DescriptionReader {
     Description d;
-    std::vector<Step>* steps = nullptr;  // where step lines go
-    std::vector<Step*> repeats;          // open repeat steps, innermost last
-    std::vector<std::vector<Step>*> outer;  // the lists the open repeats stand in
-    Field* last_field = nullptr;         // the field a key line binds to
-    KeyBinding* last_menu = nullptr;     // the menu an action line adds to
-    std::istringstream in{std::string(text)};
-    std::string raw;
-    int number = 0;
-    auto current = [&](Line& l) -> Window& {
+    std::vector<Step>* steps = nullptr;      // where step lines go
+    std::vector<Step*> repeats;              // open repeat steps, innermost last
+    std::vector<std::vector<Step>*> outer;   // the lists the open repeats stand in
+    Field* last_field = nullptr;             // the field a key line binds to
+    KeyBinding* last_menu = nullptr;         // the menu an action line adds to
+
+    Window& current(Line& l) {
         if (d.windows.empty()) l.fail("falta a linha 'window' antes desta");
         return d.windows.back();
-    };
+    }
     // A new item ends the steps of the one before; a repeat must be closed.
-    auto new_item = [&](Line& l) {
+    void new_item(Line& l) {
         if (!repeats.empty()) l.fail("falta 'until' do 'repeat' aberto");
         steps = nullptr;
         last_field = nullptr;
         last_menu = nullptr;
-    };
-    auto new_key = [&](Line& l, std::vector<KeyBinding>& keys, const Window& w, bool of_field) -> KeyBinding& {
+    }
+    KeyBinding& new_key(Line& l, std::vector<KeyBinding>& keys, const Window& w, bool of_field) {
         KeyBinding k;
         k.key = l.word("tecla");
         if (!known_key(k.key))
@@ -360,208 +372,261 @@ Description parse_description(std::string_view text) {
         l.end();
         keys.push_back(std::move(k));
         return keys.back();
-    };
+    }
+
+    // screenset NAME
+    void screenset(Line& l, const std::string& /*verb*/) {
+        new_item(l);
+        d.screenset = l.word("nome do screenset");
+        if (d.screenset.size() > kScreensetWidth) l.fail("nome de screenset longo demais");
+        l.end();
+    }
+
+    // window NAME [title "text" | title AREA]
+    void window(Line& l, const std::string& /*verb*/) {
+        new_item(l);
+        Window w;
+        w.name = l.word("nome da janela");
+        if (l.next_is("title")) {
+            l.expect("title");
+            if (l.next_quoted())
+                w.title = l.text("título");
+            else
+                w.title_area = l.word("campo do título");
+        }
+        l.end();
+        d.windows.push_back(std::move(w));
+    }
+
+    // label ROW,COL "text"
+    void label(Line& l, const std::string& /*verb*/) {
+        Window& w = current(l);
+        const auto [r, c] = l.position();
+        w.labels.push_back({r, c, l.text("texto")});
+        l.end();
+    }
+
+    // field NAME ROW,COL entry|show [options]: its leave steps follow
+    void field(Line& l, const std::string& /*verb*/) {
+        Window& w = current(l);
+        new_item(l);
+        Field f;
+        f.name = l.word("nome do campo");
+        std::tie(f.row, f.col) = l.position();
+        const std::string e = l.word("'entry' ou 'show'");
+        if (e != "entry" && e != "show") l.fail(fmt::format("esperado 'entry' ou 'show', não '{}'", e));
+        f.entry = e == "entry" ? Entry::Entry : Entry::Show;
+        int scale = -1;
+        while (!l.done()) {
+            const std::string opt = l.word("opção");
+            if (opt == "text") f.kind = FieldKind::Text;
+            else if (opt == "digits") f.kind = FieldKind::Digits;
+            else if (opt == "cnpj") f.kind = FieldKind::Cnpj;
+            else if (opt == "cpf") f.kind = FieldKind::Cpf;
+            else if (opt == "secret") f.kind = FieldKind::Secret;
+            else if (opt == "date") f.kind = FieldKind::Date;
+            else if (opt == "time") f.kind = FieldKind::Time;
+            else if (opt == "number") {
+                f.kind = FieldKind::Number;
+                f.picture = l.text("máscara de edição");
+            } else if (opt == "scale") scale = static_cast<int>(l.number("casas decimais", 37));
+            else if (opt == "clock") f.clock = true;
+            else if (opt == "upper") f.upper = true;
+            else if (opt == "label") f.label = l.text("rótulo");
+            else if (opt == "help") f.help = static_cast<int>(l.number("número de ajuda", 9999));
+            else if (opt == "when") f.when = l.tests();
+            else l.fail(fmt::format("opção de campo desconhecida: '{}'", opt));
+        }
+        if (f.kind == FieldKind::Number) {
+            picture_on_line(l, f.picture, f.scale, f.is_signed);
+            if (scale >= 0) f.scale = scale;
+        } else if (scale >= 0) {
+            l.fail("'scale' só vale para campos 'number'");
+        }
+        if (f.clock && f.kind != FieldKind::Date && f.kind != FieldKind::Time)
+            l.fail("'clock' só vale para campos 'date' ou 'time'");
+        w.fields.push_back(std::move(f));
+        last_field = &w.fields.back();
+        steps = &last_field->on_leave;
+    }
+
+    // on KEY ["label"]: a key of the field above, its steps follow
+    void on(Line& l, const std::string& /*verb*/) {
+        Window& w = current(l);
+        if (!last_field || !repeats.empty()) l.fail("'on' sem campo acima");
+        Field* f = last_field;
+        KeyBinding& k = new_key(l, f->keys, w, true);
+        steps = &k.steps;
+    }
+
+    // table ROWS ROW,COL [options]: a paged table's steps follow
+    void table(Line& l, const std::string& /*verb*/) {
+        Window& w = current(l);
+        new_item(l);
+        Table t;
+        t.name = t.rows = l.word("campo das linhas da tabela");
+        std::tie(t.row, t.col) = l.position();
+        while (!l.done()) {
+            const std::string opt = l.word("opção");
+            if (opt == "lines") t.lines = static_cast<int>(l.number("linhas", kMaxPosition));
+            else if (opt == "width") t.row_width = l.number("largura da linha", kMaxOffset);
+            else if (opt == "max") t.max = l.number("máximo de linhas", kMaxRows);
+            else if (opt == "count") t.count = l.word("campo do contador");
+            else if (opt == "select") t.select = l.word("campo da linha escolhida");
+            else if (opt == "pick") {
+                std::string name = l.word("campo que recebe a linha escolhida");
+                t.picks.emplace_back(std::move(name), l.number("deslocamento na linha", kMaxOffset));
+            } else if (opt == "paged") {
+                t.group_end = l.word("contador do fim do grupo");
+                t.first_end = l.word("contador do primeiro fim de grupo");
+                t.list_count = l.word("contador de linhas da lista");
+            } else l.fail(fmt::format("opção de tabela desconhecida: '{}'", opt));
+        }
+        if (t.lines < 1 || t.row_width == 0) l.fail("tabela precisa de lines e width");
+        w.tables.push_back(std::move(t));
+        if (w.tables.back().paged()) steps = &w.tables.back().on_page;
+    }
+
+    // column OFFSET WIDTH ["heading"] [kind]: of the table above
+    void column(Line& l, const std::string& /*verb*/) {
+        Window& w = current(l);
+        if (w.tables.empty()) l.fail("coluna sem tabela");
+        Table& t = w.tables.back();
+        Column c;
+        c.offset = l.number("deslocamento na linha", kMaxOffset);
+        c.width = l.number("largura", kMaxOffset);
+        if (l.next_quoted()) c.heading = l.text("cabeçalho");
+        int scale = -1;
+        while (!l.done()) {
+            const std::string opt = l.word("opção");
+            if (opt == "text" || opt == "code" || opt == "date" || opt == "time" || opt == "note") {
+                c.kind = opt == "text" ? ColumnKind::Text
+                         : opt == "code" ? ColumnKind::Code
+                         : opt == "date" ? ColumnKind::Date
+                         : opt == "time" ? ColumnKind::Time
+                                         : ColumnKind::Note;
+                c.declared = true;
+            } else if (opt == "number") {
+                c.kind = ColumnKind::Number;
+                c.declared = true;
+                c.picture = l.text("máscara de edição");
+            } else if (opt == "scale") scale = static_cast<int>(l.number("casas decimais", 37));
+            else if (opt == "blank-zero") c.blank_zero = true;
+            else l.fail(fmt::format("opção de coluna desconhecida: '{}'", opt));
+        }
+        if (c.kind == ColumnKind::Number) {
+            picture_on_line(l, c.picture, c.scale, c.is_signed);
+            if (scale >= 0) c.scale = scale;
+            // The picture shows every digit the column holds: its largest value keeps them all.
+            if (c.width > 38 || static_cast<std::size_t>(c.scale) > c.width)
+                l.fail(fmt::format("coluna de {} dígitos e {} decimais", c.width, c.scale));
+            const std::string shown = edit(Decimal::from_digits(std::string(c.width, '9'), c.scale, false), c.picture);
+            if (static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '9')) != c.width)
+                l.fail(fmt::format("a máscara da coluna não mostra os seus {} dígitos", c.width));
+        } else if (scale >= 0) {
+            l.fail("'scale' só vale para colunas 'number'");
+        }
+        if (c.kind == ColumnKind::Date && c.width != 8) l.fail("coluna de data precisa de 8 dígitos");
+        if (c.kind == ColumnKind::Time && c.width != 6) l.fail("coluna de hora precisa de 6 dígitos");
+        if (c.kind == ColumnKind::Note && c.offset != 0) l.fail("coluna 'note' não tem deslocamento na linha");
+        if (c.kind != ColumnKind::Note && c.offset + c.width > t.row_width)
+            l.fail("coluna fora da linha da tabela");
+        t.columns.push_back(std::move(c));
+    }
+
+    // key KEY ["label"] (its steps follow), menu KEY "label" (its actions follow)
+    void key(Line& l, const std::string& verb) {
+        Window& w = current(l);
+        new_item(l);
+        KeyBinding& k = new_key(l, w.keys, w, false);
+        if (verb == "menu") {
+            if (k.label.empty()) l.fail("menu sem rótulo");
+            last_menu = &k;
+        } else {
+            steps = &k.steps;
+        }
+    }
+
+    // action "label": of the menu above, its steps follow
+    void action(Line& l, const std::string& /*verb*/) {
+        if (!last_menu || !repeats.empty()) l.fail("'action' fora de um 'menu'");
+        MenuAction a;
+        a.label = l.text("rótulo da ação");
+        l.end();
+        last_menu->menu.push_back(std::move(a));
+        steps = &last_menu->menu.back().steps;
+    }
+
+    // open, before: the window's steps follow
+    void open(Line& l, const std::string& verb) {
+        Window& w = current(l);
+        new_item(l);
+        l.end();
+        steps = verb == "open" ? &w.on_open : &w.before;
+    }
+
+    // raise, set, copy, show, dialog, back, close, repeat, move: a step
+    void step(Line& l, const std::string& verb) {
+        if (!steps) l.fail("passo fora de uma tecla, de um campo ou de uma tabela paginada");
+        steps->push_back(parse_step(l, verb));
+        if (verb == "repeat") {
+            outer.push_back(steps);
+            repeats.push_back(&steps->back());
+            steps = &repeats.back()->body;
+        }
+    }
+
+    // until TESTS: the end of the open repeat
+    void until(Line& l, const std::string& /*verb*/) {
+        if (repeats.empty()) l.fail("'until' sem 'repeat'");
+        Step* r = repeats.back();
+        r->until = l.tests();
+        l.end();
+        if (!contains_raise(r->body)) l.fail("'repeat' sem 'raise': nada mudaria o teste do 'until'");
+        repeats.pop_back();
+        steps = outer.back();
+        outer.pop_back();
+    }
+};
+
+using VerbHandler = void (DescriptionReader::*)(Line&, const std::string&);
+constexpr std::pair<std::string_view, VerbHandler> kVerbs[] = {
+    {"screenset", &DescriptionReader::screenset}, {"window", &DescriptionReader::window},
+    {"label", &DescriptionReader::label},         {"field", &DescriptionReader::field},
+    {"on", &DescriptionReader::on},               {"table", &DescriptionReader::table},
+    {"column", &DescriptionReader::column},       {"key", &DescriptionReader::key},
+    {"menu", &DescriptionReader::key},            {"action", &DescriptionReader::action},
+    {"open", &DescriptionReader::open},           {"before", &DescriptionReader::open},
+    {"raise", &DescriptionReader::step},          {"set", &DescriptionReader::step},
+    {"copy", &DescriptionReader::step},           {"show", &DescriptionReader::step},
+    {"dialog", &DescriptionReader::step},         {"back", &DescriptionReader::step},
+    {"close", &DescriptionReader::step},          {"repeat", &DescriptionReader::step},
+    {"move", &DescriptionReader::step},           {"until", &DescriptionReader::until},
+};
+
+}  // namespace
+
+Description parse_description(std::string_view text) {
+    DescriptionReader reader;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int number = 0;
     while (std::getline(in, raw)) {
         ++number;
         auto tokens = tokenize(raw, number);
         if (tokens.empty()) continue;
         Line l(std::move(tokens), number);
         const std::string verb = l.word("palavra inicial");
-        if (verb == "screenset") {
-            new_item(l);
-            d.screenset = l.word("nome do screenset");
-            if (d.screenset.size() > kScreensetWidth) l.fail("nome de screenset longo demais");
-            l.end();
-        } else if (verb == "window") {
-            new_item(l);
-            Window w;
-            w.name = l.word("nome da janela");
-            if (l.next_is("title")) {
-                l.expect("title");
-                if (l.next_quoted())
-                    w.title = l.text("título");
-                else
-                    w.title_area = l.word("campo do título");
-            }
-            l.end();
-            d.windows.push_back(std::move(w));
-        } else if (verb == "label") {
-            Window& w = current(l);
-            const auto [r, c] = l.position();
-            w.labels.push_back({r, c, l.text("texto")});
-            l.end();
-        } else if (verb == "field") {
-            Window& w = current(l);
-            new_item(l);
-            Field f;
-            f.name = l.word("nome do campo");
-            std::tie(f.row, f.col) = l.position();
-            const std::string e = l.word("'entry' ou 'show'");
-            if (e != "entry" && e != "show") l.fail(fmt::format("esperado 'entry' ou 'show', não '{}'", e));
-            f.entry = e == "entry" ? Entry::Entry : Entry::Show;
-            int scale = -1;
-            while (!l.done()) {
-                const std::string opt = l.word("opção");
-                if (opt == "text") f.kind = FieldKind::Text;
-                else if (opt == "digits") f.kind = FieldKind::Digits;
-                else if (opt == "cnpj") f.kind = FieldKind::Cnpj;
-                else if (opt == "cpf") f.kind = FieldKind::Cpf;
-                else if (opt == "secret") f.kind = FieldKind::Secret;
-                else if (opt == "date") f.kind = FieldKind::Date;
-                else if (opt == "time") f.kind = FieldKind::Time;
-                else if (opt == "number") {
-                    f.kind = FieldKind::Number;
-                    f.picture = l.text("máscara de edição");
-                } else if (opt == "scale") scale = static_cast<int>(l.number("casas decimais", 37));
-                else if (opt == "clock") f.clock = true;
-                else if (opt == "upper") f.upper = true;
-                else if (opt == "label") f.label = l.text("rótulo");
-                else if (opt == "help") f.help = static_cast<int>(l.number("número de ajuda", 9999));
-                else if (opt == "when") f.when = l.tests();
-                else l.fail(fmt::format("opção de campo desconhecida: '{}'", opt));
-            }
-            if (f.kind == FieldKind::Number) {
-                try {
-                    picture_shape(f.picture, f.scale, f.is_signed);
-                } catch (const DescriptionError& err) {
-                    l.fail(err.what());
-                }
-                if (scale >= 0) f.scale = scale;
-            } else if (scale >= 0) {
-                l.fail("'scale' só vale para campos 'number'");
-            }
-            if (f.clock && f.kind != FieldKind::Date && f.kind != FieldKind::Time)
-                l.fail("'clock' só vale para campos 'date' ou 'time'");
-            w.fields.push_back(std::move(f));
-            last_field = &w.fields.back();
-            steps = &last_field->on_leave;
-        } else if (verb == "on") {
-            Window& w = current(l);
-            if (!last_field || !repeats.empty()) l.fail("'on' sem campo acima");
-            Field* f = last_field;
-            KeyBinding& k = new_key(l, f->keys, w, true);
-            steps = &k.steps;
-        } else if (verb == "table") {
-            Window& w = current(l);
-            new_item(l);
-            Table t;
-            t.name = t.rows = l.word("campo das linhas da tabela");
-            std::tie(t.row, t.col) = l.position();
-            while (!l.done()) {
-                const std::string opt = l.word("opção");
-                if (opt == "lines") t.lines = static_cast<int>(l.number("linhas", kMaxPosition));
-                else if (opt == "width") t.row_width = l.number("largura da linha", kMaxOffset);
-                else if (opt == "max") t.max = l.number("máximo de linhas", kMaxRows);
-                else if (opt == "count") t.count = l.word("campo do contador");
-                else if (opt == "select") t.select = l.word("campo da linha escolhida");
-                else if (opt == "pick") {
-                    std::string name = l.word("campo que recebe a linha escolhida");
-                    t.picks.emplace_back(std::move(name), l.number("deslocamento na linha", kMaxOffset));
-                } else if (opt == "paged") {
-                    t.group_end = l.word("contador do fim do grupo");
-                    t.first_end = l.word("contador do primeiro fim de grupo");
-                    t.list_count = l.word("contador de linhas da lista");
-                } else l.fail(fmt::format("opção de tabela desconhecida: '{}'", opt));
-            }
-            if (t.lines < 1 || t.row_width == 0) l.fail("tabela precisa de lines e width");
-            w.tables.push_back(std::move(t));
-            if (w.tables.back().paged()) steps = &w.tables.back().on_page;
-        } else if (verb == "column") {
-            Window& w = current(l);
-            if (w.tables.empty()) l.fail("coluna sem tabela");
-            Table& t = w.tables.back();
-            Column c;
-            c.offset = l.number("deslocamento na linha", kMaxOffset);
-            c.width = l.number("largura", kMaxOffset);
-            if (l.next_quoted()) c.heading = l.text("cabeçalho");
-            int scale = -1;
-            while (!l.done()) {
-                const std::string opt = l.word("opção");
-                if (opt == "text" || opt == "code" || opt == "date" || opt == "time" || opt == "note") {
-                    c.kind = opt == "text" ? ColumnKind::Text
-                             : opt == "code" ? ColumnKind::Code
-                             : opt == "date" ? ColumnKind::Date
-                             : opt == "time" ? ColumnKind::Time
-                                             : ColumnKind::Note;
-                    c.declared = true;
-                } else if (opt == "number") {
-                    c.kind = ColumnKind::Number;
-                    c.declared = true;
-                    c.picture = l.text("máscara de edição");
-                } else if (opt == "scale") scale = static_cast<int>(l.number("casas decimais", 37));
-                else if (opt == "blank-zero") c.blank_zero = true;
-                else l.fail(fmt::format("opção de coluna desconhecida: '{}'", opt));
-            }
-            if (c.kind == ColumnKind::Number) {
-                try {
-                    picture_shape(c.picture, c.scale, c.is_signed);
-                } catch (const DescriptionError& err) {
-                    l.fail(err.what());
-                }
-                if (scale >= 0) c.scale = scale;
-                // The picture shows every digit the column holds: its largest value keeps them all.
-                if (c.width > 38 || static_cast<std::size_t>(c.scale) > c.width)
-                    l.fail(fmt::format("coluna de {} dígitos e {} decimais", c.width, c.scale));
-                const std::string shown = edit(Decimal::from_digits(std::string(c.width, '9'), c.scale, false), c.picture);
-                if (static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '9')) != c.width)
-                    l.fail(fmt::format("a máscara da coluna não mostra os seus {} dígitos", c.width));
-            } else if (scale >= 0) {
-                l.fail("'scale' só vale para colunas 'number'");
-            }
-            if (c.kind == ColumnKind::Date && c.width != 8) l.fail("coluna de data precisa de 8 dígitos");
-            if (c.kind == ColumnKind::Time && c.width != 6) l.fail("coluna de hora precisa de 6 dígitos");
-            if (c.kind == ColumnKind::Note && c.offset != 0) l.fail("coluna 'note' não tem deslocamento na linha");
-            if (c.kind != ColumnKind::Note && c.offset + c.width > t.row_width)
-                l.fail("coluna fora da linha da tabela");
-            t.columns.push_back(std::move(c));
-        } else if (verb == "key" || verb == "menu") {
-            Window& w = current(l);
-            new_item(l);
-            KeyBinding& k = new_key(l, w.keys, w, false);
-            if (verb == "menu") {
-                if (k.label.empty()) l.fail("menu sem rótulo");
-                last_menu = &k;
-            } else {
-                steps = &k.steps;
-            }
-        } else if (verb == "action") {
-            if (!last_menu || !repeats.empty()) l.fail("'action' fora de um 'menu'");
-            MenuAction a;
-            a.label = l.text("rótulo da ação");
-            l.end();
-            last_menu->menu.push_back(std::move(a));
-            steps = &last_menu->menu.back().steps;
-        } else if (verb == "open" || verb == "before") {
-            Window& w = current(l);
-            new_item(l);
-            l.end();
-            steps = verb == "open" ? &w.on_open : &w.before;
-        } else if (verb == "raise" || verb == "set" || verb == "copy" || verb == "show" || verb == "dialog" ||
-                   verb == "back" || verb == "close" || verb == "repeat" || verb == "move") {
-            if (!steps) l.fail("passo fora de uma tecla, de um campo ou de uma tabela paginada");
-            steps->push_back(parse_step(l, verb));
-            if (verb == "repeat") {
-                outer.push_back(steps);
-                repeats.push_back(&steps->back());
-                steps = &repeats.back()->body;
-            }
-        } else if (verb == "until") {
-            if (repeats.empty()) l.fail("'until' sem 'repeat'");
-            Step* r = repeats.back();
-            r->until = l.tests();
-            l.end();
-            if (!contains_raise(r->body)) l.fail("'repeat' sem 'raise': nada mudaria o teste do 'until'");
-            repeats.pop_back();
-            steps = outer.back();
-            outer.pop_back();
-        } else {
-            l.fail(fmt::format("palavra desconhecida: '{}'", verb));
-        }
+        const auto* handler = std::find_if(std::begin(kVerbs), std::end(kVerbs),
+                                           [&](const auto& v) { return v.first == verb; });
+        if (handler == std::end(kVerbs)) l.fail(fmt::format("palavra desconhecida: '{}'", verb));
+        (reader.*(handler->second))(l, verb);
     }
-    if (!repeats.empty()) throw DescriptionError("falta 'until' do último 'repeat'");
-    if (d.screenset.empty()) throw DescriptionError("descrição sem linha 'screenset'");
-    if (d.windows.empty()) throw DescriptionError(fmt::format("descrição de {} sem janela", d.screenset));
-    return d;
+    if (!reader.repeats.empty()) throw DescriptionError("falta 'until' do último 'repeat'");
+    if (reader.d.screenset.empty()) throw DescriptionError("descrição sem linha 'screenset'");
+    if (reader.d.windows.empty())
+        throw DescriptionError(fmt::format("descrição de {} sem janela", reader.d.screenset));
+    return std::move(reader.d);
 }
 
 void check_description(Description& d, const ScreenLayout& layout, const std::vector<FieldDef>& fields,

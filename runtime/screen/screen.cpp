@@ -124,6 +124,15 @@ std::atomic<bool> picked{false};
 void note_pick() { picked = true; }
 bool take_pick() { return picked.exchange(false); }
 
+namespace {
+std::atomic<bool> leaving_now{false}, leaving_stopped{false};
+}  // namespace
+
+void set_leaving(bool leaving) { leaving_now = leaving; }
+bool leaving() { return leaving_now; }
+void stop_leaving() { leaving_stopped = true; }
+bool take_stop_leaving() { return leaving_stopped.exchange(false); }
+
 void register_labels(std::string_view screenset, std::vector<std::pair<std::string, std::string>> labels) {
     Labels& l = labels_store();
     const std::lock_guard guard(l.lock);

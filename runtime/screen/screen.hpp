@@ -136,6 +136,17 @@ const std::vector<EventDef>* find_events(std::string_view screenset);
 void note_pick();
 bool take_pick();
 
+// The event comes from the steps of a key that leaves the screen (they end
+// by closing it: Esc, most often after releasing the screen's locks): the
+// front ends set it with every event they raise. A program that must ask
+// before it is left asks at the first of them; told to stay, it stops the
+// rest of them (stop_leaving), and the front end drops them when the screen
+// comes back, so nothing of the leaving has run.
+void set_leaving(bool leaving);
+bool leaving();
+void stop_leaving();
+bool take_stop_leaving();
+
 // The labels a screenset's description gives its fields (Latin-1, by the
 // field's name without a part "(1:40)"), registered by the front end that
 // loaded the description, so that a program may name a field in a message
@@ -225,6 +236,15 @@ public:
     // most every 100 ms); the next screen call ends the run. The default
     // shows nothing.
     virtual void progress(const ScreenProgress& progress) {}
+    // The fields a person can type on a screenset that saves (its
+    // description raises a P event): the entry fields of every window, but
+    // for the clocks. Empty when the front end has no description of it
+    // (then the screen never asks before it is left).
+    virtual std::vector<FieldDef> entry_fields(std::string_view /*screenset*/) { return {}; }
+    // The areas of the data block the person changed on the screenset
+    // since the last time they were taken: fields typed, or picked from a
+    // list (not what the description's own steps wrote). None by default.
+    virtual std::vector<FieldDef> take_typed(std::string_view /*screenset*/) { return {}; }
 };
 
 // The process-wide front end: the installed one, or throws ScreenError.

@@ -1,5 +1,7 @@
 #include "runtime/screen/scripted.hpp"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "runtime/fields/charset.hpp"
@@ -90,8 +92,12 @@ void ScriptedFrontEnd::screen(ScreenCall& call) {
         throw ScriptExhausted(fmt::format("roteiro esgotado: a tela {} pediu o passo {} de um roteiro de {}",
                                           call.screenset(), next_ + 1, steps_.size()));
     const ScriptStep& s = steps_[next_++];
-    for (const FieldSetting& f : s.fields) call.set(f.offset, f.bytes);
+    for (const FieldSetting& f : s.fields) {
+        call.set(f.offset, f.bytes);
+        typed_.push_back({{}, f.offset, f.bytes.size()});
+    }
     set_event_field({});  // a scripted step is no field's
+    set_leaving(false);   // a scripted close comes as the mode byte "F"
     call.raise(s.letter, s.event);
 }
 
@@ -130,6 +136,17 @@ void ScriptedFrontEnd::help_viewer(char operation, std::string_view key, std::st
 void ScriptedFrontEnd::progress(const ScreenProgress& progress) {
     const std::string count = std::to_string(progress.count);
     record(DialogKind::Progress, {count, progress.help_text});
+}
+
+std::vector<FieldDef> ScriptedFrontEnd::entry_fields(std::string_view screenset) {
+    return described_ ? described_->entry_fields(screenset) : std::vector<FieldDef>{};
+}
+
+std::vector<FieldDef> ScriptedFrontEnd::take_typed(std::string_view screenset) {
+    std::vector<FieldDef> out = std::exchange(typed_, {});
+    if (described_)
+        for (FieldDef& f : described_->take_typed(screenset)) out.push_back(std::move(f));
+    return out;
 }
 
 }  // namespace erp::screen

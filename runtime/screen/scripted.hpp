@@ -59,6 +59,11 @@ public:
     // The next event the pressed key's steps raise on the call's block, or
     // false when they have all run.
     virtual bool next(ScreenCall& call, char& letter, std::string& event) = 0;
+    // The entry fields of the screenset's form, once a key was pressed on it
+    // (FrontEnd::entry_fields).
+    virtual std::vector<FieldDef> entry_fields(std::string_view /*screenset*/) { return {}; }
+    // What the person changed on the form's keys (FrontEnd::take_typed).
+    virtual std::vector<FieldDef> take_typed(std::string_view /*screenset*/) { return {}; }
 };
 
 // What one screen call showed, before the step was applied.
@@ -115,6 +120,11 @@ public:
     void about_box(std::string_view version, std::string_view date, std::string_view program_id) override;
     void help_viewer(char operation, std::string_view key, std::string_view program_id) override;
     void progress(const ScreenProgress& progress) override;
+    // Those of the described keys' form; none without descriptions.
+    std::vector<FieldDef> entry_fields(std::string_view screenset) override;
+    // The areas the last step's field settings wrote, and what the described
+    // keys' form took as typed.
+    std::vector<FieldDef> take_typed(std::string_view screenset) override;
 
 private:
     void record(DialogKind kind, std::vector<std::string_view> texts);
@@ -125,6 +135,7 @@ private:
     std::map<std::size_t, std::string> keys_;  // the steps that press a key, by position
     bool pressing_ = false;  // a key's steps are still running
     std::deque<char> answers_;
+    std::vector<FieldDef> typed_;  // the areas the steps' field settings wrote, not yet taken
     std::vector<ShownScreen> screens_;
     std::vector<ShownDialog> dialogs_;
 };

@@ -112,6 +112,14 @@ public:
     void key(const Key& k, std::span<char> data);
     void draw(Canvas& canvas, std::span<const char> data) const;
 
+    // The fields a person can type, when the description raises a P event
+    // anywhere (a screen that saves): every window's entry fields but the
+    // clocks, each area once. Empty for a screen that saves nothing.
+    std::vector<FieldDef> entry_fields() const;
+    // The fields the person changed since the last call, typed or picked
+    // (not those the description's own steps wrote), each once; taken
+    // they are forgotten.
+    std::vector<FieldDef> take_typed();
     // The name of the field or table with the cursor (empty when none).
     std::string focus_name() const;
     bool pending() const { return !queue_.empty(); }
@@ -136,6 +144,7 @@ private:
         bool until = false;
         const Field* from = nullptr;
         bool of_key = false;     // a step of the field's own key
+        bool leaving = false;    // a step of an action that ends by closing the screen
         bool key_ended = false;  // the mark after the field's own key
         std::string before;      // key_ended: the field's value when the key was pressed
         std::size_t window = 0, dialogs = 0;  // key_ended: the window and open dialogs then
@@ -178,6 +187,7 @@ private:
     // are put back as they were when it opened.
     void unpick(std::span<char> data);
     void keep_cursor_in(std::span<const char> data, Area written);
+    void note_typed(const Field& f);
     // The steps of a person's action (a key, a menu action, a field left
     // changed); when they ask the program for something, the message line is
     // cleared first, so that a message left by an earlier action does not
@@ -190,6 +200,10 @@ private:
     void refresh_clocks(std::span<char> data) const;
     const Field* focused_field() const;
     std::vector<const KeyBinding*> live_keys() const;
+    // The pieces of draw().
+    int draw_fields(Canvas& c, std::span<const char> data) const;
+    void draw_table(Canvas& c, std::size_t index, std::span<const char> data) const;
+    void draw_bars(Canvas& c, std::span<const char> data) const;
 
     Description d_;
     ScreenLayout layout_;
@@ -207,6 +221,7 @@ private:
     std::optional<OpenMenu> menu_;
     std::deque<Pending> queue_;
     bool before_done_ = false;     // the `before` steps ran for the coming key
+    std::vector<FieldDef> typed_;  // the fields the person changed, not yet taken
 };
 
 // Draws a centred box with a title and lines (Latin-1) over what is shown;

@@ -86,16 +86,29 @@ public:
         return false;
     }
 
+    // The screenset's form, read now when no key was pressed on it yet (a
+    // script that types by field settings); none without a description.
+    std::vector<FieldDef> entry_fields(std::string_view screenset) override {
+        const std::string name(trim_right(screenset));
+        const ScreenLayout* layout = find_layout(name);
+        if (!layout || !std::filesystem::exists(description_path(dir_, name))) return {};
+        return form_for(name, *layout).entry_fields();
+    }
+
+    std::vector<FieldDef> take_typed(std::string_view screenset) override {
+        const auto it = forms_.find(std::string(trim_right(screenset)));
+        return it == forms_.end() ? std::vector<FieldDef>{} : it->second->take_typed();
+    }
+
 private:
-    Form& form_for(const ScreenCall& call) {
-        const std::string name = call.screenset();
+    Form& form_for(const ScreenCall& call) { return form_for(call.screenset(), call.layout()); }
+    Form& form_for(const std::string& name, const ScreenLayout& layout) {
         auto it = forms_.find(name);
         if (it == forms_.end()) {
             Description d = load_description(description_path(dir_, name));
             const std::vector<FieldDef>* fields = find_fields(name);
             if (!fields) throw DescriptionError(fmt::format("{} não registrou o mapa de campos da sua tela", name));
-            it = forms_.emplace(name, std::make_unique<Form>(std::move(d), call.layout(), *fields, find_events(name)))
-                     .first;
+            it = forms_.emplace(name, std::make_unique<Form>(std::move(d), layout, *fields, find_events(name))).first;
         }
         return *it->second;
     }
@@ -166,6 +179,16 @@ void TerminalFrontEnd::screen(ScreenCall& call) {
         }
         f.key(f.ticking() ? keys_.next_within(kClockTickMs) : keys_.next(), data);
     }
+}
+
+std::vector<FieldDef> TerminalFrontEnd::entry_fields(std::string_view screenset) {
+    const auto it = forms_.find(std::string(trim_right(screenset)));
+    return it == forms_.end() ? std::vector<FieldDef>{} : it->second->entry_fields();
+}
+
+std::vector<FieldDef> TerminalFrontEnd::take_typed(std::string_view screenset) {
+    const auto it = forms_.find(std::string(trim_right(screenset)));
+    return it == forms_.end() ? std::vector<FieldDef>{} : it->second->take_typed();
 }
 
 void TerminalFrontEnd::progress(const ScreenProgress& p) {

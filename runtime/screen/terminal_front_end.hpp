@@ -56,6 +56,9 @@ public:
     // the wait box and the count; the next screen call drops the keys typed
     // meanwhile.
     void progress(const ScreenProgress& progress) override;
+    // The entry fields of the screenset's form, once it was shown.
+    std::vector<FieldDef> entry_fields(std::string_view screenset) override;
+    std::vector<FieldDef> take_typed(std::string_view screenset) override;
 
 private:
     Form& form_for(const ScreenCall& call);

@@ -130,7 +130,9 @@ type_text "10"
 keys Tab
 see "Recurso não Qualificado para executar esta Ope"   # after the operation's name, the line may cut the rest
 expect_db_row "SELECT COUNT(*) FROM CPRAAPON WHERE AAPON_MAQUINA = 'FURAD-01       ' AND AAPON_NUM_OP = '0000000503'" "0"
-keys Escape
+keys Escape                                 # the booking typed is not saved: asked once
+see "Existem alterações não gravadas. Sair sem gravar?"
+keys s
 see "Menu Nivel 02"
 keys F10
 see "FIM DO TREL rc=0"

@@ -6,6 +6,8 @@
 # waits for Enter) and saves the edit in the same F5; stopped and left down,
 # after the tries the screen asks whether to try again and stays with what
 # was typed, and once the server is back the next F5 reconnects and saves;
+# on the demo's invoice S 7300 an edit typed before a restart is not thrown
+# away by Esc: the screen asks first, and one F5 saves it;
 # after the program is killed, the next login leaves no row or lock of that
 # session.
 #
@@ -118,6 +120,36 @@ keys F5
 wait_for remark_saved "Entregar na portaria sala 2" || fail "o F5 com o servidor de volta não gravou"
 see "Nota fiscal gravada"
 [ "$(rows_of "$session")" = "$held" ] || fail "a sessão não tomou de novo a linha e os bloqueios: $(rows)"
+
+# ---- the demo's invoice S 7300: "TEXTO DOIS" typed in "Obs. transp." and
+# the server restarted; Esc asks before the typing is lost, "N" stays with
+# it, one F5 connects again and saves it, and Esc then leaves without asking
+# (as it did from the invoice just saved)
+keys Escape
+see "Nivel 01"
+if shows "Sair sem gravar"; then fail "a nota gravada perguntou ao sair"; fi
+open_invoices
+keys BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
+type_text "7300"
+keys Tab
+see "Agrícola Paulista"
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # from the customer's type to the remark
+type_text "TEXTO DOIS"
+see "TEXTO DOIS"
+server stop
+server again
+keys Escape
+see "Existem alterações não gravadas. Sair sem gravar?"
+keys n
+gone "Sair sem gravar?"
+see "TEXTO DOIS"
+if shows "Nivel 01"; then fail "a tela voltou ao menu com a digitação não gravada"; fi
+keys F5
+wait_for remark_saved "TEXTO DOIS" || fail "o F5 depois do servidor reiniciado não gravou a observação"
+see "Nota fiscal gravada"
+keys Escape
+see "Nivel 01"
+if shows "Sair sem gravar"; then fail "a nota gravada perguntou ao sair"; fi
 
 # ---- the next login on this host leaves nothing of the ended session
 login_demo_admin_again "$trel"

@@ -36,7 +36,9 @@ step_ended
 see "CLIENTE C 00101 SEM DADOS COMERCIAIS (VNDAEMCM)"
 expect_db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_CLIENTE = '00101'" "0"
 expect_db_row "SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFF'" "0000000100"
-keys Escape
+keys Escape                                 # the new invoice typed is not saved: asked once
+see "Existem alterações não gravadas. Sair sem gravar?"
+keys s
 see "Nivel 01"
 
 # ---- the header: number 0, the demo customer, nature 5101 and type V01;

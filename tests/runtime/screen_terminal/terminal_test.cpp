@@ -243,6 +243,55 @@ TEST_F(FormTest, AnEventRaisedByAFieldNamesTheField) {
     EXPECT_EQ(f.value, "");
 }
 
+// What the person typed is told apart from what the description's steps
+// write; the events of a key that closes the screen say they are leaving,
+// and a leaving the program stops runs no further step.
+TEST(LeavingForm, TypedFieldsAndALeavingTheProgramMayStop) {
+    const char* text = R"(screenset PGMS\TST\TSTP0001
+window WIN-TSTP0001 title "Cadastro"
+field NOME 3,12 entry text label "Nome"
+field CODIGO 4,12 entry digits label "Código"
+key F5 "Gravar"
+  set CODIGO "0042"
+  raise P GRAVA
+key Esc "Sair"
+  raise B TABELA
+  close
+)";
+    Form f{checked(text), kLayout, kFields};
+    Block b;
+    Keys keys;
+    Grid grid;
+    std::span<char> data(b.data.data(), b.data.size());
+    f.start(data);
+    EXPECT_EQ(f.entry_fields(), (std::vector<FieldDef>{{"NOME", kName, 10}, {"CODIGO", kCode, 4}}));
+    keys.type("ana").add(Key::f(5));
+    EXPECT_EQ(call_once(f, b, keys, grid), "P GRAVA");
+    EXPECT_FALSE(leaving());
+    EXPECT_EQ(f.take_typed(), (std::vector<FieldDef>{{"NOME", kName, 10}}));  // not the code the key set
+    EXPECT_TRUE(f.take_typed().empty());
+    keys.add(Key::of(Kind::Esc));
+    EXPECT_EQ(call_once(f, b, keys, grid), "B TABELA");
+    EXPECT_TRUE(leaving());
+    stop_leaving();  // the program was told to stay: the close goes
+    keys.add(Key::f(5));
+    EXPECT_EQ(call_once(f, b, keys, grid), "P GRAVA");
+    EXPECT_NE(b.data[130], 'F');
+    keys.add(Key::of(Kind::Esc));
+    EXPECT_EQ(call_once(f, b, keys, grid), "B TABELA");
+    EXPECT_EQ(call_once(f, b, keys, grid), "  ");  // told nothing: the close follows
+    EXPECT_TRUE(leaving());
+    EXPECT_EQ(b.data[130], 'F');
+    // A screen that saves nothing has no fields to lose.
+    Form list{checked(R"(screenset PGMS\TST\TSTP0001
+window WIN-TSTP0001 title "Lista"
+field NOME 3,12 entry text label "Filtro"
+key Esc "Sair"
+  close
+)"), kLayout, kFields};
+    EXPECT_TRUE(list.entry_fields().empty());
+}
+
 TEST_F(FormTest, DigitsFieldStopsWhenFullAndBackspaceTakesTheLastDigit) {
     call_once(form, b, keys, grid, true);
     keys.add(Key::of(Kind::Tab)).type("12345").add(Key::of(Kind::Backspace)).type("9").add(Key::f(3));

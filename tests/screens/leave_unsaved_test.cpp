@@ -1,0 +1,250 @@
+// Leaving a screen with changes not saved asks once, on the screens of the
+// catalogue that save, run as their programs on the demo database of both
+// back ends with the scripted front end playing their descriptions:
+// - every such screen, shown and left untouched, or with a field typed
+//   while it holds no record (nothing loaded nor made ready as new: a
+//   list, a consult, a report's parameters): no question;
+// - on the screens whose records the table below loads: a record loaded by
+//   its key, then Esc: no question (the key typed is no change); loaded, a
+//   field typed, Esc: the question, "N" keeps the screen with what was
+//   typed; the same saved with F5, then Esc: no question.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pgms/frame/screen_frame.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/screen/scripted.hpp"
+#include "runtime/screen/terminal_front_end.hpp"
+#include "tests/screens/catalogue.hpp"
+#include "tests/screens/register_cases.hpp"
+#include "tests/support/caller_area.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/testdb.hpp"
+
+namespace erp::screen::testing {
+namespace leave_unsaved_detail {
+namespace {
+
+class LeaveUnsaved : public erp::testing::DbTest {
+protected:
+    std::string fixture_sql() const override { return erp::testing::demo_installation_sql(); }
+
+    // Runs the screenset's program once with the script of `fe`.
+    void run(const std::string& screenset, ScriptedFrontEnd& fe) {
+        const std::string path = screenset + ".DLL";
+        CommonArea area = demo_admin_area(path);
+        char env[4], conn[4];
+        std::memcpy(env, db->env_handle, 4);
+        std::memcpy(conn, db->conn_handle, 4);
+        ScopedFrontEnd scoped(fe);
+        call(path, area, env, conn);
+        cancel(path);
+    }
+};
+
+const std::string& question() {
+    static const std::string text = latin1_to_utf8(frame::kLeaveUnsavedText);
+    return text;
+}
+
+// How many times the screen asked before it was left.
+long asked(const ScriptedFrontEnd& fe) {
+    return std::count_if(fe.dialogs().begin(), fe.dialogs().end(), [](const ShownDialog& d) {
+        return d.kind == DialogKind::Options && d.texts.size() > 1 && d.texts[1] == question();
+    });
+}
+
+// A value for an entry field other than the one it holds.
+std::string other_value(std::string_view held, std::size_t width) {
+    std::string v(width, ' ');
+    v[0] = held.substr(0, 1) == "7" ? '8' : '7';
+    return v;
+}
+
+// Every screen of the catalogue that saves and that its caller starts with
+// the COMMON-AREA and the two handles.
+TEST_P(LeaveUnsaved, AScreenHoldingNoRecordLeavesWithoutAsking) {
+    int screens = 0;
+    std::vector<std::string> not_shown, holding;
+    const std::vector<std::string> programs = Registry::instance().paths();
+    for (const auto& file : all_descriptions()) {
+        Description d = load_description(file);
+        const std::string path = d.screenset + ".DLL";
+        if (std::find(programs.begin(), programs.end(), path) == programs.end()) continue;
+        if (Registry::instance().declared_parameters(path) != std::vector<std::size_t>{415, 4, 4}) continue;
+        check_against_program(d);
+        ScriptedFrontEnd probe;
+        probe.use_descriptions(described_keys(screens_dir()));
+        const std::vector<FieldDef> typed = probe.entry_fields(d.screenset);
+        if (typed.empty()) continue;  // a screen that saves nothing
+        SCOPED_TRACE(d.screenset);
+        const ScreenLayout& layout = *find_layout(d.screenset);
+        for (const bool typing : {false, true}) {
+            ScriptedFrontEnd fe;
+            fe.use_descriptions(described_keys(screens_dir()));
+            std::vector<FieldSetting> close{{layout.mode_offset, "F"}};
+            // The last entry field typed (the first is most often the key).
+            const FieldDef& field = typed.back();
+            const std::string value = other_value("", field.width);
+            if (typing) close.push_back({field.offset, value});
+            // Asked (a screen that holds its record from the start): "N"
+            // stays with the typing, the next Esc asks again, "S" leaves.
+            fe.step(' ', "", close).step(' ', "", {{layout.mode_offset, "F"}}).answer('N').answer('S');
+            run(d.screenset, fe);
+            if (fe.screens().empty()) {
+                not_shown.push_back(d.screenset);
+                break;
+            }
+            if (!typing) {
+                EXPECT_EQ(asked(fe), 0);
+                EXPECT_EQ(fe.screens().size(), 1u);
+                continue;
+            }
+            if (asked(fe) == 0) {
+                ++screens;
+                EXPECT_EQ(fe.screens().size(), 1u);
+                continue;
+            }
+            holding.push_back(d.screenset);
+            EXPECT_EQ(asked(fe), 2);
+            ASSERT_EQ(fe.screens().size(), 2u);
+            EXPECT_EQ(fe.screen_at(1).data.substr(field.offset, field.width), value) << field.name;
+        }
+    }
+    // The screens of one record, loaded when they start.
+    EXPECT_EQ(holding, std::vector<std::string>{"PGMS\\GEN\\GENP0007"});
+    EXPECT_GT(screens, 30) << "screens not shown: " << ::testing::PrintToString(not_shown);
+}
+
+// The field a load case types after the load: the one named, or the last
+// entry field of the screen outside the key.
+struct Typing {
+    FieldDef field;
+    std::string value;
+};
+
+// The register screens, and the invoice of the scenario (S 7300,
+// "TEXTO DOIS" typed in "Obs. transp.").
+TEST_P(LeaveUnsaved, ALoadedOrSavedRecordLeavesWithoutAskingATypedOneAsks) {
+    std::vector<RegisterScreenCase> cases = register_screens();
+    cases.push_back({"PGMS\\SLS\\SLSP0005", {{"NUMERO-NFF", {{"INVOICE-TYPE", "S"}, {"INVOICE-NUMBER", "0000007300"}}}}});
+    // A key of several fields, each part loaded in turn: the demo's return
+    // note 70, its line, the sales invoice S/70 and its line.
+    cases.push_back({"PGMS\\MTL\\MTLP0005",
+                     {{"NUMERO-NRM", {{"NRM-NUMBER", "0000000070"}}},
+                      {"LINHA-NRM", {{"NRM-LINE", "001"}}},
+                      {"NUMERO-NFF", {{"INVOICE-NUMBER", "0000000070"}}},
+                      {"LINHA-NFF", {{"INVOICE-LINE", "01"}}},
+                      {"MONTA-DEV-NFF", {}}}});
+    int saved = 0;
+    for (const RegisterScreenCase& c : cases) {
+        SCOPED_TRACE(c.screenset);
+        Description d = load_description(description_path(screens_dir(), c.screenset));
+        check_against_program(d);
+        const ScreenLayout& layout = *find_layout(c.screenset);
+        const std::vector<FieldDef>& fields = *find_fields(c.screenset);
+        if (*c.fixture) {
+            ASSERT_EQ(db->exec(c.fixture), "");
+        }
+        std::size_t result_at = 0;
+        for (const FieldDef& f : fields)
+            if (f.name == "RESULT" && f.width == 5) result_at = f.offset;
+        const auto area_of = [&](std::string_view name) {
+            for (const Window& w : d.windows)
+                for (const Field& f : w.fields)
+                    if (f.name == name) return FieldDef{f.name, f.area.offset, f.area.width};
+            for (const FieldDef& f : fields)
+                if (f.name == name) return f;
+            return FieldDef{};
+        };
+        // The steps that type the key (a value of the record typed after
+        // the load is a change).
+        std::vector<LoadStep> steps;
+        for (const LoadStep& s : c.load)
+            if (s.of_key) steps.push_back(s);
+        std::vector<std::vector<FieldSetting>> load;
+        std::vector<std::size_t> key_at;
+        for (const LoadStep& s : steps) {
+            load.emplace_back();
+            load.back().push_back({result_at, "00000"});
+            for (const Typed& t : s.typed) {
+                const FieldDef f = area_of(t.field);
+                ASSERT_NE(f.width, 0u) << t.field;
+                std::string v(t.value);
+                v.resize(f.width, ' ');
+                load.back().push_back({f.offset, v});
+                key_at.push_back(f.offset);
+            }
+        }
+        ScriptedFrontEnd probe;
+        probe.use_descriptions(described_keys(screens_dir()));
+        const std::vector<FieldDef> entries = probe.entry_fields(c.screenset);
+        Typing typing;
+        if (std::string_view(c.screenset).ends_with("SLSP0005")) {
+            typing = {area_of("TRANSPORT-REMARK"), "TEXTO DOIS"};
+        } else {
+            for (const FieldDef& f : entries)
+                if (std::find(key_at.begin(), key_at.end(), f.offset) == key_at.end()) typing.field = f;
+        }
+        ASSERT_NE(typing.field.width, 0u);
+        const std::vector<FieldSetting> close{{layout.mode_offset, "F"}, {result_at, "00000"}};
+        const auto script = [&](ScriptedFrontEnd& fe) {
+            fe.use_descriptions(described_keys(screens_dir()));
+            for (std::size_t i = 0; i < steps.size(); ++i) fe.step('C', steps[i].event, load[i]);
+        };
+
+        // Loaded, then left.
+        ScriptedFrontEnd loaded;
+        script(loaded);
+        loaded.step(' ', "", close);
+        run(c.screenset, loaded);
+        ASSERT_EQ(loaded.screens().size(), steps.size() + 1);
+        const std::string shown = loaded.screens().back().data;
+        ASSERT_EQ(shown.substr(result_at, 5), "00000") << latin1_to_utf8(shown.substr(2, 62));
+        EXPECT_EQ(asked(loaded), 0);
+
+        // Loaded, a field typed, Esc: asked; "N", then F5, then Esc: saved,
+        // so not asked again.
+        std::string value = typing.value.empty() ? other_value(shown.substr(typing.field.offset, typing.field.width),
+                                                               typing.field.width)
+                                                 : typing.value;
+        value.resize(typing.field.width, ' ');
+        const SaveKey save = save_key(d, layout, fields);
+        ASSERT_FALSE(save.event.empty());
+        ScriptedFrontEnd typed;
+        script(typed);
+        std::vector<FieldSetting> typed_close = close;
+        typed_close.push_back({typing.field.offset, value});
+        std::vector<FieldSetting> f5 = save.sets;
+        f5.push_back({result_at, "00000"});
+        typed.step(' ', "", typed_close).step('P', save.event, f5).step(' ', "", close).answer('N').answer('S');
+        run(c.screenset, typed);
+        ASSERT_GE(typed.screens().size(), steps.size() + 2) << typing.field.name;
+        EXPECT_EQ(typed.screen_at(steps.size() + 1).data.substr(typing.field.offset, typing.field.width), value);
+        const std::string after_save = typed.screens().back().data;
+        const bool stored = typed.screens().size() == steps.size() + 3 && after_save.substr(result_at, 5) == "00000";
+        if (!typing.value.empty()) {
+            EXPECT_TRUE(stored) << latin1_to_utf8(after_save.substr(2, 62));
+        }
+        if (stored) {
+            ++saved;
+            EXPECT_EQ(asked(typed), 1) << typing.field.name;  // asked before the save only
+        } else {
+            // The save refused what was typed: still unsaved, asked again.
+            EXPECT_EQ(asked(typed), 2) << typing.field.name << ": " << latin1_to_utf8(after_save.substr(2, 62));
+        }
+    }
+    EXPECT_GE(saved, 5);
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(LeaveUnsaved);
+
+}  // namespace
+}  // namespace leave_unsaved_detail
+}  // namespace erp::screen::testing
