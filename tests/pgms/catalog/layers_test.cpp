@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/pgms/catalog/source_tree.hpp"
+
 namespace layers_test_local {
 namespace {
 
@@ -57,16 +59,7 @@ std::vector<std::string> includes_of(const fs::path& file) {
     return found;
 }
 
-std::vector<fs::path> sources_under(const fs::path& root, const char* top) {
-    std::vector<fs::path> files;
-    if (!fs::exists(root / top)) return files;
-    for (const auto& e : fs::recursive_directory_iterator(root / top)) {
-        const std::string ext = e.path().extension().string();
-        if (e.is_regular_file() && (ext == ".cpp" || ext == ".hpp")) files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
+using catalog_tests::sources_under;
 
 // Every include across the line under `root`, as "file: include", and every
 // entry of `still_to_move` that no longer names a file of outside/.

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/pgms/catalog/source_tree.hpp"
+
 namespace message_catalogue_test {
 namespace {
 
@@ -38,16 +40,7 @@ std::vector<std::string> message_texts(const fs::path& root) {
     return texts;
 }
 
-std::vector<fs::path> sources_under(const fs::path& root, const char* top) {
-    std::vector<fs::path> files;
-    if (!fs::exists(root / top)) return files;
-    for (const auto& e : fs::recursive_directory_iterator(root / top)) {
-        const std::string ext = e.path().extension().string();
-        if (e.is_regular_file() && (ext == ".cpp" || ext == ".hpp")) files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
+using catalog_tests::sources_under;
 
 // Every line of pgms/, outside/ and apps/ that names a message number of its
 // own, as "file:line: text". A
