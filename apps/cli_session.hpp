@@ -6,7 +6,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0012.hpp"
+#include "routines/STDR/STDR0021.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/field.hpp"

@@ -8,9 +8,9 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/ACT/ACTI0001.hpp"
-#include "routines/ACT.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
+#include "routines/ACT/ACTI0001.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/INS/DA018N01.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/files/line_file.hpp"

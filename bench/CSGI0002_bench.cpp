@@ -12,7 +12,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/CSG/CSGI0002.hpp"
-#include "routines/CSG.hpp"
+#include "routines/CSG/CSGI0002.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {

@@ -11,7 +11,8 @@
 #include "bench/sqlite_file.hpp"
 #include "pgms/CSG/cost_queries.hpp"
 #include "pgms/CSG/cost_report.hpp"
-#include "routines/CSG.hpp"
+#include "routines/CSG/CSGI0003.hpp"
+#include "routines/CSG/CSGI0004.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {

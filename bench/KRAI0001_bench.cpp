@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/sqlite_file.hpp"
-#include "routines/KRA.hpp"
+#include "routines/KRA/KRAI0001.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::kra {

@@ -12,7 +12,7 @@
 #include "bench/sqlite_file.hpp"
 #include "pgms/PRD/PRDI0002.hpp"
 #include "pgms/PRD/time_booking_parameters.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDI0002.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {

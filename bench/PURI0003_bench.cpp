@@ -11,8 +11,8 @@
 #include <string>
 
 #include "bench/sqlite_file.hpp"
-#include "routines/GEN.hpp"
-#include "routines/PUR.hpp"
+#include "routines/GEN/GENI0002.hpp"
+#include "routines/PUR/PURI0003.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::pur {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/sqlite_file.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURI0004.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/line_file.hpp"
 

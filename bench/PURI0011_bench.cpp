@@ -14,7 +14,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURI0011.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::pur {

@@ -12,7 +12,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/SCH/SCHI0003.hpp"
-#include "routines/SCH.hpp"
+#include "routines/SCH/SCHI0003.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0001.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/grown_month.hpp"

@@ -19,7 +19,7 @@
 #include "bench/sqlite_file.hpp"
 #include "pgms/TXB/TXBI0002.hpp"
 #include "pgms/TXB/TXBI0002_stock.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0002.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"

@@ -34,7 +34,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/TXB/TXBI0003.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0003.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"

@@ -12,7 +12,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "pgms/TXB/TXBI0004.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0004.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/files/line_file.hpp"

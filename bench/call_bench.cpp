@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0024.hpp"
 #include "runtime/call/program.hpp"
 
 namespace {

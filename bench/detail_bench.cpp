@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00112.hpp"
+#include "routines/CHK/CHK00160.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/odbc.hpp"

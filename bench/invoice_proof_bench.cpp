@@ -22,16 +22,18 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/sqlite_file.hpp"
 #include "pgms/SLS/SLSI0007.hpp"
-#include "routines/CHK.hpp"
-#include "routines/SLS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00080.hpp"
+#include "routines/CHK/CHK00113.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/SLS/SLSI0007.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/pgms/SLS/slsi0007_rows.hpp"
-#include "bench/sqlite_file.hpp"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/bench_db.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0027.hpp"
 #include "runtime/call/program.hpp"
 
 namespace {

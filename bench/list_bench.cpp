@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/sqlite_file.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0001.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"

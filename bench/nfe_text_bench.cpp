@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/sqlite_file.hpp"
 #include "pgms/SLS/SLSI0002.hpp"
-#include "routines/SLS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/SLS/SLSI0002.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
-#include "bench/sqlite_file.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 
 namespace {

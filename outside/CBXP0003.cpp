@@ -5,7 +5,7 @@
 // window LKPW0002 lists: the engineering suite that keeps item revisions is
 // not part of this installation, so the list is empty and the count "00".
 #include "outside/routine.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0003.hpp"
 
 namespace erp::outside {
 namespace {

@@ -7,7 +7,7 @@
 // cadastrado".
 #include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0009.hpp"
 
 namespace erp::outside {
 

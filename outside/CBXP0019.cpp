@@ -12,7 +12,7 @@
 
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0019.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/screen/row_notes.hpp"
 

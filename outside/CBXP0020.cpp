@@ -8,7 +8,7 @@
 // cadastrada".
 #include "messages/0200.hpp"
 #include "outside/register_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0020.hpp"
 
 namespace erp::outside {
 

@@ -6,7 +6,7 @@
 // mode ("C") or an empty register: message 3 "Registro não cadastrado".
 #include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0021.hpp"
 
 namespace erp::outside {
 

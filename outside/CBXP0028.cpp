@@ -23,7 +23,7 @@
 #include "messages/0200.hpp"
 #include "outside/connection_file.hpp"
 #include "outside/routine.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0028.hpp"
 
 namespace erp::outside {
 

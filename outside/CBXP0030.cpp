@@ -7,7 +7,7 @@
 // message 1029 "Código ou Tabela de Tributação de ICMS não Cadastrado".
 #include "messages/1000.hpp"
 #include "outside/register_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0030.hpp"
 
 namespace erp::outside {
 

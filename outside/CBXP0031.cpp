@@ -7,7 +7,7 @@
 // unknown type ("C"): message 3 "Registro não cadastrado".
 #include "messages/record_not_found.hpp"
 #include "outside/register_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0031.hpp"
 
 namespace erp::outside {
 

@@ -9,7 +9,7 @@
 // their own.
 #include "messages/0000.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00001.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -20,9 +20,9 @@
 // "Código de Item não cadastrado" with the outputs untouched. Another
 // function code changes nothing.
 #include "messages/0000.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00002.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -18,9 +18,9 @@
 //   in ENGAIREV ("00" for an item without revisions). Another function code
 //   changes nothing.
 #include "messages/0000.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00003.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -22,7 +22,7 @@
 #include "messages/1400.hpp"
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00004.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"

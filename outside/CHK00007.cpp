@@ -16,9 +16,9 @@
 // message 16 "Aplicação Inexistente" with the outputs untouched. Another
 // function code changes nothing.
 #include "messages/0000.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00007.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -29,7 +29,7 @@
 #include "messages/too_many_entries.hpp"
 #include "outside/routine.hpp"
 #include "outside/text_page.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00008.hpp"
 
 namespace erp::outside {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00009.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::outside {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00010.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -18,7 +18,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00013.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
 

@@ -33,11 +33,11 @@
 //   changes nothing.
 #include "messages/0000.hpp"
 #include "messages/read_failed.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/argument_shapes.hpp"
 #include "pgms/common/row_values.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00016.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -6,7 +6,7 @@
 // answers "00000", as the receiving and invoice screens that pass their
 // note's flags rely on.
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00019.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -11,7 +11,7 @@
 // before anything else). Another operation does nothing.
 #include "messages/1300.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00020.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

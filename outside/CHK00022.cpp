@@ -14,7 +14,7 @@
 // answers "00000" and changes nothing else.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00022.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -13,7 +13,7 @@
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00023.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

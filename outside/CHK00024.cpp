@@ -11,7 +11,7 @@
 // and another function leaves everything as it was.
 #include "messages/0000.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00024.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

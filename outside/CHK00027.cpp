@@ -13,7 +13,7 @@
 #include "messages/0100.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00027.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -14,7 +14,7 @@
 // leaves everything as it was.
 #include "messages/0100.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00028.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

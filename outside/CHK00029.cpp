@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00029.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

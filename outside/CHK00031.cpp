@@ -6,7 +6,7 @@
 // shared register (STDACODE) under the routine's name. Codes "3" to "6"
 // (the user register's role checks) answer "00000".
 #include "outside/code_register.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00031.hpp"
 
 namespace erp::outside {
 

@@ -14,7 +14,7 @@
 // are still given); an order number that is not digits is not registered. Another code does nothing.
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00033.hpp"
 
 namespace erp::outside {
 namespace {

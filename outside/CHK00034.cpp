@@ -7,7 +7,7 @@
 // This installation keeps no receivables to weigh against the limit: every
 // invoice is accepted with "00000" and the outputs are left as they came.
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00034.hpp"
 
 namespace erp::outside {
 

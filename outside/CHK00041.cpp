@@ -10,7 +10,7 @@
 // there is none (or order or operation is not digits). Another code does
 // nothing.
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00041.hpp"
 
 namespace erp::outside {
 namespace {

@@ -5,7 +5,7 @@
 // force at the date (the latest on or before it), or zero when none is known.
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00042.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

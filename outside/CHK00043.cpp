@@ -20,10 +20,10 @@
 //   or zero. An item without a row there gets every output blank or zero and
 //   message 3, so the caller never keeps an earlier item's values.
 #include "messages/record_not_found.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00043.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

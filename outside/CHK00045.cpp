@@ -6,7 +6,7 @@
 // function code answers "00000".
 #include "messages/0100.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00045.hpp"
 
 namespace erp::outside {
 

@@ -14,9 +14,9 @@
 #include <optional>
 
 #include "messages/record_not_found.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00048.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

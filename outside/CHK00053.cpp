@@ -35,9 +35,9 @@
 
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00053.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

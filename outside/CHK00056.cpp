@@ -12,7 +12,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00056.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

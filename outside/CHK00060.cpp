@@ -2,7 +2,7 @@
 // (settings_record.hpp); the settings its callers read at positions 1 and 2-4
 // are blank here.
 #include "outside/settings_record.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00060.hpp"
 
 namespace erp::outside {
 namespace {

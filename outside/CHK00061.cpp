@@ -26,7 +26,7 @@
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00061.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -12,7 +12,7 @@
 // could not be read). Another function code leaves everything as it was.
 #include "messages/0200.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00068.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -11,7 +11,7 @@
 // (also when the database refused the read).
 #include "messages/0100.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00069.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

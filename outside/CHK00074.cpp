@@ -5,7 +5,7 @@
 // the date-and-time check ("N" = check). With nothing stored nothing is
 // enforced and both checks are made.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00074.hpp"
 
 namespace erp::outside {
 namespace {

@@ -16,7 +16,7 @@
 #include "messages/0200.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00078.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

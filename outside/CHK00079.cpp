@@ -9,7 +9,7 @@
 // selecionado". Another code leaves everything as it was.
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00079.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00080.hpp"
 
 namespace erp::outside {
 namespace {

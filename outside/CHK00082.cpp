@@ -8,7 +8,7 @@
 // answers "00000".
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00082.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -4,7 +4,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00083.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -19,7 +19,7 @@
 #include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00085.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -6,7 +6,7 @@
 // answers "00000"; a position without a row stays blank. Another function
 // code changes nothing.
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00087.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 

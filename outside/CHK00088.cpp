@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00088.hpp"
 
 namespace erp::outside {
 

@@ -4,7 +4,7 @@
 // the ICMS tax situation answer "00000" with their description; any other
 // answers message 3 "Registro não cadastrado".
 #include "outside/code_table.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00090.hpp"
 
 namespace erp::outside {
 

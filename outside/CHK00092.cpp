@@ -4,7 +4,7 @@
 // of goods answer "00000" with their description; any other answers message
 // 1325 "Código de Origem da Mercadoria não cadastrado".
 #include "outside/code_table.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00092.hpp"
 
 namespace erp::outside {
 

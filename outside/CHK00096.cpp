@@ -13,7 +13,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00096.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

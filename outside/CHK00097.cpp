@@ -4,7 +4,7 @@
 // price-check mode and 87 the order-read option of the receiving-interface
 // manager.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00097.hpp"
 
 namespace erp::outside {
 namespace chk00097_local {

@@ -9,9 +9,9 @@
 // This installation keeps no destinations: every destination is a
 // material one, neither a service nor classified on its own, so the flag
 // is "N" and the answer "00000"; nothing is read.
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00098.hpp"
 
 namespace erp::outside {
 namespace {

@@ -8,7 +8,7 @@
 // read). Another function code changes nothing.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00099.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

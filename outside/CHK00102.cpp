@@ -6,7 +6,7 @@
 #include "messages/0800.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00102.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

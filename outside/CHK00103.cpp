@@ -2,7 +2,7 @@
 // record (company_parameters.hpp), blank when none is stored. Position 40
 // switches the third lot check of the receiving-interface manager.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00103.hpp"
 
 namespace erp::outside {
 namespace {

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00104.hpp"
 
 namespace erp::outside {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00105.hpp"
 
 namespace erp::pgms {
 namespace {

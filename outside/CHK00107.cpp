@@ -13,7 +13,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00107.hpp"
 
 namespace erp::outside {
 namespace {

@@ -7,7 +7,7 @@
 // company yet still lets its administrator log in. A database failure has
 // been reported and leaves the outputs alone.
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00108.hpp"
 
 namespace erp::outside {
 

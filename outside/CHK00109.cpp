@@ -7,7 +7,7 @@
 #include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00109.hpp"
 
 namespace erp::outside {
 namespace {

@@ -10,7 +10,7 @@
 // database refused the read).
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00113.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

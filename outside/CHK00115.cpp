@@ -17,7 +17,7 @@
 #include "messages/0400.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00115.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

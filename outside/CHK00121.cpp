@@ -14,7 +14,7 @@
 // 224-225 ("NN": no supplier's item code looked up) and hands 228-232 (the
 // currency of a new line, "R$" here) to the order writers.
 #include "outside/settings_record.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00121.hpp"
 
 namespace erp::outside {
 namespace {

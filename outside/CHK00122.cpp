@@ -16,7 +16,7 @@
 #include "messages/0400.hpp"
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00122.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -10,7 +10,7 @@
 // selecionado" with the outputs untouched.
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00129.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -5,7 +5,7 @@
 // lots, else message 3 "Registro não cadastrado". The code is looked up in the
 // stand-ins' shared register (STDACODE) under the routine's name.
 #include "outside/code_register.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00131.hpp"
 
 namespace erp::outside {
 

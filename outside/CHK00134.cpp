@@ -7,7 +7,7 @@
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/row_values.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00134.hpp"
 
 namespace erp::outside {
 namespace chk00134_local {

@@ -5,7 +5,7 @@
 // description; any other answers message 1438 "Código ou Tabela de Situação
 // Tributária não cadastrada".
 #include "outside/code_table.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00135.hpp"
 
 namespace erp::outside {
 

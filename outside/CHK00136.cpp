@@ -10,7 +10,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00136.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::outside {

@@ -6,7 +6,7 @@
 // answers message 1438 "Código ou Tabela de Situação Tributária não
 // cadastrada".
 #include "outside/code_table.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00137.hpp"
 
 namespace erp::outside {
 

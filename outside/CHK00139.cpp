@@ -11,7 +11,7 @@
 // This installation keeps no stock: the stand-in takes its arguments and
 // answers "00000".
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00139.hpp"
 
 namespace erp::outside {
 

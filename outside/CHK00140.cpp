@@ -8,7 +8,7 @@
 // refused here; a failed read leaves the id unchanged. Another operation
 // does nothing.
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00140.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -2,7 +2,7 @@
 // record (company_parameters.hpp), blank when none is stored. Positions
 // 41-55 hold the default person code.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00142.hpp"
 
 namespace erp::outside {
 namespace {

@@ -3,7 +3,7 @@
 // the fiscal-code classes of entries in the state, from other states and from
 // abroad; the receiving-note screen shows 113-136.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00143.hpp"
 
 namespace erp::outside {
 namespace {

@@ -23,7 +23,7 @@
 // and (3).
 #include "messages/0100.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00144.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

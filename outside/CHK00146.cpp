@@ -7,7 +7,7 @@
 // they came. Another function code changes nothing.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00146.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

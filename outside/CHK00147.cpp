@@ -9,7 +9,7 @@
 // operation, nothing is recorded. The result stays "00000".
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00147.hpp"
 
 namespace erp::outside {
 

@@ -6,7 +6,7 @@
 // when there is none. Another code does nothing.
 #include "messages/0100.hpp"
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00148.hpp"
 
 namespace erp::outside {
 namespace {

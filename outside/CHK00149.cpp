@@ -36,9 +36,9 @@
 
 #include "messages/0300.hpp"
 #include "messages/record_not_found.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00149.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -8,7 +8,7 @@
 // message 376 "Empresa da NRM Diferente da Empresa da Ordem de Compra".
 #include "messages/0300.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00150.hpp"
 
 namespace erp::outside {
 namespace {

@@ -4,7 +4,7 @@
 // text lines (SUPARCOB) in order; none (or a number not of digits) gives a
 // count of 0.
 #include "outside/text_lines.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00151.hpp"
 
 namespace erp::outside {
 namespace {

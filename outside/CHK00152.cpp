@@ -4,7 +4,7 @@
 // billing address codes; without a stored record: no carrier and the
 // customer's main address ("00") for both.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00152.hpp"
 
 namespace erp::outside {
 namespace chk00152_local {

@@ -4,7 +4,7 @@
 // Reads the item's description lines of that revision (ENGAIDES) in order;
 // none gives a count of 0.
 #include "outside/text_lines.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00153.hpp"
 
 namespace erp::outside {
 namespace {

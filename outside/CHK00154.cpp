@@ -5,7 +5,7 @@
 // Reads the text lines of the order or order line (SUPAOCOB) in order; none
 // (or another code, or a number not of digits) gives a count of 0.
 #include "outside/text_lines.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00154.hpp"
 
 namespace erp::outside {
 namespace {

@@ -22,7 +22,7 @@
 #include "messages/0100.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00157.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

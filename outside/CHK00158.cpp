@@ -4,7 +4,7 @@
 // (two digits) and 89-92, 93-96 (rates of 9(2)V9(2)) zeros; the other
 // settings its callers read (57-71, 88, 123, 124-132, 134, 145) blank.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00158.hpp"
 
 namespace erp::outside {
 namespace chk00158_local {

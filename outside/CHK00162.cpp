@@ -15,7 +15,7 @@
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00162.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

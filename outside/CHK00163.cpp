@@ -4,7 +4,7 @@
 // item lines carry. The store keeps 160 characters: positions 161-176 come
 // back blank.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00163.hpp"
 
 namespace erp::outside {
 namespace {

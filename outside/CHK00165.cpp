@@ -20,7 +20,7 @@
 #include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00165.hpp"
 #include "runtime/db/sql.hpp"
 
 #include <vector>

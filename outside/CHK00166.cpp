@@ -9,7 +9,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "outside/code_table.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00166.hpp"
 
 namespace erp::outside {
 namespace chk00166_local {

@@ -22,9 +22,9 @@
 // provenance: "00000" with its data, or message 3 "Registro não cadastrado"
 // with the outputs untouched. Another function code changes nothing.
 #include "messages/record_not_found.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00167.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -6,7 +6,7 @@
 // on its requisition is given back before the delete, by CHK00119. This
 // stand-in takes its arguments and changes nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00169.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00172.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -13,7 +13,7 @@
 #include "messages/1100.hpp"
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00174.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

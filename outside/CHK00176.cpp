@@ -6,7 +6,7 @@
 // This installation keeps no shipping references: the stand-in takes its
 // arguments and answers "00000".
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00176.hpp"
 
 namespace erp::outside {
 

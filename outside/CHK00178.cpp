@@ -16,7 +16,7 @@
 
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00178.hpp"
 
 namespace erp::outside {
 

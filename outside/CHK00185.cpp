@@ -6,7 +6,7 @@
 // This installation keeps no table of receivables: the routine takes its
 // arguments, writes nothing and answers "00000".
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00185.hpp"
 
 namespace erp::outside {
 

@@ -5,7 +5,7 @@
 // cadastrado". The code is looked up in the stand-ins' shared register
 // (STDACODE) under the routine's name.
 #include "outside/code_register.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00186.hpp"
 
 namespace erp::outside {
 

@@ -8,7 +8,7 @@
 // leaving both outputs as they were. Another code does nothing.
 #include "messages/2000.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00188.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::outside {

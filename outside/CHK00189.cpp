@@ -33,9 +33,9 @@
 
 #include "messages/0000.hpp"
 #include "messages/record_not_found.hpp"
-#include "pgms/common/argument_shapes.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/argument_shapes.hpp"
+#include "routines/CHK/CHK00189.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

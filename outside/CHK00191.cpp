@@ -6,7 +6,7 @@
 // texts untouched. Another function code changes nothing.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00191.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -5,7 +5,8 @@
 // blank company and unit: " " reads ("00000" means found), "A" updates, "I"
 // inserts, with CHK00056's answers.
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00056.hpp"
+#include "routines/CHK/CHK00194.hpp"
 
 namespace erp::outside {
 

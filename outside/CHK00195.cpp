@@ -4,7 +4,7 @@
 // database type and the two handles. The history stays as the caller
 // formed it (the account's description); the answer is "00000".
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00195.hpp"
 
 namespace erp::outside {
 namespace {

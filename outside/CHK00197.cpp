@@ -13,7 +13,7 @@
 // digits). Another function code changes nothing.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00197.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -6,7 +6,7 @@
 // message 3 "Registro não cadastrado" with a blank text and a count of 0.
 #include "messages/record_not_found.hpp"
 #include "outside/text_lines.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00198.hpp"
 
 namespace erp::outside {
 namespace {

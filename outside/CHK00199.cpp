@@ -2,7 +2,7 @@
 // record (settings_record.hpp); position 7 is a one-character setting, blank
 // here.
 #include "outside/settings_record.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00199.hpp"
 
 namespace erp::outside {
 namespace {

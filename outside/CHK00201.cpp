@@ -5,7 +5,7 @@
 // 3 "Registro não cadastrado" and a blank area.
 #include "messages/record_not_found.hpp"
 #include "outside/text_lines.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00201.hpp"
 
 namespace erp::outside {
 namespace {

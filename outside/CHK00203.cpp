@@ -10,7 +10,7 @@
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00203.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -6,7 +6,7 @@
 // the company and unit (GRLAATIV); 55 "Código ou Tabela de Atividade não
 // cadastrada" when there is none. Another code does nothing.
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00205.hpp"
 
 namespace erp::outside {
 namespace {

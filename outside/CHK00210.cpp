@@ -13,7 +13,7 @@
 // answers "00000" and changes nothing.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00210.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

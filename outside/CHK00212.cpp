@@ -4,7 +4,7 @@
 // under the routine's name, else message 3 "Registro não cadastrado".
 #include "messages/record_not_found.hpp"
 #include "outside/code_register.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00212.hpp"
 
 namespace erp::outside {
 namespace {

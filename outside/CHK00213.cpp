@@ -5,7 +5,7 @@
 // 3 "Registro não cadastrado". Another code changes nothing.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00213.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

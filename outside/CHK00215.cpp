@@ -5,7 +5,7 @@
 // and leaves the two outputs as the caller set them (the invoice lines
 // reader sets them to zeros before the call).
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00215.hpp"
 
 namespace erp::pgms {
 namespace {

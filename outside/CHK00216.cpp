@@ -16,7 +16,7 @@
 // function codes change nothing.
 #include "messages/0500.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00216.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

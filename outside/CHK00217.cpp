@@ -19,7 +19,7 @@
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/inventory_book_columns.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00217.hpp"
 
 namespace erp::outside {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00227.hpp"
 
 namespace erp::outside {
 

@@ -3,7 +3,7 @@
 // type and the two handles. Reads the item's requirement lines (ENGAIQUA)
 // in order; none gives a count of 0.
 #include "outside/text_lines.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00228.hpp"
 
 namespace erp::outside {
 namespace {

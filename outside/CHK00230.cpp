@@ -9,7 +9,7 @@
 // the outputs untouched.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00230.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -13,7 +13,7 @@
 // function code leaves everything as it was.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00232.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -14,7 +14,7 @@
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00234.hpp"
 
 namespace erp::pgms {
 namespace chk00234_local {

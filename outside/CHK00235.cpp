@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00235.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

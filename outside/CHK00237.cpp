@@ -8,7 +8,7 @@
 // refused the read), the outputs untouched.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00237.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -6,7 +6,7 @@
 // it). The answer is "00000" whether or not the code is registered: an
 // unknown nature keeps the description as it came.
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00239.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -7,7 +7,7 @@
 // invoice lines screen gives a service line. With nothing stored: the rates
 // zeros, the rest blank.
 #include "outside/company_parameters.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00241.hpp"
 
 namespace erp::outside {
 namespace chk00241_local {

@@ -20,7 +20,7 @@
 
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00243.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

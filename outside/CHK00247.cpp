@@ -9,7 +9,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00247.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 

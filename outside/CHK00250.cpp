@@ -26,7 +26,7 @@
 #include "messages/1400.hpp"
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00250.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/sql.hpp"
 

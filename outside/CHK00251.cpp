@@ -6,7 +6,7 @@
 // "Código ou Tabela de Subcentro de Trabalho não cadastrada" when there is
 // none. Another code does nothing.
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00251.hpp"
 
 namespace erp::outside {
 namespace {

@@ -12,7 +12,7 @@
 // them.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00252.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

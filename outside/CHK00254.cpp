@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00254.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -5,7 +5,7 @@
 // (GRLAMAQN); 159 "Recurso não cadastrado em tabela" when there is none.
 // Another code does nothing.
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00259.hpp"
 
 namespace erp::outside {
 namespace {

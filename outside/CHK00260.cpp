@@ -13,7 +13,7 @@
 // unit and a factor of 1.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00260.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

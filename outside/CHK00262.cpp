@@ -5,7 +5,7 @@
 // when there is none.
 #include "messages/record_not_found.hpp"
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00262.hpp"
 
 namespace erp::outside {
 namespace {

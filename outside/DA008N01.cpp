@@ -17,8 +17,8 @@
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
 #include "outside/session_store.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/INS/DA008N01.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -9,7 +9,7 @@
 // statement, else of the last one.
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA008R01.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -14,7 +14,7 @@
 // table writer does.
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA019R01.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

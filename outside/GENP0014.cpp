@@ -6,7 +6,7 @@
 // keeps no topics: the reply is always "N" (none chosen) and the topic text
 // is left as it came.
 #include "outside/routine.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0014.hpp"
 
 namespace erp::outside {
 namespace {

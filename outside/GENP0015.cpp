@@ -1,7 +1,7 @@
 // GENP0015 stand-in: the fixed program of the menu's action L, opened from the
 // main program's menu. Not delivered by this system: see placeholder_window.hpp.
 #include "outside/placeholder_window.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0015.hpp"
 
 namespace erp::outside {
 namespace {

@@ -1,7 +1,7 @@
 // GENP0016 stand-in: the help program of the selector, opened from the
 // main program's menu. Not delivered by this system: see placeholder_window.hpp.
 #include "outside/placeholder_window.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0016.hpp"
 
 namespace erp::outside {
 namespace {

@@ -2,7 +2,7 @@
 // purchase order or of one of its lines (the purchase-order screen
 // PURP0008), 999 lines of 55 characters; screens/GEN/GENP0017.scr.
 #include "outside/text_window.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0017.hpp"
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::outside {

@@ -14,8 +14,8 @@
 
 #include "outside/placeholder_window.hpp"
 #include "outside/routine.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
+#include "routines/GEN/GENP0018.hpp"
+#include "routines/STDR/STDR0038.hpp"
 
 namespace erp::outside {
 namespace {

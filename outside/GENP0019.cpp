@@ -3,7 +3,7 @@
 // of a receiving-note line (MTLP0006), 99 lines of 55 characters;
 // screens/GEN/GENP0019.scr.
 #include "outside/text_window.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0019.hpp"
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::outside {

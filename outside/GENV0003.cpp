@@ -23,7 +23,7 @@
 
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENV0003.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

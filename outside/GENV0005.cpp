@@ -13,8 +13,8 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
-#include "routines/GEN.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/GEN/GENV0005.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -13,8 +13,10 @@
 // file-error routine with its status and the run still answers "00000".
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/MTL/MTLI0001.hpp"
+#include "routines/MTL/MTLI0012.hpp"
+#include "routines/MTL/MTLI0013.hpp"
+#include "routines/STDR/STDR0028.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 

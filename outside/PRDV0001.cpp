@@ -25,7 +25,7 @@
 #include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDV0001.hpp"
 
 namespace erp::outside {
 namespace {

@@ -22,7 +22,7 @@
 #include "messages/read_failed.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/production_reads.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDV0006.hpp"
 
 namespace erp::outside {
 namespace {

@@ -12,8 +12,8 @@
 // file-error routine with its status and the run still answers "00000".
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
-#include "routines/PUR.hpp"
-#include "routines/STDR.hpp"
+#include "routines/PUR/PURI0010.hpp"
+#include "routines/STDR/STDR0028.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 

@@ -12,8 +12,8 @@
 // and the run still answers "00000".
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
-#include "routines/SLS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/SLS/SLSI0003.hpp"
+#include "routines/STDR/STDR0028.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/relative_file.hpp"
 

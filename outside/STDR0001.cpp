@@ -3,7 +3,7 @@
 // (3) program id text 8; (4) USER-ID text 15; (5) database type text 15;
 // (6), (7) the two handles. No result.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0001.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {

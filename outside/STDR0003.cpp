@@ -2,7 +2,7 @@
 // "00000" when the two check digits (modulus 11, weights 2 to 9 from the
 // right) are right, else message 95 "CNPJ Inválido" (fourteen zeros included).
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0003.hpp"
 
 namespace erp::outside {
 namespace {

@@ -3,7 +3,7 @@
 // to 2, then 11 to 2), else message 104 "CPF Inválido" (eleven equal digits
 // included).
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0004.hpp"
 
 namespace erp::outside {
 namespace {

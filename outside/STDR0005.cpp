@@ -6,7 +6,8 @@
 // changes nothing.
 #include "messages/0000.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0005.hpp"
+#include "routines/STDR/STDR0013.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {

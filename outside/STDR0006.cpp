@@ -5,7 +5,7 @@
 // menor que a Inicial" when the final date is before the initial one.
 #include "messages/0000.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0006.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {

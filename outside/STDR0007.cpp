@@ -12,7 +12,7 @@
 // does nothing.
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0007.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {

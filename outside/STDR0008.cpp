@@ -2,7 +2,7 @@
 // (2) result code: "00000" for a time of day (00:00:00 to 23:59:59), else
 // message 60 "Hora Inválida".
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0008.hpp"
 
 namespace erp::outside {
 namespace {

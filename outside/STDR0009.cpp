@@ -2,7 +2,7 @@
 // digits 8.10. Codes "03" and "12" (quantities) and "06" (a signed
 // balance) all show three decimals: "-40,000", "1234,5" as "1234,500".
 #include "outside/number_editor.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0009.hpp"
 
 namespace erp::outside {
 inline constexpr EditCode kQuantityCodes[] = {{"03", 3}, {"06", 3}, {"12", 3}};

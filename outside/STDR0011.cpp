@@ -4,7 +4,7 @@
 // the CNPJ as "99.999.999/9999-99"; any other kind, or a number that is not
 // all digits, gives blanks and 1.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0011.hpp"
 
 namespace erp::outside {
 

@@ -20,7 +20,7 @@
 #include "messages/1400.hpp"
 #include "outside/connection_file.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0012.hpp"
 
 namespace erp::outside {
 

@@ -3,7 +3,7 @@
 // ("00000000" and the 31st of February included).
 #include "messages/0000.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0013.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {

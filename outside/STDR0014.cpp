@@ -7,7 +7,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0014.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {

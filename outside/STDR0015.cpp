@@ -17,7 +17,7 @@
 
 #include "outside/db_errors.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0015.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/screen/screen.hpp"
 

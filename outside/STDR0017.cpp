@@ -1,7 +1,7 @@
 // STDR0017 finer numeric-text converter: (1) text 20 in, (2) signed digits
 // 8.10 out, for values with more than eight decimals.
 #include "outside/numeric_text.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0017.hpp"
 
 namespace erp::outside {
 using STDR0017 = NumericTextConverter<20, 8, 10>;

@@ -1,6 +1,6 @@
 // STDR0018 numeric-text converter: (1) text 18 in, (2) signed digits 10.8 out.
 #include "outside/numeric_text.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0018.hpp"
 
 namespace erp::outside {
 using STDR0018 = NumericTextConverter<18, 10, 8>;

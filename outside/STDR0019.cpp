@@ -6,7 +6,7 @@
 // other file. Returns 0, or 1 when the file exists and cannot be deleted.
 // Another mode does nothing.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0019.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 

@@ -23,7 +23,7 @@
 
 #include "messages/1600.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0020.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/file_status.hpp"
 

@@ -3,7 +3,7 @@
 // fields keep their values: the callers clear them themselves.
 #include "outside/routine.hpp"
 #include "outside/session_claims.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0021.hpp"
 #include "runtime/db/connection.hpp"
 
 namespace erp::outside {

@@ -7,7 +7,7 @@
 // in (1); a day number of 0 or one past 9999-12-31 leaves "00000000" and
 // gives return code 1.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0022.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::outside {

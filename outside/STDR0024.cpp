@@ -17,7 +17,7 @@
 // cutting decimals is leaving digits out, and the sign is the last digit's.
 #include <cstring>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0024.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "outside/number_editor.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0025.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {

@@ -2,7 +2,7 @@
 // Latin-1: "a" to "z" and the accented small letters (à to þ, but not the
 // division sign) become their capitals; every other byte stays.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0026.hpp"
 
 namespace erp::outside {
 

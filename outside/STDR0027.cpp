@@ -13,7 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/batch_frame.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0027.hpp"
 
 namespace erp::outside {
 

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0028.hpp"
 
 namespace erp::outside {
 

@@ -1,7 +1,7 @@
 // STDR0030 message box: (1) text 62. Shows the text and returns when the user
 // has closed the box.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0030.hpp"
 
 namespace erp::outside {
 

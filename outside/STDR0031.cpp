@@ -4,7 +4,7 @@
 // 2 to 9 repeated from the rightmost digit, modulus 11; a remainder of 0 or
 // 1 gives 0, any other 11 minus the remainder. A non-digit counts as its
 // distance from "0" would, so the digit is still one of 0 to 9.
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0031.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::outside {

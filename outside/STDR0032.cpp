@@ -4,7 +4,7 @@
 // blank-padded, and its first three letters. A month outside 1-12 or
 // another code leaves both names blank and gives return code 1.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0032.hpp"
 
 namespace erp::outside {
 namespace {

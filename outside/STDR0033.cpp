@@ -12,7 +12,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/odbc.hpp"
 
 namespace erp::outside {

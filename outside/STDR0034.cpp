@@ -3,7 +3,7 @@
 // (5) database type text 15. Without a front end nobody can answer, and the
 // answer stays as the caller set it.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0034.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {

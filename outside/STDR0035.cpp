@@ -1,7 +1,7 @@
 // STDR0035 about box: (1) version text 5; (2) version date text 8
 // ("dd/mm/yy"); (3) program id text 8. No result.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0035.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {

@@ -13,7 +13,7 @@
 // answers "00254" ("Opção Inválida").
 #include "outside/batch_run.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0036.hpp"
 
 namespace erp::outside {
 

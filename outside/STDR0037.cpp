@@ -13,7 +13,8 @@
 #include <system_error>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0037.hpp"
+#include "routines/STDR/STDR0039.hpp"
 
 namespace erp::outside {
 

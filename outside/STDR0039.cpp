@@ -30,7 +30,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0039.hpp"
 #include "runtime/files/file_status.hpp"
 
 namespace erp::outside {

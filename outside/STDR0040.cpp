@@ -11,7 +11,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0040.hpp"
 
 namespace erp::outside {
 

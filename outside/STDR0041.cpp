@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0041.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {

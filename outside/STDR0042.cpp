@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0042.hpp"
 
 namespace erp::outside {
 

@@ -6,7 +6,7 @@
 // declares the operation only, so that either form reaches it. Without a
 // screen front end (command line, batch) there is nothing to show.
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0043.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::outside {

@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0044.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/process.hpp"
 

@@ -20,8 +20,9 @@
 
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
-#include "routines/STDR.hpp"
-#include "routines/TLS.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/TLS/TLSI0002.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/files/print_file.hpp"

@@ -7,7 +7,8 @@
 #include "messages/0200.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/batch_frame.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0039.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {

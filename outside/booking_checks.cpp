@@ -5,7 +5,15 @@
 // order's closing against the end of a booking; CHK00026, CHK00126,
 // CHK00127 and CHK00207 of the user register.
 #include "outside/routine.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00026.hpp"
+#include "routines/CHK/CHK00047.hpp"
+#include "routines/CHK/CHK00051.hpp"
+#include "routines/CHK/CHK00054.hpp"
+#include "routines/CHK/CHK00055.hpp"
+#include "routines/CHK/CHK00126.hpp"
+#include "routines/CHK/CHK00127.hpp"
+#include "routines/CHK/CHK00175.hpp"
+#include "routines/CHK/CHK00207.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

@@ -1,6 +1,8 @@
 #include "outside/placeholder_window.hpp"
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0029.hpp"
+#include "routines/STDR/STDR0030.hpp"
+#include "routines/STDR/STDR0038.hpp"
 
 namespace erp::outside {
 

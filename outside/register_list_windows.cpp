@@ -13,8 +13,13 @@
 
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_window.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00090.hpp"
+#include "routines/CHK/CHK00092.hpp"
+#include "routines/CHK/CHK00135.hpp"
+#include "routines/CHK/CHK00137.hpp"
+#include "routines/CHK/CHK00166.hpp"
+#include "routines/CHK/CHK00188.hpp"
+#include "routines/LKP/LKPRLIST.hpp"
 #include "runtime/screen/field_map.hpp"
 
 namespace erp::outside {

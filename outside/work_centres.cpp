@@ -9,7 +9,7 @@
 // DA004R01 (pgms/DEL).
 #include "messages/0100.hpp"
 #include "outside/production_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00145.hpp"
 
 namespace erp::outside {
 namespace {

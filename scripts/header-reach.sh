@@ -2,7 +2,7 @@
 # How many compile steps of the release build (target erp-apps, what
 # scripts/setup.sh builds) a touch of a header rebuilds.
 # Usage: scripts/header-reach.sh HEADER...   (paths from the source tree,
-#          e.g. runtime/db/runner.hpp routines/CHK.hpp)
+#          e.g. runtime/db/runner.hpp routines/CHK/CHK00250.hpp)
 #        scripts/header-reach.sh --top N     the N headers that reach most
 #
 # The steps are the release build's objects (build/release is configured

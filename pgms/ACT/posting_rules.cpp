@@ -5,8 +5,12 @@
 #include <string>
 
 #include "pgms/ACT/ACTI0001.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
+#include "routines/CHK/CHK00073.hpp"
+#include "routines/CHK/CHK00107.hpp"
+#include "routines/CHK/CHK00146.hpp"
+#include "routines/CHK/CHK00195.hpp"
+#include "routines/CHK/CHK00204.hpp"
+#include "routines/INS/DA018N01.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::act {

@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "pgms/CBX/table_filler.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0001.hpp"
+#include "routines/CBX/CBXP0014.hpp"
+#include "routines/CBX/CBXP0025.hpp"
+#include "routines/CBX/CBXP0026.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -4,7 +4,7 @@
 // are loaded although the list has room for 99. Empty table: message 141
 // "Código ou Tabela de Qualificação Inexistente".
 #include "pgms/CBX/table_filler.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0002.hpp"
 
 namespace erp::pgms {
 namespace cbxp0002_local {

@@ -1,7 +1,7 @@
 // CBXP0022: list of the consults of the receiving-note consult menu
 // (LKPW0007): the consult texts and the lookup windows they open.
 #include "pgms/CBX/consult_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0022.hpp"
 
 namespace erp::pgms {
 namespace {

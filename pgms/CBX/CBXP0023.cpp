@@ -1,7 +1,7 @@
 // CBXP0023: list of the consults of the invoice consult menu (LKPW0010):
 // the consult texts and the lookup windows they open.
 #include "pgms/CBX/consult_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0023.hpp"
 
 namespace erp::pgms {
 namespace cbxp0023_local {

@@ -1,7 +1,7 @@
 // CBXP0024: list of the consults of the commodity consult menu (LKPW0011):
 // the consult texts and the lookup windows they open.
 #include "pgms/CBX/consult_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0024.hpp"
 
 namespace erp::pgms {
 namespace cbxp0024_local {

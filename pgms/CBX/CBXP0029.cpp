@@ -1,7 +1,7 @@
 // CBXP0029: list of the consults of the production-resource consult menu
 // (LKPW0016): the consult texts and the lookup windows they open.
 #include "pgms/CBX/consult_list.hpp"
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0029.hpp"
 
 namespace erp::pgms {
 namespace cbxp0029_local {

@@ -25,7 +25,7 @@
 #include "pgms/CHK/quotation_statement.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00014.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::chk::chk00014_local {

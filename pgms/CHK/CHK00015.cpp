@@ -23,7 +23,7 @@
 #include "pgms/SCH/SCHI0003.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00015.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::chk::chk00015_local {

@@ -4,7 +4,7 @@
 // as they were. RESULT-CODE is written only then: the caller sets it first.
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00017.hpp"
 
 namespace erp::chk {
 

@@ -22,9 +22,9 @@
 // refused a statement. Another function code changes nothing.
 #include "messages/0300.hpp"
 #include "messages/0900.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/CHK/CHK00037.hpp"
 
 namespace erp::outside {
 

@@ -15,9 +15,10 @@
 #include "messages/1000.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00039.hpp"
+#include "routines/CHK/CHK00083.hpp"
+#include "routines/INS/DA035N01.hpp"
+#include "routines/UPD/DA063C01.hpp"
 
 namespace erp::chk {
 namespace {

@@ -23,7 +23,9 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/CHK/CHK00050.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00029.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/CHK/CHK00050.hpp"
 
 namespace erp::chk {
 

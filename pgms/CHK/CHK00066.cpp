@@ -22,7 +22,7 @@
 #include "messages/2100.hpp"
 #include "messages/read_failed.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00066.hpp"
 
 namespace erp::chk {
 

@@ -36,10 +36,10 @@
 
 #include "messages/0800.hpp"
 #include "messages/read_failed.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/receiving_note_charges.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00067.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 

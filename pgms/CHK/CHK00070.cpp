@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pgms/common/booking_columns.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00070.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/runner.hpp"
 

@@ -28,7 +28,7 @@
 #include "messages/0000.hpp"
 #include "messages/0700.hpp"
 #include "pgms/shared/password.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00081.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

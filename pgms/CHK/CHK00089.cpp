@@ -30,9 +30,9 @@
 #include "messages/0300.hpp"
 #include "messages/0900.hpp"
 #include "messages/read_failed.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/CHK/CHK00089.hpp"
 
 namespace erp::outside {
 

@@ -30,10 +30,10 @@
 #include <string>
 
 #include "messages/read_failed.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/receiving_note_charges.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00091.hpp"
 
 namespace erp::outside {
 

@@ -4,7 +4,7 @@
 // clears the count and the table first.
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00112.hpp"
 
 namespace erp::chk {
 

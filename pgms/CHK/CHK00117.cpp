@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00117.hpp"
 
 namespace erp::chk {
 

@@ -6,7 +6,7 @@
 // functions change nothing.
 #include "pgms/PUR/requisition_quantities.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00119.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -24,7 +24,7 @@
 
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00125.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"

@@ -7,7 +7,7 @@
 // written only then: the caller sets it first.
 #include "messages/1500.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00128.hpp"
 
 namespace erp::chk {
 

@@ -12,7 +12,7 @@
 
 #include "messages/0000.hpp"
 #include "messages/2100.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00130.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

@@ -15,7 +15,7 @@
 #include "messages/2100.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00155.hpp"
 
 namespace erp::chk {
 

@@ -15,7 +15,7 @@
 
 #include "messages/0300.hpp"
 #include "messages/0800.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00156.hpp"
 
 namespace erp::chk {
 

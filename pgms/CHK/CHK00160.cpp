@@ -3,7 +3,7 @@
 // highest line number placed; code "2" returns only the highest line number.
 // Every code first clears the line number ("00") and the 99 entries.
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00160.hpp"
 
 namespace erp::chk {
 

@@ -28,7 +28,7 @@
 
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00170.hpp"
 
 namespace erp::chk {
 

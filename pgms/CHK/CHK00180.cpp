@@ -40,9 +40,20 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00023.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/CHK/CHK00072.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00139.hpp"
+#include "routines/CHK/CHK00176.hpp"
+#include "routines/CHK/CHK00178.hpp"
+#include "routines/CHK/CHK00180.hpp"
+#include "routines/CHK/CHK00181.hpp"
+#include "routines/CHK/CHK00231.hpp"
+#include "routines/CHK/CHK00235.hpp"
+#include "routines/CHK/CHK00260.hpp"
+#include "routines/INS/DA034N02.hpp"
+#include "routines/STDR/STDR0033.hpp"
 
 namespace erp::chk {
 

@@ -12,7 +12,7 @@
 // letters.
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00183.hpp"
 
 namespace erp::chk {
 

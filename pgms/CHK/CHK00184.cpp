@@ -5,7 +5,7 @@
 // every booking of the group with that start, goes with its hours rows; the
 // first failed statement is its result.
 #include "pgms/common/booking_columns.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00184.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -21,7 +21,7 @@
 #include "pgms/common/password_hash.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00187.hpp"
 
 namespace erp::chk::chk00187_local {
 

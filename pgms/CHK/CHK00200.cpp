@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00012.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/CHK/CHK00088.hpp"
+#include "routines/CHK/CHK00156.hpp"
+#include "routines/CHK/CHK00200.hpp"
 
 namespace erp::chk {
 

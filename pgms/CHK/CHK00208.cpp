@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00208.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

@@ -29,9 +29,9 @@
 // nothing.
 #include "messages/0300.hpp"
 #include "messages/0600.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/CHK/CHK00219.hpp"
 
 namespace erp::outside {
 

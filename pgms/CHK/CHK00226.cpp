@@ -23,9 +23,9 @@
 // exit; 00975 when it holds less; 01599 when the database refused a
 // statement. Another function code changes nothing.
 #include "messages/0300.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/CHK/stock_posting.hpp"
-#include "routines/CHK.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/CHK/CHK00226.hpp"
 
 namespace erp::outside {
 

@@ -34,9 +34,12 @@
 #include "messages/1100.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00102.hpp"
+#include "routines/CHK/CHK00231.hpp"
+#include "routines/CHK/CHK00235.hpp"
+#include "routines/INS/DA036N02.hpp"
+#include "routines/STDR/STDR0025.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {

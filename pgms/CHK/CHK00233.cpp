@@ -16,15 +16,25 @@
 #include <string>
 #include <vector>
 
-#include "pgms/common/document_numbers.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00082.hpp"
+#include "routines/CHK/CHK00114.hpp"
+#include "routines/CHK/CHK00233.hpp"
+#include "routines/CHK/CHK00234.hpp"
+#include "routines/INS/DA044N02.hpp"
+#include "routines/INS/DA046N01.hpp"
+#include "routines/INS/DA048N02.hpp"
+#include "routines/INS/DA049N02.hpp"
+#include "routines/INS/DA050N02.hpp"
+#include "routines/INS/DA051N01.hpp"
+#include "routines/INS/DA052N01.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA048C02.hpp"
+#include "routines/UPD/DA049C02.hpp"
 
 namespace erp::chk {
 namespace chk00233_local {

@@ -16,7 +16,7 @@
 
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/common/note_window.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00244.hpp"
 
 namespace erp::chk {
 

@@ -8,7 +8,7 @@
 // codes in turn before it deletes a machine.
 #include <cstdio>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00258.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

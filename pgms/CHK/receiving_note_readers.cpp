@@ -37,10 +37,12 @@
 #include <vector>
 
 #include "pgms/common/argument_shapes.hpp"
+#include "pgms/common/note_window.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
-#include "pgms/common/note_window.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00065.hpp"
+#include "routines/CHK/CHK00245.hpp"
+#include "routines/CHK/CHK00246.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"

@@ -16,8 +16,8 @@
 
 #include "pgms/CSG/cost_body.hpp"
 #include "pgms/CSG/cost_report.hpp"
-#include "routines/CHK.hpp"
-#include "routines/CSG.hpp"
+#include "routines/CHK/CHK00087.hpp"
+#include "routines/CSG/CSGI0003.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::csg {

@@ -12,7 +12,7 @@
 
 #include "pgms/CSG/cost_body.hpp"
 #include "pgms/CSG/cost_report.hpp"
-#include "routines/CSG.hpp"
+#include "routines/CSG/CSGI0004.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::csg {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"

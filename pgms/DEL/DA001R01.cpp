@@ -8,7 +8,8 @@
 // first failure and marks the connection with it, since its caller commits
 // whatever it returns.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA001R01.hpp"
+#include "routines/DEL/DA059R01.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

@@ -2,7 +2,7 @@
 // (CPRACCTR): operation (text 1), work centre, sub-centre, resource (text 15
 // each); "1" removes that row, another operation nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA004R01.hpp"
 
 namespace erp::pgms {
 namespace {

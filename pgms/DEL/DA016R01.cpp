@@ -3,7 +3,7 @@
 // (text 4). Operation "1" removes the row of the company, unit, item and
 // fiscal code; any other operation changes nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA016R01.hpp"
 
 namespace erp::pgms {
 namespace {

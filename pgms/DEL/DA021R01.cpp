@@ -5,7 +5,7 @@
 // identification; other operations change nothing. Runs inside the
 // caller's transaction.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA021R01.hpp"
 
 namespace erp::pgms {
 namespace {

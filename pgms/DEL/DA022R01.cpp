@@ -3,7 +3,7 @@
 // every company and unit (the statement has no company or unit condition),
 // "3" one qualification of a resource.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA022R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,7 @@
 // machine (text 15). Operation "1" removes the row of the company, unit and
 // machine; any other operation changes nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA023R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -8,7 +8,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/common/routine_kit.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA024R01.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::pgms {

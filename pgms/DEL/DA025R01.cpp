@@ -3,7 +3,7 @@
 // one addition. Modes "1" to "3" do not read the addition number and
 // sequence, which callers may leave blank.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA025R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,7 @@
 // row of the invoice with that file path; mode "1": every row of the
 // invoice. Other modes change nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA026R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -6,7 +6,7 @@
 // references, export details and lines, and last the header itself, so that
 // no line outlives its header. Another operation does nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA027R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,8 @@
 // ("1" all of the invoice, "2" of one line, "3" one guide of a line), then
 // their additions through DA025R01 with the same mode.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA025R01.hpp"
+#include "routines/DEL/DA030R01.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

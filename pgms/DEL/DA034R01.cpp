@@ -9,9 +9,16 @@
 // caller's field holds the last mode used ("1", or "5" for an outgoing
 // invoice).
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00083.hpp"
+#include "routines/DEL/DA028R01.hpp"
+#include "routines/DEL/DA030R01.hpp"
+#include "routines/DEL/DA034R01.hpp"
+#include "routines/DEL/DA035R01.hpp"
+#include "routines/DEL/DA036R01.hpp"
+#include "routines/DEL/DA042R01.hpp"
+#include "routines/DEL/DA075R01.hpp"
+#include "routines/UPD/DA027C08.hpp"
+#include "routines/UPD/DA063C01.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

@@ -4,7 +4,7 @@
 // "3" one line key without touching the counter.
 #include "pgms/common/invoice_columns.hpp"
 #include "pgms/common/observations.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA036R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -6,7 +6,7 @@
 // freight bills (FINATPFR), so a deleted note leaves nothing owed behind;
 // another mode does nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA044R01.hpp"
 
 namespace erp::pgms {
 namespace {

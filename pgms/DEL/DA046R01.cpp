@@ -4,7 +4,7 @@
 // 2), lot (text 15). Operation "3" removes the one row of that note line,
 // invoice line and lot; any other operation changes nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA046R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -5,7 +5,7 @@
 // text is not used); another mode does nothing. The attached files
 // themselves stay where they are.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA047R01.hpp"
 
 namespace erp::pgms {
 namespace {

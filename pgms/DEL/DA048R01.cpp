@@ -10,8 +10,17 @@
 // connection with it: the receiving-note screen commits whatever it returns,
 // and must not commit a half-deleted note.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA035R01.hpp"
+#include "routines/DEL/DA039R01.hpp"
+#include "routines/DEL/DA044R01.hpp"
+#include "routines/DEL/DA045R01.hpp"
+#include "routines/DEL/DA047R01.hpp"
+#include "routines/DEL/DA048R01.hpp"
+#include "routines/DEL/DA050R01.hpp"
+#include "routines/DEL/DA052R01.hpp"
+#include "routines/DEL/DA065R01.hpp"
+#include "routines/DEL/DA074R01.hpp"
+#include "routines/UPD/DA027C06.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

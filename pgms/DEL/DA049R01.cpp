@@ -10,7 +10,7 @@
 // Operation "1" deletes the line's ADMANRMI row and brings the note's number
 // of lines and value up to date. Another operation does nothing.
 #include "pgms/common/receiving_line_writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA049R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -7,7 +7,7 @@
 // Operation "1" deletes the line's ADMANRMI row; the order's quantities are
 // not this installation's. Another operation does nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA049R02.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -1,7 +1,7 @@
 // DA050R01: deletes receiving-note observations from ADMANRMO by mode: "1"
 // every line key of the note, "2" the lines of one line key.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA050R01.hpp"
 
 namespace erp::pgms {
 namespace {

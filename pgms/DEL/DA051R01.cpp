@@ -6,7 +6,7 @@
 // nothing: the reference remover DA052R01 calls it with "1" for a whole
 // note, and this installation relies on nothing further from that call.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA051R01.hpp"
 
 namespace erp::pgms {
 namespace {

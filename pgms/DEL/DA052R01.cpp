@@ -7,7 +7,8 @@
 // returns its first failure and marks the connection with it, since its
 // callers commit whatever it returns.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA051R01.hpp"
+#include "routines/DEL/DA052R01.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

@@ -2,7 +2,7 @@
 // mode: "1" all of the order, "2" of one order line, "3" of one instalment,
 // "4" one guide of an instalment.
 #include "pgms/common/import_documents.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA054R01.hpp"
 
 namespace erp::pgms {
 namespace {

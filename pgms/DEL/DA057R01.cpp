@@ -7,9 +7,13 @@
 // returns its first failure, of its delete or of any program it called, and
 // marks the connection with it: its caller commits whatever it returns.
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00119.hpp"
+#include "routines/CHK/CHK00169.hpp"
+#include "routines/DEL/DA006R01.hpp"
+#include "routines/DEL/DA012R01.hpp"
+#include "routines/DEL/DA054R01.hpp"
+#include "routines/DEL/DA057R01.hpp"
+#include "routines/UPD/DA056C02.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -6,7 +6,7 @@
 // order, "3" those of the list line whose allocation no longer exists (the
 // complements DA001R01 "3" deleted). Another mode does nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA059R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "pgms/common/routine_kit.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA066R01.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/digits.hpp"
 

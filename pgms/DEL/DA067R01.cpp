@@ -5,7 +5,7 @@
 // ARICD_COD_ITEM, so that the header delete that follows sees the date
 // empty when both deletes took everything.
 #include "pgms/common/inventory_book.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA067R01.hpp"
 
 namespace erp::pgms {
 namespace {

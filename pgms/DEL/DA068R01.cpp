@@ -7,7 +7,9 @@
 // returns its first failure and marks the connection with it, since its
 // callers commit whatever it returns.
 #include "pgms/common/inventory_book.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA067R01.hpp"
+#include "routines/DEL/DA068R01.hpp"
+#include "routines/DEL/DA069R01.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

@@ -2,7 +2,7 @@
 // (mode "1"; any other mode does nothing): all of them, or those of the
 // items that the active filters select.
 #include "pgms/common/inventory_book.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA069R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -4,7 +4,7 @@
 // (LVFARSCD), so that the booking that follows inserts into a clean place.
 // Any other mode does nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA071R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -3,7 +3,7 @@
 // removes the row of the company, unit, classification and fiscal code;
 // any other operation changes nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA078R01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
+#include "routines/GEN/GENI0002.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

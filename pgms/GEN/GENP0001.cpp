@@ -24,9 +24,10 @@
 #include "messages/1400.hpp"
 #include "messages/read_failed.hpp"
 #include "pgms/GEN/password_checks.hpp"
-#include "routines/CHK.hpp"
-#include "routines/GEN.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00227.hpp"
+#include "routines/GEN/GENP0001.hpp"
+#include "routines/UPD/DA024C01.hpp"
+#include "routines/UPD/DA024C03.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::gen {

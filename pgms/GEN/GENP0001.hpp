@@ -5,7 +5,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0001.hpp"
 
 namespace erp::gen {
 

@@ -19,11 +19,14 @@
 #include <functional>
 
 #include "pgms/GEN/trel_common.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00227.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/DEL/DA008R01.hpp"
+#include "routines/GEN/GENP0003.hpp"
+#include "routines/GEN/GENV0003.hpp"
+#include "routines/STDR/STDR0021.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA024C04.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::gen {

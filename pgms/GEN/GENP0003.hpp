@@ -7,7 +7,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0003.hpp"
 
 namespace erp::gen {
 

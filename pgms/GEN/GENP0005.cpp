@@ -9,11 +9,12 @@
 #include "pgms/GEN/GENP0005.hpp"
 
 #include "pgms/frame/register_frame.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/GEN.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00258.hpp"
+#include "routines/DEL/DA023R01.hpp"
+#include "routines/GEN/GENP0005.hpp"
+#include "routines/GEN/GENV0005.hpp"
+#include "routines/INS/DA023N01.hpp"
+#include "routines/UPD/DA023C01.hpp"
 
 namespace erp::gen {
 namespace {

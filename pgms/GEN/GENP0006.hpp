@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0006.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {

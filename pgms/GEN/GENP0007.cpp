@@ -11,11 +11,17 @@
 #include "messages/0400.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/frame/register_frame.hpp"
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
-#include "routines/GEN.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CBX/CBXP0001.hpp"
+#include "routines/CBX/CBXP0005.hpp"
+#include "routines/CBX/CBXP0014.hpp"
+#include "routines/CBX/CBXP0025.hpp"
+#include "routines/CBX/CBXP0026.hpp"
+#include "routines/CHK/CHK00007.hpp"
+#include "routines/CHK/CHK00032.hpp"
+#include "routines/CHK/CHK00142.hpp"
+#include "routines/GEN/GENP0007.hpp"
+#include "routines/INS/DA064N01.hpp"
+#include "routines/UPD/DA064C01.hpp"
 
 namespace erp::gen {
 

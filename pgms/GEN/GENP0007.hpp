@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0007.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {

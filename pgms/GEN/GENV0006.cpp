@@ -19,7 +19,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENV0006.hpp"
 
 namespace erp::gen {
 namespace {

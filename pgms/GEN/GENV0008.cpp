@@ -32,7 +32,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENV0008.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::gen {

@@ -12,7 +12,7 @@
 // been reported through STDR0015).
 #include "pgms/GEN/GENV0009.hpp"
 
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENV0009.hpp"
 
 namespace erp::gen {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENV0009.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {

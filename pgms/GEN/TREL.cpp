@@ -32,10 +32,14 @@
 #include "messages/0600.hpp"
 #include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/trel_common.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00004.hpp"
+#include "routines/CHK/CHK00056.hpp"
+#include "routines/CHK/CHK00081.hpp"
+#include "routines/DEL/DA008R01.hpp"
+#include "routines/GEN/GENP0008.hpp"
+#include "routines/STDR/STDR0021.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/STDR/STDR0039.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::gen {

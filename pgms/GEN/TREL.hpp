@@ -7,8 +7,10 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
+#include "routines/GEN/GENP0008.hpp"
+#include "routines/GEN/GENV0008.hpp"
+#include "routines/STDR/STDR0007.hpp"
+#include "routines/STDR/STDR0044.hpp"
 
 namespace erp::gen {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "messages/0900.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0026.hpp"
 
 namespace erp::gen {
 

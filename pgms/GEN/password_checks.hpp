@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00081.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 

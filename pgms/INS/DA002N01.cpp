@@ -7,7 +7,7 @@
 // stored); (16) booking flag text 1; (17) shift digits 1; (18) writer flag
 // text 1; the routine tail.
 #include "pgms/common/booking_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA002N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,7 @@
 // (CPRACCTR): work centre, sub-centre, resource (text 15 each), yield factor
 // (digits 3.2).
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA004N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -18,8 +18,8 @@
 
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/INS/DA007C01.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
 

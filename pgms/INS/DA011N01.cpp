@@ -6,7 +6,7 @@
 // Returns 0 when the row was written, else the code of the failed statement
 // (-1 for a number that is not digits: no statement is built).
 #include "pgms/common/routine_kit.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA011N01.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::pgms {

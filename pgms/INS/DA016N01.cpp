@@ -3,7 +3,7 @@
 // accounts (text 11 each, in the order of the table's columns), the date of
 // the change (digits 8, day, month, year).
 #include "pgms/common/item_fiscal_accounts.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA016N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -10,7 +10,7 @@
 // takes the next number of the company and unit, drawn by the insert
 // itself inside the caller's transaction.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA018N01.hpp"
 
 namespace erp::pgms {
 namespace {

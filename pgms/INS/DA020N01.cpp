@@ -2,7 +2,7 @@
 // and unit: USER-ID (text 15), code (digits 1), first and second amount
 // (digits 10.2), indicator (text 1).
 #include "pgms/common/user_amounts_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA020N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -3,7 +3,7 @@
 // address text 50; then the database type and the two handles. Runs inside
 // the caller's transaction.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA021N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,7 @@
 // CPRAMAQL with the date of its last revision ("99999999" when the
 // qualification screen replaces a resource's list).
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA022N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -1,7 +1,7 @@
 // DA023N01: insert writer of a machine (GRLAMAQN): machine (text 15),
 // description (text 80), abbreviation (text 20), status (text 1).
 #include "pgms/common/machine_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA023N01.hpp"
 
 namespace erp::pgms {
 namespace {

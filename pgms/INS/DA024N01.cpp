@@ -2,7 +2,7 @@
 // password yet and the renewal date "00000000", so that the first login
 // leads to the password change.
 #include "pgms/common/user_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA024N01.hpp"
 
 namespace erp::pgms {
 namespace {

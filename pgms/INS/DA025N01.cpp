@@ -1,7 +1,7 @@
 // DA025N01: inserts one addition of an invoice line's import declaration
 // into VNDANFAI.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA025N01.hpp"
 
 namespace erp::pgms {
 namespace {

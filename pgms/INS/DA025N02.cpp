@@ -1,7 +1,7 @@
 // DA025N02: copies the additions of an invoice's import declarations (VNDANFAI)
 // to a new number of the same type, each row as the source holds it.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA025N02.hpp"
 
 namespace erp::pgms {
 namespace {

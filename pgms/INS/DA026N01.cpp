@@ -1,7 +1,7 @@
 // DA026N01: inserts the attachment row of an invoice's file (VNDANFAN), by
 // which other programs find the file: its path and a description.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA026N01.hpp"
 
 namespace erp::pgms {
 namespace {

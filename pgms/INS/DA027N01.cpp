@@ -2,7 +2,7 @@
 // type, registered on the given date (ANFCD_DATA_CAD, year, month, day);
 // every other column as the source holds it.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA027N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -23,9 +23,9 @@
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/INS/DA027N02.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA073C02.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

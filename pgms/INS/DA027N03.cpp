@@ -4,7 +4,7 @@
 // registration date (ANFCD_DATA_CAD); every other column as the source
 // holds it.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA027N03.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -14,10 +14,11 @@
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00102.hpp"
+#include "routines/INS/DA027N04.hpp"
+#include "routines/INS/DA036N02.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA073C02.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

@@ -1,7 +1,7 @@
 // DA029N01: copies the export data of an invoice (VNDANFDE)
 // to a new number of the same type, each row as the source holds it.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA029N01.hpp"
 
 namespace erp::pgms {
 namespace da029n01_local {

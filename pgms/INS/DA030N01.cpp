@@ -1,7 +1,7 @@
 // DA030N01: inserts one import declaration (guide) of an invoice line into
 // VNDANFDI.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA030N01.hpp"
 
 namespace erp::pgms {
 namespace {

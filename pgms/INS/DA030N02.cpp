@@ -1,7 +1,7 @@
 // DA030N02: copies the import declarations of an invoice's lines (VNDANFDI)
 // to a new number of the same type, each row as the source holds it.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA030N02.hpp"
 
 namespace erp::pgms {
 namespace da030n02_local {

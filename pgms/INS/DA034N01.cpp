@@ -1,7 +1,7 @@
 // DA034N01: copies the lines of an invoice (VNDANFLN) to a new number of
 // the same type, each line as the source holds it.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA034N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -7,10 +7,16 @@
 // for it.
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00238.hpp"
+#include "routines/INS/DA028N02.hpp"
+#include "routines/INS/DA031N01.hpp"
+#include "routines/INS/DA034N02.hpp"
+#include "routines/INS/DA036N04.hpp"
+#include "routines/INS/DA075N01.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA058C01.hpp"
+#include "routines/UPD/DA063C01.hpp"
+#include "routines/UPD/DA063C02.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

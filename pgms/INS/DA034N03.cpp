@@ -1,7 +1,7 @@
 // DA034N03: copies the lines of an invoice (VNDANFLN) under a new type and
 // number, each line as the source holds it.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA034N03.hpp"
 
 namespace erp::pgms {
 namespace {

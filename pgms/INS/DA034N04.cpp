@@ -18,7 +18,7 @@
 // the states, two operation flags, two parameter codes and the invoice
 // currency; 95 USER-ID.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA034N04.hpp"
 
 namespace erp::pgms {
 namespace da034n04_local {

@@ -5,7 +5,7 @@
 // This system relies on nothing it does beyond taking these arguments, so
 // the stand-in takes them and changes nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA035N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -1,7 +1,7 @@
 // DA036N01: copies the observations of an invoice (VNDANFOB), every line key and line
 // to a new number of the same type, each row as the source holds it.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA036N01.hpp"
 
 namespace erp::pgms {
 namespace da036n01_local {

@@ -6,7 +6,7 @@
 // the counter to DA027C02.
 #include "pgms/common/invoice_columns.hpp"
 #include "pgms/common/observations.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA036N02.hpp"
 
 namespace erp::pgms {
 namespace da036n02_local {

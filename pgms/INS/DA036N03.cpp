@@ -3,7 +3,7 @@
 // "P"), then those of the invoice as a whole (line keys "00" and "ZZ"). The
 // copies keep the source rows' company, unit, line keys and line numbers.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA036N03.hpp"
 
 namespace erp::pgms {
 namespace {

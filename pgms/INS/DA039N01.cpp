@@ -2,7 +2,7 @@
 // VNDANFRF row (company, unit, the invoice's type and number, the referred
 // invoice's type and number).
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA039N01.hpp"
 
 namespace erp::pgms {
 namespace {

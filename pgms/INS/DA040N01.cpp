@@ -2,7 +2,7 @@
 // carrying its number) under a new packing-list number, as lines of the
 // given invoice; line, sequence, item and quantity as the source holds them.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA040N01.hpp"
 
 namespace erp::pgms {
 namespace da040n01_local {

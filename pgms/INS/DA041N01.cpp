@@ -2,7 +2,7 @@
 // number, attached to the given invoice and registered on the given date
 // (year, month, day).
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA041N01.hpp"
 
 namespace erp::pgms {
 namespace da041n01_local {

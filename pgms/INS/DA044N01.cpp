@@ -8,7 +8,7 @@
 // first), so the instalments keep the order in which they were written.
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA044N01.hpp"
 
 namespace erp::pgms {
 namespace {

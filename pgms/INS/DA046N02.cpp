@@ -4,7 +4,7 @@
 // line (digits 2), item (text 16), lot (text 15), quantity returned (digits
 // 8.3).
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA046N02.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -3,7 +3,7 @@
 // 55; then company, unit, database type and the two handles. The path is
 // kept as the caller holds it.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA047N01.hpp"
 
 namespace erp::pgms {
 namespace {

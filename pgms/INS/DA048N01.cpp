@@ -12,7 +12,7 @@
 // Note number 0 takes the next number of series "NRM" (CHK00027), written
 // back into argument 1. The note starts without lines and with value zero.
 #include "pgms/INS/nrm_header_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA048N01.hpp"
 
 namespace erp::pgms {
 namespace {

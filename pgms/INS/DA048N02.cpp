@@ -6,7 +6,7 @@
 // the given date (year, month, day) as arrival and registration date. No row
 // when the invoice has no header.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA048N02.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -15,7 +15,7 @@
 // caller's transaction), written back into argument 1; no number, no row.
 // The totals are the invoice's as imported.
 #include "pgms/INS/nrm_header_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA048N03.hpp"
 
 namespace erp::pgms {
 namespace {

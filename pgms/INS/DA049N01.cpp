@@ -27,9 +27,9 @@
 // and total are brought up to date (receiving_note_charges.hpp). The flags and
 // the company settings are kept by no column of this installation.
 // RESULT-CODE is "00000" after a good write and left as it came otherwise.
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/receiving_line_writer.hpp"
-#include "routines/INS.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/INS/DA049N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -4,7 +4,7 @@
 // delivered quantity (received and accepted), value, fiscal codes, bases,
 // rates and taxes, and the line's total as ANRMI_VALOR_NF.
 #include "pgms/INS/invoice_copy.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA049N02.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -29,9 +29,9 @@
 // Registro selecionado" when the row could not be written (the database's
 // own error has been reported), with the failure returned.
 #include "messages/read_failed.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/receiving_line_writer.hpp"
-#include "routines/INS.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/INS/DA049N03.hpp"
 
 namespace erp::pgms {
 namespace da049n03_local {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA050N01.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

@@ -5,7 +5,7 @@
 // "ZZ", become the note's additional information, "ZZZ". Both statements
 // always run, in this order.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA050N02.hpp"
 
 namespace erp::pgms {
 namespace {

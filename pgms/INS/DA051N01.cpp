@@ -4,7 +4,7 @@
 // invoice line (digits 2), a text 15 (not kept), quantity returned (digits
 // 8.3), its value (digits 10.2).
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA051N01.hpp"
 
 namespace erp::pgms {
 namespace {

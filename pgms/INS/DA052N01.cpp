@@ -3,8 +3,8 @@
 // existing row: a second insert of the same reference is run as given.
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/INS/DA052N01.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

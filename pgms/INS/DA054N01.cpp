@@ -2,7 +2,7 @@
 // instalment into SUPAOCDI, with its dates, guide code and value, broker,
 // places of shipment and storage and its sixteen expense values.
 #include "pgms/common/import_documents.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA054N01.hpp"
 
 namespace erp::pgms {
 namespace {

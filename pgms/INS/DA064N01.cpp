@@ -7,8 +7,8 @@
 // answers a company without a row with its defaults, which the screen
 // then saves as a change).
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/INS/DA064N01.hpp"
+#include "routines/UPD/DA064C01.hpp"
 
 namespace erp::pgms {
 namespace {

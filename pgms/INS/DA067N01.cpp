@@ -4,7 +4,7 @@
 // transit, the quantity and values of work in process (quantities 9(8)V9(3),
 // values 9(10)V9(2)); then company, unit, database type and the two handles.
 #include "pgms/common/inventory_book_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA067N01.hpp"
 
 namespace erp::pgms {
 namespace {

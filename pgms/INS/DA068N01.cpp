@@ -4,8 +4,8 @@
 // type and the two handles. The update of a header that is not there is a
 // failure.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/INS/DA068N01.hpp"
+#include "routines/UPD/DA068C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -4,7 +4,7 @@
 // with other parties, 9(8)V9(3); (7), (8) their values, 9(10)V9(2); then
 // company, unit, database type and the two handles.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA069N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -5,7 +5,7 @@
 // other amounts, IPI base, value, exempt and other amounts, substitution
 // base, rate and value, two amounts nothing fills yet).
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA070N01.hpp"
 
 namespace erp::pgms {
 namespace {

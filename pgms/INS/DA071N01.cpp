@@ -6,7 +6,7 @@
 // SUFRAMA amount, freight, insurance and other-expense totals, four flags
 // and the cancellation mark.
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA071N01.hpp"
 
 namespace erp::pgms {
 namespace {

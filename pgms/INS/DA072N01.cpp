@@ -3,7 +3,7 @@
 // the item's fields 3 to 54 (product, tax figures of ICMS, rate difference,
 // substitution, IPI, PIS and COFINS, revenue account).
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA072N01.hpp"
 
 namespace erp::pgms {
 namespace {

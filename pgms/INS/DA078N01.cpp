@@ -2,7 +2,7 @@
 // classification and fiscal code (GRLATCST); parameters in
 // tax_situation_columns.hpp.
 #include "pgms/common/tax_situation_columns.hpp"
-#include "routines/INS.hpp"
+#include "routines/INS/DA078N01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -7,7 +7,7 @@
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0001.hpp"
 
 namespace erp::lkp {
 

@@ -7,7 +7,7 @@
 // empty form: revision X(2), code X(2), date 9(8), text X(10), date 9(8),
 // text X(10), four texts X(15), text X(55)).
 #include "pgms/LKP/list_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0002.hpp"
 
 namespace erp::lkp {
 

@@ -12,7 +12,7 @@
 // passed them (zeros and blanks). Any other operation changes nothing.
 #include "messages/0000.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0003.hpp"
 
 namespace erp::lkp {
 

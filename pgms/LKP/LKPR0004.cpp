@@ -3,7 +3,7 @@
 // broker, shipping and storage places and sixteen expense values.
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0004.hpp"
 
 namespace erp::lkp {
 

@@ -6,7 +6,7 @@
 
 #include "pgms/LKP/cursor_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0005.hpp"
 
 namespace erp::lkp {
 

@@ -2,7 +2,7 @@
 // the session's company and unit, with its supplier and supplier invoice.
 #include "messages/0300.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0007.hpp"
 
 namespace erp::lkp {
 

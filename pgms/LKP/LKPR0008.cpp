@@ -3,7 +3,8 @@
 // observation lines kept under the line key "000" (LKPR0008) or "ZZZ"
 // (LKPR0030).
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0008.hpp"
+#include "routines/LKP/LKPR0030.hpp"
 
 namespace erp::lkp {
 

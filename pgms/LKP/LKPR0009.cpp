@@ -6,8 +6,8 @@
 // The delivery totals are added to what the caller passes.
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/LKP/LKPR0009.hpp"
 
 namespace erp::lkp {
 

@@ -2,7 +2,7 @@
 // customer, emission date, invoice flag and NF-e status and their texts.
 #include "messages/0300.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0010.hpp"
 
 namespace erp::lkp {
 

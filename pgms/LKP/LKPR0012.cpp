@@ -11,8 +11,11 @@
 #include "messages/0500.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/common/invoice_line_table.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00177.hpp"
+#include "routines/CHK/CHK00179.hpp"
+#include "routines/CHK/CHK00242.hpp"
+#include "routines/LKP/LKPR0012.hpp"
 
 namespace erp::lkp {
 

@@ -12,8 +12,8 @@
 #include "messages/0300.hpp"
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00117.hpp"
+#include "routines/LKP/LKPR0013.hpp"
 
 namespace erp::lkp {
 

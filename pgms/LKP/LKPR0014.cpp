@@ -5,7 +5,7 @@
 #include "messages/0500.hpp"
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0014.hpp"
 
 namespace erp::lkp {
 

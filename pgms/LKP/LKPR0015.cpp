@@ -9,7 +9,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0015.hpp"
 
 namespace erp::lkp {
 

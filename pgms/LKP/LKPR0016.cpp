@@ -2,7 +2,7 @@
 // the session's company and unit, with its short name.
 #include "messages/0100.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0016.hpp"
 
 namespace erp::lkp {
 

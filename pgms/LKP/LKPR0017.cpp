@@ -2,7 +2,7 @@
 // and by description, in code order, with the rates and the flags in words.
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0017.hpp"
 
 namespace erp::lkp {
 

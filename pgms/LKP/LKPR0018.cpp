@@ -3,7 +3,7 @@
 // in words.
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0018.hpp"
 
 namespace erp::lkp {
 

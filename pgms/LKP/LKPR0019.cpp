@@ -10,7 +10,7 @@
 #include "messages/0100.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0019.hpp"
 
 namespace erp::lkp {
 

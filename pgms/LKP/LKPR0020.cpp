@@ -4,7 +4,7 @@
 #include "messages/0000.hpp"
 #include "messages/1000.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0020.hpp"
 
 namespace erp::lkp {
 

@@ -2,7 +2,7 @@
 // order: every row is fetched and kept in the row store when the search
 // starts, then handed out 17 at a time.
 #include "pgms/LKP/cursor_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0021.hpp"
 
 namespace erp::lkp {
 

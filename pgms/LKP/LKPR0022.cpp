@@ -4,7 +4,7 @@
 // area (22 rows of 120), position counter, loaded-row count, group size,
 // RESULT-CODE and the readers' tail.
 #include "pgms/LKP/cursor_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0022.hpp"
 
 namespace erp::lkp {
 

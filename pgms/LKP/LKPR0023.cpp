@@ -5,7 +5,7 @@
 // date, record time, rows area (22 rows of 143), position counter,
 // loaded-row count, group size, RESULT-CODE and the readers' tail.
 #include "pgms/LKP/cursor_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0023.hpp"
 
 namespace erp::lkp {
 

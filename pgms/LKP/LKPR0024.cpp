@@ -3,7 +3,7 @@
 // not found) and the list of its declarations with their exporters.
 #include "pgms/LKP/invoice_line_read.hpp"
 #include "pgms/LKP/list_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0024.hpp"
 
 namespace erp::lkp {
 

@@ -3,7 +3,7 @@
 // and the list of the declaration's additions with their manufacturers.
 #include "pgms/LKP/invoice_line_read.hpp"
 #include "pgms/LKP/list_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0025.hpp"
 
 namespace erp::lkp {
 

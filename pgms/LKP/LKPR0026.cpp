@@ -6,7 +6,7 @@
 // the 22 rows in their empty form: code 9(8), a field X(15), a description
 // X(55)).
 #include "pgms/LKP/list_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0026.hpp"
 
 namespace erp::lkp {
 

@@ -6,7 +6,7 @@
 // with the five quantity columns blank. "INICIALIZA" accepts every code; the
 // text, the code and the ten choices are taken and select nothing.
 #include "pgms/LKP/list_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0027.hpp"
 
 namespace erp::lkp {
 

@@ -3,7 +3,7 @@
 // its qualifications with their descriptions, in code order.
 #include "messages/0100.hpp"
 #include "pgms/LKP/list_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0028.hpp"
 
 namespace erp::lkp {
 

@@ -6,7 +6,7 @@
 #include "messages/1000.hpp"
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0029.hpp"
 
 namespace erp::lkp {
 

@@ -3,7 +3,8 @@
 // the line key "00" (LKPR0032) or "ZZ" (LKPR0031).
 #include "messages/0300.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0031.hpp"
+#include "routines/LKP/LKPR0032.hpp"
 
 namespace erp::lkp {
 

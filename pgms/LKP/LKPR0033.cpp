@@ -4,8 +4,8 @@
 // by STDR0011.
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/LKP/LKPR0033.hpp"
+#include "routines/STDR/STDR0011.hpp"
 
 namespace erp::lkp {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "pgms/LKP/list_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0105.hpp"
 
 namespace erp::lkp {
 namespace lkpr0105_local {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00096.hpp"
+#include "routines/LKP/LKPW0001.hpp"
+#include "routines/STDR/STDR0013.hpp"
 
 namespace erp::lkp {
 

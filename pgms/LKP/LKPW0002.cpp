@@ -8,7 +8,7 @@
 #include <string>
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0002.hpp"
 
 namespace erp::lkp {
 

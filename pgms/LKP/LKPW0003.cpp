@@ -12,8 +12,9 @@
 
 #include "pgms/LKP/detail_window.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00097.hpp"
+#include "routines/CHK/CHK00199.hpp"
+#include "routines/LKP/LKPW0003.hpp"
 
 namespace erp::lkp {
 

@@ -9,8 +9,8 @@
 #include "pgms/LKP/LKPW0004.hpp"
 
 #include "pgms/LKP/detail_window.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00136.hpp"
+#include "routines/LKP/LKPW0004.hpp"
 
 namespace erp::lkp {
 

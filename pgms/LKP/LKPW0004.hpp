@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0004.hpp"
 
 namespace erp::lkp {
 

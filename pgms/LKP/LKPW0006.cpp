@@ -10,8 +10,9 @@
 #include <string>
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/LKP/LKPW0006.hpp"
+#include "routines/STDR/STDR0006.hpp"
+#include "routines/STDR/STDR0013.hpp"
 
 namespace erp::lkp {
 

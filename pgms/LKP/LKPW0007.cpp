@@ -5,8 +5,8 @@
 #include "pgms/LKP/LKPW0007.hpp"
 
 #include "pgms/LKP/consult_menu.hpp"
-#include "routines/CBX.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CBX/CBXP0022.hpp"
+#include "routines/LKP/LKPW0007.hpp"
 
 namespace erp::lkp {
 

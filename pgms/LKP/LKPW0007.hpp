@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/consult_menu.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0007.hpp"
 
 namespace erp::lkp {
 

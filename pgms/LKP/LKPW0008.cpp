@@ -7,7 +7,8 @@
 #include "pgms/LKP/LKPW0008.hpp"
 
 #include "pgms/LKP/detail_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0008.hpp"
+#include "routines/LKP/LKPW0030.hpp"
 
 namespace erp::lkp {
 

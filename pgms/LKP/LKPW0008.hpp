@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0008.hpp"
+#include "routines/LKP/LKPW0030.hpp"
 
 namespace erp::lkp {
 

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "pgms/LKP/detail_window.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00158.hpp"
+#include "routines/LKP/LKPW0009.hpp"
 
 namespace erp::lkp {
 

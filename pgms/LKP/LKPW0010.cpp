@@ -6,8 +6,8 @@
 #include "pgms/LKP/LKPW0010.hpp"
 
 #include "pgms/LKP/consult_menu.hpp"
-#include "routines/CBX.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CBX/CBXP0023.hpp"
+#include "routines/LKP/LKPW0010.hpp"
 
 namespace erp::lkp {
 

@@ -7,9 +7,9 @@
 #include "pgms/LKP/LKPW0011.hpp"
 
 #include "pgms/LKP/consult_menu.hpp"
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CBX/CBXP0024.hpp"
+#include "routines/CHK/CHK00024.hpp"
+#include "routines/LKP/LKPW0011.hpp"
 
 namespace erp::lkp {
 

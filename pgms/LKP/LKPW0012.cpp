@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "pgms/LKP/detail_window.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00060.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/CHK/CHK00158.hpp"
+#include "routines/CHK/CHK00241.hpp"
+#include "routines/LKP/LKPW0012.hpp"
 
 namespace erp::lkp {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0012.hpp"
 
 namespace erp::lkp {
 

@@ -5,8 +5,8 @@
 #include "pgms/LKP/LKPW0016.hpp"
 
 #include "pgms/LKP/consult_menu.hpp"
-#include "routines/CBX.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CBX/CBXP0029.hpp"
+#include "routines/LKP/LKPW0016.hpp"
 
 namespace erp::lkp {
 

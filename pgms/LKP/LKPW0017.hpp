@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0017.hpp"
 
 namespace erp::lkp {
 

@@ -7,7 +7,7 @@
 #include "pgms/LKP/LKPW0018.hpp"
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0018.hpp"
 
 namespace erp::lkp {
 

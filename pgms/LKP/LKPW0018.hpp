@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0018.hpp"
 
 namespace erp::lkp {
 

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "pgms/LKP/detail_window.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00029.hpp"
+#include "routines/LKP/LKPW0019.hpp"
 
 namespace erp::lkp {
 

@@ -5,7 +5,7 @@
 #include "pgms/LKP/LKPW0020.hpp"
 
 #include "pgms/LKP/detail_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0020.hpp"
 
 namespace erp::lkp {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pgms/LKP/window_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0020.hpp"
 
 namespace erp::lkp {
 

@@ -6,7 +6,7 @@
 #include "pgms/LKP/LKPW0021.hpp"
 
 #include "pgms/LKP/cursor_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0021.hpp"
 
 namespace erp::lkp {
 

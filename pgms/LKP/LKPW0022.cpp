@@ -4,7 +4,7 @@
 #include "pgms/LKP/LKPW0022.hpp"
 
 #include "pgms/LKP/cursor_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0022.hpp"
 
 namespace erp::lkp {
 

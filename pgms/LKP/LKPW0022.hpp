@@ -6,7 +6,8 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0022.hpp"
+#include "routines/LKP/LKPW0023.hpp"
 
 namespace erp::lkp {
 

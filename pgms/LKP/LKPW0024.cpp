@@ -7,7 +7,7 @@
 #include "pgms/LKP/LKPW0024.hpp"
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0024.hpp"
 
 namespace erp::lkp {
 

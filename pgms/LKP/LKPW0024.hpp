@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/window_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0024.hpp"
 
 namespace erp::lkp {
 

@@ -6,7 +6,7 @@
 #include "pgms/LKP/LKPW0025.hpp"
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0025.hpp"
 
 namespace erp::lkp {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "pgms/LKP/LKPW0024.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0025.hpp"
 
 namespace erp::lkp {
 

@@ -5,7 +5,7 @@
 #include "pgms/LKP/LKPW0028.hpp"
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0028.hpp"
 
 namespace erp::lkp {
 

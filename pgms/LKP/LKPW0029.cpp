@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0029.hpp"
 
 namespace erp::lkp {
 

@@ -6,7 +6,8 @@
 #include "pgms/LKP/LKPW0032.hpp"
 
 #include "pgms/LKP/detail_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0031.hpp"
+#include "routines/LKP/LKPW0032.hpp"
 
 namespace erp::lkp {
 

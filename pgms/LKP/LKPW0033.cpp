@@ -6,7 +6,7 @@
 #include "pgms/LKP/LKPW0033.hpp"
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0033.hpp"
 
 namespace erp::lkp {
 

@@ -7,7 +7,7 @@
 #include "pgms/LKP/LKPW0105.hpp"
 
 #include "pgms/LKP/list_window.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0105.hpp"
 
 namespace erp::lkp {
 namespace lkpw0105_local {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0040.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::lkp {

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00085.hpp"
+#include "routines/STDR/STDR0009.hpp"
+#include "routines/STDR/STDR0010.hpp"
 
 namespace erp::lkp {
 

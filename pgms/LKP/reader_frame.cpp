@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/STDR/STDR0016.hpp"
+#include "routines/STDR/STDR0017.hpp"
+#include "routines/STDR/STDR0018.hpp"
 
 namespace erp::lkp {
 

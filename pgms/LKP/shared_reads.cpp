@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "messages/0300.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00028.hpp"
 
 namespace erp::lkp {
 

@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "pgms/MTL/stock_analysis.hpp"
-#include "routines/CHK.hpp"
-#include "routines/MTL.hpp"
+#include "routines/CHK/CHK00093.hpp"
+#include "routines/MTL/MTLI0002.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::mtl {

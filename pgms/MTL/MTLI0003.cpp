@@ -23,7 +23,7 @@
 #include <cstring>
 
 #include "pgms/MTL/stock_analysis.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLI0003.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::mtl {

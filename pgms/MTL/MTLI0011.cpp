@@ -5,7 +5,7 @@
 // NF-e and CT-e reader (nfe_reader.hpp).
 #include "pgms/MTL/import_frame.hpp"
 #include "pgms/MTL/nfe_reader.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLI0011.hpp"
 
 namespace erp::mtl {
 

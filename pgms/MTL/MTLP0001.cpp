@@ -28,9 +28,11 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
-#include "routines/CHK.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00012.hpp"
+#include "routines/CHK/CHK00226.hpp"
+#include "routines/MTL/MTLP0001.hpp"
+#include "routines/MTL/MTLV0001.hpp"
+#include "routines/STDR/STDR0006.hpp"
 
 namespace erp::mtl {
 namespace {

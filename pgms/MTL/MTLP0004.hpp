@@ -14,7 +14,7 @@
 
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLP0004.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

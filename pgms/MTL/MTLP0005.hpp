@@ -12,7 +12,7 @@
 
 #include "pgms/MTL/MTLV0005.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLP0005.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

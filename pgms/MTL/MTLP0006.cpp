@@ -13,7 +13,7 @@
 // operation code, record mode and RESULT-CODE are the block's own event
 // name, mode byte and RESULT-CODE, so a reader answer is the screen's.
 #include "pgms/MTL/MTLP0006_screen.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLP0006.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 namespace {

@@ -13,7 +13,7 @@
 #include "pgms/MTL/MTLP0006_line.hpp"
 #include "pgms/MTL/MTLV0006.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLP0006.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

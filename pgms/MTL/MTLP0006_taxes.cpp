@@ -21,8 +21,13 @@
 #include "messages/1600.hpp"
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CBX/CBXP0030.hpp"
+#include "routines/CHK/CHK00073.hpp"
+#include "routines/CHK/CHK00092.hpp"
+#include "routines/CHK/CHK00135.hpp"
+#include "routines/CHK/CHK00137.hpp"
+#include "routines/CHK/CHK00165.hpp"
+#include "routines/CHK/CHK00171.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::mtl {

@@ -24,11 +24,11 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/MTLV0008.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00008.hpp"
+#include "routines/DEL/DA050R01.hpp"
+#include "routines/INS/DA050N01.hpp"
+#include "routines/MTL/MTLP0008.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {

@@ -30,11 +30,13 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00066.hpp"
+#include "routines/CHK/CHK00155.hpp"
+#include "routines/DEL/DA052R01.hpp"
+#include "routines/INS/DA052N01.hpp"
+#include "routines/MTL/MTLP0009.hpp"
+#include "routines/STDR/STDR0011.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::mtl {

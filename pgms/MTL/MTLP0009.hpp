@@ -10,7 +10,7 @@
 
 #include "pgms/MTL/MTLV0009.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLP0009.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

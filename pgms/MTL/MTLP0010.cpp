@@ -21,6 +21,7 @@
 #include "messages/1300.hpp"
 #include "messages/1500.hpp"
 #include "messages/record_not_found.hpp"
+#include "routines/MTL/MTLP0010.hpp"
 
 #include <array>
 #include <cstring>

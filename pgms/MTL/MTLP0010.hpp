@@ -14,7 +14,7 @@
 
 #include "pgms/MTL/MTLV0010.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLP0010.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

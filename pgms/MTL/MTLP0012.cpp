@@ -26,8 +26,9 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
-#include "routines/CHK.hpp"
-#include "routines/MTL.hpp"
+#include "routines/CHK/CHK00037.hpp"
+#include "routines/MTL/MTLP0012.hpp"
+#include "routines/MTL/MTLV0012.hpp"
 
 namespace erp::mtl {
 namespace mtlp0012_local {

@@ -27,8 +27,11 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
-#include "routines/CHK.hpp"
-#include "routines/MTL.hpp"
+#include "routines/CHK/CHK00019.hpp"
+#include "routines/CHK/CHK00086.hpp"
+#include "routines/CHK/CHK00219.hpp"
+#include "routines/MTL/MTLP0013.hpp"
+#include "routines/MTL/MTLV0013.hpp"
 
 namespace erp::mtl {
 namespace mtlp0013_local {

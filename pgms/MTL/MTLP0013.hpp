@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLP0013.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

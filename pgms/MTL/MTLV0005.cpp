@@ -34,7 +34,7 @@
 #include "messages/1100.hpp"
 #include "messages/1800.hpp"
 #include "messages/too_many_entries.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLV0005.hpp"
 
 namespace erp::mtl {
 

@@ -49,7 +49,7 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/MTL/MTLV0006.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLV0006.hpp"
 
 namespace erp::mtl {
 

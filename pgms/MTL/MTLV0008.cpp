@@ -17,7 +17,7 @@
 
 #include "messages/0300.hpp"
 #include "pgms/LKP/shared_reads.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLV0008.hpp"
 
 namespace erp::mtl {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLV0008.hpp"
 
 namespace erp::mtl {
 

@@ -25,7 +25,7 @@
 #include "messages/0300.hpp"
 #include "messages/read_failed.hpp"
 #include "messages/too_many_entries.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLV0009.hpp"
 
 namespace erp::mtl {
 

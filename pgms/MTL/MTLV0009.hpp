@@ -12,7 +12,7 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLV0009.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

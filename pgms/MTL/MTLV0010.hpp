@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLV0010.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

@@ -18,8 +18,8 @@
 #include "messages/0500.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
-#include "routines/CHK.hpp"
-#include "routines/MTL.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/MTL/MTLV0012.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {

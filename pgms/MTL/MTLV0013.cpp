@@ -19,7 +19,7 @@
 
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
-#include "routines/MTL.hpp"
+#include "routines/MTL/MTLV0013.hpp"
 #include "runtime/db/handles.hpp"
 
 namespace erp::outside {

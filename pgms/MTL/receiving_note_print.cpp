@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"

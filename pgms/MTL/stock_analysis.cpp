@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00002.hpp"
+#include "routines/CHK/CHK00003.hpp"
+#include "routines/CHK/CHK00016.hpp"
+#include "routines/CHK/CHK00208.hpp"
+#include "routines/CHK/CHK00210.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0039.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/files/file_status.hpp"

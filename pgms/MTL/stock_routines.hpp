@@ -11,7 +11,15 @@
 #include "messages/0500.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/MTL/stock_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00030.hpp"
+#include "routines/CHK/CHK00058.hpp"
+#include "routines/CHK/CHK00085.hpp"
+#include "routines/CHK/CHK00101.hpp"
+#include "routines/CHK/CHK00134.hpp"
+#include "routines/CHK/CHK00192.hpp"
+#include "routines/CHK/CHK00209.hpp"
+#include "routines/CHK/CHK00211.hpp"
+#include "routines/CHK/CHK00214.hpp"
 
 namespace erp::mtl {
 

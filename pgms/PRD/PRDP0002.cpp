@@ -24,8 +24,9 @@
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/PRD.hpp"
-#include "routines/STDR.hpp"
+#include "routines/PRD/PRDP0002.hpp"
+#include "routines/STDR/STDR0006.hpp"
+#include "routines/STDR/STDR0013.hpp"
 
 namespace erp::prd {
 namespace prdp0002_local {

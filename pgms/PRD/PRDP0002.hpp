@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDP0002.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {

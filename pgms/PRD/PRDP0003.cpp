@@ -19,10 +19,14 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/frame/register_frame.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/PRD.hpp"
+#include "routines/CHK/CHK00055.hpp"
+#include "routines/CHK/CHK00145.hpp"
+#include "routines/CHK/CHK00175.hpp"
+#include "routines/CHK/CHK00251.hpp"
+#include "routines/CHK/CHK00259.hpp"
+#include "routines/DEL/DA004R01.hpp"
+#include "routines/INS/DA004N01.hpp"
+#include "routines/PRD/PRDP0003.hpp"
 
 namespace erp::prd {
 namespace prdp0003_local {

@@ -9,14 +9,14 @@
 // lock.
 #include "pgms/PRD/PRDP0004.hpp"
 
-#include "pgms/PRD/qualification_lists.hpp"
 #include "pgms/PRD/machine_screen.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/PRD.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "pgms/PRD/qualification_lists.hpp"
+#include "routines/CHK/CHK00148.hpp"
+#include "routines/DEL/DA022R01.hpp"
+#include "routines/INS/DA022N01.hpp"
+#include "routines/PRD/PRDP0004.hpp"
+#include "routines/STDR/STDR0013.hpp"
+#include "routines/UPD/DA022C01.hpp"
 
 namespace erp::prd {
 namespace prdp0004_local {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDP0004.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {

@@ -24,9 +24,9 @@
 
 #include "messages/record_not_found.hpp"
 #include "pgms/PRD/machine_screen.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/PRD.hpp"
+#include "routines/DEL/DA022R01.hpp"
+#include "routines/INS/DA022N01.hpp"
+#include "routines/PRD/PRDP0005.hpp"
 
 namespace erp::prd {
 namespace prdp0005_local {

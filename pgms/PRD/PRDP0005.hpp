@@ -6,7 +6,7 @@
 
 #include "pgms/PRD/qualification_lists.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDP0005.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {

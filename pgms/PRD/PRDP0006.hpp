@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDP0006.hpp"
+#include "routines/PRD/PRDV0006.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {

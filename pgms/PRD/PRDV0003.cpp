@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDV0003.hpp"
 
 namespace erp::prd {
 

@@ -9,7 +9,7 @@
 // Any other operation code only sets RESULT-CODE to "00000".
 #include "pgms/PRD/PRDV0004.hpp"
 
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDV0004.hpp"
 
 namespace erp::prd {
 

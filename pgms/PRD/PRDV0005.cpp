@@ -19,7 +19,7 @@
 #include <iterator>
 
 #include "messages/1300.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDV0005.hpp"
 
 namespace erp::prd {
 

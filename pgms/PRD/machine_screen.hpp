@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/register_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00259.hpp"
 
 namespace erp::prd {
 

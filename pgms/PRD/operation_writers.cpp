@@ -14,9 +14,9 @@
 #include <array>
 
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA060R01.hpp"
+#include "routines/INS/DA060N01.hpp"
+#include "routines/UPD/DA060C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "pgms/shared/session_areas.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDV0004.hpp"
+#include "routines/PRD/PRDV0005.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {

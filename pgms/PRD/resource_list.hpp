@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pgms/shared/session_areas.hpp"
-#include "routines/PRD.hpp"
+#include "routines/PRD/PRDV0003.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::prd {

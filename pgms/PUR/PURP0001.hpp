@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURP0001.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {

@@ -9,7 +9,7 @@
 
 #include "pgms/PUR/import_guides.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURP0002.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {

@@ -21,7 +21,8 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURP0005.hpp"
+#include "routines/PUR/PURV0005.hpp"
 
 namespace erp::pur {
 namespace {

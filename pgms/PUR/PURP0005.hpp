@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURP0005.hpp"
+#include "routines/PUR/PURP0007.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {

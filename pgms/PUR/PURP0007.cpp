@@ -31,7 +31,8 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURP0007.hpp"
+#include "routines/PUR/PURV0007.hpp"
 
 namespace erp::pur {
 namespace {

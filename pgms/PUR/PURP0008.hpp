@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURP0008.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {

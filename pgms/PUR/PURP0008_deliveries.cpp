@@ -10,8 +10,8 @@
 #include "messages/1600.hpp"
 #include "messages/1700.hpp"
 #include "messages/1800.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00044.hpp"
+#include "routines/STDR/STDR0006.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {

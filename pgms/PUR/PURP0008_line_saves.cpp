@@ -10,9 +10,12 @@
 #include "messages/0200.hpp"
 #include "messages/0400.hpp"
 #include "messages/record_not_found.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA056R01.hpp"
+#include "routines/DEL/DA057R01.hpp"
+#include "routines/INS/DA056N01.hpp"
+#include "routines/INS/DA057N01.hpp"
+#include "routines/UPD/DA056C01.hpp"
+#include "routines/UPD/DA057C01.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {

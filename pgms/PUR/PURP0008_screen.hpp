@@ -44,8 +44,12 @@
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00013.hpp"
+#include "routines/CHK/CHK00050.hpp"
+#include "routines/CHK/CHK00190.hpp"
+#include "routines/STDR/STDR0005.hpp"
+#include "routines/STDR/STDR0013.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {

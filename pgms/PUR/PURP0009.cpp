@@ -22,21 +22,31 @@
 #include <string>
 #include <tuple>
 
-#include "pgms/PUR/PURP0009.hpp"
 #include "messages/1000.hpp"
 #include "messages/1300.hpp"
 #include "messages/1700.hpp"
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/PUR/PURP0009.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/PUR.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CBX/CBXP0016.hpp"
+#include "routines/CBX/CBXP0017.hpp"
+#include "routines/CHK/CHK00028.hpp"
+#include "routines/CHK/CHK00045.hpp"
+#include "routines/CHK/CHK00050.hpp"
+#include "routines/CHK/CHK00116.hpp"
+#include "routines/CHK/CHK00121.hpp"
+#include "routines/CHK/CHK00202.hpp"
+#include "routines/CHK/CHK00252.hpp"
+#include "routines/INS/DA053N01.hpp"
+#include "routines/INS/DA056N01.hpp"
+#include "routines/INS/DA057N02.hpp"
+#include "routines/PUR/PURP0009.hpp"
+#include "routines/PUR/PURV0009.hpp"
+#include "routines/STDR/STDR0033.hpp"
 
 namespace erp::pur {
 namespace purp0009_local {

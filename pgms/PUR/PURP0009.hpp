@@ -10,7 +10,7 @@
 
 #include "pgms/PUR/requisition_orders.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURP0009.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {

@@ -25,7 +25,7 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/import_guides.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURV0002.hpp"
 
 namespace erp::pur {
 namespace {

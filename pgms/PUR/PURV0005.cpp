@@ -28,7 +28,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/company_mail.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURV0005.hpp"
 
 namespace erp::pur {
 namespace {

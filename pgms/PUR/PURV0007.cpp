@@ -20,9 +20,9 @@
 #include <cstring>
 
 #include "messages/too_many_entries.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/PUR/company_mail.hpp"
-#include "routines/PUR.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/PUR/PURV0007.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::outside {

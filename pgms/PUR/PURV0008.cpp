@@ -35,10 +35,10 @@
 
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/PUR/PURP0008.hpp"
-#include "routines/CHK.hpp"
-#include "routines/PUR.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/PUR/PURV0008.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"

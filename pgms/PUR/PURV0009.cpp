@@ -50,8 +50,10 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
-#include "routines/CHK.hpp"
-#include "routines/PUR.hpp"
+#include "routines/CHK/CHK00025.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/CHK/CHK00050.hpp"
+#include "routines/PUR/PURV0009.hpp"
 #include "runtime/fields/digits.hpp"
 
 namespace erp::pur {

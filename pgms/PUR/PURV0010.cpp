@@ -19,7 +19,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
-#include "routines/PUR.hpp"
+#include "routines/PUR/PURV0010.hpp"
 
 namespace erp::pur {
 

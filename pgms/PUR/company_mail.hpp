@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00250.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

@@ -19,9 +19,9 @@
 #include "pgms/PUR/company_mail.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
-#include "routines/CBX.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
+#include "routines/CBX/CBXP0019.hpp"
+#include "routines/DEL/DA021R01.hpp"
+#include "routines/INS/DA021N01.hpp"
 
 namespace erp::pur {
 

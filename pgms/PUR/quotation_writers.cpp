@@ -17,9 +17,9 @@
 #include <string>
 
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA017R01.hpp"
+#include "routines/INS/DA017N01.hpp"
+#include "routines/UPD/DA017C01.hpp"
 
 namespace erp::pgms {
 namespace {

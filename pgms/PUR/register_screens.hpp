@@ -11,7 +11,9 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00002.hpp"
+#include "routines/CHK/CHK00003.hpp"
+#include "routines/CHK/CHK00025.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {

@@ -38,9 +38,14 @@
 #include <system_error>
 
 #include "pgms/common/batch_frame.hpp"
-#include "routines/SCH.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/SCH/SCHI0002.hpp"
+#include "routines/STDR/STDR0017.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0022.hpp"
+#include "routines/STDR/STDR0027.hpp"
+#include "routines/STDR/STDR0039.hpp"
+#include "routines/UPD/DA010C01.hpp"
+#include "routines/UPD/DA010C02.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"

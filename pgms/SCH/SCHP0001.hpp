@@ -6,7 +6,7 @@
 
 #include "pgms/SCH/allocation_list.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/SCH.hpp"
+#include "routines/SCH/SCHP0001.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sch {

@@ -23,7 +23,7 @@
 #include "pgms/SCH/allocation_list.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
-#include "routines/SCH.hpp"
+#include "routines/SCH/SCHV0001.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::sch {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pgms/shared/session_areas.hpp"
-#include "routines/SCH.hpp"
+#include "routines/SCH/SCHV0001.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sch {

@@ -20,8 +20,10 @@
 #include <array>
 
 #include "pgms/common/writer.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/INS/DA001N01.hpp"
+#include "routines/INS/DA059N01.hpp"
+#include "routines/UPD/DA001C01.hpp"
+#include "routines/UPD/DA001C02.hpp"
 
 namespace erp::pgms {
 namespace {

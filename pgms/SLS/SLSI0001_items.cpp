@@ -16,7 +16,15 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00022.hpp"
+#include "routines/CHK/CHK00043.hpp"
+#include "routines/CHK/CHK00071.hpp"
+#include "routines/CHK/CHK00112.hpp"
+#include "routines/CHK/CHK00118.hpp"
+#include "routines/CHK/CHK00122.hpp"
+#include "routines/CHK/CHK00160.hpp"
+#include "routines/CHK/CHK00172.hpp"
+#include "routines/CHK/CHK00260.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {

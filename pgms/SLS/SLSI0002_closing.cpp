@@ -14,7 +14,8 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00017.hpp"
+#include "routines/CHK/CHK00160.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::sls {

@@ -5,7 +5,7 @@
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00197.hpp"
 
 namespace erp::sls {
 

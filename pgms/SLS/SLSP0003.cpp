@@ -20,7 +20,7 @@
 #include "messages/1100.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSP0003.hpp"
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::sls {

@@ -10,7 +10,7 @@
 
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSP0003.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {

@@ -12,7 +12,7 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSP0005.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {

@@ -17,7 +17,7 @@
 
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSP0008.hpp"
 
 namespace erp::sls::slsp0008 {
 

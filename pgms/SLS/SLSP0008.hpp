@@ -13,7 +13,7 @@
 
 #include "pgms/SLS/SLSV0008.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSP0008.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {

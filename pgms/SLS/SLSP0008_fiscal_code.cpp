@@ -12,6 +12,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
+#include "routines/STDR/STDR0029.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::sls::slsp0008 {

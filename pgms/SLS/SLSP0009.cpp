@@ -28,10 +28,10 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/SLS/SLSV0009.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/SLS.hpp"
+#include "routines/CHK/CHK00008.hpp"
+#include "routines/DEL/DA036R01.hpp"
+#include "routines/INS/DA036N02.hpp"
+#include "routines/SLS/SLSP0009.hpp"
 #include "runtime/db/runner.hpp"
 
 namespace erp::sls {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSP0009.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {

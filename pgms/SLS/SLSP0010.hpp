@@ -13,7 +13,7 @@
 
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSP0010.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {

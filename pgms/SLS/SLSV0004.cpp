@@ -17,7 +17,7 @@
 #include <iterator>
 
 #include "messages/1000.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSV0004.hpp"
 
 namespace erp::sls {
 

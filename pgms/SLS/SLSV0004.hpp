@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSV0004.hpp"
 
 namespace erp::sls {
 

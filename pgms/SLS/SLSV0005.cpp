@@ -22,8 +22,8 @@
 #include "pgms/SLS/SLSV0008.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
-#include "routines/CHK.hpp"
-#include "routines/SLS.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/SLS/SLSV0005.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::sls {

@@ -19,7 +19,7 @@
 #include <iterator>
 #include <string>
 
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSV0006.hpp"
 
 namespace erp::sls {
 

@@ -43,9 +43,10 @@
 
 #include "messages/0300.hpp"
 #include "messages/read_failed.hpp"
-#include "routines/CHK.hpp"
-#include "routines/SLS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00005.hpp"
+#include "routines/CHK/CHK00215.hpp"
+#include "routines/SLS/SLSV0008.hpp"
+#include "routines/STDR/STDR0033.hpp"
 
 namespace erp::sls {
 

@@ -14,7 +14,7 @@
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSV0008.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -25,7 +25,7 @@
 #include "messages/0800.hpp"
 #include "messages/1400.hpp"
 #include "messages/1700.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSV0009.hpp"
 
 namespace erp::sls {
 

@@ -47,7 +47,7 @@
 #include "messages/2100.hpp"
 #include "messages/read_failed.hpp"
 #include "messages/too_many_entries.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSV0010.hpp"
 
 namespace erp::sls {
 

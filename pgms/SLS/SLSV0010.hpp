@@ -27,7 +27,7 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSV0010.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 

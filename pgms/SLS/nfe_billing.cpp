@@ -8,7 +8,8 @@
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00125.hpp"
+#include "routines/CHK/CHK00162.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 

@@ -19,7 +19,8 @@
 #include "pgms/SLS/nfe_billing.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00017.hpp"
+#include "routines/CHK/CHK00160.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "pgms/common/invoice_figures.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00171.hpp"
 
 namespace erp::sls {
 

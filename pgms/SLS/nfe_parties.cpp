@@ -6,7 +6,9 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00099.hpp"
+#include "routines/CHK/CHK00113.hpp"
+#include "routines/CHK/CHK00197.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/digits.hpp"
 

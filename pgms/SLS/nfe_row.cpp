@@ -9,7 +9,8 @@
 
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0017.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {

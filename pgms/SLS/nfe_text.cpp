@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00183.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 

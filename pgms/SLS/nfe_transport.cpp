@@ -7,7 +7,10 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00080.hpp"
+#include "routines/CHK/CHK00157.hpp"
+#include "routines/CHK/CHK00161.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::sls {

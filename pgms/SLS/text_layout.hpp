@@ -13,7 +13,7 @@
 
 #include "pgms/common/text_layout.hpp"
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0024.hpp"
 
 namespace erp::sls {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pgms/frame/run_ended.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0038.hpp"
 
 namespace erp {
 

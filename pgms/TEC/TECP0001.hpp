@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/TEC.hpp"
+#include "routines/TEC/TECP0001.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::tec {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/TEC.hpp"
+#include "routines/TEC/TECP0002.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::tec {

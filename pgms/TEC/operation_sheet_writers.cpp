@@ -22,9 +22,14 @@
 //   DA013R01 description delete: operation "2", item, revisions, a kind
 //            text 1 and two digits (not used): every text of the revision.
 #include "pgms/common/writer.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA013R01.hpp"
+#include "routines/DEL/DA014R01.hpp"
+#include "routines/DEL/DA015R01.hpp"
+#include "routines/INS/DA013N01.hpp"
+#include "routines/INS/DA014N01.hpp"
+#include "routines/INS/DA015N01.hpp"
+#include "routines/UPD/DA014C01.hpp"
+#include "routines/UPD/DA015C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/TLS.hpp"
+#include "routines/TLS/TLSP0002.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::tls {

@@ -9,6 +9,8 @@
 // This file: the run's database context and the message lists every check
 // adds to, and the conversion of a fetched numeric text.
 #include "pgms/TLS/validation_steps.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0029.hpp"
 
 namespace erp::tls {
 

@@ -9,6 +9,22 @@
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
 #include "pgms/TLS/validation_steps.hpp"
+#include "routines/CBX/CBXP0019.hpp"
+#include "routines/CHK/CHK00028.hpp"
+#include "routines/CHK/CHK00031.hpp"
+#include "routines/CHK/CHK00045.hpp"
+#include "routines/CHK/CHK00066.hpp"
+#include "routines/CHK/CHK00232.hpp"
+#include "routines/CHK/CHK00237.hpp"
+#include "routines/CHK/CHK00239.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/STDR/STDR0003.hpp"
+#include "routines/STDR/STDR0004.hpp"
+#include "routines/STDR/STDR0006.hpp"
+#include "routines/STDR/STDR0013.hpp"
+#include "routines/STDR/STDR0031.hpp"
+#include "routines/STDR/STDR0033.hpp"
 
 namespace erp::tls {
 

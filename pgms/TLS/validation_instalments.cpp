@@ -3,6 +3,8 @@
 #include "messages/0100.hpp"
 #include "messages/0800.hpp"
 #include "pgms/TLS/validation_steps.hpp"
+#include "routines/CHK/CHK00186.hpp"
+#include "routines/STDR/STDR0013.hpp"
 
 namespace erp::tls {
 

@@ -4,6 +4,18 @@
 // argument list.
 #include "messages/1100.hpp"
 #include "pgms/TLS/validation_steps.hpp"
+#include "routines/CHK/CHK00002.hpp"
+#include "routines/CHK/CHK00003.hpp"
+#include "routines/CHK/CHK00007.hpp"
+#include "routines/CHK/CHK00016.hpp"
+#include "routines/CHK/CHK00025.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/CHK/CHK00050.hpp"
+#include "routines/CHK/CHK00073.hpp"
+#include "routines/CHK/CHK00078.hpp"
+#include "routines/CHK/CHK00115.hpp"
+#include "routines/CHK/CHK00149.hpp"
+#include "routines/CHK/CHK00189.hpp"
 
 namespace erp::tls {
 

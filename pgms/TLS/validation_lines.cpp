@@ -10,6 +10,13 @@
 #include "messages/1300.hpp"
 #include "messages/1600.hpp"
 #include "pgms/TLS/validation_steps.hpp"
+#include "routines/CHK/CHK00018.hpp"
+#include "routines/CHK/CHK00019.hpp"
+#include "routines/CHK/CHK00045.hpp"
+#include "routines/CHK/CHK00150.hpp"
+#include "routines/CHK/CHK00165.hpp"
+#include "routines/CHK/CHK00229.hpp"
+#include "routines/STDR/STDR0013.hpp"
 
 namespace erp::tls {
 

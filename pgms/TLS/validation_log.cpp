@@ -3,6 +3,7 @@
 // UTLWRELG and the errors listed on the screen; each statement runs by
 // itself in autocommit.
 #include "pgms/TLS/validation_steps.hpp"
+#include "routines/STDR/STDR0029.hpp"
 
 namespace erp::tls {
 

@@ -5,6 +5,9 @@
 #include "messages/0600.hpp"
 #include "messages/1000.hpp"
 #include "pgms/TLS/validation_steps.hpp"
+#include "routines/CHK/CHK00131.hpp"
+#include "routines/CHK/CHK00132.hpp"
+#include "routines/STDR/STDR0013.hpp"
 
 namespace erp::tls {
 

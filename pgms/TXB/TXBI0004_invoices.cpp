@@ -20,9 +20,12 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
-#include "routines/CHK.hpp"
-#include "runtime/fields/charset.hpp"
+#include "routines/CHK/CHK00080.hpp"
+#include "routines/CHK/CHK00157.hpp"
+#include "routines/CHK/CHK00160.hpp"
+#include "routines/CHK/CHK00161.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/charset.hpp"
 
 namespace erp::txb::in86 {
 

@@ -11,7 +11,9 @@
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00065.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00244.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::txb::in86 {

@@ -26,7 +26,7 @@
 #include "messages/1400.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00002.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::txb::in86 {

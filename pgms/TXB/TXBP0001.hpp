@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBP0001.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb {

@@ -8,7 +8,7 @@
 
 #include "pgms/TXB/inventory_parameters.hpp"
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBP0002.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb {

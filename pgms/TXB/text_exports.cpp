@@ -1,6 +1,8 @@
 #include "pgms/TXB/text_exports.hpp"
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0017.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0029.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb {

@@ -9,7 +9,7 @@
 // booking of the group ("G") with that start, and their hours rows; the
 // booking date stays as stored.
 #include "pgms/common/booking_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA002C01.hpp"
 
 namespace erp::pgms {
 namespace {

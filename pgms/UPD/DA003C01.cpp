@@ -4,7 +4,7 @@
 // date of the cost digits 8 (year, month, day), (6) digits 10 (not read).
 // The note's cost rows of that order and date are marked as posted ("S").
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA003C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -3,7 +3,7 @@
 // month, day), (4) digits 10 (not read). The order's cost rows of that day
 // are marked as posted ("S").
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA009C01.hpp"
 
 namespace erp::pgms {
 namespace {

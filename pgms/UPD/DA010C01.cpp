@@ -5,7 +5,7 @@
 // the event's start that is), then the company tail. Stored in
 // AEVEN_DATA_OVERLAP and AEVEN_DIAS_OVERLAP of the event's row.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA010C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -4,7 +4,7 @@
 // day, each a day number of 8 digits, then the company tail. Stores the six
 // values on the event's row of the company and unit.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA010C02.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -3,7 +3,7 @@
 // row of the company, unit, item and fiscal code takes the ten accounts and
 // the date.
 #include "pgms/common/item_fiscal_accounts.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA016C01.hpp"
 
 namespace erp::pgms {
 namespace {

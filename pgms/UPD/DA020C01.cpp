@@ -2,7 +2,7 @@
 // parameters of DA020N01; the row of the company, unit and user takes the
 // code, the amounts and the indicator.
 #include "pgms/common/user_amounts_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA020C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -1,7 +1,7 @@
 // DA022C01: sets the revision date of one qualification of a resource in
 // CPRAMAQL. A resource and qualification without a row change nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA022C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,7 @@
 // insert writer DA023N01; the row of the company, unit and machine takes
 // the description, abbreviation and status.
 #include "pgms/common/machine_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA023C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -16,8 +16,9 @@
 
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/password.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA024C01.hpp"
+#include "routines/UPD/DA024C03.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

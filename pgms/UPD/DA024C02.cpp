@@ -4,7 +4,7 @@
 // to 5, e-mail, the four classification codes). The password, its renewal
 // date and the active flag stay as they are.
 #include "pgms/common/user_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA024C02.hpp"
 
 namespace erp::pgms {
 namespace {

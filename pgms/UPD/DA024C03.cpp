@@ -10,7 +10,7 @@
 // callers go on to store the same new password in the user register) and
 // returns 0.
 #include "pgms/common/routine_kit.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA024C03.hpp"
 
 namespace erp::pgms {
 

@@ -7,7 +7,7 @@
 // refused without a statement (return -1); otherwise returns the code of
 // the update, which is not zero when no such user exists.
 #include "pgms/common/routine_kit.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA024C04.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::pgms {

@@ -1,7 +1,7 @@
 // DA025C01: updates one addition of an invoice line's import declaration in
 // VNDANFAI; the key columns stay as they are.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA025C01.hpp"
 
 namespace erp::pgms {
 namespace {

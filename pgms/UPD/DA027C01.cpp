@@ -2,7 +2,7 @@
 // (ANFCD_FLAG_RSCD := "S"). The fiscal file takes only marked invoices and
 // the register run selects only unmarked ones.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,7 @@
 // as the observation writers recomputed it, in the invoice header
 // (ANFCD_NRO_OBSERV).
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C02.hpp"
 
 namespace erp::pgms {
 namespace {

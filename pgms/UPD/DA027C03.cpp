@@ -4,7 +4,7 @@
 // (ANFCD_TPEMI_NFE: "N" normal, "C" contingency), and the lot of the text
 // layout's file (ANFCD_LOTE_NFE) when the lot given is not zero.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C03.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C04.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -5,7 +5,7 @@
 // (11) ISS withheld, (12) invoice total, digits 10.2 each; then company,
 // unit, database type and the two handles.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C05.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,7 @@
 // deleted (note number). The company's and unit's invoice headers that name
 // the note (ANFCD_NUM_NRM) no longer do: the column goes back to zeros.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C06.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -4,7 +4,7 @@
 // insert and the line writers, so the stand-in takes its arguments and
 // changes nothing.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C07.hpp"
 
 namespace erp::pgms {
 namespace {

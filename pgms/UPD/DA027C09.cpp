@@ -9,7 +9,7 @@
 // base, SUFRAMA value, income-tax value, PIS, COFINS, ISS withheld, the
 // total), then the routine tail.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C09.hpp"
 
 namespace erp::pgms {
 namespace {

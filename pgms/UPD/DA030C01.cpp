@@ -1,7 +1,7 @@
 // DA030C01: updates the import declaration of one guide on one invoice line
 // in VNDANFDI; the key columns stay as they are.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA030C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -1,7 +1,7 @@
 // DA030C02: updates one guide's import declaration on every line of an
 // invoice that carries it (VNDANFDI), whatever the line.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA030C02.hpp"
 
 namespace erp::pgms {
 namespace {

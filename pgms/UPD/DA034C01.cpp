@@ -3,7 +3,7 @@
 // IOF, digits 10.2 each). The four values replace those of the line in
 // VNDANFLN, inside the caller's transaction.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA034C01.hpp"
 
 namespace erp::pgms {
 namespace {

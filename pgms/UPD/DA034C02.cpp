@@ -13,7 +13,7 @@
 // flags, order quantities and prices, the states, three operation flags
 // and two parameter codes; 98 USER-ID.
 #include "pgms/common/invoice_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA034C02.hpp"
 
 namespace erp::pgms {
 namespace {

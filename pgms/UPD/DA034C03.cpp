@@ -2,7 +2,7 @@
 // an invoice from GRLATCST, looked up by the line's fiscal classification and
 // fiscal operation code; lines without a GRLATCST row keep their codes.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA034C03.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -2,7 +2,7 @@
 // against a sales-invoice line (ADMANRLD): the arguments of DA046N02; the
 // row of the note line, invoice line and lot takes the item and quantity.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA046C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -12,7 +12,7 @@
 // Updates the note's row; registration date, user, lines, value and flags
 // stay as stored.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA048C01.hpp"
 
 namespace erp::pgms {
 namespace {

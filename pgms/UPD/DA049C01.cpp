@@ -17,9 +17,9 @@
 // spread again over its lines and its number of lines and total are brought
 // up to date (receiving_note_charges.hpp). RESULT-CODE is "00000"
 // after a good write and left as it came otherwise.
-#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/receiving_line_writer.hpp"
-#include "routines/UPD.hpp"
+#include "pgms/common/routine_kit.hpp"
+#include "routines/UPD/DA049C01.hpp"
 
 namespace erp::pgms {
 namespace {

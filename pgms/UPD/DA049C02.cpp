@@ -4,7 +4,7 @@
 // of the item's fiscal operation as material cost and the recovered ICMS,
 // IPI, PIS and COFINS.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA049C02.hpp"
 
 namespace erp::pgms {
 namespace {

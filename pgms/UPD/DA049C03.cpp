@@ -3,7 +3,7 @@
 // material value in the second and in the third currency (digits 10.2
 // each).
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA049C03.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -3,7 +3,7 @@
 // invoice type (text 1), invoice number (digits 10), invoice line (digits
 // 2), quantity returned (digits 8.3), its value (digits 10.2).
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA051C01.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -1,7 +1,7 @@
 // DA054C01: changes one import document (guide) of a purchase-order
 // instalment in SUPAOCDI: every column but the key.
 #include "pgms/common/import_documents.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA054C01.hpp"
 
 namespace erp::pgms {
 namespace {

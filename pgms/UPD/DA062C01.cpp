@@ -3,7 +3,7 @@
 // origin's movements are posted, digits 8 (year, month, day). The
 // company's and unit's row of the origin is replaced.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA062C01.hpp"
 
 namespace erp::pgms {
 namespace {

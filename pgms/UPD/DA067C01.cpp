@@ -4,7 +4,7 @@
 // handles. A row that is not there is a failure: the caller's write of
 // that item is not stored.
 #include "pgms/common/inventory_book_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA067C01.hpp"
 
 namespace erp::pgms {
 namespace {

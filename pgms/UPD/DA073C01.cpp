@@ -2,7 +2,8 @@
 // end of a run that drew numbers itself. A number is never lowered: the rule
 // is that of DA073C02 (a chosen number registered), to which the call is
 // handed whole.
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA073C01.hpp"
+#include "routines/UPD/DA073C02.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::pgms {

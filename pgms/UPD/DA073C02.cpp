@@ -3,7 +3,7 @@
 // higher, so that the numbers drawn later through CHK00027 follow it. A
 // series without a row gets one.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA073C02.hpp"
 
 namespace erp::pgms {
 namespace {

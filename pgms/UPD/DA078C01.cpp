@@ -2,7 +2,7 @@
 // parameters of DA078N01; the row of the company, unit, classification and
 // fiscal code takes the fourteen values.
 #include "pgms/common/tax_situation_columns.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA078C01.hpp"
 
 namespace erp::pgms {
 namespace {

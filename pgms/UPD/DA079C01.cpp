@@ -5,7 +5,7 @@
 // number and date is marked as posted ("S"), whatever its time and
 // sequence: the posting run posts them as one grouped movement.
 #include "pgms/common/writer.hpp"
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA079C01.hpp"
 
 namespace erp::pgms {
 namespace {

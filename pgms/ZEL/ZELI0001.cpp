@@ -5,7 +5,7 @@
 // the CFDI reader (cfdi_reader.hpp).
 #include "pgms/MTL/import_frame.hpp"
 #include "pgms/ZEL/cfdi_reader.hpp"
-#include "routines/ZEL.hpp"
+#include "routines/ZEL/ZELI0001.hpp"
 
 namespace erp::zel {
 

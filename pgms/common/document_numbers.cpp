@@ -1,6 +1,6 @@
 #include "pgms/common/document_numbers.hpp"
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00027.hpp"
 
 namespace erp::pgms {
 

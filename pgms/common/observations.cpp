@@ -1,6 +1,6 @@
 #include "pgms/common/observations.hpp"
 
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C02.hpp"
 
 namespace erp::pgms {
 

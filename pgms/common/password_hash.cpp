@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "pgms/shared/password.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00187.hpp"
 
 namespace erp::password {
 

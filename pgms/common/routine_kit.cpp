@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "messages/read_failed.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/STDR/STDR0023.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/screen.hpp"
 

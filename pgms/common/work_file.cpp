@@ -1,7 +1,8 @@
 #include "pgms/common/work_file.hpp"
 
 #include "pgms/common/report_pages.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0039.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/file_status.hpp"
 

@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "pgms/shared/session_areas.hpp"
 #include "runtime/fields/field.hpp"
+#include "runtime/fields/record_bytes.hpp"
 
 namespace erp {
 

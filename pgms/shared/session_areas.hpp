@@ -17,20 +17,9 @@
 #include <string_view>
 
 #include "runtime/fields/field.hpp"
+#include "runtime/fields/record_bytes.hpp"
 
 namespace erp {
-
-// Byte access for a whole record, so that it can be passed by reference to a
-// called program (erp::arg) or copied as one block.
-template <class R>
-struct RecordBytes {
-    char* data() { return reinterpret_cast<char*>(static_cast<R*>(this)); }
-    const char* data() const { return reinterpret_cast<const char*>(static_cast<const R*>(this)); }
-    static constexpr std::size_t size() { return sizeof(R); }
-    std::span<char> bytes() { return {data(), sizeof(R)}; }
-    std::span<const char> bytes() const { return {data(), sizeof(R)}; }
-    std::string_view view() const { return {data(), sizeof(R)}; }
-};
 
 // Bytes 186-385 of the SessionRecord handed to the login program.
 struct LoginReplyArea : RecordBytes<LoginReplyArea> {

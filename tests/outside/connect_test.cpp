@@ -7,7 +7,8 @@
 #include <fstream>
 
 #include "outside/connection_file.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0012.hpp"
+#include "routines/STDR/STDR0021.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/handles.hpp"
 #include "tests/outside/tail.hpp"

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0001.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/STDR/STDR0030.hpp"
+#include "routines/STDR/STDR0034.hpp"
+#include "routines/STDR/STDR0035.hpp"
+#include "routines/STDR/STDR0043.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/tail.hpp"

@@ -7,8 +7,9 @@
 #include <sstream>
 
 #include "apps/run_args.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0035.hpp"
 #include "runtime/call/program.hpp"
 
 namespace {

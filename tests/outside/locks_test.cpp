@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/DEL/DA019R01.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0017.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/outside/tail.hpp"
 

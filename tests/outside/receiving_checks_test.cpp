@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00068.hpp"
+#include "routines/CHK/CHK00098.hpp"
+#include "routines/CHK/CHK00121.hpp"
+#include "routines/CHK/CHK00166.hpp"
+#include "routines/CHK/CHK00212.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"

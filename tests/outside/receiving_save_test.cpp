@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00114.hpp"
+#include "routines/INS/DA044N01.hpp"
+#include "routines/INS/DA047N01.hpp"
+#include "routines/INS/DA048N03.hpp"
+#include "routines/INS/DA049N03.hpp"
+#include "routines/STDR/STDR0002.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"

@@ -6,16 +6,18 @@
 #include <thread>
 
 #include "outside/db_errors.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00028.hpp"
+#include "routines/CHK/CHK00056.hpp"
+#include "routines/DEL/DA008R01.hpp"
+#include "routines/INS/DA008N01.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/tail.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace {
 

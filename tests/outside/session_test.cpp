@@ -7,14 +7,15 @@
 
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
+#include "routines/CHK/CHK00004.hpp"
+#include "routines/CHK/CHK00227.hpp"
+#include "routines/DEL/DA008R01.hpp"
+#include "routines/INS/DA008N01.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/outside/tail.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "outside/text_window.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
+#include "routines/GEN/GENP0019.hpp"
+#include "routines/STDR/STDR0038.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 

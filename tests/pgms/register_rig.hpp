@@ -17,15 +17,16 @@
 #include <vector>
 
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00194.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/STDR/STDR0038.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::testing {
 

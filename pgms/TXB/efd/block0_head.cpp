@@ -12,7 +12,13 @@
 #include <cstring>
 
 #include "pgms/TXB/efd/efd_run.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00057.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00099.hpp"
+#include "routines/CHK/CHK00111.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/CHK/CHK00157.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/digits.hpp"

@@ -14,7 +14,11 @@
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00099.hpp"
+#include "routines/CHK/CHK00111.hpp"
+#include "routines/CHK/CHK00157.hpp"
+#include "routines/CHK/CHK00161.hpp"
+#include "routines/CHK/CHK00162.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {

@@ -15,7 +15,10 @@
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "pgms/common/invoice_figures.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00009.hpp"
+#include "routines/CHK/CHK00160.hpp"
+#include "routines/CHK/CHK00171.hpp"
+#include "routines/CHK/CHK00183.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {

@@ -10,7 +10,8 @@
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00170.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {

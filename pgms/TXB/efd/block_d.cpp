@@ -15,7 +15,9 @@
 #include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/registers.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00066.hpp"
+#include "routines/CHK/CHK00067.hpp"
+#include "routines/CHK/CHK00099.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 

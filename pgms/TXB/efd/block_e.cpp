@@ -45,7 +45,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/row_fetches.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00218.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::txb::efd {

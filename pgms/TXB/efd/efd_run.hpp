@@ -32,7 +32,7 @@
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/text_layout.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0025.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb::efd {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00043.hpp"
+#include "routines/STDR/STDR0024.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/digits.hpp"
 

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0001.hpp"
+#include "routines/CBX/CBXP0002.hpp"
+#include "routines/CBX/CBXP0022.hpp"
+#include "routines/CBX/CBXP0023.hpp"
+#include "routines/CBX/CBXP0029.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 

@@ -1,6 +1,7 @@
 // CHK00017 and CHK00128: export data of an invoice, and the invoice that
 // uses an import-declaration number.
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00017.hpp"
+#include "routines/CHK/CHK00128.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

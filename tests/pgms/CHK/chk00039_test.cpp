@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00039.hpp"
+#include "routines/CHK/CHK00083.hpp"
+#include "routines/INS/DA035N01.hpp"
+#include "routines/UPD/DA063C01.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

@@ -1,7 +1,7 @@
 // CHK00050: supplier quotations, the value-column table kept between calls,
 // and the best quotation among qualified suppliers.
 #include "pgms/CHK/CHK00050.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00050.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

@@ -1,6 +1,6 @@
 // CHK00066: receiving-note duplicate checks, header reads, fiscal header and
 // access-key lookup.
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00066.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

@@ -2,7 +2,8 @@
 // additions of one declaration.
 #include <cstdio>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00112.hpp"
+#include "routines/CHK/CHK00118.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {

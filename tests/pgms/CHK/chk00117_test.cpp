@@ -1,8 +1,8 @@
 // CHK00117: tax totals by rate, charge totals and line-type totals.
 #include <set>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00117.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

@@ -3,7 +3,8 @@
 // date) and CHK00258 (a machine still named by a table).
 #include <string>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00130.hpp"
+#include "routines/CHK/CHK00258.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"

@@ -2,7 +2,7 @@
 // and access key.
 #include <algorithm>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00155.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "pgms/CHK/CHK00156.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00156.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

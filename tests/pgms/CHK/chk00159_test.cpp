@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00159.hpp"
+#include "routines/DEL/DA038R01.hpp"
+#include "routines/INS/DA029N01.hpp"
+#include "routines/INS/DA034N01.hpp"
+#include "routines/INS/DA036N01.hpp"
+#include "routines/INS/DA036N03.hpp"
+#include "routines/INS/DA037N01.hpp"
+#include "routines/INS/DA038N01.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA034C03.hpp"
+#include "routines/UPD/DA058C02.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 

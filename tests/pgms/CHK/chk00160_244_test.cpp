@@ -1,7 +1,8 @@
 // CHK00160 and CHK00244: observation lines of an invoice line and of a
 // receiving-note line, each in the entry its line number gives.
 #include "pgms/common/note_window.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00160.hpp"
+#include "routines/CHK/CHK00244.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00170.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {

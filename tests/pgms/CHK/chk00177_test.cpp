@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "pgms/common/invoice_line_table.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00025.hpp"
+#include "routines/CHK/CHK00043.hpp"
+#include "routines/CHK/CHK00072.hpp"
+#include "routines/CHK/CHK00177.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 

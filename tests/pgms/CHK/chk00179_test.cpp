@@ -6,7 +6,13 @@
 #include <cstring>
 
 #include "pgms/common/invoice_line_table.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00034.hpp"
+#include "routines/CHK/CHK00178.hpp"
+#include "routines/CHK/CHK00179.hpp"
+#include "routines/CHK/CHK00180.hpp"
+#include "routines/CHK/CHK00185.hpp"
+#include "routines/CHK/CHK00231.hpp"
+#include "routines/CHK/CHK00235.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"

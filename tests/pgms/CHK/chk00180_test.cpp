@@ -2,8 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
+#include "routines/CHK/CHK00023.hpp"
+#include "routines/CHK/CHK00072.hpp"
+#include "routines/CHK/CHK00139.hpp"
+#include "routines/CHK/CHK00178.hpp"
+#include "routines/CHK/CHK00180.hpp"
+#include "routines/CHK/CHK00181.hpp"
+#include "routines/CHK/CHK00231.hpp"
+#include "routines/CHK/CHK00235.hpp"
+#include "routines/CHK/CHK00260.hpp"
+#include "routines/INS/DA034N02.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"

@@ -1,7 +1,7 @@
 // CHK00183: documents referenced by an invoice or a receiving note.
 #include <cstdio>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00183.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
 namespace erp::lkp::testing {

@@ -1,7 +1,10 @@
 // CHK00200: value of an item quantity at the last purchase or at cost.
 #include <cstring>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00012.hpp"
+#include "routines/CHK/CHK00088.hpp"
+#include "routines/CHK/CHK00156.hpp"
+#include "routines/CHK/CHK00200.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

@@ -2,8 +2,11 @@
 // credit sentence and the delivery-hours placeholder.
 #include <cstring>
 
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
+#include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00102.hpp"
+#include "routines/CHK/CHK00231.hpp"
+#include "routines/CHK/CHK00235.hpp"
+#include "routines/INS/DA036N02.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

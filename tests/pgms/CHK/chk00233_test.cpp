@@ -5,9 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00082.hpp"
+#include "routines/CHK/CHK00114.hpp"
+#include "routines/CHK/CHK00233.hpp"
+#include "routines/CHK/CHK00234.hpp"
+#include "routines/INS/DA044N02.hpp"
+#include "routines/INS/DA046N01.hpp"
+#include "routines/INS/DA050N02.hpp"
+#include "routines/INS/DA051N01.hpp"
+#include "routines/INS/DA052N01.hpp"
+#include "routines/UPD/DA048C02.hpp"
+#include "routines/UPD/DA049C02.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 

@@ -13,16 +13,17 @@
 #include <vector>
 
 #include "pgms/CSG/cost_report.hpp"
-#include "routines/CSG.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CSG/CSGI0003.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/indexed_file.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::csg {
 namespace {

@@ -10,17 +10,21 @@
 #include <vector>
 
 #include "pgms/CSG/CSGI0002.hpp"
-#include "routines/CHK.hpp"
-#include "routines/CSG.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00240.hpp"
+#include "routines/CHK/CHK00247.hpp"
+#include "routines/CSG/CSGI0002.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/indexed_file.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::csg {
 namespace {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00087.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/STDR/STDR0039.hpp"
 #include "tests/pgms/CSG/cost_run_fixture.hpp"
 
 namespace erp::csg {

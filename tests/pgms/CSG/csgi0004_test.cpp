@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/CSG.hpp"
+#include "routines/CHK/CHK00087.hpp"
+#include "routines/CSG/CSGI0004.hpp"
 #include "tests/pgms/CSG/cost_run_fixture.hpp"
 
 namespace erp::csg {

@@ -7,7 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0039.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/temp_folder.hpp"

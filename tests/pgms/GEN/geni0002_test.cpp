@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
+#include "routines/GEN/GENI0002.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"

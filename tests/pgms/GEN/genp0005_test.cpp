@@ -8,11 +8,12 @@
 #include <string>
 
 #include "pgms/GEN/GENP0005.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/LKP.hpp"
-#include "routines/PRD.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00258.hpp"
+#include "routines/INS/DA023N01.hpp"
+#include "routines/LKP/LKPW0116.hpp"
+#include "routines/PRD/PRDP0005.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/STDR/STDR0038.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 

@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "pgms/GEN/GENP0006.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
+#include "routines/CHK/CHK00026.hpp"
+#include "routines/CHK/CHK00031.hpp"
+#include "routines/CHK/CHK00032.hpp"
+#include "routines/CHK/CHK00126.hpp"
+#include "routines/CHK/CHK00127.hpp"
+#include "routines/CHK/CHK00207.hpp"
+#include "routines/DEL/DA024R01.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::gen::testing {

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "pgms/GEN/GENP0007.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00142.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/STDR/STDR0030.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::gen::testing {

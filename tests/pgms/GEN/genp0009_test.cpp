@@ -9,10 +9,11 @@
 
 #include "pgms/GEN/GENP0009.hpp"
 #include "pgms/GEN/GENV0009.hpp"
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CBX/CBXP0004.hpp"
+#include "routines/CHK/CHK00166.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/LKP/LKPW0017.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 

@@ -3,7 +3,8 @@
 #include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/GENP0004.hpp"
 #include "pgms/STDR/texts.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0012.hpp"
+#include "routines/STDR/STDR0021.hpp"
 #include "runtime/screen/terminal.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <functional>
 
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA024C01.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"

@@ -8,8 +8,10 @@
 #include <fstream>
 
 #include "pgms/GEN/trel_common.hpp"
-#include "routines/CBX.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CBX/CBXP0028.hpp"
+#include "routines/STDR/STDR0022.hpp"
+#include "routines/STDR/STDR0026.hpp"
+#include "routines/STDR/STDR0039.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 

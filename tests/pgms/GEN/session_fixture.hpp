@@ -14,16 +14,17 @@
 #include "outside/session_store.hpp"
 #include "pgms/shared/password.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00081.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/STDR/STDR0038.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::gen::testing {
 

@@ -16,8 +16,9 @@
 
 #include "pgms/KRA/site_order_form.hpp"
 #include "pgms/common/batch_frame.hpp"
-#include "routines/KRA.hpp"
-#include "routines/STDR.hpp"
+#include "routines/KRA/KRAI0001.hpp"
+#include "routines/STDR/STDR0030.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/files/xml_writer.hpp"

@@ -2,7 +2,13 @@
 // reads (found, not found, hidden by an inner join), decodings, and the
 // observation readers' line areas.
 #include "pgms/LKP/reader_frame.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0007.hpp"
+#include "routines/LKP/LKPR0008.hpp"
+#include "routines/LKP/LKPR0010.hpp"
+#include "routines/LKP/LKPR0016.hpp"
+#include "routines/LKP/LKPR0030.hpp"
+#include "routines/LKP/LKPR0031.hpp"
+#include "routines/LKP/LKPR0032.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 

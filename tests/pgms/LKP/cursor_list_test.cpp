@@ -11,7 +11,9 @@
 
 #include "pgms/LKP/LKPW0021.hpp"
 #include "pgms/LKP/LKPW0022.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0021.hpp"
+#include "routines/LKP/LKPR0022.hpp"
+#include "routines/LKP/LKPR0023.hpp"
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 

@@ -15,7 +15,9 @@
 #include "pgms/LKP/LKPW0009.hpp"
 #include "pgms/LKP/LKPW0012.hpp"
 #include "pgms/LKP/LKPW0019.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00029.hpp"
+#include "routines/CHK/CHK00136.hpp"
+#include "routines/CHK/CHK00144.hpp"
 #include "tests/pgms/LKP/window_test.hpp"
 
 namespace erp::lkp::testing {

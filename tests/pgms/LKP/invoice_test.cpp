@@ -1,7 +1,8 @@
 // Invoice-line detail (LKPR0014) and invoice totals (LKPR0013).
 #include "pgms/LKP/commission.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00117.hpp"
+#include "routines/LKP/LKPR0013.hpp"
+#include "routines/LKP/LKPR0014.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 

@@ -2,7 +2,8 @@
 // commodity code kept by the company and unit, in code order, paged 22 at a
 // time; LKPR0002 accepts every item and lists nothing, with the paging
 // counters at zero and the rows in their empty form.
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0002.hpp"
+#include "routines/LKP/LKPR0027.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

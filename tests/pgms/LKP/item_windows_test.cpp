@@ -15,8 +15,11 @@
 #include "pgms/LKP/LKPW0006.hpp"
 #include "pgms/LKP/LKPW0015.hpp"
 #include "pgms/LKP/LKPW0027.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/LKP/LKPR0027.hpp"
+#include "routines/LKP/LKPW0085.hpp"
+#include "routines/LKP/LKPW0089.hpp"
+#include "routines/STDR/STDR0006.hpp"
+#include "routines/STDR/STDR0013.hpp"
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 

@@ -1,6 +1,8 @@
 // Item sales data (LKPR0020), item-supplier quotations (LKPR0019) and the
 // import-guide detail (LKPR0004).
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0004.hpp"
+#include "routines/LKP/LKPR0019.hpp"
+#include "routines/LKP/LKPR0020.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 

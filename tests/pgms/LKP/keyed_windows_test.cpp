@@ -11,7 +11,7 @@
 #include "pgms/LKP/LKPW0028.hpp"
 #include "pgms/LKP/LKPW0029.hpp"
 #include "pgms/LKP/LKPW0033.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0026.hpp"
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 

@@ -5,8 +5,9 @@
 #include <map>
 #include <utility>
 
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/LKP/LKPR0005.hpp"
+#include "routines/LKP/LKPR0018.hpp"
+#include "routines/STDR/STDR0040.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

@@ -2,7 +2,12 @@
 // outputs left as passed, digits keys, the rows in words of the fiscal
 // classification, activity and import declaration lists, the cost-currency
 // slot of the stock transactions, and a running balance that does not fit.
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0001.hpp"
+#include "routines/LKP/LKPR0017.hpp"
+#include "routines/LKP/LKPR0018.hpp"
+#include "routines/LKP/LKPR0024.hpp"
+#include "routines/LKP/LKPR0028.hpp"
+#include "routines/LKP/LKPR0105.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 

@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00085.hpp"
+#include "routines/LKP/LKPR0006.hpp"
+#include "routines/LKP/LKPR0015.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 

@@ -3,7 +3,10 @@
 // the import guides of LKPR0021.
 #include <cstring>
 
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPR0001.hpp"
+#include "routines/LKP/LKPR0006.hpp"
+#include "routines/LKP/LKPR0015.hpp"
+#include "routines/LKP/LKPR0021.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::lkp::testing {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/LKP/LKPR0033.hpp"
+#include "routines/STDR/STDR0011.hpp"
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00096.hpp"
+#include "routines/STDR/STDR0006.hpp"
+#include "routines/STDR/STDR0036.hpp"
+#include "routines/STDR/STDR0037.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"

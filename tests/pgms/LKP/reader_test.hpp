@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0015.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::lkp::testing {
 

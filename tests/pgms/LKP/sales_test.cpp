@@ -1,7 +1,8 @@
 // Sales-order header (LKPR0009) and sales order with its simulated invoice
 // (LKPR0012).
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
+#include "routines/CHK/CHK00180.hpp"
+#include "routines/LKP/LKPR0009.hpp"
+#include "routines/LKP/LKPR0012.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/fixture.hpp"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/STDR/STDR0028.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/MTL/import_support.hpp"

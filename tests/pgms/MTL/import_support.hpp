@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "pgms/MTL/import_frame.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::mtl::testing {
 

@@ -7,7 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00007.hpp"
+#include "routines/CHK/CHK00078.hpp"
+#include "routines/CHK/CHK00115.hpp"
+#include "routines/CHK/CHK00149.hpp"
+#include "routines/CHK/CHK00150.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/outside/tail.hpp"

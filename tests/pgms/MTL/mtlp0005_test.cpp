@@ -10,17 +10,17 @@
 
 #include "pgms/MTL/MTLP0005.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00038.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/MTL/MTLP0005.hpp"
+#include "routines/STDR/STDR0038.hpp"
+#include "routines/UPD/DA049C03.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::mtl {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "routines/GEN.hpp"
+#include "routines/GEN/GENP0019.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"

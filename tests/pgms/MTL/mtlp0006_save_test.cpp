@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
+#include "routines/CHK/CHK00114.hpp"
+#include "routines/DEL/DA049R02.hpp"
+#include "routines/INS/DA050N01.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::mtl {
 namespace {

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0006_taxes.hpp"
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CBX/CBXP0030.hpp"
+#include "routines/CHK/CHK00073.hpp"
+#include "routines/CHK/CHK00165.hpp"
+#include "routines/CHK/CHK00171.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/decimal.hpp"

@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/DEL/DA066R01.hpp"
+#include "routines/INS/DA044N01.hpp"
+#include "routines/INS/DA047N01.hpp"
+#include "routines/INS/DA048N03.hpp"
+#include "routines/INS/DA049N03.hpp"
+#include "routines/STDR/STDR0002.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/MTL/mtlp0010_rig.hpp"

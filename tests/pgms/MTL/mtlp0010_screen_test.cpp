@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "tests/pgms/MTL/mtlp0010_rig.hpp"
 
 namespace erp::mtl {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pgms/MTL/MTLV0006.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "runtime/db/odbc.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 

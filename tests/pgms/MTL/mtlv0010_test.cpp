@@ -12,15 +12,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "routines/CHK.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
-#include "runtime/db/schema.hpp"
 #include "outside/numeric_text.hpp"
 #include "pgms/MTL/MTLV0010.hpp"
-#include "tests/pgms/MTL/nfe_test_documents.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/MTL/MTLI0011.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0029.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/db/schema.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
+#include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/support/test_fields.hpp"
 
 namespace erp::mtl {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "routines/CBX.hpp"
+#include "routines/CBX/CBXP0020.hpp"
+#include "routines/CBX/CBXP0030.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/screen/row_notes.hpp"

@@ -2,7 +2,9 @@
 // note type (CHK00232), the series (CHK00237) and the state (CHK00230).
 #include <gtest/gtest.h>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00230.hpp"
+#include "routines/CHK/CHK00232.hpp"
+#include "routines/CHK/CHK00237.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"

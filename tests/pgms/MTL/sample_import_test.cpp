@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "pgms/MTL/nfe_reader.hpp"
-#include "routines/CHK.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/MTL/MTLI0011.hpp"
+#include "routines/STDR/STDR0029.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::mtl {
 namespace {

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "pgms/MTL/stock_analysis.hpp"
-#include "routines/CHK.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00208.hpp"
+#include "routines/MTL/MTLI0003.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/test_fields.hpp"
 

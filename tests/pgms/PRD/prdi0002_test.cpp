@@ -13,15 +13,17 @@
 
 #include "pgms/PRD/PRDI0002.hpp"
 #include "pgms/PRD/time_booking_parameters.hpp"
-#include "routines/PRD.hpp"
-#include "routines/STDR.hpp"
+#include "routines/PRD/PRDI0002.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/STDR/STDR0041.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::prd {
 namespace {

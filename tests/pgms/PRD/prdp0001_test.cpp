@@ -9,11 +9,14 @@
 #include <string>
 
 #include "pgms/PRD/PRDP0001.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00016.hpp"
+#include "routines/CHK/CHK00033.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/INS/DA002N01.hpp"
+#include "routines/LKP/LKPW0062.hpp"
+#include "routines/STDR/STDR0005.hpp"
+#include "routines/STDR/STDR0015.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "pgms/PRD/PRDP0002.hpp"
-#include "routines/DEL.hpp"
-#include "routines/GEN.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/GEN/GENP0018.hpp"
+#include "routines/LKP/LKPW0093.hpp"
+#include "routines/LKP/LKPW0107.hpp"
+#include "routines/STDR/STDR0006.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/STDR/STDR0037.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"

@@ -10,8 +10,8 @@
 
 #include "pgms/PRD/PRDP0003.hpp"
 #include "pgms/PRD/PRDV0003.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/INS/DA004N01.hpp"
+#include "routines/STDR/STDR0015.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"

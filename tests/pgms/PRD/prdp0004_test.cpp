@@ -9,7 +9,7 @@
 #include <string>
 
 #include "pgms/PRD/PRDP0004.hpp"
-#include "routines/LKP.hpp"
+#include "routines/LKP/LKPW0028.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::prd::testing {

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "pgms/PRD/PRDP0006.hpp"
-#include "routines/CBX.hpp"
-#include "routines/DEL.hpp"
-#include "routines/PRD.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CBX/CBXP0002.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/DEL/DA060R01.hpp"
+#include "routines/PRD/PRDP0011.hpp"
+#include "routines/PRD/PRDP0014.hpp"
+#include "routines/STDR/STDR0029.hpp"
+#include "routines/STDR/STDR0030.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/PUR.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00136.hpp"
+#include "routines/PUR/PURI0003.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/support/batch_run.hpp"

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/KRA.hpp"
-#include "routines/PUR.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00014.hpp"
+#include "routines/CHK/CHK00029.hpp"
+#include "routines/KRA/KRAI0003.hpp"
+#include "routines/PUR/PURI0011.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"

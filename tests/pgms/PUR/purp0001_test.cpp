@@ -9,8 +9,16 @@
 #include <string>
 
 #include "pgms/PUR/PURP0001.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
+#include "routines/CHK/CHK00002.hpp"
+#include "routines/CHK/CHK00003.hpp"
+#include "routines/CHK/CHK00018.hpp"
+#include "routines/CHK/CHK00019.hpp"
+#include "routines/CHK/CHK00025.hpp"
+#include "routines/CHK/CHK00050.hpp"
+#include "routines/CHK/CHK00077.hpp"
+#include "routines/CHK/CHK00121.hpp"
+#include "routines/CHK/CHK00156.hpp"
+#include "routines/DEL/DA005R01.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"

@@ -10,16 +10,18 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0009.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/PUR.hpp"
+#include "routines/CHK/CHK00050.hpp"
+#include "routines/CHK/CHK00056.hpp"
+#include "routines/CHK/CHK00202.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/INS/DA057N02.hpp"
+#include "routines/PUR/PURV0009.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::pur::testing {
 namespace {

@@ -13,20 +13,22 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0010.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/KRA.hpp"
-#include "routines/PUR.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00050.hpp"
+#include "routines/CHK/CHK00056.hpp"
+#include "routines/CHK/CHK00121.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/INS/DA056N01.hpp"
+#include "routines/KRA/KRAI0001.hpp"
+#include "routines/PUR/PURV0010.hpp"
+#include "routines/STDR/STDR0007.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::pur::testing {
 namespace {

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "pgms/PUR/requisition_orders.hpp"
-#include "routines/CHK.hpp"
-#include "routines/PUR.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/PUR/PURV0009.hpp"
+#include "routines/PUR/PURV0010.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"

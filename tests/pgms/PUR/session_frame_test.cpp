@@ -12,9 +12,10 @@
 #include <string>
 
 #include "pgms/frame/session_screen.hpp"
-#include "routines/DEL.hpp"
-#include "routines/PUR.hpp"
-#include "routines/STDR.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/PUR/PURP0014.hpp"
+#include "routines/STDR/STDR0038.hpp"
+#include "routines/STDR/STDR0043.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/screen/description.hpp"
 #include "runtime/screen/scripted.hpp"

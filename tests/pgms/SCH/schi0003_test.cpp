@@ -11,17 +11,17 @@
 
 #include "pgms/SCH/SCHI0003.hpp"
 #include "pgms/common/batch_frame.hpp"
-#include "routines/CHK.hpp"
-#include "routines/SCH.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00015.hpp"
+#include "routines/SCH/SCHI0003.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/files/indexed_file.hpp"
+#include "tests/outside/tail.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tests/outside/tail.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::sch {
 namespace {

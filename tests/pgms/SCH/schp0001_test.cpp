@@ -10,10 +10,10 @@
 #include <string>
 
 #include "pgms/SCH/SCHP0001.hpp"
-#include "routines/CHK.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00040.hpp"
+#include "routines/GEN/GENP0019.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/UPD/DA001C02.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"

@@ -16,7 +16,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/common/batch_frame.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"

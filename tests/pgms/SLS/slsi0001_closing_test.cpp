@@ -16,17 +16,17 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_closing_groups.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00125.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
-#include "tests/pgms/SLS/slsi0001_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
+#include "tests/pgms/SLS/slsi0001_rig.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_checker.hpp"
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::sls {
 namespace {

@@ -16,14 +16,14 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/common/batch_frame.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSI0001.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
-#include "tests/support/batch_run.hpp"
-#include "tests/support/overlapping_runs.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
+#include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_checker.hpp"
 #include "tests/support/nfe_schema.hpp"
+#include "tests/support/overlapping_runs.hpp"
 
 namespace erp::sls {
 namespace {

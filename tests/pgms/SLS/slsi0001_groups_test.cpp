@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00171.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/slsi0001_rig.hpp"
 #include "tests/support/golden.hpp"

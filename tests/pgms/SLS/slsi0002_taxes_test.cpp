@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
-#include "routines/STDR.hpp"
-#include "tests/pgms/SLS/slsi0002_writer_rig.hpp"
+#include "routines/STDR/STDR0024.hpp"
 #include "runtime/call/program.hpp"
+#include "tests/pgms/SLS/slsi0002_writer_rig.hpp"
 
 namespace erp::sls {
 namespace {

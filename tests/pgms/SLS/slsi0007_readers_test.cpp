@@ -5,7 +5,10 @@
 
 #include <string>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00071.hpp"
+#include "routines/CHK/CHK00157.hpp"
+#include "routines/CHK/CHK00161.hpp"
+#include "routines/CHK/CHK00162.hpp"
 #include "tests/pgms/SLS/slsi0007_support.hpp"
 
 namespace erp::sls::testing {

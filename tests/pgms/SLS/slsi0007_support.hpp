@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0007.hpp"
-#include "routines/CHK.hpp"
-#include "routines/SLS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00080.hpp"
+#include "routines/CHK/CHK00113.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/SLS/SLSI0007.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"

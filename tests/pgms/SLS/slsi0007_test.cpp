@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00080.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/STDR/STDR0019.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/STDR/STDR0042.hpp"
 #include "tests/pgms/SLS/slsi0007_support.hpp"
 
 namespace erp::sls::testing {

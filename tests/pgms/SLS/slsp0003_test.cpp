@@ -14,9 +14,13 @@
 #include <unistd.h>
 
 #include "pgms/SLS/SLSP0003.hpp"
-#include "routines/GEN.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/GEN/GENP0018.hpp"
+#include "routines/LKP/LKPW0005.hpp"
+#include "routines/LKP/LKPW0125.hpp"
+#include "routines/LKP/LKPW0157.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/STDR/STDR0036.hpp"
+#include "routines/STDR/STDR0037.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/golden.hpp"

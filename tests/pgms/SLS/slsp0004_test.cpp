@@ -8,10 +8,17 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0004.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00002.hpp"
+#include "routines/CHK/CHK00003.hpp"
+#include "routines/CHK/CHK00146.hpp"
+#include "routines/CHK/CHK00165.hpp"
+#include "routines/DEL/DA016R01.hpp"
+#include "routines/LKP/LKPW0029.hpp"
+#include "routines/LKP/LKPW0050.hpp"
+#include "routines/LKP/LKPW0087.hpp"
+#include "routines/LKP/LKPW0101.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 
 namespace erp::sls {

@@ -12,12 +12,12 @@
 
 #include "pgms/SLS/SLSP0005.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/SLS.hpp"
+#include "routines/SLS/SLSP0005.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::sls::testing {
 

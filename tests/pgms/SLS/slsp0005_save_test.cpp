@@ -2,12 +2,13 @@
 // real writers (insert, change, delete, totals) in the save bracket, the
 // guards that keep every write to the invoice the screen holds, the record
 // lock and its release, and the figures of the totals window.
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/SLS.hpp"
-#include "routines/STDR.hpp"
-#include "tests/pgms/SLS/slsp0005_rig.hpp"
+#include "routines/CHK/CHK00034.hpp"
+#include "routines/DEL/DA027R01.hpp"
+#include "routines/SLS/SLSP0011.hpp"
+#include "routines/SLS/SLSP0012.hpp"
+#include "routines/STDR/STDR0038.hpp"
 #include "runtime/fields/charset.hpp"
+#include "tests/pgms/SLS/slsp0005_rig.hpp"
 #include "tests/support/test_fields.hpp"
 
 namespace erp::sls::testing {

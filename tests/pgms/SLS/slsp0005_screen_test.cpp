@@ -2,9 +2,13 @@
 // ends with the real stand-ins around it: the start (settings, parameters, a
 // failed start), loading an invoice or preparing a new one, the customer's
 // proposals and the field checks, the lookups and the sub-screens.
-#include "routines/CHK.hpp"
-#include "routines/SLS.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00076.hpp"
+#include "routines/CHK/CHK00158.hpp"
+#include "routines/CHK/CHK00202.hpp"
+#include "routines/SLS/SLSV0005.hpp"
+#include "routines/STDR/STDR0003.hpp"
+#include "routines/STDR/STDR0035.hpp"
+#include "routines/STDR/STDR0038.hpp"
 #include "tests/pgms/SLS/slsp0005_rig.hpp"
 #include "tests/support/register_list_pick.hpp"
 

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0006.hpp"
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CBX/CBXP0009.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/LKP/LKPW0024.hpp"
+#include "routines/LKP/LKPW0025.hpp"
+#include "routines/LKP/LKPW0100.hpp"
+#include "routines/STDR/STDR0003.hpp"
+#include "routines/STDR/STDR0013.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/UPD/DA030C02.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/register_list_pick.hpp"
 

@@ -1,10 +1,24 @@
 // SLSP0008, the invoice lines screen: the load, the line and order events,
 // the field checks, prices, discounts and taxes (the worked examples), and
 // the save of one line with the header totals in one transaction.
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/SLS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00042.hpp"
+#include "routines/CHK/CHK00061.hpp"
+#include "routines/CHK/CHK00072.hpp"
+#include "routines/CHK/CHK00073.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00090.hpp"
+#include "routines/CHK/CHK00092.hpp"
+#include "routines/CHK/CHK00129.hpp"
+#include "routines/CHK/CHK00135.hpp"
+#include "routines/CHK/CHK00137.hpp"
+#include "routines/CHK/CHK00165.hpp"
+#include "routines/CHK/CHK00166.hpp"
+#include "routines/CHK/CHK00171.hpp"
+#include "routines/CHK/CHK00181.hpp"
+#include "routines/CHK/CHK00256.hpp"
+#include "routines/INS/DA034N04.hpp"
+#include "routines/SLS/SLSV0008.hpp"
+#include "routines/UPD/DA027C09.hpp"
 #include "tests/pgms/SLS/slsp0008_rig.hpp"
 #include "tests/support/register_list_pick.hpp"
 

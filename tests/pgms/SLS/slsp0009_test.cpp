@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0009.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/GEN.hpp"
-#include "routines/INS.hpp"
-#include "routines/LKP.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00008.hpp"
+#include "routines/DEL/DA036R01.hpp"
+#include "routines/GEN/GENP0014.hpp"
+#include "routines/INS/DA036N02.hpp"
+#include "routines/LKP/LKPW0100.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/STDR/STDR0035.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/register_list_pick.hpp"
 

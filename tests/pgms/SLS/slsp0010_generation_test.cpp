@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "routines/UPD.hpp"
+#include "routines/UPD/DA027C07.hpp"
 #include "runtime/db/schema.hpp"
 #include "tests/pgms/SLS/slsp0010_rig.hpp"
 #include "tests/support/golden.hpp"

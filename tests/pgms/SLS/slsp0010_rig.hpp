@@ -16,9 +16,24 @@
 #include <vector>
 
 #include "pgms/SLS/SLSP0010.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/SLS.hpp"
+#include "routines/CHK/CHK00028.hpp"
+#include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00060.hpp"
+#include "routines/CHK/CHK00064.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00097.hpp"
+#include "routines/CHK/CHK00129.hpp"
+#include "routines/CHK/CHK00143.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/CHK/CHK00158.hpp"
+#include "routines/CHK/CHK00177.hpp"
+#include "routines/CHK/CHK00179.hpp"
+#include "routines/CHK/CHK00202.hpp"
+#include "routines/CHK/CHK00241.hpp"
+#include "routines/CHK/CHK00242.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/SLS/SLSV0010.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 
 namespace erp::sls::testing::shipping_rig {

@@ -3,9 +3,20 @@
 // the parameter reads, the order, customer, lines and payment-terms steps
 // with their lock releases, the line shown and its locks, the arguments of
 // the line check and of the generator, and when a generation may run.
-#include "routines/CHK.hpp"
-#include "routines/LKP.hpp"
-#include "routines/SLS.hpp"
+#include "routines/CHK/CHK00028.hpp"
+#include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00064.hpp"
+#include "routines/CHK/CHK00084.hpp"
+#include "routines/CHK/CHK00129.hpp"
+#include "routines/CHK/CHK00177.hpp"
+#include "routines/CHK/CHK00179.hpp"
+#include "routines/CHK/CHK00202.hpp"
+#include "routines/CHK/CHK00241.hpp"
+#include "routines/CHK/CHK00242.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/LKP/LKPW0010.hpp"
+#include "routines/LKP/LKPW0099.hpp"
+#include "routines/SLS/SLSV0010.hpp"
 #include "tests/pgms/SLS/slsp0010_rig.hpp"
 
 namespace erp::sls::testing::shipping_rig {

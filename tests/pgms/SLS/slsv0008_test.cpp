@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "pgms/SLS/SLSV0008.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00005.hpp"
+#include "routines/CHK/CHK00215.hpp"
+#include "routines/CHK/CHK00250.hpp"
+#include "routines/STDR/STDR0029.hpp"
+#include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "pgms/SLS/SLSV0010.hpp"
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00177.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0029.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/support/golden.hpp"

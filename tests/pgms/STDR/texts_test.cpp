@@ -5,7 +5,8 @@
 #include <string>
 
 #include "pgms/STDR/texts.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0023.hpp"
+#include "routines/STDR/STDR0029.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 

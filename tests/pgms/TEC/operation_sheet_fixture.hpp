@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
+#include "routines/CBX/CBXP0002.hpp"
+#include "routines/CHK/CHK00056.hpp"
 #include "tests/pgms/register_rig.hpp"
 
 namespace erp::tec::testing {

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "pgms/TEC/TECP0001.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/LKP.hpp"
-#include "routines/TEC.hpp"
+#include "routines/CHK/CHK00011.hpp"
+#include "routines/CHK/CHK00094.hpp"
+#include "routines/DEL/DA019R01.hpp"
+#include "routines/INS/DA015N01.hpp"
+#include "routines/LKP/LKPW0047.hpp"
+#include "routines/TEC/TECP0005.hpp"
+#include "routines/TEC/TECV0001.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"

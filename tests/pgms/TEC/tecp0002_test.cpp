@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "pgms/TEC/TECP0002.hpp"
-#include "routines/CHK.hpp"
-#include "routines/GEN.hpp"
-#include "routines/INS.hpp"
-#include "routines/TEC.hpp"
+#include "routines/CHK/CHK00249.hpp"
+#include "routines/GEN/GENP0014.hpp"
+#include "routines/INS/DA013N01.hpp"
+#include "routines/TEC/TECV0002.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00016.hpp"
+#include "routines/CHK/CHK00028.hpp"
+#include "routines/CHK/CHK00078.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/TLS/routine_tail.hpp"

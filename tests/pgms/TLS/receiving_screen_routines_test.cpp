@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
+#include "routines/CHK/CHK00002.hpp"
+#include "routines/CHK/CHK00003.hpp"
+#include "routines/CHK/CHK00165.hpp"
+#include "routines/CHK/CHK00189.hpp"
+#include "routines/DEL/DA044R01.hpp"
+#include "routines/DEL/DA047R01.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/TLS/routine_tail.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::tls {
 namespace {

@@ -12,17 +12,20 @@
 #include <string>
 
 #include "outside/routine.hpp"
-#include "routines/CBX.hpp"
-#include "routines/CHK.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
-#include "routines/TLS.hpp"
+#include "routines/CBX/CBXP0019.hpp"
+#include "routines/CHK/CHK00079.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/GEN/GENP0018.hpp"
+#include "routines/STDR/STDR0002.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/STDR/STDR0038.hpp"
+#include "routines/TLS/TLSI0002.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::tls {
 namespace {

@@ -20,18 +20,18 @@
 #include "pgms/STDR/texts.hpp"
 #include "pgms/TLS/TLSP0002.hpp"
 #include "pgms/TLS/validation.hpp"
-#include "routines/CHK.hpp"
-#include "routines/GEN.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00144.hpp"
+#include "routines/GEN/GENP0004.hpp"
+#include "routines/MTL/MTLI0011.hpp"
+#include "routines/STDR/STDR0021.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "runtime/screen/terminal.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::tls {
 namespace {

@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "pgms/TXB/efd_parameter_record.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0001.hpp"
+#include "routines/TXB/TXBI0003.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/golden.hpp"

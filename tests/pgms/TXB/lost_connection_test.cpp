@@ -16,12 +16,14 @@
 #include <string>
 #include <string_view>
 
-#include "routines/CHK.hpp"
+#include "routines/CHK/CHK00160.hpp"
+#include "routines/CHK/CHK00183.hpp"
+#include "routines/CHK/CHK00217.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
+#include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/pgms/TXB/txbi0002_support.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"
-#include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/lost_connection.hpp"
 #include "tests/support/temp_folder.hpp"

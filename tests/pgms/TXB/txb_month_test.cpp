@@ -24,17 +24,21 @@
 #include <string>
 #include <vector>
 
+#include "pgms/TXB/TXBI0004.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/efd_versions.hpp"
-#include "pgms/TXB/TXBI0004.hpp"
 #include "pgms/common/invoice_figures.hpp"
-#include "routines/SLS.hpp"
-#include "routines/TXB.hpp"
+#include "routines/SLS/SLSI0001.hpp"
+#include "routines/TXB/TXBI0002.hpp"
+#include "routines/TXB/TXBI0003.hpp"
+#include "routines/TXB/TXBI0004.hpp"
+#include "runtime/db/runner.hpp"
+#include "runtime/fields/field.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
-#include "tests/pgms/TXB/txbi0005_support.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
+#include "tests/pgms/TXB/txbi0005_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/golden.hpp"
@@ -42,8 +46,6 @@
 #include "tests/support/invoice_register_checker.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
-#include "runtime/db/runner.hpp"
-#include "runtime/fields/field.hpp"
 
 namespace erp::txb {
 namespace txb_month_test {

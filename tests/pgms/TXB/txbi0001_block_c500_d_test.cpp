@@ -13,7 +13,7 @@
 
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0003.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"
 #include "tests/support/batch_run.hpp"

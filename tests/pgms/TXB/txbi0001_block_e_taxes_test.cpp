@@ -15,7 +15,7 @@
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0003.hpp"
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/efd_run_support.hpp"

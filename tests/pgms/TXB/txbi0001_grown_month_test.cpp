@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "pgms/TXB/efd_parameter_record.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0001.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/batch_run.hpp"

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00100.hpp"
+#include "routines/INS/DA067N01.hpp"
+#include "routines/INS/DA068N01.hpp"
+#include "routines/STDR/STDR0028.hpp"
+#include "routines/UPD/DA067C01.hpp"
+#include "routines/UPD/DA068C01.hpp"
 #include "tests/outside/note_line_routine.hpp"
 #include "tests/pgms/TXB/txbi0002_support.hpp"
 #include "tests/support/golden.hpp"

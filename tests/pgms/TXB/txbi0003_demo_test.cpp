@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0003.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/txbi0003_support.hpp"
 #include "tests/support/register_check.hpp"

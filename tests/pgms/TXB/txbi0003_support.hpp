@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0003.hpp"
-#include "routines/STDR.hpp"
-#include "routines/TXB.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/TXB/TXBI0003.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/batch_run.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
-#include "tests/support/golden.hpp"
 
 namespace erp::txb::register_testing {
 

@@ -4,7 +4,7 @@
 // check and matches its golden.
 #include <gtest/gtest.h>
 
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0004.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/txbi0002_support.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0004.hpp"
-#include "routines/TXB.hpp"
-#include "tests/pgms/TXB/txbi0003_support.hpp"
+#include "routines/TXB/TXBI0004.hpp"
 #include "runtime/call/program.hpp"
+#include "tests/pgms/TXB/txbi0003_support.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/in86_checker.hpp"

@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
-#include "routines/CHK.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00160.hpp"
+#include "routines/STDR/STDR0018.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "pgms/TXB/TXBI0005.hpp"
-#include "routines/TXB.hpp"
+#include "routines/TXB/TXBI0005.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"

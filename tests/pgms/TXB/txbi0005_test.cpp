@@ -11,10 +11,11 @@
 #include <sstream>
 
 #include "apps/batch_main.hpp"
-#include "pgms/common/batch_frame.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
-#include "routines/STDR.hpp"
-#include "routines/TXB.hpp"
+#include "pgms/common/batch_frame.hpp"
+#include "routines/STDR/STDR0018.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/TXB/TXBI0005.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"
 #include "tests/pgms/TXB/txbi0005_support.hpp"

@@ -192,18 +192,18 @@ TEST(Layers, FrameHeadersIncludeNoCatalogueAndNoProgramFolder) {
 // The frame-header rule on a small tree of its own.
 TEST(Layers, TheFrameHeaderRuleNamesEachHeaderAndInclude) {
     const Probe probes[] = {
-        {"pgms/frame/catalogue.hpp", "routines/CHK.hpp", true},
+        {"pgms/frame/catalogue.hpp", "routines/CHK/CHK00250.hpp", true},
         {"pgms/common/program.hpp", "pgms/STDR/STDR0038.hpp", true},
-        {"pgms/shared/paths.hpp", "routines/STDR.hpp", true},
-        {"pgms/LKP/list_paths.hpp", "routines/LKP.hpp", true},
+        {"pgms/shared/paths.hpp", "routines/STDR/STDR0033.hpp", true},
+        {"pgms/LKP/list_paths.hpp", "routines/LKP/LKPW0002.hpp", true},
         {"pgms/LKP/window_part.hpp", "pgms/LKP/LKPW0001.hpp", true},
-        {"pgms/common/sub/deeper.hpp", "routines/CHK.hpp", true},
+        {"pgms/common/sub/deeper.hpp", "routines/CHK/CHK00250.hpp", true},
         {"pgms/common/frames_ok.hpp", "pgms/frame/screen_frame.hpp", false},
         {"pgms/LKP/reader_ok.hpp", "pgms/LKP/window_frame.hpp", false},
         {"pgms/common/runtime_ok.hpp", "runtime/db/runner.hpp", false},
-        {"pgms/frame/source_ok.cpp", "routines/STDR.hpp", false},
-        {"pgms/LKP/LKPW0002.hpp", "routines/LKP.hpp", false},
-        {"pgms/SLS/program_ok.hpp", "routines/SLS.hpp", false},
+        {"pgms/frame/source_ok.cpp", "routines/STDR/STDR0033.hpp", false},
+        {"pgms/LKP/LKPW0002.hpp", "routines/LKP/LKPW0002.hpp", false},
+        {"pgms/SLS/program_ok.hpp", "routines/SLS/SLSV0005.hpp", false},
     };
     const ProbeTree tree("erp_frame_headers", probes);
     EXPECT_EQ(files_named(frame_header_faults(tree.root())), sorted(tree.faulty()));

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "pgms/STDR/STDR0038.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/CHK/CHK00004.hpp"
+#include "routines/CHK/CHK00020.hpp"
+#include "routines/CHK/CHK00140.hpp"
+#include "routines/CHK/CHK00227.hpp"
+#include "routines/DEL/DA008R01.hpp"
+#include "routines/MTL/MTLP0006.hpp"
+#include "routines/STDR/STDR0021.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"

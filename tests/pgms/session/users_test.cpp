@@ -5,16 +5,22 @@
 #include <string>
 
 #include "pgms/common/writer.hpp"
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00004.hpp"
+#include "routines/CHK/CHK00020.hpp"
+#include "routines/CHK/CHK00081.hpp"
+#include "routines/CHK/CHK00140.hpp"
+#include "routines/DEL/DA008R01.hpp"
+#include "routines/INS/DA008N01.hpp"
+#include "routines/INS/DA024N01.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA024C01.hpp"
+#include "routines/UPD/DA024C03.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp {
 namespace {

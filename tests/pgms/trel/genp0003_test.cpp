@@ -10,13 +10,14 @@
 #include "outside/session_store.hpp"
 #include "pgms/GEN/GENP0003.hpp"
 #include "pgms/STDR/STDR0038.hpp"
-#include "routines/GEN.hpp"
-#include "routines/STDR.hpp"
+#include "routines/GEN/GENP0001.hpp"
+#include "routines/GEN/GENP0004.hpp"
+#include "routines/STDR/STDR0021.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::gen {
 namespace {

@@ -12,8 +12,9 @@
 
 #include "pgms/STDR/STDR0038.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
+#include "routines/CHK/CHK00004.hpp"
+#include "routines/CHK/CHK00147.hpp"
+#include "routines/INS/DA008N01.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"

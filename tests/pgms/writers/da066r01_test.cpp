@@ -6,12 +6,12 @@
 #include <string_view>
 #include <utility>
 
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA066R01.hpp"
 #include "runtime/db/runner.hpp"
 #include "tests/outside/arg_list.hpp"
 #include "tests/outside/tail.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace {
 

@@ -1,10 +1,15 @@
 // The writer frame as every writer sees it: values that must stay data, a
 // digits field that does not hold digits, a statement the database refuses,
 // a further writer that fails, and modes that a writer does not know.
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA025R01.hpp"
+#include "routines/DEL/DA030R01.hpp"
+#include "routines/DEL/DA034R01.hpp"
+#include "routines/DEL/DA036R01.hpp"
+#include "routines/DEL/DA075R01.hpp"
+#include "routines/INS/DA025N01.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/UPD/DA027C02.hpp"
+#include "routines/UPD/DA027C08.hpp"
 #include "runtime/db/handles.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 

@@ -3,10 +3,11 @@
 // from the standard texts.
 #include <cstring>
 
-#include "routines/CHK.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00027.hpp"
+#include "routines/INS/DA027N04.hpp"
+#include "routines/INS/DA036N02.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA073C02.hpp"
 #include "runtime/db/handles.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 

@@ -1,9 +1,13 @@
 // Import declarations (VNDANFDI) and their additions (VNDANFAI): statement
 // texts, key forms by mode, the cascade from declarations to additions, and
 // what the frame does with quotes, digits and failures.
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA025R01.hpp"
+#include "routines/DEL/DA030R01.hpp"
+#include "routines/INS/DA025N01.hpp"
+#include "routines/INS/DA030N01.hpp"
+#include "routines/UPD/DA025C01.hpp"
+#include "routines/UPD/DA030C01.hpp"
+#include "routines/UPD/DA030C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

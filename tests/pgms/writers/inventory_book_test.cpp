@@ -1,7 +1,9 @@
 // Inventory-book deletes: the item-row delete DA069R01 and its filters, the
 // date delete DA068R01 with its calls and the header kept while rows of the
 // date remain.
-#include "routines/DEL.hpp"
+#include "routines/DEL/DA067R01.hpp"
+#include "routines/DEL/DA068R01.hpp"
+#include "routines/DEL/DA069R01.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

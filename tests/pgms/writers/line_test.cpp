@@ -2,11 +2,26 @@
 // situation codes DA034C03, and the line delete DA034R01 with its cascade.
 #include <cstring>
 
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00083.hpp"
+#include "routines/CHK/CHK00238.hpp"
+#include "routines/DEL/DA028R01.hpp"
+#include "routines/DEL/DA030R01.hpp"
+#include "routines/DEL/DA034R01.hpp"
+#include "routines/DEL/DA035R01.hpp"
+#include "routines/DEL/DA036R01.hpp"
+#include "routines/DEL/DA042R01.hpp"
+#include "routines/DEL/DA075R01.hpp"
+#include "routines/INS/DA028N02.hpp"
+#include "routines/INS/DA031N01.hpp"
+#include "routines/INS/DA034N02.hpp"
+#include "routines/INS/DA036N04.hpp"
+#include "routines/INS/DA075N01.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA027C08.hpp"
+#include "routines/UPD/DA034C03.hpp"
+#include "routines/UPD/DA058C01.hpp"
+#include "routines/UPD/DA063C01.hpp"
+#include "routines/UPD/DA063C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

@@ -1,9 +1,10 @@
 // Invoice observations (VNDANFOB): insert order and the line-feed rule, the
 // header counter of line observations, deletes by mode, and the copy of one
 // invoice's observations to another.
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA036R01.hpp"
+#include "routines/INS/DA036N02.hpp"
+#include "routines/INS/DA036N03.hpp"
+#include "routines/UPD/DA027C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

@@ -1,8 +1,10 @@
 // Allocations of production orders (ADMAALOC, DA001R01 and its call of
 // DA059R01) and machine qualifications (CPRAMAQL).
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA001R01.hpp"
+#include "routines/DEL/DA022R01.hpp"
+#include "routines/DEL/DA059R01.hpp"
+#include "routines/INS/DA022N01.hpp"
+#include "routines/UPD/DA022C01.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

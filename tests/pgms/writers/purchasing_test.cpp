@@ -1,9 +1,14 @@
 // Purchase-order import documents (SUPAOCDI: insert, update, delete by mode)
 // and the instalment delete DA057R01 with its calls.
-#include "routines/CHK.hpp"
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/CHK/CHK00119.hpp"
+#include "routines/CHK/CHK00169.hpp"
+#include "routines/DEL/DA006R01.hpp"
+#include "routines/DEL/DA012R01.hpp"
+#include "routines/DEL/DA054R01.hpp"
+#include "routines/DEL/DA057R01.hpp"
+#include "routines/INS/DA054N01.hpp"
+#include "routines/UPD/DA054C01.hpp"
+#include "routines/UPD/DA056C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

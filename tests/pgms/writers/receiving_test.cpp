@@ -2,10 +2,23 @@
 // (ADMANRMO) and the reference writers (ADMANRRF).
 #include <cstring>
 
-#include "routines/DEL.hpp"
-#include "routines/INS.hpp"
-#include "routines/STDR.hpp"
-#include "routines/UPD.hpp"
+#include "routines/DEL/DA035R01.hpp"
+#include "routines/DEL/DA039R01.hpp"
+#include "routines/DEL/DA044R01.hpp"
+#include "routines/DEL/DA045R01.hpp"
+#include "routines/DEL/DA047R01.hpp"
+#include "routines/DEL/DA048R01.hpp"
+#include "routines/DEL/DA050R01.hpp"
+#include "routines/DEL/DA051R01.hpp"
+#include "routines/DEL/DA052R01.hpp"
+#include "routines/DEL/DA065R01.hpp"
+#include "routines/DEL/DA074R01.hpp"
+#include "routines/INS/DA050N01.hpp"
+#include "routines/INS/DA050N02.hpp"
+#include "routines/INS/DA052N01.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/STDR/STDR0033.hpp"
+#include "routines/UPD/DA027C06.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

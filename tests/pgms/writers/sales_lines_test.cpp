@@ -1,7 +1,8 @@
 // The writers of the invoice lines screen: the line insert DA034N04, the line
 // update DA034C02 and the header totals DA027C09.
-#include "routines/INS.hpp"
-#include "routines/UPD.hpp"
+#include "routines/INS/DA034N04.hpp"
+#include "routines/UPD/DA027C09.hpp"
+#include "routines/UPD/DA034C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
 namespace erp::pgms::testing {

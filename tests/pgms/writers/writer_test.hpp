@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "pgms/common/writer.hpp"
-#include "routines/STDR.hpp"
+#include "routines/STDR/STDR0015.hpp"
 #include "runtime/call/program.hpp"
-#include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::pgms::testing {
 

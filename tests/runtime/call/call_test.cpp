@@ -1,5 +1,6 @@
-#include "routines/MTL.hpp"
-#include "routines/STDR.hpp"
+#include "routines/MTL/MTLP0006.hpp"
+#include "routines/STDR/STDR0015.hpp"
+#include "routines/STDR/STDR0029.hpp"
 #include "runtime/call/program.hpp"
 
 #include <gtest/gtest.h>
