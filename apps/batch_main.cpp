@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -67,11 +68,11 @@ std::string message_text(std::string_view code) {
     return latin1_to_utf8(text.trimmed());
 }
 
-}  // namespace
-
-int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+// The options and the program (and folder) of the command line; the exit
+// code when the command ends here (help, or wrong use).
+std::optional<int> read_options(int argc, const char* const* argv, Options& o, std::ostream& out,
+                                std::ostream& err) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    Options o;
     o.user = login_name();
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
@@ -102,6 +103,79 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     o.program = args[i];
     if (i + 1 < args.size()) o.folder = args[i + 1];
+    return std::nullopt;
+}
+
+// The run-parameter file's record: a copy of --params, or the importers'
+// record (heading and import folder) for a folder. False when the copy
+// failed (the file is deleted and the cause shown).
+bool fill_parameters(const Options& o, const std::string& parameter_path, const Text<80>& heading,
+                     std::ostream& err) {
+    if (!o.params.empty()) {
+        // The record is copied into the file made for the user alone,
+        // through the file layer (no link followed, its mode kept).
+        std::ifstream in(o.params, std::ios::binary);
+        std::string bytes;
+        if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) {
+            err << "erp-batch: não foi possível ler " << o.params << '\n';
+            files::delete_file(parameter_path);
+            return false;
+        }
+        files::ByteStream copy;
+        bool copied = copy.create(parameter_path, files::Access::write) == files::kByteOk &&
+                      (bytes.empty() || copy.write(0, std::span<const char>(bytes.data(), bytes.size())) ==
+                                            files::kByteOk);
+        copied = copy.close() == files::kByteOk && copied;
+        if (!copied) {
+            const std::string cause = files::take_failure_cause();
+            err << "erp-batch: não foi possível copiar " << o.params << (cause.empty() ? "" : ": " + cause) << '\n';
+            files::delete_file(parameter_path);
+            return false;
+        }
+    } else if (!o.folder.empty()) {
+        std::error_code ec;
+        const std::string folder = std::filesystem::absolute(o.folder, ec).string();
+        Text<256> folder_field(utf8_to_latin1(folder));
+        files::write_parameter_file(parameter_path, std::string(heading.view()) + std::string(folder_field.view()));
+    }
+    return true;
+}
+
+// The run's answer on `out`: its code and message, what it left out and
+// where its report is; the exit code it gives.
+int report_outcome(std::ostream& out, const std::string& id, const Text<256>& print,
+                   const std::string& report_failure, Num<5>& code) {
+    // The report's line is settled first: a program that names a report
+    // it did not write has failed, and its code line says so.
+    const std::string print_path = files::native_path(print.view());
+    std::string report_line;
+    if (!report_failure.empty()) {
+        report_line = "Relatório não gravado: " + report_failure;
+    } else if (print.trimmed().empty()) {
+        report_line = "Sem relatório";
+    } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
+        report_line = "Relatório não gravado: " + latin1_to_utf8(print.trimmed()) + " não existe";
+        if (code.view() == "00000" || code.view() == "02146") code.set(Decimal(messages::kReadFailed));
+    } else {
+        report_line = "Relatório: " + latin1_to_utf8(print.trimmed());
+    }
+    out << id << ": " << code.view();
+    if (code.view() != "00000") out << ' ' << message_text(code.view());
+    out << '\n';
+    if (const std::size_t left_out = pgms::batch_left_out_count(); left_out > 0)
+        out << "Não incluídos: " << left_out << '\n';
+    out << report_line << '\n';
+    // 3: the run went well but left out what its report names.
+    if (code.view() == "00000") return 0;
+    return code.view() == "02146" ? 3 : 1;
+}
+
+}  // namespace
+
+int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    Options o;
+    if (const std::optional<int> done = read_options(argc, argv, o, out, err)) return *done;
     const std::string path = find_program(o.program);
     if (path.empty()) {
         err << "erp-batch: programa não registrado (ou em mais de uma pasta): " << o.program << '\n';
@@ -147,34 +221,7 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return 1;
     }
     const std::string parameter_path = files::native_path(parameters.view());
-    if (!o.params.empty()) {
-        // The record is copied into the file made for the user alone,
-        // through the file layer (no link followed, its mode kept).
-        std::ifstream in(o.params, std::ios::binary);
-        std::string bytes;
-        if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad()) {
-            err << "erp-batch: não foi possível ler " << o.params << '\n';
-            files::delete_file(parameter_path);
-            return 1;
-        }
-        files::ByteStream copy;
-        bool copied = copy.create(parameter_path, files::Access::write) == files::kByteOk &&
-                      (bytes.empty() || copy.write(0, std::span<const char>(bytes.data(), bytes.size())) ==
-                                            files::kByteOk);
-        copied = copy.close() == files::kByteOk && copied;
-        if (!copied) {
-            const std::string cause = files::take_failure_cause();
-            err << "erp-batch: não foi possível copiar " << o.params << (cause.empty() ? "" : ": " + cause) << '\n';
-            files::delete_file(parameter_path);
-            return 1;
-        }
-    } else if (!o.folder.empty()) {
-        std::error_code ec;
-        const std::string folder = std::filesystem::absolute(o.folder, ec).string();
-        Text<256> folder_field(utf8_to_latin1(folder));
-        files::write_parameter_file(parameter_path, std::string(heading.view()) + std::string(folder_field.view()));
-    }
+    if (!fill_parameters(o, parameter_path, heading, err)) return 1;
     Text<256> print;
     if (!o.print.empty()) print.set(utf8_to_latin1(o.print));
     else print = temp_file("REL");
@@ -221,29 +268,7 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     stop_observing();
     drop_parameters();
 
-    // The report's line is settled first: a program that names a report
-    // it did not write has failed, and its code line says so.
-    const std::string print_path = files::native_path(print.view());
-    std::string report_line;
-    if (!report_failure.empty()) {
-        report_line = "Relatório não gravado: " + report_failure;
-    } else if (print.trimmed().empty()) {
-        report_line = "Sem relatório";
-    } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
-        report_line = "Relatório não gravado: " + latin1_to_utf8(print.trimmed()) + " não existe";
-        if (code.view() == "00000" || code.view() == "02146") code.set(Decimal(messages::kReadFailed));
-    } else {
-        report_line = "Relatório: " + latin1_to_utf8(print.trimmed());
-    }
-    out << id << ": " << code.view();
-    if (code.view() != "00000") out << ' ' << message_text(code.view());
-    out << '\n';
-    if (const std::size_t left_out = pgms::batch_left_out_count(); left_out > 0)
-        out << "Não incluídos: " << left_out << '\n';
-    out << report_line << '\n';
-    // 3: the run went well but left out what its report names.
-    if (code.view() == "00000") return 0;
-    return code.view() == "02146" ? 3 : 1;
+    return report_outcome(out, id, print, report_failure, code);
 }
 
 }  // namespace erp::apps

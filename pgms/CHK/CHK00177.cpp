@@ -156,6 +156,54 @@ private:
 
         Nature nature;
         Text<1> function("1");
+        Text<4> general_code;
+        if (!apply_nature_rules(r, row, n, function, nature, general_code)) return false;
+
+        Destination destination;
+        r.call(kDestination, function, row.delivery_destination, destination.description, destination.name,
+               destination.financial_charge, r.result(), r.company(), r.unit(), r.database_type(),
+               r.env_handle(), r.conn_handle());
+        if (!r.ok()) return false;
+
+        ItemFiscal item;
+        Text<1> four("4");
+        r.call(kItemFiscal, four, row.item_code, item.tax_class, item.description, item.ipi_rate, item.pis_rate,
+               item.cofins_rate, item.t4, item.base_reduction, item.substitution, item.t2, item.t1,
+               item.fiscal_class, item.n7, item.t3, item.n2, item.n4, item.assessment, r.result(),
+               r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
+        if (!r.ok()) return refuse(r, messages::kItemHasNoFiscalClass);
+
+        Text<4> fiscal_code = line_fiscal_code(r, row, item, nature, general_code);
+
+        pgms::FiscalCodeSettings settings;
+        if (!check_fiscal_code(r, row, function, fiscal_code, settings)) return false;
+
+        TaxData tax;
+        r.call(kTaxData, function, item.tax_class, fiscal_code, tax.n7, tax.n5, tax.pis, tax.cofins,
+               tax.ipi, tax.icms, tax.csosn, tax.n3, tax.t8, tax.n2, tax.subst_rate, tax.subst_margin,
+               tax.note_group, tax.note_code, r.result(), r.company(), r.unit(), r.database_type(),
+               r.env_handle(), r.conn_handle());
+        if (!r.ok()) return false;
+
+        ItemMaster master;
+        r.call(kItemMaster, function, row.item_code, master.t10, master.t16a, master.t16b, master.description,
+               master.first, master.special_detail, master.t13, master.a1, master.a2, master.q1,
+               master.q2, r.result(), r.company(), r.unit(), r.database_type(), r.env_handle(),
+               r.conn_handle());
+        if (!r.ok()) {
+            r.set_result(0);
+            master.special_detail.clear();
+        }
+
+        fill_row(r, row, destination, item, fiscal_code, settings, tax, master);
+        return true;
+    }
+
+    // The line's nature of operation (the first row's into parameters 8
+    // and 21) and its rules: the invoice type checked against them and the
+    // rule flags into parameters 9 to 20. False when refused or failed.
+    bool apply_nature_rules(Reading& r, LineTableRow& row, std::size_t n, Text<1>& function, Nature& nature,
+                            Text<4>& general_code) {
         r.call(kNature, function, row.delivery_destination, r.p(3), row.item_origin, nature.code, nature.text,
                nature.fiscal_code, nature.alternative, r.result(), r.company(), r.unit(),
                r.database_type(), r.env_handle(), r.conn_handle());
@@ -164,7 +212,7 @@ private:
             text_store(r.p(8).bytes(), nature.code.view());
             text_store(r.p(21).bytes(), nature.text.view());
         }
-        const Text<4> general_code = nature.fiscal_code;
+        general_code = nature.fiscal_code;
 
         NatureRules rules;
         {
@@ -196,21 +244,13 @@ private:
             text_store(r.p(20).bytes(), rules.type.view());
         }
         row.receivables = rules.flags[0];
+        return true;
+    }
 
-        Destination destination;
-        r.call(kDestination, function, row.delivery_destination, destination.description, destination.name,
-               destination.financial_charge, r.result(), r.company(), r.unit(), r.database_type(),
-               r.env_handle(), r.conn_handle());
-        if (!r.ok()) return false;
-
-        ItemFiscal item;
-        Text<1> four("4");
-        r.call(kItemFiscal, four, row.item_code, item.tax_class, item.description, item.ipi_rate, item.pis_rate,
-               item.cofins_rate, item.t4, item.base_reduction, item.substitution, item.t2, item.t1,
-               item.fiscal_class, item.n7, item.t3, item.n2, item.n4, item.assessment, r.result(),
-               r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
-        if (!r.ok()) return refuse(r, messages::kItemHasNoFiscalClass);
-
+    // The line's fiscal code: the item's own for its destination, or else
+    // the general one (its alternative for a substitution item).
+    Text<4> line_fiscal_code(Reading& r, LineTableRow& row, const ItemFiscal& item, Nature& nature,
+                             const Text<4>& general_code) {
         Text<1> two("2");
         r.call(kNature, two, row.delivery_destination, r.p(3), row.item_origin, nature.code, nature.text,
                nature.fiscal_code, nature.alternative, r.result(), r.company(), r.unit(),
@@ -222,8 +262,13 @@ private:
             if (is(r.p(7), "S") && item.substitution == "S" && !(nature.alternative == general_code))
                 fiscal_code = nature.alternative;
         }
+        return fiscal_code;
+    }
 
-        pgms::FiscalCodeSettings settings;
+    // The fiscal code's settings, checked against the invoice type and the
+    // line. False when refused or failed.
+    bool check_fiscal_code(Reading& r, const LineTableRow& row, Text<1>& function, Text<4>& fiscal_code,
+                           pgms::FiscalCodeSettings& settings) {
         {
             std::vector<ArgView> a{arg(function), arg(fiscal_code)};
             settings.outputs(a);
@@ -234,31 +279,21 @@ private:
         }
         if (!r.ok()) return false;
         namespace rule = pgms::rule;
-        const auto flag = [&](int k) { return Text<1>(std::string_view(&settings.flags.data()[k - 1], 1)); };
-        if (flag(rule::kActive) == "N") return refuse(r, messages::kInactiveFiscalCode);
+        if (rule_flag(settings, rule::kActive) == "N") return refuse(r, messages::kInactiveFiscalCode);
         const bool moves_stock = settings.flag(rule::kMovesStock);
         if (moves_stock && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, messages::kFiscalCodeCannotIssueStock);
         if (is(r.p(2), "O") && !moves_stock && row.kind == "P")
             return refuse(r, messages::kReservedLineNeedsStockIssue);
         if (is(r.p(2), "S") && moves_stock) return refuse(r, messages::kLineHasMaterialRequest);
+        return true;
+    }
 
-        TaxData tax;
-        r.call(kTaxData, function, item.tax_class, fiscal_code, tax.n7, tax.n5, tax.pis, tax.cofins,
-               tax.ipi, tax.icms, tax.csosn, tax.n3, tax.t8, tax.n2, tax.subst_rate, tax.subst_margin,
-               tax.note_group, tax.note_code, r.result(), r.company(), r.unit(), r.database_type(),
-               r.env_handle(), r.conn_handle());
-        if (!r.ok()) return false;
-
-        ItemMaster master;
-        r.call(kItemMaster, function, row.item_code, master.t10, master.t16a, master.t16b, master.description,
-               master.first, master.special_detail, master.t13, master.a1, master.a2, master.q1,
-               master.q2, r.result(), r.company(), r.unit(), r.database_type(), r.env_handle(),
-               r.conn_handle());
-        if (!r.ok()) {
-            r.set_result(0);
-            master.special_detail.clear();
-        }
-
+    // The row's fiscal fields from what the routines answered.
+    static void fill_row(Reading& r, LineTableRow& row, const Destination& destination, const ItemFiscal& item,
+                         const Text<4>& fiscal_code, const pgms::FiscalCodeSettings& settings, const TaxData& tax,
+                         const ItemMaster& master) {
+        namespace rule = pgms::rule;
+        const auto flag = [&](int k) { return rule_flag(settings, k); };
         row.financial_charge = destination.financial_charge;
         row.writer_class = item.tax_class;
         row.fiscal_class = item.fiscal_class;
@@ -307,7 +342,11 @@ private:
         const bool substitution = is(r.p(7), "S") && item.substitution == "S" && settings.flag(rule::kStLevied) &&
                                   !tax.subst_rate.value().is_zero();
         row.subst_applies.set(substitution ? "S" : "N");
-        return true;
+    }
+
+    // The code's rule flag at position k (from 1).
+    static Text<1> rule_flag(const pgms::FiscalCodeSettings& settings, int k) {
+        return Text<1>(std::string_view(&settings.flags.data()[k - 1], 1));
     }
 
     static bool refuse(Reading& r, int message) {

@@ -284,6 +284,38 @@ void MTLP0010::line_checks() {
     const char kind = e.kind.view()[0];
     const bool order = kind == 'C';
     if (kind != 'I' && kind != 'C') return set_result(messages::kInvalidNoteLineType);
+    line_order_checks(order);
+    if (!ok()) return;
+    line_item_checks(order);
+    if (!ok()) return;
+    propose_defaults();
+    Decimal open_quantity;
+    if (order) {
+        instalment_quantities();
+        if (!ok()) return;
+        const Decimal factor = e.factor.value();
+        const Decimal ordered = (ordered_.value() * factor).truncated(3);
+        const Decimal received = (received_.value() * factor).truncated(3);
+        open_quantity = ordered - received;
+    }
+    line_quote_date(order);
+    if (!ok()) return;
+    line_fiscal_checks(order);
+    if (!ok()) return;
+    line_value_checks(order, open_quantity);
+    if (!ok()) return;
+    application_code(order);
+    if (!ok()) return;
+    recompute(0, 4, 18, 22, 31, 38, 3, record96_.pis_rate);     // PIS
+    recompute(1, 8, 19, 23, 32, 43, 4, record96_.cofins_rate);  // COFINS
+}
+
+// The line's order, or its lack: a line without order is cleared of one
+// and warned; a line with order has its order locked, its supplier
+// matched and its order line read, which give the line's factor, code
+// and (unless the item is looked up) item.
+void MTLP0010::line_order_checks(bool order) {
+    LineEdit& e = b_.line;
     if (!order) {
         e.order_type.clear();
         e.order_number.clear();
@@ -320,6 +352,12 @@ void MTLP0010::line_checks() {
         order_price_.set(order_price_.value() + order_adjustment_[0].value() + order_adjustment_[1].value());
         if (switched_off(b_.item_lookup)) e.item = order_item_;
     }
+}
+
+// The line's item: read, its flags and over-delivery tolerance, the
+// order's item, and its kind (a line without order) and fiscal checks.
+void MTLP0010::line_item_checks(bool order) {
+    LineEdit& e = b_.line;
     {
         Text<1> four("4");
         item_read(four);
@@ -340,17 +378,13 @@ void MTLP0010::line_checks() {
         if (!ok()) return;
     }
     item_fiscal_checks();
-    if (!ok()) return;
-    propose_defaults();
-    Decimal open_quantity;
-    if (order) {
-        instalment_quantities();
-        if (!ok()) return;
-        const Decimal factor = e.factor.value();
-        const Decimal ordered = (ordered_.value() * factor).truncated(3);
-        const Decimal received = (received_.value() * factor).truncated(3);
-        open_quantity = ordered - received;
-    }
+}
+
+// The quotation date (the instalment's or the entry's when none was
+// typed), checked; an order's price in a foreign currency converted at
+// that date's rate.
+void MTLP0010::line_quote_date(bool order) {
+    LineEdit& e = b_.line;
     if (zero(e.quote_date.view())) e.quote_date = order ? instalment_date_ : b_.entry_date;
     call(kDateCheck, e.quote_date, result());
     if (!ok()) return set_result(messages::kInvalidQuotationDate);
@@ -361,6 +395,12 @@ void MTLP0010::line_checks() {
         call(kExchangeRate, order_currency_, when, rate, area_->database_type, env_, conn_);
         order_price_.set((order_price_.value() * rate.value()).rounded(2));
     }
+}
+
+// The classification, the fiscal code and its flags, the tax situations,
+// the item's billing (a return), the entry groups and the origin.
+void MTLP0010::line_fiscal_checks(bool order) {
+    LineEdit& e = b_.line;
     {
         Text<1> one("1");
         Text<15> classification = e.ncm;
@@ -397,7 +437,13 @@ void MTLP0010::line_checks() {
     entry_groups();
     if (!ok()) return;
     origin_and_situations();
-    if (!ok()) return;
+}
+
+// The quantity against the order's open quantity and tolerance, the unit
+// and item values against the order's price, a return line's values and
+// the item's check flag.
+void MTLP0010::line_value_checks(bool order, const Decimal& open_quantity) {
+    LineEdit& e = b_.line;
     if (flag(13) == 'S' && zero(e.gross_quantity.view()) && zero(e.quantity.view()))
         return set_result(messages::kReceivedQuantityZero);
     if (order) {
@@ -427,10 +473,6 @@ void MTLP0010::line_checks() {
         if (ok()) e.check_flag.set("S");
         else set_result(0);
     }
-    application_code(order);
-    if (!ok()) return;
-    recompute(0, 4, 18, 22, 31, 38, 3, record96_.pis_rate);     // PIS
-    recompute(1, 8, 19, 23, 32, 43, 4, record96_.cofins_rate);  // COFINS
 }
 
 // CHK00003 "2": the item's flags; the two-character code goes in as the

@@ -430,6 +430,11 @@ private:
     void item_read(Text<1>& code);
     void order_matching();
     void line_checks();
+    void line_order_checks(bool order);
+    void line_item_checks(bool order);
+    void line_quote_date(bool order);
+    void line_fiscal_checks(bool order);
+    void line_value_checks(bool order, const Decimal& open_quantity);
     void item_flags(bool order);
     void item_kind_checks();
     void classification_read(Text<1>& code, Text<15>& classification);

@@ -405,6 +405,13 @@ private:
 
     // ------------------------------------------------------------ letter
 
+    // What became of a letter that was neither printed nor stopped the run.
+    struct LetterFate {
+        bool accepted = false;                     // its message was queued for the mail
+        bool taken = false;                        // another run issued it since this run selected it
+        std::optional<LetterClaimHolder> held_by;  // a live run holds the letter
+    };
+
     void letter() {
         const std::string key = key_of(row_);
         email_ = row_.send_type.view() == "E";
@@ -412,6 +419,23 @@ private:
                         std::string(row_.partner.view()), {}};
         const std::string buyer(row_.buyer.view());
         const std::string short_name(row_.short_name.view());
+        const std::string body_path = open_mail_body();
+        ++letters_;
+        gather_letter(key, base);
+
+        const std::string item = base.collection + " " + base.partner_type + base.partner;
+        LetterFate fate;
+        if (!email_) {
+            if (print_claimed(base, item, fate)) return;
+        } else if (body_) {
+            if (mail_letter(base, buyer, short_name, body_path, item, fate)) return;
+        }
+        report_fate(base, short_name, item, fate);
+    }
+
+    // A mail letter's body file, opened; its path, empty when the letter
+    // goes on paper or no body path was given.
+    std::string open_mail_body() {
         std::string body_path;
         body_.reset();
         if (email_) {
@@ -421,7 +445,12 @@ private:
                 run_->check_file(body_->open(files::OpenMode::output), kBodyName);
             }
         }
-        ++letters_;
+        return body_path;
+    }
+
+    // The letter's heading, its item blocks (the rows of this key) and its
+    // closing text; its lines collected for the marks.
+    void gather_letter(const std::string& key, const LetterLine& base) {
         lines_.clear();
         pending_.clear();
         first_block_ = true;
@@ -433,151 +462,169 @@ private:
             lines_.push_back(std::move(l));
         }
         tail(dot);
+    }
 
-        const std::string item = base.collection + " " + base.partner_type + base.partner;
-        const auto not_sent = [&](std::string_view why) { not_sent_line(base, short_name, why); };
-        bool accepted = false;
-        bool taken = false;
-        std::optional<LetterClaimHolder> held_by;  // a live run holds the letter
-        if (!email_) {
-            // Claimed before it is printed: a letter another run issued or
-            // holds is not printed twice.
-            std::optional<LetterClaimHolder> taken_over;
-            const pgms::BatchRun::SaveOutcome outcome = run_->save([&] {
-                if (!lines_open(lines_)) {
-                    taken = true;
+    // A paper letter is claimed before it is printed: a letter another run
+    // issued or holds is not printed twice. True when the letter is done
+    // (printed, or the claim failed and the run stops).
+    bool print_claimed(const LetterLine& base, const std::string& item, LetterFate& fate) {
+        std::optional<LetterClaimHolder> taken_over;
+        const pgms::BatchRun::SaveOutcome outcome = run_->save([&] {
+            if (!lines_open(lines_)) {
+                fate.taken = true;
+                return 0;
+            }
+            for (const LetterClaimHolder& h : claim_holders(lines_)) {
+                if (h.token == me_.token) continue;
+                if (!holder_gone(h)) {
+                    fate.held_by = h;
                     return 0;
                 }
-                for (const LetterClaimHolder& h : claim_holders(lines_)) {
-                    if (h.token == me_.token) continue;
-                    if (!holder_gone(h)) {
-                        held_by = h;
-                        return 0;
-                    }
-                    taken_over = h;
-                }
-                return claim(lines_);
-            });
-            if (outcome != pgms::BatchRun::SaveOutcome::committed) {
-                pending_.clear();
-                stop_ = true;
-                run_->work_failed("coleta " + base.collection +
-                                  (outcome == pgms::BatchRun::SaveOutcome::unknown
-                                       ? ": conexao perdida ao reservar a carta; nao impressa, a proxima execucao a "
-                                         "retoma"
-                                       : ": carta nao reservada para impressao; nao impressa"));
-                run_->progress(letters_, 0, item + " nao impressa");
-                return;
+                taken_over = h;
             }
-            if (!taken && !held_by) {
-                printed_letters_.push_back(lines_);
-                for (const PendingLine& l : pending_)
-                    run_->check_file(l.sheet ? report_->sheet(l.text) : report_->write(l.text, l.after), kPrintName);
-                pending_.clear();
-                ++printed_;
-                run_->progress(letters_, 0,
-                               item + " impressa" +
-                                   (taken_over ? " (retomada da execucao interrompida: " +
-                                                     claim_holder_text(*taken_over) + ", inicio " +
-                                                     taken_over->start + ")"
-                                               : std::string()));
-                return;
-            }
+            return claim(lines_);
+        });
+        if (outcome != pgms::BatchRun::SaveOutcome::committed) {
             pending_.clear();
-        } else if (body_) {
-            run_->check_file(body_->close(), kBodyName);
-            body_.reset();
-            pgms::MailHandOff mail;
-            mail.purpose = '6';
-            mail.document = base.collection;
-            mail.partner_type = base.partner_type.empty() ? ' ' : base.partner_type[0];
-            mail.partner = base.partner;
-            mail.buyer = buyer;
-            // Arguments 7 and 8 are bytes 142 and 143, 9 and 10 spaces, 13
-            // byte 144, 14 bytes 145-147.
-            const std::string options = std::string(params_.options.view().substr(0, 2)) + "  " +
-                                        std::string(params_.options.view().substr(2, 1)) +
-                                        std::string(params_.option3.view());
-            mail.options = options;
-            mail.subject = params_.subject.view();
-            // The queue row and the marks in one save: the letter is issued
-            // only with its message queued, and its message stays only when
-            // the marks stand.
-            std::string queued;
-            int failed_rc = 0;
-            const pgms::BatchRun::SaveOutcome outcome = run_->save([&] {
-                if (!lines_open(lines_)) {
-                    taken = true;
-                    return 0;
-                }
-                const std::set<std::string> before = queued_files(base);
-                accepted = run_->hand_off_mail(mail, body_path, params_.blank_body_path());
-                // A refused message marks nothing; its queue row (a failed
-                // send) stays.
-                if (!accepted) return 0;
-                for (const std::string& f : queued_files(base))
-                    if (!before.contains(f)) queued = f;
-                failed_rc = mark_lines(lines_, true);
-                return failed_rc;
-            });
-            if (taken) files::delete_file(files::native_path(body_path));
-            if (outcome == pgms::BatchRun::SaveOutcome::unknown) {
-                stop_ = true;
-                // Once the connection is back, the queue row tells whether
-                // the save stood: it did, the letter is sent; it did not,
-                // the message goes.
-                if (!queued.empty() && db::restore(run_->context().conn) == db::Restored::reconnected) {
-                    const std::set<std::string> now = queued_files(base);
-                    if (!run_->connection_lost()) {
-                        const bool stood = now.contains(queued);
-                        if (!stood) files::delete_file(files::native_path(queued));
-                        run_->work_failed("coleta " + base.collection + ": conexao perdida na gravacao; conferido, " +
-                                          (stood ? "esta gravada" : "nao gravada: e-mail retirado da fila"));
-                        if (stood) {
-                            ++sent_;
-                            run_->progress(letters_, 0, item + " na fila do e-mail (conferida apos a conexao perdida)");
-                        } else {
-                            ++refused_;
-                            not_sent("CONEXAO PERDIDA NA GRAVACAO: NAO GRAVADA");
-                            run_->progress(letters_, 0, item + " nao enviada (conexao perdida na gravacao)");
-                        }
-                        return;
-                    }
-                }
-                // The queue row and the marks may stand: the message stays,
-                // and the run says which it kept.
-                const std::string kept = queued.empty() ? std::string("nenhuma mensagem na fila") : queued;
-                run_->work_failed("coleta " + base.collection +
-                                  ": conexao perdida na gravacao, resultado incerto; e-mail mantido: " + kept);
-                run_->progress(letters_, 0, item + " resultado incerto (conexao perdida); e-mail mantido: " + kept);
-                not_sent_line(base, short_name,
-                              "RESULTADO INCERTO (CONEXAO PERDIDA): MANTIDO " +
-                                  (queued.empty() ? std::string("-") : queued.substr(queued.find_last_of('/') + 1)));
-                return;
+            stop_ = true;
+            run_->work_failed("coleta " + base.collection +
+                              (outcome == pgms::BatchRun::SaveOutcome::unknown
+                                   ? ": conexao perdida ao reservar a carta; nao impressa, a proxima execucao a "
+                                     "retoma"
+                                   : ": carta nao reservada para impressao; nao impressa"));
+            run_->progress(letters_, 0, item + " nao impressa");
+            return true;
+        }
+        if (!fate.taken && !fate.held_by) {
+            printed_letters_.push_back(lines_);
+            for (const PendingLine& l : pending_)
+                run_->check_file(l.sheet ? report_->sheet(l.text) : report_->write(l.text, l.after), kPrintName);
+            pending_.clear();
+            ++printed_;
+            run_->progress(letters_, 0,
+                           item + " impressa" +
+                               (taken_over ? " (retomada da execucao interrompida: " +
+                                                 claim_holder_text(*taken_over) + ", inicio " + taken_over->start +
+                                                 ")"
+                                           : std::string()));
+            return true;
+        }
+        pending_.clear();
+        return false;
+    }
+
+    // A mail letter: its body closed and handed to the mail queue with the
+    // marks of its lines, in one save. True when the letter is done
+    // because the save failed or its result is in doubt (the run stops).
+    bool mail_letter(const LetterLine& base, const std::string& buyer, const std::string& short_name,
+                     const std::string& body_path, const std::string& item, LetterFate& fate) {
+        run_->check_file(body_->close(), kBodyName);
+        body_.reset();
+        pgms::MailHandOff mail;
+        mail.purpose = '6';
+        mail.document = base.collection;
+        mail.partner_type = base.partner_type.empty() ? ' ' : base.partner_type[0];
+        mail.partner = base.partner;
+        mail.buyer = buyer;
+        // Arguments 7 and 8 are bytes 142 and 143, 9 and 10 spaces, 13
+        // byte 144, 14 bytes 145-147.
+        const std::string options = std::string(params_.options.view().substr(0, 2)) + "  " +
+                                    std::string(params_.options.view().substr(2, 1)) +
+                                    std::string(params_.option3.view());
+        mail.options = options;
+        mail.subject = params_.subject.view();
+        // The queue row and the marks in one save: the letter is issued
+        // only with its message queued, and its message stays only when
+        // the marks stand.
+        std::string queued;
+        int failed_rc = 0;
+        const pgms::BatchRun::SaveOutcome outcome = run_->save([&] {
+            if (!lines_open(lines_)) {
+                fate.taken = true;
+                return 0;
             }
-            if (outcome != pgms::BatchRun::SaveOutcome::committed) {
-                if (!queued.empty()) files::delete_file(files::native_path(queued));
-                stop_ = true;
-                run_->work_failed("coleta " + base.collection + ": e-mail retirado da fila, linhas nao marcadas (" +
-                                  std::to_string(failed_rc) + ")");
-                run_->progress(letters_, 0, item + " nao enviada");
+            const std::set<std::string> before = queued_files(base);
+            fate.accepted = run_->hand_off_mail(mail, body_path, params_.blank_body_path());
+            // A refused message marks nothing; its queue row (a failed
+            // send) stays.
+            if (!fate.accepted) return 0;
+            for (const std::string& f : queued_files(base))
+                if (!before.contains(f)) queued = f;
+            failed_rc = mark_lines(lines_, true);
+            return failed_rc;
+        });
+        if (fate.taken) files::delete_file(files::native_path(body_path));
+        if (outcome == pgms::BatchRun::SaveOutcome::unknown) {
+            stop_ = true;
+            settle_lost_mail(base, short_name, item, queued);
+            return true;
+        }
+        if (outcome != pgms::BatchRun::SaveOutcome::committed) {
+            if (!queued.empty()) files::delete_file(files::native_path(queued));
+            stop_ = true;
+            run_->work_failed("coleta " + base.collection + ": e-mail retirado da fila, linhas nao marcadas (" +
+                              std::to_string(failed_rc) + ")");
+            run_->progress(letters_, 0, item + " nao enviada");
+            return true;
+        }
+        return false;
+    }
+
+    // The connection was lost in a mail letter's save. Once the connection
+    // is back, the queue row tells whether the save stood: it did, the
+    // letter is sent; it did not, the message goes.
+    void settle_lost_mail(const LetterLine& base, const std::string& short_name, const std::string& item,
+                          const std::string& queued) {
+        if (!queued.empty() && db::restore(run_->context().conn) == db::Restored::reconnected) {
+            const std::set<std::string> now = queued_files(base);
+            if (!run_->connection_lost()) {
+                const bool stood = now.contains(queued);
+                if (!stood) files::delete_file(files::native_path(queued));
+                run_->work_failed("coleta " + base.collection + ": conexao perdida na gravacao; conferido, " +
+                                  (stood ? "esta gravada" : "nao gravada: e-mail retirado da fila"));
+                if (stood) {
+                    ++sent_;
+                    run_->progress(letters_, 0, item + " na fila do e-mail (conferida apos a conexao perdida)");
+                } else {
+                    ++refused_;
+                    not_sent_line(base, short_name, "CONEXAO PERDIDA NA GRAVACAO: NAO GRAVADA");
+                    run_->progress(letters_, 0, item + " nao enviada (conexao perdida na gravacao)");
+                }
                 return;
             }
         }
-        if (held_by) {
+        // The queue row and the marks may stand: the message stays, and the
+        // run says which it kept.
+        const std::string kept = queued.empty() ? std::string("nenhuma mensagem na fila") : queued;
+        run_->work_failed("coleta " + base.collection +
+                          ": conexao perdida na gravacao, resultado incerto; e-mail mantido: " + kept);
+        run_->progress(letters_, 0, item + " resultado incerto (conexao perdida); e-mail mantido: " + kept);
+        not_sent_line(base, short_name,
+                      "RESULTADO INCERTO (CONEXAO PERDIDA): MANTIDO " +
+                          (queued.empty() ? std::string("-") : queued.substr(queued.find_last_of('/') + 1)));
+    }
+
+    // The count, progress line and not-sent line of a letter this run did
+    // not print.
+    void report_fate(const LetterLine& base, const std::string& short_name, const std::string& item,
+                     const LetterFate& fate) {
+        if (fate.held_by) {
             // Another run that is still alive holds it and prints it.
-            run_->progress(letters_, 0, item + " em emissao por outra execucao (" + claim_holder_text(*held_by) + ")");
-            not_sent("EM EMISSAO POR OUTRA EXECUCAO: PROCESSO " + held_by->pid + " EM " + held_by->host);
-        } else if (taken) {
+            run_->progress(letters_, 0,
+                           item + " em emissao por outra execucao (" + claim_holder_text(*fate.held_by) + ")");
+            not_sent_line(base, short_name,
+                          "EM EMISSAO POR OUTRA EXECUCAO: PROCESSO " + fate.held_by->pid + " EM " +
+                              fate.held_by->host);
+        } else if (fate.taken) {
             // Another run issued it since this run selected it.
             run_->progress(letters_, 0, item + " emitida por outra execucao");
-            not_sent("EMITIDA POR OUTRA EXECUCAO");
-        } else if (accepted) {
+            not_sent_line(base, short_name, "EMITIDA POR OUTRA EXECUCAO");
+        } else if (fate.accepted) {
             ++sent_;
             run_->progress(letters_, 0, item + (std::getenv("ERP_MAIL_COMMAND") ? " enviada" : " na fila do e-mail"));
         } else {
             ++refused_;
-            not_sent(run_->mail_refusal());
+            not_sent_line(base, short_name, run_->mail_refusal());
             run_->progress(letters_, 0, item + " nao enviada");
         }
     }

@@ -185,17 +185,8 @@ void add_issued_difal(Document& d, std::string_view cfop) {
                             '1', row.text(NF_DATA_EMISSAO));
 }
 
-// PREPARE-ISSUED-C170: everything done for one item line.
-void prepare_issued_c170(Document& d) {
-    IssuedInvoiceRow& row = d.row;
-    C100Area& c100 = d.c100;
-    const bool model55 = c100.model == "55";
-    C170Area c;
-    d.other_expenses += row.number(LN_VALOR_DSPFIN);
-    c100.vl_frt += row.number(LN_VALOR_FRETE);
-    c100.vl_seg += row.number(LN_VALOR_SEGURO);
-    c.num_item = "0" + str(row.text(LN_LINHA_NOTA));
-
+// The item (0200) and unit (0190) registers' input for the line's item.
+ItemInput item_input_of(const IssuedInvoiceRow& row) {
     ItemInput item;
     item.code.set(row.text(LN_PRODUTO));
     item.description.set(row.text(IT_DESCRICAO));
@@ -207,9 +198,151 @@ void prepare_issued_c170(Document& d) {
     item.genre.set(row.text(CF_COD_GEN));
     std::memcpy(item.service_list.data(), row.text(CF_COD_LST).data(), 4);
     item.icms_rate.set(row.number(VI_PERC_ICMS));
+    return item;
+}
+
+UnitInput unit_input_of(const IssuedInvoiceRow& row) {
     UnitInput unit;
     unit.code.set(row.text(UN_COD_FISCAL));
     unit.description.set(row.text(UN_DESCRICAO));
+    return unit;
+}
+
+// The line's ICMS, FCP and ST figures the analytic table and the
+// hand-over take beside C170.
+struct LineIcms {
+    StateRates rates;
+    Decimal icms, fcp, fcp_st, fcp_withheld;
+};
+
+// C170's ICMS and ST fields and the document's ICMS and ST totals; a
+// whole deferral and ST withheld earlier cleared from the row.
+LineIcms issued_c170_icms(Document& d, C170Area& c) {
+    IssuedInvoiceRow& row = d.row;
+    C100Area& c100 = d.c100;
+    LineIcms l;
+    l.icms = row.text(FI_RECU_ICMS) == "S" ? row.number(LN_VALOR_ICMS) : Decimal();
+    l.rates = state_rates(d);
+    const Decimal state_fcp = l.rates.fcp.truncated(2);
+    const bool with_fcp = row.text(CF_COM_FCP) == "S";
+    // The FCP of the line's own operation as its electronic invoice states
+    // it (the invoice figures): none between states or abroad, none on a
+    // Simples Nacional line, and its rate on the ICMS base rounded to the
+    // cent.
+    const bool simples = str(row.text(LN_CSOSN)).find_first_not_of(" 0") != std::string::npos;
+    const Decimal fcp_rate = !row.number(LN_PERC_ICMS).is_zero() && with_fcp && !simples &&
+                                     pgms::own_operation_fcp(row.text(LN_COD_FISCAL))
+                                 ? state_fcp
+                                 : Decimal();
+    l.fcp =
+        pgms::split_fcp(row.number(LN_BASE_ICMS), row.number(LN_PERC_ICMS), row.number(LN_VALOR_ICMS), fcp_rate).fcp;
+    // A whole deferral (situation 51 with no ICMS of its own due) debits
+    // nothing: the books enter its value under other amounts, without base
+    // or rate, as the output register books it; a partial deferral keeps
+    // its base with the ICMS due.
+    if (row.text(LN_COD_TRIB) == "51" && (row.number(LN_VALOR_ICMS) - l.fcp).is_zero()) {
+        c100.vl_bc_icms -= c.vl_bc_icms;
+        c.vl_bc_icms = Decimal();
+        c.aliq_icms = Decimal();
+        row.set_number(LN_BASE_ICMS, Decimal());
+        row.set_number(LN_PERC_ICMS, Decimal());
+    }
+    c.vl_icms = l.icms;
+    c100.vl_icms += l.icms;
+    // ST an earlier link of the chain withheld (situation 60, CSOSN 500) is
+    // not charged by this invoice: it stays out of the ST amounts and the ST
+    // assessment, and its FCP is the FCP withheld earlier.
+    const bool withheld_earlier = pgms::st_withheld_earlier(row.text(LN_COD_TRIB), row.text(LN_CSOSN));
+    const Decimal fcp_st_rate = !row.number(LN_PERC_SUBST).is_zero() && with_fcp ? state_fcp : Decimal();
+    l.fcp_st = pgms::fcp_of_st(row.number(LN_BASE_SUBST), fcp_st_rate, l.fcp);
+    if (withheld_earlier) {
+        l.fcp_withheld = l.fcp_st;
+        l.fcp_st = Decimal();
+        row.set_number(LN_BASE_SUBST, Decimal());
+        row.set_number(LN_VALOR_SUBST, Decimal());
+    }
+    c.vl_bc_st = row.number(LN_BASE_SUBST);
+    c100.vl_bc_icms_st += c.vl_bc_st;
+    c.aliq_st = withheld_earlier ? Decimal() : row.number(LN_PERC_SUBST);
+    c.vl_st = row.number(LN_VALOR_SUBST);
+    c100.vl_icms_st += c.vl_st;
+    return l;
+}
+
+// C170's IPI, PIS, COFINS, account and Manaus free-zone fields and the
+// document's totals of them; the line's IPI credited.
+Decimal issued_c170_other_taxes(const IssuedInvoiceRow& row, C100Area& c100, C170Area& c) {
+    c.ind_apur = str(row.text(LN_IND_APUR));
+    c.cst_ipi = str(row.text(LN_CST_IPI));
+    c.vl_bc_ipi = row.number(LN_BASE_IPI);
+    c.aliq_ipi = row.number(LN_PERC_IPI);
+    const Decimal item_ipi = row.text(FI_RECU_IPI) == "S" ? row.number(LN_VALOR_IPI) : Decimal();
+    c.vl_ipi = item_ipi;
+    c100.vl_ipi += item_ipi;
+    c.cst_pis = str(row.text(LN_CST_PIS));
+    c.vl_bc_pis = row.number(LN_BASE_PIS);
+    c.aliq_pis = row.number(LN_PERC_PIS);
+    c.vl_pis = row.number(LN_VALOR_PIS);
+    c100.vl_pis += c.vl_pis;
+    c.cst_cofins = str(row.text(LN_CST_COFINS));
+    c.vl_bc_cofins = row.number(LN_BASE_COFINS);
+    c.aliq_cofins = row.number(LN_PERC_COFINS);
+    c.vl_cofins = row.number(LN_VALOR_COFINS);
+    c100.vl_cofins += c.vl_cofins;
+    c.account = EfdRun::text(row.text(VI_CNT_RECEITA));
+    if (!c.vl_bc_icms.is_zero() && !row.number(NF_PERC_SUF).is_zero())
+        c.vl_abat_nt = percent_of(c.vl_bc_icms, row.number(NF_PERC_SUF));
+    c100.vl_abat_nt += c.vl_abat_nt;
+    return item_ipi;
+}
+
+// The part of the line's value its ICMS base leaves out.
+Decimal issued_base_reduction(const IssuedInvoiceRow& row) {
+    Decimal base_reduction;
+    if (!row.number(LN_BASE_ICMS).is_zero()) {
+        base_reduction = row.number(LN_VALOR_ENTR) + row.number(LN_VALOR_DSPFIN) - row.number(LN_BASE_ICMS);
+        if (row.text(FI_INTEGRA_ICMS) == "S") base_reduction += row.number(LN_VALOR_IPI);
+        base_reduction = not_below_zero(base_reduction);
+    }
+    return base_reduction;
+}
+
+// The line's benefit adjustment, ST and IPI amounts handed to block E.
+void hand_over_issued_line(Document& d, const C170Area& c, const ItemInput& item, const UnitInput& unit,
+                           const StateRates& rates) {
+    const IssuedInvoiceRow& row = d.row;
+    const std::string_view date = row.text(NF_DATA_EMISSAO);
+    const std::string benefit = benefit_code(d);
+    if (!benefit.empty()) {
+        register_unit(d.run, unit);
+        register_item(d.run, item);
+        add_benefit_adjustment(d, benefit, rates.internal);
+        d.handover.benefit_code(benefit, date);
+    }
+    if (!row.number(LN_VALOR_SUBST).is_zero())
+        d.handover.st_amount(row.number(LN_VALOR_SUBST), row.text(NF_UF), c.cfop, row.text(FI_DEVOLUCAO) == "S", '1',
+                             date);
+    // Every line with an IPI situation joins its CFOP and situation's
+    // totals, so E510's accounting value is the whole of its lines (a
+    // freight line without IPI included).
+    if (!blank(c.cst_ipi))
+        d.handover.ipi_amounts(c.cfop, c.cst_ipi, row.number(LN_VALOR_LINHA), row.number(LN_BASE_IPI),
+                               row.number(LN_VALOR_IPI), date);
+}
+
+// PREPARE-ISSUED-C170: everything done for one item line.
+void prepare_issued_c170(Document& d) {
+    IssuedInvoiceRow& row = d.row;
+    C100Area& c100 = d.c100;
+    const bool model55 = c100.model == "55";
+    C170Area c;
+    d.other_expenses += row.number(LN_VALOR_DSPFIN);
+    c100.vl_frt += row.number(LN_VALOR_FRETE);
+    c100.vl_seg += row.number(LN_VALOR_SEGURO);
+    c.num_item = "0" + str(row.text(LN_LINHA_NOTA));
+
+    const ItemInput item = item_input_of(row);
+    const UnitInput unit = unit_input_of(row);
     if (!model55) {
         register_unit(d.run, unit);
         register_item(d.run, item);
@@ -250,114 +383,26 @@ void prepare_issued_c170(Document& d) {
     if (c100.doc_date.substr(2, 2) >= "16" && model55 && !row.number(LN_VALOR_DIF).is_zero())
         add_issued_difal(d, c.cfop);
 
-    const Decimal item_icms = row.text(FI_RECU_ICMS) == "S" ? row.number(LN_VALOR_ICMS) : Decimal();
-    const StateRates rates = state_rates(d);
-    const Decimal state_fcp = rates.fcp.truncated(2);
-    const bool with_fcp = row.text(CF_COM_FCP) == "S";
-    // The FCP of the line's own operation as its electronic invoice states
-    // it (the invoice figures): none between states or abroad, none on a
-    // Simples Nacional line, and its rate on the ICMS base rounded to the
-    // cent.
-    const bool simples = str(row.text(LN_CSOSN)).find_first_not_of(" 0") != std::string::npos;
-    const Decimal fcp_rate = !row.number(LN_PERC_ICMS).is_zero() && with_fcp && !simples &&
-                                     pgms::own_operation_fcp(row.text(LN_COD_FISCAL))
-                                 ? state_fcp
-                                 : Decimal();
-    const Decimal fcp =
-        pgms::split_fcp(row.number(LN_BASE_ICMS), row.number(LN_PERC_ICMS), row.number(LN_VALOR_ICMS), fcp_rate).fcp;
-    // A whole deferral (situation 51 with no ICMS of its own due) debits
-    // nothing: the books enter its value under other amounts, without base
-    // or rate, as the output register books it; a partial deferral keeps
-    // its base with the ICMS due.
-    if (row.text(LN_COD_TRIB) == "51" && (row.number(LN_VALOR_ICMS) - fcp).is_zero()) {
-        c100.vl_bc_icms -= c.vl_bc_icms;
-        c.vl_bc_icms = Decimal();
-        c.aliq_icms = Decimal();
-        row.set_number(LN_BASE_ICMS, Decimal());
-        row.set_number(LN_PERC_ICMS, Decimal());
-    }
-    c.vl_icms = item_icms;
-    c100.vl_icms += item_icms;
-    // ST an earlier link of the chain withheld (situation 60, CSOSN 500) is
-    // not charged by this invoice: it stays out of the ST amounts and the ST
-    // assessment, and its FCP is the FCP withheld earlier.
-    const bool withheld_earlier = pgms::st_withheld_earlier(row.text(LN_COD_TRIB), row.text(LN_CSOSN));
-    const Decimal fcp_st_rate = !row.number(LN_PERC_SUBST).is_zero() && with_fcp ? state_fcp : Decimal();
-    Decimal fcp_st = pgms::fcp_of_st(row.number(LN_BASE_SUBST), fcp_st_rate, fcp);
-    Decimal fcp_withheld;
-    if (withheld_earlier) {
-        fcp_withheld = fcp_st;
-        fcp_st = Decimal();
-        row.set_number(LN_BASE_SUBST, Decimal());
-        row.set_number(LN_VALOR_SUBST, Decimal());
-    }
-    c.vl_bc_st = row.number(LN_BASE_SUBST);
-    c100.vl_bc_icms_st += c.vl_bc_st;
-    c.aliq_st = withheld_earlier ? Decimal() : row.number(LN_PERC_SUBST);
-    c.vl_st = row.number(LN_VALOR_SUBST);
-    c100.vl_icms_st += c.vl_st;
-
-    c.ind_apur = str(row.text(LN_IND_APUR));
-    c.cst_ipi = str(row.text(LN_CST_IPI));
-    c.vl_bc_ipi = row.number(LN_BASE_IPI);
-    c.aliq_ipi = row.number(LN_PERC_IPI);
-    const Decimal item_ipi = row.text(FI_RECU_IPI) == "S" ? row.number(LN_VALOR_IPI) : Decimal();
-    c.vl_ipi = item_ipi;
-    c100.vl_ipi += item_ipi;
-    c.cst_pis = str(row.text(LN_CST_PIS));
-    c.vl_bc_pis = row.number(LN_BASE_PIS);
-    c.aliq_pis = row.number(LN_PERC_PIS);
-    c.vl_pis = row.number(LN_VALOR_PIS);
-    c100.vl_pis += c.vl_pis;
-    c.cst_cofins = str(row.text(LN_CST_COFINS));
-    c.vl_bc_cofins = row.number(LN_BASE_COFINS);
-    c.aliq_cofins = row.number(LN_PERC_COFINS);
-    c.vl_cofins = row.number(LN_VALOR_COFINS);
-    c100.vl_cofins += c.vl_cofins;
-    c.account = EfdRun::text(row.text(VI_CNT_RECEITA));
-    if (!c.vl_bc_icms.is_zero() && !row.number(NF_PERC_SUF).is_zero())
-        c.vl_abat_nt = percent_of(c.vl_bc_icms, row.number(NF_PERC_SUF));
-    c100.vl_abat_nt += c.vl_abat_nt;
+    const LineIcms icms = issued_c170_icms(d, c);
+    const Decimal item_ipi = issued_c170_other_taxes(row, c100, c);
 
     if (!model55) write_c170_line(d.run, c);
     if (!row.number(LN_VALOR_ISS).is_zero() && row.text(NF_TIPO_NOTA) == "S" && c100.model == "01")
         write_c172_line(d.run, row.number(LN_BASE_ISS), row.number(LN_PERC_ISS), row.number(LN_VALOR_ISS));
 
-    Decimal base_reduction;
-    if (!row.number(LN_BASE_ICMS).is_zero()) {
-        base_reduction = row.number(LN_VALOR_ENTR) + row.number(LN_VALOR_DSPFIN) - row.number(LN_BASE_ICMS);
-        if (row.text(FI_INTEGRA_ICMS) == "S") base_reduction += row.number(LN_VALOR_IPI);
-        base_reduction = not_below_zero(base_reduction);
-    }
-
-    const std::string_view date = row.text(NF_DATA_EMISSAO);
-    const std::string benefit = benefit_code(d);
-    if (!benefit.empty()) {
-        register_unit(d.run, unit);
-        register_item(d.run, item);
-        add_benefit_adjustment(d, benefit, rates.internal);
-        d.handover.benefit_code(benefit, date);
-    }
-    if (!row.number(LN_VALOR_SUBST).is_zero())
-        d.handover.st_amount(row.number(LN_VALOR_SUBST), row.text(NF_UF), c.cfop, row.text(FI_DEVOLUCAO) == "S", '1',
-                             date);
-    // Every line with an IPI situation joins its CFOP and situation's
-    // totals, so E510's accounting value is the whole of its lines (a
-    // freight line without IPI included).
-    if (!blank(c.cst_ipi))
-        d.handover.ipi_amounts(c.cfop, c.cst_ipi, row.number(LN_VALOR_LINHA), row.number(LN_BASE_IPI),
-                               row.number(LN_VALOR_IPI), date);
+    const Decimal base_reduction = issued_base_reduction(row);
+    hand_over_issued_line(d, c, item, unit, icms.rates);
 
     // The analytic table, by situation, CFOP and rate.
     C190Entry* entry = &c190_entry(d.tables, c.cst_icms, c.cfop, c.aliq_icms, "C190 NF " + d.invoice);
     entry->value += row.number(LN_VALOR_LINHA);
     entry->icms_base += row.number(LN_BASE_ICMS);
-    entry->icms += item_icms;
-    entry->fcp += fcp;
+    entry->icms += icms.icms;
+    entry->fcp += icms.fcp;
     entry->st_base += row.number(LN_BASE_SUBST);
     entry->st += row.number(LN_VALOR_SUBST);
-    entry->fcp_st += fcp_st;
-    entry->fcp_withheld += fcp_withheld;
+    entry->fcp_st += icms.fcp_st;
+    entry->fcp_withheld += icms.fcp_withheld;
     entry->base_reduction += base_reduction;
     entry->ipi += item_ipi;
 }
