@@ -142,6 +142,24 @@ TEST_P(LeaveUnsaved, ALoadedOrSavedRecordLeavesWithoutAskingATypedOneAsks) {
                       {"NUMERO-NFF", {{"INVOICE-NUMBER", "0000000070"}}},
                       {"LINHA-NFF", {{"INVOICE-LINE", "01"}}},
                       {"MONTA-DEV-NFF", {}}}});
+    // A second record loaded over the first, the mode staying "A": the
+    // key typed for it is no change either. The demo company's mail groups
+    // and addresses, then a supplier's; an item's accounts by fiscal code,
+    // then by another; two receiving notes.
+    const std::vector<Typed> company{{"C-COMPANY-TYPE", "E"}, {"C-COMPANY-CODE", "00001"}};
+    const std::vector<Typed> supplier{{"C-COMPANY-TYPE", "F"}, {"C-COMPANY-CODE", "00792"}};
+    cases.push_back({"PGMS\\PUR\\PURP0005", {{"COD-EMPRESA", company}, {"COD-EMPRESA", supplier}}});
+    cases.push_back({"PGMS\\PUR\\PURP0007",
+                     {{"COD-EMPRESA", company}, {"CARREGA-TELA", {}}, {"COD-EMPRESA", supplier}, {"CARREGA-TELA", {}}}});
+    cases.push_back({"PGMS\\SLS\\SLSP0004",
+                     {{"CODIGO-ITEM", {{"ITEM", "PARAFUSO-M8X30"}}},
+                      {"COD-FISCAL", {{"FISCAL-CODE", "5102"}}},
+                      {"COD-FISCAL", {{"FISCAL-CODE", "6102"}}}}});
+    cases.push_back({"PGMS\\MTL\\MTLP0006",
+                     {{"NUMERO-NRM", {{"NOTE-NRM-NUMBER", "0000000001"}}},
+                      {"NUMERO-NRM1", {}},
+                      {"NUMERO-NRM", {{"NOTE-NRM-NUMBER", "0000000070"}}},
+                      {"NUMERO-NRM1", {}}}});
     int saved = 0;
     for (const RegisterScreenCase& c : cases) {
         SCOPED_TRACE(c.screenset);
