@@ -8,6 +8,7 @@
 namespace erp::mtl::mtlp0006_local {
 
 void MTLP0006::note_number() {
+    const LoadingStep loading(*this);
     held_ = Held{};
     if (new_note_number()) {
         Text<1> one("1");

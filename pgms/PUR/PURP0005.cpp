@@ -58,6 +58,7 @@ private:
 
     // "COD-EMPRESA": the company held, then its groups.
     void company() {
+        const LoadingStep loading(*this);
         if (!hold_company([&] { read(b_.event); })) return;
         b_.c.access.set("S");
         b_.qualidade.clear();

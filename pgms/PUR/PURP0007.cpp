@@ -70,6 +70,7 @@ private:
 
     // "COD-EMPRESA": the company held; its rows come with "CARREGA-TELA".
     void company() {
+        const LoadingStep loading(*this);
         loaded_.clear();
         hold_company([&] {
             b_.c.access.set(" ");
@@ -79,6 +80,7 @@ private:
 
     // "CARREGA-TELA": the company's rows, the window from row 1.
     void load_rows() {
+        const LoadingStep loading(*this);
         if (!ok()) return;
         b_.c.access.set(" ");
         for (AddressRow& r : b_.rows) clear_row(r);

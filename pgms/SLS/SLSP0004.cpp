@@ -126,6 +126,7 @@ private:
 
     // "COD-FISCAL": the fiscal code's description and flags, then the row.
     void fiscal_code() {
+        const LoadingStep loading(*this);
         if (!ok()) return;
         held_ = Held{};
         Text<1> two("2");

@@ -226,6 +226,7 @@ void SLSP0008::reader() {
 }
 
 void SLSP0008::invoice_number() {
+    const LoadingStep loading(*this);
     if (!ok()) return;
     held_key_.clear();
     lines_loaded_ = false;

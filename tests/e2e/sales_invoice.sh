@@ -70,7 +70,7 @@ see "Nota fiscal gravada."                  # drawn after the number
 # ---- a transport remark with an apostrophe, saved and reopened
 keys Tab Tab Tab Tab Tab Tab Tab Tab       # from the payment terms to the remark
 type_text "Entregar a D'Avila"
-see "Obs. transp.Entregar a D'Avila"
+see "Obs. transp. Entregar a D'Avila"
 keys Tab
 keys F5                                    # the save's message goes at the key
 expect_db_row "SELECT TRIM(ANFCD_OBS_TRNS) FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'" "Entregar a D'Avila"

@@ -122,6 +122,17 @@ TEST_P(LeaveUnsaved, AScreenHoldingNoRecordLeavesWithoutAsking) {
     EXPECT_GT(screens, 30) << "screens not shown: " << ::testing::PrintToString(not_shown);
 }
 
+// A field of the screen by its name: as the description places it, else as
+// the data block holds it.
+FieldDef described(const Description& d, const std::vector<FieldDef>& fields, std::string_view name) {
+    for (const Window& w : d.windows)
+        for (const Field& f : w.fields)
+            if (f.name == name) return FieldDef{f.name, f.area.offset, f.area.width};
+    for (const FieldDef& f : fields)
+        if (f.name == name) return f;
+    return FieldDef{};
+}
+
 // The field a load case types after the load: the one named, or the last
 // entry field of the screen outside the key.
 struct Typing {
@@ -142,6 +153,24 @@ TEST_P(LeaveUnsaved, ALoadedOrSavedRecordLeavesWithoutAskingATypedOneAsks) {
                       {"NUMERO-NFF", {{"INVOICE-NUMBER", "0000000070"}}},
                       {"LINHA-NFF", {{"INVOICE-LINE", "01"}}},
                       {"MONTA-DEV-NFF", {}}}});
+    // A second record loaded over the first, the mode staying "A": the
+    // key typed for it is no change either. The demo company's mail groups
+    // and addresses, then a supplier's; an item's accounts by fiscal code,
+    // then by another; two receiving notes.
+    const std::vector<Typed> company{{"C-COMPANY-TYPE", "E"}, {"C-COMPANY-CODE", "00001"}};
+    const std::vector<Typed> supplier{{"C-COMPANY-TYPE", "F"}, {"C-COMPANY-CODE", "00792"}};
+    cases.push_back({"PGMS\\PUR\\PURP0005", {{"COD-EMPRESA", company}, {"COD-EMPRESA", supplier}}});
+    cases.push_back({"PGMS\\PUR\\PURP0007",
+                     {{"COD-EMPRESA", company}, {"CARREGA-TELA", {}}, {"COD-EMPRESA", supplier}, {"CARREGA-TELA", {}}}});
+    cases.push_back({"PGMS\\SLS\\SLSP0004",
+                     {{"CODIGO-ITEM", {{"ITEM", "PARAFUSO-M8X30"}}},
+                      {"COD-FISCAL", {{"FISCAL-CODE", "5102"}}},
+                      {"COD-FISCAL", {{"FISCAL-CODE", "6102"}}}}});
+    cases.push_back({"PGMS\\MTL\\MTLP0006",
+                     {{"NUMERO-NRM", {{"NOTE-NRM-NUMBER", "0000000001"}}},
+                      {"NUMERO-NRM1", {}},
+                      {"NUMERO-NRM", {{"NOTE-NRM-NUMBER", "0000000070"}}},
+                      {"NUMERO-NRM1", {}}}});
     int saved = 0;
     for (const RegisterScreenCase& c : cases) {
         SCOPED_TRACE(c.screenset);
@@ -152,17 +181,8 @@ TEST_P(LeaveUnsaved, ALoadedOrSavedRecordLeavesWithoutAskingATypedOneAsks) {
         if (*c.fixture) {
             ASSERT_EQ(db->exec(c.fixture), "");
         }
-        std::size_t result_at = 0;
-        for (const FieldDef& f : fields)
-            if (f.name == "RESULT" && f.width == 5) result_at = f.offset;
-        const auto area_of = [&](std::string_view name) {
-            for (const Window& w : d.windows)
-                for (const Field& f : w.fields)
-                    if (f.name == name) return FieldDef{f.name, f.area.offset, f.area.width};
-            for (const FieldDef& f : fields)
-                if (f.name == name) return f;
-            return FieldDef{};
-        };
+        const std::size_t result_at = described(d, fields, "RESULT").offset;
+        const auto area_of = [&](std::string_view name) { return described(d, fields, name); };
         // The steps that type the key (a value of the record typed after
         // the load is a change).
         std::vector<LoadStep> steps;
@@ -241,6 +261,47 @@ TEST_P(LeaveUnsaved, ALoadedOrSavedRecordLeavesWithoutAskingATypedOneAsks) {
         }
     }
     EXPECT_GE(saved, 5);
+}
+
+// The sales invoice's lines save on their own window, not on the first: a
+// second invoice loaded there over the first (the mode staying "A") is left
+// without a question; a field typed after it asks.
+TEST_P(LeaveUnsaved, ASecondInvoiceLoadedForItsLinesLeavesWithoutAsking) {
+    const char* screenset = "PGMS\\SLS\\SLSP0008";
+    Description d = load_description(description_path(screens_dir(), screenset));
+    check_against_program(d);
+    const ScreenLayout& layout = *find_layout(screenset);
+    const std::vector<FieldDef>& fields = *find_fields(screenset);
+    const std::size_t result_at = described(d, fields, "RESULT").offset;
+    const FieldDef type = described(d, fields, "INVOICE-TYPE"), number = described(d, fields, "INVOICE-NUMBER"),
+                   origin = described(d, fields, "NEW-LINE-ORIGIN");
+    ASSERT_NE(origin.width, 0u);
+    // A second invoice of the demo's, the header of S 7300 under another
+    // number.
+    for (const char* sql : {"CREATE TEMP TABLE SECOND_INVOICE AS SELECT * FROM VNDANFCD WHERE ANFCD_TIPO_NOTA = 'S' "
+                            "AND ANFCD_NUM_NOTA = '0000007300'",
+                            "UPDATE SECOND_INVOICE SET ANFCD_NUM_NOTA = '0000007301'",
+                            "INSERT INTO VNDANFCD SELECT * FROM SECOND_INVOICE"})
+        ASSERT_EQ(db->exec(sql), "") << sql;
+    const auto load = [&](ScriptedFrontEnd& fe, const char* invoice) {
+        fe.step('C', "NUMERO-NFF", {{result_at, "00000"}, {type.offset, "S"}, {number.offset, invoice}})
+            .step('C', "WIN-SLSP0008", {{result_at, "00000"}});
+    };
+    for (const bool typing : {false, true}) {
+        SCOPED_TRACE(typing ? "typed" : "loaded");
+        ScriptedFrontEnd fe;
+        fe.use_descriptions(described_keys(screens_dir()));
+        load(fe, "0000007300");
+        load(fe, "0000007301");
+        std::vector<FieldSetting> close{{layout.mode_offset, "F"}, {result_at, "00000"}};
+        if (typing) close.push_back({origin.offset, "I"});
+        fe.step(' ', "", close).answer('S');
+        run(screenset, fe);
+        ASSERT_GE(fe.screens().size(), 5u);
+        EXPECT_EQ(fe.screen_at(4).data.substr(number.offset, number.width), "0000007301");
+        EXPECT_EQ(fe.screen_at(4).data.substr(result_at, 5), "00000");
+        EXPECT_EQ(asked(fe), typing ? 1 : 0);
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(LeaveUnsaved);
