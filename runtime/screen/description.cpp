@@ -445,6 +445,10 @@ struct DescriptionReader {
         }
         if (f.clock && f.kind != FieldKind::Date && f.kind != FieldKind::Time)
             l.fail("'clock' só vale para campos 'date' ou 'time'");
+        // The label stands left of the value with one blank between them: a
+        // longer one would run into the value it names.
+        if (!f.label.empty() && static_cast<int>(f.label.size()) + 1 > f.col)
+            l.fail(fmt::format("o rótulo \"{}\" não cabe à esquerda da coluna {}", f.label, f.col));
         w.fields.push_back(std::move(f));
         last_field = &w.fields.back();
         steps = &last_field->on_leave;

@@ -125,6 +125,7 @@ TEST(Description, ErrorsNameTheLine) {
         {"screenset A\nwindow W\nfield F 1,1 entry typed\n", "linha 3"},
         {"screenset A\nwindow W\nfield F 1,1 entry number \"ZZ?9\"\n", "linha 3"},
         {"screenset A\nwindow W\nfield F 1,1 entry text clock\n", "linha 3"},
+        {"screenset A\nwindow W\nfield F 2,5 show text label \"Longo\"\n", "rótulo \"Longo\" não cabe"},
         {"screenset A\nwindow W\nkey Enter\n  repeat\n    set X \"1\"\n  until X = \"1\"\n", "linha 6"},
         {"screenset A\nwindow W\nkey Enter\n  repeat\n    raise C X\nkey F2\n", "linha 6"},
         {"screenset A\nwindow W\nkey F2\non F3\n", "linha 4"},
@@ -458,7 +459,7 @@ key Esc "Sair"
   close
 
 window WIN2-TSTP0002 title "Detalhe"
-field FLAG 2,2 entry upper label "Marca"
+field FLAG 2,10 entry upper label "Marca"
 key Esc "Voltar"
   back
 )";
