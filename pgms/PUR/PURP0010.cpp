@@ -25,11 +25,11 @@
 #include <string>
 #include <tuple>
 
+#include "pgms/PUR/PURP0010.hpp"
 #include "messages/0200.hpp"
 #include "messages/0800.hpp"
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
-#include "pgms/PUR/PURP0010.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"

@@ -17,10 +17,10 @@
 // same user holds open in the receiving screen stay locked. A file error on
 // the run-parameter file is reported and ends the program through its end
 // step, so that nothing it holds is left behind.
+#include "pgms/TLS/TLSP0002.hpp"
 #include "messages/0200.hpp"
 #include "messages/1500.hpp"
 #include "messages/read_failed.hpp"
-#include "pgms/TLS/TLSP0002.hpp"
 #include "pgms/TLS/validation.hpp"
 
 #include <cstring>
