@@ -127,6 +127,7 @@ pick_in_list() {
   type_text "$2"
   keys Tab                                 # the list narrowed to it, the row chosen
   see "$3"
+  step_ended                               # the narrowing read has ended: Enter is not lost to it
   keys Enter
   gone "Enter=Escolher"
 }
