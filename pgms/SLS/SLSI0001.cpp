@@ -59,6 +59,7 @@
 #include "routines/UPD/DA073C01.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
@@ -224,9 +225,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     file.invoice_number = number_;
     file.spare_flag.set(" ");
     file.control_number = control_;
-    text_store(file.issue_date.bytes(), std::string(issue_ymd_.view().substr(6, 2)) +
-                                            std::string(issue_ymd_.view().substr(4, 2)) +
-                                            std::string(issue_ymd_.view().substr(0, 4)));
+    text_store(file.issue_date.bytes(), ymd_to_dmy(issue_ymd_.view()));
     return std::nullopt;
 }
 
@@ -294,7 +293,7 @@ bool NfeXmlGenerator::take_control_number() {
 // with the key, in the transaction that holds the invoice's row locked.
 void NfeXmlGenerator::take_numeric_code(std::string_view stored_key) {
     // nNF: the number's last nine digits, as the key states it.
-    const Decimal nnf = text_integer(number_.view().substr(1));
+    const Decimal nnf = text_integer(invoice_number_digits(number_));
     if (stored_key.size() == 44 && all_digits(stored_key) && valid_numeric_code(stored_key.substr(35, 8), nnf)) {
         text_store(code_.bytes(), stored_key.substr(35, 8));
         return;
@@ -335,7 +334,7 @@ bool NfeXmlGenerator::build_key() {
     key += params_.emitter_cnpj.view();
     key += row_.text(col::ATINF_MODELO);
     key += row_.text(col::COD_SERIE_NFE);
-    key += number_.view().substr(1);
+    key += invoice_number_digits(number_);
     key += params_.emission_type.view();
     key += code_.view();
     if (key.size() != 43 || !all_digits(key)) return false;
@@ -399,7 +398,7 @@ void NfeXmlGenerator::write_ide() {
 void NfeXmlGenerator::write_nfref(const chk::ReferencedDocumentEntry& ref) {
     const std::string_view model = ref.model.view();
     const ReferencedDocumentTexts texts = referenced_document_texts(ref);
-    const std::string_view cnpj = ref.cnpj.view().substr(1);
+    const std::string_view cnpj = cnpj_digits(ref.cnpj.view());
     if (model == "55" || model == "65") {
         xml_.markup("<NFref>");
         xml_.element("refNFe", ref.access_key.view());

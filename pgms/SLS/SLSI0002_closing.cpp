@@ -141,7 +141,7 @@ void TextLayoutWriter::write_transport_records() {
         put(x03);
         // The tax id whole, leading zeros kept.
         if (c.person_type == "F") put(RecordLine::single("X05", c.cpf.view()));
-        else put(RecordLine::single("X04", c.cnpj.view().substr(1)));
+        else put(RecordLine::single("X04", cnpj_digits(c.cnpj.view())));
     }
 
     const std::string_view vehicle = closing_.vehicle.view();
@@ -188,7 +188,7 @@ void TextLayoutWriter::write_billing_records() {
     if (bill_.count == 0) return;
     put(RecordLine("Y"));
     RecordLine y02("Y02");
-    y02.add(up_to(20), number_text('1', text_integer(number_.view().substr(1)), 20))  // nFat, nine digits
+    y02.add(up_to(20), number_text('1', text_integer(invoice_number_digits(number_)), 20))  // nFat, nine digits
         .add(up_to(16), amount(bill_.total))
         .add(up_to(16), "")
         .add(up_to(16), amount(bill_.total));
@@ -230,7 +230,7 @@ std::optional<std::string> TextLayoutWriter::fiscal_info() {
         if (total->is_zero() || count == kMaxTextLines) continue;
         std::string text = std::string(label) + number_text('3', *total, 13);
         text.resize(kTextLineWidth, ' ');
-        std::memcpy(table.data() + count * kTextLineWidth, text.data(), kTextLineWidth);
+        store_at(table, count * kTextLineWidth, text);
         ++count;
     }
     if (count == 0) return std::nullopt;

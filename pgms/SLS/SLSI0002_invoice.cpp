@@ -153,7 +153,7 @@ void TextLayoutWriter::prepare_identification() {
     ide_.nat_op = std::string(trimmed_text(row_.text(col::ANTOP_DESCRICAO)));
     ide_.model = std::string(row_.text(col::ATINF_MODELO));
     ide_.series = number_text('1', digits_value(row_.text(col::COD_SERIE_NFE)), 3);
-    ide_.number = number_text('1', digits_value(number_.view().substr(1)), 9);
+    ide_.number = number_text('1', digits_value(invoice_number_digits(number_)), 9);
     take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), invoice_stamp_);
 
     read_referenced_documents(refs_, type_, number_, session_);
@@ -182,7 +182,8 @@ void TextLayoutWriter::prepare_emitter() {
     a.city = std::string(trimmed_text(p.emitter_municipality.view()));
     a.uf = std::string(p.emitter_uf.view());
     a.cep = std::string(p.emitter_cep.view());
-    a.country_code = p.emitter_country_code.view() == "00000" ? "" : std::string(p.emitter_country_code.view().substr(1));
+    const std::string_view country = p.emitter_country_code.view();
+    a.country_code = country == "00000" ? "" : std::string(country_code_digits(country));
     a.country = std::string(trimmed_text(p.emitter_country_name.view().substr(0, 60)));
     a.phone = digits_of(p.emitter_phone.view(), 14);
 }
@@ -221,7 +222,7 @@ void TextLayoutWriter::prepare_recipient() {
         r.identity = std::string(row_.text(col::AEMPR_CPF));
     } else if (!digits_value(cnpj).is_zero()) {
         r.identity_id = "E02";
-        r.identity = std::string(cnpj.substr(1));
+        r.identity = std::string(cnpj_digits(cnpj));
     } else if (!foreign(row_.text(col::AEMPR_PAIS))) {
         r.identity_id = "E02";
         r.identity.clear();
@@ -247,7 +248,7 @@ void TextLayoutWriter::prepare_recipient() {
     const Decimal cep = row_.value(col::AEMPR_CEP);
     a.cep = cep.is_zero() ? "" : std::string(Num<8>(cep).view());
     const std::string_view country_code = row_.text(col::COD_PAIS_IBGE);
-    a.country_code = digits_value(country_code).is_zero() ? "" : std::string(country_code.substr(1));
+    a.country_code = digits_value(country_code).is_zero() ? "" : std::string(country_code_digits(country_code));
     a.country = std::string(trimmed_text(row_.text(col::DESCRICAO_PAIS).substr(0, 60)));
     a.phone = digits_of(row_.text(col::AEMPR_FONE_CONT1), 14);
 }
@@ -277,7 +278,7 @@ std::optional<TextLayoutWriter::Place> TextLayoutWriter::prepare_place(std::stri
         p.identity = std::string(a.cpf.view());
     } else {
         p.identity_id = id;
-        p.identity = std::string(a.cnpj.view().substr(1));
+        p.identity = std::string(cnpj_digits(a.cnpj.view()));
     }
     return p;
 }
@@ -329,7 +330,7 @@ void TextLayoutWriter::write_referenced_document(const chk::ReferencedDocumentEn
     const std::string& aamm = texts.aamm;
     const std::string& series = texts.series;
     const std::string number(trimmed_text(texts.number));
-    const std::string_view cnpj = ref.cnpj.view().substr(1);
+    const std::string_view cnpj = cnpj_digits(ref.cnpj.view());
     if (model == "55" || model == "65") {
         put(RecordLine::single("BA02", ref.access_key.view()));
     } else if (model == "01" || model == "1A" || model == "02") {

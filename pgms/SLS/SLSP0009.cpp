@@ -25,6 +25,7 @@
 
 #include "messages/0300.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/SLS/invoice_start_key.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/SLS/SLSV0009.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -109,7 +110,9 @@ private:
             b_.editor_mode.set("L");
         }
         if (!ok() || b_.start_mode.view() != "1") return;
-        std::memcpy(b_.invoice_type.data(), local_.start_key.data(), 11);
+        const InvoiceStartKey& key = field_at<InvoiceStartKey>(local_.start_key.bytes());
+        b_.invoice_type = key.type;
+        text_store(b_.invoice_number.bytes(), key.number.view());
         event().set("NUMERO-NFF");
         invoice();
         if (!ok()) return;

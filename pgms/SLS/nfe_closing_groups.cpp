@@ -22,6 +22,7 @@
 #include "routines/CHK/CHK00017.hpp"
 #include "routines/CHK/CHK00160.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 
@@ -212,7 +213,7 @@ TransportaWork prepare_transporta(const CarrierData& carrier, const NfeRunParame
         w.identity.set(carrier.cpf.view());
         w.identity.tag = "CPF";
     } else {
-        w.identity.set(carrier.cnpj.view().substr(1));
+        w.identity.set(cnpj_digits(carrier.cnpj.view()));
         w.identity.tag = "CNPJ";
     }
     optional_text(w.name, carrier.name.view());
@@ -307,12 +308,7 @@ Num<8> dmy_of(std::string_view ymd) {
     Num<8> d;
     // Both callers' dates are 8-byte fields; day, month and year moved in
     // place. A shorter text is no date: zero.
-    if (ymd.size() >= 8) {
-        char* p = d.bytes().data();
-        std::memcpy(p, ymd.data() + 6, 2);
-        std::memcpy(p + 2, ymd.data() + 4, 2);
-        std::memcpy(p + 4, ymd.data(), 4);
-    }
+    if (ymd.size() >= 8) text_store(d.bytes(), ymd_to_dmy(ymd.substr(0, 8)));
     if (!d.is_numeric()) d.clear();
     return d;
 }
@@ -340,7 +336,7 @@ void write_cobr(NfeStepContext& c, ClosingState& state) {
     if (bill->count == 0) return;
 
     FatWork f;
-    f.number.set(number_text('1', display_value(g.invoice_number().view().substr(1), 0, false), 20));
+    f.number.set(number_text('1', display_value(invoice_number_digits(g.invoice_number()), 0, false), 20));
     f.original.set(amount(bill->total));
     f.discount.set(amount(Decimal()));
     f.net.set(amount(bill->total));

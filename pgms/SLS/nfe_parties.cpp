@@ -38,7 +38,7 @@ void optional_text(NfeSlot& s, std::string_view v) {
 // cPais: the last four digits of a five-digit code; none for "00000".
 void country_code(NfeSlot& s, std::string_view code5) {
     if (code5 == "00000") s.omit();
-    else s.set(code5.substr(code5.size() - 4));
+    else s.set(country_code_digits(code5));
 }
 
 void phone(NfeSlot& s, std::string_view field) {
@@ -109,7 +109,7 @@ DestWork prepare_recipient_texts(const InvoiceRow& row, const NfeRunParameters& 
     const std::string_view cgc = row.text(col::AEMPR_CGC);
     if (p.environment_type == "2") identity(w.identity, "CNPJ", kHomologationCnpj);
     else if (row.text(col::AEMPR_CGC_CPF) == "F") identity(w.identity, "CPF", row.text(col::AEMPR_CPF));
-    else if (!is_zero(cgc, Blank::not_zero)) identity(w.identity, "CNPJ", cgc.substr(1));
+    else if (!is_zero(cgc, Blank::not_zero)) identity(w.identity, "CNPJ", cnpj_digits(cgc));
     else if (domestic) identity(w.identity, "CNPJ", "");
     else identity(w.identity, "idEstrangeiro", "");
 
@@ -191,7 +191,7 @@ AddressWork read_party_address(const PartyCopy& party, std::string_view address_
     OtherAddress a = read_other_address(party.type, party.code, address_code, p, session);
     AddressWork w;
     if (a.person == "F") identity(w.identity, "CPF", a.cpf.view());
-    else if (!is_zero(a.cnpj.view(), Blank::not_zero)) identity(w.identity, "CNPJ", a.cnpj.view().substr(1));
+    else if (!is_zero(a.cnpj.view(), Blank::not_zero)) identity(w.identity, "CNPJ", cnpj_digits(a.cnpj.view()));
     else identity(w.identity, "CNPJ", "");
     clean(a.street);
     w.street.set(a.street.view());

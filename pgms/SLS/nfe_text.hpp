@@ -17,6 +17,7 @@
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/register_digits.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/digits.hpp"
 
