@@ -14,6 +14,7 @@
 #include "messages/1700.hpp"
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
+#include "pgms/PUR/order_settings.hpp"
 #include "routines/CBX/CBXP0005.hpp"
 #include "routines/CBX/CBXP0011.hpp"
 #include "routines/CBX/CBXP0018.hpp"
@@ -172,7 +173,7 @@ void PURP0008::requisition() {
     if (!ok()) return;
     b_.list_op.set("R");
     reference();
-    if (ok()) l.reference.set(l.ref_list.view().substr(0, 2));
+    if (ok()) take_first_entry(l.reference, l.ref_list);
     requisition_lock();
     if (ok() && l.requisition_effective.value().is_zero()) {
         Text<1> function(std::string(1, param(238)));

@@ -148,10 +148,10 @@ private:
             b_.delivery_choice = delivery;
             b_.freight_choice = freight;
         } else if (ok()) {
-            b_.delivery_choice.set(b_.place_list.view().substr(0, 2));
+            take_first_entry(b_.delivery_choice, b_.place_list);
             b_.billing_choice = b_.delivery_choice;
             b_.collection_choice = b_.delivery_choice;
-            b_.freight_choice.set(b_.freight_list.view().substr(0, 3));
+            take_first_entry(b_.freight_choice, b_.freight_list);
         }
     }
 

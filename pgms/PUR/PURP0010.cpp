@@ -102,6 +102,15 @@ inline constexpr std::string_view kListRun = "PURI0010";
 inline constexpr std::string_view kListFile = "SUPLOCGE";
 inline constexpr std::string_view kListTitle = "Relação de Ordens de Compra Geradas";
 
+// What the print-options window GENP0018 reads and answers in the session
+// record's copy, from START-MODE on: the print option, then the caller's id.
+struct PrintWindowStart {
+    Text<2> print_option;  // 186
+    Text<8> caller_id;     // 188
+    Text<190> kept;        // 196
+};
+static_assert(sizeof(PrintWindowStart) == sizeof(SessionRecord) - offsetof(SessionRecord, start_mode) &&
+              offsetof(PrintWindowStart, caller_id) == 2);
 
 // The generated orders of one query: GENERATED-ORDERS, 999 entries, the
 // first 998 searched.
@@ -169,11 +178,11 @@ private:
         if (ok()) defaults_window();
         if (!ok()) return;
         if (!found) {
-            b_.buyer.set(b_.buyer_list.view().substr(0, 2));
-            b_.default_delivery.set(b_.place_list.view().substr(0, 2));
+            take_first_entry(b_.buyer, b_.buyer_list);
+            take_first_entry(b_.default_delivery, b_.place_list);
             b_.default_billing = b_.default_delivery;
             b_.default_collection = b_.default_delivery;
-            b_.default_freight.set(b_.freight_list.view().substr(0, 3));
+            take_first_entry(b_.default_freight, b_.freight_list);
         } else {
             const Purp0010Settings& s = settings_record();
             b_.buyer = s.buyer;
@@ -789,9 +798,7 @@ private:
         if (st.ok()) st = closed;
         if (!st.ok()) file_failed(kListFile, st.str());
         Text<1> mode("I");
-        Text<3> run_kind;
-        run_kind.data()[0] = 'I';
-        std::memcpy(run_kind.data() + 1, print_option_.data(), 2);
+        Text<3> run_kind("I" + print_option_.str());
         Text<8> program(kListRun);
         call(kRunNow, mode, run_kind, path, program, id, b_.result, session_->user_id, session_->company,
              session_->unit, session_->database_type, env_, conn_);
@@ -806,16 +813,15 @@ private:
         open_called(frame::kPrintOptionsWindow, [&](const std::string& path) {
             frame::sub_screen_copy(*session_, session_copy_, print_option_.data()[0]);
             session_copy_.caller_caption.set(kListTitle);
-            char* s = session_copy_.data();
-            s[187] = print_option_.data()[1];
-            std::memcpy(s + 188, kPurp0010Spec.program_id.data(), 8);
+            auto& w = field_at<PrintWindowStart>(session_copy_.bytes(), offsetof(SessionRecord, start_mode));
+            w.print_option = print_option_;
+            w.caller_id.set(kPurp0010Spec.program_id);
             try {
                 erp::call(path, session_copy_, env_, conn_);
             } catch (const CallError&) {
                 return;
             }
-            print_option_.data()[0] = s[186];
-            print_option_.data()[1] = s[187];
+            print_option_ = w.print_option;
         });
     }
 
