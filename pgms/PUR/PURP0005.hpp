@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/PUR/address_rows.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/PUR/PURP0005.hpp"
 #include "routines/PUR/PURP0007.hpp"
@@ -63,16 +64,6 @@ static_assert(offsetof(Purp0005Block, c) == 173);
 static_assert(offsetof(Purp0005Block, qualidade) == 336);
 static_assert(offsetof(Purp0005Block, type_count) == 2836);
 
-// One address row of PURP0007 (ADDRESS-ROW, 73 bytes).
-struct AddressRow {
-    Num<2> number;           // ROW-NUMBER
-    Text<20> identification;
-    Text<50> address;
-    Text<1> flag;            // "X" in use
-};
-static_assert(sizeof(AddressRow) == 73);
-
-inline constexpr std::size_t kAddressRows = 99;
 inline constexpr std::size_t kWindowLines = 10;
 
 struct Purp0007Block : RecordBytes<Purp0007Block> {

@@ -352,7 +352,10 @@ private:
         return static_cast<std::size_t>(b_.current_row.value().to_int64() % 100000);
     }
     std::size_t row_count() const { return static_cast<std::size_t>(b_.requisition_count.value().to_int64()); }
-    char* row_at(std::size_t n) { return b_.requisition_table.data() + (n - 1) * kRequisitionRowWidth; }
+    // Row n of the requisition table, from 1.
+    RequisitionRow& row_at(std::size_t n) {
+        return field_at<RequisitionRow>(b_.requisition_table.bytes(), (n - 1) * sizeof(RequisitionRow));
+    }
     bool row_on_screen() const { return row_index() >= 1 && row_index() <= row_count(); }
 
     // "MONTA-TELA": the row into the line fields.
@@ -360,16 +363,16 @@ private:
         checks_ = {};
         for (auto& f : b_.row_flags) f.clear();
         if (!row_on_screen()) return;
-        const char* r = row_at(row_index());
-        text_store(b_.requisition.bytes(), {r + rq::kNumber, 10});
-        b_.item.set({r + rq::kItem, 16});
-        text_store(b_.issue_date.bytes(), {r + rq::kIssueDate, 8});
-        b_.application.set({r + rq::kApplication, 15});
-        b_.unit.set({r + rq::kUnit, 4});
-        text_store(b_.open_quantity.bytes(), {r + rq::kOpenQuantity, 11});
-        b_.description.set({r + rq::kDescription, 55});
-        b_.origin.set({r + rq::kOrigin, 1});
-        b_.application_status.set({r + rq::kAppStatus, 1});
+        const RequisitionRow& r = row_at(row_index());
+        text_store(b_.requisition.bytes(), r.number.view());
+        b_.item.set(r.item.view());
+        text_store(b_.issue_date.bytes(), r.issue_date.view());
+        b_.application.set(r.application.view());
+        b_.unit.set(r.unit.view());
+        text_store(b_.open_quantity.bytes(), r.open_quantity.view());
+        b_.description.set(r.description.view());
+        b_.origin.set(r.origin.view());
+        b_.application_status.set(r.app_status.view());
         checks_.requisition = b_.requisition.str();
     }
 
@@ -672,13 +675,8 @@ private:
     void drop_row() {
         const std::size_t n = row_index(), count = row_count();
         if (n < 1 || n > count) return;
-        for (std::size_t i = n; i < count && i <= 999; ++i)
-            std::memcpy(row_at(i), row_at(i + 1), kRequisitionRowWidth);
-        char* last = row_at(count);
-        std::memset(last, ' ', kRequisitionRowWidth);
-        std::memset(last + rq::kNumber, '0', 10);
-        std::memset(last + rq::kIssueDate, '0', 8);
-        std::memset(last + rq::kOpenQuantity, '0', 11);
+        for (std::size_t i = n; i < count && i <= 999; ++i) row_at(i) = row_at(i + 1);
+        row_at(count) = RequisitionRow{};
         b_.requisition_count.set(Decimal(static_cast<long long>(count - 1)));
         if (n > count - 1) b_.current_row.set(Decimal(static_cast<long long>(count - 1)));
         checks_ = {};
@@ -697,7 +695,7 @@ private:
             return;
         }
         if (!row_on_screen() || checks_.passed != kAllChecks || checks_.requisition != b_.requisition.str() ||
-            checks_.requisition != std::string(row_at(row_index()) + rq::kNumber, 10)) {
+            checks_.requisition != row_at(row_index()).number.view()) {
             set_result(checks_.refusal ? checks_.refusal : messages::kRecordNotFound);
             return;
         }

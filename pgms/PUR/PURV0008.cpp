@@ -471,7 +471,7 @@ private:
         db::for_each_row(ctx(a), sql, {db::digits(seq), db::text(row)}, [&] {
             const long long n = seq.value().to_int64();
             if (n >= 1 && n <= static_cast<long long>(kTextRows))
-                std::memcpy(body.data + (n - 1) * kTextRow, row.data(), kTextRow);
+                field_at<Text<kTextRow>>(body.bytes(), static_cast<std::size_t>(n - 1) * kTextRow) = row;
             return true;
         });
     }
