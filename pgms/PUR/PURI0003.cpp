@@ -349,8 +349,8 @@ private:
         Num<11> cpf;
         Text<15> cnpj_text(digits_right(row_.cnpj.view(), 15));
         Text<11> cpf_text(digits_right(row_.cpf.view(), 11));
-        std::memcpy(cnpj.data(), cnpj_text.data(), 15);
-        std::memcpy(cpf.data(), cpf_text.data(), 11);
+        text_store(cnpj.bytes(), cnpj_text.view());
+        text_store(cpf.bytes(), cpf_text.view());
         Text<18> tax_id;
         call(routines::STDR0011, kind, cnpj, cpf, tax_id);
         const std::string line = pgms::line_of({{1, row_.order_type.view()},
