@@ -21,6 +21,7 @@
 #include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00136.hpp"
 #include "routines/PUR/PURI0003.hpp"
 #include "routines/STDR/STDR0011.hpp"
@@ -287,7 +288,7 @@ private:
             for (Text<8>* d : {&params_.date_from, &params_.date_to}) {
                 Num<5> rc;
                 call(routines::STDR0013, *d, rc);
-                if (rc.view() != "00000") {
+                if (!succeeded(rc)) {
                     run_->set_result(messages::kInvalidDate);
                     return;
                 }

@@ -124,7 +124,7 @@ static_assert(sizeof(Parameters) == 227 && offsetof(Parameters, mail_args_7_8) =
 
 // One query row.
 struct Row {
-    Text<1> send_type;
+    Text<1> send_type;  // "E" by e-mail
     Text<10> collection;
     Text<1> partner_type;
     Text<5> partner;
@@ -150,6 +150,8 @@ struct Row {
     Text<30> city;
     Text<2> state;
     Text<20> contact;
+
+    bool by_email() const { return send_type.view() == "E"; }
 };
 
 // A letter's key: send type, collection, partner type and code.
@@ -416,7 +418,7 @@ private:
 
     void letter() {
         const std::string key = key_of(row_);
-        email_ = row_.send_type.view() == "E";
+        email_ = row_.by_email();
         LetterLine base{std::string(row_.collection.view()), std::string(row_.partner_type.view()),
                         std::string(row_.partner.view()), {}};
         const std::string buyer(row_.buyer.view());

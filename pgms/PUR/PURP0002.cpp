@@ -129,7 +129,7 @@ private:
         for (auto& name : b_.expense_names) name.clear();
         ArgView names = whole_names();
         call(kExpenseNames, names, b_.result, session_->database_type, env_, conn_);
-        if (!ok() || b_.start_mode_copy != "1") return;
+        if (!ok() || !b_.started_with_key()) return;
         b_.order_type = start_parameters_.order_type;
         text_store(b_.order_number.bytes(), start_parameters_.order_number.view());
         text_store(b_.line.bytes(), start_parameters_.line.view());

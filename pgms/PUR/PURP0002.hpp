@@ -60,6 +60,9 @@ struct Purp0002Block : RecordBytes<Purp0002Block> {
     Text<550> guide_code_list;     //  929 GUIDE-CODE-LIST
     Num<2> broker_count;           // 1479 BROKER-COUNT
     Text<550> broker_list;         // 1481 BROKER-LIST
+
+    // Started by a caller with an instalment in the start parameters.
+    bool started_with_key() const { return start_mode_copy.view() == "1"; }
 };
 static_assert(sizeof(Purp0002Block) == 2031);
 static_assert(offsetof(Purp0002Block, result) == 165);

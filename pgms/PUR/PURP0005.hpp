@@ -35,6 +35,9 @@ struct CompanyMailHead {
     Text<1> access;              // 265 MAIL-ACCESS
     Text<20> identification;     // 266 MAIL-IDENTIFICATION
     Text<50> address;            // 286 MAIL-ADDRESS
+
+    // Started by a caller with a company in the key.
+    bool started_with_key() const { return start_mode_copy.view() == "1"; }
 };
 static_assert(sizeof(CompanyMailHead) == 336 - 173);
 

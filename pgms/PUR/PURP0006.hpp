@@ -74,6 +74,8 @@ struct Purp0006Block : RecordBytes<Purp0006Block> {
     Num<2> current_component;      // 1103 CURRENT-COMPONENT
     SNum<10, 2> total_1;           // 1105 TOTAL-WITH-FLAG-1
     SNum<10, 2> total_2;           // 1117 TOTAL-WITH-FLAG-2
+
+    bool inserting() const { return mode.view() == "I"; }
 };
 static_assert(sizeof(Purp0006Block) == 1129);
 static_assert(offsetof(Purp0006Block, mode) == 140);

@@ -27,6 +27,7 @@
 
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/PUR/PURV0006.hpp"
@@ -76,7 +77,7 @@ public:
         Text<80> key(std::string(a[0].str()) + std::string(a[1].str()) + std::string(a[2].str()) +
                      std::string(a[3].str()));
         call(routines::CHK00250, one, m, a[13], a[14], table, key, rc, a[16], a[17], a[18], a[19], a[20]);
-        if (trimmed(rc) != "00000") return 0;
+        if (!succeeded(rc.str())) return 0;
 
         const std::string_view dmy = a[3].str();
         const std::string ymd = std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) +

@@ -160,7 +160,7 @@ public:
                 r.set_result(messages::kRequisitionWithoutQuotation);
             else if (is_zero(e.body.unit_price.view(), Blank::not_zero))
                 r.set_result(messages::kQuotationWithoutValue);
-            else if (e.body.order_allowed.view() == "N") r.set_result(messages::kApplicationRefusesOrders);
+            else if (e.body.refuses_orders()) r.set_result(messages::kApplicationRefusesOrders);
         }
         if (!r.ok()) return;
         if (belonging > kMaxOrderLines) {

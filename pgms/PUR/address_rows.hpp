@@ -14,6 +14,8 @@ struct AddressRow {
     Text<20> identification;  //  2
     Text<50> address;         // 22
     Text<1> flag;             // 72 "X" in use
+
+    bool used() const { return flag.view() == "X"; }
 };
 static_assert(sizeof(AddressRow) == 73 && offsetof(AddressRow, address) == 22 && offsetof(AddressRow, flag) == 72);
 

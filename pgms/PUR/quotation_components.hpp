@@ -19,6 +19,9 @@ struct QuotationComponent {
     Text<15> name;   // COMPONENT-NAME, blank: not in use
     Text<1> flag_1;  // "S": added into TOTAL-WITH-FLAG-1
     Text<1> flag_2;  // "S": added into TOTAL-WITH-FLAG-2
+
+    bool adds_to_total_1() const { return flag_1.view() == "S"; }
+    bool adds_to_total_2() const { return flag_2.view() == "S"; }
 };
 static_assert(sizeof(QuotationComponent) == 19 && offsetof(QuotationComponent, flag_1) == 17);
 

@@ -117,6 +117,9 @@ struct OrderLineBody {
     Num<8, 3> quoted_quantity;   // 132
     Num<10, 2> unit_price;       // 143
     Text<5> currency;            // 155
+
+    // "N": the requisition's application allows no purchase order.
+    bool refuses_orders() const { return order_allowed.view() == "N"; }
 };
 static_assert(sizeof(OrderLineBody) == 160 && offsetof(OrderLineBody, issue_date) == 42 &&
               offsetof(OrderLineBody, open_quantity) == 89 && offsetof(OrderLineBody, quotation_date) == 124 &&
