@@ -202,7 +202,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (const auto why = service_form_refusal(items_)) return refuse(*why);
     if (const auto why = contribution_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
-    const NfeTotalsInvoice totals_invoice{regime, ide_.fin_nfe == "4"};
+    const NfeTotalsInvoice totals_invoice{regime, ide_.goods_returned()};
     // The whole totals are summed once the items are written; the parties'
     // registrations need only the taxes, which writing the items leaves.
     totals_ = NfeTotals{};
@@ -274,7 +274,7 @@ void NfeXmlGenerator::write_party_groups() {
 // once when the run draws numbers, so no other run or session gets it.
 bool NfeXmlGenerator::take_control_number() {
     if (!control_.value().is_zero()) return true;
-    const bool single = params_.single_control_series == "S" || type_ == "S";
+    const bool single = params_.one_control_series() || type_ == "S";
     Num<10>& series = single ? nfi_ : nfe_;
     if (draw_) {
         Num<10> drawn;
@@ -647,7 +647,7 @@ private:
             return;
         }
         if (!run_->result_is(0)) return;
-        Text<1> mark(params_.emission_type == "1" ? "N" : "C");
+        Text<1> mark(params_.normal_emission() ? "N" : "C");
         const db::DbContext ctx = run_->context();
         std::size_t renamed = 0;
         std::string why = "A GRAVACAO NO BANCO DE DADOS FALHOU";

@@ -241,7 +241,7 @@ private:
     // removes the file and says why in the log report.
     void record() {
         const bool has_file = sink_ && !written_.empty();
-        Text<1> mark(params_.emission_type == "1" ? "N" : "C");
+        Text<1> mark(params_.normal_emission() ? "N" : "C");
         bool renamed = false;
         std::string why = "A GRAVACAO NO BANCO DE DADOS FALHOU";
         std::vector<std::size_t> lost;

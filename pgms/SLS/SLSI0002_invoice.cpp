@@ -5,6 +5,7 @@
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00197.hpp"
 
 namespace erp::sls {
@@ -172,7 +173,7 @@ void TextLayoutWriter::prepare_emitter() {
     const NfeRunParameters& p = params_;
     emitter_.name = std::string(trimmed_text(p.emitter_name.view()));
     emitter_.trade_name = std::string(trimmed_text(p.emitter_trade_name.view()));
-    emitter_.ie = registration(p.emitter_ie.view(), p.emitter_ie_flag == "N");
+    emitter_.ie = registration(p.emitter_ie.view(), p.emitter_ie_omitted());
     Address& a = emitter_.address;
     a.street = std::string(trimmed_text(p.emitter_street.view()));
     a.number = std::string(trimmed_text(p.emitter_number.view()));
@@ -189,7 +190,7 @@ void TextLayoutWriter::prepare_emitter() {
 }
 
 void TextLayoutWriter::prepare_recipient() {
-    const bool homologation = params_.environment_type == "2";
+    const bool homologation = params_.homologation();
     Recipient& r = recipient_;
     r.name = homologation ? std::string(kHomologationName)
                           : std::string(trimmed_text(row_.text(col::AEMPR_RAZAO_SOCIAL)));
@@ -211,7 +212,7 @@ void TextLayoutWriter::prepare_recipient() {
     Num<5> result;
     call(routines::CHK00197, code, company_type, company_code, purpose, email, list, result, session_.company,
          session_.unit, session_.database_type, session_.env, session_.conn);
-    r.email = result.view() == "00000" ? cleaned(email.view()) : "";
+    r.email = succeeded(result) ? cleaned(email.view()) : "";
 
     const std::string_view cnpj = row_.text(col::AEMPR_CGC);
     if (homologation) {
@@ -273,7 +274,7 @@ std::optional<TextLayoutWriter::Place> TextLayoutWriter::prepare_place(std::stri
     p.city = a.abroad ? "EXTERIOR" : cleaned(a.city.view());
     p.uf = a.abroad ? "EX" : std::string(a.state.view());
     const char* id = delivery ? "G02" : "F02";
-    if (a.person == "F") {
+    if (a.natural_person()) {
         p.identity_id = std::string(id) + "a";
         p.identity = std::string(a.cpf.view());
     } else {
@@ -382,7 +383,7 @@ void TextLayoutWriter::write_record_c() {
         .add(up_to(7), emitter_.cnae)
         .add(fixed(1), params_.tax_regime.view());  // CRT
     put(c);
-    if (params_.emitter_person_type == "F") put(RecordLine::single("C02a", params_.emitter_cpf.view()));
+    if (params_.emitter_natural_person()) put(RecordLine::single("C02a", params_.emitter_cpf.view()));
     else put(RecordLine::single("C02", params_.emitter_cnpj.view()));
     const Address& a = emitter_.address;
     put(address_line("C05", a, fixed(8)));

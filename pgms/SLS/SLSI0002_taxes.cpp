@@ -262,7 +262,7 @@ TextLayoutWriter::TaxInvoice TextLayoutWriter::tax_invoice() const {
     TaxInvoice invoice;
     invoice.tax_regime = params_.tax_regime.view();
     invoice.fin_nfe = ide_.fin_nfe;
-    invoice.abroad = ide_.id_dest == "3";
+    invoice.abroad = ide_.abroad();
     invoice.city_code = recipient_.address.city_code;
     invoice.country_code = recipient_.address.country_code;
     return invoice;
@@ -283,14 +283,14 @@ void TextLayoutWriter::write_item_tax_records(const ItemEntry& e, const TaxInvoi
         sink.put(record_line(kO08, e, invoice));
     }
 
-    if (e.import_flag == "S" && !service) sink.put(record_line(kP, e, invoice));
+    if (e.imported() && !service) sink.put(record_line(kP, e, invoice));
 
     write_contribution(kPis, e, invoice, sink);
     write_contribution_st(kPis, e, invoice, sink);
     write_contribution(kCofins, e, invoice, sink);
     write_contribution_st(kCofins, e, invoice, sink);
 
-    if (e.dest_state_flag == "S") sink.put(record_line(kNA, e, invoice));
+    if (e.destination_state_share()) sink.put(record_line(kNA, e, invoice));
 
     // A service's ISSQN, as the XML file's service form has it.
     if (service) sink.put(record_line(kU, e, invoice));

@@ -96,7 +96,7 @@ private:
 
     // "PRINCIPAL": with START-MODE "1", the item from the caller's key.
     void start() override {
-        if (!ok() || b_.start_mode.view() != "1") return;
+        if (!ok() || !b_.started_with_item()) return;
         b_.item.set(area_->start_key.view());
         event().set("CODIGO-ITEM");
         item_checks();

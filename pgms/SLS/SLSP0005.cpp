@@ -43,6 +43,7 @@
 #include "pgms/SLS/address_area.hpp"
 #include "pgms/SLS/invoice_start_key.hpp"
 #include "pgms/SLS/register_digits.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX/CBXP0019.hpp"
@@ -757,7 +758,7 @@ private:
         read_customer_details();
         const Num<5> refusal = b_.result;
         b_ = shown;
-        if (refusal.view() == "00000") return true;
+        if (succeeded(refusal)) return true;
         b_.result = refusal;
         set_result(result_number(), customer_words() + " " + missing_register_);
         return false;
@@ -1157,7 +1158,7 @@ private:
             t.invoice_total.value() < b_.minimum_invoice_amount.value())
             set_result(messages::kBelowMinimumBilling);
         if (ok() && !b_.credit_check_amount.value().is_zero()) {
-            Text<1> fn(b_.unit_parameter_j.view() == "S" ? "3" : "4");
+            Text<1> fn(b_.credit_check_function());
             Amount work;
             Text<10> w10;
             Num<10> wn;

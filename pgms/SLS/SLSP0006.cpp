@@ -201,7 +201,7 @@ private:
             b_.default_manufacturer_type.set("F");
         }
         fill_lists();
-        if (!ok() || b_.start_mode.view() != "1") return;
+        if (!ok() || !b_.started_with_invoice()) return;
         const InvoiceStartKey& key = field_at<InvoiceStartKey>(local_.start_key.bytes());
         b_.invoice_type = key.type;
         text_store(b_.invoice_number.bytes(), key.number.view());

@@ -109,7 +109,7 @@ private:
             b_.invoice_type.set("S");
             b_.editor_mode.set("L");
         }
-        if (!ok() || b_.start_mode.view() != "1") return;
+        if (!ok() || !b_.started_with_invoice()) return;
         const InvoiceStartKey& key = field_at<InvoiceStartKey>(local_.start_key.bytes());
         b_.invoice_type = key.type;
         text_store(b_.invoice_number.bytes(), key.number.view());

@@ -19,6 +19,7 @@
 #include "pgms/SLS/nfe_billing.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00017.hpp"
 #include "routines/CHK/CHK00160.hpp"
 #include "runtime/call/program.hpp"
@@ -209,7 +210,7 @@ TransportaWork prepare_transporta(const CarrierData& carrier, const NfeRunParame
     const bool no_cnpj = carrier.cnpj.value().is_zero(), no_cpf = carrier.cpf.value().is_zero();
     if (no_cnpj && no_cpf) {
         w.identity.omit();
-    } else if (carrier.person_type == "F") {
+    } else if (carrier.natural_person()) {
         w.identity.set(carrier.cpf.view());
         w.identity.tag = "CPF";
     } else {
@@ -219,7 +220,7 @@ TransportaWork prepare_transporta(const CarrierData& carrier, const NfeRunParame
     optional_text(w.name, carrier.name.view());
     // No IE when the carrier's flag says so, or when no digit of it is left.
     const std::string_view ie = carrier.ie.view();
-    if (carrier.ie_flag == "N") w.ie.omit();
+    if (carrier.ie_omitted()) w.ie.omit();
     else if (ie == p.exempt_ie_text.view()) w.ie.set("ISENTO");
     else optional_text(w.ie, digits_of(ie, 14));
     optional_text(w.address, carrier.address_line.view());
@@ -465,7 +466,7 @@ void write_exporta(NfeStepContext& c) {
     Num<5> result;
     call(routines::CHK00017, fn, type, number, state, place, dispatch, result, s.company, s.unit,
          s.database_type, s.env, s.conn);
-    if (result.view() != "00000") return;
+    if (!succeeded(result)) return;
     clean_text(place.bytes());
     clean_text(dispatch.bytes());
     ExportaWork w;

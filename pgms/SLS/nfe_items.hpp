@@ -174,6 +174,18 @@ struct ItemEntry {
     Text<1> ipi_in_icms_base;  // 1214
     Text<1> ipi_in_st_base;  // 1215
     Text<1> icms_taxpayer;  // 1216
+
+    // "X": the line takes a share of the invoice's other amounts.
+    bool shares_amounts() const { return share_flag.view() == "X"; }
+    // "S": an interstate sale to a consumer, with the destination state's share.
+    bool destination_state_share() const { return dest_state_flag.view() == "S"; }
+    bool service() const { return line_kind.view() == "S"; }
+    bool imported() const { return import_flag.view() == "S"; }
+    // "K": a medicine, with its group.
+    bool medicine() const { return specific_product.view() == "K"; }
+    // "S": the IPI joins the ICMS base, the ST base.
+    bool ipi_in_icms_base_on() const { return ipi_in_icms_base.view() == "S"; }
+    bool ipi_in_st_base_on() const { return ipi_in_st_base.view() == "S"; }
 };
 static_assert(sizeof(ItemEntry) == 1216);
 static_assert(offsetof(ItemEntry, cst) == 56 && offsetof(ItemEntry, benefit_code) == 65 &&

@@ -66,7 +66,7 @@ constexpr NfePiece<U> kIcmsUfDestPieces[] = {
 // consumer who pays no ICMS; nothing for any other item.
 void write_icms_uf_dest(NfeStepContext& c) {
     const ItemEntry& e = entry(c);
-    if (e.dest_state_flag != "S") return;
+    if (!e.destination_state_share()) return;
     U w;
     w.v_bc_uf_dest.set(amount(e.base_dif));
     // The FCP base and rate go together, on the rate.
@@ -142,7 +142,7 @@ constexpr NfePiece<IiWork> kIiPieces[] = {
 // Only for an item with import declarations.
 void write_ii(NfeStepContext& c) {
     const ItemEntry& e = entry(c);
-    if (e.import_flag != "S") return;
+    if (!e.imported()) return;
     IiWork w;
     w.v_bc.set(amount(e.base_ii));
     w.v_desp_adu.set(amount(e.customs_expenses));

@@ -34,6 +34,9 @@ struct CarrierData {
 
     std::string_view city() const { return address.city.view(); }
     std::string_view state() const { return address.state.view(); }
+
+    bool natural_person() const { return person_type.view() == "F"; }
+    bool ie_omitted() const { return ie_flag.view() == "N"; }
 };
 
 // One volume of the invoice.
