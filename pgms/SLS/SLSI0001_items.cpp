@@ -183,8 +183,7 @@ void NfeXmlGenerator::destination_state_shares(ItemEntry& e) {
     e.dest_state_flag.set("S");
     e.p_icms_uf_dest.set(e.perc_icms.value() + e.perc_dif.value() - e.perc_fcp.value());
     e.p_icms_inter.set(e.perc_icms.value());
-    const std::string_view year = issue_ymd_.view().substr(2, 2);
-    const int part = year < "15" ? 0 : year == "15" ? 20 : year == "16" ? 40 : year == "17" ? 60 : year == "18" ? 80 : 100;
+    const int part = destination_state_part(issue_ymd_.view());
     e.p_icms_inter_part.set(Decimal(part));
     const Decimal fcp = divide(e.base_dif.value() * e.perc_fcp.value(), hundred, 2);
     e.v_fcp_uf_dest.set(fcp);

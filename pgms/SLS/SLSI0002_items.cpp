@@ -280,14 +280,7 @@ void TextLayoutWriter::prepare_icms_uf_dest(ItemEntry& e) {
     e.dest_state_flag.set("S");
     e.p_icms_uf_dest.set(e.perc_icms.value() + e.perc_dif.value() - e.perc_fcp.value());
     e.p_icms_inter.set(e.perc_icms.value());
-    const std::string_view yy = issue_ymd_.view().substr(2, 2);
-    int part = 100;
-    if (yy < "15") part = 0;
-    else if (yy == "15") part = 20;
-    else if (yy == "16") part = 40;
-    else if (yy == "17") part = 60;
-    else if (yy == "18") part = 80;
-    e.p_icms_inter_part.set(Decimal(part));
+    e.p_icms_inter_part.set(Decimal(destination_state_part(issue_ymd_.view())));
     e.v_fcp_uf_dest.set((e.base_dif.value() * e.perc_fcp.value() * hundredth).truncated(2));
     e.value_dif.set(e.value_dif.value() - e.v_fcp_uf_dest.value());
     e.v_icms_uf_dest.set((e.value_dif.value() * e.p_icms_inter_part.value() * hundredth).truncated(2));

@@ -196,6 +196,19 @@ static_assert(offsetof(ItemEntry, cst) == 56 && offsetof(ItemEntry, benefit_code
               offsetof(ItemEntry, description) == 1075 && offsetof(ItemEntry, cfop) == 1205 &&
               offsetof(ItemEntry, icms_taxpayer) == 1215);
 
+// The destination state's part, in per cent, of the interstate ICMS
+// difference for an invoice issued on `issue_ymd` (YYYYMMDD): 20 in 2015,
+// 20 more each year, the whole from 2019; none before 2015.
+inline int destination_state_part(std::string_view issue_ymd) {
+    const std::string_view yy = issue_ymd.substr(2, 2);
+    if (yy < "15") return 0;
+    if (yy == "15") return 20;
+    if (yy == "16") return 40;
+    if (yy == "17") return 60;
+    if (yy == "18") return 80;
+    return 100;
+}
+
 // One OTHER-LINE-TABLE entry: the other lines of one (IPI rate, ICMS rate).
 struct OtherLineEntry {
     Text<1> used;            // "X" once claimed
