@@ -278,7 +278,8 @@ private:
         if (ok()) {
             b_.invoice_direction.set("S");
             Text<3> kind("NFF");
-            routine(kInvoiceNumber, code(sales_parameters_.auto_number_check.view() == "S" ? "1" : "S"), kind, b_.invoice_number);
+            const bool checked = sales_parameters_.auto_number_check.view() == "S";
+            routine(kInvoiceNumber, code(checked ? "1" : "S"), kind, b_.invoice_number);
         }
         routine(kMaterialsParameters, code("1"), materials_parameters_);
         routine(kUnitRecord, code("1"), unit_record_);

@@ -260,8 +260,8 @@ void ItemModel::situation_bases(ItemEntry& e, const InvoiceRow& row, const State
 StoreResult ItemModel::store_other(const InvoiceRow& row) {
     const Decimal ipi = row.value(col::ANFLN_PERC_IPI), icms = row.value(col::ANFLN_PERC_ICMS);
     for (OtherLineEntry& o : others_) {
-        if (o.used == "X" && o.key_ipi.value() == ipi && o.key_icms.value() == icms) {
-        } else if (o.used == " ") {
+        if (o.claimed() && o.key_ipi.value() == ipi && o.key_icms.value() == icms) {
+        } else if (o.free()) {
             ++other_count_;
             o.used.set("X");
             o.key_ipi.set(ipi);

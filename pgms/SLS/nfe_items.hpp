@@ -175,6 +175,8 @@ struct ItemEntry {
     Text<1> ipi_in_st_base;  // 1215
     Text<1> icms_taxpayer;  // 1216
 
+    // indTot 1: the item's value counts in the invoice's total.
+    bool counts_in_total() const { return ind_tot.view() == "1"; }
     // "X": the line takes a share of the invoice's other amounts.
     bool shares_amounts() const { return share_flag.view() == "X"; }
     // "S": an interstate sale to a consumer, with the destination state's share.
@@ -211,10 +213,13 @@ inline int destination_state_part(std::string_view issue_ymd) {
 
 // One OTHER-LINE-TABLE entry: the other lines of one (IPI rate, ICMS rate).
 struct OtherLineEntry {
-    Text<1> used;            // "X" once claimed
+    Text<1> used;            // "X" once claimed, blank while free
     Num<2, 2> key_ipi;
     Num<2, 2> key_icms;
     Num<10, 2> amounts[kOtherAmounts];
+
+    bool claimed() const { return used.view() == "X"; }
+    bool free() const { return used.view() == " "; }
 };
 static_assert(sizeof(OtherLineEntry) == 357);
 

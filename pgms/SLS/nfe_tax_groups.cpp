@@ -329,7 +329,7 @@ void write_issqn(NfeStepContext& c) {
     w.c_list_serv.set(number_text('6', divide(e.service_code.value(), Decimal(100), 2), 5));
     w.c_mun.set(municipality);
     const std::string_view country = row.text(col::COD_PAIS_IBGE);
-    if (!domestic && country != "00000") w.c_pais.set(country.substr(country.size() - 4));
+    if (!domestic && country != "00000") w.c_pais.set(country_code_digits(country));
     assemble<S>(c.xml, w, kIssqnPieces);
 }
 

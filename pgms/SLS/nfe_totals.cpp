@@ -18,7 +18,7 @@ NfeTotals sum_invoice_totals(const ItemModel& items, const NfeTotalsInvoice& inv
 
         // prod: vProd counts where indTot is 1, a service's in vServ.
         const Decimal goods = e.goods_value.value();
-        if (e.ind_tot.view() == "1") (service ? t.v_serv : t.v_prod) += goods;
+        if (e.counts_in_total()) (service ? t.v_serv : t.v_prod) += goods;
         t.v_frete += e.freight.value();
         t.v_seg += e.insurance.value();
         t.v_desc += e.discount.value();
