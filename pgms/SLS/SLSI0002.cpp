@@ -151,7 +151,7 @@ private:
         if (!all_digits(params_.invoice_count.view())) return false;
         const std::size_t count = std::min(listed_count(), kMaxListedInvoices);
         for (std::size_t k = 0; k < count; ++k)
-            if (params_.invoices[k].type == " " || !all_digits(params_.invoices[k].number.view())) return false;
+            if (params_.invoices[k].untyped() || !all_digits(params_.invoices[k].number.view())) return false;
         return true;
     }
 

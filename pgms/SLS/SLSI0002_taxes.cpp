@@ -130,7 +130,7 @@ const TaxRecord& simples_nacional_record(std::string_view csosn) {
 
 // A return of goods gives its IPI in UA03, not in O07.
 Decimal ipi_unless_returned(const ItemEntry& e, const Invoice& invoice) {
-    return invoice.fin_nfe == "4" ? Decimal() : e.value_ipi.value();
+    return invoice.goods_returned() ? Decimal() : e.value_ipi.value();
 }
 
 const TaxField kIpiSituation = item_code<&ItemEntry::cst_ipi>();
@@ -270,7 +270,7 @@ TextLayoutWriter::TaxInvoice TextLayoutWriter::tax_invoice() const {
 
 void TextLayoutWriter::write_item_tax_records(const ItemEntry& e, const TaxInvoice& invoice, RecordSink& sink) {
     const bool service = service_form(e);
-    if (invoice.tax_regime == "1" && !service)
+    if (invoice.simples_nacional() && !service)
         sink.put(record_line(simples_nacional_record(e.csosn.view()), e, invoice));
 
     const std::string_view ipi = e.cst_ipi.view();
@@ -297,7 +297,7 @@ void TextLayoutWriter::write_item_tax_records(const ItemEntry& e, const TaxInvoi
 }
 
 void TextLayoutWriter::write_returned_ipi_records(const ItemEntry& e, const TaxInvoice& invoice, RecordSink& sink) {
-    if (invoice.fin_nfe != "4" || e.value_ipi.value().is_zero()) return;
+    if (!invoice.goods_returned() || e.value_ipi.value().is_zero()) return;
     sink.put(record_line(kUA, e, invoice));
     sink.put(record_line(kUA03, e, invoice));
 }

@@ -376,8 +376,7 @@ void write_pag(NfeStepContext& c, const ClosingState& state) {
     else w.indicator.omit();
     // An adjustment, a return or an invoice without installments is paid
     // "without payment" (90); the others by bill (15).
-    const std::string_view purpose = g.fin_nfe();
-    const bool without = purpose == "3" || purpose == "4" || state.installment_total.is_zero();
+    const bool without = g.ide().adjustment() || g.ide().goods_returned() || state.installment_total.is_zero();
     w.means.set(without ? "90" : "15");
     w.value.set(amount(without ? Decimal() : state.installment_total));
     assemble<P>(c.xml, w, kPagPieces);
@@ -456,7 +455,7 @@ constexpr NfePiece<E> kExportaPieces[] = {
 
 void write_exporta(NfeStepContext& c) {
     NfeXmlGenerator& g = c.generator;
-    if (g.id_dest() != "3") return;
+    if (!g.ide().abroad()) return;
     NfeSession s = g.session();
     Text<1> fn("1");
     Text<1> type = g.invoice_type();

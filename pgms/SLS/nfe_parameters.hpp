@@ -12,8 +12,10 @@ namespace erp::sls {
 
 // One listed invoice: its type (ANFCD_TIPO_NOTA) and number (ANFCD_NUM_NOTA).
 struct ListedInvoice {
-    Text<1> type;
+    Text<1> type;     // a letter; blank, no invoice
     Text<10> number;  // ten digits; anything else is refused
+
+    bool untyped() const { return type.view() == " "; }
 };
 static_assert(sizeof(ListedInvoice) == 11);
 

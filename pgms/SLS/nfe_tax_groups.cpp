@@ -123,7 +123,7 @@ void write_ipi(NfeStepContext& c) {
     w.v_bc.set(amount(e.base_ipi));
     w.p_ipi.set(rate(e.perc_ipi));
     // A return writes its IPI in impostoDevol instead.
-    w.v_ipi.set(c.generator.fin_nfe() == "4" ? number_text('3', Decimal(), kAmount) : amount(e.value_ipi));
+    w.v_ipi.set(c.generator.ide().goods_returned() ? number_text('3', Decimal(), kAmount) : amount(e.value_ipi));
     assemble<I>(c.xml, w, kIpiTribPieces);
 }
 
@@ -349,7 +349,7 @@ constexpr NfePiece<DevolWork> kDevolPieces[] = {
 // The IPI a return gives back, wholly.
 void write_imposto_devol(NfeStepContext& c) {
     const ItemEntry& e = entry(c);
-    if (c.generator.fin_nfe() != "4" || zero(e.value_ipi)) return;
+    if (!c.generator.ide().goods_returned() || zero(e.value_ipi)) return;
     DevolWork w;
     w.p_devol.set(number_text('3', Decimal(100), 6));
     w.v_ipi_devol.set(amount(e.value_ipi));
