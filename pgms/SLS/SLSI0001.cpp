@@ -527,13 +527,7 @@ private:
              run_->database_type(), run_->env(), run_->conn());
         if (!run_->result_is(0)) return;
 
-        NfeSession session;
-        session.company.set(run_->company().str());
-        session.unit.set(run_->unit().str());
-        session.database_type.set(run_->database_type().str());
-        std::memcpy(session.env, run_->env().data, 4);
-        std::memcpy(session.conn, run_->conn().data, 4);
-        generator_.begin_run(params_, folder_, stamp, session, nfi.value(), nfe.value());
+        generator_.begin_run(params_, folder_, stamp, nfe_session(*run_), nfi.value(), nfe.value());
         generator_.draw_numbers_with([this](std::string_view series, Num<10>& number) {
             Num<5> result;
             return pgms::draw_number(series, number, result, run_->company(), run_->unit(), run_->database_type(),

@@ -173,13 +173,7 @@ private:
         const std::size_t count = listed_count();
         const std::size_t taken = std::min(count, kMaxListedInvoices);
         if (run_->result_is(0)) {
-            NfeSession session;
-            session.company.set(run_->company().str());
-            session.unit.set(run_->unit().str());
-            session.database_type.set(run_->database_type().str());
-            std::memcpy(session.env, run_->env().data, 4);
-            std::memcpy(session.conn, run_->conn().data, 4);
-            writer_.begin_run(params_, stamp, session);
+            writer_.begin_run(params_, stamp, nfe_session(*run_));
             sink_.emplace(*run_, temporary_path(),
                           number_text('1', display_value(params_.invoice_count.bytes(), 0, false), 5));
             for (std::size_t k = 0; k < taken; ++k) {
