@@ -529,7 +529,7 @@ private:
         history(four);
         const bool none = !ok();
         set_result(0);
-        const auto forced = [&](Purp0010Force f) { return none || b_.force[f] == "1"; };
+        const auto forced = [&](Purp0010Force f) { return none || b_.forces(f); };
         if (forced(kForceType)) b_.order_type = b_.default_order_type;
         if (forced(kForceDelivery)) b_.delivery_place = b_.default_delivery;
         if (forced(kForceBilling)) b_.billing_place = b_.default_billing;
