@@ -25,9 +25,9 @@
 
 #include "messages/0300.hpp"
 #include "messages/record_not_found.hpp"
-#include "pgms/SLS/invoice_start_key.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/SLS/SLSV0009.hpp"
+#include "pgms/SLS/invoice_start_key.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00008.hpp"
 #include "routines/DEL/DA036R01.hpp"
