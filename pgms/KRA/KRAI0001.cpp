@@ -34,6 +34,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00080.hpp"
@@ -638,7 +639,7 @@ private:
             values_[S::CarrierName] = short_name.view();
             values_[S::CarrierPhone] = contacts[1].view();
             values_[S::CarrierFax] = contacts[3].view();
-            const bool found = result.view() == "00000";
+            const bool found = succeeded(result);
             values_[S::CarrierAddress] =
                 found ? address_line(street.view(), number.value(), complement.view(), district.view(),
                                      postal.value(), city.view(), state.view())

@@ -21,6 +21,7 @@
 #include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00136.hpp"
 #include "routines/PUR/PURI0003.hpp"
 #include "routines/STDR/STDR0011.hpp"
@@ -287,7 +288,7 @@ private:
             for (Text<8>* d : {&params_.date_from, &params_.date_to}) {
                 Num<5> rc;
                 call(routines::STDR0013, *d, rc);
-                if (rc.view() != "00000") {
+                if (!succeeded(rc)) {
                     run_->set_result(messages::kInvalidDate);
                     return;
                 }
@@ -349,8 +350,8 @@ private:
         Num<11> cpf;
         Text<15> cnpj_text(digits_right(row_.cnpj.view(), 15));
         Text<11> cpf_text(digits_right(row_.cpf.view(), 11));
-        std::memcpy(cnpj.data(), cnpj_text.data(), 15);
-        std::memcpy(cpf.data(), cpf_text.data(), 11);
+        text_store(cnpj.bytes(), cnpj_text.view());
+        text_store(cpf.bytes(), cpf_text.view());
         Text<18> tax_id;
         call(routines::STDR0011, kind, cnpj, cpf, tax_id);
         const std::string line = pgms::line_of({{1, row_.order_type.view()},

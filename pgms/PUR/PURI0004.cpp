@@ -111,18 +111,20 @@ struct Parameters {
     Text<5> supplier_from, supplier_to;
     Text<1> blank_path;
     Text<2> unused;
-    Text<3> options;  // 142, 143, 144
-    Text<3> option3;  // 145-147
+    Text<2> mail_args_7_8;  // 142-143: the mail's arguments 7 and 8
+    Text<1> mail_arg_13;    // 144: its argument 13
+    Text<3> option3;        // 145-147: its argument 14
     Text<80> subject;
 
     // The mail goes with a blank path for its body.
     bool blank_body_path() const { return blank_path.view() == "1"; }
 };
-static_assert(sizeof(Parameters) == 227);
+static_assert(sizeof(Parameters) == 227 && offsetof(Parameters, mail_args_7_8) == 141 &&
+              offsetof(Parameters, option3) == 144);
 
 // One query row.
 struct Row {
-    Text<1> send_type;
+    Text<1> send_type;  // "E" by e-mail
     Text<10> collection;
     Text<1> partner_type;
     Text<5> partner;
@@ -148,6 +150,8 @@ struct Row {
     Text<30> city;
     Text<2> state;
     Text<20> contact;
+
+    bool by_email() const { return send_type.view() == "E"; }
 };
 
 // A letter's key: send type, collection, partner type and code.
@@ -414,7 +418,7 @@ private:
 
     void letter() {
         const std::string key = key_of(row_);
-        email_ = row_.send_type.view() == "E";
+        email_ = row_.by_email();
         LetterLine base{std::string(row_.collection.view()), std::string(row_.partner_type.view()),
                         std::string(row_.partner.view()), {}};
         const std::string buyer(row_.buyer.view());
@@ -528,9 +532,8 @@ private:
         mail.buyer = buyer;
         // Arguments 7 and 8 are bytes 142 and 143, 9 and 10 spaces, 13
         // byte 144, 14 bytes 145-147.
-        const std::string options = std::string(params_.options.view().substr(0, 2)) + "  " +
-                                    std::string(params_.options.view().substr(2, 1)) +
-                                    std::string(params_.option3.view());
+        const std::string options =
+            params_.mail_args_7_8.str() + "  " + params_.mail_arg_13.str() + params_.option3.str();
         mail.options = options;
         mail.subject = params_.subject.view();
         // The queue row and the marks in one save: the letter is issued
@@ -890,7 +893,7 @@ private:
         sql.text(letter.partner);
         Text<256> file;
         db::for_each_row(run_->context(), sql, {db::text(file)}, [&] {
-            files.insert(std::string(file.view().substr(0, file.view().find_last_not_of(' ') + 1)));
+            files.insert(std::string(file.trimmed()));
             return true;
         });
         return files;

@@ -30,6 +30,7 @@
 
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
+#include "pgms/PUR/quotation_components.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK/CHK00010.hpp"
@@ -320,9 +321,8 @@ protected:
             report_ = &report;
             report.set_heading_form([this](int, int document_page) { return heading_lines(document_page); });
             run.check_file(report.open(), v_.print_name);
-            value_columns_.fill(' ');
-            for (std::size_t n = 0; n < 10; ++n) std::memcpy(value_columns_.data() + n * 19, "00", 2);
-            ArgView table{value_columns_.data(), value_columns_.size()};
+            value_columns_ = QuotationComponents{};
+            ArgView table{reinterpret_cast<char*>(value_columns_.data()), sizeof value_columns_};
             call(routines::CHK00029, table, run.result_code(), run.database_type(), run.env(), run.conn());
             if (run.result_is(0)) main_step();
             end_step();
@@ -446,7 +446,7 @@ private:
             Text<1> code("1");
             Num<2> count;
             ArgView area{quotations_.data(), quotations_.size()};
-            ArgView columns{value_columns_.data(), value_columns_.size()};
+            ArgView columns{reinterpret_cast<char*>(value_columns_.data()), sizeof value_columns_};
             call(routines::CHK00014, code, item, count, area, columns, run_->result_code(), run_->company(),
                  run_->unit(), run_->database_type(), run_->env(), run_->conn());
         }
@@ -544,17 +544,16 @@ private:
     std::vector<pgms::HeadingLine> heading_lines(int document_page) const {
         char page[8];
         std::snprintf(page, sizeof page, "%04d", document_page % 10000);
-        std::string stamp(stamp_.view().substr(0, 12));
-        stamp.resize(12, ' ');
+        const std::string date(stamp_.date.view()), time(stamp_.time.view());
         return {
             {pgms::line_of({{1, v_.program_id}, {10, kVersion}, {26, params_.heading.view()}, {121, "PAGINA:"},
                             {129, page}}),
              0},
             {pgms::line_of({{1, kTitle},
                             {106, "DATA:"},
-                            {111, stamp.substr(6, 2) + "/" + stamp.substr(4, 2) + "/" + stamp.substr(0, 4)},
+                            {111, date.substr(6, 2) + "/" + date.substr(4, 2) + "/" + date.substr(0, 4)},
                             {123, "HORA:"},
-                            {128, stamp.substr(8, 2) + "." + stamp.substr(10, 2)}}),
+                            {128, time.substr(0, 2) + "." + time.substr(2, 2)}}),
              1},
             {pgms::line_of({{1, "NUMERO RC"},
                             {18, "EMISSAO / MATRICULA"},
@@ -794,12 +793,12 @@ private:
     pgms::BatchRun* run_ = nullptr;
     pgms::ReportPages* report_ = nullptr;
     Parameters params_;
-    Text<21> stamp_;
+    ServerStamp stamp_;
     Row row_;
     bool have_ = false;
     std::size_t requisitions_ = 0;
     std::string requisition_line_, item_line_;
-    std::array<char, 190> value_columns_{};
+    QuotationComponents value_columns_{};
     // The areas of the block routines, kept for the run: only as many rows
     // as each call counts are read from them.
     std::unique_ptr<std::array<char, kDescriptionRows * 55>> descriptions_ =

@@ -118,7 +118,7 @@ private:
         if (b_.caption_1.trimmed().empty()) b_.caption_1.set("----------");
         if (b_.caption_2.trimmed().empty()) b_.caption_2.set("----------");
         lists();
-        if (!ok() || b_.start_mode_copy != "1") return;
+        if (!ok() || !b_.started_with_key()) return;
         text_store(b_.cf_number.bytes(), std::string_view(session_->data() + kPurp0001StartNumber, 10));
         b_.event.set("NUMERO-CF");
         read(b_.event);
@@ -185,7 +185,7 @@ private:
         }
         held_.hold(b_.mode.view()[0], line_key());
         mark_unchanged();
-        if (b_.mode == "I") proposals();
+        if (b_.inserting()) proposals();
         if (!ok()) return;
         b_.list_op.set("R");
         reference_list();
@@ -260,7 +260,7 @@ private:
     // stock unit to it.
     void purchase_unit() {
         unit_list();
-        if (!ok() || b_.mode != "I") return;
+        if (!ok() || !b_.inserting()) return;
         Num<8, 7> factor;
         call(kUnitFactor, b_.stock_unit, b_.purchase_unit, factor, b_.result, session_->database_type, env_, conn_);
         if (ok())
@@ -288,7 +288,7 @@ private:
     // "EXCLUSAO": the line may go when CHK00077 "4" lets it.
     void delete_check() {
         delete_checked_.clear();
-        if (!ok() || b_.mode != "E") return;
+        if (!ok() || !b_.deleting()) return;
         b_.list_op.set("4");
         routine(kReceipts, b_.list_op, b_.cf_number, b_.item, order_type_, order_number_, history_1_, history_2_,
                 b_.result);

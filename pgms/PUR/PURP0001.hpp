@@ -69,6 +69,11 @@ struct Purp0001Block : RecordBytes<Purp0001Block> {
     Text<500> unit_list;           //  525 UNIT-LIST
     Num<2> currency_count;         // 1025 CURRENCY-COUNT
     Text<180> currency_list;       // 1027 CURRENCY-LIST
+
+    // Started by a caller with a requisition line in the key.
+    bool started_with_key() const { return start_mode_copy.view() == "1"; }
+    bool inserting() const { return mode.view() == "I"; }
+    bool deleting() const { return mode.view() == "E"; }
 };
 static_assert(sizeof(Purp0001Block) == 1207);
 static_assert(offsetof(Purp0001Block, result) == 165);

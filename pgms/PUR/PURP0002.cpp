@@ -113,7 +113,7 @@ private:
     // ---- start
     void reset() override {
         b_ = B{};
-        start_parameters_.clear();
+        start_parameters_ = {};
         work_ = OrderCheckArea{};
         forget_hold();
     }
@@ -121,19 +121,19 @@ private:
     // R "PRINCIPAL": the two lists, the expense names and, when the opener
     // hands an installment over, its three checks.
     void start() override {
-        std::memcpy(start_parameters_.data(), session_->data() + 186, 200);
+        start_parameters_ =
+            field_at<Purp0002StartParameters>(session_->bytes(), offsetof(SessionRecord, start_mode));
         b_.start_mode_copy = session_->start_mode;
         lists();
         if (!ok()) return;
         for (auto& name : b_.expense_names) name.clear();
         ArgView names = whole_names();
         call(kExpenseNames, names, b_.result, session_->database_type, env_, conn_);
-        if (!ok() || b_.start_mode_copy != "1") return;
-        const std::string_view key = start_parameters_.view().substr(kPurp0002StartType - 186, kPurp0002StartKeyWidth);
-        b_.order_type.set(key.substr(0, 1));
-        text_store(b_.order_number.bytes(), key.substr(1, 10));
-        text_store(b_.line.bytes(), key.substr(11, 2));
-        text_store(b_.installment.bytes(), key.substr(13, 2));
+        if (!ok() || !b_.started_with_key()) return;
+        b_.order_type = start_parameters_.order_type;
+        text_store(b_.order_number.bytes(), start_parameters_.order_number.view());
+        text_store(b_.line.bytes(), start_parameters_.line.view());
+        text_store(b_.installment.bytes(), start_parameters_.installment.view());
         b_.event.set("NUMERO-OCS");
         order_check();
         if (!ok()) return;
@@ -338,7 +338,7 @@ private:
     ArgView whole_expenses() { return ArgView{reinterpret_cast<char*>(b_.expenses), sizeof b_.expenses}; }
 
     B b_;
-    Text<200> start_parameters_;  // START-PARAMETERS, session bytes 186-385
+    Purp0002StartParameters start_parameters_;  // START-PARAMETERS
     OrderCheckArea work_;         // ORDER-CHECK-AREA
     HeldRecord held_;             // the guide read (order, line, installment, guide), the order held
 

@@ -60,6 +60,9 @@ struct Purp0002Block : RecordBytes<Purp0002Block> {
     Text<550> guide_code_list;     //  929 GUIDE-CODE-LIST
     Num<2> broker_count;           // 1479 BROKER-COUNT
     Text<550> broker_list;         // 1481 BROKER-LIST
+
+    // Started by a caller with an instalment in the start parameters.
+    bool started_with_key() const { return start_mode_copy.view() == "1"; }
 };
 static_assert(sizeof(Purp0002Block) == 2031);
 static_assert(offsetof(Purp0002Block, result) == 165);
@@ -73,11 +76,19 @@ static_assert(offsetof(Purp0002Block, expenses) == 655);
 static_assert(offsetof(Purp0002Block, guide_code_count) == 927);
 static_assert(offsetof(Purp0002Block, broker_list) == 1481);
 
-// The installment an opener hands over in the session record (START-MODE
-// "1"): byte 188 the order type, 189-198 the number, 199-200 the line,
-// 201-202 the installment.
-inline constexpr std::size_t kPurp0002StartType = 188;
-inline constexpr std::size_t kPurp0002StartKeyWidth = 15;
+// START-PARAMETERS: the session record from START-MODE on (bytes 186-385),
+// and in it the installment an opener hands over with START-MODE "1".
+struct Purp0002StartParameters {
+    Text<1> start_mode;     //   0 (session byte 186)
+    Text<1> kept_1;         //   1
+    Text<1> order_type;     //   2 (session byte 188)
+    Text<10> order_number;  //   3 digits
+    Text<2> line;           //  13 digits
+    Text<2> installment;    //  15 digits
+    Text<183> kept_17;      //  17
+};
+static_assert(sizeof(Purp0002StartParameters) == 200 && offsetof(Purp0002StartParameters, order_type) == 2 &&
+              offsetof(Purp0002StartParameters, line) == 13 && offsetof(Purp0002StartParameters, installment) == 15);
 
 inline constexpr frame::FrameSpec kPurp0002Spec{
     .program_id = "PURP0002",

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/PUR/address_rows.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/PUR/PURP0005.hpp"
 #include "routines/PUR/PURP0007.hpp"
@@ -34,6 +35,9 @@ struct CompanyMailHead {
     Text<1> access;              // 265 MAIL-ACCESS
     Text<20> identification;     // 266 MAIL-IDENTIFICATION
     Text<50> address;            // 286 MAIL-ADDRESS
+
+    // Started by a caller with a company in the key.
+    bool started_with_key() const { return start_mode_copy.view() == "1"; }
 };
 static_assert(sizeof(CompanyMailHead) == 336 - 173);
 
@@ -63,16 +67,6 @@ static_assert(offsetof(Purp0005Block, c) == 173);
 static_assert(offsetof(Purp0005Block, qualidade) == 336);
 static_assert(offsetof(Purp0005Block, type_count) == 2836);
 
-// One address row of PURP0007 (ADDRESS-ROW, 73 bytes).
-struct AddressRow {
-    Num<2> number;           // ROW-NUMBER
-    Text<20> identification;
-    Text<50> address;
-    Text<1> flag;            // "X" in use
-};
-static_assert(sizeof(AddressRow) == 73);
-
-inline constexpr std::size_t kAddressRows = 99;
 inline constexpr std::size_t kWindowLines = 10;
 
 struct Purp0007Block : RecordBytes<Purp0007Block> {

@@ -258,7 +258,7 @@ private:
                     x15, fiscal_x11_, x1c, x10, session_->user_id, b_.result);
         }
         set_result(0);
-        if (b_.mode == "I") {
+        if (b_.inserting()) {
             b_.supplier_type.set("F");
             Text<1> two("2");
             Num<10, 2> price;
@@ -295,7 +295,7 @@ private:
         }
         held_.hold(b_.mode.view()[0], quotation_key());
         mark_unchanged();
-        if (b_.mode == "I") b_.currency = unit_record_.currency;
+        if (b_.inserting()) b_.currency = unit_record_.currency;
         {
             b_.supplier_type.set("F");
             Text<2> term;
@@ -388,8 +388,8 @@ private:
     void totals() {
         Decimal total_1 = b_.quoted_value.value(), total_2 = total_1;
         for (std::size_t n = 0; n < kQuotationComponents; ++n) {
-            if (b_.components[n].flag_1 == "S") total_1 += b_.values[n].value();
-            if (b_.components[n].flag_2 == "S") total_2 += b_.values[n].value();
+            if (b_.components[n].adds_to_total_1()) total_1 += b_.values[n].value();
+            if (b_.components[n].adds_to_total_2()) total_2 += b_.values[n].value();
         }
         b_.total_1.set(total_1);
         b_.total_2.set(total_2);

@@ -6,22 +6,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/PUR/quotation_components.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/PUR/PURP0006.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
 
-inline constexpr std::size_t kQuotationComponents = 10;
-
-// One row of COMPONENT-TABLE as CHK00029 gives it (19 bytes).
-struct QuotationComponent {
-    Num<2> number;   // COMPONENT-NUMBER
-    Text<15> name;   // COMPONENT-NAME, blank: not in use
-    Text<1> flag_1;  // "S": added into TOTAL-WITH-FLAG-1
-    Text<1> flag_2;  // "S": added into TOTAL-WITH-FLAG-2
-};
-static_assert(sizeof(QuotationComponent) == 19);
 
 struct Purp0006Block : RecordBytes<Purp0006Block> {
     frame::ScreenHead head;        //    0
@@ -83,6 +74,8 @@ struct Purp0006Block : RecordBytes<Purp0006Block> {
     Num<2> current_component;      // 1103 CURRENT-COMPONENT
     SNum<10, 2> total_1;           // 1105 TOTAL-WITH-FLAG-1
     SNum<10, 2> total_2;           // 1117 TOTAL-WITH-FLAG-2
+
+    bool inserting() const { return mode.view() == "I"; }
 };
 static_assert(sizeof(Purp0006Block) == 1129);
 static_assert(offsetof(Purp0006Block, mode) == 140);

@@ -134,7 +134,7 @@ private:
         b_.c.access.set(" ");
         b_.c.identification = r.identification;
         b_.c.address = r.address;
-        b_.c.mode.set(r.flag == "X" ? "A" : "I");
+        b_.c.mode.set(r.used() ? "A" : "I");
         blank_field_flags();
     }
 
@@ -154,7 +154,7 @@ private:
         } else {
             const long long me = num(b_.current_row);
             for (std::size_t r = 0; r < kAddressRows; ++r) {
-                if (static_cast<long long>(r + 1) != me && b_.rows[r].flag == "X" &&
+                if (static_cast<long long>(r + 1) != me && b_.rows[r].used() &&
                     b_.rows[r].identification == b_.c.identification) {
                     set_result(messages::kDuplicateRecord);
                     break;
@@ -183,7 +183,7 @@ private:
         AddressRow& r = current();
         r.identification = line.identification;
         r.address = line.address;
-        if (r.flag != "X") set_num(b_.row_count, num(b_.row_count) + 1);
+        if (!r.used()) set_num(b_.row_count, num(b_.row_count) + 1);
         r.flag.set("X");
         line.flag.set("X");
     }
@@ -197,7 +197,7 @@ private:
     // The current row out, the rows after it moved up.
     void remove_row() {
         const long long cur = std::clamp(num(b_.current_row), 1LL, 99LL);
-        if (num(b_.row_count) == 0 || b_.rows[cur - 1].flag != "X") return;
+        if (num(b_.row_count) == 0 || !b_.rows[cur - 1].used()) return;
         for (long long r = cur; r < static_cast<long long>(kAddressRows); ++r) {
             b_.rows[r - 1].identification = b_.rows[r].identification;
             b_.rows[r - 1].address = b_.rows[r].address;
@@ -232,7 +232,7 @@ private:
             int rc = erp::call(kMailRemoval, three, c.company_type, c.company_code, c.access, c.identification,
                                session_->database_type, env_, conn_);
             for (std::size_t r = 0; r < kAddressRows && rc == 0; ++r) {
-                if (b_.rows[r].flag != "X") continue;
+                if (!b_.rows[r].used()) continue;
                 c.identification = b_.rows[r].identification;
                 c.address = b_.rows[r].address;
                 rc = erp::call(kMailInsert, c.company_type, c.company_code, c.access, c.identification, c.address,

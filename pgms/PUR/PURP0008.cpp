@@ -243,9 +243,9 @@ void PURP0008::order_number() {
     transport_list();
     names_of_empty_codes();
     if (!ok()) return;
-    if (b_.mode == "I") {
+    if (b_.inserting()) {
         begin_new_order(false);
-    } else if (b_.mode == "A") {
+    } else if (b_.loaded()) {
         supplier_terms();
         set_result(0);
         hold('A');
@@ -286,7 +286,7 @@ void PURP0008::buyer() {
     if (!ok()) return;
     call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, b_.buyer_active, b_.buyer_count, b_.buyer_list,
          b_.result, session_->database_type, env_, conn_);
-    if (ok() && b_.buyer_active == "N" && b_.list_op == "C" && (b_.mode == "I" || b_.buyer != b_.buyer_ant))
+    if (ok() && b_.buyer_inactive() && b_.list_op == "C" && (b_.inserting() || b_.buyer != b_.buyer_ant))
         set_result(messages::kBuyerInactive);
 }
 
@@ -294,8 +294,8 @@ void PURP0008::expediter() {
     if (!ok()) return;
     call(kExpediters, b_.list_op, b_.expediter, b_.expediter_name, b_.expediter_active, b_.expediter_count,
          b_.expediter_list, b_.result, session_->database_type, env_, conn_);
-    if (ok() && b_.expediter_active == "N" && b_.list_op == "C" &&
-        (b_.mode == "I" || b_.expediter != b_.expediter_ant))
+    if (ok() && b_.expediter_inactive() && b_.list_op == "C" &&
+        (b_.inserting() || b_.expediter != b_.expediter_ant))
         set_result(messages::kExpediterInactive);
 }
 
@@ -327,7 +327,7 @@ void PURP0008::supplier() {
          s_representative_, s_street_, s_number_, s_complement_, s_district_, s_postal_, s_city_, s_state_,
          s_country_, b_.result, session_->database_type, env_, conn_);
     if (!ok()) return;
-    const bool is_new = b_.mode == "I";
+    const bool is_new = b_.inserting();
     if (is_new || supplier_changed()) {
         partner_check();
         if (!ok()) return;
@@ -393,11 +393,11 @@ void PURP0008::carrier() {
     Text<2> x2a, x2b;
     call(kPartner, c, t, b_.carrier, cgc, cpf, x1, name, b_.carrier_name, x15, partner_status_, x2a, x2b,
          b_.result, session_->database_type, env_, conn_);
-    if (ok() && b_.mode == "I") partner_check();
+    if (ok() && b_.inserting()) partner_check();
 }
 
 void PURP0008::delete_check() {
-    if (!ok() || b_.mode != "E") return;
+    if (!ok() || !b_.deleting()) return;
     Text<1> one("1");
     routine(kDeleteCheck, one, b_.order_type, b_.order_number, b_.line.line, b_.line.installment, b_.result);
     if (!ok()) return;
@@ -432,7 +432,7 @@ void PURP0008::order_text() {
     }
     if (edit_text("Atualiza Observação da Ordem de Compra", kHelpOrderText) && holds('A'))
         text_changed_ = order_key();
-    if (b_.opt_code_2 == "S") save_order_text();
+    if (b_.text_edited()) save_order_text();
 }
 
 void PURP0008::line_text() {
@@ -444,7 +444,7 @@ void PURP0008::line_text() {
     if (edit_text("Atualiza Observação da Linha da Ordem de Compra", kHelpLineText) && holds('A') &&
         line_in_grid())
         text_changed_ = line_key();
-    if (b_.opt_code_2 == "S") save_line_text();
+    if (b_.text_edited()) save_line_text();
 }
 
 bool PURP0008::edit_text(std::string_view title_utf8, int help) {
@@ -465,7 +465,7 @@ bool PURP0008::edit_text(std::string_view title_utf8, int help) {
     }
     cancel(path);
     continue_screen();
-    return b_.opt_code_2 == "S";
+    return b_.text_edited();
 }
 
 void PURP0008::save_header() {
@@ -473,7 +473,7 @@ void PURP0008::save_header() {
     // A new header saved before its number was left: the new order is
     // started here (the type checked, the order held), keeping what
     // was typed.
-    if ((b_.mode == " " || b_.mode == "I") && b_.order_number.value().is_zero() && !holds('I')) {
+    if ((b_.idle() || b_.inserting()) && b_.order_number.value().is_zero() && !holds('I')) {
         if (b_.order_type.trimmed().empty()) return set_result(messages::kRecordNotFound);
         if (!start_new_order()) return;
     }

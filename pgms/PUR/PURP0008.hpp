@@ -135,6 +135,8 @@ struct Purp0008LineRow {
     Num<8, 3> accepted;
     Num<8, 3> total_2;
     Text<1> in_use;             // "X"
+
+    bool used() const { return in_use.view() == "X"; }
 };
 static_assert(sizeof(Purp0008LineRow) == 286);
 static_assert(offsetof(Purp0008LineRow, factor) == 171);
@@ -153,7 +155,9 @@ struct Purp0008DeliveryRow {
     Num<8, 3> accepted;
     Text<50> project;
     Num<2> req_installment;
-    Text<1> in_use;
+    Text<1> in_use;             // "X"
+
+    bool used() const { return in_use.view() == "X"; }
 };
 static_assert(sizeof(Purp0008DeliveryRow) == 120);
 
@@ -165,7 +169,9 @@ struct Purp0008InstalmentRow {
     Num<8, 3> ordered;
     Num<8, 3> open;
     Text<50> project;
-    Text<1> in_use;
+    Text<1> in_use;             // "X"
+
+    bool used() const { return in_use.view() == "X"; }
 };
 static_assert(sizeof(Purp0008InstalmentRow) == 94);
 
@@ -258,6 +264,23 @@ struct Purp0008Block : RecordBytes<Purp0008Block> {
     Text<120> transport_list;     // 52361
     Num<2> expediter_count;       // 52481
     Text<297> expediter_list;     // 52483
+
+    // The screen's mode: nothing shown yet, a new order, a loaded one,
+    // its removal asked.
+    bool idle() const { return mode.view() == " "; }
+    bool inserting() const { return mode.view() == "I"; }
+    bool loaded() const { return mode.view() == "A"; }
+    bool deleting() const { return mode.view() == "E"; }
+    // The lines and instalment windows' modes.
+    bool inserting_line() const { return lines_mode.view() == "I"; }
+    bool deleting_line() const { return lines_mode.view() == "E"; }
+    bool inserting_instalment() const { return inst_mode.view() == "I"; }
+    bool deleting_instalment() const { return inst_mode.view() == "E"; }
+    // The buyer and the expediter as registered: "N" not active.
+    bool buyer_inactive() const { return buyer_active.view() == "N"; }
+    bool expediter_inactive() const { return expediter_active.view() == "N"; }
+    // The text editor's answer: "S" the text was changed.
+    bool text_edited() const { return opt_code_2.view() == "S"; }
 };
 static_assert(sizeof(Purp0008Block) == 52780);
 static_assert(offsetof(Purp0008Block, mode) == 140);

@@ -63,7 +63,7 @@ void PURP0008::select_delivery() {
     l.project = r.project;
     l.req_installment = r.req_installment;
     l.balance.set(l.ordered.value() - l.received.value());
-    if (r.in_use != "X") {
+    if (!r.used()) {
         b_.inst_mode.set("I");
         l.req_index.set(Decimal(1));
         select_instalment();
@@ -108,7 +108,7 @@ void PURP0008::select_instalment() {
     l.req_project = r.project;
     if (!has_requisition())
         l.req_status.set("Linha da OC sem RC");
-    else if (r.in_use != "X")
+    else if (!r.used())
         l.req_status.set("Inexistente");
     else if (l.req_ordered.value().is_zero())
         l.req_status.set("Em aberto");
@@ -118,7 +118,7 @@ void PURP0008::select_instalment() {
 }
 
 void PURP0008::build_delivery() {
-    if (!ok() || b_.inst_mode != "I" || !has_requisition()) return;
+    if (!ok() || !b_.inserting_instalment() || !has_requisition()) return;
     Purp0008Line& l = L();
     l.need_date = l.contract_date = l.contract_date_ant = l.expected_date = l.req_need_date;
     l.project = l.req_project;
@@ -127,7 +127,7 @@ void PURP0008::build_delivery() {
 
 void PURP0008::delivery_delete_check() {
     removal_checked_.clear();
-    if (!ok() || b_.inst_mode != "E") return;
+    if (!ok() || !b_.deleting_instalment()) return;
     if (number(L().deliveries) == 1) {
         set_result(messages::kOrderLineNeedsDelivery);
         return;
@@ -138,8 +138,8 @@ void PURP0008::delivery_delete_check() {
 void PURP0008::instalment_check() {
     instalment_checked_.clear();
     if (!ok()) return;
-    if (b_.inst_mode == "I" && has_requisition() &&
-        (!in_rows(number(L().req_index)) || instalment_row().in_use != "X")) {
+    if (b_.inserting_instalment() && has_requisition() &&
+        (!in_rows(number(L().req_index)) || !instalment_row().used())) {
         set_result(messages::kInvalidOrderDelivery);
         return;
     }
@@ -148,7 +148,7 @@ void PURP0008::instalment_check() {
 
 void PURP0008::contract_date() {
     if (!ok()) return;
-    if (b_.inst_mode == "I") active_buyer_and_expediter();
+    if (b_.inserting_instalment()) active_buyer_and_expediter();
     if (!ok()) return;
     call(kDateCheck, L().contract_date, b_.result);
     if (!ok()) return;
@@ -159,7 +159,7 @@ void PURP0008::contract_date() {
         call(kDateOrder, b_.issue_date, L().contract_date, b_.result);
         if (!ok()) set_result(messages::kDateBeforeOrderIssue);
     }
-    if (b_.inst_mode == "I") date_time_check(L().contract_date);
+    if (b_.inserting_instalment()) date_time_check(L().contract_date);
     calendar_check(L().contract_date);
 }
 
@@ -200,12 +200,12 @@ void PURP0008::ordered_quantity() {
         set_result(messages::kOrderedBelowAccepted);
     else if (q < l.received.value())
         set_result(messages::kOrderedBelowReceived);
-    else if (param(227) == 'S' && !l.requisition.value().is_zero() && b_.inst_mode == "I" &&
+    else if (param(227) == 'S' && !l.requisition.value().is_zero() && b_.inserting_instalment() &&
              q > l.req_open.value())
         set_result(messages::kOrderedAboveRequisition);
-    else if (b_.expediter_active == "N" && raised)
+    else if (b_.expediter_inactive() && raised)
         set_result(messages::kExpediterInactiveCannotAdd);
-    else if (b_.buyer_active == "N" && raised)
+    else if (b_.buyer_inactive() && raised)
         set_result(messages::kBuyerInactiveCannotAdd);
     if (ok()) quantity_checked_ = delivery_key() + l.ordered.str();
 }

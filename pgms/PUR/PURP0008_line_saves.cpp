@@ -40,7 +40,7 @@ void PURP0008::save_line() {
     for (auto& f : b_.flags_2) f.clear();
     const char mode = b_.lines_mode.view()[0];
     if (mode != 'A' && mode != 'E') return;
-    if (!holds('A') || !line_in_grid() || line_row().in_use != "X") {
+    if (!holds('A') || !line_in_grid() || !line_row().used()) {
         set_result(messages::kRecordNotFound);
         return;
     }
@@ -108,7 +108,7 @@ int PURP0008::insert_line() {
 void PURP0008::refresh_line() {
     Purp0008Line& l = L();
     Purp0008LineRow& r = line_row();
-    if (b_.lines_mode == "E") {
+    if (b_.deleting_line()) {
         const Num<2> row = r.row;
         r = Purp0008LineRow{};
         r.row = row;
@@ -155,7 +155,7 @@ void PURP0008::refresh_line() {
     }
     b_.lines_last.clear();
     for (int n = 99; n >= 1; --n)
-        if (b_.lines_table[n - 1].in_use == "X") {
+        if (b_.lines_table[n - 1].used()) {
             b_.lines_last.set(Decimal(n));
             break;
         }
@@ -168,13 +168,13 @@ void PURP0008::save_delivery() {
     bool may = holds('A') && line_in_grid() && delivery_in_grid();
     if (may && mode == 'I') {
         const bool new_line = number(L().deliveries) == 0;
-        may = delivery_row().in_use != "X" && (!new_line || line_ready_ == line_key()) &&
+        may = !delivery_row().used() && (!new_line || line_ready_ == line_key()) &&
               instalment_checked_ == delivery_key() + L().req_index.str() + L().req_number.str() &&
               quantity_checked_ == delivery_key() + L().ordered.str();
     } else if (may && mode == 'A') {
-        may = delivery_row().in_use == "X" && line_row().in_use == "X";
+        may = delivery_row().used() && line_row().used();
     } else if (may) {
-        may = delivery_row().in_use == "X" && removal_checked_ == delivery_key();
+        may = delivery_row().used() && removal_checked_ == delivery_key();
     }
     if (!may) {
         set_result(messages::kRecordNotFound);
@@ -311,7 +311,7 @@ void PURP0008::refresh_delivery(char mode) {
     }
     b_.deliveries_last.clear();
     for (int n = 99; n >= 1; --n)
-        if (b_.deliveries_table[n - 1].in_use == "X") {
+        if (b_.deliveries_table[n - 1].used()) {
             b_.deliveries_last.set(Decimal(n));
             break;
         }

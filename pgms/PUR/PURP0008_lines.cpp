@@ -14,6 +14,7 @@
 #include "messages/1700.hpp"
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
+#include "pgms/PUR/order_settings.hpp"
 #include "routines/CBX/CBXP0005.hpp"
 #include "routines/CBX/CBXP0011.hpp"
 #include "routines/CBX/CBXP0018.hpp"
@@ -99,7 +100,7 @@ void PURP0008::select_line() {
     l.value_2 = r.value_2;
     l.ipi = r.ipi;
     l.deliveries = r.deliveries;
-    if (r.in_use == "X") {
+    if (r.used()) {
         b_.lines_mode.set("A");
         l.option = r.option;
         l.currency = l.currency_ant = r.currency;
@@ -136,9 +137,9 @@ void PURP0008::today_into(Num<8>& date) {
 
 void PURP0008::active_buyer_and_expediter() {
     if (!ok()) return;
-    if (b_.expediter_active == "N")
+    if (b_.expediter_inactive())
         set_result(messages::kExpediterInactiveCannotAdd);
-    else if (b_.buyer_active == "N")
+    else if (b_.buyer_inactive())
         set_result(messages::kBuyerInactiveCannotAdd);
 }
 
@@ -172,7 +173,7 @@ void PURP0008::requisition() {
     if (!ok()) return;
     b_.list_op.set("R");
     reference();
-    if (ok()) l.reference.set(l.ref_list.view().substr(0, 2));
+    if (ok()) take_first_entry(l.reference, l.ref_list);
     requisition_lock();
     if (ok() && l.requisition_effective.value().is_zero()) {
         Text<1> function(std::string(1, param(238)));
@@ -291,7 +292,7 @@ void PURP0008::one_application() {
     const long long current = number(L().line);
     for (long long n = 1; n <= 99 && ok(); ++n) {
         const Purp0008LineRow& r = b_.lines_table[n - 1];
-        if (r.in_use == "X" && n != current && r.application.view() != L().application.view())
+        if (r.used() && n != current && r.application.view() != L().application.view())
             set_result(messages::kOneApplicationPerOrder);
     }
 }
@@ -404,7 +405,7 @@ void PURP0008::base_date() {
     if (!ok()) return;
     quotation();
     if (!ok()) return;
-    if (b_.lines_mode == "I" && L().unit_value.value().is_zero()) L().unit_value = q_price_;
+    if (b_.inserting_line() && L().unit_value.value().is_zero()) L().unit_value = q_price_;
     if (L().supplier_item.trimmed().empty() && !q_supplier_item_.trimmed().empty())
         L().supplier_item = q_supplier_item_;
 }

@@ -32,6 +32,7 @@
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CBX/CBXP0016.hpp"
 #include "routines/CBX/CBXP0017.hpp"
 #include "routines/CHK/CHK00028.hpp"
@@ -47,6 +48,7 @@
 #include "routines/PUR/PURP0009.hpp"
 #include "routines/PUR/PURV0009.hpp"
 #include "routines/STDR/STDR0033.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::pur {
 namespace purp0009_local {
@@ -148,10 +150,10 @@ private:
             b_.delivery_choice = delivery;
             b_.freight_choice = freight;
         } else if (ok()) {
-            b_.delivery_choice.set(b_.place_list.view().substr(0, 2));
+            take_first_entry(b_.delivery_choice, b_.place_list);
             b_.billing_choice = b_.delivery_choice;
             b_.collection_choice = b_.delivery_choice;
-            b_.freight_choice.set(b_.freight_list.view().substr(0, 3));
+            take_first_entry(b_.freight_choice, b_.freight_list);
         }
     }
 
@@ -284,24 +286,26 @@ private:
 
     bool same_collection() const { return held_.collection == b_.collection.str(); }
     int result_number() { return static_cast<int>(b_.result.value().to_int64()); }
+    // Row n of the supplier summary, from 1.
+    SupplierSummaryRow& summary_row(std::size_t n) {
+        return field_at<SupplierSummaryRow>(b_.summary.bytes(), (n - 1) * sizeof(SupplierSummaryRow));
+    }
 
     // "HEADER-OC": the header for the row chosen.
     void build_header() {
         held_.steps &= kCollectionHeld | kRowsRead;
         if (!ok()) return;
         const auto row = static_cast<std::size_t>(b_.selected_row.value().to_int64());
-        if (row < 1 || row > kSummaryRows || b_.summary.data()[(row - 1) * kSummaryRowWidth] == ' ') {
+        if (row < 1 || row > kSummaryRows || summary_row(row).free()) {
             set_result(messages::kRecordNotFound);
             return;
         }
         b_.h_order_number.clear();
         b_.h_revision.clear();
         b_.h_reference.clear();
-        Text<21> now;
+        ServerStamp now;
         routine(kServerDate, now);
-        const std::string_view v = now.view();
-        text_store(b_.h_order_date.bytes(),
-                   std::string(v.substr(6, 2)) + std::string(v.substr(4, 2)) + std::string(v.substr(0, 4)));
+        text_store(b_.h_order_date.bytes(), ymd_to_dmy(now.date.view()));
         b_.h_order_type = b_.order_type;
         b_.h_delivery = b_.delivery_choice;
         b_.h_billing = b_.billing_choice;
@@ -309,18 +313,18 @@ private:
         b_.h_freight = b_.freight_choice;
         b_.h_carrier_type = b_.carrier_type_choice;
         b_.h_carrier = b_.carrier_choice;
-        const char* r = b_.summary.data() + (row - 1) * kSummaryRowWidth;
-        b_.h_supplier_type.set({r + sm::kType, 1});
-        text_store(b_.h_supplier.bytes(), {r + sm::kCode, 5});
-        b_.h_supplier_name.set({r + sm::kShortName, 20});
-        b_.h_expediter.set({r + sm::kExpediter, 2});
-        b_.h_supplier_status.set({r + sm::kStatus, 2});
-        b_.h_expediter_status.set({r + sm::kExpediterStatus, 1});
-        b_.h_payment.set({r + sm::kPayment, 2});
-        b_.h_payment_text.set({r + sm::kPaymentText, 20});
-        b_.h_application.set({r + sm::kApplication, 15});
-        text_store(b_.h_line_count.bytes(), {r + sm::kLineCount, 5});
-        text_store(b_.h_total.bytes(), {r + sm::kTotal, 12});
+        const SupplierSummaryRow& r = summary_row(row);
+        b_.h_supplier_type.set(r.type.view());
+        text_store(b_.h_supplier.bytes(), r.code.view());
+        b_.h_supplier_name.set(r.short_name.view());
+        b_.h_expediter.set(r.expediter.view());
+        b_.h_supplier_status.set(r.status.view());
+        b_.h_expediter_status.set(r.expediter_status.view());
+        b_.h_payment.set(r.payment.view());
+        b_.h_payment_text.set(r.payment_text.view());
+        b_.h_application.set(r.application.view());
+        text_store(b_.h_line_count.bytes(), r.line_count.view());
+        text_store(b_.h_total.bytes(), r.total.view());
         header_checks();
         if (ok() && same_collection() && (held_.steps & kRowsRead)) {
             held_.steps |= kHeaderBuilt;
@@ -432,48 +436,40 @@ private:
         }
         const auto count = static_cast<std::size_t>(b_.line_count.value().to_int64());
         for (std::size_t n = 0; n < count && n < kOrderLineRows; ++n) {
-            std::memcpy(b_.current_line.data(), b_.lines.data() + n * kOrderLineWidth, kOrderLineWidth);
+            as_record<OrderLineRow>(b_.current_line) =
+                field_at<OrderLineRow>(b_.lines.bytes(), n * sizeof(OrderLineRow));
             b_.h_line_sequence.set(Decimal((b_.h_line_sequence.value().to_int64() + 1) % 100));
             if (write_line() != 0) return messages::kRecordNotFound;
         }
         return 0;
     }
 
-    // A field of the current line.
-    template <std::size_t N>
-    Text<N> line_text(std::size_t offset) const {
-        return Text<N>(std::string_view(b_.current_line.data() + offset, N));
-    }
-    template <int I, int D = 0>
-    Num<I, D> line_number(std::size_t offset) const {
-        Num<I, D> n;
-        std::memcpy(n.data(), b_.current_line.data() + offset, I + D);
-        return n;
-    }
-
     int write_line() {
         Text<1> c221(b_.company_values[1].view()), c226(b_.company_values[5].view()), c225("N");
-        Num<2> line = line_number<2>(ol::kLineNumber);
-        Text<16> item = line_text<16>(ol::kItem);
+        // The writers get copies of the current line's fields.
+        const OrderLineRow& l = as_record<OrderLineRow>(b_.current_line);
+        Num<2> line = l.line_number;
+        Text<16> item = l.body.item;
         Text<50> line_text_50;
-        Text<2> desc_revision = line_text<2>(ol::kDescRevision);
-        Text<4> unit = line_text<4>(ol::kUnit);
-        Text<11> account = line_text<11>(ol::kAccount);
-        Num<10> requisition = line_number<10>(ol::kRequisition);
-        Num<2> revision = line_number<2>(ol::kRevision);
-        Num<8> issue = line_number<8>(ol::kIssueDate), effective = line_number<8>(ol::kEffectiveDate);
-        Text<15> application = line_text<15>(ol::kApplication);
-        Text<2> destination = line_text<2>(ol::kDestination);
-        Text<8> requester = line_text<8>(ol::kRequester);
+        Text<2> desc_revision = l.body.desc_revision;
+        Text<4> unit = l.body.unit;
+        Text<11> account = l.body.account;
+        Num<10> requisition = l.body.requisition;
+        Num<2> revision;
+        text_store(revision.bytes(), l.body.revision.view());
+        Num<8> issue = l.body.issue_date, effective = l.body.effective_date;
+        Text<15> application = l.body.application;
+        Text<2> destination = l.body.destination;
+        Text<8> requester = l.body.requester;
         Num<8, 7> factor{Decimal(1)};
-        Text<5> currency = line_text<5>(ol::kCurrency);
-        Num<10, 2> price = line_number<10, 2>(ol::kUnitPrice);
+        Text<5> currency = l.body.currency;
+        Num<10, 2> price = l.body.unit_price;
         SNum<10, 2> zero1, zero2;
-        Num<2, 2> rate = line_number<2, 2>(ol::kItemRate);
-        Num<8> quotation_date = line_number<8>(ol::kQuotationDate);
-        Text<2> trailing = line_text<2>(ol::kFiller);
-        Text<10> commodity = line_text<10>(ol::kCommodity);
-        Num<10, 2> value = line_number<10, 2>(ol::kLineValue);
+        Num<2, 2> rate = l.item_rate;
+        Num<8> quotation_date = l.body.quotation_date;
+        Text<2> trailing = l.filler;
+        Text<10> commodity = l.body.commodity;
+        Num<10, 2> value = l.body.line_value;
         if (erp::call(kLineInsert, c221, c226, c225, b_.h_order_type, b_.h_order_number, b_.h_order_date,
                       b_.h_supplier_type, b_.h_supplier, b_.h_payment, line, item, line_text_50, desc_revision, unit,
                       account, requisition, revision, issue, effective, application, destination, requester, unit,
@@ -481,8 +477,8 @@ private:
                       b_.buyer, commodity, value, session_->user_id, session_->company, session_->unit,
                       session_->database_type, env_, conn_) != 0)
             return 1;
-        Num<8, 3> open = line_number<8, 3>(ol::kOpenQuantity);
-        Num<2> installments = line_number<2>(ol::kInstallments);
+        Num<8, 3> open = l.body.open_quantity;
+        Num<2> installments = l.body.installments;
         Num<10> zeros;
         Text<1> writer_mode("I");
         return erp::call(kDeliveryInsert, b_.h_order_type, b_.h_order_number, line, requisition, issue, effective,

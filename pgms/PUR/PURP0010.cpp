@@ -102,6 +102,15 @@ inline constexpr std::string_view kListRun = "PURI0010";
 inline constexpr std::string_view kListFile = "SUPLOCGE";
 inline constexpr std::string_view kListTitle = "Relação de Ordens de Compra Geradas";
 
+// What the print-options window GENP0018 reads and answers in the session
+// record's copy, from START-MODE on: the print option, then the caller's id.
+struct PrintWindowStart {
+    Text<2> print_option;  // 186
+    Text<8> caller_id;     // 188
+    Text<190> kept;        // 196
+};
+static_assert(sizeof(PrintWindowStart) == sizeof(SessionRecord) - offsetof(SessionRecord, start_mode) &&
+              offsetof(PrintWindowStart, caller_id) == 2);
 
 // The generated orders of one query: GENERATED-ORDERS, 999 entries, the
 // first 998 searched.
@@ -169,11 +178,11 @@ private:
         if (ok()) defaults_window();
         if (!ok()) return;
         if (!found) {
-            b_.buyer.set(b_.buyer_list.view().substr(0, 2));
-            b_.default_delivery.set(b_.place_list.view().substr(0, 2));
+            take_first_entry(b_.buyer, b_.buyer_list);
+            take_first_entry(b_.default_delivery, b_.place_list);
             b_.default_billing = b_.default_delivery;
             b_.default_collection = b_.default_delivery;
-            b_.default_freight.set(b_.freight_list.view().substr(0, 3));
+            take_first_entry(b_.default_freight, b_.freight_list);
         } else {
             const Purp0010Settings& s = settings_record();
             b_.buyer = s.buyer;
@@ -343,7 +352,10 @@ private:
         return static_cast<std::size_t>(b_.current_row.value().to_int64() % 100000);
     }
     std::size_t row_count() const { return static_cast<std::size_t>(b_.requisition_count.value().to_int64()); }
-    char* row_at(std::size_t n) { return b_.requisition_table.data() + (n - 1) * kRequisitionRowWidth; }
+    // Row n of the requisition table, from 1.
+    RequisitionRow& row_at(std::size_t n) {
+        return field_at<RequisitionRow>(b_.requisition_table.bytes(), (n - 1) * sizeof(RequisitionRow));
+    }
     bool row_on_screen() const { return row_index() >= 1 && row_index() <= row_count(); }
 
     // "MONTA-TELA": the row into the line fields.
@@ -351,16 +363,16 @@ private:
         checks_ = {};
         for (auto& f : b_.row_flags) f.clear();
         if (!row_on_screen()) return;
-        const char* r = row_at(row_index());
-        text_store(b_.requisition.bytes(), {r + rq::kNumber, 10});
-        b_.item.set({r + rq::kItem, 16});
-        text_store(b_.issue_date.bytes(), {r + rq::kIssueDate, 8});
-        b_.application.set({r + rq::kApplication, 15});
-        b_.unit.set({r + rq::kUnit, 4});
-        text_store(b_.open_quantity.bytes(), {r + rq::kOpenQuantity, 11});
-        b_.description.set({r + rq::kDescription, 55});
-        b_.origin.set({r + rq::kOrigin, 1});
-        b_.application_status.set({r + rq::kAppStatus, 1});
+        const RequisitionRow& r = row_at(row_index());
+        text_store(b_.requisition.bytes(), r.number.view());
+        b_.item.set(r.item.view());
+        text_store(b_.issue_date.bytes(), r.issue_date.view());
+        b_.application.set(r.application.view());
+        b_.unit.set(r.unit.view());
+        text_store(b_.open_quantity.bytes(), r.open_quantity.view());
+        b_.description.set(r.description.view());
+        b_.origin.set(r.origin.view());
+        b_.application_status.set(r.app_status.view());
         checks_.requisition = b_.requisition.str();
     }
 
@@ -517,7 +529,7 @@ private:
         history(four);
         const bool none = !ok();
         set_result(0);
-        const auto forced = [&](Purp0010Force f) { return none || b_.force[f] == "1"; };
+        const auto forced = [&](Purp0010Force f) { return none || b_.forces(f); };
         if (forced(kForceType)) b_.order_type = b_.default_order_type;
         if (forced(kForceDelivery)) b_.delivery_place = b_.default_delivery;
         if (forced(kForceBilling)) b_.billing_place = b_.default_billing;
@@ -663,13 +675,8 @@ private:
     void drop_row() {
         const std::size_t n = row_index(), count = row_count();
         if (n < 1 || n > count) return;
-        for (std::size_t i = n; i < count && i <= 999; ++i)
-            std::memcpy(row_at(i), row_at(i + 1), kRequisitionRowWidth);
-        char* last = row_at(count);
-        std::memset(last, ' ', kRequisitionRowWidth);
-        std::memset(last + rq::kNumber, '0', 10);
-        std::memset(last + rq::kIssueDate, '0', 8);
-        std::memset(last + rq::kOpenQuantity, '0', 11);
+        for (std::size_t i = n; i < count && i <= 999; ++i) row_at(i) = row_at(i + 1);
+        row_at(count) = RequisitionRow{};
         b_.requisition_count.set(Decimal(static_cast<long long>(count - 1)));
         if (n > count - 1) b_.current_row.set(Decimal(static_cast<long long>(count - 1)));
         checks_ = {};
@@ -688,7 +695,7 @@ private:
             return;
         }
         if (!row_on_screen() || checks_.passed != kAllChecks || checks_.requisition != b_.requisition.str() ||
-            checks_.requisition != std::string(row_at(row_index()) + rq::kNumber, 10)) {
+            checks_.requisition != row_at(row_index()).number.view()) {
             set_result(checks_.refusal ? checks_.refusal : messages::kRecordNotFound);
             return;
         }
@@ -789,9 +796,7 @@ private:
         if (st.ok()) st = closed;
         if (!st.ok()) file_failed(kListFile, st.str());
         Text<1> mode("I");
-        Text<3> run_kind;
-        run_kind.data()[0] = 'I';
-        std::memcpy(run_kind.data() + 1, print_option_.data(), 2);
+        Text<3> run_kind("I" + print_option_.str());
         Text<8> program(kListRun);
         call(kRunNow, mode, run_kind, path, program, id, b_.result, session_->user_id, session_->company,
              session_->unit, session_->database_type, env_, conn_);
@@ -806,16 +811,15 @@ private:
         open_called(frame::kPrintOptionsWindow, [&](const std::string& path) {
             frame::sub_screen_copy(*session_, session_copy_, print_option_.data()[0]);
             session_copy_.caller_caption.set(kListTitle);
-            char* s = session_copy_.data();
-            s[187] = print_option_.data()[1];
-            std::memcpy(s + 188, kPurp0010Spec.program_id.data(), 8);
+            auto& w = field_at<PrintWindowStart>(session_copy_.bytes(), offsetof(SessionRecord, start_mode));
+            w.print_option = print_option_;
+            w.caller_id.set(kPurp0010Spec.program_id);
             try {
                 erp::call(path, session_copy_, env_, conn_);
             } catch (const CallError&) {
                 return;
             }
-            print_option_.data()[0] = s[186];
-            print_option_.data()[1] = s[187];
+            print_option_ = w.print_option;
         });
     }
 

@@ -131,6 +131,9 @@ struct Purp0010Block : RecordBytes<Purp0010Block> {
     bool adds_to_open_order() const { return add_to_open_order == "1"; }
     bool uses_quotation() const { return use_quotation == "1"; }
     bool quotation_is_not_taken() const { return quotation_taken == "N"; }
+    // "1": the default of force flag n (a Purp0010Force) overrides the
+    // purchase data.
+    bool forces(std::size_t n) const { return force[n] == "1"; }
 };
 static_assert(sizeof(Purp0010Block) == 122400);
 static_assert(offsetof(Purp0010Block, result) == 165);

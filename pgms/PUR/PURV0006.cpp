@@ -21,11 +21,13 @@
 // quotation is refused with 01599 "Falha na Leitura do Registro
 // selecionado" and nothing changes, as for a read the database refused.
 // A supplier or date that is not digits answers 00003.
+#include <array>
 #include <cstring>
 #include <string>
 
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/PUR/PURV0006.hpp"
@@ -46,6 +48,10 @@ namespace purv0006_local {
 namespace {
 
 inline constexpr std::size_t kComponents = 10;
+// Arguments (8) and (9): the components' values and their percentages.
+using ComponentValues = std::array<SNum<10, 2>, kComponents>;
+using ComponentPercents = std::array<SNum<3, 2>, kComponents>;
+static_assert(sizeof(ComponentValues) == 120 && sizeof(ComponentPercents) == 50);
 
 // A value as the driver gives it ("18.40", "-0.50"; blank or null zero).
 Decimal stored(const Text<24>& v) {
@@ -71,7 +77,7 @@ public:
         Text<80> key(std::string(a[0].str()) + std::string(a[1].str()) + std::string(a[2].str()) +
                      std::string(a[3].str()));
         call(routines::CHK00250, one, m, a[13], a[14], table, key, rc, a[16], a[17], a[18], a[19], a[20]);
-        if (trimmed(rc) != "00000") return 0;
+        if (!succeeded(rc.str())) return 0;
 
         const std::string_view dmy = a[3].str();
         const std::string ymd = std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) +
@@ -106,19 +112,15 @@ public:
             std::memset(a[4].data, '0', 3);
             std::memset(a[5].data, '0', 11);
             std::memset(a[6].data, '0', 12);
-            for (std::size_t n = 0; n < kComponents; ++n) {
-                SNum<10, 2> zero;
-                SNum<3, 2> no_percent;
-                std::memcpy(a[7].data + n * 12, zero.data(), 12);
-                std::memcpy(a[8].data + n * 5, no_percent.data(), 5);
-            }
+            field_at<ComponentValues>(a[7].bytes()) = ComponentValues{};
+            field_at<ComponentPercents>(a[8].bytes()) = ComponentPercents{};
             put(a[12], "I");
             return 0;
         }
 
         const Decimal base = stored(value);
-        SNum<10, 2> values[kComponents];
-        SNum<3, 2> percents[kComponents];
+        ComponentValues values;
+        ComponentPercents percents;
         for (std::size_t n = 0; n < kComponents; ++n) {
             const Decimal v = stored(components[n]);
             values[n].set(v);
@@ -135,10 +137,8 @@ public:
         Num<10, 2> b(base);
         put(a[5], q.view());
         put(a[6], b.view());
-        for (std::size_t n = 0; n < kComponents; ++n) {
-            std::memcpy(a[7].data + n * 12, values[n].data(), 12);
-            std::memcpy(a[8].data + n * 5, percents[n].data(), 5);
-        }
+        field_at<ComponentValues>(a[7].bytes()) = values;
+        field_at<ComponentPercents>(a[8].bytes()) = percents;
         put(a[9], currency.view());
         put(a[10], term.view());
         put(a[11], supplier_item.view());

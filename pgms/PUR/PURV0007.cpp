@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "messages/too_many_entries.hpp"
+#include "pgms/PUR/address_rows.hpp"
 #include "pgms/PUR/company_mail.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/PUR/PURV0007.hpp"
@@ -33,7 +34,8 @@ using routine_kit::trimmed;
 namespace purv0007_local {
 namespace {
 
-constexpr std::size_t kRows = 99, kRowWidth = 73;
+using pur::AddressRow;
+constexpr std::size_t kRows = pur::kAddressRows, kRowWidth = sizeof(AddressRow);
 
 class PURV0007 : public Program {
 public:
@@ -71,17 +73,15 @@ private:
                 set_result(a[16], messages::kTooManyEntries);
                 return false;
             }
-            char* row = a[11].data + n * kRowWidth;
+            AddressRow& row = field_at<AddressRow>(a[11].bytes(), n * kRowWidth);
             ++n;
-            row[0] = static_cast<char>('0' + n / 10);
-            row[1] = static_cast<char>('0' + n % 10);
-            std::memcpy(row + 2, id, sizeof id);
-            std::memcpy(row + 22, address, sizeof address);
-            row[72] = 'X';
+            row.number.set(Decimal(static_cast<long long>(n)));
+            text_store(row.identification.bytes(), std::string_view(id, sizeof id));
+            text_store(row.address.bytes(), std::string_view(address, sizeof address));
+            row.flag.set("X");
             return true;
         });
-        Num<3> count(Decimal(static_cast<long long>(n)));
-        std::memcpy(a[12].data, count.data(), 3);
+        field_at<Num<3>>(a[12].bytes()).set(Decimal(static_cast<long long>(n)));
     }
 };
 ERP_REGISTER_PROGRAM(PURV0007, routines::PURV0007);

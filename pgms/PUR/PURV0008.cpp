@@ -36,6 +36,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0008.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/PUR/PURV0008.hpp"
@@ -165,7 +166,7 @@ private:
         Text<8> table("SUPAOCCD");
         Text<80> key(std::string(a[1].str()) + std::string(a[2].str()));
         call(routines::CHK00250, one, m, a[34], a[35], table, key, rc, a[38], a[39], a[40], a[41], a[42]);
-        if (trimmed(rc) != "00000") return;
+        if (!succeeded(rc.str())) return;
 
         Text<20> buyer_name;
         Text<1> active;
@@ -471,7 +472,7 @@ private:
         db::for_each_row(ctx(a), sql, {db::digits(seq), db::text(row)}, [&] {
             const long long n = seq.value().to_int64();
             if (n >= 1 && n <= static_cast<long long>(kTextRows))
-                std::memcpy(body.data + (n - 1) * kTextRow, row.data(), kTextRow);
+                field_at<Text<kTextRow>>(body.bytes(), static_cast<std::size_t>(n - 1) * kTextRow) = row;
             return true;
         });
     }

@@ -40,7 +40,6 @@
 // Open quantities below zero count as zero. The line store lives as long as
 // the reader stays loaded; only "COD-EMPRESA" clears it.
 #include <array>
-#include <cstdio>
 #include <cstring>
 
 #include "messages/0100.hpp"
@@ -54,7 +53,9 @@
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00050.hpp"
 #include "routines/PUR/PURV0009.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
+#include "runtime/fields/record_bytes.hpp"
 
 namespace erp::pur {
 namespace {
@@ -67,11 +68,18 @@ enum : std::size_t {
     kRecordMode, kResult, kUserId, kCaller,
 };
 
-constexpr std::size_t kStoreLines = 500, kStoreWidth = 174, kMaxOrderLines = 99;
+constexpr std::size_t kStoreLines = 500, kMaxOrderLines = 99;
 // An entry of the line store: supplier type and code, the order-line fields
 // from the requisition number to the currency, payment condition, item rate.
-constexpr std::size_t kStoreRowPart = 6, kRowPartFrom = ol::kRequisition, kRowPartLength = 160;
-constexpr std::size_t kStorePayment = 166, kStoreRate = 168;
+struct StoreEntry : RecordBytes<StoreEntry> {
+    Text<1> supplier_type;  //   0
+    Num<5> supplier_code;   //   1
+    OrderLineBody body;     //   6
+    Text<2> payment;        // 166
+    Num<2, 2> rate;         // 168
+    Text<2> kept;           // 172
+};
+static_assert(sizeof(StoreEntry) == 174 && offsetof(StoreEntry, payment) == 166 && offsetof(StoreEntry, rate) == 168);
 
 class PURV0009 : public NoteReader<PURV0009, 18, 10, 2, 20, 1, 2, 8, 8, 8, 10, 3, kSummaryRows * kSummaryRowWidth,
                                    1, 5, 2, 15, 1, 5, kOrderLineRows * kOrderLineWidth, 1, 5, 15, 8> {
@@ -101,10 +109,9 @@ public:
     }
 
     void suppliers(NoteReading& r) {
-        std::memcpy(r.p(kRowCount).data, "000", 3);
-        for (std::size_t n = 0; n < kSummaryRows; ++n) clear_summary(r.p(kSummary).data + n * kSummaryRowWidth);
+        field_at<Num<3>>(r.p(kRowCount).bytes()).clear();
+        for (std::size_t n = 0; n < kSummaryRows; ++n) summary_row(r, n) = SupplierSummaryRow{};
         std::memset(r.p(kLocked).data, '0', 10);
-        store_.fill(' ');
         store_count_ = 0;
         const bool split = r.p(kSplit).data[0] == 'S';
 
@@ -137,20 +144,23 @@ public:
     }
 
     void lines(NoteReading& r) {
-        char* const table = r.p(kLines).data;
-        std::memset(r.p(kLineCount).data, '0', 5);
-        for (std::size_t n = 0; n < kOrderLineRows; ++n) clear_line(table + n * kOrderLineWidth);
+        const auto line_at = [&r](std::size_t n) -> OrderLineRow& {
+            return field_at<OrderLineRow>(r.p(kLines).bytes(), n * sizeof(OrderLineRow));
+        };
+        Num<5>& line_count = field_at<Num<5>>(r.p(kLineCount).bytes());
+        line_count.clear();
+        for (std::size_t n = 0; n < kOrderLineRows; ++n) line_at(n) = OrderLineRow{};
         const bool split = r.p(kSplit).data[0] == 'S';
         std::size_t belonging = 0;
         for (std::size_t n = 0; n < store_count_ && r.ok(); ++n) {
-            const char* e = entry(n);
+            const StoreEntry& e = store_[n];
             if (!belongs(r, e, split)) continue;
             ++belonging;
-            if (is_zero({e + stored(ol::kQuotationDate), 8}, Blank::not_zero))
+            if (is_zero(e.body.quotation_date.view(), Blank::not_zero))
                 r.set_result(messages::kRequisitionWithoutQuotation);
-            else if (is_zero({e + stored(ol::kUnitPrice), 12}, Blank::not_zero))
+            else if (is_zero(e.body.unit_price.view(), Blank::not_zero))
                 r.set_result(messages::kQuotationWithoutValue);
-            else if (e[stored(ol::kOrderAllowed)] == 'N') r.set_result(messages::kApplicationRefusesOrders);
+            else if (e.body.refuses_orders()) r.set_result(messages::kApplicationRefusesOrders);
         }
         if (!r.ok()) return;
         if (belonging > kMaxOrderLines) {
@@ -159,16 +169,14 @@ public:
         }
         std::size_t count = 0;
         for (std::size_t n = 0; n < store_count_; ++n) {
-            const char* e = entry(n);
+            const StoreEntry& e = store_[n];
             if (!belongs(r, e, split)) continue;
-            char* at = table + count * kOrderLineWidth;
+            OrderLineRow& at = line_at(count);
             ++count;
-            char number[6];
-            std::snprintf(number, sizeof number, "%05zu", count);
-            std::memcpy(at + ol::kLineNumber, number + 3, 2);
-            std::memcpy(at + kRowPartFrom, e + kStoreRowPart, kRowPartLength);
-            std::memcpy(at + ol::kItemRate, e + kStoreRate, 4);
-            std::memcpy(r.p(kLineCount).data, number, 5);
+            at.line_number.set(Decimal(static_cast<long long>(count)));
+            at.body = e.body;
+            at.item_rate = e.rate;
+            line_count.set(Decimal(static_cast<long long>(count)));
         }
     }
 
@@ -179,31 +187,15 @@ public:
     };
 
 private:
-    // Offset in a store entry of an order-line field (those it keeps).
-    static constexpr std::size_t stored(std::size_t line_offset) {
-        return kStoreRowPart + line_offset - kRowPartFrom;
-    }
-    char* entry(std::size_t n) { return store_.data() + n * kStoreWidth; }
-
-    static bool belongs(NoteReading& r, const char* e, bool split) {
-        return e[0] == r.p(kSupplierType).data[0] && std::memcmp(e + 1, r.p(kSupplierCode).data, 5) == 0 &&
-               std::memcmp(e + kStorePayment, r.p(kPayment).data, 2) == 0 &&
-               (!split || std::memcmp(e + stored(ol::kApplication), r.p(kApplication).data, 15) == 0);
+    // Row n of the supplier summary, from 0.
+    static SupplierSummaryRow& summary_row(NoteReading& r, std::size_t n) {
+        return field_at<SupplierSummaryRow>(r.p(kSummary).bytes(), n * sizeof(SupplierSummaryRow));
     }
 
-    static void clear_summary(char* at) {
-        std::memset(at, ' ', kSummaryRowWidth);
-        std::memset(at + sm::kCode, '0', 5);
-        std::memset(at + sm::kLineCount, '0', 5);
-        std::memset(at + sm::kTotal, '0', 12);
-    }
-    static void clear_line(char* at) {
-        std::memset(at, ' ', kOrderLineWidth);
-        for (auto [offset, width] : std::initializer_list<std::pair<std::size_t, std::size_t>>{
-                 {ol::kLineNumber, 2}, {ol::kRequisition, 10}, {ol::kIssueDate, 8}, {ol::kEffectiveDate, 8},
-                 {ol::kInstallments, 2}, {ol::kOpenQuantity, 11}, {ol::kLineValue, 12}, {ol::kQuotationDate, 8},
-                 {ol::kQuotedQuantity, 11}, {ol::kUnitPrice, 12}, {ol::kItemRate, 4}})
-            std::memset(at + offset, '0', width);
+    static bool belongs(NoteReading& r, const StoreEntry& e, bool split) {
+        return e.supplier_type.view() == r.p(kSupplierType).str() &&
+               e.supplier_code.view() == r.p(kSupplierCode).str() && e.payment.view() == r.p(kPayment).str() &&
+               (!split || e.body.application.view() == r.p(kApplication).str());
     }
 
     // One collection line: held, quoted, kept and counted. False ends the
@@ -271,16 +263,15 @@ private:
             return false;
         }
         const std::string_view application = row(17);
-        char* summary = nullptr;
+        SupplierSummaryRow* summary = nullptr;
         bool taken = false;
         for (std::size_t n = 0; n < kSummaryRows && !summary; ++n) {
-            char* at = r.p(kSummary).data + n * kSummaryRowWidth;
-            if (at[sm::kType] == ' ') {
-                summary = at;
-            } else if (at[sm::kType] == row(1)[0] && std::memcmp(at + sm::kCode, row(2).data(), 5) == 0 &&
-                       std::memcmp(at + sm::kPayment, payment.data(), 2) == 0 &&
-                       (!split || std::memcmp(at + sm::kApplication, application.data(), 15) == 0)) {
-                summary = at;
+            SupplierSummaryRow& at = summary_row(r, n);
+            if (at.free()) {
+                summary = &at;
+            } else if (at.type.data()[0] == row(1)[0] && at.code.view() == row(2) && at.payment == payment &&
+                       (!split || at.application.view() == application)) {
+                summary = &at;
                 taken = true;
             }
         }
@@ -289,81 +280,75 @@ private:
             return false;
         }
         if (taken)
-            put_checked({summary + sm::kLineCount, 5}, 0, value_of({summary + sm::kLineCount, 5}, 0) + Decimal(1));
+            put_checked(summary->line_count.bytes(), 0, value_of(summary->line_count.bytes(), 0) + Decimal(1));
         else
-            open_summary(r, summary, row, payment.view(), term_text.view());
+            open_summary(r, *summary, row, payment.view(), term_text.view());
 
         // Kept for "LINHAS-OC".
-        char* e = entry(store_count_++);
-        std::memset(e, ' ', kStoreWidth);
-        e[0] = row(1)[0];
-        std::memcpy(e + 1, row(2).data(), 5);
-        const auto put = [&](std::size_t line_offset, std::size_t width, std::string_view value) {
-            text_store(std::span<char>(e + stored(line_offset), width), value);
-        };
-        put(ol::kRequisition, 10, row(3));
-        put(ol::kStatus, 1, row(6));
-        put(ol::kRevision, 2, row(11));
-        put(ol::kItem, 16, row(12));
-        put(ol::kDescRevision, 2, row(13));
-        put(ol::kAccount, 11, row(14));
-        put_date_span({e + stored(ol::kIssueDate), 8}, row(15));
-        put_date_span({e + stored(ol::kEffectiveDate), 8}, row(16));
-        put(ol::kApplication, 15, application);
-        put(ol::kDestination, 2, row(18));
-        put(ol::kUnit, 4, row(19));
-        put(ol::kRequester, 8, row(20));
-        put(ol::kInstallments, 2, row(21));
-        put_checked({e + stored(ol::kOpenQuantity), 11}, 3, open);
-        put(ol::kLineValue, 12, "000000000000");
-        put(ol::kOrigin, 1, row(23));
-        put(ol::kCommodity, 10, row(24));
-        put(ol::kOrderAllowed, 1, row(25));
-        put(ol::kQuotationDate, 8, quote_date.view());
-        put(ol::kQuotedQuantity, 11, quantity.view());
-        put(ol::kUnitPrice, 12, price.view());
-        put(ol::kCurrency, 5, currency.view());
-        std::memcpy(e + kStorePayment, payment.data(), 2);
-        std::memcpy(e + kStoreRate, rate1.data(), 4);
+        StoreEntry& e = store_[store_count_++];
+        fill_bytes(e.data(), ' ', sizeof e);
+        text_store(e.supplier_type.bytes(), row(1));
+        text_store(e.supplier_code.bytes(), row(2));
+        OrderLineBody& b = e.body;
+        text_store(b.requisition.bytes(), row(3));
+        text_store(b.status.bytes(), row(6));
+        text_store(b.revision.bytes(), row(11));
+        text_store(b.item.bytes(), row(12));
+        text_store(b.desc_revision.bytes(), row(13));
+        text_store(b.account.bytes(), row(14));
+        put_date_span(b.issue_date.bytes(), row(15));
+        put_date_span(b.effective_date.bytes(), row(16));
+        text_store(b.application.bytes(), application);
+        text_store(b.destination.bytes(), row(18));
+        text_store(b.unit.bytes(), row(19));
+        text_store(b.requester.bytes(), row(20));
+        text_store(b.installments.bytes(), row(21));
+        put_checked(b.open_quantity.bytes(), 3, open);
+        b.line_value.clear();
+        text_store(b.origin.bytes(), row(23));
+        text_store(b.commodity.bytes(), row(24));
+        text_store(b.order_allowed.bytes(), row(25));
+        b.quotation_date = quote_date;
+        b.quoted_quantity = quantity;
+        b.unit_price = price;
+        b.currency = currency;
+        e.payment = payment;
+        e.rate = rate1;
 
         // The line's value in local currency, added to the row's total.
         const Decimal unit_price = value_of(price.bytes(), 2);
         Num<5, 4> rate;
         Text<5> rate_currency(currency.view());
         Num<8> rate_day;
-        text_store(rate_day.bytes(), quote_date.view().substr(4, 4));
-        std::memcpy(rate_day.data() + 4, quote_date.data() + 2, 2);
-        std::memcpy(rate_day.data() + 6, quote_date.data(), 2);
+        text_store(rate_day.bytes(), dmy_to_ymd(quote_date.view()));
         erp::call(routines::CHK00042, rate_currency, rate_day, rate, dbtype, env, conn);
         r.rc = 0;
         const Decimal exchange = value_of(rate.bytes(), 4);
         const Decimal value = exchange.is_zero() ? (unit_price * open).truncated(2)
                                                  : (unit_price * exchange * open).rounded(2);
-        add_checked({summary + sm::kTotal, 12}, 2, value);
-        if (!quoted) std::memcpy(summary + sm::kQuotationStatus, "INCOMPLETA", 10);
-        text_store(std::span<char>(summary + sm::kApplication, 15), split ? application : std::string_view());
+        add_checked(summary->total.bytes(), 2, value);
+        if (!quoted) summary->quotation_status.set("INCOMPLETA");
+        summary->application.set(split ? application : std::string_view());
         return true;
     }
 
-    static void open_summary(NoteReading& r, char* at, const Row& row, std::string_view payment,
+    static void open_summary(NoteReading& r, SupplierSummaryRow& at, const Row& row, std::string_view payment,
                              std::string_view term_text) {
         const std::size_t rows = static_cast<std::size_t>(value_of(r.p(kRowCount).bytes(), 0).to_int64()) + 1;
-        char count[4];
-        std::snprintf(count, sizeof count, "%03zu", rows);
-        std::memcpy(r.p(kRowCount).data, count, 3);
-        at[sm::kType] = row(1)[0];
-        std::memcpy(at + sm::kCode, row(2).data(), 5);
-        text_store(std::span<char>(at + sm::kShortName, 20), row(7));
-        text_store(std::span<char>(at + sm::kExpediter, 2), row(8));
-        text_store(std::span<char>(at + sm::kStatus, 2), row(9));
-        text_store(std::span<char>(at + sm::kExpediterStatus, 1), row(10));
-        text_store(std::span<char>(at + sm::kPayment, 2), payment);
-        text_store(std::span<char>(at + sm::kPaymentText, 20), term_text);
-        std::memcpy(at + sm::kLineCount, "00001", 5);
-        text_store(std::span<char>(at + sm::kQuotationStatus, 10), "COMPLETA");
+        field_at<Num<3>>(r.p(kRowCount).bytes()).set(Decimal(static_cast<long long>(rows)));
+        text_store(at.type.bytes(), row(1));
+        text_store(at.code.bytes(), row(2));
+        text_store(at.short_name.bytes(), row(7));
+        text_store(at.expediter.bytes(), row(8));
+        text_store(at.status.bytes(), row(9));
+        text_store(at.expediter_status.bytes(), row(10));
+        text_store(at.payment.bytes(), payment);
+        text_store(at.payment_text.bytes(), term_text);
+        at.line_count.set(Decimal(1));
+        at.quotation_status.set("COMPLETA");
     }
 
-    std::array<char, kStoreLines * kStoreWidth> store_{};
+    std::array<StoreEntry, kStoreLines> store_{};
     std::size_t store_count_ = 0;
 };
 ERP_REGISTER_PROGRAM(PURV0009, routines::PURV0009);

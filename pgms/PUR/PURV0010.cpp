@@ -14,7 +14,6 @@
 // wrong). A 1001st requisition answers 597 "Limite Máximo de ocorrências
 // excedido" with the first 1000 kept. Any other operation changes nothing.
 // The reader takes no lock.
-#include <cstring>
 
 #include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
@@ -92,9 +91,12 @@ public:
     static constexpr NoteTail tail = {kUserId, kCaller, kMode, kResult};
 
     void select(NoteReading& r) {
-        char* const table = r.p(kTable).data;
-        for (std::size_t n = 0; n < kRequisitionRows; ++n) clear_row(table + n * kRequisitionRowWidth);
-        std::memset(r.p(kCount).data, '0', 4);
+        const auto row_at = [&r](std::size_t n) -> RequisitionRow& {
+            return field_at<RequisitionRow>(r.p(kTable).bytes(), n * sizeof(RequisitionRow));
+        };
+        for (std::size_t n = 0; n < kRequisitionRows; ++n) row_at(n) = RequisitionRow{};
+        Num<4>& counted = field_at<Num<4>>(r.p(kCount).bytes());
+        counted.clear();
         const db::SqlBuilder sql =
             open_requisitions_statement(r.company().str(), r.unit().str(), r.p(kBuyer).str(), r.p(kFrom).str(),
                                         r.p(kTo).str(), r.p(kEffectiveOnly).data[0]);
@@ -106,39 +108,25 @@ public:
                 r.set_result(messages::kTooManyEntries);
                 return false;
             }
-            char* const at = table + count * kRequisitionRowWidth;
-            const auto put = [&](std::size_t offset, std::size_t width, std::string_view value) {
-                std::span<char> field(at + offset, width);
-                text_store(field, value);
-            };
-            put(rq::kNumber, 10, row(1));
-            put(rq::kItem, 16, row(2));
-            put_date_span({at + rq::kIssueDate, 8}, row(3));
-            put(rq::kApplication, 15, row(4));
-            put(rq::kUnit, 4, row(5));
+            RequisitionRow& at = row_at(count);
+            text_store(at.number.bytes(), row(1));
+            text_store(at.item.bytes(), row(2));
+            put_date_span(at.issue_date.bytes(), row(3));
+            text_store(at.application.bytes(), row(4));
+            text_store(at.unit.bytes(), row(5));
             Decimal open = r.number(row(6)).truncated(3) - r.number(row(7)).truncated(3);
             if (open.is_negative()) open = Decimal();
-            put_number({at + rq::kOpenQuantity, 11}, 3, open);
-            put(rq::kDescription, 55, row(9));
-            put(rq::kOrigin, 1, row(8));
-            put(rq::kAppStatus, 1, row(10));
+            put_number(at.open_quantity.bytes(), 3, open);
+            text_store(at.description.bytes(), row(9));
+            text_store(at.origin.bytes(), row(8));
+            text_store(at.app_status.bytes(), row(10));
             ++count;
-            char digits[5];
-            std::snprintf(digits, sizeof digits, "%04zu", count);
-            std::memcpy(r.p(kCount).data, digits, 4);
+            counted.set(Decimal(static_cast<long long>(count)));
             return true;
         });
     }
 
     static constexpr NoteOperation<PURV0010> operations[] = {{"NUMERO-RC", &PURV0010::select}};
-
-private:
-    static void clear_row(char* at) {
-        std::memset(at, ' ', kRequisitionRowWidth);
-        std::memset(at + rq::kNumber, '0', 10);
-        std::memset(at + rq::kIssueDate, '0', 8);
-        std::memset(at + rq::kOpenQuantity, '0', 11);
-    }
 };
 ERP_REGISTER_PROGRAM(PURV0010, routines::PURV0010);
 

@@ -32,6 +32,7 @@
 
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CBX/CBXP0018.hpp"
@@ -121,7 +122,7 @@ private:
         Text<8> table("SUPACFCD");
         Text<80> key(std::string(a[1].str()) + std::string(a[6].str()));
         call(routines::CHK00250, one, m, a[19], a[20], table, key, rc, a[23], a[24], a[25], a[26], a[27]);
-        if (trimmed(rc) != "00000") return;
+        if (!succeeded(rc.str())) return;
         Text<2> code, reference;
         Text<1> flag;
         Text<4> unit;

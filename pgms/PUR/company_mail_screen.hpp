@@ -72,7 +72,7 @@ protected:
         }
         type_list();
         if (!this->ok()) return false;
-        if (c().start_mode_copy == "1") {
+        if (c().started_with_key()) {
             const char* p = this->session_->data();
             c().company_type.set(std::string_view(p + 187, 1));
             c().type_choice.set(std::string_view(p + 187, 1));

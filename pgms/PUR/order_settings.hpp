@@ -13,6 +13,14 @@
 
 namespace erp::pur {
 
+// The code of a combo list's first entry (a list a CBXP routine fills, its
+// entries starting with their codes) into a field of the code's width: the
+// choice a screen shows when nothing was chosen or kept.
+template <class F, class L>
+void take_first_entry(F& field, const L& list) {
+    field.set(slice(list, 0, F::size()));
+}
+
 // The defaults of a new order as the settings keep them.
 struct OrderDefaultsSetting {
     Text<2> delivery;    // delivery place

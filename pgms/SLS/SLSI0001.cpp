@@ -59,6 +59,7 @@
 #include "routines/UPD/DA073C01.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
@@ -201,7 +202,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (const auto why = service_form_refusal(items_)) return refuse(*why);
     if (const auto why = contribution_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
-    const NfeTotalsInvoice totals_invoice{regime, ide_.fin_nfe == "4"};
+    const NfeTotalsInvoice totals_invoice{regime, ide_.goods_returned()};
     // The whole totals are summed once the items are written; the parties'
     // registrations need only the taxes, which writing the items leaves.
     totals_ = NfeTotals{};
@@ -224,9 +225,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     file.invoice_number = number_;
     file.spare_flag.set(" ");
     file.control_number = control_;
-    text_store(file.issue_date.bytes(), std::string(issue_ymd_.view().substr(6, 2)) +
-                                            std::string(issue_ymd_.view().substr(4, 2)) +
-                                            std::string(issue_ymd_.view().substr(0, 4)));
+    text_store(file.issue_date.bytes(), ymd_to_dmy(issue_ymd_.view()));
     return std::nullopt;
 }
 
@@ -275,7 +274,7 @@ void NfeXmlGenerator::write_party_groups() {
 // once when the run draws numbers, so no other run or session gets it.
 bool NfeXmlGenerator::take_control_number() {
     if (!control_.value().is_zero()) return true;
-    const bool single = params_.single_control_series == "S" || type_ == "S";
+    const bool single = params_.one_control_series() || type_ == "S";
     Num<10>& series = single ? nfi_ : nfe_;
     if (draw_) {
         Num<10> drawn;
@@ -294,7 +293,7 @@ bool NfeXmlGenerator::take_control_number() {
 // with the key, in the transaction that holds the invoice's row locked.
 void NfeXmlGenerator::take_numeric_code(std::string_view stored_key) {
     // nNF: the number's last nine digits, as the key states it.
-    const Decimal nnf = text_integer(number_.view().substr(1));
+    const Decimal nnf = text_integer(invoice_number_digits(number_));
     if (stored_key.size() == 44 && all_digits(stored_key) && valid_numeric_code(stored_key.substr(35, 8), nnf)) {
         text_store(code_.bytes(), stored_key.substr(35, 8));
         return;
@@ -335,7 +334,7 @@ bool NfeXmlGenerator::build_key() {
     key += params_.emitter_cnpj.view();
     key += row_.text(col::ATINF_MODELO);
     key += row_.text(col::COD_SERIE_NFE);
-    key += number_.view().substr(1);
+    key += invoice_number_digits(number_);
     key += params_.emission_type.view();
     key += code_.view();
     if (key.size() != 43 || !all_digits(key)) return false;
@@ -399,7 +398,7 @@ void NfeXmlGenerator::write_ide() {
 void NfeXmlGenerator::write_nfref(const chk::ReferencedDocumentEntry& ref) {
     const std::string_view model = ref.model.view();
     const ReferencedDocumentTexts texts = referenced_document_texts(ref);
-    const std::string_view cnpj = ref.cnpj.view().substr(1);
+    const std::string_view cnpj = cnpj_digits(ref.cnpj.view());
     if (model == "55" || model == "65") {
         xml_.markup("<NFref>");
         xml_.element("refNFe", ref.access_key.view());
@@ -528,13 +527,7 @@ private:
              run_->database_type(), run_->env(), run_->conn());
         if (!run_->result_is(0)) return;
 
-        NfeSession session;
-        session.company.set(run_->company().str());
-        session.unit.set(run_->unit().str());
-        session.database_type.set(run_->database_type().str());
-        std::memcpy(session.env, run_->env().data, 4);
-        std::memcpy(session.conn, run_->conn().data, 4);
-        generator_.begin_run(params_, folder_, stamp, session, nfi.value(), nfe.value());
+        generator_.begin_run(params_, folder_, stamp, nfe_session(*run_), nfi.value(), nfe.value());
         generator_.draw_numbers_with([this](std::string_view series, Num<10>& number) {
             Num<5> result;
             return pgms::draw_number(series, number, result, run_->company(), run_->unit(), run_->database_type(),
@@ -648,7 +641,7 @@ private:
             return;
         }
         if (!run_->result_is(0)) return;
-        Text<1> mark(params_.emission_type == "1" ? "N" : "C");
+        Text<1> mark(params_.normal_emission() ? "N" : "C");
         const db::DbContext ctx = run_->context();
         std::size_t renamed = 0;
         std::string why = "A GRAVACAO NO BANCO DE DADOS FALHOU";

@@ -102,8 +102,7 @@ public:
     const NfeRunParameters& parameters() const { return params_; }
     const NfeSession& session() const { return session_; }
     const InvoiceRow& first_row() const { return first_row_; }
-    std::string_view id_dest() const { return ide_.id_dest; }
-    std::string_view fin_nfe() const { return ide_.fin_nfe; }
+    const NfeIde& ide() const { return ide_; }
     const Text<1>& invoice_type() const { return type_; }
     const Num<10>& invoice_number() const { return number_; }
     // The invoice's totals, summed from its items' groups once they are

@@ -16,6 +16,7 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00022.hpp"
 #include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00071.hpp"
@@ -61,7 +62,7 @@ void NfeXmlGenerator::write_item_group(std::size_t n) {
                             Rounding::half_away_from_zero));
     read_item_master_data(e);
     build_item_text_lines(e);
-    if (ide_.id_dest == "2" && ide_.ind_final == "1" && dest_.ind_ie.value == "9" && ide_.tp_nf == "1")
+    if (ide_.interstate() && ide_.ind_final == "1" && dest_.ind_ie.value == "9" && ide_.tp_nf == "1")
         destination_state_shares(e);
 
     xml_.markup("<det nItem=\"");
@@ -109,7 +110,7 @@ void NfeXmlGenerator::read_item_master_data(const ItemEntry& e) {
     if (!blank(customer_code.view())) w.product_code = customer_code;
     else w.product_code.set(e.product.view());
 
-    if (w.batch_flag == "S") {
+    if (w.batch_controlled()) {
         Text<1> fn("2");
         Num<2> line = e.line_number;
         w.batch_count.clear();
@@ -144,7 +145,7 @@ void NfeXmlGenerator::build_item_text_lines(const ItemEntry& e) {
     w.fci_number.clear();
     call(routines::CHK00071, fn, type_, number_, line, w.fci_number, imported, second, percent, result,
          s.company, s.unit, s.database_type, s.env, s.conn);
-    if (result.view() != "00000") {
+    if (!succeeded(result)) {
         w.fci_number.clear();
     } else {
         const std::string value = number_text('3', imported.value(), 13);
@@ -155,7 +156,7 @@ void NfeXmlGenerator::build_item_text_lines(const ItemEntry& e) {
         w.append_text({"ta\xE7\xE3o ", pct, "%"});
     }
 
-    if (w.batch_flag == "S" && w.batch_count.is_numeric()) {
+    if (w.batch_controlled() && w.batch_count.is_numeric()) {
         const std::size_t batches = std::min<std::size_t>(w.batch_count.value().to_int64(), kMaxBatches);
         for (std::size_t k = 0; k < batches; ++k) {
             const BatchRow& b = w.batches[k];
@@ -182,8 +183,7 @@ void NfeXmlGenerator::destination_state_shares(ItemEntry& e) {
     e.dest_state_flag.set("S");
     e.p_icms_uf_dest.set(e.perc_icms.value() + e.perc_dif.value() - e.perc_fcp.value());
     e.p_icms_inter.set(e.perc_icms.value());
-    const std::string_view year = issue_ymd_.view().substr(2, 2);
-    const int part = year < "15" ? 0 : year == "15" ? 20 : year == "16" ? 40 : year == "17" ? 60 : year == "18" ? 80 : 100;
+    const int part = destination_state_part(issue_ymd_.view());
     e.p_icms_inter_part.set(Decimal(part));
     const Decimal fcp = divide(e.base_dif.value() * e.perc_fcp.value(), hundred, 2);
     e.v_fcp_uf_dest.set(fcp);
@@ -196,7 +196,7 @@ void NfeXmlGenerator::destination_state_shares(ItemEntry& e) {
 
 void NfeXmlGenerator::write_prod(ItemEntry& e) {
     const NfeItemWork& w = item_work_;
-    const bool service = e.line_kind == "S";
+    const bool service = e.service();
     ProdWork p;
     p.c_prod.set(w.product_code.view());
     // The authorities refuse an empty cEAN: an item without GTIN says so.
@@ -224,7 +224,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
     const std::string_view tax_gtin = trimmed(w.tax_gtin.view().substr(0, 14));
     p.c_ean_trib.set(tax_gtin.empty() ? kNoGtin : tax_gtin);
 
-    const bool exporting = export_cfop(cfop) || ide_.id_dest == "3";
+    const bool exporting = export_cfop(cfop) || ide_.abroad();
     {
         Text<1> fn("3");
         Text<4> unit = exporting ? e.class_unit : e.item_unit;
@@ -237,7 +237,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
         NfeSession& s = session_;
         call(routines::CHK00022, fn, unit, x80, x20, abbreviation, f1, f2, f3, n11, result, s.database_type,
              s.env, s.conn);
-        if (result.view() == "00000" && !blank(abbreviation.view())) p.u_trib.set(abbreviation.view());
+        if (succeeded(result) && !blank(abbreviation.view())) p.u_trib.set(abbreviation.view());
         else p.u_trib.set(unit.view());
     }
     const Decimal delivered = e.qty_delivered.value();
@@ -278,7 +278,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
 
     write_order_reference(e);
 
-    if (w.batch_flag == "S" && w.batch_count.is_numeric()) {
+    if (w.batch_controlled() && w.batch_count.is_numeric()) {
         const std::size_t batches = std::min<std::size_t>(w.batch_count.value().to_int64(), kMaxBatches);
         for (std::size_t k = 0; k < batches; ++k) {
             const BatchRow& b = w.batches[k];
@@ -291,7 +291,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
         }
     }
     // Vehicles "J", weapons "L", fuel "A" and RECOPI "B" write no group.
-    if (e.specific_product == "K") {
+    if (e.medicine()) {
         MedWork m;
         // An 11-digit code is valid; its trailing blanks are not.
         m.c_prod_anvisa.set(trimmed(w.anvisa.view()));
@@ -368,7 +368,7 @@ void NfeXmlGenerator::write_order_reference(const ItemEntry& e) {
         NfeSession& s = session_;
         call(routines::CHK00122, fn, order, order_line, x16, x2, n5, reference, x15, result, s.company,
              s.unit, s.database_type, s.env, s.conn);
-        if (result.view() == "00000" && !blank(reference.view())) split_order_reference(reference.view(), number, item);
+        if (succeeded(result) && !blank(reference.view())) split_order_reference(reference.view(), number, item);
     }
     OrderWork o;
     if (!number.empty()) o.x_ped.set(number);

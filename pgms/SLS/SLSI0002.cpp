@@ -151,7 +151,7 @@ private:
         if (!all_digits(params_.invoice_count.view())) return false;
         const std::size_t count = std::min(listed_count(), kMaxListedInvoices);
         for (std::size_t k = 0; k < count; ++k)
-            if (params_.invoices[k].type == " " || !all_digits(params_.invoices[k].number.view())) return false;
+            if (params_.invoices[k].untyped() || !all_digits(params_.invoices[k].number.view())) return false;
         return true;
     }
 
@@ -173,13 +173,7 @@ private:
         const std::size_t count = listed_count();
         const std::size_t taken = std::min(count, kMaxListedInvoices);
         if (run_->result_is(0)) {
-            NfeSession session;
-            session.company.set(run_->company().str());
-            session.unit.set(run_->unit().str());
-            session.database_type.set(run_->database_type().str());
-            std::memcpy(session.env, run_->env().data, 4);
-            std::memcpy(session.conn, run_->conn().data, 4);
-            writer_.begin_run(params_, stamp, session);
+            writer_.begin_run(params_, stamp, nfe_session(*run_));
             sink_.emplace(*run_, temporary_path(),
                           number_text('1', display_value(params_.invoice_count.bytes(), 0, false), 5));
             for (std::size_t k = 0; k < taken; ++k) {
@@ -241,7 +235,7 @@ private:
     // removes the file and says why in the log report.
     void record() {
         const bool has_file = sink_ && !written_.empty();
-        Text<1> mark(params_.emission_type == "1" ? "N" : "C");
+        Text<1> mark(params_.normal_emission() ? "N" : "C");
         bool renamed = false;
         std::string why = "A GRAVACAO NO BANCO DE DADOS FALHOU";
         std::vector<std::size_t> lost;

@@ -89,6 +89,9 @@ public:
         // E carries them: the code's last four digits, empty when it is zero.
         std::string_view city_code;
         std::string_view country_code;
+
+        bool simples_nacional() const { return tax_regime == "1"; }
+        bool goods_returned() const { return fin_nfe == "4"; }
     };
     // The item's records from the Simples Nacional ICMS record to U, each
     // written when the item carries its tax.

@@ -14,6 +14,7 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00017.hpp"
 #include "routines/CHK/CHK00160.hpp"
 #include "runtime/fields/date.hpp"
@@ -92,7 +93,7 @@ void TextLayoutWriter::write_closing_records() {
 // ---------------------------------------------------------------- W
 
 NfeTotalsInvoice TextLayoutWriter::totals_invoice() const {
-    return {params_.tax_regime.view()[0], ide_.fin_nfe == "4"};
+    return {params_.tax_regime.view()[0], ide_.goods_returned()};
 }
 
 // The totals the XML file's total group has (nfe_totals.hpp).
@@ -134,14 +135,14 @@ void TextLayoutWriter::write_transport_records() {
         const CarrierData& c = t.carrier;
         RecordLine x03("X03");
         x03.add(up_to(60), trimmed_text(c.name.view()))
-            .add(up_to(14), registration(c.ie.view(), c.ie_flag == "N"))
+            .add(up_to(14), registration(c.ie.view(), c.ie_omitted()))
             .add(up_to(60), trimmed_text(c.address_line.view().substr(0, 60)))
             .add(up_to(60), trimmed_text(c.city()))
             .add(fixed(2), foreign(c.country.view()) ? std::string_view("EX") : c.state());
         put(x03);
         // The tax id whole, leading zeros kept.
-        if (c.person_type == "F") put(RecordLine::single("X05", c.cpf.view()));
-        else put(RecordLine::single("X04", c.cnpj.view().substr(1)));
+        if (c.natural_person()) put(RecordLine::single("X05", c.cpf.view()));
+        else put(RecordLine::single("X04", cnpj_digits(c.cnpj.view())));
     }
 
     const std::string_view vehicle = closing_.vehicle.view();
@@ -188,7 +189,7 @@ void TextLayoutWriter::write_billing_records() {
     if (bill_.count == 0) return;
     put(RecordLine("Y"));
     RecordLine y02("Y02");
-    y02.add(up_to(20), number_text('1', text_integer(number_.view().substr(1)), 20))  // nFat, nine digits
+    y02.add(up_to(20), number_text('1', text_integer(invoice_number_digits(number_)), 20))  // nFat, nine digits
         .add(up_to(16), amount(bill_.total))
         .add(up_to(16), "")
         .add(up_to(16), amount(bill_.total));
@@ -207,7 +208,7 @@ void TextLayoutWriter::write_billing_records() {
 void TextLayoutWriter::write_payment_records() {
     put(RecordLine("YA").add(up_to(16), ""));  // vTroco
     const std::string_view term = closing_.payment_type.view();
-    const bool no_payment = ide_.fin_nfe == "3" || ide_.fin_nfe == "4" || bill_.total.is_zero();
+    const bool no_payment = ide_.adjustment() || ide_.goods_returned() || bill_.total.is_zero();
     RecordLine ya01("YA01");
     ya01.add(up_to(1), term == "0" || term == "1" ? term : std::string_view())
         .add(fixed(2), no_payment ? "90" : "15")
@@ -230,7 +231,7 @@ std::optional<std::string> TextLayoutWriter::fiscal_info() {
         if (total->is_zero() || count == kMaxTextLines) continue;
         std::string text = std::string(label) + number_text('3', *total, 13);
         text.resize(kTextLineWidth, ' ');
-        std::memcpy(table.data() + count * kTextLineWidth, text.data(), kTextLineWidth);
+        store_at(table, count * kTextLineWidth, text);
         ++count;
     }
     if (count == 0) return std::nullopt;
@@ -253,14 +254,14 @@ void TextLayoutWriter::write_additional_info_record() {
 }
 
 void TextLayoutWriter::write_export_record() {
-    if (ide_.id_dest != "3") return;
+    if (!ide_.abroad()) return;
     Text<1> one("1");
     Text<2> state;
     Text<60> exporting, dispatch;
     Num<5> result;  // "00000"
     call(routines::CHK00017, one, type_, number_, state, exporting, dispatch, result, session_.company,
          session_.unit, session_.database_type, session_.env, session_.conn);
-    if (result.view() != "00000") return;
+    if (!succeeded(result)) return;
     RecordLine za("ZA");
     za.add(fixed(2), state.view())
         .add(up_to(60), trimmed_text(exporting.view()))

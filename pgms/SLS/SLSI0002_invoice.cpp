@@ -5,6 +5,7 @@
 
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00197.hpp"
 
 namespace erp::sls {
@@ -153,7 +154,7 @@ void TextLayoutWriter::prepare_identification() {
     ide_.nat_op = std::string(trimmed_text(row_.text(col::ANTOP_DESCRICAO)));
     ide_.model = std::string(row_.text(col::ATINF_MODELO));
     ide_.series = number_text('1', digits_value(row_.text(col::COD_SERIE_NFE)), 3);
-    ide_.number = number_text('1', digits_value(number_.view().substr(1)), 9);
+    ide_.number = number_text('1', digits_value(invoice_number_digits(number_)), 9);
     take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), invoice_stamp_);
 
     read_referenced_documents(refs_, type_, number_, session_);
@@ -172,7 +173,7 @@ void TextLayoutWriter::prepare_emitter() {
     const NfeRunParameters& p = params_;
     emitter_.name = std::string(trimmed_text(p.emitter_name.view()));
     emitter_.trade_name = std::string(trimmed_text(p.emitter_trade_name.view()));
-    emitter_.ie = registration(p.emitter_ie.view(), p.emitter_ie_flag == "N");
+    emitter_.ie = registration(p.emitter_ie.view(), p.emitter_ie_omitted());
     Address& a = emitter_.address;
     a.street = std::string(trimmed_text(p.emitter_street.view()));
     a.number = std::string(trimmed_text(p.emitter_number.view()));
@@ -182,13 +183,14 @@ void TextLayoutWriter::prepare_emitter() {
     a.city = std::string(trimmed_text(p.emitter_municipality.view()));
     a.uf = std::string(p.emitter_uf.view());
     a.cep = std::string(p.emitter_cep.view());
-    a.country_code = p.emitter_country_code.view() == "00000" ? "" : std::string(p.emitter_country_code.view().substr(1));
+    const std::string_view country = p.emitter_country_code.view();
+    a.country_code = country == "00000" ? "" : std::string(country_code_digits(country));
     a.country = std::string(trimmed_text(p.emitter_country_name.view().substr(0, 60)));
     a.phone = digits_of(p.emitter_phone.view(), 14);
 }
 
 void TextLayoutWriter::prepare_recipient() {
-    const bool homologation = params_.environment_type == "2";
+    const bool homologation = params_.homologation();
     Recipient& r = recipient_;
     r.name = homologation ? std::string(kHomologationName)
                           : std::string(trimmed_text(row_.text(col::AEMPR_RAZAO_SOCIAL)));
@@ -210,7 +212,7 @@ void TextLayoutWriter::prepare_recipient() {
     Num<5> result;
     call(routines::CHK00197, code, company_type, company_code, purpose, email, list, result, session_.company,
          session_.unit, session_.database_type, session_.env, session_.conn);
-    r.email = result.view() == "00000" ? cleaned(email.view()) : "";
+    r.email = succeeded(result) ? cleaned(email.view()) : "";
 
     const std::string_view cnpj = row_.text(col::AEMPR_CGC);
     if (homologation) {
@@ -221,7 +223,7 @@ void TextLayoutWriter::prepare_recipient() {
         r.identity = std::string(row_.text(col::AEMPR_CPF));
     } else if (!digits_value(cnpj).is_zero()) {
         r.identity_id = "E02";
-        r.identity = std::string(cnpj.substr(1));
+        r.identity = std::string(cnpj_digits(cnpj));
     } else if (!foreign(row_.text(col::AEMPR_PAIS))) {
         r.identity_id = "E02";
         r.identity.clear();
@@ -247,7 +249,7 @@ void TextLayoutWriter::prepare_recipient() {
     const Decimal cep = row_.value(col::AEMPR_CEP);
     a.cep = cep.is_zero() ? "" : std::string(Num<8>(cep).view());
     const std::string_view country_code = row_.text(col::COD_PAIS_IBGE);
-    a.country_code = digits_value(country_code).is_zero() ? "" : std::string(country_code.substr(1));
+    a.country_code = digits_value(country_code).is_zero() ? "" : std::string(country_code_digits(country_code));
     a.country = std::string(trimmed_text(row_.text(col::DESCRICAO_PAIS).substr(0, 60)));
     a.phone = digits_of(row_.text(col::AEMPR_FONE_CONT1), 14);
 }
@@ -272,12 +274,12 @@ std::optional<TextLayoutWriter::Place> TextLayoutWriter::prepare_place(std::stri
     p.city = a.abroad ? "EXTERIOR" : cleaned(a.city.view());
     p.uf = a.abroad ? "EX" : std::string(a.state.view());
     const char* id = delivery ? "G02" : "F02";
-    if (a.person == "F") {
+    if (a.natural_person()) {
         p.identity_id = std::string(id) + "a";
         p.identity = std::string(a.cpf.view());
     } else {
         p.identity_id = id;
-        p.identity = std::string(a.cnpj.view().substr(1));
+        p.identity = std::string(cnpj_digits(a.cnpj.view()));
     }
     return p;
 }
@@ -329,7 +331,7 @@ void TextLayoutWriter::write_referenced_document(const chk::ReferencedDocumentEn
     const std::string& aamm = texts.aamm;
     const std::string& series = texts.series;
     const std::string number(trimmed_text(texts.number));
-    const std::string_view cnpj = ref.cnpj.view().substr(1);
+    const std::string_view cnpj = cnpj_digits(ref.cnpj.view());
     if (model == "55" || model == "65") {
         put(RecordLine::single("BA02", ref.access_key.view()));
     } else if (model == "01" || model == "1A" || model == "02") {
@@ -381,7 +383,7 @@ void TextLayoutWriter::write_record_c() {
         .add(up_to(7), emitter_.cnae)
         .add(fixed(1), params_.tax_regime.view());  // CRT
     put(c);
-    if (params_.emitter_person_type == "F") put(RecordLine::single("C02a", params_.emitter_cpf.view()));
+    if (params_.emitter_natural_person()) put(RecordLine::single("C02a", params_.emitter_cpf.view()));
     else put(RecordLine::single("C02", params_.emitter_cnpj.view()));
     const Address& a = emitter_.address;
     put(address_line("C05", a, fixed(8)));

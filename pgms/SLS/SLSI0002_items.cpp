@@ -11,6 +11,7 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_item_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00022.hpp"
 #include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00071.hpp"
@@ -241,7 +242,7 @@ void TextLayoutWriter::build_text_lines(ItemEntry& e) {
     nfci_.clear();
     call(routines::CHK00071, one, type_, number_, e.line_number, nfci_, imported, second, content, result,
          session_.company, session_.unit, session_.database_type, session_.env, session_.conn);
-    if (result.view() != "00000") {
+    if (!succeeded(result)) {
         nfci_.clear();
     } else {
         append_line("Resolu\xE7\xE3o do Senado Federal n\xBA 13/12, Valor da Parcela");
@@ -274,19 +275,12 @@ void TextLayoutWriter::build_text_lines(ItemEntry& e) {
 // The destination state's share of an interstate sale to a final consumer
 // who is not an ICMS taxpayer.
 void TextLayoutWriter::prepare_icms_uf_dest(ItemEntry& e) {
-    if (ide_.tp_nf != "1" || ide_.id_dest != "2" || ide_.ind_final != "1" || recipient_.ind_ie != "9") return;
+    if (ide_.tp_nf != "1" || !ide_.interstate() || ide_.ind_final != "1" || recipient_.ind_ie != "9") return;
     const Decimal hundredth = Decimal::parse("0.01");
     e.dest_state_flag.set("S");
     e.p_icms_uf_dest.set(e.perc_icms.value() + e.perc_dif.value() - e.perc_fcp.value());
     e.p_icms_inter.set(e.perc_icms.value());
-    const std::string_view yy = issue_ymd_.view().substr(2, 2);
-    int part = 100;
-    if (yy < "15") part = 0;
-    else if (yy == "15") part = 20;
-    else if (yy == "16") part = 40;
-    else if (yy == "17") part = 60;
-    else if (yy == "18") part = 80;
-    e.p_icms_inter_part.set(Decimal(part));
+    e.p_icms_inter_part.set(Decimal(destination_state_part(issue_ymd_.view())));
     e.v_fcp_uf_dest.set((e.base_dif.value() * e.perc_fcp.value() * hundredth).truncated(2));
     e.value_dif.set(e.value_dif.value() - e.v_fcp_uf_dest.value());
     e.v_icms_uf_dest.set((e.value_dif.value() * e.p_icms_inter_part.value() * hundredth).truncated(2));
@@ -316,7 +310,7 @@ void TextLayoutWriter::write_record_h(const ItemEntry& e) {
 }
 
 void TextLayoutWriter::write_record_i(ItemEntry& e) {
-    const bool service = e.line_kind == "S";
+    const bool service = e.service();
     std::string ncm;
     if (service) ncm = "00";
     else if (!blank(e.ncm.view())) {
@@ -329,7 +323,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
     // The tax unit, quantity and unit price: an export's come from the
     // fiscal classification.
     const bool export_case = cfop == "5501" || cfop == "5502" || cfop == "6501" || cfop == "6502" ||
-                             ide_.id_dest == "3";
+                             ide_.abroad();
     const Text<4>& unit_code = export_case ? e.class_unit : e.item_unit;
     Text<1> three("3");
     Text<4> unit_arg(unit_code.view());
@@ -341,7 +335,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
     Num<5> result;
     call(routines::CHK00022, three, unit_arg, t80, t20, tax_unit, f1, f2, f3, q, result,
          session_.database_type, session_.env, session_.conn);
-    if (result.view() != "00000" || blank(tax_unit.view())) tax_unit.set(std::string(unit_code.view()) + "  ");
+    if (!succeeded(result) || blank(tax_unit.view())) tax_unit.set(std::string(unit_code.view()) + "  ");
     const Decimal qty = e.qty_delivered.value();
     const Decimal tax_qty = export_case ? (qty * e.conversion_factor.value()).truncated(8) : qty;
     Decimal tax_price;
@@ -371,7 +365,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
         Num<5> order_result;
         call(routines::CHK00122, one, e.order, e.order_line, t16, t2, n5, reference, t15, order_result,
              session_.company, session_.unit, session_.database_type, session_.env, session_.conn);
-        if (order_result.view() == "00000" && !blank(reference.view())) split(reference.view());
+        if (succeeded(order_result) && !blank(reference.view())) split(reference.view());
     }
     // Each part ends at its first blank.
     const auto to_blank = [](std::string& s) { s = s.substr(0, s.find(' ')); };
@@ -418,7 +412,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
     }
     if (type_ == "E") write_import_declarations(e);
     if (lot_flag_ == "S") write_lots();
-    if (e.specific_product == "K") write_record_k(e);
+    if (e.medicine()) write_record_k(e);
     // Vehicles ("J"), arms ("L") and fuels ("A", "B") write no record.
 }
 
@@ -515,7 +509,7 @@ void TextLayoutWriter::write_tax_records(const ItemEntry& e) {
     // COFINS, destination state) that follow.
     if (!service_form(e)) {
         put(RecordLine("N"));
-        if (params_.tax_regime != "1") write_icms_record(e);
+        if (!params_.simples_nacional()) write_icms_record(e);
     }
     write_item_tax_records(e, tax_invoice(), *sink_);
 }

@@ -130,7 +130,7 @@ const TaxRecord& simples_nacional_record(std::string_view csosn) {
 
 // A return of goods gives its IPI in UA03, not in O07.
 Decimal ipi_unless_returned(const ItemEntry& e, const Invoice& invoice) {
-    return invoice.fin_nfe == "4" ? Decimal() : e.value_ipi.value();
+    return invoice.goods_returned() ? Decimal() : e.value_ipi.value();
 }
 
 const TaxField kIpiSituation = item_code<&ItemEntry::cst_ipi>();
@@ -262,7 +262,7 @@ TextLayoutWriter::TaxInvoice TextLayoutWriter::tax_invoice() const {
     TaxInvoice invoice;
     invoice.tax_regime = params_.tax_regime.view();
     invoice.fin_nfe = ide_.fin_nfe;
-    invoice.abroad = ide_.id_dest == "3";
+    invoice.abroad = ide_.abroad();
     invoice.city_code = recipient_.address.city_code;
     invoice.country_code = recipient_.address.country_code;
     return invoice;
@@ -270,7 +270,7 @@ TextLayoutWriter::TaxInvoice TextLayoutWriter::tax_invoice() const {
 
 void TextLayoutWriter::write_item_tax_records(const ItemEntry& e, const TaxInvoice& invoice, RecordSink& sink) {
     const bool service = service_form(e);
-    if (invoice.tax_regime == "1" && !service)
+    if (invoice.simples_nacional() && !service)
         sink.put(record_line(simples_nacional_record(e.csosn.view()), e, invoice));
 
     const std::string_view ipi = e.cst_ipi.view();
@@ -283,21 +283,21 @@ void TextLayoutWriter::write_item_tax_records(const ItemEntry& e, const TaxInvoi
         sink.put(record_line(kO08, e, invoice));
     }
 
-    if (e.import_flag == "S" && !service) sink.put(record_line(kP, e, invoice));
+    if (e.imported() && !service) sink.put(record_line(kP, e, invoice));
 
     write_contribution(kPis, e, invoice, sink);
     write_contribution_st(kPis, e, invoice, sink);
     write_contribution(kCofins, e, invoice, sink);
     write_contribution_st(kCofins, e, invoice, sink);
 
-    if (e.dest_state_flag == "S") sink.put(record_line(kNA, e, invoice));
+    if (e.destination_state_share()) sink.put(record_line(kNA, e, invoice));
 
     // A service's ISSQN, as the XML file's service form has it.
     if (service) sink.put(record_line(kU, e, invoice));
 }
 
 void TextLayoutWriter::write_returned_ipi_records(const ItemEntry& e, const TaxInvoice& invoice, RecordSink& sink) {
-    if (invoice.fin_nfe != "4" || e.value_ipi.value().is_zero()) return;
+    if (!invoice.goods_returned() || e.value_ipi.value().is_zero()) return;
     sink.put(record_line(kUA, e, invoice));
     sink.put(record_line(kUA03, e, invoice));
 }

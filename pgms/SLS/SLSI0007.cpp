@@ -44,6 +44,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/SLS/address_area.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
@@ -778,16 +779,7 @@ private:
     // blank, and for a code the partner does not have.
     std::string other_address(std::string_view code, const std::string& main) {
         if (code == "00" || code == "  ") return main;
-        struct Address {
-            Text<40> street;
-            Num<5> number;
-            Text<10> complement;
-            Text<30> district;
-            Num<8> cep;
-            Text<30> city;
-            Text<2> state;
-        } a;
-        static_assert(sizeof(Address) == 125);
+        AddressArea a;
         Text<1> type(text(TIPO_EMPR));
         Num<5> partner;
         partner.set(value_of_digits(CLIENTE));
@@ -797,18 +789,18 @@ private:
         Text<15> state_reg;
         Text<1> kind1;
         call(routines::CHK00113, type, partner, address_code, a.street, a.number, a.complement, a.district,
-             a.cep, a.city, a.state, t2, kind1, cnpj, cpf, state_reg, run_->result_code(), run_->database_type(),
+             a.postal_code, a.city, a.state, t2, kind1, cnpj, cpf, state_reg, run_->result_code(), run_->database_type(),
              run_->env(), run_->conn());
         if (!run_->result_is(0)) {
             reset_result();
             return main;
         }
         const std::string district(a.district.view());
-        const std::string cep(a.cep.view());
+        const std::string cep(a.postal_code.view());
         a.district.set("");
-        text_store(a.cep.bytes(), "00000000");
+        text_store(a.postal_code.bytes(), "00000000");
         const std::string address =
-            formatted_address(std::string_view(reinterpret_cast<const char*>(&a), sizeof a));
+            formatted_address(a.view());
         return address_line(address, cep, district);
     }
 
@@ -1189,39 +1181,32 @@ private:
             Text<1> kind;
             Text<15> state_reg;
             Text<15> t15;
-            // The address key of CHK00080, back to back.
-            Text<40> street;
-            Num<5> house;
-            Text<10> complement;
-            Text<30> district;
-            Num<8> cep;
-            Text<30> city;
-            Text<2> state;
+            AddressArea address;  // the address key of CHK00080
             Text<2> t2c;
             std::array<Text<20>, 11> t20;
             Num<8> d8;
             Text<10> t10;
             Text<55> t55;
         } c;
-        static_assert(offsetof(Carrier, state) + 2 - offsetof(Carrier, street) == 125);
         c.number.set(value_of_digits(TRANSP));
         call(routines::CHK00157, c.code, c.number, c.cnpj, c.cpf, c.name, c.short_name, c.t2a, c.t5, c.t11,
-             c.t2b, c.kind, c.state_reg, c.t15, c.street, c.house, c.complement, c.district, c.cep, c.city, c.state,
+             c.t2b, c.kind, c.state_reg, c.t15, c.address.street, c.address.number, c.address.complement,
+             c.address.district, c.address.postal_code, c.address.city, c.address.state,
              c.t2c, c.t20[0], c.t20[1], c.t20[2], c.t20[3], c.t20[4], c.t20[5], c.t20[6], c.t20[7], c.t20[8],
              c.t20[9], c.t20[10], c.d8, c.t10, c.t55, run_->result_code(), run_->database_type(), run_->env(),
              run_->conn());
         reset_result();
         pgms::place_at(carrier_, 1, c.name.view());
-        pgms::place_at(carrier_address_, 81, c.city.view());
-        pgms::place_at(carrier_address_, 112, c.state.view());
+        pgms::place_at(carrier_address_, 81, c.address.city.view());
+        pgms::place_at(carrier_address_, 112, c.address.state.view());
         pgms::place_at(carrier_address_, 115, c.state_reg.view());
         pgms::place_at(carrier_, 115, formatted_tax_id(c.kind.view(), c.cnpj.view(), c.cpf.view()));
         // City and state have their columns: the address text leaves them
         // out and stops before the town column.
-        c.city.set("");
-        c.state.set("");
+        c.address.city.set("");
+        c.address.state.set("");
         const std::string address =
-            formatted_address(std::string_view(reinterpret_cast<const char*>(&c.street), 125));
+            formatted_address(c.address.view());
         pgms::place_at(carrier_address_, 1, std::string_view(address).substr(0, 80));
     }
 

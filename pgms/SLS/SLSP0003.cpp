@@ -97,16 +97,18 @@ private:
     // The load step (the start and "R"): the options and the print option
     // from the settings, or the defaults; option 6 "C".
     void start() override {
-        std::string_view chosen = kDefaultSettings;
-        if (ok() && read_settings()) chosen = settings_.view();
-        for (std::size_t n = 1; n <= 6; ++n) *option(n) = chosen[n - 1];
-        print_option_ = PrintOption::low_first(chosen.substr(6, 2));
+        Text<80> chosen(kDefaultSettings);
+        if (ok() && read_settings()) chosen = settings_;
+        const auto& s = as_record<Slsp0003Settings>(chosen);
+        for (std::size_t n = 1; n <= 6; ++n) *option(n) = s.options[n - 1].data()[0];
+        print_option_ = PrintOption::low_first(s.print_option.bytes());
         b_.option6.set("C");
     }
 
     void save_settings() override {
-        for (std::size_t n = 1; n <= 6; ++n) settings_.data()[n - 1] = *option(n);
-        print_option_.store_low_first(std::span<char>(settings_.data() + 6, 2));
+        auto& s = as_record<Slsp0003Settings>(settings_);
+        for (std::size_t n = 1; n <= 6; ++n) s.options[n - 1].data()[0] = *option(n);
+        print_option_.store_low_first(s.print_option.bytes());
         write_settings();
     }
 
@@ -121,19 +123,22 @@ private:
         if (const Lookup* l = lookup_for(kLookups, event().view())) open_lookup_window(*l, local_);
     }
 
-    // Letter "I": the print-options window with PRINT-OPTION high byte
-    // first at offsets 215-216 of its area and this program's id at
-    // 217-224; the option comes back from the same bytes.
+    // Letter "I": the print-options window with PRINT-OPTION and this
+    // program's id in its area; the option comes back from the same bytes.
     void on_other(char letter) override {
         if (letter != 'I') return ScreenProgram::on_other(letter);
         open_program(
             frame::kPrintOptionsWindow, *area_, local_, false,
             [&] {
-                local_.heading.set(kTitle);
-                print_option_.store_high_first(std::span<char>(local_.data() + 215, 2));
-                std::memcpy(local_.data() + 217, own_id_.data(), 8);
+                Text<2> choice;
+                print_option_.store_low_first(choice.bytes());
+                frame::print_choice_given(local_, choice, own_id_.view(), kTitle);
             },
-            [&] { print_option_ = PrintOption::high_first(std::span<const char>(local_.data() + 215, 2)); });
+            [&] {
+                Text<2> choice;
+                frame::print_choice_taken(local_, choice);
+                print_option_ = PrintOption::low_first(choice.bytes());
+            });
     }
 
     // ---------------------------------------------------------------- submit

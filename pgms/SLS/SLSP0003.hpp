@@ -53,6 +53,15 @@ static_assert(offsetof(ContactLetterRequest, extra_digit) == 173);
 static_assert(offsetof(ContactLetterRequest, option6) == 176);
 static_assert(offsetof(ContactLetterRequest, print_option) == 177);
 
+// The user settings (USER-SETTINGS-RECORD, 80 characters): the six options
+// as last typed, then PRINT-OPTION low byte first.
+struct Slsp0003Settings {
+    Text<1> options[6];    //  0
+    Text<2> print_option;  //  6 low byte first
+    Text<72> kept;         //  8, written back as read
+};
+static_assert(sizeof(Slsp0003Settings) == 80 && offsetof(Slsp0003Settings, print_option) == 6);
+
 struct Slsp0003Block : RecordBytes<Slsp0003Block> {
     frame::ScreenHead head;       //   0
     Text<1> mode;                 // 130

@@ -96,8 +96,8 @@ private:
 
     // "PRINCIPAL": with START-MODE "1", the item from the caller's key.
     void start() override {
-        if (!ok() || b_.start_mode.view() != "1") return;
-        b_.item.set(area_->start_key.view().substr(0, 16));
+        if (!ok() || !b_.started_with_item()) return;
+        b_.item.set(area_->start_key.view());
         event().set("CODIGO-ITEM");
         item_checks();
     }

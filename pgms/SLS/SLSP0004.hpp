@@ -62,6 +62,9 @@ struct Slsp0004Block : RecordBytes<Slsp0004Block> {
     bool no_row_yet() const { return mode.view() == "I"; }
     bool row_read() const { return mode.view() == "A"; }
     bool to_be_deleted() const { return mode.view() == "E"; }
+
+    // Started by a caller with an item in the key.
+    bool started_with_item() const { return start_mode.view() == "1"; }
 };
 static_assert(sizeof(Slsp0004Block) == 566);
 static_assert(offsetof(Slsp0004Block, mode) == 130);

@@ -40,6 +40,10 @@
 #include "messages/1400.hpp"
 #include "messages/1500.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/SLS/address_area.hpp"
+#include "pgms/SLS/invoice_start_key.hpp"
+#include "pgms/SLS/register_digits.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX/CBXP0019.hpp"
@@ -574,7 +578,7 @@ private:
     void cnpj_typed() {
         if (!ok()) return;
         Num<14> digits;
-        std::memcpy(digits.data(), b_.customer_cnpj.data() + 1, 14);
+        text_store(digits.bytes(), cnpj_digits(b_.customer_cnpj.view()));
         call(kCnpjCheck, digits, b_.result);
         if (ok()) check_customer();
     }
@@ -754,7 +758,7 @@ private:
         read_customer_details();
         const Num<5> refusal = b_.result;
         b_ = shown;
-        if (refusal.view() == "00000") return true;
+        if (succeeded(refusal)) return true;
         b_.result = refusal;
         set_result(result_number(), customer_words() + " " + missing_register_);
         return false;
@@ -921,32 +925,27 @@ private:
     void address_text(Text<2>& code, Text<80>& text) {
         if (!ok()) return;
         text.clear();
-        Text<125> line;
-        char* p = line.data();
-        auto put = [&p](std::string_view v) {
-            std::memcpy(p, v.data(), v.size());
-            p += v.size();
-        };
+        AddressArea line;
         if (code.view() == "00" || code.trimmed().empty()) {
-            put(b_.customer_street.view());
-            put(b_.customer_house_number.view());
-            put(b_.customer_address_complement.view());
-            put(b_.customer_district.view());
-            put(b_.customer_postal_code.view());
-            put(b_.customer_city.view());
-            put(b_.invoice_state.view());
+            line.street = b_.customer_street;
+            line.number = b_.customer_house_number;
+            line.complement = b_.customer_address_complement;
+            line.district = b_.customer_district;
+            line.postal_code = b_.customer_postal_code;
+            line.city = b_.customer_city;
+            line.state = b_.invoice_state;
         } else {
             AddressWorkGroup& w = b_.address_work;
             with_short_tail(kAdditionalAddress, b_.customer_type, b_.customer_code, code, w.street, w.house_number,
                             w.complement, w.district, w.postal_code, w.city, w.state, w.country, w.id_kind, w.cnpj,
                             w.cpf, w.state_registration);
-            put(w.street.view());
-            put(w.house_number.view());
-            put(w.complement.view());
-            put(w.district.view());
-            put(w.postal_code.view());
-            put(w.city.view());
-            put(w.state.view());
+            line.street = w.street;
+            line.number = w.house_number;
+            line.complement = w.complement;
+            line.district = w.district;
+            line.postal_code = w.postal_code;
+            line.city = w.city;
+            line.state = w.state;
         }
         if (!ok()) return;
         Text<1> one("1");
@@ -1003,10 +1002,13 @@ private:
             target, *area_, window_area_, false,
             [&] {
                 window_area_.start_mode.set("1");
-                char* k = window_area_.start_key.data();
-                k[0] = b_.invoice_type.data()[0];
-                std::memcpy(k + 1, b_.invoice_number.data(), 10);
-                if (with_line) std::memcpy(k + 11, "00N", 3);
+                InvoiceStartKey& k = field_at<InvoiceStartKey>(window_area_.start_key.bytes());
+                k.type = b_.invoice_type;
+                text_store(k.number.bytes(), b_.invoice_number.view());
+                if (with_line) {
+                    k.line.set("00");
+                    k.observations_mode.set("N");
+                }
             },
             [] {});
     }
@@ -1156,7 +1158,7 @@ private:
             t.invoice_total.value() < b_.minimum_invoice_amount.value())
             set_result(messages::kBelowMinimumBilling);
         if (ok() && !b_.credit_check_amount.value().is_zero()) {
-            Text<1> fn(b_.unit_parameter_j.view() == "S" ? "3" : "4");
+            Text<1> fn(b_.credit_check_function());
             Amount work;
             Text<10> w10;
             Num<10> wn;

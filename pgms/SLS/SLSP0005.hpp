@@ -263,6 +263,9 @@ struct Slsp0005Block : RecordBytes<Slsp0005Block> {
     bool number_optional() const { return number_optional_flag.view() == "S"; }
     bool number_required() const { return number_optional_flag.view() == "N"; }
     bool number_check_automatic() const { return auto_number_check_flag.view() == "S"; }
+
+    // The credit check function the company's sales settings choose.
+    std::string_view credit_check_function() const { return unit_parameter_j.view() == "S" ? "3" : "4"; }
 };
 static_assert(sizeof(Slsp0005Block) == 4790);
 static_assert(offsetof(Slsp0005Block, mode) == 140);

@@ -44,6 +44,7 @@
 #include "messages/1700.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0006.hpp"
+#include "pgms/SLS/invoice_start_key.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX/CBXP0009.hpp"
 #include "routines/CBX/CBXP0019.hpp"
@@ -200,12 +201,14 @@ private:
             b_.default_manufacturer_type.set("F");
         }
         fill_lists();
-        if (!ok() || b_.start_mode.view() != "1") return;
-        std::memcpy(b_.invoice_type.data(), local_.start_key.data(), 11);
+        if (!ok() || !b_.started_with_invoice()) return;
+        const InvoiceStartKey& key = field_at<InvoiceStartKey>(local_.start_key.bytes());
+        b_.invoice_type = key.type;
+        text_store(b_.invoice_number.bytes(), key.number.view());
         event().set("NUMERO-NFF");
         invoice();
         if (!ok()) return;
-        std::memcpy(b_.line_number.data(), local_.start_key.data() + 11, 2);
+        text_store(b_.line_number.bytes(), key.line.view());
         event().set("LINHA-NFF");
         line();
     }

@@ -95,6 +95,9 @@ struct Slsp0006Block : RecordBytes<Slsp0006Block> {
     // The goods' origin code "1": foreign, imported directly.
     bool item_imported_directly() const { return item_origin.view() == "1"; }
     bool declaration_used() const { return declaration_in_use.view() == "S"; }
+
+    // Started by a caller with an invoice and line in the key.
+    bool started_with_invoice() const { return start_mode.view() == "1"; }
 };
 static_assert(sizeof(Slsp0006Block) == 1314);
 static_assert(offsetof(Slsp0006Block, mode) == 140);

@@ -51,9 +51,8 @@ constexpr KeyPiece kWin0071Key[] = {P(line.anfln_pedido, 1),        CUSTOMER(11)
                                     P(line.aitcd_descricao, 91)};
 constexpr KeyPiece kWin0002Key[] = {P(line.anfln_produto, 2), P(line.aitcd_descricao, 18),
                                     P(line.aitcd_unid_medida, 73), P(line.aitdt_procedencia, 77)};
-// SLSP0013 gets "L" at 14, after the invoice and the line number.
+// SLSP0013 gets the invoice and the line number, then the mode "L".
 constexpr KeyPiece kObservationsKey[] = {INVOICE_KEY, P(line.anfln_linha_nota, 12)};
-constexpr std::size_t kObservationsMark = 14;
 #undef ORDER_SALE
 #undef CUSTOMER
 #undef INVOICE_KEY
@@ -351,7 +350,7 @@ void SLSP0008::observations_screen() {
         l.window, *area_, window_area_, false,
         [&] {
             frame::give_key(l, data(), window_area_);
-            window_area_.start_key.data()[kObservationsMark - 1] = 'L';
+            field_at<InvoiceStartKey>(window_area_.start_key.bytes()).observations_mode.set("L");
         },
         [] {});
 }

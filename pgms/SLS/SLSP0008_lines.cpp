@@ -206,7 +206,7 @@ void SLSP0008::line_number() {
     if (b_.entry_invoice())
         b_.line_origin.set("I");
     else if (mode == 'I')
-        b_.line_origin.set(b_.new_line_origin.view().substr(0, 1));
+        b_.line_origin.set(b_.new_line_origin.view());
     else
         b_.line_origin.set(c.anfln_pedido.value().is_zero() ? "I" : "P");
     if (mode != 'I') {

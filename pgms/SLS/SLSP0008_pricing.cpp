@@ -12,7 +12,7 @@ namespace erp::sls::slsp0008 {
 
 void SLSP0008::read_today() {
     call(kDateTime, date_time_, area_->company, area_->unit, area_->database_type, env_, conn_);
-    today_.set(text_integer(ymd_to_dmy(date_time_.view().substr(0, 8))));
+    today_.set(text_integer(ymd_to_dmy(date_time_.date.view())));
 }
 
 Num<8> SLSP0008::year_first(const Num<8>& ddmmyyyy) {

@@ -18,9 +18,11 @@
 #include <utility>
 
 #include "pgms/SLS/SLSP0008.hpp"
+#include "pgms/SLS/invoice_start_key.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/interstate_st.hpp"
 #include "pgms/common/st_arithmetic.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
@@ -183,13 +185,6 @@ struct Slsp0008Settings : RecordBytes<Slsp0008Settings> {
 };
 static_assert(sizeof(Slsp0008Settings) == 80 && offsetof(Slsp0008Settings, new_line_origin) == 1);
 
-// The start key the invoice header screen hands over: the invoice.
-struct InvoiceStartKey {
-    Text<1> type;                       //  0
-    Text<10> number;                    //  1 digits
-};
-static_assert(sizeof(InvoiceStartKey) == 11 && offsetof(InvoiceStartKey, number) == 1);
-
 // CHK00143's record of the unit (157 bytes): the groups of the fiscal
 // codes allowed for entries from the same state, another state and abroad
 // (1-3), then for exits to them (4-6).
@@ -272,7 +267,7 @@ private:
     Slsp0008Block b_;
     CommonArea window_area_;
     Text<1> code_;                  // the function code handed to routines
-    Text<21> date_time_;            // STDR0033
+    ServerStamp date_time_;         // STDR0033
     struct Issuer {
         Text<1> type;
         Num<5> code;

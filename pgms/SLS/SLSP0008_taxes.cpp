@@ -7,6 +7,8 @@
 // then cut to the field; a division by zero leaves its target unchanged.
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
+#include "pgms/common/result_code.hpp"
+
 namespace erp::sls::slsp0008 {
 
 Decimal SLSP0008::factor(int n) const { return operation_.shares[n - 1].value(); }
@@ -73,7 +75,7 @@ void SLSP0008::st_destination() {
     Num<5> result;
     call(kStateRates, code("4"), state, state, origin, st_destination_.internal, st_destination_.fcp, ways, t15,
          r3, r4, r5, bases, result, area_->company, area_->unit, area_->database_type, env_, conn_);
-    st_destination_.found = result.view() == "00000" && !st_destination_.internal.value().is_zero();
+    st_destination_.found = succeeded(result) && !st_destination_.internal.value().is_zero();
     st_destination_.original_margins = ways.view().starts_with("S");
 }
 

@@ -27,6 +27,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/SLS/SLSV0009.hpp"
+#include "pgms/SLS/invoice_start_key.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00008.hpp"
 #include "routines/DEL/DA036R01.hpp"
@@ -108,8 +109,10 @@ private:
             b_.invoice_type.set("S");
             b_.editor_mode.set("L");
         }
-        if (!ok() || b_.start_mode.view() != "1") return;
-        std::memcpy(b_.invoice_type.data(), local_.start_key.data(), 11);
+        if (!ok() || !b_.started_with_invoice()) return;
+        const InvoiceStartKey& key = field_at<InvoiceStartKey>(local_.start_key.bytes());
+        b_.invoice_type = key.type;
+        text_store(b_.invoice_number.bytes(), key.number.view());
         event().set("NUMERO-NFF");
         invoice();
         if (!ok()) return;

@@ -59,6 +59,9 @@ struct Slsp0009Block : RecordBytes<Slsp0009Block> {
     // The standard-text window answered with a text; the editor takes them.
     bool text_chosen() const { return option2.view() == "S"; }
     bool takes_standard_texts() const { return editor_mode.view() == "L"; }
+
+    // Started by a caller with an invoice in the key.
+    bool started_with_invoice() const { return start_mode.view() == "1"; }
 };
 static_assert(sizeof(Slsp0009Block) == 6297);
 static_assert(offsetof(Slsp0009Block, result) == 150);

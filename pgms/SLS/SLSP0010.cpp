@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00053.hpp"
@@ -182,7 +183,7 @@ private:
     // Parameter records read at start, for the session's company and unit.
     Text<516> line_parameters_;
     Text<868> fiscal_parameters_;
-    Text<151> sales_parameters_;
+    SalesSettings sales_parameters_;
     Text<99> materials_parameters_;
     Text<157> unit_record_;
 
@@ -213,7 +214,11 @@ private:
         code_.set(c);
         return code_;
     }
-    std::string_view sales_byte(std::size_t position) const { return sales_parameters_.view().substr(position - 1, 1); }
+    // Positions 146 and 147 of the sales settings, which the record keeps
+    // unnamed: "S" at 146 has the lines priced before an invoice is
+    // generated; 147 the generator's order repricing, "N" here.
+    bool prices_before_generating() const { return slice(sales_parameters_.view(), 145, 1) == "S"; }
+    void no_order_repricing() { store_at(sales_parameters_.bytes(), 146, "N"); }
 
     template <class... F>
     void routine(std::string_view path, F&... fields) {
@@ -262,7 +267,7 @@ private:
         routine(kLineParameters, code("1"), line_parameters_);
         routine(kFiscalParameters, code("1"), fiscal_parameters_);
         routine(kSalesParameters, code("1"), sales_parameters_);
-        if (ok() && sales_byte(151) == "S") std::memcpy(sales_parameters_.data() + 85, "99", 2);
+        if (ok() && sales_parameters_.takes_top_settings()) sales_parameters_.setting_86.set(Decimal(99));
         if (ok()) {
             registration_.type.clear();
             registration_.code.set(Decimal(0));
@@ -273,7 +278,8 @@ private:
         if (ok()) {
             b_.invoice_direction.set("S");
             Text<3> kind("NFF");
-            routine(kInvoiceNumber, code(sales_byte(133) == "S" ? "1" : "S"), kind, b_.invoice_number);
+            const bool checked = sales_parameters_.auto_number_check.view() == "S";
+            routine(kInvoiceNumber, code(checked ? "1" : "S"), kind, b_.invoice_number);
         }
         routine(kMaterialsParameters, code("1"), materials_parameters_);
         routine(kUnitRecord, code("1"), unit_record_);
@@ -389,7 +395,7 @@ private:
                     b_.tax_office_registration, b_.state_rate, s3, s4, g);
         }
         if (ok()) {
-            Text<1> function(sales_byte(134));
+            Text<1> function = sales_parameters_.flag_134;
             Text<80> t80;
             Text<20> t20;
             Text<1> allowed, t1;
@@ -470,14 +476,14 @@ private:
         prepared(Prepared::classified, Prepared::terms);
     }
     void price_check() {
-        if (!ok() || sales_byte(146) != "S") return;
+        if (!ok() || !prices_before_generating()) return;
         line_check("2");
         prepared(Prepared::priced, Prepared::classified);
     }
 
     bool ready() const {
         if (held_order_.empty() || held_order_ != std::string(b_.shipping_order_number.view())) return false;
-        return prepared_ == Prepared::priced || (prepared_ == Prepared::classified && sales_byte(146) != "S");
+        return prepared_ == Prepared::priced || (prepared_ == Prepared::classified && !prices_before_generating());
     }
 
     // GENERATE-INVOICE (P "WIN-SLSP0010").
@@ -495,7 +501,7 @@ private:
         b_.invoice_origin.set("O");
         b_.calculate_only_flag.set("N");
         work_.operation_flag_10.set("S");
-        sales_parameters_.data()[146] = 'N';
+        no_order_repricing();
         work_.zero_number.set(Decimal(0));
         work_.zero_date.set(Decimal(0));
         for (Text<1>& t : work_.blank) t.clear();

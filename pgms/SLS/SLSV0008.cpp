@@ -43,6 +43,7 @@
 
 #include "messages/0300.hpp"
 #include "messages/read_failed.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00005.hpp"
 #include "routines/CHK/CHK00215.hpp"
 #include "routines/SLS/SLSV0008.hpp"
@@ -399,7 +400,7 @@ private:
         std::vector<Sum> sums = {{kIcmsBaseTotal, line.anfln_base_icms.value(), 2},
                                  {kLinesValueTotal, line.anfln_valor_linha.value(), 2},
                                  {kLinesRead, Decimal(1), 0}};
-        if (line.anfln_tipo_linha.view() == "O") {
+        if (line.other_line()) {
             const std::string_view item = line.anfln_produto.view();
             const std::size_t total = item.starts_with("FRETE")    ? kFreightTotal
                                       : item.starts_with("SEGURO") ? kInsuranceTotal
@@ -436,7 +437,7 @@ private:
             r.call(kSourceKey, function, row.source_key_number, row.source_key_code, type, number,
                    row.row_line_number, row.source_quantity, result, company, unit, db_type, env,
                    conn);
-            if (r.ok() && std::string_view(result, 5) != "00000") put_text(r.result(), std::string_view(result, 5));
+            if (r.ok() && !succeeded(std::string_view(result, 5))) put_text(r.result(), std::string_view(result, 5));
         }
     }
 };

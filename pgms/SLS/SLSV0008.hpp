@@ -116,6 +116,7 @@ struct LineRow {
     Text<1> row_loaded_flag;         // 703 "X": the line exists in the database
 
     bool loaded() const { return row_loaded_flag == "X"; }
+    bool other_line() const { return anfln_tipo_linha.view() == "O"; }
 };
 
 inline constexpr std::size_t kInvoiceLineRows = 99;

@@ -437,7 +437,7 @@ private:
         try {
             const std::size_t base = count * kShippingLineRowWidth;
             deliver_row(r, row, shape, base);
-            std::memcpy(target.quotation_date.data(), target.contract_date.data(), 8);
+            target.quotation_date = target.contract_date;
             target.second_unit_weight.clear();
             if (line_number) {
                 target.line_number = *line_number;

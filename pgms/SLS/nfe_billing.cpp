@@ -35,7 +35,7 @@ bool register_installments(const BillingRequest& r, const NfeSession& session) {
 }  // namespace
 
 std::optional<BillingData> read_billing(const BillingRequest& request, const NfeSession& session) {
-    if (request.billing_flag == "1" && !register_installments(request, session)) return std::nullopt;
+    if (request.registers_installments() && !register_installments(request, session)) return std::nullopt;
 
     NfeSession s = session;
     Text<1> function("3");

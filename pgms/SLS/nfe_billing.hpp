@@ -45,6 +45,8 @@ struct BillingRequest {
     Num<8> emission_dmy;            // passed to the registration
     Num<8> registration_dmy;        // passed to the registration
     Decimal reduction_factor;       // zero: the values stay as read
+
+    bool registers_installments() const { return billing_flag == "1"; }
 };
 
 // Registers (when the flag is "1") and reads the invoice's installments.

@@ -19,9 +19,11 @@
 #include "pgms/SLS/nfe_billing.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00017.hpp"
 #include "routines/CHK/CHK00160.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 
@@ -208,17 +210,17 @@ TransportaWork prepare_transporta(const CarrierData& carrier, const NfeRunParame
     const bool no_cnpj = carrier.cnpj.value().is_zero(), no_cpf = carrier.cpf.value().is_zero();
     if (no_cnpj && no_cpf) {
         w.identity.omit();
-    } else if (carrier.person_type == "F") {
+    } else if (carrier.natural_person()) {
         w.identity.set(carrier.cpf.view());
         w.identity.tag = "CPF";
     } else {
-        w.identity.set(carrier.cnpj.view().substr(1));
+        w.identity.set(cnpj_digits(carrier.cnpj.view()));
         w.identity.tag = "CNPJ";
     }
     optional_text(w.name, carrier.name.view());
     // No IE when the carrier's flag says so, or when no digit of it is left.
     const std::string_view ie = carrier.ie.view();
-    if (carrier.ie_flag == "N") w.ie.omit();
+    if (carrier.ie_omitted()) w.ie.omit();
     else if (ie == p.exempt_ie_text.view()) w.ie.set("ISENTO");
     else optional_text(w.ie, digits_of(ie, 14));
     optional_text(w.address, carrier.address_line.view());
@@ -307,12 +309,7 @@ Num<8> dmy_of(std::string_view ymd) {
     Num<8> d;
     // Both callers' dates are 8-byte fields; day, month and year moved in
     // place. A shorter text is no date: zero.
-    if (ymd.size() >= 8) {
-        char* p = d.bytes().data();
-        std::memcpy(p, ymd.data() + 6, 2);
-        std::memcpy(p + 2, ymd.data() + 4, 2);
-        std::memcpy(p + 4, ymd.data(), 4);
-    }
+    if (ymd.size() >= 8) text_store(d.bytes(), ymd_to_dmy(ymd.substr(0, 8)));
     if (!d.is_numeric()) d.clear();
     return d;
 }
@@ -340,7 +337,7 @@ void write_cobr(NfeStepContext& c, ClosingState& state) {
     if (bill->count == 0) return;
 
     FatWork f;
-    f.number.set(number_text('1', display_value(g.invoice_number().view().substr(1), 0, false), 20));
+    f.number.set(number_text('1', display_value(invoice_number_digits(g.invoice_number()), 0, false), 20));
     f.original.set(amount(bill->total));
     f.discount.set(amount(Decimal()));
     f.net.set(amount(bill->total));
@@ -379,8 +376,7 @@ void write_pag(NfeStepContext& c, const ClosingState& state) {
     else w.indicator.omit();
     // An adjustment, a return or an invoice without installments is paid
     // "without payment" (90); the others by bill (15).
-    const std::string_view purpose = g.fin_nfe();
-    const bool without = purpose == "3" || purpose == "4" || state.installment_total.is_zero();
+    const bool without = g.ide().adjustment() || g.ide().goods_returned() || state.installment_total.is_zero();
     w.means.set(without ? "90" : "15");
     w.value.set(amount(without ? Decimal() : state.installment_total));
     assemble<P>(c.xml, w, kPagPieces);
@@ -459,7 +455,7 @@ constexpr NfePiece<E> kExportaPieces[] = {
 
 void write_exporta(NfeStepContext& c) {
     NfeXmlGenerator& g = c.generator;
-    if (g.id_dest() != "3") return;
+    if (!g.ide().abroad()) return;
     NfeSession s = g.session();
     Text<1> fn("1");
     Text<1> type = g.invoice_type();
@@ -469,7 +465,7 @@ void write_exporta(NfeStepContext& c) {
     Num<5> result;
     call(routines::CHK00017, fn, type, number, state, place, dispatch, result, s.company, s.unit,
          s.database_type, s.env, s.conn);
-    if (result.view() != "00000") return;
+    if (!succeeded(result)) return;
     clean_text(place.bytes());
     clean_text(dispatch.bytes());
     ExportaWork w;

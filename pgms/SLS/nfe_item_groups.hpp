@@ -50,6 +50,8 @@ struct NfeItemWork {
     // Appends a line of pieces, each cut to the room left; no line beyond
     // the 99th.
     void append_text(std::initializer_list<std::string_view> pieces);
+
+    bool batch_controlled() const { return batch_flag.view() == "S"; }
 };
 
 struct ProdWork {

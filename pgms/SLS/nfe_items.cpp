@@ -203,7 +203,7 @@ void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& ro
 void ItemModel::situation_bases(ItemEntry& e, const InvoiceRow& row, const StateRates& rates) {
     const Decimal goods = e.goods_value.value(), ipi = e.value_ipi.value();
     const auto full_base = [&] {
-        e.situation_full_base.set(e.ipi_in_icms_base == "S" ? goods + ipi : goods);
+        e.situation_full_base.set(e.ipi_in_icms_base_on() ? goods + ipi : goods);
     };
     const auto reduction = [&] {
         const Decimal complement = kHundred - e.red_bc_icms.value();
@@ -214,7 +214,7 @@ void ItemModel::situation_bases(ItemEntry& e, const InvoiceRow& row, const State
         e.situation_icms_rate.set(e.situation_icms_work.value());
     };
     const auto st_base = [&] {
-        Decimal st = e.ipi_in_st_base == "S" ? goods + ipi : goods;
+        Decimal st = e.ipi_in_st_base_on() ? goods + ipi : goods;
         st = cents(st + st * e.perc_mva_st.value() * kCent);
         e.situation_st_base.set(st);
         e.st_base_before_reduction.set(st);
@@ -260,8 +260,8 @@ void ItemModel::situation_bases(ItemEntry& e, const InvoiceRow& row, const State
 StoreResult ItemModel::store_other(const InvoiceRow& row) {
     const Decimal ipi = row.value(col::ANFLN_PERC_IPI), icms = row.value(col::ANFLN_PERC_ICMS);
     for (OtherLineEntry& o : others_) {
-        if (o.used == "X" && o.key_ipi.value() == ipi && o.key_icms.value() == icms) {
-        } else if (o.used == " ") {
+        if (o.claimed() && o.key_ipi.value() == ipi && o.key_icms.value() == icms) {
+        } else if (o.free()) {
             ++other_count_;
             o.used.set("X");
             o.key_ipi.set(ipi);
@@ -351,7 +351,7 @@ void ItemModel::apportion(std::size_t other_line) {
     if (o.amounts[kPisBase].value().is_zero() && o.amounts[kCofinsBase].value().is_zero()) return;
     for (std::size_t i = 0; i < item_count_; ++i) {
         ItemEntry& e = items_[i];
-        if (e.share_flag != "X") continue;
+        if (!e.shares_amounts()) continue;
         if (!e.perc_pis.value().is_zero() && !o.amounts[kPisBase].value().is_zero())
             e.value_pis.set(pgms::contribution_of(e.base_pis.value(), e.perc_pis.value()));
         if (!e.perc_cofins.value().is_zero() && !o.amounts[kCofinsBase].value().is_zero())

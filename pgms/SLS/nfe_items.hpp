@@ -174,6 +174,20 @@ struct ItemEntry {
     Text<1> ipi_in_icms_base;  // 1214
     Text<1> ipi_in_st_base;  // 1215
     Text<1> icms_taxpayer;  // 1216
+
+    // indTot 1: the item's value counts in the invoice's total.
+    bool counts_in_total() const { return ind_tot.view() == "1"; }
+    // "X": the line takes a share of the invoice's other amounts.
+    bool shares_amounts() const { return share_flag.view() == "X"; }
+    // "S": an interstate sale to a consumer, with the destination state's share.
+    bool destination_state_share() const { return dest_state_flag.view() == "S"; }
+    bool service() const { return line_kind.view() == "S"; }
+    bool imported() const { return import_flag.view() == "S"; }
+    // "K": a medicine, with its group.
+    bool medicine() const { return specific_product.view() == "K"; }
+    // "S": the IPI joins the ICMS base, the ST base.
+    bool ipi_in_icms_base_on() const { return ipi_in_icms_base.view() == "S"; }
+    bool ipi_in_st_base_on() const { return ipi_in_st_base.view() == "S"; }
 };
 static_assert(sizeof(ItemEntry) == 1216);
 static_assert(offsetof(ItemEntry, cst) == 56 && offsetof(ItemEntry, benefit_code) == 65 &&
@@ -184,12 +198,28 @@ static_assert(offsetof(ItemEntry, cst) == 56 && offsetof(ItemEntry, benefit_code
               offsetof(ItemEntry, description) == 1075 && offsetof(ItemEntry, cfop) == 1205 &&
               offsetof(ItemEntry, icms_taxpayer) == 1215);
 
+// The destination state's part, in per cent, of the interstate ICMS
+// difference for an invoice issued on `issue_ymd` (YYYYMMDD): 20 in 2015,
+// 20 more each year, the whole from 2019; none before 2015.
+inline int destination_state_part(std::string_view issue_ymd) {
+    const std::string_view yy = issue_ymd.substr(2, 2);
+    if (yy < "15") return 0;
+    if (yy == "15") return 20;
+    if (yy == "16") return 40;
+    if (yy == "17") return 60;
+    if (yy == "18") return 80;
+    return 100;
+}
+
 // One OTHER-LINE-TABLE entry: the other lines of one (IPI rate, ICMS rate).
 struct OtherLineEntry {
-    Text<1> used;            // "X" once claimed
+    Text<1> used;            // "X" once claimed, blank while free
     Num<2, 2> key_ipi;
     Num<2, 2> key_icms;
     Num<10, 2> amounts[kOtherAmounts];
+
+    bool claimed() const { return used.view() == "X"; }
+    bool free() const { return used.view() == " "; }
 };
 static_assert(sizeof(OtherLineEntry) == 357);
 

@@ -12,8 +12,10 @@ namespace erp::sls {
 
 // One listed invoice: its type (ANFCD_TIPO_NOTA) and number (ANFCD_NUM_NOTA).
 struct ListedInvoice {
-    Text<1> type;
+    Text<1> type;     // a letter; blank, no invoice
     Text<10> number;  // ten digits; anything else is refused
+
+    bool untyped() const { return type.view() == " "; }
 };
 static_assert(sizeof(ListedInvoice) == 11);
 
@@ -59,6 +61,15 @@ struct NfeRunParameters {
     Text<1> emitter_ie_flag;
     Text<3> invoice_count;           // three digits
     ListedInvoice invoices[kMaxListedInvoices];
+
+    bool normal_emission() const { return emission_type.view() == "1"; }
+    // tpAmb "2": the authority's test environment.
+    bool homologation() const { return environment_type.view() == "2"; }
+    bool simples_nacional() const { return tax_regime.view() == "1"; }
+    bool one_control_series() const { return single_control_series.view() == "S"; }
+    bool emitter_natural_person() const { return emitter_person_type.view() == "F"; }
+    // "N": the emitter's IE is not written.
+    bool emitter_ie_omitted() const { return emitter_ie_flag.view() == "N"; }
 };
 static_assert(sizeof(NfeRunParameters) == 2379);
 static_assert(offsetof(NfeRunParameters, xml_folder) == 80 && offsetof(NfeRunParameters, danfe_format) == 848 &&

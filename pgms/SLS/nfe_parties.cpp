@@ -6,6 +6,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00099.hpp"
 #include "routines/CHK/CHK00113.hpp"
 #include "routines/CHK/CHK00197.hpp"
@@ -38,7 +39,7 @@ void optional_text(NfeSlot& s, std::string_view v) {
 // cPais: the last four digits of a five-digit code; none for "00000".
 void country_code(NfeSlot& s, std::string_view code5) {
     if (code5 == "00000") s.omit();
-    else s.set(code5.substr(code5.size() - 4));
+    else s.set(country_code_digits(code5));
 }
 
 void phone(NfeSlot& s, std::string_view field) {
@@ -62,7 +63,7 @@ void clean(T& field) {
 
 EmitWork prepare_emitter_texts(const NfeRunParameters& p) {
     EmitWork w;
-    if (p.emitter_person_type == "F") identity(w.identity, "CPF", p.emitter_cpf.view());
+    if (p.emitter_natural_person()) identity(w.identity, "CPF", p.emitter_cpf.view());
     else identity(w.identity, "CNPJ", p.emitter_cnpj.view());
     w.name.set(p.emitter_name.view());
     optional_text(w.trade_name, p.emitter_trade_name.view());
@@ -77,7 +78,7 @@ EmitWork prepare_emitter_texts(const NfeRunParameters& p) {
     country_code(w.country_code, p.emitter_country_code.view());
     optional_text(w.country_name, p.emitter_country_name.view().substr(0, 60));
     phone(w.phone, p.emitter_phone.view());
-    if (p.emitter_ie_flag == "N") w.ie.set("");
+    if (p.emitter_ie_omitted()) w.ie.set("");
     else if (p.emitter_ie.view() == p.exempt_ie_text.view()) w.ie.set("ISENTO");
     else w.ie.set(digits_of(p.emitter_ie.view(), 14));
     w.iest.omit();
@@ -107,13 +108,13 @@ DestWork prepare_recipient_texts(const InvoiceRow& row, const NfeRunParameters& 
     DestWork w;
     const bool domestic = party.country.view() == p.emitter_country.view();
     const std::string_view cgc = row.text(col::AEMPR_CGC);
-    if (p.environment_type == "2") identity(w.identity, "CNPJ", kHomologationCnpj);
+    if (p.homologation()) identity(w.identity, "CNPJ", kHomologationCnpj);
     else if (row.text(col::AEMPR_CGC_CPF) == "F") identity(w.identity, "CPF", row.text(col::AEMPR_CPF));
-    else if (!is_zero(cgc, Blank::not_zero)) identity(w.identity, "CNPJ", cgc.substr(1));
+    else if (!is_zero(cgc, Blank::not_zero)) identity(w.identity, "CNPJ", cnpj_digits(cgc));
     else if (domestic) identity(w.identity, "CNPJ", "");
     else identity(w.identity, "idEstrangeiro", "");
 
-    w.name.set(p.environment_type == "2" ? kHomologationName : row.text(col::AEMPR_RAZAO_SOCIAL));
+    w.name.set(p.homologation() ? kHomologationName : row.text(col::AEMPR_RAZAO_SOCIAL));
     w.street.set(row.text(col::AEMPR_RUA_AV));
     w.number.set(five_digits(row.value(col::AEMPR_NRO)));
     optional_text(w.complement, row.text(col::AEMPR_COMPL));
@@ -147,7 +148,7 @@ DestWork prepare_recipient_texts(const InvoiceRow& row, const NfeRunParameters& 
     NfeSession s = session;
     call(routines::CHK00197, code, type, party_code, purpose, email, text, result, s.company, s.unit,
          s.database_type, s.env, s.conn);
-    if (result.view() == "00000") {
+    if (succeeded(result)) {
         clean(email);
         optional_text(w.email, email.view());
     } else {
@@ -190,8 +191,8 @@ AddressWork read_party_address(const PartyCopy& party, std::string_view address_
                                const NfeSession& session) {
     OtherAddress a = read_other_address(party.type, party.code, address_code, p, session);
     AddressWork w;
-    if (a.person == "F") identity(w.identity, "CPF", a.cpf.view());
-    else if (!is_zero(a.cnpj.view(), Blank::not_zero)) identity(w.identity, "CNPJ", a.cnpj.view().substr(1));
+    if (a.natural_person()) identity(w.identity, "CPF", a.cpf.view());
+    else if (!is_zero(a.cnpj.view(), Blank::not_zero)) identity(w.identity, "CNPJ", cnpj_digits(a.cnpj.view()));
     else identity(w.identity, "CNPJ", "");
     clean(a.street);
     w.street.set(a.street.view());

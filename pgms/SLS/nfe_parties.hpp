@@ -83,6 +83,8 @@ struct OtherAddress {
     Text<15> registration;
     bool abroad = false;  // the country is not the issuer's
     Num<7> city_code;     // for an address at home
+
+    bool natural_person() const { return person.view() == "F"; }
 };
 OtherAddress read_other_address(const Text<1>& party_type, const Num<5>& party_code, std::string_view address_code,
                                 const NfeRunParameters& p, const NfeSession& session);

@@ -23,4 +23,14 @@ bool start_nfe_run(pgms::BatchRun& run, pgms::ReportPages& report, std::string_v
     return true;
 }
 
+NfeSession nfe_session(const pgms::BatchRun& run) {
+    NfeSession session;
+    session.company.set(run.company().str());
+    session.unit.set(run.unit().str());
+    session.database_type.set(run.database_type().str());
+    copy_bytes(session.env, run.env().data, sizeof session.env);
+    copy_bytes(session.conn, run.conn().data, sizeof session.conn);
+    return session;
+}
+
 }  // namespace erp::sls

@@ -26,4 +26,8 @@ inline constexpr std::string_view kNfeEmptyRun = "* * * * *   NAO HAVIAM REGISTR
 bool start_nfe_run(pgms::BatchRun& run, pgms::ReportPages& report, std::string_view print_file,
                    NfeRunParameters& params, Text<21>& stamp);
 
+// The run's company, unit, database type and handles, as the generators
+// hand them to the routines they call.
+NfeSession nfe_session(const pgms::BatchRun& run);
+
 }  // namespace erp::sls

@@ -66,7 +66,7 @@ constexpr NfePiece<U> kIcmsUfDestPieces[] = {
 // consumer who pays no ICMS; nothing for any other item.
 void write_icms_uf_dest(NfeStepContext& c) {
     const ItemEntry& e = entry(c);
-    if (e.dest_state_flag != "S") return;
+    if (!e.destination_state_share()) return;
     U w;
     w.v_bc_uf_dest.set(amount(e.base_dif));
     // The FCP base and rate go together, on the rate.
@@ -123,7 +123,7 @@ void write_ipi(NfeStepContext& c) {
     w.v_bc.set(amount(e.base_ipi));
     w.p_ipi.set(rate(e.perc_ipi));
     // A return writes its IPI in impostoDevol instead.
-    w.v_ipi.set(c.generator.fin_nfe() == "4" ? number_text('3', Decimal(), kAmount) : amount(e.value_ipi));
+    w.v_ipi.set(c.generator.ide().goods_returned() ? number_text('3', Decimal(), kAmount) : amount(e.value_ipi));
     assemble<I>(c.xml, w, kIpiTribPieces);
 }
 
@@ -142,7 +142,7 @@ constexpr NfePiece<IiWork> kIiPieces[] = {
 // Only for an item with import declarations.
 void write_ii(NfeStepContext& c) {
     const ItemEntry& e = entry(c);
-    if (e.import_flag != "S") return;
+    if (!e.imported()) return;
     IiWork w;
     w.v_bc.set(amount(e.base_ii));
     w.v_desp_adu.set(amount(e.customs_expenses));
@@ -329,7 +329,7 @@ void write_issqn(NfeStepContext& c) {
     w.c_list_serv.set(number_text('6', divide(e.service_code.value(), Decimal(100), 2), 5));
     w.c_mun.set(municipality);
     const std::string_view country = row.text(col::COD_PAIS_IBGE);
-    if (!domestic && country != "00000") w.c_pais.set(country.substr(country.size() - 4));
+    if (!domestic && country != "00000") w.c_pais.set(country_code_digits(country));
     assemble<S>(c.xml, w, kIssqnPieces);
 }
 
@@ -349,7 +349,7 @@ constexpr NfePiece<DevolWork> kDevolPieces[] = {
 // The IPI a return gives back, wholly.
 void write_imposto_devol(NfeStepContext& c) {
     const ItemEntry& e = entry(c);
-    if (c.generator.fin_nfe() != "4" || zero(e.value_ipi)) return;
+    if (!c.generator.ide().goods_returned() || zero(e.value_ipi)) return;
     DevolWork w;
     w.p_devol.set(number_text('3', Decimal(100), 6));
     w.v_ipi_devol.set(amount(e.value_ipi));

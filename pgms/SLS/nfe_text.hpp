@@ -17,6 +17,7 @@
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/SLS/nfe_parameters.hpp"
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/SLS/register_digits.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/digits.hpp"
 
@@ -44,6 +45,13 @@ std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::str
 // record B of the text layout).
 struct NfeIde {
     std::string nat_op, model, series, number, dh_emi, dh_sai_ent, tp_nf, id_dest, fin_nfe, ind_final, ind_pres;
+
+    // finNFe 3, an adjustment; 4, goods returned.
+    bool adjustment() const { return fin_nfe == "3"; }
+    bool goods_returned() const { return fin_nfe == "4"; }
+    // idDest 2, to another state; 3, abroad.
+    bool interstate() const { return id_dest == "2"; }
+    bool abroad() const { return id_dest == "3"; }
 };
 
 // Why the identification values would make a file the authority rejects:

@@ -18,7 +18,7 @@ NfeTotals sum_invoice_totals(const ItemModel& items, const NfeTotalsInvoice& inv
 
         // prod: vProd counts where indTot is 1, a service's in vServ.
         const Decimal goods = e.goods_value.value();
-        if (e.ind_tot.view() == "1") (service ? t.v_serv : t.v_prod) += goods;
+        if (e.counts_in_total()) (service ? t.v_serv : t.v_prod) += goods;
         t.v_frete += e.freight.value();
         t.v_seg += e.insurance.value();
         t.v_desc += e.discount.value();
@@ -39,7 +39,7 @@ NfeTotals sum_invoice_totals(const ItemModel& items, const NfeTotalsInvoice& inv
             t.v_st += a.v_st;
             t.v_fcp_st += a.v_fcp_st;
             t.v_fcp_st_ret += a.v_fcp_st_ret;
-            if (e.import_flag == "S") t.v_ii += e.value_ii.value();
+            if (e.imported()) t.v_ii += e.value_ii.value();
         }
         if (ipi_value_written(e.cst_ipi.view()) && !invoice.goods_return) t.v_ipi += e.value_ipi.value();
         if (invoice.goods_return) t.v_ipi_devol += e.value_ipi.value();
@@ -48,7 +48,7 @@ NfeTotals sum_invoice_totals(const ItemModel& items, const NfeTotalsInvoice& inv
             (service ? t.v_cofins_iss : t.v_cofins) += e.value_cofins.value();
         t.v_pis_st += e.value_pis_st.value();
         t.v_cofins_st += e.value_cofins_st.value();
-        if (e.dest_state_flag == "S") {
+        if (e.destination_state_share()) {
             t.v_fcp_uf_dest += e.v_fcp_uf_dest.value();
             t.v_icms_uf_dest += e.v_icms_uf_dest.value();
             t.v_icms_uf_remet += e.v_icms_uf_remet.value();

@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::size_t kVolumeEntry = sizeof(VolumeEntry);
 
-// A view of `n` bytes of a field from `offset`, passed as one argument.
-template <class F>
-ArgView part(F& field, std::size_t offset, std::size_t n) {
-    return ArgView{field.data() + offset, n};
-}
-
 void read_carrier(std::string_view carrier_code, CarrierData& c, const NfeSession& session) {
     NfeSession s = session;
     Text<1> partner_kind("T");
@@ -42,14 +36,11 @@ void read_carrier(std::string_view carrier_code, CarrierData& c, const NfeSessio
     Text<10> x10;
     Text<55> x55;
     Num<5> result;
-    ArgView street = part(c.address, 0, 40), number = part(c.address, 40, 5), complement = part(c.address, 45, 10),
-            district = part(c.address, 55, 30), cep = part(c.address, 85, 8), city = part(c.address, 93, 30),
-            state = part(c.address, 123, 2);
-    std::memset(number.data, '0', number.size);
-    std::memset(cep.data, '0', cep.size);
+    AddressArea& a = c.address;
     call(routines::CHK00157, partner_kind, code, c.cnpj, c.cpf, c.name, short_name, x2a, n5, x11, x2b,
-         c.person_type, c.ie, x15, street, number, complement, district, cep, city, state, c.country, x20[0], x20[1],
-         x20[2], x20[3], x20[4], x20[5], x20[6], x20[7], x20[8], x20[9], x20[10], n8, x10, x55, result,
+         c.person_type, c.ie, x15, a.street, a.number, a.complement, a.district, a.postal_code, a.city, a.state,
+         c.country, x20[0], x20[1], x20[2], x20[3], x20[4], x20[5], x20[6], x20[7], x20[8], x20[9], x20[10], n8, x10,
+         x55, result,
          s.database_type, s.env, s.conn);
 
     // The IE flag starts "N": only a routine that answers otherwise lets
@@ -70,13 +61,13 @@ void read_carrier(std::string_view carrier_code, CarrierData& c, const NfeSessio
          result, s.database_type, s.env, s.conn);
 
     Text<1> address_fn("1");
-    Text<125> key = c.address;
+    Text<125> key(c.address.view());
     call(routines::CHK00080, address_fn, key, c.address_line, s.company, s.unit, s.database_type, s.env,
          s.conn);
 
     clean_text(c.name.bytes());
     clean_text(c.address_line.bytes());
-    clean_text(city.bytes());
+    clean_text(a.city.bytes());
 }
 
 void read_volumes(const Text<1>& invoice_type, const Num<10>& invoice_number, TransportData& t,

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/SLS/address_area.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -26,15 +27,16 @@ struct CarrierData {
     Text<55> name;
     Text<1> person_type;  // "F" natural person
     Text<15> ie;
-    // The address area: street 40, number 5, complement 10, district 30,
-    // postal code 8, city 30, state 2.
-    Text<125> address;
+    AddressArea address;
     Text<2> country;
     Text<1> ie_flag;       // "N": the carrier's IE is not written
     Text<80> address_line;
 
-    std::string_view city() const { return address.view().substr(93, 30); }
-    std::string_view state() const { return address.view().substr(123, 2); }
+    std::string_view city() const { return address.city.view(); }
+    std::string_view state() const { return address.state.view(); }
+
+    bool natural_person() const { return person_type.view() == "F"; }
+    bool ie_omitted() const { return ie_flag.view() == "N"; }
 };
 
 // One volume of the invoice.
