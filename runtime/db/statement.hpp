@@ -16,22 +16,22 @@
 // Given a builder (sql.hpp) instead of a text, the runner chooses the form
 // the statement is sent in (runner.hpp); both forms give the same rows.
 //
-// This header is what the programs and frames read, and it changes only
-// when the interface does: how the runner does its work (its steps, the
+// This header is what a file that runs statements reads (a header that
+// only passes result columns reads column.hpp), and it changes only when
+// the interface does: how the runner does its work (its steps, the
 // reader's buffers and held rows, the error report, the parameter form)
 // is in runner.hpp, which only the database layer and the error routine
 // include. docs/ARCHITECTURE.md says how many compile steps each reaches.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
 #include <string_view>
 
-#include "runtime/call/program.hpp"
+#include "runtime/db/column.hpp"
 #include "runtime/db/context.hpp"
 
 namespace erp::db {
@@ -77,20 +77,7 @@ private:
 
 // ---------------------------------------------------------------- reader form
 
-enum class Kind : std::uint8_t { Text, Digits };
-
-// The reset value of a field: digits to zeros, text to spaces.
-void reset(std::span<char> field, Kind kind);
-
-// One fixed-width result field bound to a column.
-struct Column {
-    std::span<char> field;
-    Kind kind = Kind::Text;
-};
-template <class F>
-Column text(F& field) { return {arg(field).bytes(), Kind::Text}; }
-template <class F>
-Column digits(F& field) { return {arg(field).bytes(), Kind::Digits}; }
+// The result columns (Kind, reset, Column, text, digits) are in column.hpp.
 
 // A SELECT and its cursor. exec(), then bind() every column in SELECT order,
 // then fetch() until it returns false. The driver writes into private
