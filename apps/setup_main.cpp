@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "runtime/db/connection.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/odbc.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/table_copy.hpp"

@@ -14,7 +14,7 @@
 #include "bench/sqlite_file.hpp"
 #include "pgms/MTL/stock_analysis.hpp"
 #include "routines/MTL/MTLI0003.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "bench/sqlite_file.hpp"
 #include "pgms/MTL/receiving_note_print.hpp"
 #include "routines/MTL/MTLI0007.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {

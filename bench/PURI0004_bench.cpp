@@ -14,7 +14,7 @@
 
 #include "bench/sqlite_file.hpp"
 #include "routines/PUR/PURI0004.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace erp::pur {

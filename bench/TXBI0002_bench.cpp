@@ -22,9 +22,9 @@
 #include "routines/TXB/TXBI0002.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/odbc.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 

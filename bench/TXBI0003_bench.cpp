@@ -39,7 +39,7 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/odbc.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/line_file.hpp"
 
 namespace {

@@ -22,9 +22,9 @@
 
 #include "runtime/db/batch.hpp"
 #include "runtime/db/connection.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace {
 

@@ -60,8 +60,8 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/odbc.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/batch_run.hpp"
 

@@ -23,8 +23,8 @@
 
 #include "runtime/db/connection.hpp"
 #include "runtime/db/odbc.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace {
 

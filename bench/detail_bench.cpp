@@ -19,8 +19,8 @@
 #include "routines/CHK/CHK00160.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/odbc.hpp"
-#include "runtime/db/runner.hpp"
 
 namespace {
 

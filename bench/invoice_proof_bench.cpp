@@ -30,7 +30,7 @@
 #include "routines/SLS/SLSI0007.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/pgms/SLS/slsi0007_rows.hpp"

@@ -17,7 +17,7 @@
 #include "routines/LKP/LKPR0001.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace {
 

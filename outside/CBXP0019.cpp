@@ -14,6 +14,7 @@
 #include "outside/routine.hpp"
 #include "routines/CBX/CBXP0019.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/row_notes.hpp"
 
 namespace erp::outside {

@@ -8,6 +8,7 @@
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00010.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 namespace {

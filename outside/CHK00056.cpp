@@ -14,6 +14,7 @@
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00056.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -11,6 +11,7 @@
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00079.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -7,8 +7,8 @@
 // code changes nothing.
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00087.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 namespace {

@@ -15,6 +15,7 @@
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00093.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
 

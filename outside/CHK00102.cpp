@@ -7,6 +7,7 @@
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00102.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

@@ -14,6 +14,7 @@
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00105.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 namespace {

@@ -11,7 +11,7 @@
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00136.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 namespace {

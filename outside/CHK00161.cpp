@@ -18,6 +18,7 @@
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00161.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -17,6 +17,7 @@
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00162.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -15,6 +15,7 @@
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00197.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 namespace {

@@ -15,6 +15,7 @@
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00234.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 namespace chk00234_local {

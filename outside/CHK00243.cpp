@@ -22,6 +22,7 @@
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00243.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 namespace {

@@ -10,8 +10,8 @@
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00247.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

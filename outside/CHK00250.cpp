@@ -29,6 +29,7 @@
 #include "routines/CHK/CHK00250.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

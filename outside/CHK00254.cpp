@@ -10,6 +10,7 @@
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00254.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 namespace {

@@ -20,6 +20,7 @@
 #include "routines/INS/DA008N01.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -11,6 +11,7 @@
 #include "outside/session_claims.hpp"
 #include "routines/DEL/DA008R01.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -16,6 +16,7 @@
 #include "outside/session_claims.hpp"
 #include "routines/DEL/DA019R01.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

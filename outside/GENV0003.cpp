@@ -25,6 +25,7 @@
 #include "outside/routine.hpp"
 #include "routines/GEN/GENV0003.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside {

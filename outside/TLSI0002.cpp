@@ -24,6 +24,7 @@
 #include "routines/STDR/STDR0028.hpp"
 #include "routines/TLS/TLSI0002.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/files/print_file.hpp"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "outside/routine.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -51,6 +51,7 @@
 #include "routines/TEC/TECV0001.hpp"
 #include "routines/TEC/TECV0002.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::outside {

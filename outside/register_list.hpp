@@ -34,6 +34,7 @@
 
 #include "outside/routine.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/row_notes.hpp"
 

@@ -10,7 +10,7 @@
 
 #include "pgms/common/routine_kit.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

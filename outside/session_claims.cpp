@@ -10,6 +10,7 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::outside {
 

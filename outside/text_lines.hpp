@@ -9,6 +9,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

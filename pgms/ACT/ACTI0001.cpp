@@ -31,7 +31,7 @@
 #include "routines/UPD/DA062C01.hpp"
 #include "routines/UPD/DA079C01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::act {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/digits.hpp"
 #include "runtime/fields/field.hpp"
 

@@ -27,7 +27,7 @@
 #include <string_view>
 
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::pgms {

@@ -26,6 +26,7 @@
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00014.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::chk::chk00014_local {

@@ -25,6 +25,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00015.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::chk::chk00015_local {
 

@@ -9,7 +9,7 @@
 #include "pgms/common/booking_columns.hpp"
 #include "routines/CHK/CHK00070.hpp"
 #include "runtime/db/handles.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 namespace {

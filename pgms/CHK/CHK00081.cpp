@@ -30,8 +30,8 @@
 #include "pgms/shared/password.hpp"
 #include "routines/CHK/CHK00081.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp {

@@ -25,6 +25,7 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00125.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"

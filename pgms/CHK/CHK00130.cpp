@@ -14,8 +14,8 @@
 #include "messages/2100.hpp"
 #include "routines/CHK/CHK00130.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {

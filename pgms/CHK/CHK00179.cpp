@@ -59,7 +59,7 @@
 #include "routines/INS/DA027N02.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA027C07.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {

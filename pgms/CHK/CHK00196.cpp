@@ -42,6 +42,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00196.hpp"
 #include "routines/CHK/CHK00197.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"

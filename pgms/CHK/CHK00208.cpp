@@ -22,8 +22,8 @@
 
 #include "routines/CHK/CHK00208.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
 

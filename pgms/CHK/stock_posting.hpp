@@ -8,7 +8,7 @@
 #include <span>
 
 #include "pgms/common/routine_kit.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::outside::stock {

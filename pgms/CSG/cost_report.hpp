@@ -26,8 +26,8 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/work_file.hpp"
 #include "pgms/common/report_pages.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/indexed_file.hpp"
 

@@ -10,6 +10,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "routines/DEL/DA024R01.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 namespace da024r01_local {

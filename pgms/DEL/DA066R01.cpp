@@ -20,6 +20,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "routines/DEL/DA066R01.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/digits.hpp"
 
 namespace erp::pgms {

@@ -18,7 +18,7 @@
 #include "routines/GEN/GENI0002.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/column.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 

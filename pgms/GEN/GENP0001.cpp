@@ -28,7 +28,7 @@
 #include "routines/GEN/GENP0001.hpp"
 #include "routines/UPD/DA024C01.hpp"
 #include "routines/UPD/DA024C03.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::gen {
 

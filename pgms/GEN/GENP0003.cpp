@@ -27,7 +27,7 @@
 #include "routines/STDR/STDR0021.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA024C04.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::gen {
 

@@ -38,8 +38,8 @@
 #include "routines/STDR/STDR0022.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/STDR/STDR0039.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/handles.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
 

@@ -34,6 +34,7 @@
 #include "pgms/shared/session_areas.hpp"
 #include "routines/GEN/GENV0008.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::gen {
 namespace genv0008_local {

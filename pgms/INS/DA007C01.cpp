@@ -22,6 +22,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

@@ -8,6 +8,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "routines/INS/DA011N01.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 

@@ -38,6 +38,7 @@
 
 #include "pgms/LKP/group_paging.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::lkp {
 

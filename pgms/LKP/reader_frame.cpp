@@ -7,6 +7,7 @@
 #include "routines/STDR/STDR0016.hpp"
 #include "routines/STDR/STDR0017.hpp"
 #include "routines/STDR/STDR0018.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::lkp {
 
@@ -198,6 +199,20 @@ bool Reading::read_one(const db::SqlBuilder& sql, Row& row) {
     return got;
 }
 
+void Reading::read_each(const db::SqlBuilder& sql, Row& row, const std::function<bool()>& on_row) {
+    db::Query query(db_);
+    start(query, sql, row);
+    while (fetch(query, row) && on_row() && rc == 0) {
+    }
+}
+
+void Reading::stream_each(const db::SqlBuilder& sql, Row& row, const std::function<bool()>& on_row) {
+    db::Query query(db_);
+    start(query, sql, row, true);
+    while (fetch(query, row) && on_row() && rc == 0) {
+    }
+}
+
 int integer_digits(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return 0;
@@ -358,6 +373,24 @@ void lock_record(NoteReading& r, std::string_view table, std::string_view key) {
     ArgView env = r.env_handle(), conn = r.conn_handle();
     r.call(kRecordLock, operation, mode, user, caller, name, padded, result, company, unit, type,
            env, conn);
+}
+
+bool read_each_checked(Reading& r, const db::SqlBuilder& sql, Row& row, const std::function<bool()>& on_row) {
+    db::Query query(r.db());
+    query.exec(sql.str());
+    row.bind(query);
+    r.rc = query.last_rc();
+    for (;;) {
+        row.reset();
+        const bool got = query.fetch();
+        r.rc = query.last_rc();
+        if (!got || !on_row() || r.rc != 0) break;
+    }
+    const int last = r.rc;
+    query.close();
+    if (query.failed()) return false;
+    r.rc = last;
+    return true;
 }
 
 }  // namespace erp::lkp

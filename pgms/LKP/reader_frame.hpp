@@ -38,6 +38,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -49,10 +50,15 @@
 
 #include "messages/read_failed.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/column.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
+
+namespace erp::db {
+class Query;
+}  // namespace erp::db
 
 namespace erp::lkp {
 
@@ -273,23 +279,11 @@ public:
     // Fetch loop: on_row() after every row; it returns false to stop. The
     // loop goes on only while the last return code is 0, so a called
     // routine that failed on a row (the converter refusing a text) ends it.
-    template <class F>
-    void read_each(const db::SqlBuilder& sql, Row& row, F&& on_row) {
-        db::Query query(db_);
-        start(query, sql, row);
-        while (fetch(query, row) && on_row() && rc == 0) {
-        }
-    }
+    void read_each(const db::SqlBuilder& sql, Row& row, const std::function<bool()>& on_row);
     // The same loop with the rows taken as the database reaches them
     // (db::Query::stream), not read whole first: for a loop that saves
     // nothing, which may stop long before the last row.
-    template <class F>
-    void stream_each(const db::SqlBuilder& sql, Row& row, F&& on_row) {
-        db::Query query(db_);
-        start(query, sql, row, true);
-        while (fetch(query, row) && on_row() && rc == 0) {
-        }
-    }
+    void stream_each(const db::SqlBuilder& sql, Row& row, const std::function<bool()>& on_row);
 
     // Moves every mapped column of the row into its parameter.
     // `base` is added to every column's offset: the start of a table row.
@@ -699,24 +693,7 @@ void lock_record(NoteReading& r, std::string_view table, std::string_view key);
 // false when one was reported through STDR0015. on_row() returns false to
 // stop; the loop also stops when the last return code is not 0 after it (a
 // called routine that failed on the row).
-template <class F>
-bool read_each_checked(Reading& r, const db::SqlBuilder& sql, Row& row, F&& on_row) {
-    db::Query query(r.db());
-    query.exec(sql.str());
-    row.bind(query);
-    r.rc = query.last_rc();
-    for (;;) {
-        row.reset();
-        const bool got = query.fetch();
-        r.rc = query.last_rc();
-        if (!got || !on_row() || r.rc != 0) break;
-    }
-    const int last = r.rc;
-    query.close();
-    if (query.failed()) return false;
-    r.rc = last;
-    return true;
-}
+bool read_each_checked(Reading& r, const db::SqlBuilder& sql, Row& row, const std::function<bool()>& on_row);
 
 template <class Self>
 struct NoteOperation {

@@ -39,7 +39,7 @@
 #include "routines/MTL/MTLI0007.hpp"
 #include "routines/STDR/STDR0011.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::mtl {
 

@@ -54,7 +54,7 @@
 #include "routines/UPD/DA046C01.hpp"
 #include "routines/UPD/DA049C03.hpp"
 #include "routines/UPD/DA051C01.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::mtl {
 namespace mtlp0005_local {

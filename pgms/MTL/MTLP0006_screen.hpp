@@ -87,7 +87,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA048C01.hpp"
 #include "routines/UPD/DA049C01.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/digits.hpp"
 

@@ -29,7 +29,7 @@
 #include "routines/INS/DA050N01.hpp"
 #include "routines/MTL/MTLP0008.hpp"
 #include "routines/STDR/STDR0033.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::mtl {
 namespace mtlp0008_local {

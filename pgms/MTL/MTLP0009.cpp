@@ -37,7 +37,7 @@
 #include "routines/MTL/MTLP0009.hpp"
 #include "routines/STDR/STDR0011.hpp"
 #include "routines/STDR/STDR0033.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::mtl {
 namespace mtlp0009_local {

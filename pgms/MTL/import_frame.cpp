@@ -80,6 +80,7 @@
 #include "routines/STDR/STDR0029.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"

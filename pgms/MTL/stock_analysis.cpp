@@ -12,6 +12,7 @@
 #include "routines/STDR/STDR0019.hpp"
 #include "routines/STDR/STDR0039.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/files/file_status.hpp"
 

@@ -46,7 +46,7 @@
 #include "routines/CHK/CHK00142.hpp"
 #include "routines/CHK/CHK00203.hpp"
 #include "routines/STDR/STDR0033.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::mtl {

@@ -33,7 +33,7 @@
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0041.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
 #include "runtime/fields/edit.hpp"

@@ -46,7 +46,7 @@
 #include "routines/PUR/PURI0011.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/column.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/edit.hpp"

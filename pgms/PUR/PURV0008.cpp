@@ -41,6 +41,7 @@
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/PUR/PURV0008.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
 

@@ -42,6 +42,7 @@
 #include "routines/PUR/PURV0001.hpp"
 #include "routines/UPD/DA005C01.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/digits.hpp"
 #include "runtime/fields/field.hpp"
 

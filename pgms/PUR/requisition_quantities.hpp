@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "pgms/common/writer.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms::requisition_quantities {

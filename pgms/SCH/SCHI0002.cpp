@@ -47,7 +47,7 @@
 #include "routines/UPD/DA010C01.hpp"
 #include "routines/UPD/DA010C02.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/files/relative_file.hpp"

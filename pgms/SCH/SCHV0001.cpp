@@ -24,7 +24,7 @@
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/SCH/SCHV0001.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::sch {
 namespace schv0001_local {

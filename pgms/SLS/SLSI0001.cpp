@@ -57,7 +57,7 @@
 #include "routines/STDR/STDR0031.hpp"
 #include "routines/UPD/DA027C03.hpp"
 #include "routines/UPD/DA073C01.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/files/byte_stream.hpp"

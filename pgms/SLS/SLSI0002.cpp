@@ -47,7 +47,7 @@
 #include "routines/SLS/SLSI0002.hpp"
 #include "routines/UPD/DA027C03.hpp"
 #include "routines/UPD/DA073C01.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/files/byte_stream.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"

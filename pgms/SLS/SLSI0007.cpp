@@ -64,8 +64,8 @@
 #include "routines/STDR/STDR0017.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0042.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/digits.hpp"
 #include "runtime/fields/edit.hpp"
 

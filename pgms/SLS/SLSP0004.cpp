@@ -34,7 +34,7 @@
 #include "routines/SLS/SLSP0004.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA016C01.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::sls {

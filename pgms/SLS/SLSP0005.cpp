@@ -82,7 +82,7 @@
 #include "routines/STDR/STDR0004.hpp"
 #include "routines/UPD/DA027C04.hpp"
 #include "routines/UPD/DA027C05.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::sls {

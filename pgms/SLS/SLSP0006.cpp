@@ -65,7 +65,7 @@
 #include "routines/UPD/DA025C01.hpp"
 #include "routines/UPD/DA030C02.hpp"
 #include "routines/UPD/DA034C01.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::sls {
 namespace slsp0006_local {

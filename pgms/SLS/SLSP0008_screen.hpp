@@ -80,7 +80,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA027C09.hpp"
 #include "routines/UPD/DA034C02.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::sls::slsp0008 {

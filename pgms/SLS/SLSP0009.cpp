@@ -33,7 +33,7 @@
 #include "routines/DEL/DA036R01.hpp"
 #include "routines/INS/DA036N02.hpp"
 #include "routines/SLS/SLSP0009.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::sls {
 namespace slsp0009_local {

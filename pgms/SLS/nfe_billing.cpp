@@ -11,7 +11,7 @@
 #include "routines/CHK/CHK00125.hpp"
 #include "routines/CHK/CHK00162.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 
 namespace erp::sls {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {

@@ -46,7 +46,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/STDR/STDR0039.hpp"
 #include "routines/TLS/TLSP0002.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/files/line_file.hpp"
 

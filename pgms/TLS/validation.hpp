@@ -19,7 +19,7 @@
 
 #include "pgms/TLS/TLSP0002.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::tls {

@@ -76,7 +76,7 @@
 #include "routines/UPD/DA067C01.hpp"
 #include "routines/UPD/DA068C01.hpp"
 #include "runtime/db/handles.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"

@@ -1,5 +1,6 @@
 // The stock table of TXBI0002 and its load (TXBI0002_stock.hpp).
 #include "pgms/TXB/TXBI0002_stock.hpp"
+#include "runtime/db/statement.hpp"
 
 #include <algorithm>
 #include <array>

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "pgms/TXB/TXBI0002.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
 

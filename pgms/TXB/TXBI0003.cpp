@@ -72,9 +72,9 @@
 #include "routines/STDR/STDR0029.hpp"
 #include "routines/TXB/TXBI0003.hpp"
 #include "routines/UPD/DA027C01.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/snapshot.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
 

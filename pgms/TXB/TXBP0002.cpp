@@ -34,8 +34,8 @@
 #include "routines/DEL/DA068R01.hpp"
 #include "routines/STDR/STDR0013.hpp"
 #include "routines/TXB/TXBP0002.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/relative_file.hpp"
 
 namespace erp::txb {

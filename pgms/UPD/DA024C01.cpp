@@ -19,6 +19,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA024C01.hpp"
 #include "routines/UPD/DA024C03.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

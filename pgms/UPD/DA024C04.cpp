@@ -9,6 +9,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "routines/UPD/DA024C04.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 

@@ -19,7 +19,7 @@
 
 #include "pgms/common/writer.hpp"
 #include "routines/UPD/DA027C04.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

@@ -13,6 +13,7 @@
 #include "routines/STDR/STDR0028.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"

@@ -63,11 +63,16 @@
 
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/column.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/print_file.hpp"
+
+namespace erp::db {
+class Query;
+}  // namespace erp::db
 
 namespace erp::pgms {
 

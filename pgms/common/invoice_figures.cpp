@@ -5,8 +5,8 @@
 #include <array>
 #include <exception>
 
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 

@@ -2,8 +2,8 @@
 #include "pgms/common/issue_claim.hpp"
 
 #include "runtime/db/handles.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {

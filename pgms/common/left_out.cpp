@@ -1,7 +1,7 @@
 #include "pgms/common/left_out.hpp"
 
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 

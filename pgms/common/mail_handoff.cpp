@@ -14,6 +14,7 @@
 #include "routines/STDR/STDR0029.hpp"
 #include "routines/STDR/STDR0030.hpp"
 #include "routines/STDR/STDR0039.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"

@@ -36,8 +36,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 

@@ -32,6 +32,7 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::pgms {

@@ -9,6 +9,7 @@
 #include "messages/read_failed.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/STDR/STDR0023.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/screen.hpp"
 

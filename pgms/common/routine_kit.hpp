@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/column.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/digits.hpp"
 #include "runtime/fields/field.hpp"

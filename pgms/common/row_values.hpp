@@ -12,9 +12,14 @@
 
 #include "pgms/common/numeric_text.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/column.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/handles.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/fields/date.hpp"
+
+namespace erp::db {
+class SqlBuilder;
+}  // namespace erp::db
 
 namespace erp::outside {
 
@@ -45,28 +50,8 @@ inline void store_dmy(const char (&ymd)[8], const ArgView& out) {
 // and handed to `fill`, the number of rows goes into `count` as three
 // digits. Answers 0, 597 "more rows than the list holds" (the list keeps the
 // first `capacity`) or 1599 when the database failed a read (reported).
-inline int fill_list(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols,
-                     const ArgView& list, std::size_t capacity, std::size_t width, const ArgView& count,
-                     const std::function<void(char* row)>& fill) {
-    std::size_t rows = 0;
-    bool too_many = false;
-    db::clear_failed(ctx.conn);
-    db::for_each_row(ctx, sql, cols, [&] {
-        if (rows == capacity) {
-            too_many = true;
-            return false;
-        }
-        char* row = list.data + rows * width;
-        std::memset(row, ' ', width);
-        fill(row);
-        ++rows;
-        return true;
-    });
-    count.data[0] = static_cast<char>('0' + rows / 100);
-    count.data[1] = static_cast<char>('0' + rows / 10 % 10);
-    count.data[2] = static_cast<char>('0' + rows % 10);
-    if (db::has_failed(ctx.conn)) return 1599;
-    return too_many ? 597 : 0;
-}
+int fill_list(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols,
+              const ArgView& list, std::size_t capacity, std::size_t width, const ArgView& count,
+              const std::function<void(char* row)>& fill);
 
 }  // namespace erp::outside

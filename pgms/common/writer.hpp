@@ -31,7 +31,6 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +38,7 @@
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/handles.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/digits.hpp"
 
@@ -230,10 +229,10 @@ public:
         database_type_ = args[n - 3];
         env_ = args[n - 2];
         conn_ = args[n - 1];
-        runner_.emplace(db::DbContext::from_fields(database_type_.str(), env_, conn_));
+        ctx_ = db::DbContext::from_fields(database_type_.str(), env_, conn_);
     }
 
-    const db::DbContext& context() const { return runner_->context(); }
+    const db::DbContext& context() const { return ctx_; }
     const ArgView& company() const { return company_; }
     const ArgView& unit() const { return unit_; }
     const ArgView& database_type() const { return database_type_; }
@@ -252,13 +251,7 @@ public:
             fail(kRefused);
             return;
         }
-        if (statement_observer()) statement_observer()(sql.str());
-        runner_->run(sql.str());
-        if (runner_->failed()) {
-            // A reporter that answered 0 must not turn the failure into success.
-            const int code = runner_->first_failure();
-            remember(code != 0 ? code : kRefused);
-        }
+        run(sql);
     }
 
     void insert(db::Literal table, Columns cols, db::Literal separator = ", ") {
@@ -284,7 +277,7 @@ public:
         const int rc = tail == Tail::company_unit
                            ? erp::call(path, fields..., company_, unit_, database_type_, env_, conn_)
                            : erp::call(path, fields..., database_type_, env_, conn_);
-        runner_->note(rc);
+        last_rc_ = rc;
         if (rc != 0) remember(rc);
         return rc;
     }
@@ -307,7 +300,7 @@ public:
         const int rc = tail == Tail::company_unit
                            ? erp::call(path, fields..., company_, unit_, database_type_, env_, conn_)
                            : erp::call(path, fields..., database_type_, env_, conn_);
-        runner_->note(rc);
+        last_rc_ = rc;
         return rc;
     }
 
@@ -315,15 +308,17 @@ public:
     // marked so that the caller's save rolls back.
     void fail(int code) {
         db::mark_failed(context().conn);
-        runner_->note(code);
+        last_rc_ = code;
         remember(code);
     }
 
     bool failed() const { return failed_; }
     // What the writer returns: its first failure, else its last code.
-    int result() const { return failed_ ? first_failure_ : runner_->last_rc(); }
+    int result() const { return failed_ ? first_failure_ : last_rc_; }
 
 private:
+    // Runs the built statement through the statement runner (writer.cpp).
+    void run(const db::SqlBuilder& sql);
     void remember(int code) {
         if (!failed_) {
             failed_ = true;
@@ -333,7 +328,10 @@ private:
     }
 
     ArgView company_, unit_, database_type_, env_, conn_;
-    std::optional<db::StatementRunner> runner_;
+    db::DbContext ctx_;
+    int last_rc_ = 0;              // of the last statement or call
+    bool runner_failed_ = false;   // a statement the database refused, so far
+    int runner_first_failure_ = 0; // the error routine's code at the first refusal
     bool failed_ = false;
     bool cascade_ = false;
     int first_failure_ = 0;

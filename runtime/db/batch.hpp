@@ -17,7 +17,7 @@
 // last unit, so nothing is left uncommitted at the end of the run; a policy
 // destroyed with a unit open (the run was cancelled) rolls that unit back.
 //
-// Rows staged in a BulkInsert (runner.hpp) go to the database before each
+// Rows staged in a BulkInsert (bulk_insert.hpp) go to the database before each
 // commit and are discarded when their unit rolls back.
 //
 //   BatchCommit batch(ctx, CommitPolicy::every(500));
@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "runtime/db/bulk_insert.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/db/transaction.hpp"
 
 namespace erp::db {

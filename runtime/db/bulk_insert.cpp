@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "runtime/db/odbc.hpp"
+#include "runtime/db/runner.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::db {
@@ -212,9 +213,10 @@ int BulkInsert::add(const SqlBuilder& row) {
         if (!parameter_form(runner_.context(), row, text, values)) return runner_.run(row.str());
         ValuesInsert insert;
         if (!row.values_insert(insert)) {  // not a VALUES list: the row runs on its own
-            if (runner_.refused()) return runner_.last_rc();
-            runner_.prepare_and_execute(text, values);
-            runner_.release();
+            RunnerSteps steps{runner_};
+            if (steps.refused()) return runner_.last_rc();
+            steps.prepare_and_execute(text, values);
+            steps.release();
             return runner_.last_rc();
         }
         head_ = written(runner_.context(), row, insert.head) + " ";
@@ -227,10 +229,11 @@ int BulkInsert::add(const SqlBuilder& row) {
 }
 
 int BulkInsert::send() {
-    if (runner_.refused()) return runner_.last_rc();
+    RunnerSteps steps{runner_};
+    if (steps.refused()) return runner_.last_rc();
     if (!arrays_text_.empty()) {
         for (std::string& a : values_) a += '}';
-        runner_.prepare_and_execute(arrays_text_, values_);
+        steps.prepare_and_execute(arrays_text_, values_);
     } else {
         std::string text = head_;
         text.reserve(head_.size() + rows_ * (tuple_.size() + 2));
@@ -238,9 +241,9 @@ int BulkInsert::send() {
             if (r > 0) text += ", ";
             text += tuple_;
         }
-        runner_.prepare_and_execute(text, values_);
+        steps.prepare_and_execute(text, values_);
     }
-    runner_.release();
+    steps.release();
     return runner_.last_rc();
 }
 

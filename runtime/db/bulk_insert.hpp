@@ -2,7 +2,7 @@
 // as few statements. The statement builder (sql.hpp) describes each row's
 // insert (its head, its list's elements and their typed values, the table
 // and the columns); this file turns the rows into the statements each back
-// end is sent, and runs them through the statement runner (runner.hpp).
+// end is sent, and runs them through the statement runner (statement.hpp).
 #pragma once
 
 #include <cstddef>
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::db {
 

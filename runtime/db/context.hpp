@@ -3,9 +3,9 @@
 //
 // The frames' headers (the screen frame, the routine kit, the invoice
 // figures ...) name a session's database and nothing more, so they include
-// this header and not the statement runner (runner.hpp) or the SQL builder
-// (sql.hpp): a change to the runner then rebuilds only the files that run
-// statements themselves. Keep it small and stable; docs/ARCHITECTURE.md
+// this header and not the statement interface (statement.hpp) or the SQL
+// builder (sql.hpp): a change to the statement interface then rebuilds only
+// the files that run statements themselves. Keep it small and stable; docs/ARCHITECTURE.md
 // says how many compile steps each header reaches.
 #pragma once
 

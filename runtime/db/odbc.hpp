@@ -1,7 +1,7 @@
 // The ODBC side of the handle table, for the db run time itself and for the
 // few outside routines that must talk to the driver directly (the error
 // reporter reading diagnostics, the connection routines). Everyone else uses
-// ids through runner.hpp.
+// ids through statement.hpp.
 #pragma once
 
 #include <sql.h>

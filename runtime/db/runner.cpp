@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/snapshot.hpp"
@@ -101,27 +104,27 @@ int report(Id stmt, const DbContext& ctx) {
 
 // ---------------------------------------------------------------- writer form
 
-int StatementRunner::check(int rc, bool bad) {
-    last_rc_ = rc;
+int RunnerSteps::check(int rc, bool bad) {
+    runner.last_rc_ = rc;
     if (bad) {
-        last_rc_ = report(stmt_, ctx_);
-        if (!failed_) {
-            failed_ = true;
-            first_failure_ = last_rc_;
+        runner.last_rc_ = report(runner.stmt_, runner.ctx_);
+        if (!runner.failed_) {
+            runner.failed_ = true;
+            runner.first_failure_ = runner.last_rc_;
         }
     }
-    return last_rc_;
+    return runner.last_rc_;
 }
 
-void* StatementRunner::allocate() {
-    stmt_ = 0;
-    kept_ = false;
-    SQLHDBC dbc = find_handle(ctx_.conn, HandleKind::Conn);
+void* RunnerSteps::allocate() {
+    runner.stmt_ = 0;
+    runner.kept_ = false;
+    SQLHDBC dbc = find_handle(runner.ctx_.conn, HandleKind::Conn);
     SQLHSTMT h = SQL_NULL_HSTMT;
     int rc = dbc ? SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h) : SQL_INVALID_HANDLE;
     if (h != SQL_NULL_HSTMT) {
-        stmt_ = add_handle(HandleKind::Stmt, h, ctx_.conn);
-        if (stmt_ == 0) {  // handle table full
+        runner.stmt_ = add_handle(HandleKind::Stmt, h, runner.ctx_.conn);
+        if (runner.stmt_ == 0) {  // handle table full
             SQLFreeHandle(SQL_HANDLE_STMT, h);
             h = SQL_NULL_HSTMT;
             rc = SQL_ERROR;
@@ -131,7 +134,7 @@ void* StatementRunner::allocate() {
 
     // On SQLite every statement keeps the driver's forward-only cursor: the
     // reader form takes a stepped read's rows whole itself (Query::exec).
-    if (is_sqlserver(ctx_.database_type)) {  // static cursor on SQL Server only
+    if (is_sqlserver(runner.ctx_.database_type)) {  // static cursor on SQL Server only
         ++static_cursor_count;
         rc = h ? SQLSetStmtAttr(h, SQL_ATTR_CURSOR_TYPE,
                                 reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0)
@@ -149,7 +152,7 @@ bool executed(int rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO 
 
 }  // namespace
 
-int StatementRunner::alloc_and_exec(std::string_view sql) {
+int RunnerSteps::alloc_and_exec(std::string_view sql) {
     SQLHSTMT h = allocate();
     const std::string text = latin1_to_utf8(sql);
     StatementWait wait;  // the wait indicator, while the statement waits on a lock
@@ -157,11 +160,11 @@ int StatementRunner::alloc_and_exec(std::string_view sql) {
                      : SQL_INVALID_HANDLE;
     wait.end();
     check(rc, !executed(rc));
-    return last_rc_;
+    return runner.last_rc_;
 }
 
-int StatementRunner::exec_again(std::string_view sql) {
-    SQLHSTMT h = find_handle(stmt_, HandleKind::Stmt);
+int RunnerSteps::exec_again(std::string_view sql) {
+    SQLHSTMT h = find_handle(runner.stmt_, HandleKind::Stmt);
     if (h) SQLFreeStmt(h, SQL_CLOSE);
     const std::string text = latin1_to_utf8(sql);
     StatementWait wait;
@@ -169,23 +172,23 @@ int StatementRunner::exec_again(std::string_view sql) {
                      : SQL_INVALID_HANDLE;
     wait.end();
     check(rc, !executed(rc));
-    return last_rc_;
+    return runner.last_rc_;
 }
 
-int StatementRunner::prepare_and_execute(const std::string& text, const std::vector<std::string>& values) {
+int RunnerSteps::prepare_and_execute(const std::string& text, const std::vector<std::string>& values) {
     int rc;
     SQLHSTMT h = SQL_NULL_HSTMT;
-    if (const Id cached = borrow_statement(ctx_.conn, text); cached != 0) {
-        stmt_ = cached;
-        kept_ = true;
-        h = find_handle(stmt_, HandleKind::Stmt);
+    if (const Id cached = borrow_statement(runner.ctx_.conn, text); cached != 0) {
+        runner.stmt_ = cached;
+        runner.kept_ = true;
+        h = find_handle(runner.stmt_, HandleKind::Stmt);
     } else {
         h = allocate();
         rc = h ? SQLPrepare(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS)
                : SQL_INVALID_HANDLE;
         check(rc, rc != SQL_SUCCESS);
         // Only a statement the driver took is kept for the next run.
-        if (rc == SQL_SUCCESS) kept_ = keep_statement(ctx_.conn, text, stmt_);
+        if (rc == SQL_SUCCESS) runner.kept_ = keep_statement(runner.ctx_.conn, text, runner.stmt_);
     }
     std::vector<SQLLEN> lengths(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -200,55 +203,60 @@ int StatementRunner::prepare_and_execute(const std::string& text, const std::vec
     rc = h ? SQLExecute(h) : SQL_INVALID_HANDLE;
     wait.end();
     check(rc, !executed(rc));
-    return last_rc_;
+    return runner.last_rc_;
 }
 
-void StatementRunner::release() {
-    if (kept_) {
-        kept_ = false;
-        if (give_back_statement(ctx_.conn, stmt_) || !find_handle(stmt_, HandleKind::Stmt)) {
+void RunnerSteps::release() {
+    if (runner.kept_) {
+        runner.kept_ = false;
+        if (give_back_statement(runner.ctx_.conn, runner.stmt_) || !find_handle(runner.stmt_, HandleKind::Stmt)) {
             // Back in the cache, or freed with it when the connection broke.
-            stmt_ = 0;
+            runner.stmt_ = 0;
             return;
         }
     }
     drop();
 }
 
-void StatementRunner::drop() {
-    SQLHSTMT h = find_handle(stmt_, HandleKind::Stmt);
-    const bool gone = orphaned(stmt_);
-    remove_handle(stmt_);
-    if (stmt_ != 0 && !h && (gone || !find_handle(ctx_.conn, HandleKind::Conn))) {
+void RunnerSteps::drop() {
+    SQLHSTMT h = find_handle(runner.stmt_, HandleKind::Stmt);
+    const bool gone = orphaned(runner.stmt_);
+    remove_handle(runner.stmt_);
+    if (runner.stmt_ != 0 && !h && (gone || !find_handle(runner.ctx_.conn, HandleKind::Conn))) {
         // The connection was closed first and took its statements with it
         // (a reader unloaded after the session ended), or it was lost and
         // opened again since: nothing is left to free and nothing failed.
-        stmt_ = 0;
+        runner.stmt_ = 0;
         return;
     }
     const int rc = h ? SQLFreeHandle(SQL_HANDLE_STMT, h) : SQL_INVALID_HANDLE;
-    stmt_ = 0;  // the reporter gets the zeroed handle
+    runner.stmt_ = 0;  // the reporter gets the zeroed handle
     check(rc, rc != SQL_SUCCESS);
 }
 
-bool StatementRunner::refused() {
-    if (tx_state(ctx_.conn) != TxState::Broken) return false;
+bool RunnerSteps::refused() {
+    if (tx_state(runner.ctx_.conn) != TxState::Broken) return false;
     // Reported once when the connection broke; every later statement fails
     // without reaching the driver.
-    stmt_ = 0;
-    mark_failed(ctx_.conn);
-    last_rc_ = SQL_ERROR;
-    if (!failed_) {
-        failed_ = true;
-        first_failure_ = SQL_ERROR;
-    }
+    runner.stmt_ = 0;
+    fail_unreported();
     return true;
 }
 
+void RunnerSteps::fail_unreported() {
+    mark_failed(runner.ctx_.conn);
+    runner.last_rc_ = SQL_ERROR;
+    if (!runner.failed_) {
+        runner.failed_ = true;
+        runner.first_failure_ = SQL_ERROR;
+    }
+}
+
 int StatementRunner::run(std::string_view sql) {
-    if (refused()) return last_rc_;
-    alloc_and_exec(sql);
-    drop();
+    RunnerSteps steps{*this};
+    if (steps.refused()) return last_rc_;
+    steps.alloc_and_exec(sql);
+    steps.drop();
     return last_rc_;
 }
 
@@ -256,9 +264,10 @@ int StatementRunner::run(const SqlBuilder& sql) {
     std::string text;
     std::vector<std::string> values;
     if (!parameter_form(ctx_, sql, text, values)) return run(sql.str());
-    if (refused()) return last_rc_;
-    prepare_and_execute(text, values);
-    release();
+    RunnerSteps steps{*this};
+    if (steps.refused()) return last_rc_;
+    steps.prepare_and_execute(text, values);
+    steps.release();
     return last_rc_;
 }
 
@@ -316,14 +325,6 @@ std::string parameter_text(const DbContext& ctx, const SqlBuilder& sql, std::siz
 void reset(std::span<char> field, Kind kind) {
     std::memset(field.data(), kind == Kind::Digits ? '0' : ' ', field.size());
 }
-
-struct Query::Bound {
-    std::span<char> field;
-    Kind kind;
-    std::size_t offset = 0;    // of its private buffer
-    std::size_t capacity = 0;  // bytes, the NUL included
-    SQLLEN indicator = 0;
-};
 
 namespace {
 
@@ -462,7 +463,62 @@ bool only_truncation(SQLHSTMT h) {
 
 }  // namespace
 
-Query::Query(const DbContext& ctx) : runner_(ctx) {}
+// A query's statement and what it keeps between its calls.
+struct Query::State {
+    explicit State(const DbContext& ctx) : runner_(ctx) {}
+
+    int exec(std::string_view sql);
+    int exec(const SqlBuilder& sql);
+    int stream(std::string_view sql);
+    int stream(const SqlBuilder& sql);
+    void bind(std::span<char> field, Kind kind);
+    bool fetch();
+    void close();
+
+    struct Bound {
+        std::span<char> field;
+        Kind kind;
+        std::size_t offset = 0;    // of its private buffer
+        std::size_t capacity = 0;  // bytes, the NUL included
+        SQLLEN indicator = 0;
+    };
+    void begin_exec();
+    void hold_rows();          // SQLite: every row into held_, the statement given back
+    bool fetch_held();
+    void bind_columns();
+    bool may_step() const;     // SQLite, outside a transaction
+    bool may_declare() const;  // PostgreSQL, outside a transaction
+    bool next_block();         // the cursor's next rows; false when none came
+    void close_cursor();
+    StatementRunner runner_;
+    RunnerSteps steps_{runner_};
+    void* stmt_handle_ = nullptr;     // the live ODBC statement, looked up once
+    std::vector<Bound> columns_;
+    std::unique_ptr<char[]> buffer_;  // private buffers the driver writes into
+    bool open_ = false;
+    bool bound_ = false;
+    bool ended_ = false;
+    bool streamed_ = false;               // executed by stream() in the stepped form
+    std::uint64_t transactions_at_exec_ = 0;
+    std::uint32_t incarnation_ = 0;       // of the connection when the statement ran
+    std::string cursor_;                  // the session cursor stream() reads from, if any
+    std::size_t block_rows_ = 0;          // rows fetched from the cursor's current block
+    // The rows hold_rows() took, in blocks from 4 KB doubling up to a
+    // megabyte (a row never spans two): each column of each row in turn as
+    // its length (4 bytes; all ones for a NULL) and its UTF-8 text.
+    struct HeldBlock {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0, used = 0;
+    };
+    void hold_row(std::string_view row);
+    void drop_held();
+    bool holding_ = false;
+    std::vector<HeldBlock> held_;
+    std::size_t held_columns_ = 0;
+    std::size_t held_block_ = 0, held_at_ = 0;  // where the next row begins
+};
+
+Query::Query(const DbContext& ctx) : state_(std::make_unique<State>(ctx)) {}
 
 Query::~Query() {
     try {
@@ -472,7 +528,7 @@ Query::~Query() {
     }
 }
 
-void Query::begin_exec() {
+void Query::State::begin_exec() {
     close();
     incarnation_ = connection_incarnation(runner_.context().conn);
     streamed_ = false;
@@ -481,25 +537,25 @@ void Query::begin_exec() {
     ended_ = false;
 }
 
-int Query::exec(std::string_view sql) {
+int Query::State::exec(std::string_view sql) {
     begin_exec();
-    if (runner_.refused()) return runner_.last_rc();
+    if (steps_.refused()) return runner_.last_rc();
     open_ = true;
-    runner_.alloc_and_exec(sql);
-    stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+    steps_.alloc_and_exec(sql);
+    stmt_handle_ = find_handle(steps_.statement(), HandleKind::Stmt);
     if (dbms(runner_.context().conn) == Dbms::SQLite) hold_rows();
     return runner_.last_rc();
 }
 
-int Query::exec(const SqlBuilder& sql) {
+int Query::State::exec(const SqlBuilder& sql) {
     std::string text;
     std::vector<std::string> values;
     if (!parameter_form(runner_.context(), sql, text, values)) return exec(sql.str());
     begin_exec();
-    if (runner_.refused()) return runner_.last_rc();
+    if (steps_.refused()) return runner_.last_rc();
     open_ = true;
-    runner_.prepare_and_execute(text, values);
-    stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+    steps_.prepare_and_execute(text, values);
+    stmt_handle_ = find_handle(steps_.statement(), HandleKind::Stmt);
     // With parameters the SQLite driver reads the rows whole by itself.
     if (values.empty() && dbms(runner_.context().conn) == Dbms::SQLite) hold_rows();
     return runner_.last_rc();
@@ -519,7 +575,7 @@ int Query::exec(const SqlBuilder& sql) {
 // value a bound column of the caller's width would have received. A
 // failure on the way is reported and leaves no row, as a failed whole read
 // does.
-void Query::hold_rows() {
+void Query::State::hold_rows() {
     SQLHSTMT h = stmt_handle_;
     const int executed_rc = runner_.last_rc();
     if (!h || (executed_rc != SQL_SUCCESS && executed_rc != SQL_SUCCESS_WITH_INFO)) return;
@@ -539,7 +595,7 @@ void Query::hold_rows() {
     for (std::size_t i = 0; i < n && !failed; ++i) {
         const int rc = SQLBindCol(h, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, row.data() + offsets[i],
                                   static_cast<SQLLEN>(offsets[i + 1] - offsets[i]), &indicators[i]);
-        failed = runner_.check(rc, rc != SQL_SUCCESS) != SQL_SUCCESS;
+        failed = steps_.check(rc, rc != SQL_SUCCESS) != SQL_SUCCESS;
     }
     drop_held();
     held_columns_ = n;
@@ -555,7 +611,7 @@ void Query::hold_rows() {
     for (int rc; !failed && (rc = SQLFetch(h)) != SQL_NO_DATA;) {
         if (!SQL_SUCCEEDED(rc)) {
             wait.end();
-            runner_.check(rc, true);
+            steps_.check(rc, true);
             failed = true;
             break;
         }
@@ -575,7 +631,7 @@ void Query::hold_rows() {
                     rc = SQLGetData(h, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, piece, sizeof piece, &got);
                     if (!SQL_SUCCEEDED(rc)) {
                         wait.end();
-                        runner_.check(rc, true);
+                        steps_.check(rc, true);
                         failed = true;
                         break;
                     }
@@ -590,21 +646,21 @@ void Query::hold_rows() {
     }
     wait.end();
     const int failure = runner_.last_rc();
-    runner_.release();
+    steps_.release();
     stmt_handle_ = nullptr;
     holding_ = true;
     if (failed) {
         drop_held();
         ended_ = true;
     }
-    runner_.last_rc_ = failed ? failure : executed_rc;
+    steps_.set_last_rc(failed ? failure : executed_rc);
 }
 
 // The first block is small and each next one twice the last, up to a
 // megabyte: most reads are of one row or a few (a screen runs dozens for
 // every key), and a megabyte taken, touched and given back for each of them
 // cost far more than the read itself.
-void Query::hold_row(std::string_view row) {
+void Query::State::hold_row(std::string_view row) {
     constexpr std::size_t kFirstBlock = 4096, kBlock = 1 << 20;
     if (held_.empty() || held_.back().size - held_.back().used < row.size()) {
         const std::size_t next = held_.empty() ? kFirstBlock : std::min(kBlock, held_.back().size * 2);
@@ -616,20 +672,20 @@ void Query::hold_row(std::string_view row) {
     b.used += row.size();
 }
 
-void Query::drop_held() {
+void Query::State::drop_held() {
     held_.clear();
     held_block_ = 0;
     held_at_ = 0;
 }
 
-bool Query::fetch_held() {
+bool Query::State::fetch_held() {
     while (held_block_ < held_.size() && held_at_ >= held_[held_block_].used) {
         ++held_block_;
         held_at_ = 0;
     }
     if (held_block_ >= held_.size()) {
         drop_held();
-        runner_.last_rc_ = SQL_NO_DATA;
+        steps_.set_last_rc(SQL_NO_DATA);
         ended_ = true;
         return false;
     }
@@ -649,7 +705,7 @@ bool Query::fetch_held() {
         if (length != kHeldNull) p += length;
     }
     held_at_ = static_cast<std::size_t>(p - start);
-    runner_.last_rc_ = SQL_SUCCESS;
+    steps_.set_last_rc(SQL_SUCCESS);
     return true;
 }
 
@@ -665,28 +721,28 @@ bool runner_may_stream(Id conn) {
 
 }  // namespace
 
-bool Query::may_step() const {
+bool Query::State::may_step() const {
     const Id conn = runner_.context().conn;
     return dbms(conn) == Dbms::SQLite && runner_may_stream(conn);
 }
 
-bool Query::may_declare() const {
+bool Query::State::may_declare() const {
     const Id conn = runner_.context().conn;
     return dbms(conn) == Dbms::PostgreSQL && runner_may_stream(conn);
 }
 
-int Query::stream(std::string_view sql) {
+int Query::State::stream(std::string_view sql) {
     if (may_declare()) {
         // A cursor held past the end of its own transaction: the server
         // keeps the rows, the session takes them a block at a time, and a
         // save inside the loop does not close it.
         static std::atomic<std::uint64_t> cursors{0};
         begin_exec();
-        if (runner_.refused()) return runner_.last_rc();
+        if (steps_.refused()) return runner_.last_rc();
         open_ = true;
         const std::string name = "erp_rows_" + std::to_string(++cursors);
-        runner_.alloc_and_exec("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + std::string(sql));
-        stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+        steps_.alloc_and_exec("DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + std::string(sql));
+        stmt_handle_ = find_handle(steps_.statement(), HandleKind::Stmt);
         if (!executed(runner_.last_rc())) return runner_.last_rc();
         cursor_ = name;
         next_block();
@@ -694,46 +750,46 @@ int Query::stream(std::string_view sql) {
     }
     if (!may_step()) return exec(sql);
     begin_exec();
-    if (runner_.refused()) return runner_.last_rc();
+    if (steps_.refused()) return runner_.last_rc();
     open_ = true;
     streamed_ = true;
     transactions_at_exec_ = transaction_starts(runner_.context().conn);
-    runner_.alloc_and_exec(sql);
-    stmt_handle_ = find_handle(runner_.stmt_, HandleKind::Stmt);
+    steps_.alloc_and_exec(sql);
+    stmt_handle_ = find_handle(steps_.statement(), HandleKind::Stmt);
     return runner_.last_rc();
 }
 
 // The SQLite driver steps only a statement without parameters, and a
 // cursor is declared with its values in its text: the text form, with the
 // builder's quoted values.
-int Query::stream(const SqlBuilder& sql) {
+int Query::State::stream(const SqlBuilder& sql) {
     return may_step() || may_declare() ? stream(sql.str()) : exec(sql);
 }
 
-bool Query::next_block() {
+bool Query::State::next_block() {
     block_rows_ = 0;
-    runner_.exec_again("FETCH FORWARD " + std::to_string(kStreamBlock) + " FROM " + cursor_);
+    steps_.exec_again("FETCH FORWARD " + std::to_string(kStreamBlock) + " FROM " + cursor_);
     return executed(runner_.last_rc());
 }
 
-void Query::close_cursor() {
+void Query::State::close_cursor() {
     if (cursor_.empty()) return;
     const std::string name = std::move(cursor_);
     cursor_.clear();
     // A broken, closed or lost connection took the cursor with it.
     const Id conn = runner_.context().conn;
-    if (find_handle(conn, HandleKind::Conn) && find_handle(runner_.stmt_, HandleKind::Stmt) &&
+    if (find_handle(conn, HandleKind::Conn) && find_handle(steps_.statement(), HandleKind::Stmt) &&
         tx_state(conn) != TxState::Broken)
-        runner_.exec_again("CLOSE " + name);
+        steps_.exec_again("CLOSE " + name);
 }
 
-void Query::bind(std::span<char> field, Kind kind) {
+void Query::State::bind(std::span<char> field, Kind kind) {
     if (bound_) throw std::logic_error("column bound after the first fetch");
     if (columns_.size() >= kMaxColumns) throw std::logic_error("too many columns in one query");
     columns_.push_back(Bound{field, kind});
 }
 
-void Query::bind_columns() {
+void Query::State::bind_columns() {
     bound_ = true;
     std::size_t total = 0;
     for (Bound& c : columns_) {
@@ -750,21 +806,16 @@ void Query::bind_columns() {
         const int rc = h ? SQLBindCol(h, n, SQL_C_CHAR, buffer_.get() + c.offset,
                                       static_cast<SQLLEN>(c.capacity), &c.indicator)
                          : SQL_INVALID_HANDLE;
-        runner_.check(rc, rc != SQL_SUCCESS);
+        steps_.check(rc, rc != SQL_SUCCESS);
     }
 }
 
-bool Query::fetch() {
+bool Query::State::fetch() {
     if (!open_ || ended_) return false;
     if (connection_incarnation(runner_.context().conn) != incarnation_) {
         // The connection was lost under the read (reported then): its rows
         // end here, as a failed read, without asking the driver.
-        mark_failed(runner_.context().conn);
-        runner_.last_rc_ = SQL_ERROR;
-        if (!runner_.failed_) {
-            runner_.failed_ = true;
-            runner_.first_failure_ = SQL_ERROR;
-        }
+        steps_.fail_unreported();
         ended_ = true;
         return false;
     }
@@ -777,7 +828,7 @@ bool Query::fetch() {
         rc = SQLFetch(h);
     if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) ++block_rows_;
     if (rc == SQL_SUCCESS_WITH_INFO && only_truncation(h)) rc = SQL_SUCCESS;
-    runner_.check(rc, rc != SQL_SUCCESS && rc != SQL_NO_DATA);
+    steps_.check(rc, rc != SQL_SUCCESS && rc != SQL_NO_DATA);
     if (rc == SQL_NO_DATA && streamed_ && transaction_starts(runner_.context().conn) != transactions_at_exec_)
         throw std::logic_error("a transaction began before the last row of a streamed read");
     if (rc != SQL_SUCCESS) {  // the end of the rows, or a failed fetch: no row either way
@@ -801,7 +852,7 @@ bool Query::fetch() {
     return true;
 }
 
-void Query::close() {
+void Query::State::close() {
     if (!open_) return;
     close_cursor();
     open_ = false;
@@ -809,11 +860,22 @@ void Query::close() {
     if (holding_) {  // the statement went back when its rows were taken
         holding_ = false;
         drop_held();
-        runner_.last_rc_ = SQL_SUCCESS;
+        steps_.set_last_rc(SQL_SUCCESS);
         return;
     }
-    runner_.release();
+    steps_.release();
 }
+
+
+int Query::exec(std::string_view sql) { return state_->exec(sql); }
+int Query::exec(const SqlBuilder& sql) { return state_->exec(sql); }
+int Query::stream(std::string_view sql) { return state_->stream(sql); }
+int Query::stream(const SqlBuilder& sql) { return state_->stream(sql); }
+void Query::bind(std::span<char> field, Kind kind) { state_->bind(field, kind); }
+bool Query::fetch() { return state_->fetch(); }
+void Query::close() { state_->close(); }
+int Query::last_rc() const { return state_->runner_.last_rc(); }
+bool Query::failed() const { return state_->runner_.failed(); }
 
 bool read_one(const DbContext& ctx, std::string_view sql, std::initializer_list<Column> cols) {
     Query q(ctx);

@@ -8,7 +8,7 @@
 //   - SQLite: one read transaction, begun by a first read (in WAL mode a
 //     reader keeps the snapshot of its first read until it ends). The
 //     transaction is begun by a statement, the driver left in autocommit,
-//     so a read inside it may still stream (runner.hpp, Query::stream).
+//     so a read inside it may still stream (statement.hpp, Query::stream).
 //
 // begin() on a connection whose transaction is open already (a save, a
 // kept transaction) refuses, as does a broken connection: the caller then
@@ -43,7 +43,7 @@ private:
 };
 
 // Whether a read snapshot is open on the connection: a read inside it that
-// no transaction joined may stream (runner.hpp, Query::stream), since
+// no transaction joined may stream (statement.hpp, Query::stream), since
 // nothing commits or rolls back there before the snapshot ends.
 bool read_snapshot_open(Id conn);
 

@@ -12,10 +12,10 @@
 #include "apps/batch_main.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"
 

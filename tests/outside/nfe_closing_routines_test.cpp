@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "tests/outside/routine_call.hpp"
 #include "tests/support/testdb.hpp"

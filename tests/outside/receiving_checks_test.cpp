@@ -12,7 +12,7 @@
 #include "routines/CHK/CHK00166.hpp"
 #include "routines/CHK/CHK00212.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/note_line_routine.hpp"
 #include "tests/outside/routine_call.hpp"

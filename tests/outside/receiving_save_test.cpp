@@ -17,7 +17,7 @@
 #include "routines/INS/DA049N03.hpp"
 #include "routines/STDR/STDR0002.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/arg_list.hpp"
 #include "tests/outside/tail.hpp"

@@ -13,7 +13,7 @@
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/test_fields.hpp"

@@ -12,7 +12,7 @@
 #include "routines/DEL/DA008R01.hpp"
 #include "routines/INS/DA008N01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "runtime/db/handles.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::testing {
 

@@ -21,7 +21,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/STDR/STDR0038.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"

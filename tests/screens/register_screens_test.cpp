@@ -19,8 +19,8 @@
 
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "runtime/db/odbc.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::testing {

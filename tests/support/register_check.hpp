@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::testing::register_check {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::testing {
 

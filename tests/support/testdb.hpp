@@ -30,7 +30,7 @@
 #include <string_view>
 
 #include "runtime/db/connection.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::testing {
 

@@ -29,8 +29,8 @@
 #include "messages/0800.hpp"
 #include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::txb::efd {
 

@@ -19,8 +19,8 @@
 #include "routines/CHK/CHK00111.hpp"
 #include "routines/CHK/CHK00144.hpp"
 #include "routines/CHK/CHK00157.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/digits.hpp"
 
 namespace erp::txb::efd {

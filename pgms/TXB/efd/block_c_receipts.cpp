@@ -28,7 +28,7 @@
 #include "routines/CHK/CHK00183.hpp"
 #include "routines/CHK/CHK00244.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
 
 namespace erp::txb::efd {

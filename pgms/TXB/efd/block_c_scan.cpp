@@ -13,8 +13,8 @@
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/common/left_out.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::txb::efd {
 

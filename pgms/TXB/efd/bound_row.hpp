@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "pgms/TXB/efd/efd_run.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::txb::efd {

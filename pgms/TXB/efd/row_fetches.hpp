@@ -27,8 +27,8 @@
 
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd/registers.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::txb::efd {

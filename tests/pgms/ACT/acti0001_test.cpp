@@ -18,7 +18,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA079C01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"

@@ -6,7 +6,7 @@
 
 #include "routines/UPD/DA024C01.hpp"
 #include "runtime/db/connection.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/db/transaction.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 

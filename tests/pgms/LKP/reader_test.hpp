@@ -14,7 +14,7 @@
 
 #include "routines/STDR/STDR0015.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 

@@ -13,7 +13,7 @@
 #include "pgms/MTL/import_frame.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"
 #include "tests/support/golden.hpp"

@@ -16,7 +16,7 @@
 #include "routines/STDR/STDR0038.hpp"
 #include "routines/UPD/DA049C03.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 #include "tests/support/test_fields.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "routines/GEN/GENP0019.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/testdb.hpp"

@@ -12,7 +12,7 @@
 #include "routines/CHK/CHK00114.hpp"
 #include "routines/DEL/DA049R02.hpp"
 #include "routines/INS/DA050N01.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/test_fields.hpp"

@@ -17,7 +17,7 @@
 #include "routines/GEN/GENP0014.hpp"
 #include "routines/INS/DA050N01.hpp"
 #include "routines/LKP/LKPW0094.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/testdb.hpp"

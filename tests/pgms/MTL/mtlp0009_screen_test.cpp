@@ -16,7 +16,7 @@
 #include "routines/MTL/MTLP0009.hpp"
 #include "routines/STDR/STDR0038.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"

@@ -19,7 +19,7 @@
 #include "routines/INS/DA048N03.hpp"
 #include "routines/INS/DA049N03.hpp"
 #include "routines/STDR/STDR0002.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/MTL/mtlp0010_rig.hpp"
 

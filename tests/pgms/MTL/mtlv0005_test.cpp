@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pgms/MTL/MTLV0005.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::mtl {

@@ -17,7 +17,7 @@
 #include "routines/MTL/MTLI0011.hpp"
 #include "routines/STDR/STDR0029.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/support/golden.hpp"

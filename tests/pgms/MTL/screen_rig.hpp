@@ -36,7 +36,7 @@
 #include "routines/MTL/MTLP0006.hpp"
 #include "routines/MTL/MTLV0006.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 #include "tests/support/test_fields.hpp"

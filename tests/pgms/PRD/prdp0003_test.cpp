@@ -12,7 +12,7 @@
 #include "pgms/PRD/PRDV0003.hpp"
 #include "routines/INS/DA004N01.hpp"
 #include "routines/STDR/STDR0015.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 

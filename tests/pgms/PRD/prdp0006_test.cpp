@@ -16,7 +16,7 @@
 #include "routines/PRD/PRDP0014.hpp"
 #include "routines/STDR/STDR0029.hpp"
 #include "routines/STDR/STDR0030.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 

@@ -10,7 +10,7 @@
 #include "pgms/PRD/PRDV0004.hpp"
 #include "pgms/PRD/PRDV0005.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"

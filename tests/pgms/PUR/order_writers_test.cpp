@@ -22,7 +22,7 @@
 #include "routines/UPD/DA056C01.hpp"
 #include "routines/UPD/DA057C01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 #include "tests/support/testdb.hpp"

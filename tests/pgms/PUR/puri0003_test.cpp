@@ -15,7 +15,7 @@
 #include "routines/PUR/PURI0003.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"

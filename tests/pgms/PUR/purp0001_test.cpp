@@ -20,7 +20,7 @@
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/DEL/DA005R01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"

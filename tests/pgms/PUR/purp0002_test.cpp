@@ -22,7 +22,7 @@
 #include "routines/PUR/PURV0002.hpp"
 #include "routines/UPD/DA054C01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/golden.hpp"

@@ -19,7 +19,7 @@
 #include "routines/PUR/PURV0007.hpp"
 #include "routines/STDR/STDR0038.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"

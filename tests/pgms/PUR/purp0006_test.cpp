@@ -29,7 +29,7 @@
 #include "routines/PUR/PURV0006.hpp"
 #include "routines/UPD/DA017C01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"

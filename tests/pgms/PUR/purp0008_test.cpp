@@ -33,7 +33,7 @@
 #include "routines/STDR/STDR0005.hpp"
 #include "routines/UPD/DA053C01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"

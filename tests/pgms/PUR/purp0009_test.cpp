@@ -17,7 +17,7 @@
 #include "routines/INS/DA057N02.hpp"
 #include "routines/PUR/PURV0009.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/test_fields.hpp"

@@ -22,7 +22,7 @@
 #include "routines/PUR/PURV0010.hpp"
 #include "routines/STDR/STDR0007.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/batch_run.hpp"

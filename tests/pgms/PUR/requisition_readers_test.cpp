@@ -17,7 +17,7 @@
 #include "routines/PUR/PURV0009.hpp"
 #include "routines/PUR/PURV0010.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"

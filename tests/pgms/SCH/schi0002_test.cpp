@@ -24,7 +24,7 @@
 #include "routines/UPD/DA010C01.hpp"
 #include "routines/UPD/DA010C02.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/support/batch_run.hpp"

@@ -14,7 +14,7 @@
 #include "routines/GEN/GENP0019.hpp"
 #include "routines/STDR/STDR0015.hpp"
 #include "routines/UPD/DA001C02.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 

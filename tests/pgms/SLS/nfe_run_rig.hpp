@@ -18,7 +18,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/lost_connection.hpp"

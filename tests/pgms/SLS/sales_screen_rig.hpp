@@ -15,7 +15,7 @@
 #include "routines/GEN/GENP0003.hpp"
 #include "routines/STDR/STDR0036.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"

@@ -14,8 +14,8 @@
 #include "pgms/SLS/SLSI0007.hpp"
 #include "pgms/TXB/TXBI0003.hpp"
 #include "runtime/db/connection.hpp"
-#include "runtime/db/runner.hpp"
 #include "runtime/db/schema.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::sls {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
 namespace erp::sls::testing {

@@ -18,7 +18,7 @@
 #include "pgms/SLS/nfe_closing_groups.hpp"
 #include "routines/CHK/CHK00125.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/pgms/SLS/nfe_run_rig.hpp"
 #include "tests/pgms/SLS/slsi0001_rig.hpp"
 #include "tests/support/golden.hpp"

@@ -14,7 +14,7 @@
 #include "pgms/shared/session_areas.hpp"
 #include "routines/SLS/SLSP0005.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"

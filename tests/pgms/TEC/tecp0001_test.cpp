@@ -18,7 +18,7 @@
 #include "routines/TEC/TECP0005.hpp"
 #include "routines/TEC/TECV0001.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/TEC/operation_sheet_fixture.hpp"
 #include "tests/pgms/register_rig.hpp"

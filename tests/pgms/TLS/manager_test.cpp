@@ -30,7 +30,7 @@
 #include "routines/STDR/STDR0021.hpp"
 #include "routines/STDR/STDR0028.hpp"
 #include "routines/STDR/STDR0039.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/screen/scripted.hpp"

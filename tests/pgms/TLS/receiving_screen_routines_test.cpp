@@ -16,7 +16,7 @@
 #include "routines/DEL/DA044R01.hpp"
 #include "routines/DEL/DA047R01.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/TLS/routine_tail.hpp"
 #include "tests/support/test_fields.hpp"

@@ -24,7 +24,7 @@
 #include "routines/GEN/GENP0004.hpp"
 #include "routines/MTL/MTLI0011.hpp"
 #include "routines/STDR/STDR0021.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "runtime/screen/terminal.hpp"

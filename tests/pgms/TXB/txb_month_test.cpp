@@ -32,7 +32,7 @@
 #include "routines/TXB/TXBI0002.hpp"
 #include "routines/TXB/TXBI0003.hpp"
 #include "routines/TXB/TXBI0004.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/SLS/nfe_record_rig.hpp"

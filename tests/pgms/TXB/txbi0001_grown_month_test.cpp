@@ -18,7 +18,7 @@
 
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "routines/TXB/TXBI0001.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"

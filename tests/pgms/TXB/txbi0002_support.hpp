@@ -16,7 +16,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/TXB/TXBI0002.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/line_file.hpp"

@@ -10,7 +10,7 @@
 
 #include "routines/CHK/CHK00160.hpp"
 #include "routines/STDR/STDR0018.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"
 
 namespace erp::txb::in86_testing {

@@ -25,7 +25,7 @@
 #include "routines/STDR/STDR0034.hpp"
 #include "routines/STDR/STDR0037.hpp"
 #include "runtime/call/program.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/golden.hpp"

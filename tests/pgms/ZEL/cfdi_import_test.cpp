@@ -9,7 +9,7 @@
 #include "pgms/MTL/nfe_reader.hpp"
 #include "pgms/ZEL/cfdi_reader.hpp"
 #include "routines/CHK/CHK00144.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/pgms/MTL/import_support.hpp"
 #include "tests/pgms/ZEL/cfdi_fixtures.hpp"
 

@@ -30,6 +30,7 @@
 #include "runtime/db/odbc.hpp"
 #include "runtime/db/schema.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 

@@ -13,7 +13,7 @@
 #include "routines/GEN/GENP0001.hpp"
 #include "routines/GEN/GENP0004.hpp"
 #include "routines/STDR/STDR0021.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
 #include "tests/support/test_fields.hpp"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "routines/DEL/DA066R01.hpp"
-#include "runtime/db/runner.hpp"
+#include "runtime/db/statement.hpp"
 #include "tests/outside/arg_list.hpp"
 #include "tests/outside/tail.hpp"
 #include "tests/support/test_fields.hpp"
