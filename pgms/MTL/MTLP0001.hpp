@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/MTL/stock_rows.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/MTL/MTLP0001.hpp"
@@ -18,31 +19,6 @@ namespace erp::mtl {
 
 inline constexpr std::size_t kMtlp0001BlockSize = 44663;
 inline constexpr std::size_t kTransactionRows = 100;
-
-// What a transaction row and the chosen transaction share (425 bytes).
-struct TransactionFields {
-    Text<5> document;
-    Text<10> number;
-    Text<10> location;
-    Text<15> lot;
-    SNum<8, 3> quantity;  // as read: an exit may be negative
-    Text<1> sign;         // "+" entry, otherwise exit
-    Text<15> application;
-    Text<1> flag_t1;
-    Text<1> flag_t2;      // "S": the consumption check of the quantity applies
-    Text<50> project;
-    Num<8> date;
-    Num<10> time;
-    Text<288> cost_groups;  // 24 groups of 12 digits
-};
-static_assert(sizeof(TransactionFields) == 425);
-
-// One transaction of the list (426 bytes).
-struct TransactionRow {
-    TransactionFields f;
-    Text<1> unused;
-};
-static_assert(sizeof(TransactionRow) == 426);
 
 struct Mtlp0001Block : RecordBytes<Mtlp0001Block> {
     frame::ScreenHead head;          //     0

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/MTL/stock_rows.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/MTL/MTLP0004.hpp"
@@ -21,24 +22,6 @@ namespace erp::mtl {
 
 inline constexpr std::size_t kMtlp0004BlockSize = 19056;
 inline constexpr std::size_t kObservationWidth = 5445;
-
-// One stock position of the item (131 bytes).
-struct AdjustmentRow {
-    Text<10> location;
-    Text<15> lot;
-    Text<50> project;
-    Num<8> limit_date;  // DDMMYYYY
-    Num<8, 3> quantity;
-    Text<1> consumption_block;
-    Text<1> location_use;
-    Num<8, 3> limits[3];
-    Text<1> location_status;
-    Text<1> in_use;  // "X" a filled row
-};
-static_assert(sizeof(AdjustmentRow) == 131);
-static_assert(offsetof(AdjustmentRow, quantity) == 83);
-static_assert(offsetof(AdjustmentRow, limits) == 96);
-static_assert(offsetof(AdjustmentRow, in_use) == 130);
 
 struct Mtlp0004Block : RecordBytes<Mtlp0004Block> {
     frame::ScreenHead head;            //     0 help number at 64

@@ -14,6 +14,7 @@
 // name, mode byte and RESULT-CODE, so a reader answer is the screen's.
 #include "pgms/MTL/MTLP0006_screen.hpp"
 #include "routines/MTL/MTLP0006.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 namespace {
@@ -103,8 +104,7 @@ void MTLP0006::start() {
         routine(kCostRecord, one, cost_record_, result());
         if (ok()) {
             const CostRecord& r = cost_record();
-            const std::string ymd(r.closing_date.view());
-            put_digits(f().cost_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4), DigitsCheck::as_given);
+            put_digits(f().cost_date, ymd_to_dmy(r.closing_date.view()), DigitsCheck::as_given);
             f().cost_field = r.cost_field;
         }
     }

@@ -11,6 +11,8 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/shared/parameter_records.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 
@@ -29,13 +31,9 @@ LineEntry* MTLP0006::line_row() {
 
 // Today as YYYYMMDD, from the date-and-time routine.
 std::string MTLP0006::today() {
-    Text<21> now;
+    ServerStamp now;
     routine(kDateTime, now);
-    return std::string(now.view().substr(0, 8));
-}
-
-std::string MTLP0006::ymd(std::string_view dmy) {
-    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
+    return std::string(now.date.view());
 }
 
 // The exchange rate of a currency at a date (YYYYMMDD).
@@ -201,8 +199,8 @@ void MTLP0006::show_line() {
         if (!ok()) return;
         instalment_in_stock_units();
         if (foreign_order()) {
-            const std::string date = n().po_type.view() == "I" ? ymd(l.quotation_date.view())
-                                                               : ymd(n().instalment_contract_date.view());
+            const std::string date = n().po_type.view() == "I" ? dmy_to_ymd(l.quotation_date.view())
+                                                               : dmy_to_ymd(n().instalment_contract_date.view());
             l.order_unit_price.set((l.order_unit_price.value() * exchange_rate(work_.order_currency, date))
                                        .rounded(2));
         }
@@ -503,7 +501,7 @@ std::int64_t MTLP0006::day_number(std::string_view date) {
 
 void MTLP0006::delivery_window() {
     const std::string now = today();
-    const std::string due = ymd(n().instalment_contract_date.view());
+    const std::string due = dmy_to_ymd(n().instalment_contract_date.view());
     const std::int64_t early = work_.header.days_early.value().to_int64();
     const std::int64_t late = work_.header.days_late.value().to_int64();
     if (now == due || (early == 0 && late == 0)) return;
@@ -522,7 +520,7 @@ void MTLP0006::price_order_line() {
     routine(kLock, one, m, area_->user_id, id, table, key, result());
     if (!ok()) return set_result(messages::kPurchaseOrderInUse);
     if (foreign_order())
-        l.unit_price.set((l.unit_price.value() * exchange_rate(work_.order_currency, ymd(l.quotation_date.view())))
+        l.unit_price.set((l.unit_price.value() * exchange_rate(work_.order_currency, dmy_to_ymd(l.quotation_date.view())))
                              .rounded(4));
     n().line_rate_pis = work_.header.company_pis_rate;
     n().line_rate_cofins = work_.header.company_cofins_rate;
@@ -776,7 +774,7 @@ void MTLP0006::store_line(LineEntry& e) {
     e.row_rate_icm = n().line_rate_icm;
     e.row_value_icm = n().line_value_icm;
     e.row_nf_ab_line = l.invoice_line_ref;
-    std::memcpy(e.row_posting_number.data(), l.posting_number.data(), 10);
+    text_store(e.row_posting_number.bytes(), l.posting_number.view());
     e.row_fiscal_code = f().fiscal_code;
     e.row_origin_code = l.icms_origin;
     e.row_tax_code = l.icms_taxation;

@@ -422,7 +422,9 @@ private:
 
     // ---------------------------------------------------------------- access key
     bool electronic();
-    void key_part(std::size_t at, std::string_view digits) { std::memcpy(key_work_.data() + at, digits.data(), digits.size()); }
+    void key_part(std::size_t at, std::string_view digits) { store_at(key_work_.bytes(), at, digits); }
+    // A CNPJ field's fourteen digits, without the leading zero of its fifteen.
+    static std::string_view cnpj_digits(const Num<15>& cnpj) { return slice(cnpj, 1, 14); }
     void field_part(std::size_t at, std::string_view digits);
     void own_company_in_key();
     std::string supplier_tax_id();
@@ -500,7 +502,6 @@ private:
     // instalment has nothing open.
     static Decimal zero_floor(const Decimal& d) { return d.is_negative() ? Decimal() : d; }
     std::string today();
-    static std::string ymd(std::string_view dmy);
     Decimal exchange_rate(Text<5>& currency, std::string_view date);
     bool foreign_order() { return work_.order_currency.view() != work_.header.local_currency.view(); }
 

@@ -29,6 +29,7 @@
 #include "messages/2000.hpp"
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
+#include "pgms/MTL/lookup_keys.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00066.hpp"
 #include "routines/CHK/CHK00155.hpp"
@@ -102,7 +103,7 @@ private:
     void start() override {
         if (ok() && b_.start_mode.view() == "1") {
             b_.event.set("NUMERO-NRM");
-            std::memcpy(b_.nrm_number.data(), local_.start_key.data(), 10);
+            b_.nrm_number = field_at<NoteKey>(local_.start_key.bytes()).number;
             note_number();
         }
         if (ok() && b_.start_mode.view() == "1") {
@@ -276,7 +277,7 @@ private:
             const char kind = d.kind.view()[0];
             if (kind == 'E' || kind == 'S') {
                 read_invoice();
-                std::memcpy(d.fiscal_number.data(), d.number.data(), 10);
+                d.fiscal_number.set(d.number.view());
             } else if (kind == 'N') {
                 read_note();
             }
@@ -320,9 +321,9 @@ private:
             "LKPW0094", *area_, local_, false,
             [&] {
                 local_.start_mode.set("1");
-                std::memcpy(local_.start_key.data(), b_.lookup_number.data(), 10);
+                field_at<NoteKey>(local_.start_key.bytes()).number = b_.lookup_number;
             },
-            [&] { std::memcpy(b_.lookup_number.data(), local_.start_key.data(), 10); });
+            [&] { b_.lookup_number = field_at<NoteKey>(local_.start_key.bytes()).number; });
     }
 
     // "WIN-LKPW0100": the documents, from the detail's kind and number; only
@@ -332,10 +333,11 @@ private:
             "LKPW0100", *area_, local_, false,
             [&] {
                 local_.start_mode.set("2");
-                local_.start_key.data()[0] = b_.detail.kind.data()[0];
-                std::memcpy(local_.start_key.data() + 1, b_.detail.number.data(), 10);
+                DocumentKey& key = field_at<DocumentKey>(local_.start_key.bytes());
+                key.kind = b_.detail.kind;
+                key.number = b_.detail.number;
             },
-            [&] { std::memcpy(b_.detail.number.data(), local_.start_key.data() + 1, 10); });
+            [&] { b_.detail.number = field_at<DocumentKey>(local_.start_key.bytes()).number; });
     }
 
     // ---------------------------------------------------------------- save

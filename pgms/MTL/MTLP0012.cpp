@@ -99,11 +99,10 @@ private:
     }
 
     void unit_defaults() override {
-        const std::string_view r = unit124_.view();
-        b_.form.default_application.set(r.substr(40, 15));
-        b_.entry_doc_default.set(r.substr(71, 5));
-        b_.exit_doc_default.set(r.substr(76, 5));
-        b_.unit_flag_82.set(r.substr(81, 1));
+        b_.form.default_application.set(unit124_.default_application.view());
+        b_.entry_doc_default.set(unit124_.transfer_entry_document.view());
+        b_.exit_doc_default.set(unit124_.transfer_exit_document.view());
+        b_.unit_flag_82.set(unit124_.flag_82.view());
     }
     void unit_switches() override { take_unit_switches(); }
     // The lists' chosen code and flag go to work fields during the load.
@@ -187,7 +186,7 @@ private:
     void exit_document() {
         ProjectTransferForm& f = b_.form;
         side_document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
-                      unit124_.view().substr(76, 5), b_.item_code, f.exit_doc_number, f.orig_location, f.orig_lot);
+                      unit124_.transfer_exit_document.view(), b_.item_code, f.exit_doc_number, f.orig_location, f.orig_lot);
     }
     void exit_document_number() {
         ProjectTransferForm& f = b_.form;
@@ -204,7 +203,7 @@ private:
     void entry_document() {
         ProjectTransferForm& f = b_.form;
         side_document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
-                      unit124_.view().substr(71, 5), b_.item_code, f.entry_doc_number, f.dest_location, f.dest_lot);
+                      unit124_.transfer_entry_document.view(), b_.item_code, f.entry_doc_number, f.dest_location, f.dest_lot);
     }
     bool same_place() const {
         const ProjectTransferForm& f = b_.form;

@@ -113,16 +113,15 @@ private:
     }
 
     void unit_defaults() override {
-        const std::string_view r = unit124_.view();
-        b_.exit_doc_default.set(r.substr(35, 5));
-        b_.entry_doc_default.set(r.substr(30, 5));
-        b_.unit_flag_93.set(r.substr(92, 1));
-        b_.unit_flag_83.set(r.substr(82, 1));
-        b_.default_application.set(r.substr(40, 15));
+        b_.exit_doc_default.set(unit124_.exit_document.view());
+        b_.entry_doc_default.set(unit124_.entry_document.view());
+        b_.unit_flag_93.set(unit124_.flag_93.view());
+        b_.unit_flag_83.set(unit124_.project_check.view());
+        b_.default_application.set(unit124_.default_application.view());
     }
     void unit_switches() override {
         take_unit_switches();
-        b_.lot_check_flag.set(unit99_.view().substr(1, 1));
+        b_.lot_check_flag.set(unit99_.lot_check.view());
     }
     void document_lists() override {
         fill_document_list(kEntryDocuments, b_.option_code_1, b_.form.entry_doc, b_.form.entry_doc_flag,
@@ -424,7 +423,7 @@ private:
     void call_post() {
         TransferForm& f = b_.form;
         Text<1> one("1");
-        Text<1> c33(install20_.view().substr(17, 1));
+        Text<1> c33 = install20_.flag_18;
         routine(kPost, one, f.orig_item, f.orig_item_description, f.orig_item_flag, f.orig_unit, f.exit_doc,
                 f.exit_doc_flag, f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_application, f.orig_project,
                 f.orig_date, f.orig_quantity, f.orig_available_qty, f.dest_item, f.dest_item_description,
