@@ -254,4 +254,23 @@ struct VolumeEntry {
 static_assert(sizeof(VolumeEntry) == 85 && offsetof(VolumeEntry, quantity) == 26 &&
               offsetof(VolumeEntry, description) == 64);
 
+// CHK00093: one entry of a receiving-note line's lot table (50 entries).
+// What the lot still holds of the line is the first quantity plus the
+// second less the third.
+struct NoteLineLotEntry {
+    Text<15> lot;
+    Num<8, 3> quantities[3];
+};
+static_assert(sizeof(NoteLineLotEntry) == 48 && offsetof(NoteLineLotEntry, quantities) == 15);
+
+// CHK00208: one entry of a produced lot's component table (500 entries).
+struct LotComponentEntry {
+    Text<16> item;
+    Text<15> lot;
+    Num<8, 3> quantity;
+    Num<8> dates[2];
+};
+static_assert(sizeof(LotComponentEntry) == 58 && offsetof(LotComponentEntry, lot) == 16 &&
+              offsetof(LotComponentEntry, quantity) == 31);
+
 }  // namespace erp
