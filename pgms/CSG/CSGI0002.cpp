@@ -439,7 +439,7 @@ private:
             date.set(Decimal(0));
             const std::string_view d = row_.contract_date.view();
             if (d.find_first_not_of("0123456789") == std::string_view::npos)
-                std::memcpy(arg(date).bytes().data(), d.data(), 8);
+                text_store(date.bytes(), d);
             Text<5> code(currency.view());
             call(routines::CHK00042, code, date, r, run_->database_type(), run_->env(), run_->conn());
             return r.value().is_zero() ? Decimal(1) : r.value();
@@ -459,7 +459,7 @@ private:
     }
 
     void process_installment(std::size_t i) {
-        const std::string_view days = days_.view().substr(3 * (i - 1), 3);
+        const std::string_view days = slice(days_, 3 * (i - 1), 3);
         std::uint32_t add = 0;
         for (char c : days) add = add * 10 + static_cast<std::uint32_t>(c >= '0' && c <= '9' ? c - '0' : 0);
         const std::string_view due = date_of(parcel_day_ + add);
