@@ -31,6 +31,7 @@
 #include "messages/1400.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_frame.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00027.hpp"
@@ -517,7 +518,7 @@ private:
         Num<8, 3> available;
         Num<5> read;
         routine(kAvailable, b_.item_code, available, read);
-        if (read.view() == "00000") b_.item_available_qty = available;
+        if (succeeded(read)) b_.item_available_qty = available;
         say(frame::saved_words(position, b_.mode.view()[0], "A") + ": " + std::string(kSeries) + " " +
             std::string(document_number_text_.trimmed()));
         if (b_.mode == "I")

@@ -21,6 +21,7 @@
 #include "messages/1600.hpp"
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CBX/CBXP0030.hpp"
 #include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00092.hpp"
@@ -58,7 +59,7 @@ LineTaxes::LineTaxes(Mtlp0006Block& block, LineWork& work, std::function<Routine
                      std::function<void(std::string_view)> read_note)
     : b_(block), w_(work), tail_(std::move(tail)), read_note_(std::move(read_note)) {}
 
-bool LineTaxes::ok() const { return b_.head.result.view() == "00000"; }
+bool LineTaxes::ok() const { return succeeded(b_.head.result); }
 void LineTaxes::set_result(int message) { b_.head.result.set(Decimal(message)); }
 
 bool LineTaxes::run(std::string_view event) {

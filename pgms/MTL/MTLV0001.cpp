@@ -24,6 +24,7 @@
 #include "messages/0000.hpp"
 #include "messages/0500.hpp"
 #include "pgms/MTL/stock_rows.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -55,7 +56,7 @@ public:
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
         call(routines::CHK00250, op, mode, a[5], a[6], table, key, a[7], a[8], a[9], a[10], a[11], a[12]);
-        if (a[7].str() != "00000") return set_result(a[7], messages::kItemInUse), 0;
+        if (!succeeded(a[7].str())) return set_result(a[7], messages::kItemInUse), 0;
 
         const auto ctx = context(a[10], a[11], a[12]);
         db::SqlBuilder sql;

@@ -19,6 +19,7 @@
 
 #include "messages/0500.hpp"
 #include "pgms/MTL/stock_rows.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -52,7 +53,7 @@ public:
         const ArgView lock[] = {arg(one), arg(m), a[4], a[5], arg(table), arg(key), arg(locked),
                                 a[7],     a[8],   a[9], a[10], a[11]};
         Registry::instance().call(routines::CHK00250, Args(lock, std::size(lock)));
-        if (locked.view() != "00000") return set_result(a[6], messages::kItemInUse), 0;
+        if (!succeeded(locked)) return set_result(a[6], messages::kItemInUse), 0;
 
         const auto ctx = context(a[9], a[10], a[11]);
         db::SqlBuilder sql;

@@ -17,6 +17,7 @@
 
 #include "messages/0500.hpp"
 #include "pgms/MTL/stock_rows.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -51,7 +52,7 @@ public:
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
         call(routines::CHK00250, op, mode, a[4], a[5], table, key, a[6], a[7], a[8], a[9], a[10], a[11]);
-        if (a[6].str() != "00000") return set_result(a[6], messages::kItemInUse), 0;
+        if (!succeeded(a[6].str())) return set_result(a[6], messages::kItemInUse), 0;
 
         const auto ctx = context(a[9], a[10], a[11]);
         db::SqlBuilder sql;

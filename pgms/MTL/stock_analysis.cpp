@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
@@ -404,7 +405,7 @@ std::optional<LotReceipt> AnalysisRun::lot_receipt(std::string_view item, std::s
     Num<5> rc;
     call(routines::CHK00210, function, code, lot_code, note, line, supplier_type, supplier, invoice, quantity,
          date, rc, run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
-    if (rc.view() != "00000") return std::nullopt;
+    if (!succeeded(rc)) return std::nullopt;
     return LotReceipt{note.str(), supplier_type.str(), supplier.str(), invoice.str()};
 }
 
