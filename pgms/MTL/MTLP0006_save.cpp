@@ -9,6 +9,15 @@
 
 namespace erp::mtl::mtlp0006_local {
 
+namespace {
+// CHK00091 "L": the line's freight, answered in the place of the key.
+struct LineFreightAnswer {
+    Num<10, 2> amount;
+    Text<32> kept_13;
+};
+static_assert(sizeof(LineFreightAnswer) == 44);
+}  // namespace
+
 // Whether a save may write for the note on screen: the note this
 // screen holds (a new one only once). Else the load's refusal.
 bool MTLP0006::holds_note(bool insert) {
@@ -216,9 +225,9 @@ int MTLP0006::note_charges() {
 void MTLP0006::line_freight_read(const Num<3>& number) {
     Text<1> function("L");
     Text<11> line(number.view());
-    Text<44> amount;
-    freight(function, line, amount);
-    if (ok()) put_digits(ln().freight, amount.view().substr(0, 12), DigitsCheck::as_given);
+    Text<44> answer;
+    freight(function, line, answer);
+    if (ok()) put_digits(ln().freight, as_record<LineFreightAnswer>(answer).amount.view(), DigitsCheck::as_given);
 }
 
 // The note's totals on screen after a save changed them (the reader's

@@ -50,6 +50,8 @@ struct AdjustmentRow {
     Num<8, 3> limits[3];
     Text<1> location_status;
     Text<1> in_use;  // "X" a filled row
+
+    bool filled() const { return in_use.view() == "X"; }
 };
 static_assert(sizeof(AdjustmentRow) == 131);
 static_assert(offsetof(AdjustmentRow, quantity) == 83);
