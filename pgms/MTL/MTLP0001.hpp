@@ -75,6 +75,12 @@ struct Mtlp0001Block : RecordBytes<Mtlp0001Block> {
     Num<2> entry_doc_count;                 // 43581
     Text<540> exit_doc_list;                // 43583
     Text<540> entry_doc_list;               // 44123
+
+    bool checks_destination() const { return unit_flags[0].view() == "S"; }
+    bool checks_destination_user() const { return unit_flags[2].view() == "S"; }
+    bool checks_origin_user() const { return unit_flags[3].view() == "S"; }
+    bool checks_projects() const { return unit_flag_83.view() == "S"; }
+    bool consumption_document() const { return document_statistics.view() == "C"; }
 };
 static_assert(sizeof(Mtlp0001Block) == kMtlp0001BlockSize);
 static_assert(offsetof(Mtlp0001Block, result) == 166);

@@ -122,7 +122,7 @@ private:
         read_item(b_.item_code, b_.item_description, b_.item_unit, b_.item_attr_2);
         check_item(b_.item_code, b_.item_flag);
         read_item_stock_data(b_.item_code);
-        if (ok() && stock_data_.location_flag == "S") b_.item_default_location = stock_data_.location;
+        if (ok() && stock_data_.gives_default_location()) b_.item_default_location = stock_data_.location;
         available(b_.item_code, b_.item_available_qty);
         if (ok() && b_.item_available_qty.value().is_zero()) set_result(messages::kNoStockForItem);
         read_positions();
@@ -191,7 +191,7 @@ private:
     void exit_document_number() {
         ProjectTransferForm& f = b_.form;
         document_number('4', b_.item_code, f.exit_doc, f.exit_doc_number, f.orig_location, f.orig_lot);
-        if (b_.orig_user_check_flag == "S") location_access('1', f.orig_location);
+        if (checks_origin_user()) location_access('1', f.orig_location);
         form_check_end();
     }
     void exit_application() {
@@ -216,12 +216,12 @@ private:
         ProjectTransferForm& f = b_.form;
         read_location(f.dest_location, f.dest_location_text_1, f.dest_location_text_2, f.dest_location_attrs);
         if (ok()) {
-            if (location_use_ == "E")
+            if (shipping_location())
                 set_result(messages::kLocationForShipping);
-            else if (location_state_ == "D")
+            else if (location_deactivated())
                 set_result(messages::kLocationDeactivated);
         }
-        if (b_.dest_user_check_flag == "S") location_access('2', f.dest_location);
+        if (checks_destination_user()) location_access('2', f.dest_location);
         item_in_location(f.dest_location, b_.item_code);
         document_number('4', b_.item_code, f.entry_doc, f.entry_doc_number, f.dest_location, f.dest_lot);
         if (!same_place()) {
@@ -234,7 +234,7 @@ private:
     }
     std::string place_values() const { return joined(b_.form.dest_location, b_.form.dest_lot); }
     void dest_location_stock() {
-        if (!ok() || b_.dest_check_flag != "S") return;
+        if (!ok() || !checks_destination()) return;
         ProjectTransferForm& f = b_.form;
         position_stock('1', b_.item_code, f.dest_location, f.dest_lot, f.limit_date, f.location_qty);
         form_check_end();
@@ -289,7 +289,7 @@ private:
     // destination's lock in one transaction, then the list upkeep.
     void save() {
         blank_flags(b_.form_flags);
-        const bool posts = b_.mode == "I" || b_.mode == "P";
+        const bool posts = posting();
         if (posts && !form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         set_result(0);
         const bool committed = post([&] {
@@ -332,7 +332,7 @@ private:
             delete_row();
         } else {
             origin.quantity.set(origin.quantity.value() - f.transfer_qty.value());
-            if (b_.mode == "P") b_.selected_row.set(Decimal(static_cast<std::int64_t>(n) + 1));
+            if (posting_picked()) b_.selected_row.set(Decimal(static_cast<std::int64_t>(n) + 1));
         }
         const long long rows = std::min<long long>(b_.row_count.value().to_int64(), kPositionRows - 1);
         for (long long i = 1; i <= rows; ++i) {

@@ -77,6 +77,12 @@ struct TransferForm {
     Num<8> transfer_date;   // DDMMYYYY
     Num<10> transfer_time;
     SNum<8, 3> transfer_qty;
+
+    // The exit's application selects the consumption check and its document
+    // is one of consumption ("C").
+    bool consumption_checked() const {
+        return orig_application_flag.view() == "S" && exit_doc_flag.view() == "C";
+    }
 };
 static_assert(sizeof(TransferForm) == 610);
 
@@ -146,6 +152,9 @@ struct Mtlp0013Block : RecordBytes<Mtlp0013Block> {
     Num<2> entry_doc_count;               // 18520
     Text<540> exit_doc_list;              // 18522
     Text<540> entry_doc_list;             // 19062
+
+    bool checks_projects() const { return unit_flag_83.view() == "S"; }
+    bool empties_list_after_save() const { return after_save_flag.view() == "X"; }
 };
 static_assert(sizeof(Mtlp0013Block) == kMtlp0013BlockSize);
 static_assert(offsetof(Mtlp0013Block, mode) == 140);

@@ -24,6 +24,10 @@ struct TransactionFields {
     Num<8> date;
     Num<10> time;
     Text<288> cost_groups;  // 24 groups of 12 digits
+
+    bool entry() const { return sign.view() == "+"; }
+    bool exit() const { return sign.view() == "-"; }
+    bool consumption_checked() const { return flag_t2.view() == "S"; }
 };
 static_assert(sizeof(TransactionFields) == 425);
 

@@ -54,6 +54,14 @@ protected:
     }
     Num<10>& listing_number() override { return b_.listing_number; }
 
+    // UNIT-RECORD-99's switches as taken into the block.
+    bool checks_destination() const { return b_.dest_check_flag.view() == "S"; }
+    bool checks_destination_user() const { return b_.dest_user_check_flag.view() == "S"; }
+    bool checks_origin_user() const { return b_.orig_user_check_flag.view() == "S"; }
+    // "I" and "P" post.
+    bool posting() const { return b_.mode.view() == "I" || b_.mode.view() == "P"; }
+    bool posting_picked() const { return b_.mode.view() == "P"; }
+
     // UNIT-RECORD-99: the destination's check, the users' access checks of
     // both sides and the flag handed to the post.
     void take_unit_switches() {
