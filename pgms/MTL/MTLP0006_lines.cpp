@@ -191,7 +191,7 @@ void MTLP0006::show_line() {
     }
     if (new_line() && !order_line_kind()) supplier_flag();
     if (!ok()) return;
-    if (order_line_kind() && ln().line_mode.view() == "A") {
+    if (order_line_kind() && loaded_line()) {
         order_line_call();
         if (!ok()) return;
         l.order_unit_price.set(order_price_sum());
@@ -213,8 +213,8 @@ void MTLP0006::show_line() {
         inspection_read('6');
         set_result(0);
     }
-    if (existing_line() && l.invoice_line_ref.view() != "00") other_party_goods('9', l.invoice_line_ref);
-    if (ok() && existing_line() && l.inspection_number.view() != "0000000000") inspection_lock();
+    if (existing_line() && l.references_invoice_line()) other_party_goods('9', l.invoice_line_ref);
+    if (ok() && existing_line() && l.inspected()) inspection_lock();
 }
 
 // Items 101 to 103 in stock units (cut to 3 decimals) and the open
@@ -264,14 +264,14 @@ void MTLP0006::received_quantity() {
 void MTLP0006::unit_price() {
     if (!ok()) return;
     if (ln().unit_price.value().is_zero()) return set_result(messages::kUnitValueZero);
-    if (order_line_kind() && work_.header.order_price_rule.view() == "S" && price_differs())
+    if (order_line_kind() && work_.header.price_held_on_note_price() && price_differs())
         set_result(messages::kValueDiffersFromOrder);
 }
 
 // "VALOR-UNIT-OC".
 void MTLP0006::unit_price_order() {
     if (!ok()) return;
-    if (order_line_kind() && work_.header.order_price_rule.view() == "N" && price_differs())
+    if (order_line_kind() && work_.header.price_held_on_order_price() && price_differs())
         set_result(messages::kValueDiffersFromOrder);
 }
 
@@ -693,7 +693,7 @@ bool MTLP0006::line_refused(char mode, const LineEntry& e, const std::string& li
 // 8 "S", not for a delete); a changed text is written in the line's
 // transaction.
 int MTLP0006::line_observation_editor(char mode) {
-    if (f().observation_option.view() != "S" || mode == 'E') return 0;
+    if (!f().opens_line_observation() || mode == 'E') return 0;
     if (mode != 'I') {
         read("OBSERVACAO-LN");
     } else {
@@ -715,7 +715,7 @@ int MTLP0006::line_observation_editor(char mode) {
          n().line_observation_table, b_.head.head.help_number, area_->company, area_->unit,
          area_->database_type, env_, conn_);
     continue_screen();
-    if (f().observation_changed.view() != "S") return 0;
+    if (!f().line_observation_changed()) return 0;
     b_.head.letter.set("P");
     b_.head.event.set("WIN7-MTLP0006");
     return observation_writers();

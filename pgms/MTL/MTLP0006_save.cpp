@@ -248,7 +248,7 @@ void MTLP0006::freight_apportionment() {
     wait_indicator(false);
     if (ok()) {
         refresh_totals();
-        if (ok() && ln().line_mode.view() == "A") line_freight_read(n().line_number);
+        if (ok() && loaded_line()) line_freight_read(n().line_number);
     }
 }
 

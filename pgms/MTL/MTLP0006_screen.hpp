@@ -495,7 +495,8 @@ private:
     // ================================================================ the line side
     LineEntry* line_row();
     CurrentLine& ln() { return f().line; }
-    bool new_line() { return ln().line_mode.view() == "I"; }
+    bool new_line() { return ln().is_new(); }
+    bool loaded_line() { return ln().is_loaded(); }
     bool existing_line() { return ln().line_mode.view() == "A" || ln().line_mode.view() == "E"; }
     bool order_line_kind() { return ln().line_kind.view() == "C"; }
     // A difference that cannot fall below zero: an over-received
