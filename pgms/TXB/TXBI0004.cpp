@@ -377,7 +377,7 @@ bool In86Run::registry_write_once(Registry& r, std::span<char> record) {
 
 void In86Run::register_participant(const ParticipantArea& p) {
     ParticipantRecord rec;
-    if (p.flag == "F") rec.key.set("0000" + p.cpf.str());
+    if (p.person()) rec.key.set("0000" + p.cpf.str());
     else rec.key.set(p.cnpj.view());
     rec.flag = p.flag;
     rec.kind = p.kind;
@@ -436,7 +436,7 @@ void In86Run::copy_registries() {
                 const auto& p = *reinterpret_cast<const ParticipantRecord*>(rec.data());
                 pgms::FixedRecord out(kEmprLayout);
                 out.date(E_DATE, p.updated.view());
-                const std::string id = p.flag == "F" ? "   " + std::string(p.key.view().substr(4, 11))
+                const std::string id = p.person() ? "   " + std::string(p.key.view().substr(4, 11))
                                                      : std::string(p.key.view().substr(1, 14));
                 out.text(E_ID, id);
                 out.text(E_ID2, id);

@@ -636,10 +636,10 @@ private:
             text_store(n.bytes(), number_key_);
             Text<2> line(col(LINHA_NOTA));
             Num<2> lines;
-            Text<5445> table;
+            Text<5445> table;  // up to 99 observation lines of 55
             call(routines::CHK00160, function, t, n, line, lines, table, run_.company(), run_.unit(),
                  run_.database_type(), run_.env(), run_.conn());
-            if (lines.view() != "00") description.assign(table.view().substr(0, 55));
+            if (lines.view() != "00") description.assign(field_at<Text<55>>(table.bytes()).view());
         }
         description.resize(55, ' ');
         const std::string_view reduced = col(NAT_OPER_RED);

@@ -259,7 +259,7 @@ private:
     // It may not fall after the period's end: the file cannot declare an
     // inventory after its period.
     void inventory_date_check() {
-        if (ok() && b_.block_h == "1" && b_.h_date_option == "1") call(kDateCheck, b_.data_reg_inv, b_.result);
+        if (ok() && b_.generates_block_h() && b_.h_by_inventory_date()) call(kDateCheck, b_.data_reg_inv, b_.result);
         inventory_in_period_check();
     }
     void inventory_in_period_check() {
@@ -277,10 +277,10 @@ private:
         call(kPathCheck, operation, none, b_.arquivo_texto, b_.result, s.database_type, s.env, s.conn);
     }
     void block_h_options_check() {
-        if (ok() && b_.h_date_option == "0" && b_.h_period_option == "0") set_result(messages::kNoOptionChosen);
+        if (ok() && b_.no_h_option_chosen()) set_result(messages::kNoOptionChosen);
     }
     void block_k_options_check() {
-        if (ok() && b_.k200 == "0" && b_.k220 == "0" && b_.k230 == "0") set_result(messages::kNoOptionChosen);
+        if (ok() && b_.no_k_register_chosen()) set_result(messages::kNoOptionChosen);
     }
 
     // ---------------------------------------------------------------- print options
@@ -358,21 +358,21 @@ private:
     // inventory date. A box for each; the run goes on when the user has
     // read them.
     void warn_books_not_run() {
-        if (b_.period_flag != "1" || !valid_date_dmy(b_.data_emi_ini.view()) ||
+        if (!b_.keeps_to_period() || !valid_date_dmy(b_.data_emi_ini.view()) ||
             !valid_date_dmy(b_.data_emi_fin.view()))
             return;
         const std::string first = dmy_to_ymd(b_.data_emi_ini.view()), last = dmy_to_ymd(b_.data_emi_fin.view());
         const SessionView s = session();
         warn_invoices_not_booked(s, first, last);
         Text<12> count;
-        if (b_.block_h != "1") return;
+        if (!b_.generates_block_h()) return;
         db::SqlBuilder inventory;
         inventory << "SELECT COUNT(*) FROM LVFARIHD WHERE ARIHD_EMPRESA = ";
         inventory.text(s.company.str()) << " AND ARIHD_UNIDADE = ";
         inventory.text(s.unit.str()) << " AND ((ARIHD_DATA_INV >= ";
         inventory.text(first) << " AND ARIHD_DATA_INV <= ";
         inventory.text(last) << ")";
-        if (b_.h_date_option == "1" && valid_date_dmy(b_.data_reg_inv.view())) {
+        if (b_.h_by_inventory_date() && valid_date_dmy(b_.data_reg_inv.view())) {
             inventory << " OR ARIHD_DATA_INV = ";
             inventory.text(dmy_to_ymd(b_.data_reg_inv.view()));
         }
