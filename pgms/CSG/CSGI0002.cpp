@@ -222,7 +222,7 @@ db::SqlBuilder disbursement_statement(const DisbursementParameters& p, db::Field
     sql.text(unit) << " AND ";
     // BUILD-WHERE-APPLICATION: nothing unless the flag is "1"; "=" when the
     // two codes are equal over all 15 characters, else the range.
-    if (p.application_range == "1") {
+    if (p.by_application()) {
         if (p.first_application.view() == p.last_application.view()) {
             sql << " AOCIT_APLICACAO = ";
             sql.text(p.first_application.view()) << " AND ";
@@ -290,7 +290,7 @@ private:
         call(routines::CHK00247, area, event_count_, run_->result_code(), run_->database_type(),
              run_->env(), run_->conn());
         if (run_->result_is(0) && event_count_.value().is_zero()) run_->set_result(kNoEvents);
-        if (params_.due_range == "1") {
+        if (params_.by_due_date()) {
             first_due_ = dmy_to_ymd(params_.first_due.view());
             last_due_ = dmy_to_ymd(params_.last_due.view());
         } else {
