@@ -101,7 +101,7 @@ private:
             b_.observation_set.set("Z");
             b_.editor_mode.set("L");
         }
-        if (!ok() || b_.start_mode.view() != "1") return;
+        if (!ok() || !b_.started_with_note()) return;
         b_.nrm_number = field_at<NoteKey>(local_.start_key.bytes()).number;
         if (ok()) {
             if (line_key() == "000") b_.observation_set.set("0");

@@ -101,12 +101,12 @@ private:
     // The load step (start and R): a note handed in with START-MODE "1"
     // is read with its list.
     void start() override {
-        if (ok() && b_.start_mode.view() == "1") {
+        if (ok() && b_.started_with_note()) {
             b_.event.set("NUMERO-NRM");
             b_.nrm_number = field_at<NoteKey>(local_.start_key.bytes()).number;
             note_number();
         }
-        if (ok() && b_.start_mode.view() == "1") {
+        if (ok() && b_.started_with_note()) {
             b_.event.set("REFERENCIADAS");
             references();
         }
@@ -254,8 +254,7 @@ private:
     // ---------------------------------------------------------------- checks
     // "ENT-SAIDA-REF": the kind typed.
     void kind_typed() {
-        const std::string_view kind = b_.detail.kind.view();
-        if (ok() && kind != "E" && kind != "S" && kind != "N") set_result(messages::kTypeOnlyESOrN);
+        if (ok() && !b_.detail.invoice() && !b_.detail.note()) set_result(messages::kTypeOnlyESOrN);
     }
 
     // "NUMERO-NREF": the number typed or chosen: not the note itself, not a
@@ -263,7 +262,7 @@ private:
     void number_typed() {
         ReferenceDetail& d = b_.detail;
         const bool is_new = b_.new_row();
-        if (ok() && is_new && d.kind.view() == "N" && d.number.view() == b_.nrm_number.view())
+        if (ok() && is_new && d.note() && d.number.view() == b_.nrm_number.view())
             set_result(messages::kReferencedNoteIsInvoice);
         if (ok() && is_new) {
             const std::size_t used = std::min(count(), kReferenceRows);
@@ -274,11 +273,10 @@ private:
             }
         }
         if (ok()) {
-            const char kind = d.kind.view()[0];
-            if (kind == 'E' || kind == 'S') {
+            if (d.invoice()) {
                 read_invoice();
                 d.fiscal_number.set(d.number.view());
-            } else if (kind == 'N') {
+            } else if (d.note()) {
                 read_note();
             }
         }
