@@ -118,7 +118,7 @@ public:
         text_store(period_.last.bytes(), last);
         // A run without a period declares documents of any day: its
         // assessment is theirs.
-        all_dates_ = run_.params().period_flag != "1";
+        all_dates_ = !run_.params().keeps_to_period();
         period();
         all_dates_ = false;
     }
@@ -136,7 +136,7 @@ public:
             return;
         const std::string first = dmy_to_ymd(run_.params().first_day.view());
         const std::string last = dmy_to_ymd(run_.params().last_day.view());
-        const bool any_day = run_.params().period_flag != "1";
+        const bool any_day = !run_.params().keeps_to_period();
         std::vector<std::string> states;
         const std::vector<BlockETables::StSlot>& slots = run_.block_e().st_states();
         for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -539,8 +539,8 @@ db::SqlBuilder e500_statement(const ScanKey& k) {
 void write_block_e(EfdRun& run) {
     run.open(Block::E);
     BlockE e(run);
-    e.icms_periods(run.params().block_e == "1");
-    if (run.params().block_e == "1") {
+    e.icms_periods(run.params().generates_block_e());
+    if (run.params().generates_block_e()) {
         e.st_periods();
         if (run.version_from("010")) e.difal_periods();
         e.ipi_periods();
