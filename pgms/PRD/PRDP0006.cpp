@@ -210,8 +210,9 @@ private:
             "PRDP0014", *area_, window_area_, false,
             [&] {
                 window_area_.start_mode.set("1");
-                std::copy_n(b_.order.data(), 10, window_area_.start_key.data());
-                window_area_.start_key.data()[10] = 'D';
+                OrderWindowKey& k = field_at<OrderWindowKey>(window_area_.start_key.bytes());
+                k.order = b_.order;
+                k.option.set("D");
             },
             [] {});
     }

@@ -18,6 +18,13 @@ struct OrderStartKey {
 };
 static_assert(sizeof(OrderStartKey) == 11 && offsetof(OrderStartKey, number) == 1);
 
+// The start key of PRDP0014, the order's window: the order and "D".
+struct OrderWindowKey {
+    Num<10> order;    //  0
+    Text<1> option;   // 10 "D"
+};
+static_assert(sizeof(OrderWindowKey) == 11 && offsetof(OrderWindowKey, option) == 10);
+
 struct Prdp0006Block : RecordBytes<Prdp0006Block> {
     frame::ScreenHead head;      //   0
     Text<10> screen_bytes;       // 130
