@@ -225,8 +225,8 @@ private:
         Decimal remaining = pending;
         const auto n = count.is_numeric() ? std::min<std::int64_t>(count.value().to_int64(), 50) : 0;
         for (std::int64_t i = 0; i < n && !remaining.is_zero(); ++i) {
-            const NoteLineLotEntry& e =
-                field_at<NoteLineLotEntry>(std::span<char>(table), static_cast<std::size_t>(i) * sizeof(NoteLineLotEntry));
+            const auto at = static_cast<std::size_t>(i) * sizeof(NoteLineLotEntry);
+            const NoteLineLotEntry& e = field_at<NoteLineLotEntry>(std::span<char>(table), at);
             if (e.lot.trimmed().empty()) continue;
             Decimal q;
             for (int k = 0; k < 3; ++k) {

@@ -288,7 +288,8 @@ private:
     // ---------------------------------------------------------------- field checks
     bool increase() const { return b_.new_quantity.value() > b_.current_quantity.value(); }
     bool decrease() const {
-        return b_.position_removed() || (b_.position_changed() && b_.new_quantity.value() < b_.current_quantity.value());
+        return b_.position_removed() ||
+               (b_.position_changed() && b_.new_quantity.value() < b_.current_quantity.value());
     }
     bool limited() const {
         for (const Num<8, 3>& l : b_.location_attrs.limits)

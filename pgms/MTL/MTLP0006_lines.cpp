@@ -519,9 +519,10 @@ void MTLP0006::price_order_line() {
     Text<80> key(std::string(n().po_type.view()) + std::string(n().po_number.view()));
     routine(kLock, one, m, area_->user_id, id, table, key, result());
     if (!ok()) return set_result(messages::kPurchaseOrderInUse);
-    if (foreign_order())
-        l.unit_price.set((l.unit_price.value() * exchange_rate(work_.order_currency, dmy_to_ymd(l.quotation_date.view())))
-                             .rounded(4));
+    if (foreign_order()) {
+        const Decimal rate = exchange_rate(work_.order_currency, dmy_to_ymd(l.quotation_date.view()));
+        l.unit_price.set((l.unit_price.value() * rate).rounded(4));
+    }
     n().line_rate_pis = work_.header.company_pis_rate;
     n().line_rate_cofins = work_.header.company_cofins_rate;
     n().line_rate_icm = work_.header.state_icms_rate;

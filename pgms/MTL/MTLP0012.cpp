@@ -186,7 +186,8 @@ private:
     void exit_document() {
         ProjectTransferForm& f = b_.form;
         side_document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
-                      unit124_.transfer_exit_document.view(), b_.item_code, f.exit_doc_number, f.orig_location, f.orig_lot);
+                      unit124_.transfer_exit_document.view(), b_.item_code, f.exit_doc_number, f.orig_location,
+                      f.orig_lot);
     }
     void exit_document_number() {
         ProjectTransferForm& f = b_.form;
@@ -203,7 +204,8 @@ private:
     void entry_document() {
         ProjectTransferForm& f = b_.form;
         side_document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
-                      unit124_.transfer_entry_document.view(), b_.item_code, f.entry_doc_number, f.dest_location, f.dest_lot);
+                      unit124_.transfer_entry_document.view(), b_.item_code, f.entry_doc_number, f.dest_location,
+                      f.dest_lot);
     }
     bool same_place() const {
         const ProjectTransferForm& f = b_.form;

@@ -346,8 +346,8 @@ std::vector<Component> AnalysisRun::components(std::string_view item, std::strin
          run_.database_type(), run_.env(), run_.conn());
     const auto n = std::min<std::int64_t>(count.value().to_int64(), 500);
     for (std::int64_t i = 0; i < n; ++i) {
-        const LotComponentEntry& e =
-            field_at<LotComponentEntry>(std::span<char>(table), static_cast<std::size_t>(i) * sizeof(LotComponentEntry));
+        const auto at = static_cast<std::size_t>(i) * sizeof(LotComponentEntry);
+        const LotComponentEntry& e = field_at<LotComponentEntry>(std::span<char>(table), at);
         Component c;
         c.item = e.item.view();
         c.lot = e.lot.view();

@@ -133,7 +133,8 @@ protected:
     void check_application(Text<15>& code) {
         if (!ok()) return;
         this->read_application(code);
-        if (ok() && this->application_.refuses_stock_movement()) this->set_result(messages::kApplicationRefusesStockMovement);
+        if (ok() && this->application_.refuses_stock_movement())
+            this->set_result(messages::kApplicationRefusesStockMovement);
     }
     // CHK00016 "2": the item's stock data, its default location among them.
     void read_item_stock_data(Text<16>& item) {

@@ -230,7 +230,8 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
              run_.database_type(), run_.env(), run_.conn());
         const std::int64_t n = count.value().to_int64();
         const std::string_view issued = h.field(R_DATE);
-        h.text(R_PAYMENT, n == 0 || (n == 1 && field_at<NoteInstalmentShortEntry>(table.bytes()).instalment.due.view() == issued) ? "1" : "2");
+        const std::string_view first_due = field_at<NoteInstalmentShortEntry>(table.bytes()).instalment.due.view();
+        h.text(R_PAYMENT, n == 0 || (n == 1 && first_due == issued) ? "1" : "2");
     }
 
     // The note's observations.
