@@ -89,7 +89,7 @@ void MTLP0006::keep_loaded_copies() {
 
 void MTLP0006::note_number_next() {
     f().delete_blocked.set("NN");
-    f().duplicate_check = stock_parameters().duplicate_check;
+    f().duplicate_check = stock_parameters().second_check;
     if (is_new()) {
         ServerStamp now;
         routine(kDateTime, now);

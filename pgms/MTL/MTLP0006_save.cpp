@@ -254,7 +254,7 @@ void MTLP0006::freight_apportionment() {
 
 // "CONTAS-PAGAR-FRT": the freight payables, when the unit asks for them.
 void MTLP0006::freight_payables() {
-    if (!is_loaded() || !f().with_lines_written() || !stock_parameters().checks_duplicates()) return;
+    if (!is_loaded() || !f().with_lines_written() || !checks_duplicates()) return;
     if (!holds_note(false)) return;
     wait_indicator(true);
     routine_save([&] { freight(b_.head.mode); });
