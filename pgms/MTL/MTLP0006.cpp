@@ -80,7 +80,9 @@ void MTLP0006::start() {
     if (ok()) {
         Text<1> one("1");
         routine(kUnitTexts, one, unit_texts_, result());
-        if (ok()) f().unit_texts = field_at<UnitCodeGroups>(unit_texts_.bytes()).code_groups;
+        // CHK00143's six fiscal-code classes, shown together.
+        const FiscalParameters& fiscal = as_record<FiscalParameters>(unit_texts_);
+        if (ok()) f().unit_texts.set({fiscal.classes[0].data(), sizeof fiscal.classes});
     }
     if (ok()) call(kHeading, heading_, heading_code_, result(), area_->database_type, env_, conn_);
     if (ok()) {

@@ -119,15 +119,6 @@ struct Mtlp0006Settings {
 static_assert(sizeof(Mtlp0006Settings) == 80 && offsetof(Mtlp0006Settings, fiscal_code) == 12);
 static_assert(offsetof(Mtlp0006Settings, screen_value) == 19 && offsetof(Mtlp0006Settings, option22) == 21);
 
-// CHK00143's record of the unit (157 bytes): the six groups of the fiscal
-// codes it allows, shown together.
-struct UnitCodeGroups {
-    Text<112> unused1;                  //   0
-    Text<24> code_groups;               // 112
-    Text<21> unused2;                   // 136
-};
-static_assert(sizeof(UnitCodeGroups) == 157 && offsetof(UnitCodeGroups, code_groups) == 112);
-
 // CHK00096's cost record (77 bytes).
 struct CostRecord {
     Text<6> unused1;                    //  0
