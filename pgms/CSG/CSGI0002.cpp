@@ -222,7 +222,7 @@ db::SqlBuilder disbursement_statement(const DisbursementParameters& p, db::Field
     sql.text(unit) << " AND ";
     // BUILD-WHERE-APPLICATION: nothing unless the flag is "1"; "=" when the
     // two codes are equal over all 15 characters, else the range.
-    if (p.application_range == "1") {
+    if (p.by_application()) {
         if (p.first_application.view() == p.last_application.view()) {
             sql << " AOCIT_APLICACAO = ";
             sql.text(p.first_application.view()) << " AND ";
@@ -290,7 +290,7 @@ private:
         call(routines::CHK00247, area, event_count_, run_->result_code(), run_->database_type(),
              run_->env(), run_->conn());
         if (run_->result_is(0) && event_count_.value().is_zero()) run_->set_result(kNoEvents);
-        if (params_.due_range == "1") {
+        if (params_.by_due_date()) {
             first_due_ = dmy_to_ymd(params_.first_due.view());
             last_due_ = dmy_to_ymd(params_.last_due.view());
         } else {
@@ -439,7 +439,7 @@ private:
             date.set(Decimal(0));
             const std::string_view d = row_.contract_date.view();
             if (d.find_first_not_of("0123456789") == std::string_view::npos)
-                std::memcpy(arg(date).bytes().data(), d.data(), 8);
+                text_store(date.bytes(), d);
             Text<5> code(currency.view());
             call(routines::CHK00042, code, date, r, run_->database_type(), run_->env(), run_->conn());
             return r.value().is_zero() ? Decimal(1) : r.value();
@@ -459,7 +459,7 @@ private:
     }
 
     void process_installment(std::size_t i) {
-        const std::string_view days = days_.view().substr(3 * (i - 1), 3);
+        const std::string_view days = slice(days_, 3 * (i - 1), 3);
         std::uint32_t add = 0;
         for (char c : days) add = add * 10 + static_cast<std::uint32_t>(c >= '0' && c <= '9' ? c - '0' : 0);
         const std::string_view due = date_of(parcel_day_ + add);

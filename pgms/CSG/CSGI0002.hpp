@@ -24,6 +24,9 @@ struct DisbursementParameters {
     Text<8> last_due;           // 120: DDMMYYYY
     Text<5> currency;           // 128: the report currency
     Text<2> icms_state;         // 133: destination state of the ICMS rate
+
+    bool by_application() const { return application_range.view() == "1"; }
+    bool by_due_date() const { return due_range.view() == "1"; }
 };
 static_assert(sizeof(DisbursementParameters) == 135);
 static_assert(offsetof(DisbursementParameters, application_range) == 80 &&

@@ -145,7 +145,7 @@ int SelectionConditions::build(const CostReportParameters& p) {
         else
             c.none(t);
     };
-    if (p.order_range == "1" && (!all_digits(p.first_order.view()) || !all_digits(p.last_order.view())))
+    if (p.by_order() && (!all_digits(p.first_order.view()) || !all_digits(p.last_order.view())))
         return messages::kInvalidOption;
     for (auto [flag, first, last] : {std::tuple{&p.emission_range, &p.first_emission, &p.last_emission},
                                      std::tuple{&p.end_range, &p.first_end, &p.last_end}})
@@ -158,7 +158,7 @@ int SelectionConditions::build(const CostReportParameters& p) {
     range(c[emission_date], kEmissionText, p.emission_range, ValueKind::date_dmy, p.first_emission.view(),
           p.last_emission.view());
     range(c[end_date], kEndText, p.end_range, ValueKind::date_dmy, p.first_end.view(), p.last_end.view());
-    const bool open = p.open_orders == "1", closed = p.closed_orders == "1";
+    const bool open = p.wants_open_orders(), closed = p.wants_closed_orders();
     if (open && closed)
         c[status].fixed(kStatusWidth, "", "");
     else if (open)
@@ -248,11 +248,11 @@ template class BasicCostWorkFile<CurrencyWorkRecord>;
 std::string CostReportHeading::title(const CostReportParameters& p) {
     std::string t(67, ' ');
     pgms::place_at(t, 1, "RELATORIO DO HISTORICO DA ORDEM DE PRODUCAO");
-    const bool open = p.open_orders == "1", closed = p.closed_orders == "1";
+    const bool open = p.wants_open_orders(), closed = p.wants_closed_orders();
     if (open && !closed) pgms::place_at(t, 45, "EM PROCESSO");
     if (closed && !open) pgms::place_at(t, 45, "ENCERRADAS");
     pgms::place_at(t, 57, "-");
-    pgms::place_at(t, 59, p.analytic == "A" ? "ANALITICO" : "SINTETICO");
+    pgms::place_at(t, 59, p.analytic_title() ? "ANALITICO" : "SINTETICO");
     return t;
 }
 

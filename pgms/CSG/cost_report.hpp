@@ -71,6 +71,11 @@ struct CostReportParameters {
     Text<1> closed_orders;       // 230: "1" closed orders wanted
     Text<1> analytic;            // 231: "A" analytic title
     Text<2> unused;              // 232
+
+    bool by_order() const { return order_range.view() == "1"; }
+    bool wants_open_orders() const { return open_orders.view() == "1"; }
+    bool wants_closed_orders() const { return closed_orders.view() == "1"; }
+    bool analytic_title() const { return analytic.view() == "A"; }
 };
 static_assert(sizeof(CostReportParameters) == 234);
 static_assert(offsetof(CostReportParameters, order_range) == 80 &&

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "pgms/MTL/stock_analysis.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00093.hpp"
 #include "routines/MTL/MTLI0002.hpp"
 #include "runtime/call/program.hpp"
@@ -218,23 +219,23 @@ private:
         Num<10> note = r.note;
         Num<3> line = r.line;
         Num<2> count;
-        std::string table(50 * 48, ' ');
+        std::string table(50 * sizeof(NoteLineLotEntry), ' ');
         call(routines::CHK00093, note, line, count, table, run_->batch().company(), run_->batch().unit(),
              run_->batch().database_type(), run_->batch().env(), run_->batch().conn());
         Decimal remaining = pending;
         const auto n = count.is_numeric() ? std::min<std::int64_t>(count.value().to_int64(), 50) : 0;
         for (std::int64_t i = 0; i < n && !remaining.is_zero(); ++i) {
-            const std::string_view e = std::string_view(table).substr(static_cast<std::size_t>(i) * 48, 48);
-            if (e.substr(0, 15).find_first_not_of(' ') == std::string_view::npos) continue;
+            const auto at = static_cast<std::size_t>(i) * sizeof(NoteLineLotEntry);
+            const NoteLineLotEntry& e = field_at<NoteLineLotEntry>(std::span<char>(table), at);
+            if (e.lot.trimmed().empty()) continue;
             Decimal q;
             for (int k = 0; k < 3; ++k) {
-                Num<8, 3> v;
-                std::memcpy(v.b, e.data() + 15 + k * 11, 11);
+                const Num<8, 3>& v = e.quantities[k];
                 const Decimal d = v.is_numeric() ? v.value() : Decimal();
                 q = k == 2 ? q - d : q + d;
             }
             if (q.is_negative()) q = Decimal();
-            c.lot = e.substr(0, 15);
+            c.lot = e.lot.view();
             if (!q.is_zero() && q <= remaining) {
                 remaining -= q;
                 write(c, kReceiving, q);

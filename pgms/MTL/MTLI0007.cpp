@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/note_window.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00065.hpp"
 #include "routines/CHK/CHK00244.hpp"
@@ -189,9 +191,11 @@ enum Sum { kSumMaterial, kSumBaseIpi, kSumIpi, kSumBaseIcms, kSumIcms, kSumBaseS
 constexpr Col kSummed[kSums] = {kMaterialValue, kBaseIpi, kValueIpi, kBaseIcms, kValueIcms, kBaseSubt,
                                 kValueSubt, kBasePis, kValuePis, kBaseCofins, kValueCofins};
 
-// A reader's count and table, cleared before every call.
-template <std::size_t Entries, std::size_t Width>
+// A reader's count and table of Entries records of type Entry, cleared
+// before every call.
+template <std::size_t Entries, class Entry>
 struct ReaderTable {
+    static constexpr std::size_t Width = sizeof(Entry);
     Num<2> count;
     std::string table = std::string(Entries * Width, ' ');
     void clear() {
@@ -203,10 +207,10 @@ struct ReaderTable {
                                   : 0;
     }
     // Entry i (from 1); blanks beyond the table.
-    std::string_view entry(std::size_t i) const {
+    const Entry& entry(std::size_t i) const {
         static const std::string blank(Width, ' ');
-        if (i < 1 || i > Entries) return blank;
-        return std::string_view(table).substr((i - 1) * Width, Width);
+        const char* at = i < 1 || i > Entries ? blank.data() : slice(table, (i - 1) * Width, Width).data();
+        return *std::launder(reinterpret_cast<const Entry*>(at));
     }
 };
 
@@ -475,13 +479,13 @@ private:
             std::string b3(kWidth, ' ');
             Section s = billing_section();
             for (std::size_t g = 0; g < 4; ++g) {
-                const std::string_view e = instalments_.entry(first + g);
-                place_at(s.labels[0], 27 + g * 33, e.substr(13, 5));
+                const NoteInstalment& e = instalments_.entry(first + g).instalment;
+                place_at(s.labels[0], 27 + g * 33, e.currency.view());
                 if (first + g > n) continue;
                 const std::size_t col = 1 + g * 33;
-                place_at(b3, col, printed_date(e.substr(0, 8), true));
-                place_at(b3, col + 11, e.substr(8, 5));
-                place_at(b3, col + 17, masked(entry_value(e.substr(18, 12), 2), Mask::amount14));
+                place_at(b3, col, printed_date(e.due.view(), true));
+                place_at(b3, col + 11, e.document.view());
+                place_at(b3, col + 17, masked(entry_value(e.value.view(), 2), Mask::amount14));
             }
             for (std::size_t col : {33, 66, 99}) place_at(b3, col, "|");
             group(s, first == 1, {b3});
@@ -492,11 +496,11 @@ private:
         const std::size_t n = bills_.size();
         std::string f4(kWidth, ' '), f5(kWidth, ' ');
         for (std::size_t i = 1; i <= n; ++i) {
-            const std::string_view e = bills_.entry(i);
-            auto a = [&](std::size_t at) { return masked(entry_value(e.substr(at, 12), 2), Mask::amount13); };
-            auto r = [&](std::size_t at) { return masked(entry_value(e.substr(at, 4), 2), Mask::rate); };
+            const FreightBillEntry& e = bills_.entry(i);
+            auto a = [](const Num<10, 2>& amount) { return masked(entry_value(amount.view(), 2), Mask::amount13); };
+            auto r = [](const Num<2, 2>& rate) { return masked(entry_value(rate.view(), 2), Mask::rate); };
             Text<1> function("C"), type("T"), kind;
-            Text<5> carrier(e.substr(11, 5));
+            Text<5> carrier(e.carrier.view());
             Num<15> cnpj;
             Num<11> cpf;
             Text<55> name;
@@ -508,18 +512,27 @@ private:
                  run_->conn());
             // An unknown carrier neither stops the print nor changes the run's result.
             run_->set_result(0);
-            f4 = image({{1, e.substr(0, 11)},
+            f4 = image({{1, e.bill.view()},
                         {13, "T"},
-                        {14, e.substr(11, 5)},
+                        {14, e.carrier.view()},
                         {20, short_name.view()},
-                        {41, e.substr(47, 10)},
-                        {52, e.substr(44, 3)},
-                        {58, e.substr(57, 3)},
-                        {63, printed_date(e.substr(32, 8), true)},
-                        {74, printed_date(e.substr(24, 8), true)},
-                        {85, printed_date(e.substr(16, 8), true)}});
-            f5 = image({{13, e.substr(40, 4)}, {18, a(60)},  {32, a(72)},  {46, r(84)},  {52, a(88)},  {66, a(100)},
-                        {80, r(112)},          {86, a(116)}, {100, a(128)}, {114, r(140)}, {120, a(144)}});
+                        {41, e.invoice_number.view()},
+                        {52, e.invoice_type.view()},
+                        {58, e.series.view()},
+                        {63, printed_date(e.arrival_date.view(), true)},
+                        {74, printed_date(e.issue_date.view(), true)},
+                        {85, printed_date(e.registration_date.view(), true)}});
+            f5 = image({{13, e.fiscal_code.view()},
+                        {18, a(e.freight_value)},
+                        {32, a(e.icms_base)},
+                        {46, r(e.icms_rate)},
+                        {52, a(e.icms_value)},
+                        {66, a(e.pis_base)},
+                        {80, r(e.pis_rate)},
+                        {86, a(e.pis_value)},
+                        {100, a(e.cofins_base)},
+                        {114, r(e.cofins_rate)},
+                        {120, a(e.cofins_value)}});
             group(freight_section(), i == 1, {f4, f5});
         }
     }
@@ -530,13 +543,13 @@ private:
             std::string r3(kWidth, ' ');
             Section s = freight_billing_section();
             for (std::size_t g = 0; g < 3; ++g) {
-                const std::string_view e = bill_instalments_.entry(first + g);
-                place_at(s.labels[0], 33 + g * 40, e.substr(19, 5));
+                const FreightBillInstalmentEntry& e = bill_instalments_.entry(first + g);
+                place_at(s.labels[0], 33 + g * 40, e.document.view());
                 if (first + g > n) continue;
                 const std::size_t col = 1 + g * 40;
-                place_at(r3, col, e.substr(0, 11));
-                place_at(r3, col + 12, printed_date(e.substr(11, 8), true));
-                place_at(r3, col + 23, masked(entry_value(e.substr(24, 12), 2), Mask::amount14));
+                place_at(r3, col, e.bill.view());
+                place_at(r3, col + 12, printed_date(e.payment.view(), true));
+                place_at(r3, col + 23, masked(entry_value(e.value.view(), 2), Mask::amount14));
             }
             place_at(r3, 38, " | ");
             place_at(r3, 78, " | ");
@@ -575,7 +588,7 @@ private:
         group(warehouse_section(), i == 0, {a3});
         const std::size_t n = std::min<std::size_t>(read_texts(note, l.text(kLineNumber)), 99);
         for (std::size_t t = 1; t <= n; ++t)
-            group(warehouse_section(), false, {image_into(line2_, {{40, texts_.entry(t)}})}, a3);
+            group(warehouse_section(), false, {image_into(line2_, {{40, texts_.entry(t).view()}})}, a3);
     }
 
     void print_fiscal_line(std::size_t i) {
@@ -636,8 +649,8 @@ private:
         const int n = static_cast<int>(read_texts(note, key));
         for (const auto& [left, right] : two_columns(n)) {
             const std::string x2 =
-                image({{10, texts_.entry(static_cast<std::size_t>(left))},
-                       {70, right ? texts_.entry(static_cast<std::size_t>(right)) : std::string_view()}});
+                image({{10, texts_.entry(static_cast<std::size_t>(left)).view()},
+                       {70, right ? texts_.entry(static_cast<std::size_t>(right)).view() : std::string_view()}});
             group(s, left == 1, {x2});
         }
     }
@@ -670,10 +683,10 @@ private:
         bool set = false;
     };
     std::array<EditedColumn, kColumns> edited_;  // by column: line_masked()
-    ReaderTable<20, 79> instalments_;
-    ReaderTable<20, 156> bills_;
-    ReaderTable<20, 84> bill_instalments_;
-    ReaderTable<99, 55> texts_;
+    ReaderTable<20, NoteInstalmentEntry> instalments_;
+    ReaderTable<20, FreightBillEntry> bills_;
+    ReaderTable<20, FreightBillInstalmentEntry> bill_instalments_;
+    ReaderTable<99, Text<55>> texts_;
 };
 
 }  // namespace

@@ -175,7 +175,7 @@ private:
         name = name.substr(0, name.find_last_not_of(' ') + 1);
         // The document lookup in the mode of the list the transaction's
         // sign proposes.
-        if (name == "WIN-LKPW0082") name = b_.selected.sign == "-" ? "WIN-LKPW00825" : "WIN-LKPW00826";
+        if (name == "WIN-LKPW0082") name = b_.selected.exit() ? "WIN-LKPW00825" : "WIN-LKPW00826";
         const Lookup* l = frame::lookup_for(kLookups, name);
         if (!l) return;
         if (l->window != "LKPW0082") return open_lookup_window(*l, window_area_);
@@ -234,7 +234,7 @@ private:
         b_.lot = r.f.lot;
         b_.project_code = r.f.project;
         if (b_.document_code.trimmed().empty())
-            b_.document_code.set((b_.selected.sign == "+" ? b_.exit_doc_list : b_.entry_doc_list).view().substr(0, 5));
+            b_.document_code.set((b_.selected.entry() ? b_.exit_doc_list : b_.entry_doc_list).view().substr(0, 5));
         forget_checks();
         if (list_loaded_ && n <= b_.row_count.value().to_int64()) {
             picked_row_ = static_cast<std::size_t>(n);
@@ -253,7 +253,7 @@ private:
     // list of the opposite kind; a code not in it keeps them.
     void document() {
         if (!ok()) return;
-        const bool entry = b_.selected.sign == "+";
+        const bool entry = b_.selected.entry();
         routine(entry ? kExitDocuments : kEntryDocuments, b_.option_code_1, b_.document_code, doc_.description,
                 b_.document_sign, doc_.flags[1], b_.document_statistics, doc_.flags[3], doc_.flags[4], doc_.account,
                 entry ? b_.exit_doc_count : b_.entry_doc_count, entry ? b_.exit_doc_list : b_.entry_doc_list,
@@ -273,18 +273,18 @@ private:
         if (!ok()) return;
         read_location(b_.location_code, b_.location_text_1, b_.location_text_2, b_.location_controls);
         if (ok()) {
-            if (consumption_block_ == "S" && takes_out())
+            if (location_blocked_for_consumption() && takes_out())
                 set_result(messages::kLocationBlockedForConsumption);
-            else if (location_use_ == "E")
+            else if (shipping_location())
                 set_result(messages::kLocationForShipping);
-            else if (location_use_ == "P")
+            else if (production_location())
                 set_result(messages::kLocationForProduction);
-            else if (location_state_ == "D" && brings_in())
+            else if (location_deactivated() && brings_in())
                 set_result(messages::kLocationDeactivated);
         }
         if (brings_in()) item_in_location(b_.location_code, b_.item_code);
-        if (b_.unit_flags[2] == "S" && brings_in()) location_access('2', b_.location_code);
-        if (b_.unit_flags[3] == "S" && takes_out()) location_access('1', b_.location_code);
+        if (b_.checks_destination_user() && brings_in()) location_access('2', b_.location_code);
+        if (b_.checks_origin_user() && takes_out()) location_access('1', b_.location_code);
         document_number('4', b_.item_code, b_.document_code, b_.document_number, b_.location_code, b_.lot);
         if (takes_out()) position_stock('2', b_.item_code, b_.location_code, b_.lot, b_.limit_date, b_.location_qty);
         if (brings_in()) {
@@ -301,7 +301,7 @@ private:
     }
     // "LOCAL-ESTOQUE1": the stock of a position stock comes into.
     void location_stock() {
-        if (!ok() || b_.unit_flags[0] != "S" || !brings_in()) return;
+        if (!ok() || !b_.checks_destination() || !brings_in()) return;
         position_stock('1', b_.item_code, b_.location_code, b_.lot, b_.limit_date, b_.location_qty);
         form_check_end();
     }
@@ -323,10 +323,10 @@ private:
                     check_number_, b_.reversal_qty, origin_qty_, t.cost_groups, b_.document_sign, cost_n1_, cost_n4_,
                     result());
         }
-        if (takes_out() && b_.unit_flag_83 == "S")
+        if (takes_out() && b_.checks_projects())
             quantity_out('1', b_.item_code, b_.location_code, b_.lot, b_.project_code, t.application, b_.reversal_qty,
                          b_.location_qty);
-        if (ok() && takes_out() && t.flag_t2 == "S" && b_.document_statistics == "C") {
+        if (ok() && takes_out() && t.consumption_checked() && b_.consumption_document()) {
             check_date_.clear();
             check_number_.clear();
             quantity_out('8', b_.item_code, b_.location_code, b_.lot, b_.project_code, t.application, b_.reversal_qty,

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/MTL/stock_rows.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/MTL/MTLP0001.hpp"
@@ -18,31 +19,6 @@ namespace erp::mtl {
 
 inline constexpr std::size_t kMtlp0001BlockSize = 44663;
 inline constexpr std::size_t kTransactionRows = 100;
-
-// What a transaction row and the chosen transaction share (425 bytes).
-struct TransactionFields {
-    Text<5> document;
-    Text<10> number;
-    Text<10> location;
-    Text<15> lot;
-    SNum<8, 3> quantity;  // as read: an exit may be negative
-    Text<1> sign;         // "+" entry, otherwise exit
-    Text<15> application;
-    Text<1> flag_t1;
-    Text<1> flag_t2;      // "S": the consumption check of the quantity applies
-    Text<50> project;
-    Num<8> date;
-    Num<10> time;
-    Text<288> cost_groups;  // 24 groups of 12 digits
-};
-static_assert(sizeof(TransactionFields) == 425);
-
-// One transaction of the list (426 bytes).
-struct TransactionRow {
-    TransactionFields f;
-    Text<1> unused;
-};
-static_assert(sizeof(TransactionRow) == 426);
 
 struct Mtlp0001Block : RecordBytes<Mtlp0001Block> {
     frame::ScreenHead head;          //     0
@@ -99,6 +75,12 @@ struct Mtlp0001Block : RecordBytes<Mtlp0001Block> {
     Num<2> entry_doc_count;                 // 43581
     Text<540> exit_doc_list;                // 43583
     Text<540> entry_doc_list;               // 44123
+
+    bool checks_destination() const { return unit_flags[0].view() == "S"; }
+    bool checks_destination_user() const { return unit_flags[2].view() == "S"; }
+    bool checks_origin_user() const { return unit_flags[3].view() == "S"; }
+    bool checks_projects() const { return unit_flag_83.view() == "S"; }
+    bool consumption_document() const { return document_statistics.view() == "C"; }
 };
 static_assert(sizeof(Mtlp0001Block) == kMtlp0001BlockSize);
 static_assert(offsetof(Mtlp0001Block, result) == 166);

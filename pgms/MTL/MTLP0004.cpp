@@ -31,6 +31,7 @@
 #include "messages/1400.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_frame.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00027.hpp"
@@ -164,8 +165,11 @@ private:
         read_application(b_.default_application);
         if (!ok()) return;
         b_.application_flag = application_.flags[0];
-        if (application_.flags[1] == "N") set_result(messages::kApplicationRefusesStockMovement);
+        if (application_.refuses_stock_movement()) set_result(messages::kApplicationRefusesStockMovement);
     }
+    // Whether the project takes part in a position: the unit checks
+    // projects, or one was typed.
+    bool project_counts() const { return project_check_flag_ == "S" || !b_.project.trimmed().empty(); }
     void load_checks() { opening_checks(); }
 
     // ---------------------------------------------------------------- checks passed
@@ -217,7 +221,7 @@ private:
     }
     bool listed(bool lot, bool project) const {
         for (const AdjustmentRow& r : b_.positions)
-            if (r.in_use == "X" && r.location == b_.location && (!lot || r.lot == b_.lot) &&
+            if (r.filled() && r.location == b_.location && (!lot || r.lot == b_.lot) &&
                 (!project || r.project == b_.project))
                 return true;
         return false;
@@ -284,7 +288,8 @@ private:
     // ---------------------------------------------------------------- field checks
     bool increase() const { return b_.new_quantity.value() > b_.current_quantity.value(); }
     bool decrease() const {
-        return b_.mode == "E" || (b_.mode == "A" && b_.new_quantity.value() < b_.current_quantity.value());
+        return b_.position_removed() ||
+               (b_.position_changed() && b_.new_quantity.value() < b_.current_quantity.value());
     }
     bool limited() const {
         for (const Num<8, 3>& l : b_.location_attrs.limits)
@@ -328,12 +333,12 @@ private:
                 b_.consumption_block, b_.location_use, a.control_1, a.control_2, a.number_1, a.control_3, a.number_2,
                 a.limits[0], a.limits[1], a.limits[2], b_.location_status, result());
         if (ok()) {
-            if (b_.location_use == "E")
+            if (b_.shipping_location())
                 set_result(messages::kLocationForShipping);
-            else if (b_.location_status == "D")
+            else if (b_.location_deactivated())
                 set_result(messages::kLocationDeactivated);
         }
-        if (b_.dest_user_check_flag == "S") location_access('2');
+        if (b_.checks_destination_user()) location_access('2');
         if (ok()) {
             Text<1> i("I");
             routine(kItemInLocation, i, b_.location, b_.item_code, item_extra_code_, result());
@@ -347,7 +352,7 @@ private:
     // "LOCAL-ESTOQUE1": the position's check when the unit asks for it.
     void location_stock() {
         if (!ok()) return;
-        if (b_.dest_check_flag == "S") position_stock('1', b_.lot_limit_date, b_.current_quantity);
+        if (b_.checks_destination()) position_stock('1', b_.lot_limit_date, b_.current_quantity);
         finish("LOCAL-ESTOQUE1", joined(b_.location, b_.lot));
     }
 
@@ -381,7 +386,7 @@ private:
     // "COD-PROJETO": a position not listed yet.
     void project() {
         if (!ok()) return;
-        if ((project_check_flag_ == "S" || !b_.project.trimmed().empty()) && listed(true, true))
+        if (project_counts() && listed(true, true))
             set_result(messages::kLocationLotExists);
         finish("COD-PROJETO", position_values());
     }
@@ -392,13 +397,13 @@ private:
         const Decimal now = b_.new_quantity.value(), before = b_.current_quantity.value();
         if (now.is_zero())
             set_result(messages::kQuantityZero);
-        else if (b_.mode == "A" && now == before)
+        else if (b_.position_changed() && now == before)
             set_result(messages::kSameQuantityAtLocation);
-        else if (b_.mode == "A" && now < before && b_.consumption_block == "S")
+        else if (b_.position_changed() && now < before && b_.blocked_for_consumption())
             set_result(messages::kLocationBlockedForConsumption);
-        else if (now > before && b_.location_status == "D")
+        else if (now > before && b_.location_deactivated())
             set_result(messages::kLocationDeactivated);
-        if (ok() && b_.mode == "I" && limited()) {
+        if (ok() && b_.new_position() && limited()) {
             check_quantity_.set(now);
             capacity('B', check_quantity_);
         }
@@ -409,16 +414,16 @@ private:
     // leaving it.
     void local_quantity() {
         if (!ok()) return;
-        if (b_.orig_user_check_flag == "S" && decrease()) location_access('1');
-        if (b_.dest_user_check_flag == "S" && b_.mode == "A" && increase()) location_access('2');
-        if (ok() && decrease() && (project_check_flag_ == "S" || !b_.project.trimmed().empty())) {
+        if (b_.checks_origin_user() && decrease()) location_access('1');
+        if (b_.checks_destination_user() && b_.position_changed() && increase()) location_access('2');
+        if (ok() && decrease() && project_counts()) {
             set_difference();
             quantity_out('1');
         }
-        if (ok() && b_.application_flag == "S" && b_.exit_doc_flag == "C" && decrease()) {
+        if (ok() && b_.consumption_checked() && decrease()) {
             check_date_.clear();
             check_time_.clear();
-            if (b_.mode == "E")
+            if (b_.position_removed())
                 difference_.clear();
             else
                 set_difference();
@@ -461,17 +466,17 @@ private:
     // screen holds now.
     bool ready() const {
         if (!list_loaded_ || !holds("CODIGO-ITEM", std::string(b_.item_code.view()))) return false;
-        if (b_.mode == "I") {
+        if (b_.new_position()) {
             if (!holds("LOCAL-ESTOQUE", std::string(b_.location.view())) ||
                 !holds("LOTE-ITEM", joined(b_.location, b_.lot)) || !holds("COD-PROJETO", position_values()))
                 return false;
-            if (b_.dest_check_flag == "S" && !holds("LOCAL-ESTOQUE1", joined(b_.location, b_.lot))) return false;
+            if (b_.checks_destination() && !holds("LOCAL-ESTOQUE1", joined(b_.location, b_.lot))) return false;
         } else {
             const std::size_t n = selected();
             if (n == 0 || n > row_count() || !holds("MONTA-TELA", row_values(n))) return false;
             const AdjustmentRow& r = b_.positions[n - 1];
             if (row_values(n) != std::to_string(n) + joined(b_.location, b_.lot, b_.project, b_.current_quantity) ||
-                r.in_use != "X")
+                !r.filled())
                 return false;
         }
         const std::string q = quantity_values();
@@ -482,18 +487,18 @@ private:
     // "WIN-MTLP0004" of table P.
     void save() {
         for (Text<1>& f : b_.form_flags) f.clear();
-        if (b_.mode != "I" && b_.mode != "A" && b_.mode != "E") return;
+        if (!b_.new_position() && !b_.position_changed() && !b_.position_removed()) return;
         if (!ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         const std::string position = "POSIÇÃO " + latin1_to_utf8(b_.location.trimmed()) + " DO ITEM " +
                                      latin1_to_utf8(b_.item_code.trimmed());
-        if (b_.mode == "E" && !confirm_delete(frame::unconfirmed_words(position, "A"))) return;
+        if (b_.position_removed() && !confirm_delete(frame::unconfirmed_words(position, "A"))) return;
         set_result(0);
         observation();
         const Decimal now = b_.new_quantity.value(), before = b_.current_quantity.value();
-        if (b_.mode == "I") {
+        if (b_.new_position()) {
             entry();
             b_.movement_quantity.set(now);
-        } else if (b_.mode == "A") {
+        } else if (b_.position_changed()) {
             b_.movement_quantity.set(now - before);
             if (now < before)
                 exit();
@@ -517,12 +522,12 @@ private:
         Num<8, 3> available;
         Num<5> read;
         routine(kAvailable, b_.item_code, available, read);
-        if (read.view() == "00000") b_.item_available_qty = available;
+        if (succeeded(read)) b_.item_available_qty = available;
         say(frame::saved_words(position, b_.mode.view()[0], "A") + ": " + std::string(kSeries) + " " +
             std::string(document_number_text_.trimmed()));
-        if (b_.mode == "I")
+        if (b_.new_position())
             insert_row();
-        else if (b_.mode == "A")
+        else if (b_.position_changed())
             change_row();
         else
             remove_row();
@@ -544,7 +549,7 @@ private:
     // The observation of the transaction in the text window, when the user
     // asked for one; a window the launcher refuses keeps the text as it is.
     void observation() {
-        if (!ok() || b_.observation_flag != "S") return;
+        if (!ok() || !b_.asks_observation()) return;
         const std::optional<frame::Launch> window = launch(kTextWindow);
         if (!window) return set_result(0);
         Text<8> id(kMtlp0004Spec.program_id);
@@ -558,7 +563,7 @@ private:
         call(window->path_text(), id, area_->user_id, caption, edit, b_.option_code_2, length, b_.observation_text,
              b_.head.help_number, area_->company, area_->unit, area_->database_type, env_, conn_);
         continue_screen();
-        if (b_.option_code_2 != "S") b_.observation_text.clear();
+        if (!b_.observation_confirmed()) b_.observation_text.clear();
     }
 
     // The number of the series and the movement, in the save's transaction.

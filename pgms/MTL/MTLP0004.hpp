@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/MTL/stock_rows.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/MTL/MTLP0004.hpp"
@@ -21,24 +22,6 @@ namespace erp::mtl {
 
 inline constexpr std::size_t kMtlp0004BlockSize = 19056;
 inline constexpr std::size_t kObservationWidth = 5445;
-
-// One stock position of the item (131 bytes).
-struct AdjustmentRow {
-    Text<10> location;
-    Text<15> lot;
-    Text<50> project;
-    Num<8> limit_date;  // DDMMYYYY
-    Num<8, 3> quantity;
-    Text<1> consumption_block;
-    Text<1> location_use;
-    Num<8, 3> limits[3];
-    Text<1> location_status;
-    Text<1> in_use;  // "X" a filled row
-};
-static_assert(sizeof(AdjustmentRow) == 131);
-static_assert(offsetof(AdjustmentRow, quantity) == 83);
-static_assert(offsetof(AdjustmentRow, limits) == 96);
-static_assert(offsetof(AdjustmentRow, in_use) == 130);
 
 struct Mtlp0004Block : RecordBytes<Mtlp0004Block> {
     frame::ScreenHead head;            //     0 help number at 64
@@ -90,6 +73,21 @@ struct Mtlp0004Block : RecordBytes<Mtlp0004Block> {
     Text<3> screen_text3;              //  5950
     Num<3> row_count;                  //  5953
     AdjustmentRow positions[kPositionRows];  //  5956
+
+    bool new_position() const { return mode.view() == "I"; }
+    bool position_changed() const { return mode.view() == "A"; }
+    bool position_removed() const { return mode.view() == "E"; }
+    bool asks_observation() const { return observation_flag.view() == "S"; }
+    bool observation_confirmed() const { return option_code_2.view() == "S"; }
+    bool checks_destination() const { return dest_check_flag.view() == "S"; }
+    bool checks_destination_user() const { return dest_user_check_flag.view() == "S"; }
+    bool checks_origin_user() const { return orig_user_check_flag.view() == "S"; }
+    // The default application selects the consumption check and the exit
+    // document is one of consumption ("C").
+    bool consumption_checked() const { return application_flag.view() == "S" && exit_doc_flag.view() == "C"; }
+    bool blocked_for_consumption() const { return consumption_block.view() == "S"; }
+    bool shipping_location() const { return location_use.view() == "E"; }
+    bool location_deactivated() const { return location_status.view() == "D"; }
 };
 static_assert(sizeof(Mtlp0004Block) == kMtlp0004BlockSize);
 static_assert(offsetof(Mtlp0004Block, head.help_number) == 64);

@@ -32,11 +32,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "messages/0300.hpp"
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/MTL/lookup_keys.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00038.hpp"
@@ -525,85 +527,90 @@ private:
     // ---------------------------------------------------------------- lookups
     // A lookup window with its START-MODE and key; `back` takes the key
     // positions copied back into a field.
-    void lookup(std::string_view target, std::string_view mode, const std::function<void(char*)>& fill,
-                const std::function<void(const char*)>& back) {
+    void lookup(std::string_view target, std::string_view mode, const std::function<void(std::span<char>)>& fill,
+                const std::function<void(std::span<char>)>& back) {
         open_program(
             target, *area_, local_, false,
             [&] {
                 local_.start_mode.set(mode);
-                fill(local_.start_key.data());
+                fill(local_.start_key.bytes());
             },
             [&] {
-                if (back) back(local_.start_key.data());
+                if (back) back(local_.start_key.bytes());
             });
     }
-    void note_key(char* key) {
-        std::memcpy(key, b_.nrm_number.data(), 10);
-        key[10] = b_.supplier_type.data()[0];
-        std::memcpy(key + 11, b_.supplier_code.data(), 5);
-        std::memcpy(key + 16, b_.supplier_short_name.data(), 20);
+    void note_key(NoteKey& k) const {
+        k.number = b_.nrm_number;
+        k.supplier_type = b_.supplier_type;
+        k.supplier_code = b_.supplier_code;
+        k.supplier_short_name = b_.supplier_short_name;
     }
-    void invoice_key(char* key) {
-        key[0] = b_.invoice_type.data()[0];
-        std::memcpy(key + 1, b_.invoice_number.data(), 10);
-        key[11] = b_.invoice_status_flag.data()[0];
-        std::memcpy(key + 12, b_.invoice_issue_date.data(), 8);
-        key[20] = b_.supplier_type.data()[0];
-        std::memcpy(key + 21, b_.supplier_code.data(), 5);
-        std::memcpy(key + 26, b_.supplier_short_name.data(), 20);
+    void invoice_key(InvoiceKey& k) const {
+        k.document.kind = b_.invoice_type;
+        k.document.number = b_.invoice_number;
+        k.status_flag = b_.invoice_status_flag;
+        k.issue_date = b_.invoice_issue_date;
+        k.supplier_type = b_.supplier_type;
+        k.supplier_code = b_.supplier_code;
+        k.supplier_short_name = b_.supplier_short_name;
     }
 
     // The note and line lookups: the screen checks a note or line chosen
     // in the list as typed there (its field's leave steps run after the
     // key); a list left without a choice checks nothing.
     void note_lookup() {
-        lookup("LKPW0094", "1", [&](char* k) { std::memcpy(k, b_.nrm_number.data(), 10); },
-               [&](const char* k) { std::memcpy(b_.nrm_number.data(), k, 10); });
+        lookup("LKPW0094", "1", [&](std::span<char> k) { field_at<NoteKey>(k).number = b_.nrm_number; },
+               [&](std::span<char> k) { b_.nrm_number = field_at<NoteKey>(k).number; });
     }
     void note_line_lookup() {
         lookup("LKPW0067", "2",
-               [&](char* k) {
-                   note_key(k);
-                   std::memcpy(k + 36, "000", 3);
+               [&](std::span<char> k) {
+                   NoteLineKey& key = field_at<NoteLineKey>(k);
+                   note_key(key.note);
+                   key.line.clear();
                },
-               [&](const char* k) { std::memcpy(b_.nrm_line.data(), k + 36, 3); });
+               [&](std::span<char> k) { b_.nrm_line = field_at<NoteLineKey>(k).line; });
     }
     void note_line_returns_lookup() {
         lookup("LKPW0146", "1",
-               [&](char* k) {
-                   note_key(k);
-                   std::memcpy(k + 36, b_.nrm_line.data(), 3);
-                   std::memset(k + 54, '0', 11);
+               [&](std::span<char> k) {
+                   NoteLineKey& key = field_at<NoteLineKey>(k);
+                   note_key(key.note);
+                   key.line = b_.nrm_line;
+                   key.returned_quantity.clear();
                },
                nullptr);
     }
     void invoice_lookup() {
         lookup("LKPW0100", "2",
-               [&](char* k) {
-                   k[0] = b_.invoice_type.data()[0];
-                   std::memcpy(k + 1, b_.invoice_number.data(), 10);
+               [&](std::span<char> k) {
+                   DocumentKey& key = field_at<DocumentKey>(k);
+                   key.kind = b_.invoice_type;
+                   key.number = b_.invoice_number;
                },
-               [&](const char* k) { std::memcpy(b_.invoice_number.data(), k + 1, 10); });
+               [&](std::span<char> k) { b_.invoice_number = field_at<DocumentKey>(k).number; });
     }
     void invoice_view() {
-        lookup("LKPW0073", " ", [&](char* k) { invoice_key(k); }, nullptr);
+        lookup("LKPW0073", " ", [&](std::span<char> k) { invoice_key(field_at<InvoiceKey>(k)); }, nullptr);
     }
     void invoice_line_view() {
         lookup("LKPW0147", "1",
-               [&](char* k) {
-                   invoice_key(k);
-                   std::memcpy(k + 46, b_.invoice_line.data(), 2);
+               [&](std::span<char> k) {
+                   InvoiceLineKey& key = field_at<InvoiceLineKey>(k);
+                   invoice_key(key.invoice);
+                   key.line = b_.invoice_line;
                },
                nullptr);
     }
     void lot_lookup() {
         lookup("LKPW0118", "2",
-               [&](char* k) {
-                   invoice_key(k);
-                   std::memcpy(k + 46, b_.invoice_line.data(), 2);
-                   std::memcpy(k + 48, b_.entered_lot.data(), 15);
+               [&](std::span<char> k) {
+                   InvoiceLineKey& key = field_at<InvoiceLineKey>(k);
+                   invoice_key(key.invoice);
+                   key.line = b_.invoice_line;
+                   key.lot = b_.entered_lot;
                },
-               [&](const char* k) { std::memcpy(b_.entered_lot.data(), k + 48, 15); });
+               [&](std::span<char> k) { b_.entered_lot = field_at<InvoiceLineKey>(k).lot; });
     }
 
     // B "ADMANRMC" and "VNDANFCD": the note's and the invoice's locks.

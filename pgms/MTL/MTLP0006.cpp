@@ -14,6 +14,7 @@
 // name, mode byte and RESULT-CODE, so a reader answer is the screen's.
 #include "pgms/MTL/MTLP0006_screen.hpp"
 #include "routines/MTL/MTLP0006.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 namespace {
@@ -74,12 +75,14 @@ void MTLP0006::start() {
     if (ok()) {
         Text<1> one("1");
         routine(kUnitRecord, one, unit_record_, result());
-        if (ok()) f().unit_field = field_at<SalesUnitRecord>(unit_record_.bytes()).setting_57;
+        if (ok()) f().unit_field = sales_settings().company_data;
     }
     if (ok()) {
         Text<1> one("1");
         routine(kUnitTexts, one, unit_texts_, result());
-        if (ok()) f().unit_texts = field_at<UnitCodeGroups>(unit_texts_.bytes()).code_groups;
+        // CHK00143's six fiscal-code classes, shown together.
+        const FiscalParameters& fiscal = as_record<FiscalParameters>(unit_texts_);
+        if (ok()) f().unit_texts.set({fiscal.classes[0].data(), sizeof fiscal.classes});
     }
     if (ok()) call(kHeading, heading_, heading_code_, result(), area_->database_type, env_, conn_);
     if (ok()) {
@@ -103,8 +106,7 @@ void MTLP0006::start() {
         routine(kCostRecord, one, cost_record_, result());
         if (ok()) {
             const CostRecord& r = cost_record();
-            const std::string ymd(r.closing_date.view());
-            put_digits(f().cost_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4), DigitsCheck::as_given);
+            put_digits(f().cost_date, ymd_to_dmy(r.closing_date.view()), DigitsCheck::as_given);
             f().cost_field = r.cost_field;
         }
     }
@@ -198,21 +200,22 @@ void MTLP0006::customer_check() {
 // flag (character 242).
 void MTLP0006::line_header_values() {
     LineHeaderValues& h = work_.header;
-    h.local_currency = field_at<SalesUnitRecord>(unit_record_.bytes()).local_currency;
-    h.order_price_rule = stock_parameters().order_price_rule;
-    const ReceivingParameters& r = field_at<ReceivingParameters>(unit_parameters121_.bytes());
+    h.local_currency = sales_settings().currency;
+    h.order_price_rule = stock_parameters().price_check;
+    const ReceivingSettings& r = receiving_settings();
     const auto digits = [&](auto& field, const auto& from) {
         if (!put_digits(field, from.view())) field.clear();
     };
-    digits(h.company_pis_rate, r.company_pis_rate);
-    digits(h.company_cofins_rate, r.company_cofins_rate);
+    digits(h.company_pis_rate, r.pis_rate);
+    digits(h.company_cofins_rate, r.cofins_rate);
     digits(h.days_early, r.days_early);
     digits(h.days_late, r.days_late);
-    h.company_country = r.company_country;
-    h.group_same_state = r.group_same_state;
+    h.company_country = r.country;
+    h.group_same_state = r.group_in_state;
     h.group_other_state = r.group_other_state;
     h.group_abroad = r.group_abroad;
-    h.note_st_flag = r.note_st_flag;
+    const char st_flag = r.flag(242);
+    h.note_st_flag.set({&st_flag, 1});
 }
 
 void MTLP0006::fill_header_list() {
@@ -304,7 +307,7 @@ void MTLP0006::open_orders() {
             k.supplier_cpf = n().supplier_cpf;
             k.supplier_short_name = n().supplier_short_name;
             k.supplier_cnpj_cpf = n().supplier_cnpj_cpf;
-            k.order_read_option = stock_parameters().order_read_option;
+            k.order_read_option = stock_parameters().order_read;
             k.chosen.set("N");
             k.po_type = n().po_type;
             k.po_number = n().po_number;

@@ -118,6 +118,9 @@ struct Mtlp0006Fields {
     bool payables_not_entered() const { return payables_state.view() == "N"; }
     bool references_invoice() const { return referenced_number.view() != "0000000000"; }
     bool return_type() const { return invoice_type_kind.view() == "4"; }
+    bool shows_differences() const { return difference_option.view() == "1"; }
+    bool opens_line_observation() const { return observation_option.view() == "S"; }
+    bool line_observation_changed() const { return observation_changed.view() == "S"; }
 };
 
 struct Mtlp0006Block : RecordBytes<Mtlp0006Block> {

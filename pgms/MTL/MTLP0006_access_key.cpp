@@ -23,13 +23,13 @@ bool MTLP0006::electronic() {
 }
 
 void MTLP0006::field_part(std::size_t at, std::string_view digits) {
-    std::memcpy(f().access_key.data() + at, digits.data(), digits.size());
+    store_at(f().access_key.bytes(), at, digits);
 }
 
 // The company's own state and tax id.
 void MTLP0006::own_company_in_key() {
     key_part(kKeyState, company_state_code_.view());
-    key_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
+    key_part(kKeyTaxId, cnpj_digits(f().company_tax_id));
 }
 
 // The issuer's tax id in the key, as the issuer's own NF-e carries it:
@@ -38,7 +38,7 @@ void MTLP0006::own_company_in_key() {
 // CNPJ field.
 std::string MTLP0006::supplier_tax_id() {
     if (individual_supplier()) return "000" + std::string(n().supplier_cpf.view());
-    return std::string(n().supplier_cnpj.view().substr(1, 14));
+    return std::string(cnpj_digits(n().supplier_cnpj));
 }
 
 // The supplier's invoice number reduced to its last nine digits.

@@ -62,7 +62,7 @@ void MTLP0006::arrival_date() {
     }
     if (ok()) inspection_read('8');
     if (ok()) inspection_read('9');
-    if (ok() && stock_parameters().checks_line_ledger()) {
+    if (ok() && checks_line_ledger()) {
         Text<1> five("5");
         Text<1> flag;
         Num<10> invoice, w10;

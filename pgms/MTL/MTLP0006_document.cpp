@@ -122,7 +122,7 @@ void MTLP0006::note_type() {
     field_part(kKeyModel, n().invoice_type_sintegra.view());
     if (own_issue()) {
         field_part(kKeyState, company_state_code_.view());
-        field_part(kKeyTaxId, f().company_tax_id.view().substr(1, 14));
+        field_part(kKeyTaxId, cnpj_digits(f().company_tax_id));
     } else {
         field_part(kKeyState, n().supplier_state_ibge.view());
         field_part(kKeyTaxId, supplier_tax_id());

@@ -119,23 +119,23 @@ void MTLP0006::third_party_goods() {
 
 // "EXCLUSAO": the last checks before a delete.
 void MTLP0006::deletion() {
-    if (!ok() || b_.head.mode.view() != "E") return;
-    if (n().nrm_freight_flag.view() == "S") set_result(messages::kNoteHasLinesOrFreight);
+    if (!ok() || !delete_asked()) return;
+    if (with_freight_bill()) set_result(messages::kNoteHasLinesOrFreight);
     const std::string_view status = f().referenced_status.view();
-    if (ok() && f().referenced_number.view() != "0000000000" &&
+    if (ok() && f().references_invoice() &&
         !(status[0] == ' ' && (status[1] == ' ' || status[1] == 'A')))
         set_result(messages::kNoteReferencedToAuthorisedInvoice);
-    if (ok() && n().line_table_count.view() != "000") {
+    if (ok() && !without_line_rows()) {
         wait_indicator(true);
         for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
             LineEntry& e = n().line(row);
-            if (!e.note_line() || e.row_nf_ab_line.view() == "00") continue;
+            if (!e.note_line() || !e.references_invoice_line()) continue;
             n().line_number = e.row_line_number;
             other_party_goods('9', e.row_nf_ab_line);
         }
         wait_indicator(false);
     }
-    if (ok() && n().line_table_count.view() != "000") {
+    if (ok() && !without_line_rows()) {
         wait_indicator(true);
         for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
             LineEntry& e = n().line(row);
@@ -144,7 +144,7 @@ void MTLP0006::deletion() {
             f().line.inspection_number.clear();
             inspection_read('6');
             set_result(0);
-            if (f().line.inspection_number.view() != "0000000000") inspection_lock();
+            if (f().line.inspected()) inspection_lock();
         }
         wait_indicator(false);
     }

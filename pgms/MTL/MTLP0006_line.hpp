@@ -34,6 +34,12 @@ struct LineHeaderValues {
     Text<4> group_same_state;     // fiscal-code groups allowed for entries
     Text<4> group_other_state;
     Text<4> group_abroad;
+
+    // "S": a line's unit price is held to the order's when typed ("VALOR-UNIT-NRM");
+    // "N": when the order's price is typed ("VALOR-UNIT-OC").
+    bool price_held_on_note_price() const { return order_price_rule.view() == "S"; }
+    bool price_held_on_order_price() const { return order_price_rule.view() == "N"; }
+    bool note_bears_st() const { return note_st_flag.view() == "S"; }
 };
 
 // The current line (LINE-MODE, the item, quantities, prices, the line's
@@ -73,6 +79,12 @@ struct CurrentLine {
     Text<2> cofins_situation;
     Num<10, 2> freight;             // the freight the line carries (its own and its share), shown
     Num<3> chosen_line;             // the row chosen in the lines list, shown by Enter
+
+    bool is_new() const { return line_mode.view() == "I"; }
+    bool is_loaded() const { return line_mode.view() == "A"; }
+    bool references_invoice_line() const { return invoice_line_ref.view() != "00"; }
+    bool inspected() const { return inspection_number.view() != "0000000000"; }
+    bool service_item() const { return item_service_flag.view() == "S"; }
 };
 
 // The program fields of the current line, kept by the program beside its
@@ -112,6 +124,8 @@ struct LineWork {
     Text<100> cofins_situation_description;
     // Values from the header and the start reads.
     LineHeaderValues header;
+
+    bool item_bears_st() const { return item_st_flag.view() == "S"; }
 };
 
 }  // namespace erp::mtl

@@ -11,6 +11,8 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/shared/parameter_records.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 
@@ -29,13 +31,9 @@ LineEntry* MTLP0006::line_row() {
 
 // Today as YYYYMMDD, from the date-and-time routine.
 std::string MTLP0006::today() {
-    Text<21> now;
+    ServerStamp now;
     routine(kDateTime, now);
-    return std::string(now.view().substr(0, 8));
-}
-
-std::string MTLP0006::ymd(std::string_view dmy) {
-    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
+    return std::string(now.date.view());
 }
 
 // The exchange rate of a currency at a date (YYYYMMDD).
@@ -193,7 +191,7 @@ void MTLP0006::show_line() {
     }
     if (new_line() && !order_line_kind()) supplier_flag();
     if (!ok()) return;
-    if (order_line_kind() && ln().line_mode.view() == "A") {
+    if (order_line_kind() && loaded_line()) {
         order_line_call();
         if (!ok()) return;
         l.order_unit_price.set(order_price_sum());
@@ -201,8 +199,8 @@ void MTLP0006::show_line() {
         if (!ok()) return;
         instalment_in_stock_units();
         if (foreign_order()) {
-            const std::string date = n().po_type.view() == "I" ? ymd(l.quotation_date.view())
-                                                               : ymd(n().instalment_contract_date.view());
+            const std::string date = n().po_type.view() == "I" ? dmy_to_ymd(l.quotation_date.view())
+                                                               : dmy_to_ymd(n().instalment_contract_date.view());
             l.order_unit_price.set((l.order_unit_price.value() * exchange_rate(work_.order_currency, date))
                                        .rounded(2));
         }
@@ -215,8 +213,8 @@ void MTLP0006::show_line() {
         inspection_read('6');
         set_result(0);
     }
-    if (existing_line() && l.invoice_line_ref.view() != "00") other_party_goods('9', l.invoice_line_ref);
-    if (ok() && existing_line() && l.inspection_number.view() != "0000000000") inspection_lock();
+    if (existing_line() && l.references_invoice_line()) other_party_goods('9', l.invoice_line_ref);
+    if (ok() && existing_line() && l.inspected()) inspection_lock();
 }
 
 // Items 101 to 103 in stock units (cut to 3 decimals) and the open
@@ -266,14 +264,14 @@ void MTLP0006::received_quantity() {
 void MTLP0006::unit_price() {
     if (!ok()) return;
     if (ln().unit_price.value().is_zero()) return set_result(messages::kUnitValueZero);
-    if (order_line_kind() && work_.header.order_price_rule.view() == "S" && price_differs())
+    if (order_line_kind() && work_.header.price_held_on_note_price() && price_differs())
         set_result(messages::kValueDiffersFromOrder);
 }
 
 // "VALOR-UNIT-OC".
 void MTLP0006::unit_price_order() {
     if (!ok()) return;
-    if (order_line_kind() && work_.header.order_price_rule.view() == "N" && price_differs())
+    if (order_line_kind() && work_.header.price_held_on_order_price() && price_differs())
         set_result(messages::kValueDiffersFromOrder);
 }
 
@@ -503,7 +501,7 @@ std::int64_t MTLP0006::day_number(std::string_view date) {
 
 void MTLP0006::delivery_window() {
     const std::string now = today();
-    const std::string due = ymd(n().instalment_contract_date.view());
+    const std::string due = dmy_to_ymd(n().instalment_contract_date.view());
     const std::int64_t early = work_.header.days_early.value().to_int64();
     const std::int64_t late = work_.header.days_late.value().to_int64();
     if (now == due || (early == 0 && late == 0)) return;
@@ -521,9 +519,10 @@ void MTLP0006::price_order_line() {
     Text<80> key(std::string(n().po_type.view()) + std::string(n().po_number.view()));
     routine(kLock, one, m, area_->user_id, id, table, key, result());
     if (!ok()) return set_result(messages::kPurchaseOrderInUse);
-    if (foreign_order())
-        l.unit_price.set((l.unit_price.value() * exchange_rate(work_.order_currency, ymd(l.quotation_date.view())))
-                             .rounded(4));
+    if (foreign_order()) {
+        const Decimal rate = exchange_rate(work_.order_currency, dmy_to_ymd(l.quotation_date.view()));
+        l.unit_price.set((l.unit_price.value() * rate).rounded(4));
+    }
     n().line_rate_pis = work_.header.company_pis_rate;
     n().line_rate_cofins = work_.header.company_cofins_rate;
     n().line_rate_icm = work_.header.state_icms_rate;
@@ -695,7 +694,7 @@ bool MTLP0006::line_refused(char mode, const LineEntry& e, const std::string& li
 // 8 "S", not for a delete); a changed text is written in the line's
 // transaction.
 int MTLP0006::line_observation_editor(char mode) {
-    if (f().observation_option.view() != "S" || mode == 'E') return 0;
+    if (!f().opens_line_observation() || mode == 'E') return 0;
     if (mode != 'I') {
         read("OBSERVACAO-LN");
     } else {
@@ -717,7 +716,7 @@ int MTLP0006::line_observation_editor(char mode) {
          n().line_observation_table, b_.head.head.help_number, area_->company, area_->unit,
          area_->database_type, env_, conn_);
     continue_screen();
-    if (f().observation_changed.view() != "S") return 0;
+    if (!f().line_observation_changed()) return 0;
     b_.head.letter.set("P");
     b_.head.event.set("WIN7-MTLP0006");
     return observation_writers();
@@ -776,7 +775,7 @@ void MTLP0006::store_line(LineEntry& e) {
     e.row_rate_icm = n().line_rate_icm;
     e.row_value_icm = n().line_value_icm;
     e.row_nf_ab_line = l.invoice_line_ref;
-    std::memcpy(e.row_posting_number.data(), l.posting_number.data(), 10);
+    text_store(e.row_posting_number.bytes(), l.posting_number.view());
     e.row_fiscal_code = f().fiscal_code;
     e.row_origin_code = l.icms_origin;
     e.row_tax_code = l.icms_taxation;

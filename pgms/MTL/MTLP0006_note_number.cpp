@@ -4,6 +4,8 @@
 // supplier's document and the payables a note type asks for.
 #include "messages/0800.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/shared/parameter_records.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 
@@ -87,12 +89,11 @@ void MTLP0006::keep_loaded_copies() {
 
 void MTLP0006::note_number_next() {
     f().delete_blocked.set("NN");
-    f().duplicate_check = stock_parameters().duplicate_check;
+    f().duplicate_check = stock_parameters().second_check;
     if (is_new()) {
-        Text<21> now;
+        ServerStamp now;
         routine(kDateTime, now);
-        const std::string ymd(now.view().substr(0, 8));
-        put_digits(n().nrm_entry_date, ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4), DigitsCheck::as_given);
+        put_digits(n().nrm_entry_date, ymd_to_dmy(now.date.view()), DigitsCheck::as_given);
         n().nrm_number.clear();
         n().nrm_arrival_date.clear();
         n().nrm_arrival_time.clear();

@@ -9,6 +9,15 @@
 
 namespace erp::mtl::mtlp0006_local {
 
+namespace {
+// CHK00091 "L": the line's freight, answered in the place of the key.
+struct LineFreightAnswer {
+    Num<10, 2> amount;
+    Text<32> kept_13;
+};
+static_assert(sizeof(LineFreightAnswer) == 44);
+}  // namespace
+
 // Whether a save may write for the note on screen: the note this
 // screen holds (a new one only once). Else the load's refusal.
 bool MTLP0006::holds_note(bool insert) {
@@ -216,9 +225,9 @@ int MTLP0006::note_charges() {
 void MTLP0006::line_freight_read(const Num<3>& number) {
     Text<1> function("L");
     Text<11> line(number.view());
-    Text<44> amount;
-    freight(function, line, amount);
-    if (ok()) put_digits(ln().freight, amount.view().substr(0, 12), DigitsCheck::as_given);
+    Text<44> answer;
+    freight(function, line, answer);
+    if (ok()) put_digits(ln().freight, as_record<LineFreightAnswer>(answer).amount.view(), DigitsCheck::as_given);
 }
 
 // The note's totals on screen after a save changed them (the reader's
@@ -239,13 +248,13 @@ void MTLP0006::freight_apportionment() {
     wait_indicator(false);
     if (ok()) {
         refresh_totals();
-        if (ok() && ln().line_mode.view() == "A") line_freight_read(n().line_number);
+        if (ok() && loaded_line()) line_freight_read(n().line_number);
     }
 }
 
 // "CONTAS-PAGAR-FRT": the freight payables, when the unit asks for them.
 void MTLP0006::freight_payables() {
-    if (!is_loaded() || !f().with_lines_written() || !stock_parameters().checks_duplicates()) return;
+    if (!is_loaded() || !f().with_lines_written() || !checks_duplicates()) return;
     if (!holds_note(false)) return;
     wait_indicator(true);
     routine_save([&] { freight(b_.head.mode); });

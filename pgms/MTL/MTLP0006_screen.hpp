@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0006_taxes.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX/CBXP0020.hpp"
 #include "routines/CBX/CBXP0030.hpp"
@@ -118,24 +119,6 @@ struct Mtlp0006Settings {
 static_assert(sizeof(Mtlp0006Settings) == 80 && offsetof(Mtlp0006Settings, fiscal_code) == 12);
 static_assert(offsetof(Mtlp0006Settings, screen_value) == 19 && offsetof(Mtlp0006Settings, option22) == 21);
 
-// CHK00158's record of the unit (151 bytes read here).
-struct SalesUnitRecord {
-    Text<56> unused1;                   //   0
-    Text<15> setting_57;                //  56
-    Text<5> local_currency;             //  71
-    Text<75> unused2;                   //  76
-};
-static_assert(sizeof(SalesUnitRecord) == 151 && offsetof(SalesUnitRecord, local_currency) == 71);
-
-// CHK00143's record of the unit (157 bytes): the six groups of the fiscal
-// codes it allows, shown together.
-struct UnitCodeGroups {
-    Text<112> unused1;                  //   0
-    Text<24> code_groups;               // 112
-    Text<21> unused2;                   // 136
-};
-static_assert(sizeof(UnitCodeGroups) == 157 && offsetof(UnitCodeGroups, code_groups) == 112);
-
 // CHK00096's cost record (77 bytes).
 struct CostRecord {
     Text<6> unused1;                    //  0
@@ -149,41 +132,6 @@ struct CostRecord {
 };
 static_assert(sizeof(CostRecord) == 77 && offsetof(CostRecord, closing_date) == 6);
 static_assert(offsetof(CostRecord, cost_field) == 29 && offsetof(CostRecord, cost_flag) == 46);
-
-// CHK00121's record of the unit's receiving parameters (247 bytes).
-struct ReceivingParameters {
-    Text<4> company_pis_rate;           //   0 digits 2.2
-    Text<4> company_cofins_rate;        //   4 digits 2.2
-    Text<3> days_early;                 //   8 allowed days early of a delivery
-    Text<3> days_late;                  //  11 allowed days late
-    Text<3> company_country;            //  14
-    Text<4> group_same_state;           //  17 fiscal-code groups allowed for entries
-    Text<4> group_other_state;          //  21
-    Text<4> group_abroad;               //  25
-    Text<212> unused;                   //  29
-    Text<1> note_st_flag;               // 241
-    Text<5> unused2;                    // 242
-};
-static_assert(sizeof(ReceivingParameters) == 247 && offsetof(ReceivingParameters, group_same_state) == 17);
-static_assert(offsetof(ReceivingParameters, note_st_flag) == 241);
-
-// CHK00097's stock parameters of the unit (99 bytes).
-struct StockParameters {
-    Text<75> unused1;                   //  0
-    Text<1> order_price_rule;           // 75 "S" or "N": the order lines' price rule
-    Text<7> unused2;                    // 76
-    Text<1> line_ledger_check;          // 83 "S": the arrival date checked against the line ledger
-    Text<1> unused3;                    // 84
-    Text<1> duplicate_check;            // 85 "S": a duplicate supplier document is looked for,
-                                        //    and the freight payables are asked for
-    Text<1> order_read_option;          // 86 handed to the purchase-order window
-    Text<12> unused4;                   // 87
-
-    bool checks_line_ledger() const { return line_ledger_check.view() == "S"; }
-    bool checks_duplicates() const { return duplicate_check.view() == "S"; }
-};
-static_assert(sizeof(StockParameters) == 99 && offsetof(StockParameters, order_price_rule) == 75);
-static_assert(offsetof(StockParameters, line_ledger_check) == 83 && offsetof(StockParameters, order_read_option) == 86);
 
 // The start key of LKPW0106, the supplier's purchase orders (196 bytes):
 // the supplier given, and the order chosen back with "S" at 109.
@@ -330,7 +278,16 @@ private:
 
     // The records above read through their layouts.
     Mtlp0006Settings& settings() { return field_at<Mtlp0006Settings>(settings_.bytes()); }
-    const StockParameters& stock_parameters() { return field_at<StockParameters>(unit_parameters_.bytes()); }
+    // CHK00097's stock settings, CHK00121's receiving settings and CHK00158's
+    // sales settings of the unit.
+    const StockSettings& stock_parameters() { return as_record<StockSettings>(unit_parameters_); }
+    const ReceivingSettings& receiving_settings() { return as_record<ReceivingSettings>(unit_parameters121_); }
+    const SalesSettings& sales_settings() { return as_record<SalesSettings>(unit_record_); }
+    // "S": the arrival date is checked against the line ledger (position 84).
+    bool checks_line_ledger() { return stock_parameters().flag_84.view() == "S"; }
+    // "S": a duplicate supplier document is looked for, and the freight
+    // payables are asked for (position 86).
+    bool checks_duplicates() { return stock_parameters().second_check.view() == "S"; }
     const CostRecord& cost_record() { return field_at<CostRecord>(cost_record_.bytes()); }
 
     // The note's header fields.
@@ -422,7 +379,9 @@ private:
 
     // ---------------------------------------------------------------- access key
     bool electronic();
-    void key_part(std::size_t at, std::string_view digits) { std::memcpy(key_work_.data() + at, digits.data(), digits.size()); }
+    void key_part(std::size_t at, std::string_view digits) { store_at(key_work_.bytes(), at, digits); }
+    // A CNPJ field's fourteen digits, without the leading zero of its fifteen.
+    static std::string_view cnpj_digits(const Num<15>& cnpj) { return slice(cnpj, 1, 14); }
     void field_part(std::size_t at, std::string_view digits);
     void own_company_in_key();
     std::string supplier_tax_id();
@@ -493,14 +452,14 @@ private:
     // ================================================================ the line side
     LineEntry* line_row();
     CurrentLine& ln() { return f().line; }
-    bool new_line() { return ln().line_mode.view() == "I"; }
+    bool new_line() { return ln().is_new(); }
+    bool loaded_line() { return ln().is_loaded(); }
     bool existing_line() { return ln().line_mode.view() == "A" || ln().line_mode.view() == "E"; }
     bool order_line_kind() { return ln().line_kind.view() == "C"; }
     // A difference that cannot fall below zero: an over-received
     // instalment has nothing open.
     static Decimal zero_floor(const Decimal& d) { return d.is_negative() ? Decimal() : d; }
     std::string today();
-    static std::string ymd(std::string_view dmy);
     Decimal exchange_rate(Text<5>& currency, std::string_view date);
     bool foreign_order() { return work_.order_currency.view() != work_.header.local_currency.view(); }
 

@@ -59,7 +59,7 @@ void MTLP0006::supplier_read() {
 void MTLP0006::supplier_by_cnpj() {
     if (!ok()) return;
     Num<14> cnpj;
-    put_digits(cnpj, n().supplier_cnpj.view().substr(1, 14), DigitsCheck::as_given);
+    put_digits(cnpj, cnpj_digits(n().supplier_cnpj), DigitsCheck::as_given);
     call(kCnpjCheck, cnpj, result());
     supplier_read();
 }

@@ -21,6 +21,7 @@
 #include "messages/1600.hpp"
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CBX/CBXP0030.hpp"
 #include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00092.hpp"
@@ -58,7 +59,7 @@ LineTaxes::LineTaxes(Mtlp0006Block& block, LineWork& work, std::function<Routine
                      std::function<void(std::string_view)> read_note)
     : b_(block), w_(work), tail_(std::move(tail)), read_note_(std::move(read_note)) {}
 
-bool LineTaxes::ok() const { return b_.head.result.view() == "00000"; }
+bool LineTaxes::ok() const { return succeeded(b_.head.result); }
 void LineTaxes::set_result(int message) { b_.head.result.set(Decimal(message)); }
 
 bool LineTaxes::run(std::string_view event) {
@@ -173,7 +174,7 @@ void LineTaxes::propose() {
 }
 
 bool LineTaxes::substitution_applies() const {
-    return w_.header.note_st_flag == "S" && w_.item_st_flag == "S" && w_.settings.is(17, 'S') &&
+    return w_.header.note_bears_st() && w_.item_bears_st() && w_.settings.is(17, 'S') &&
            !w_.st_reference_rate.value().is_zero();
 }
 
@@ -185,10 +186,10 @@ void LineTaxes::fiscal_code_check() {
     read_settings();
     if (!ok()) return;
     if (s.is(2, 'N')) return set_result(messages::kInactiveFiscalCode);
-    const bool is_new = l.line_mode == "I";
+    const bool is_new = l.is_new();
     const char kind = is_new ? l.new_line_choice.data()[1] : l.line_kind.data()[0];
     if (s.is(3, 'S') && kind == 'I') return set_result(messages::kFiscalCodeNeedsOrder);
-    if (l.line_mode == "A") {
+    if (l.is_loaded()) {
         const bool confirmed = !l.confirmed_qty.value().is_zero() || !l.confirmation_date.value().is_zero();
         const bool inspected = !l.inspection_number.value().is_zero();
         if (s.is(5, 'N') && !b_.fields.generated_number.value().is_zero())
@@ -198,7 +199,7 @@ void LineTaxes::fiscal_code_check() {
         if (s.is(5, 'S') && inspected) return set_result(messages::kInspectedNoteCannotReturn);
         if (s.raw(5) != w_.loaded_flag5.data()[0] && confirmed) return set_result(messages::kReturnLineConfirmed);
         if (s.raw(13) != w_.loaded_flag13.data()[0] && confirmed) return set_result(messages::kLineConfirmedStockFlag);
-        if (l.item_service_flag == "S" && inspected) return set_result(messages::kServiceLineCannotHaveInspection);
+        if (l.service_item() && inspected) return set_result(messages::kServiceLineCannotHaveInspection);
     }
     if (s.is(5, 'S')) {
         item_billing_check();
@@ -484,7 +485,7 @@ void LineTaxes::check_cofins_value() {
 // in the fields it starts from the loaded sums (items 28-33, 40-45, 57, 58
 // in that order); the ISS base and value are not compared.
 void LineTaxes::totals_check() {
-    if (b_.fields.difference_option != "1") return;
+    if (!b_.fields.shows_differences()) return;
     read_note_("DIFERENCAS");
     NrmReaderRecord& n = b_.note;
     const std::pair<const Num<10, 2>*, std::size_t> compared[] = {

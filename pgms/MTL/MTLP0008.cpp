@@ -23,6 +23,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/MTLV0008.hpp"
+#include "pgms/MTL/lookup_keys.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00008.hpp"
 #include "routines/DEL/DA050R01.hpp"
@@ -100,8 +101,8 @@ private:
             b_.observation_set.set("Z");
             b_.editor_mode.set("L");
         }
-        if (!ok() || b_.start_mode.view() != "1") return;
-        std::memcpy(b_.nrm_number.data(), local_.start_key.data(), 10);
+        if (!ok() || !b_.started_with_note()) return;
+        b_.nrm_number = field_at<NoteKey>(local_.start_key.bytes()).number;
         if (ok()) {
             if (line_key() == "000") b_.observation_set.set("0");
             if (line_key() == "ZZZ") b_.observation_set.set("Z");
@@ -209,9 +210,9 @@ private:
             kNoteLookup, *area_, local_, false,
             [&] {
                 local_.start_mode.set("1");
-                std::memcpy(local_.start_key.data(), b_.nrm_number.data(), 10);
+                field_at<NoteKey>(local_.start_key.bytes()).number = b_.nrm_number;
             },
-            [&] { std::memcpy(b_.nrm_number.data(), local_.start_key.data(), 10); });
+            [&] { b_.nrm_number = field_at<NoteKey>(local_.start_key.bytes()).number; });
     }
 
     // ---------------------------------------------------------------- save

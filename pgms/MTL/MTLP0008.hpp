@@ -59,6 +59,7 @@ struct Mtlp0008Block : RecordBytes<Mtlp0008Block> {
     // The topic program answered with a topic; the editor takes topics.
     bool topic_chosen() const { return option2.view() == "S"; }
     bool takes_topics() const { return editor_mode.view() == "L"; }
+    bool started_with_note() const { return start_mode.view() == "1"; }
 };
 static_assert(sizeof(Mtlp0008Block) == kMtlp0008BlockSize);
 static_assert(offsetof(Mtlp0008Block, mode) == 140);

@@ -29,6 +29,7 @@
 #include "messages/2000.hpp"
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
+#include "pgms/MTL/lookup_keys.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00066.hpp"
 #include "routines/CHK/CHK00155.hpp"
@@ -100,12 +101,12 @@ private:
     // The load step (start and R): a note handed in with START-MODE "1"
     // is read with its list.
     void start() override {
-        if (ok() && b_.start_mode.view() == "1") {
+        if (ok() && b_.started_with_note()) {
             b_.event.set("NUMERO-NRM");
-            std::memcpy(b_.nrm_number.data(), local_.start_key.data(), 10);
+            b_.nrm_number = field_at<NoteKey>(local_.start_key.bytes()).number;
             note_number();
         }
-        if (ok() && b_.start_mode.view() == "1") {
+        if (ok() && b_.started_with_note()) {
             b_.event.set("REFERENCIADAS");
             references();
         }
@@ -253,8 +254,7 @@ private:
     // ---------------------------------------------------------------- checks
     // "ENT-SAIDA-REF": the kind typed.
     void kind_typed() {
-        const std::string_view kind = b_.detail.kind.view();
-        if (ok() && kind != "E" && kind != "S" && kind != "N") set_result(messages::kTypeOnlyESOrN);
+        if (ok() && !b_.detail.invoice() && !b_.detail.note()) set_result(messages::kTypeOnlyESOrN);
     }
 
     // "NUMERO-NREF": the number typed or chosen: not the note itself, not a
@@ -262,7 +262,7 @@ private:
     void number_typed() {
         ReferenceDetail& d = b_.detail;
         const bool is_new = b_.new_row();
-        if (ok() && is_new && d.kind.view() == "N" && d.number.view() == b_.nrm_number.view())
+        if (ok() && is_new && d.note() && d.number.view() == b_.nrm_number.view())
             set_result(messages::kReferencedNoteIsInvoice);
         if (ok() && is_new) {
             const std::size_t used = std::min(count(), kReferenceRows);
@@ -273,11 +273,10 @@ private:
             }
         }
         if (ok()) {
-            const char kind = d.kind.view()[0];
-            if (kind == 'E' || kind == 'S') {
+            if (d.invoice()) {
                 read_invoice();
-                std::memcpy(d.fiscal_number.data(), d.number.data(), 10);
-            } else if (kind == 'N') {
+                d.fiscal_number.set(d.number.view());
+            } else if (d.note()) {
                 read_note();
             }
         }
@@ -320,9 +319,9 @@ private:
             "LKPW0094", *area_, local_, false,
             [&] {
                 local_.start_mode.set("1");
-                std::memcpy(local_.start_key.data(), b_.lookup_number.data(), 10);
+                field_at<NoteKey>(local_.start_key.bytes()).number = b_.lookup_number;
             },
-            [&] { std::memcpy(b_.lookup_number.data(), local_.start_key.data(), 10); });
+            [&] { b_.lookup_number = field_at<NoteKey>(local_.start_key.bytes()).number; });
     }
 
     // "WIN-LKPW0100": the documents, from the detail's kind and number; only
@@ -332,10 +331,11 @@ private:
             "LKPW0100", *area_, local_, false,
             [&] {
                 local_.start_mode.set("2");
-                local_.start_key.data()[0] = b_.detail.kind.data()[0];
-                std::memcpy(local_.start_key.data() + 1, b_.detail.number.data(), 10);
+                DocumentKey& key = field_at<DocumentKey>(local_.start_key.bytes());
+                key.kind = b_.detail.kind;
+                key.number = b_.detail.number;
             },
-            [&] { std::memcpy(b_.detail.number.data(), local_.start_key.data() + 1, 10); });
+            [&] { b_.detail.number = field_at<DocumentKey>(local_.start_key.bytes()).number; });
     }
 
     // ---------------------------------------------------------------- save

@@ -36,6 +36,10 @@ struct ReferenceDetail {
     Text<20> party_short_name;   // 147
     Text<2> fiscal_model;        // 167
     Num<3> nfe_series;           // 169
+
+    // "E" an entry invoice, "S" an exit invoice, "N" a receiving note.
+    bool invoice() const { return kind.view() == "E" || kind.view() == "S"; }
+    bool note() const { return kind.view() == "N"; }
 };
 static_assert(sizeof(ReferenceDetail) == 172);
 
@@ -68,6 +72,7 @@ struct Mtlp0009Block : RecordBytes<Mtlp0009Block> {
     ReferenceDetail detail;        // 4912
 
     bool new_row() const { return row_mode.view() == "I"; }
+    bool started_with_note() const { return start_mode.view() == "1"; }
 };
 static_assert(sizeof(Mtlp0009Block) == 5084);
 static_assert(offsetof(Mtlp0009Block, mode) == 140);

@@ -218,6 +218,7 @@ struct Mtlp0010Block : RecordBytes<Mtlp0010Block> {
     bool is_new() const { return mode.view() == "I"; }
     // The note must have instalments; the second check applies.
     bool needs_instalments() const { return instalments_required.view() == "S"; }
+    bool own_issue() const { return issuer_flag.view() == "0"; }
     bool second_check_on() const { return second_check.view() == "S"; }
     // A supplier's item code or an order match still to look up.
     bool item_lookup_waiting() const { return item_lookup_pending.view() == "S"; }

@@ -323,7 +323,7 @@ void MTLP0010::line_order_checks(bool order) {
         e.order_instalment.clear();
         b_.warnings[0].set(Decimal(messages::kReceivingWithoutOrder));
     } else {
-        if (b_.issuer_flag.view() == "0") return set_result(messages::kOwnIssueInvoiceWithOrder);
+        if (b_.own_issue()) return set_result(messages::kOwnIssueInvoiceWithOrder);
         const char t = e.order_type.view()[0];
         if (t != ' ' && t != 'C' && t != 'N' && t != 'I') return set_result(messages::kInvalidOrderType);
     }
@@ -453,7 +453,7 @@ void MTLP0010::line_value_checks(bool order, const Decimal& open_quantity) {
     if (zero(e.unit_value.view())) return set_result(messages::kUnitValueZero);
     if (order) {
         if (e.unit_value.value() != order_price_.value()) {
-            if (price_match_.view() == "S") return set_result(messages::kValueDiffersFromOrder);
+            if (prices_must_match()) return set_result(messages::kValueDiffersFromOrder);
             b_.warnings[5].set(Decimal(messages::kValueDiffersFromOrder));
         }
         const Decimal order_value = (order_price_.value() * e.quantity.value()).truncated(2);

@@ -263,6 +263,8 @@ private:
     Text<2000> fiscal_info_;
     Text<5000> complementary_info_;
     Text<1> price_match_, authorised_only_;
+    // "S": a line's unit value must be its order's.
+    bool prices_must_match() const { return price_match_.view() == "S"; }
     Text<5> own_currency_;
     Num<3> days_after_, days_before_;
     Text<8> program_id_{kMtlp0010Spec.program_id};

@@ -99,11 +99,10 @@ private:
     }
 
     void unit_defaults() override {
-        const std::string_view r = unit124_.view();
-        b_.form.default_application.set(r.substr(40, 15));
-        b_.entry_doc_default.set(r.substr(71, 5));
-        b_.exit_doc_default.set(r.substr(76, 5));
-        b_.unit_flag_82.set(r.substr(81, 1));
+        b_.form.default_application.set(unit124_.default_application.view());
+        b_.entry_doc_default.set(unit124_.transfer_entry_document.view());
+        b_.exit_doc_default.set(unit124_.transfer_exit_document.view());
+        b_.unit_flag_82.set(unit124_.flag_82.view());
     }
     void unit_switches() override { take_unit_switches(); }
     // The lists' chosen code and flag go to work fields during the load.
@@ -123,7 +122,7 @@ private:
         read_item(b_.item_code, b_.item_description, b_.item_unit, b_.item_attr_2);
         check_item(b_.item_code, b_.item_flag);
         read_item_stock_data(b_.item_code);
-        if (ok() && stock_data_.location_flag == "S") b_.item_default_location = stock_data_.location;
+        if (ok() && stock_data_.gives_default_location()) b_.item_default_location = stock_data_.location;
         available(b_.item_code, b_.item_available_qty);
         if (ok() && b_.item_available_qty.value().is_zero()) set_result(messages::kNoStockForItem);
         read_positions();
@@ -187,12 +186,13 @@ private:
     void exit_document() {
         ProjectTransferForm& f = b_.form;
         side_document(kExitDocuments, f.exit_doc, f.exit_doc_flag, b_.exit_doc_count, b_.exit_doc_list,
-                      unit124_.view().substr(76, 5), b_.item_code, f.exit_doc_number, f.orig_location, f.orig_lot);
+                      unit124_.transfer_exit_document.view(), b_.item_code, f.exit_doc_number, f.orig_location,
+                      f.orig_lot);
     }
     void exit_document_number() {
         ProjectTransferForm& f = b_.form;
         document_number('4', b_.item_code, f.exit_doc, f.exit_doc_number, f.orig_location, f.orig_lot);
-        if (b_.orig_user_check_flag == "S") location_access('1', f.orig_location);
+        if (checks_origin_user()) location_access('1', f.orig_location);
         form_check_end();
     }
     void exit_application() {
@@ -204,7 +204,8 @@ private:
     void entry_document() {
         ProjectTransferForm& f = b_.form;
         side_document(kEntryDocuments, f.entry_doc, f.entry_doc_flag, b_.entry_doc_count, b_.entry_doc_list,
-                      unit124_.view().substr(71, 5), b_.item_code, f.entry_doc_number, f.dest_location, f.dest_lot);
+                      unit124_.transfer_entry_document.view(), b_.item_code, f.entry_doc_number, f.dest_location,
+                      f.dest_lot);
     }
     bool same_place() const {
         const ProjectTransferForm& f = b_.form;
@@ -217,12 +218,12 @@ private:
         ProjectTransferForm& f = b_.form;
         read_location(f.dest_location, f.dest_location_text_1, f.dest_location_text_2, f.dest_location_attrs);
         if (ok()) {
-            if (location_use_ == "E")
+            if (shipping_location())
                 set_result(messages::kLocationForShipping);
-            else if (location_state_ == "D")
+            else if (location_deactivated())
                 set_result(messages::kLocationDeactivated);
         }
-        if (b_.dest_user_check_flag == "S") location_access('2', f.dest_location);
+        if (checks_destination_user()) location_access('2', f.dest_location);
         item_in_location(f.dest_location, b_.item_code);
         document_number('4', b_.item_code, f.entry_doc, f.entry_doc_number, f.dest_location, f.dest_lot);
         if (!same_place()) {
@@ -235,7 +236,7 @@ private:
     }
     std::string place_values() const { return joined(b_.form.dest_location, b_.form.dest_lot); }
     void dest_location_stock() {
-        if (!ok() || b_.dest_check_flag != "S") return;
+        if (!ok() || !checks_destination()) return;
         ProjectTransferForm& f = b_.form;
         position_stock('1', b_.item_code, f.dest_location, f.dest_lot, f.limit_date, f.location_qty);
         form_check_end();
@@ -290,7 +291,7 @@ private:
     // destination's lock in one transaction, then the list upkeep.
     void save() {
         blank_flags(b_.form_flags);
-        const bool posts = b_.mode == "I" || b_.mode == "P";
+        const bool posts = posting();
         if (posts && !form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         set_result(0);
         const bool committed = post([&] {
@@ -333,7 +334,7 @@ private:
             delete_row();
         } else {
             origin.quantity.set(origin.quantity.value() - f.transfer_qty.value());
-            if (b_.mode == "P") b_.selected_row.set(Decimal(static_cast<std::int64_t>(n) + 1));
+            if (posting_picked()) b_.selected_row.set(Decimal(static_cast<std::int64_t>(n) + 1));
         }
         const long long rows = std::min<long long>(b_.row_count.value().to_int64(), kPositionRows - 1);
         for (long long i = 1; i <= rows; ++i) {

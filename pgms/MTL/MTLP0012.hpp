@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/MTL/stock_rows.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/MTL/MTLP0012.hpp"
@@ -17,18 +18,6 @@
 namespace erp::mtl {
 
 inline constexpr std::size_t kMtlp0012BlockSize = 14556;
-
-// One stock position of the list (127 bytes).
-struct ProjectPositionRow {
-    Text<10> location;
-    Text<20> location_text_1;
-    Text<20> location_text_2;
-    Text<15> lot;
-    Text<50> project;
-    Num<8, 3> quantity;
-    Text<1> flag;
-};
-static_assert(sizeof(ProjectPositionRow) == 127);
 
 // The transfer form (428 bytes): exit side, entry side, date, time and
 // quantity.

@@ -113,16 +113,15 @@ private:
     }
 
     void unit_defaults() override {
-        const std::string_view r = unit124_.view();
-        b_.exit_doc_default.set(r.substr(35, 5));
-        b_.entry_doc_default.set(r.substr(30, 5));
-        b_.unit_flag_93.set(r.substr(92, 1));
-        b_.unit_flag_83.set(r.substr(82, 1));
-        b_.default_application.set(r.substr(40, 15));
+        b_.exit_doc_default.set(unit124_.exit_document.view());
+        b_.entry_doc_default.set(unit124_.entry_document.view());
+        b_.unit_flag_93.set(unit124_.flag_93.view());
+        b_.unit_flag_83.set(unit124_.project_check.view());
+        b_.default_application.set(unit124_.default_application.view());
     }
     void unit_switches() override {
         take_unit_switches();
-        b_.lot_check_flag.set(unit99_.view().substr(1, 1));
+        b_.lot_check_flag.set(unit99_.lot_check.view());
     }
     void document_lists() override {
         fill_document_list(kEntryDocuments, b_.option_code_1, b_.form.entry_doc, b_.form.entry_doc_flag,
@@ -149,11 +148,11 @@ private:
             read_location(b_.location, b_.location_text_1, b_.location_text_2, list_attrs_);
             if (ok()) {
                 texts = true;
-                if (consumption_block_ == "S")
+                if (location_blocked_for_consumption())
                     set_result(messages::kLocationBlockedForConsumption);
-                else if (location_use_ == "E")
+                else if (shipping_location())
                     set_result(messages::kLocationForShipping);
-                else if (location_use_ == "P")
+                else if (production_location())
                     set_result(messages::kLocationForProduction);
             }
         }
@@ -161,7 +160,7 @@ private:
             b_.location_text_1.clear();
             b_.location_text_2.clear();
         }
-        if (count == 0 && b_.orig_user_check_flag == "S") location_access('1', b_.location);
+        if (count == 0 && checks_origin_user()) location_access('1', b_.location);
     }
 
     // "CODIGO-ITEM": the item's texts and available stock.
@@ -256,7 +255,7 @@ private:
     void exit_document_number() {
         if (!ok()) return;
         TransferForm& f = b_.form;
-        if (b_.orig_user_check_flag == "S") location_access('1', f.orig_location);
+        if (checks_origin_user()) location_access('1', f.orig_location);
         document_number('4', f.orig_item, f.exit_doc, f.exit_doc_number, f.orig_location, f.orig_lot);
         form_check_end();
     }
@@ -265,7 +264,7 @@ private:
         read_application(b_.form.orig_application);
         if (ok()) {
             b_.form.orig_application_flag = application_.flags[0];
-            if (application_.flags[1] == "N") set_result(messages::kApplicationRefusesStockMovement);
+            if (application_.refuses_stock_movement()) set_result(messages::kApplicationRefusesStockMovement);
         }
         form_check_end();
     }
@@ -284,7 +283,7 @@ private:
             call(kItemFlags, three, b_.item_check_code_1, f.dest_item_flag, b_.item_check_code_2, result(),
                  s.database_type, s.env, s.conn);
         }
-        if (ok() && stock_data_.location_flag == "S") {
+        if (ok() && stock_data_.gives_default_location()) {
             f.dest_item_location = stock_data_.location;
             f.dest_location = stock_data_.location;
         }
@@ -303,14 +302,14 @@ private:
         TransferForm& f = b_.form;
         read_location(f.dest_location, f.dest_location_text_1, f.dest_location_text_2, f.dest_location_attrs);
         if (ok()) {
-            if (location_use_ == "E")
+            if (shipping_location())
                 set_result(messages::kLocationForShipping);
-            else if (location_use_ == "P")
+            else if (production_location())
                 set_result(messages::kLocationForProduction);
-            else if (location_state_ == "D")
+            else if (location_deactivated())
                 set_result(messages::kLocationDeactivated);
         }
-        if (b_.dest_user_check_flag == "S") location_access('2', f.dest_location);
+        if (checks_destination_user()) location_access('2', f.dest_location);
         item_in_location(f.dest_location, f.dest_item);
         test_qty_.set(Decimal(1));
         capacity('C', f.dest_item, f.dest_location, f.dest_lot, test_qty_, f.dest_location_attrs);
@@ -319,7 +318,7 @@ private:
         form_check_end();
     }
     void dest_location_stock() {
-        if (!ok() || b_.dest_check_flag != "S") return;
+        if (!ok() || !checks_destination()) return;
         TransferForm& f = b_.form;
         position_stock('1', f.dest_item, f.dest_location, f.dest_lot, f.limit_date, f.dest_location_qty);
         form_check_end();
@@ -360,8 +359,8 @@ private:
         if (!ok()) return;
         TransferForm& f = b_.form;
         check_transfer_quantity(f.transfer_qty.value(), f.orig_quantity.value(), messages::kQuantityAboveLocation);
-        if (b_.unit_flag_83 == "S") quantity_out('1', f);
-        if (ok() && f.orig_application_flag == "S" && f.exit_doc_flag == "C") {
+        if (b_.checks_projects()) quantity_out('1', f);
+        if (ok() && f.consumption_checked()) {
             check_date_.clear();
             check_number_.clear();
             quantity_out('8', f);
@@ -402,7 +401,7 @@ private:
     // list upkeep.
     void save() {
         blank_flags(b_.form_flags);
-        if (b_.mode != "I" && b_.mode != "P") return;
+        if (!posting()) return;
         if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         set_result(0);
         const bool committed = post([&] {
@@ -413,7 +412,7 @@ private:
             if (ok()) set_result(messages::kRecordNotFound);
             return;
         }
-        if (b_.after_save_flag == "X")
+        if (b_.empties_list_after_save())
             b_.row_count.clear();
         else
             upkeep();
@@ -424,7 +423,7 @@ private:
     void call_post() {
         TransferForm& f = b_.form;
         Text<1> one("1");
-        Text<1> c33(install20_.view().substr(17, 1));
+        Text<1> c33 = install20_.flag_18;
         routine(kPost, one, f.orig_item, f.orig_item_description, f.orig_item_flag, f.orig_unit, f.exit_doc,
                 f.exit_doc_flag, f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_application, f.orig_project,
                 f.orig_date, f.orig_quantity, f.orig_available_qty, f.dest_item, f.dest_item_description,
@@ -448,7 +447,7 @@ private:
         } else {
             origin.quantity.set(origin.quantity.value() - moved);
             b_.selected_row.set(Decimal(static_cast<std::int64_t>(picked_row_)));
-            if (b_.mode == "P") b_.selected_row.set(Decimal(static_cast<std::int64_t>(picked_row_) + 1));
+            if (posting_picked()) b_.selected_row.set(Decimal(static_cast<std::int64_t>(picked_row_) + 1));
         }
         Decimal gain = moved;
         const Text<16>& item = dest_item_or_origin();

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pgms/MTL/stock_rows.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/MTL/MTLP0013.hpp"
 #include "runtime/fields/field.hpp"
@@ -17,24 +18,6 @@ namespace erp::mtl {
 
 inline constexpr std::size_t kMtlp0013BlockSize = 19602;
 inline constexpr std::size_t kPositionRows = 100;
-
-// One stock position of the list (173 bytes).
-struct PositionRow {
-    Text<10> location;
-    Text<20> location_text_1;
-    Text<20> location_text_2;
-    Text<16> item;
-    Text<55> item_description;
-    Text<4> unit;
-    Text<1> item_flag;
-    Text<10> dest_location;  // proposed destination
-    Text<2> attr_2;
-    Text<15> lot;
-    Num<8> date;
-    Num<8, 3> quantity;
-    Text<1> flag;
-};
-static_assert(sizeof(PositionRow) == 173);
 
 // What CHK00209 and CHK00058 share of a location: its controls and its
 // three capacity limits.
@@ -94,6 +77,12 @@ struct TransferForm {
     Num<8> transfer_date;   // DDMMYYYY
     Num<10> transfer_time;
     SNum<8, 3> transfer_qty;
+
+    // The exit's application selects the consumption check and its document
+    // is one of consumption ("C").
+    bool consumption_checked() const {
+        return orig_application_flag.view() == "S" && exit_doc_flag.view() == "C";
+    }
 };
 static_assert(sizeof(TransferForm) == 610);
 
@@ -163,6 +152,9 @@ struct Mtlp0013Block : RecordBytes<Mtlp0013Block> {
     Num<2> entry_doc_count;               // 18520
     Text<540> exit_doc_list;              // 18522
     Text<540> entry_doc_list;             // 19062
+
+    bool checks_projects() const { return unit_flag_83.view() == "S"; }
+    bool empties_list_after_save() const { return after_save_flag.view() == "X"; }
 };
 static_assert(sizeof(Mtlp0013Block) == kMtlp0013BlockSize);
 static_assert(offsetof(Mtlp0013Block, mode) == 140);

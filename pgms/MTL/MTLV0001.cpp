@@ -23,6 +23,8 @@
 
 #include "messages/0000.hpp"
 #include "messages/0500.hpp"
+#include "pgms/MTL/stock_rows.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -39,6 +41,7 @@ namespace {
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 426;
 constexpr std::size_t kGroups = 24;
+static_assert(sizeof(mtl::TransactionRow) == kRowWidth && sizeof(mtl::TransactionFields::cost_groups) == kGroups * 12);
 
 class MTLV0001 : public Program {
 public:
@@ -53,7 +56,7 @@ public:
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
         call(routines::CHK00250, op, mode, a[5], a[6], table, key, a[7], a[8], a[9], a[10], a[11], a[12]);
-        if (a[7].str() != "00000") return set_result(a[7], messages::kItemInUse), 0;
+        if (!succeeded(a[7].str())) return set_result(a[7], messages::kItemInUse), 0;
 
         const auto ctx = context(a[10], a[11], a[12]);
         db::SqlBuilder sql;
@@ -87,21 +90,22 @@ public:
              db::text(c[18].text), db::text(c[19].text), db::text(c[20].text), db::text(c[21].text),
              db::text(c[22].text), db::text(c[23].text)},
             a[4], kRows, kRowWidth, a[3], [&](char* row) {
-                std::memcpy(row, document, 5);
-                std::memcpy(row + 5, number, 10);
-                std::memcpy(row + 15, location, 10);
-                std::memcpy(row + 25, lot, 15);
-                if (!numeric_text_to_display(quantity.view(), {row + 40, 11}, 8, 3)) std::memset(row + 40, '0', 11);
-                row[51] = sign[0];
-                std::memcpy(row + 52, application, 15);
-                std::memcpy(row + 69, project, 50);
-                store_dmy(date, ArgView{row + 119, 8});
+                mtl::TransactionFields& r = field_at<mtl::TransactionFields>({row, kRowWidth});
+                r.document.set({document, sizeof document});
+                r.number.set({number, sizeof number});
+                r.location.set({location, sizeof location});
+                r.lot.set({lot, sizeof lot});
+                if (!numeric_text_to_display(quantity.view(), r.quantity.bytes(), 8, 3)) r.quantity.clear();
+                r.sign.set({sign, sizeof sign});
+                r.application.set({application, sizeof application});
+                r.project.set({project, sizeof project});
+                store_dmy(date, arg(r.date));
                 if (std::string_view(time, 10).find_first_not_of("0123456789") == std::string_view::npos)
-                    std::memcpy(row + 127, time, 10);
+                    text_store(r.time.bytes(), {time, sizeof time});
                 else
-                    std::memset(row + 127, '0', 10);
+                    r.time.clear();
                 for (std::size_t g = 0; g < kGroups; ++g) {
-                    char* group = row + 137 + g * 12;
+                    char* group = r.cost_groups.data() + g * 12;
                     if (!numeric_text_to_display(c[g].view(), {group, 12}, 10, 2)) std::memset(group, '0', 12);
                 }
             });

@@ -18,6 +18,8 @@
 #include <cstring>
 
 #include "messages/0500.hpp"
+#include "pgms/MTL/stock_rows.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -35,6 +37,7 @@ namespace {
 
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 131;
+static_assert(sizeof(mtl::AdjustmentRow) == kRowWidth);
 
 class MTLV0004 : public Program {
 public:
@@ -50,7 +53,7 @@ public:
         const ArgView lock[] = {arg(one), arg(m), a[4], a[5], arg(table), arg(key), arg(locked),
                                 a[7],     a[8],   a[9], a[10], a[11]};
         Registry::instance().call(routines::CHK00250, Args(lock, std::size(lock)));
-        if (locked.view() != "00000") return set_result(a[6], messages::kItemInUse), 0;
+        if (!succeeded(locked)) return set_result(a[6], messages::kItemInUse), 0;
 
         const auto ctx = context(a[9], a[10], a[11]);
         db::SqlBuilder sql;
@@ -70,16 +73,17 @@ public:
              db::text(block), db::text(use), db::text(limits[0].text), db::text(limits[1].text),
              db::text(limits[2].text), db::text(status)},
             a[3], kRows, kRowWidth, a[2], [&](char* row) {
-                std::memcpy(row, location, 10);
-                std::memcpy(row + 10, lot, 15);
-                std::memcpy(row + 25, project, 50);
-                store_dmy(date, ArgView{row + 75, 8});
-                number(quantity, row + 83);
-                row[94] = block[0];
-                row[95] = use[0];
-                for (std::size_t i = 0; i < 3; ++i) number(limits[i], row + 96 + 11 * i);
-                row[129] = status[0];
-                row[130] = 'X';
+                mtl::AdjustmentRow& r = field_at<mtl::AdjustmentRow>({row, kRowWidth});
+                r.location.set({location, sizeof location});
+                r.lot.set({lot, sizeof lot});
+                r.project.set({project, sizeof project});
+                store_dmy(date, arg(r.limit_date));
+                number(quantity, r.quantity.data());
+                r.consumption_block.set({block, sizeof block});
+                r.location_use.set({use, sizeof use});
+                for (std::size_t i = 0; i < 3; ++i) number(limits[i], r.limits[i].data());
+                r.location_status.set({status, sizeof status});
+                r.in_use.set("X");
             });
         set_result(a[6], code);
         return 0;

@@ -53,6 +53,7 @@ struct LineEntry {
     Text<1> row_in_use_mark;        // 185 ROW-IN-USE-MARK: "X" a line of the note, else blank
 
     bool note_line() const { return row_in_use_mark == "X"; }
+    bool references_invoice_line() const { return row_nf_ab_line.view() != "00"; }
 };
 
 inline constexpr std::size_t kLineRows = 200;

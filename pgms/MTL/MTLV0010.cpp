@@ -528,7 +528,7 @@ private:
                 add_to(e.quantity.bytes(), 3, quantity.abs());
                 return;
             }
-            if (e.in_use.view() != " ") continue;
+            if (!e.free()) continue;
             if (count_of(line.count.bytes(), kLotsPerLine) >= kLotsPerLine) break;
             set_count(line.count, count_of(line.count.bytes(), kLotsPerLine) + 1);
             e.spare.clear();
@@ -565,7 +565,7 @@ private:
                     add_to(total.bytes(), 2, amount);
                     return true;
                 }
-                if (e.in_use.view() != " ") continue;
+                if (!e.free()) continue;
                 const std::size_t n = count_of(count.bytes(), kInstalmentRows);
                 if (n >= kInstalmentRows) break;
                 add_to(total.bytes(), 2, amount);

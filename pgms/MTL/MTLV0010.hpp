@@ -169,6 +169,7 @@ struct LotEntry {
     Text<1> in_use;               // 59 "X" in use, blank free
 
     bool used() const { return in_use == "X"; }
+    bool free() const { return in_use.view() == " "; }
 };
 static_assert(sizeof(LotEntry) == 60);
 static_assert(offsetof(LotEntry, quantity) == 46);
@@ -194,6 +195,7 @@ struct InstalmentRow {
     Text<60> invoice_bill;        // 91 WREDP_NUM_FAT of the first
 
     bool used() const { return in_use == "X"; }
+    bool free() const { return in_use.view() == " "; }
 };
 static_assert(sizeof(InstalmentRow) == 151);
 

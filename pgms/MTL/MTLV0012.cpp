@@ -16,6 +16,8 @@
 #include <cstring>
 
 #include "messages/0500.hpp"
+#include "pgms/MTL/stock_rows.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 127;
+static_assert(sizeof(mtl::ProjectPositionRow) == kRowWidth);
 
 void put_count(const ArgView& out, std::size_t count) {
     out.data[0] = static_cast<char>('0' + count / 100);
@@ -49,7 +52,7 @@ public:
         Text<8> table("ADMAESTQ");
         Text<80> key(a[1].str());
         call(routines::CHK00250, op, mode, a[4], a[5], table, key, a[6], a[7], a[8], a[9], a[10], a[11]);
-        if (a[6].str() != "00000") return set_result(a[6], messages::kItemInUse), 0;
+        if (!succeeded(a[6].str())) return set_result(a[6], messages::kItemInUse), 0;
 
         const auto ctx = context(a[9], a[10], a[11]);
         db::SqlBuilder sql;
@@ -67,12 +70,13 @@ public:
             {db::text(location), db::text(text1), db::text(text2), db::text(lot), db::text(project),
              db::text(quantity.text)},
             a[3], kRows, kRowWidth, a[2], [&](char* row) {
-                std::memcpy(row, location, 10);
-                std::memcpy(row + 10, text1, 20);
-                std::memcpy(row + 30, text2, 20);
-                std::memcpy(row + 50, lot, 15);
-                std::memcpy(row + 65, project, 50);
-                if (!store_number(quantity, ArgView{row + 115, 11}, 8, 3)) std::memset(row + 115, '0', 11);
+                mtl::ProjectPositionRow& r = field_at<mtl::ProjectPositionRow>({row, kRowWidth});
+                r.location.set({location, sizeof location});
+                r.location_text_1.set({text1, sizeof text1});
+                r.location_text_2.set({text2, sizeof text2});
+                r.lot.set({lot, sizeof lot});
+                r.project.set({project, sizeof project});
+                if (!store_number(quantity, arg(r.quantity), 8, 3)) r.quantity.clear();
             });
         set_result(a[6], code);
         return 0;

@@ -17,6 +17,7 @@
 // rows read before it.
 #include <cstring>
 
+#include "pgms/MTL/stock_rows.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/common/row_values.hpp"
 #include "routines/MTL/MTLV0013.hpp"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 173;
+static_assert(sizeof(mtl::PositionRow) == kRowWidth);
 
 class MTLV0013 : public Program {
 public:
@@ -72,16 +74,17 @@ public:
             {db::text(location), db::text(text1), db::text(text2), db::text(item), db::text(description),
              db::text(unit), db::text(type), db::text(lot), db::text(date), db::text(quantity.text)},
             a[7], kRows, kRowWidth, a[6], [&](char* row) {
-                std::memcpy(row, location, 10);
-                std::memcpy(row + 10, text1, 20);
-                std::memcpy(row + 30, text2, 20);
-                std::memcpy(row + 50, item, 16);
-                std::memcpy(row + 66, description, 55);
-                std::memcpy(row + 121, unit, 4);
-                std::memcpy(row + 136, type, 2);
-                std::memcpy(row + 138, lot, 15);
-                store_dmy(date, ArgView{row + 153, 8});  // zero without a date
-                if (!store_number(quantity, ArgView{row + 161, 11}, 8, 3)) std::memset(row + 161, '0', 11);
+                mtl::PositionRow& r = field_at<mtl::PositionRow>({row, kRowWidth});
+                r.location.set({location, sizeof location});
+                r.location_text_1.set({text1, sizeof text1});
+                r.location_text_2.set({text2, sizeof text2});
+                r.item.set({item, sizeof item});
+                r.item_description.set({description, sizeof description});
+                r.unit.set({unit, sizeof unit});
+                r.attr_2.set({type, sizeof type});
+                r.lot.set({lot, sizeof lot});
+                store_dmy(date, arg(r.date));  // zero without a date
+                if (!store_number(quantity, arg(r.quantity), 8, 3)) r.quantity.clear();
             });
         set_result(a[10], code);
         return 0;

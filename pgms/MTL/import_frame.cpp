@@ -73,6 +73,7 @@
 #include "messages/1600.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00144.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/DEL/DA019R01.hpp"
@@ -288,7 +289,7 @@ private:
         for (;;) {
             name.clear();
             call(routines::STDR0020, mode, mask, name, result, run_.database_type(), run_.env(), run_.conn());
-            if (result.view() != "00000") break;
+            if (!succeeded(result)) break;
             names_.emplace_back(name.trimmed());
             if (names_.size() >= spec_.file_limit) break;
             mode.set("2");

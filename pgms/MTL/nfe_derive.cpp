@@ -48,10 +48,10 @@ bool same_cnpj(std::string_view company, const Text<14>& cnpj) {
 
 void derive_header(const ParsedDocument& d, std::string_view run_date, HeaderRow& h) {
     const bool nfe = d.type == 'N';
-    const bool issuer = !nfe || d.direction == "S";
+    const bool issuer = !nfe || d.issued_to_company();
     if (!nfe) h.tipo_empresa.set("T");
-    else if (d.direction == "S" && d.purpose == "4") h.tipo_empresa.set("C");
-    else if (d.direction == "S") h.tipo_empresa.set("F");
+    else if (d.issued_to_company() && d.return_purpose()) h.tipo_empresa.set("C");
+    else if (d.issued_to_company()) h.tipo_empresa.set("F");
     else h.tipo_empresa.set("C");
     const Text<14>& cnpj = issuer ? d.issuer_cnpj : d.recipient_cnpj;
     const Text<11>& cpf = issuer ? d.issuer_cpf : d.recipient_cpf;
@@ -117,7 +117,7 @@ void derive_item_line(const ParsedDocument& d, const ParsedItem& it, PreparedLin
     LineRow& r = line.row;
     r.linha.set(it.number.view());
     line_constants(r);
-    if (d.direction == "S") r.codigo_item.clear();
+    if (d.issued_to_company()) r.codigo_item.clear();
     else r.codigo_item.set(it.product_code.view().substr(0, 16));
     r.item_cotado.set(it.product_code.view().substr(0, 50));
     r.ucom.set(it.commercial_unit.view().substr(0, 4));
@@ -235,14 +235,14 @@ void derive_rows(const ParsedDocument& d, std::string_view run_date, PreparedRow
 
 void check_document(const ParsedDocument& d, std::string_view company, std::vector<Fault>& faults) {
     // The message texts say "NFe": a CT-e is named as what it is.
-    if (d.protocol_environment != "1")
+    if (!d.production_environment())
         faults.push_back(d.type == 'N' ? Fault::of(kNotProduction)
                                        : Fault::own("CTe não foi feito em Ambiente de Produção"));
-    if (d.protocol_status != "100" && d.protocol_status != "150")
+    if (!d.authorised())
         faults.push_back(d.type == 'N' ? Fault::of(kNotAuthorised) : Fault::own("CTe não está Autorizado"));
     if (d.type == 'N') {
-        if (d.direction == "E" && !same_cnpj(company, d.issuer_cnpj)) faults.push_back(Fault::of(kIssuerNotCompany));
-        if (d.direction == "S" && !same_cnpj(company, d.recipient_cnpj))
+        if (d.issued_by_company() && !same_cnpj(company, d.issuer_cnpj)) faults.push_back(Fault::of(kIssuerNotCompany));
+        if (d.issued_to_company() && !same_cnpj(company, d.recipient_cnpj))
             faults.push_back(Fault::of(kRecipientNotCompany));
     } else if (!same_cnpj(company, d.recipient_cnpj) && !same_cnpj(company, d.issuer_cnpj)) {
         faults.push_back(Fault::of(kCteNotCompany));

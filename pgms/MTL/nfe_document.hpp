@@ -179,6 +179,15 @@ struct ParsedDocument {
     Text<44> protocol_cte_key;
     Text<15> protocol_number;
     Text<3> protocol_status;
+
+    // tpNF as the company sees it: "E" an entry the company issued, "S" an
+    // exit issued to the company.
+    bool issued_by_company() const { return direction.view() == "E"; }
+    bool issued_to_company() const { return direction.view() == "S"; }
+    bool return_purpose() const { return purpose.view() == "4"; }  // finNFe 4: a return
+    bool production_environment() const { return protocol_environment.view() == "1"; }
+    // cStat 100 authorised, 150 authorised out of time.
+    bool authorised() const { return protocol_status.view() == "100" || protocol_status.view() == "150"; }
 };
 
 }  // namespace erp::mtl

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pgms/common/result_code.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
 #include "routines/CHK/CHK00016.hpp"
@@ -340,18 +342,17 @@ std::vector<Component> AnalysisRun::components(std::string_view item, std::strin
     Text<15> product_lot(lot);
     Num<8, 3> qty(quantity);
     Num<3> count;
-    std::string table(29000, ' ');
+    std::string table(500 * sizeof(LotComponentEntry), ' ');
     call(routines::CHK00208, function, product, product_lot, qty, count, table, run_.company(), run_.unit(),
          run_.database_type(), run_.env(), run_.conn());
     const auto n = std::min<std::int64_t>(count.value().to_int64(), 500);
     for (std::int64_t i = 0; i < n; ++i) {
-        const std::string_view e = std::string_view(table).substr(static_cast<std::size_t>(i) * 58, 58);
+        const auto at = static_cast<std::size_t>(i) * sizeof(LotComponentEntry);
+        const LotComponentEntry& e = field_at<LotComponentEntry>(std::span<char>(table), at);
         Component c;
-        c.item = e.substr(0, 16);
-        c.lot = e.substr(16, 15);
-        Num<8, 3> q;
-        std::memcpy(q.b, e.data() + 31, 11);
-        c.quantity = q.is_numeric() ? q.value() : Decimal();
+        c.item = e.item.view();
+        c.lot = e.lot.view();
+        c.quantity = e.quantity.is_numeric() ? e.quantity.value() : Decimal();
         // The component's master data.
         Text<1> f3("3"), f1("1");
         Text<16> code(c.item), t16a, t16b;
@@ -405,7 +406,7 @@ std::optional<LotReceipt> AnalysisRun::lot_receipt(std::string_view item, std::s
     Num<5> rc;
     call(routines::CHK00210, function, code, lot_code, note, line, supplier_type, supplier, invoice, quantity,
          date, rc, run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn());
-    if (rc.view() != "00000") return std::nullopt;
+    if (!succeeded(rc)) return std::nullopt;
     return LotReceipt{note.str(), supplier_type.str(), supplier.str(), invoice.str()};
 }
 

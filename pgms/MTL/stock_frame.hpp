@@ -141,6 +141,8 @@ struct ApplicationRecord {
     Text<3> x3;
     Text<15> y15;
     Text<1> flags[13];
+
+    bool refuses_stock_movement() const { return flags[1].view() == "N"; }
 };
 
 // The fields' bytes one after the other: what a check saw.

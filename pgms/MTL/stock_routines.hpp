@@ -133,7 +133,8 @@ protected:
     void check_application(Text<15>& code) {
         if (!ok()) return;
         this->read_application(code);
-        if (ok() && this->application_.flags[1] == "N") this->set_result(messages::kApplicationRefusesStockMovement);
+        if (ok() && this->application_.refuses_stock_movement())
+            this->set_result(messages::kApplicationRefusesStockMovement);
     }
     // CHK00016 "2": the item's stock data, its default location among them.
     void read_item_stock_data(Text<16>& item) {
@@ -213,12 +214,17 @@ protected:
     Num<8> check_date_;
     Num<10> check_number_;
     Text<1> loc_flag_, consumption_block_, location_use_, location_state_;
+    // What the location read last says of it.
+    bool location_blocked_for_consumption() const { return consumption_block_.view() == "S"; }
+    bool shipping_location() const { return location_use_.view() == "E"; }
+    bool production_location() const { return location_use_.view() == "P"; }
+    bool location_deactivated() const { return location_state_.view() == "D"; }
     // CHK00016's outputs.
     struct StockData {
         Text<1> a, b;
         Num<2, 2> c;
         Num<8> d;
-        Text<1> location_flag;
+        Text<1> location_flag;  // "S": the location below is the item's default
         Text<10> location;
         Num<8, 3> e;
         Num<4> f;
@@ -229,6 +235,8 @@ protected:
         Num<2, 2> p[2];
         Text<2> planner;
         Text<1> j;
+
+        bool gives_default_location() const { return location_flag.view() == "S"; }
     } stock_data_;
     SNum<8, 3> test_qty_;
     int stopped_by_ = 0;  // the last message a form check gave

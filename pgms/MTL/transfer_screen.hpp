@@ -54,14 +54,22 @@ protected:
     }
     Num<10>& listing_number() override { return b_.listing_number; }
 
+    // UNIT-RECORD-99's switches as taken into the block.
+    bool checks_destination() const { return b_.dest_check_flag.view() == "S"; }
+    bool checks_destination_user() const { return b_.dest_user_check_flag.view() == "S"; }
+    bool checks_origin_user() const { return b_.orig_user_check_flag.view() == "S"; }
+    // "I" and "P" post.
+    bool posting() const { return b_.mode.view() == "I" || b_.mode.view() == "P"; }
+    bool posting_picked() const { return b_.mode.view() == "P"; }
+
     // UNIT-RECORD-99: the destination's check, the users' access checks of
     // both sides and the flag handed to the post.
     void take_unit_switches() {
-        const std::string_view r = this->unit99_.view();
-        b_.dest_check_flag.set(r.substr(0, 1));
-        b_.dest_user_check_flag.set(r.substr(2, 1));
-        b_.orig_user_check_flag.set(r.substr(3, 1));
-        b_.unit_flag_89.set(r.substr(88, 1));
+        const StockSettings& r = this->unit99_;
+        b_.dest_check_flag.set(r.destination_check.view());
+        b_.dest_user_check_flag.set(r.destination_user_check.view());
+        b_.orig_user_check_flag.set(r.origin_user_check.view());
+        b_.unit_flag_89.set(r.flag_89.view());
     }
     void default_documents() override {
         this->check_document(b_.exit_doc_default, b_.exit_doc_default_flag);

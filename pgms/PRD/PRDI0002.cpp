@@ -242,11 +242,11 @@ private:
         int fault = 0;
         if (run_->result_is(0)) {
             // Without its flag a range shows an open end in the heading.
-            if (params_.order_flag != "1") last_order = "9999999999";
-            if (params_.operation_flag != "1") last_operation = operation_edited("99999");
-            if (params_.subcentre_flag != "1") last_subcentre = std::string(15, 'Z');
-            if (params_.machine_flag != "1") last_machine = std::string(15, 'Z');
-            if (params_.date_flag != "1") last_date = "99/99/9999";
+            if (!params_.by_order()) last_order = "9999999999";
+            if (!params_.by_operation()) last_operation = operation_edited("99999");
+            if (!params_.by_subcentre()) last_subcentre = std::string(15, 'Z');
+            if (!params_.by_machine()) last_machine = std::string(15, 'Z');
+            if (!params_.by_date()) last_date = "99/99/9999";
             try {
                 sql = booking_statement(params_, run_->company().str(), run_->unit().str(), fault);
             } catch (const db::SqlValueError&) {
@@ -477,7 +477,7 @@ db::SqlBuilder booking_statement(const TimeBookingParameters& p, std::string_vie
         fault = messages::kInvalidOption;
         return {};
     }
-    if (p.date_flag == "1" && (!valid_date_dmy(p.first_date.view()) || !valid_date_dmy(p.last_date.view()))) {
+    if (p.by_date() && (!valid_date_dmy(p.first_date.view()) || !valid_date_dmy(p.last_date.view()))) {
         fault = messages::kInvalidDate;
         return {};
     }

@@ -211,7 +211,7 @@ private:
 
     // ---- what the frame keeps of a load and of the checks
     std::string record_key() override {
-        const bool group = b_.kind == "G";
+        const bool group = b_.by_work_group();
         return std::string(b_.kind.view()) + std::string(group ? b_.work_group.view() : b_.resource.view()) +
                std::string(b_.start_date.view()) + std::string(b_.start_time.view());
     }
@@ -226,7 +226,7 @@ private:
     // group and the start, as the screen shows them; before they are typed,
     // the register's name alone.
     std::string record_words() override {
-        const bool group = b_.kind == "G";
+        const bool group = b_.by_work_group();
         const std::string_view who = group ? b_.work_group.trimmed() : b_.resource.trimmed();
         const std::string_view date = b_.start_date.view(), time = b_.start_time.view();
         if (who.empty() || !b_.start_date.is_numeric() || !b_.start_time.is_numeric()) return {};
@@ -242,7 +242,7 @@ private:
 
     // The operation checks are enforced for the order's kind.
     bool enforced() const {
-        return (b_.enforce_p == "S" && b_.order_kind == "P") || (b_.enforce_s == "S" && b_.order_kind == "S");
+        return (b_.enforces_p_orders() && b_.order_kind == "P") || (b_.enforces_s_orders() && b_.order_kind == "S");
     }
     bool has_order() const { return b_.order.view() != "0000000000"; }
 
@@ -317,10 +317,10 @@ private:
                 b_.subcentre, b_.operator_id, b_.activity, b_.quantity, b_.booking_flag, b_.shift, b_.activity_text,
                 b_.activity_order, area_->user_id, id, b_.mode, b_.result);
         if (!ok()) return;
-        const bool fresh = b_.mode == "I";
-        if (fresh) overlap(b_.kind == "G" ? '4' : '5');
+        const bool fresh = b_.new_booking();
+        if (fresh) overlap(b_.by_work_group() ? '4' : '5');
         if (fresh && ok()) prepare_new();
-        if (b_.mode == "A") {
+        if (b_.booking_read()) {
             b_.loaded_quantity = b_.quantity;
             b_.booked_on_operation.clear();
             b_.loaded_order = b_.order;
@@ -329,7 +329,7 @@ private:
         }
         if (fresh) shift_check('2');
         if (has_order()) {
-            read_order(b_.closed_order_rule == "N" ? '4' : '6');
+            read_order(b_.open_orders_only() ? '4' : '6');
             read_item();
             read_operation();
             booked_on_operation('1');
@@ -398,7 +398,7 @@ private:
         if (!ok()) return;
         text_store(b_.start_time.bytes(), std::string(b_.start_time_typed.view()) + "0000");
         time_check(b_.start_time);
-        if (b_.date_time_check == "N") date_time_check('2', b_.start_date, b_.start_time);
+        if (b_.checks_date_with_time()) date_time_check('2', b_.start_date, b_.start_time);
     }
     void check_end_date() {
         if (!ok()) return;
@@ -417,8 +417,8 @@ private:
         time_check(b_.end_time);
         if (ok() && b_.start_date.view() == b_.end_date.view() && b_.end_time.view() <= b_.start_time.view())
             set_result(messages::kEndTimeNotAfterStart);
-        if (b_.date_time_check == "N") date_time_check('2', b_.end_date, b_.end_time);
-        overlap(b_.kind == "G" ? '6' : '7');
+        if (b_.checks_date_with_time()) date_time_check('2', b_.end_date, b_.end_time);
+        overlap(b_.by_work_group() ? '6' : '7');
     }
     void check_operator() {
         if (!ok()) return;
@@ -434,7 +434,7 @@ private:
     }
     void check_subcentre() {
         if (!ok()) return;
-        Text<1> code(b_.mode == "I" || !(b_.subcentre == b_.loaded_subcentre) ? "S" : "1");
+        Text<1> code(b_.new_booking() || !(b_.subcentre == b_.loaded_subcentre) ? "S" : "1");
         Text<80> t80;
         Text<1> t1;
         Text<2> t2;
@@ -442,7 +442,7 @@ private:
     }
     void check_shift() {
         if (!ok()) return;
-        if (b_.shift.view() == "0") set_result(messages::kInvalidShift);
+        if (b_.no_shift()) set_result(messages::kInvalidShift);
         shift_check('3');
     }
     // An activity that allows no order clears the order's fields at once.
@@ -452,7 +452,7 @@ private:
         Text<80> t80;
         routine(kActivity, one, b_.activity, t80, b_.activity_status, b_.activity_order, b_.activity_item,
                 b_.activity_text, b_.activity_costed, b_.result);
-        if (!(b_.activity_order == "N")) return;
+        if (!b_.activity_refuses_order()) return;
         b_.order.clear();
         b_.operation.clear();
         b_.quantity.clear();
@@ -468,15 +468,15 @@ private:
     }
     void check_order() {
         if (!ok()) return;
-        const bool required = b_.activity_order == "S";
-        if (b_.activity_order == "N" && has_order()) return set_result(messages::kActivityRefusesProductionOrder);
+        const bool required = b_.activity_requires_order();
+        if (b_.activity_refuses_order() && has_order()) return set_result(messages::kActivityRefusesProductionOrder);
         if (required && !has_order()) return set_result(messages::kActivityNeedsProductionOrder);
-        if (required) read_order(b_.closed_order_rule == "N" || !(b_.mode == "I") ? '4' : '6');
-        if (ok() && required && b_.order_start_check == "N") {
+        if (required) read_order(b_.open_orders_only() || !b_.new_booking() ? '4' : '6');
+        if (ok() && required && b_.checks_order_start()) {
             call(kDateRange, order_.start_date, b_.start_date, b_.result);
             if (!ok()) set_result(messages::kDateBeforeOrderStart);
         }
-        if (ok() && has_order() && b_.order_closing_date.view() != "00000000" && b_.mode == "I") {
+        if (ok() && has_order() && b_.order_closed() && b_.new_booking()) {
             Text<1> two("2");
             routine(kOrderEnd, two, b_.order, b_.end_date, b_.end_time, b_.result);
         }
@@ -487,30 +487,28 @@ private:
         }
     }
     void check_closed_order() {
-        if (ok() && has_order() && b_.order_closing_date.view() != "00000000" && b_.mode == "I" &&
-            b_.closed_order_rule == "S")
+        if (ok() && has_order() && b_.order_closed() && b_.new_booking() && b_.new_booking_refuses_closed_order())
             set_result(messages::kProductionOrderClosed);
     }
     void check_operation() {
         if (!ok()) return;
-        if (b_.activity_order == "N" && (has_order() || b_.operation.view() != "00000"))
+        if (b_.activity_refuses_order() && (has_order() || b_.has_operation()))
             return set_result(messages::kActivityRefusesProductionOrder);
         if (!has_order()) return;
-        if (b_.operation.view() == "00000") return set_result(messages::kOperationZero);
+        if (!b_.has_operation()) return set_result(messages::kOperationZero);
         read_operation();
         booked_on_operation('1');
-        if (ok() && b_.mode == "I" && !(b_.booked_on_operation.value() < b_.to_manufacture.value()))
+        if (ok() && b_.new_booking() && !(b_.booked_on_operation.value() < b_.to_manufacture.value()))
             set_result(messages::kOperationQuantityReached);
         if (ok() && enforced()) {
-            Text<1> code(b_.kind == "R" ? "1" : "2");
+            Text<1> code(b_.by_resource() ? "1" : "2");
             routine(kQualified, code, b_.work_group, b_.resource, b_.order, b_.operation, b_.qualification,
                     b_.end_date, b_.result);
         }
         booked_on_operation('3');
     }
     void check_quantity() {
-        if (ok() && b_.activity_order == "N" &&
-            (has_order() || b_.operation.view() != "00000" || b_.quantity.view() != "00000000000"))
+        if (ok() && b_.activity_refuses_order() && (has_order() || b_.has_operation() || b_.has_quantity()))
             set_result(messages::kActivityRefusesProductionOrder);
     }
     void nothing() {}
@@ -520,11 +518,11 @@ private:
     // ---- save
     void write(char mode) override {
         Num<10, 2> amount_1, amount_2, amount_3;
-        if (mode == 'I' && b_.kind == "R")
+        if (mode == 'I' && b_.by_resource())
             routine(kInsert, b_.resource, b_.start_date, b_.start_time, b_.order, b_.operation, b_.booking_date,
                     b_.end_date, b_.end_time, b_.subcentre, b_.operator_id, b_.activity, b_.quantity, amount_1,
                     amount_2, amount_3, b_.booking_flag, b_.shift, b_.writer_flag);
-        else if (mode == 'I' && b_.kind == "G")
+        else if (mode == 'I' && b_.by_work_group())
             routine(kInsertGroup, b_.work_group, b_.start_date, b_.start_time, b_.order, b_.operation,
                     b_.booking_date, b_.end_date, b_.end_time, b_.subcentre, b_.operator_id, b_.activity, b_.quantity,
                     amount_1, amount_2, amount_3, b_.booking_flag, b_.shift, b_.writer_flag);

@@ -77,6 +77,25 @@ struct Prdp0001Block : RecordBytes<Prdp0001Block> {
     Num<8, 3> booked_on_operation;    // 801
     Text<1> booking_flag;             // 812
     Num<1> shift;                     // 813
+
+    bool new_booking() const { return mode.view() == "I"; }
+    bool booking_read() const { return mode.view() == "A"; }
+    bool by_resource() const { return kind.view() == "R"; }
+    bool by_work_group() const { return kind.view() == "G"; }
+    // "N": a booking takes open orders only (CHK00033 "4"); "S": any
+    // order is read, and a new booking refuses a closed one.
+    bool open_orders_only() const { return closed_order_rule.view() == "N"; }
+    bool new_booking_refuses_closed_order() const { return closed_order_rule.view() == "S"; }
+    bool checks_order_start() const { return order_start_check.view() == "N"; }
+    bool checks_date_with_time() const { return date_time_check.view() == "N"; }
+    bool enforces_p_orders() const { return enforce_p.view() == "S"; }
+    bool enforces_s_orders() const { return enforce_s.view() == "S"; }
+    bool order_closed() const { return order_closing_date.view() != "00000000"; }
+    bool activity_requires_order() const { return activity_order.view() == "S"; }
+    bool activity_refuses_order() const { return activity_order.view() == "N"; }
+    bool has_operation() const { return operation.view() != "00000"; }
+    bool has_quantity() const { return quantity.view() != "00000000000"; }
+    bool no_shift() const { return shift.view() == "0"; }
 };
 static_assert(sizeof(Prdp0001Block) == 814);
 static_assert(offsetof(Prdp0001Block, mode) == 140);

@@ -153,7 +153,7 @@ private:
     // The listed row of the resource on screen (from 0), or the list's size.
     std::size_t listed() const {
         for (std::size_t i = 0; i < ResourceList::kRows; ++i)
-            if (b_.list.rows[i].mark == "X" && b_.list.rows[i].code == b_.resource) return i;
+            if (b_.list.rows[i].in_use() && b_.list.rows[i].code == b_.resource) return i;
         return ResourceList::kRows;
     }
 

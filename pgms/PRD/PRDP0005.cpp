@@ -52,7 +52,7 @@ std::size_t compact(QualificationList<N>& list, std::size_t count) {
     std::memset(work.data(), ' ', work.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < N && i < count; ++i)
-        if (list.rows[i].mark == "X") work.rows[kept++] = list.rows[i];
+        if (list.rows[i].in_use()) work.rows[kept++] = list.rows[i];
     list = work;
     return kept;
 }
@@ -68,7 +68,7 @@ void sort_by_code(QualificationList<N>& list, std::size_t count) {
     for (std::size_t place = 0; place < n; ++place) {
         std::size_t best = n;
         for (std::size_t i = 0; i < n; ++i) {
-            if (work.rows[i].mark != "X") continue;
+            if (!work.rows[i].in_use()) continue;
             if (best == n || work.rows[i].code.view() < work.rows[best].code.view()) best = i;
         }
         if (best == n) break;

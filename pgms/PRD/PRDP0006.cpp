@@ -115,8 +115,9 @@ private:
         take_start_area(*area_, own_);
         qualification_list();
         if (!ok() || own_.start_mode.view() != "1") return;
-        b_.order_kind.set(own_.start_key.view().substr(0, 1));
-        text_store(b_.order.bytes(), own_.start_key.view().substr(1, 10));
+        const OrderStartKey& k = field_at<OrderStartKey>(own_.start_key.bytes());
+        b_.order_kind = k.kind;
+        text_store(b_.order.bytes(), k.number.view());
         event().set("NUMERO-OP");
         read_order();
     }
@@ -209,8 +210,9 @@ private:
             "PRDP0014", *area_, window_area_, false,
             [&] {
                 window_area_.start_mode.set("1");
-                std::copy_n(b_.order.data(), 10, window_area_.start_key.data());
-                window_area_.start_key.data()[10] = 'D';
+                OrderWindowKey& k = field_at<OrderWindowKey>(window_area_.start_key.bytes());
+                k.order = b_.order;
+                k.option.set("D");
             },
             [] {});
     }

@@ -11,6 +11,20 @@
 
 namespace erp::prd {
 
+// The start key the screen is opened with: the order's kind and number.
+struct OrderStartKey {
+    Text<1> kind;     //  0
+    Text<10> number;  //  1 digits
+};
+static_assert(sizeof(OrderStartKey) == 11 && offsetof(OrderStartKey, number) == 1);
+
+// The start key of PRDP0014, the order's window: the order and "D".
+struct OrderWindowKey {
+    Num<10> order;    //  0
+    Text<1> option;   // 10 "D"
+};
+static_assert(sizeof(OrderWindowKey) == 11 && offsetof(OrderWindowKey, option) == 10);
+
 struct Prdp0006Block : RecordBytes<Prdp0006Block> {
     frame::ScreenHead head;      //   0
     Text<10> screen_bytes;       // 130

@@ -37,10 +37,10 @@ void fill_list(Reading& r, const db::SqlBuilder& sql, std::size_t count, std::si
     std::size_t filled = 0;
     Row row{text(2), text(80)};
     read_each_checked(r, sql, row, [&] {
-        char* at = out.data + filled * kRow;
-        std::memcpy(at, row(1).data(), 2);
-        std::memcpy(at + 2, row(2).data(), 80);
-        at[82] = 'X';
+        QualificationRow& q = field_at<QualificationRow>(out.bytes(), filled * kRow);
+        q.code.set(row(1));
+        q.description.set(row(2));
+        q.mark.set("X");
         ++filled;
         return filled < rows;
     });

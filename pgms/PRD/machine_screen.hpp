@@ -13,6 +13,12 @@ namespace erp::prd {
 
 inline constexpr std::string_view kMachineCheck = routines::CHK00259;
 
+// The start key the machine register hands over: the machine.
+struct MachineStartKey {
+    Text<15> machine;
+};
+static_assert(sizeof(MachineStartKey) == 15);
+
 template <class Self>
 class MachineScreen : public frame::RegisterScreen<Self> {
 protected:
@@ -26,7 +32,7 @@ protected:
     void start_reads() override {
         this->take_start_area(*this->area_, own_);
         if (own_.start_mode == "1") {
-            machine().set(own_.start_key.view().substr(0, 15));
+            machine() = field_at<MachineStartKey>(own_.start_key.bytes()).machine;
             this->event().set("RECURSO");
             check_machine();
         }

@@ -18,6 +18,8 @@ struct QualificationRow {
     Text<2> code;
     Text<80> description;
     Text<1> mark;  // "X": the row holds a qualification
+
+    bool in_use() const { return mark.view() == "X"; }
 };
 static_assert(sizeof(QualificationRow) == 83);
 

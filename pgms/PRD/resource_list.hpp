@@ -19,6 +19,8 @@ struct ResourceRow {
     Text<1> kind;     // "H" labour, "M" machine
     Num<3, 2> yield;  // yield factor
     Text<1> mark;     // "X": a row of the database
+
+    bool in_use() const { return mark.view() == "X"; }
 };
 static_assert(sizeof(ResourceRow) == 122);
 

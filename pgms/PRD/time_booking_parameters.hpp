@@ -34,6 +34,13 @@ struct TimeBookingParameters : RecordBytes<TimeBookingParameters> {
     Text<8> first_date;        // 175 day, month, year
     Text<8> last_date;         // 183 day, month, year
     Text<1> summary_flag;      // 191 "1": hours per activity
+
+    // A flag "1" applies its range.
+    bool by_order() const { return order_flag.view() == "1"; }
+    bool by_operation() const { return operation_flag.view() == "1"; }
+    bool by_subcentre() const { return subcentre_flag.view() == "1"; }
+    bool by_machine() const { return machine_flag.view() == "1"; }
+    bool by_date() const { return date_flag.view() == "1"; }
 };
 static_assert(sizeof(TimeBookingParameters) == 192);
 static_assert(offsetof(TimeBookingParameters, order_flag) == 80);

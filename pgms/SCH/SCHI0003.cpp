@@ -83,7 +83,7 @@ const pgms::SelectionPiece kEndPiece{" AOPSF_DATA_TER = ", " AOPSF_DATA_TER >= "
 // revisions, or a range of products (the revisions then act only through
 // the fetch filter).
 void product_piece(db::SqlBuilder& sql, const VarianceParameters& p) {
-    if (p.product_flag != "1") return;
+    if (!p.by_product()) return;
     if (p.first_product.view() == p.last_product.view()) {
         sql << " AOPSF_COD_ITEM = ";
         sql.text(p.first_product.view());
@@ -206,7 +206,7 @@ protected:
             return;
         }
         const pgms::PageHeading heading{"SCHI0003", "01.04",
-                                        params_.manufactured_only == "1" ? kDetailTitleMade : kDetailTitle};
+                                        params_.manufactured_orders_only() ? kDetailTitleMade : kDetailTitle};
         // A file error (reported) ends the run there: the report dropped, the
         // work file and the parameter file left as they stand.
         pgms::run_report_with_work_file(
@@ -246,8 +246,7 @@ private:
     // bound of a range not used shows its open end.
     void set_parameter_lines() {
         const VarianceParameters& p = params_;
-        const bool order = p.order_flag == "1", product = p.product_flag == "1",
-                   component = p.component_flag == "1";
+        const bool order = p.by_order(), product = p.by_product(), component = p.by_component();
         std::string l1 = pgms::line_of({{15, "NUM. OP INI:"}, {28, p.first_order.view()}, {41, "PRODUTO INI:"},
                                         {54, p.first_product.view()}, {73, "RV INI:"},
                                         {81, p.first_revision.view()}, {86, "COMPONENTE INI:"},
@@ -370,7 +369,7 @@ private:
         for (;;) {
             if (!query_->next()) return false;
             row_.convert();
-            if (params_.product_flag != "1") return true;
+            if (!params_.by_product()) return true;
             // Product and revision against the range as one key: the product
             // is 16 characters wide, so the pairs compare as the keys do.
             const auto key = std::pair(row_.product.view(), row_.product_revision.view());
@@ -394,7 +393,7 @@ private:
         const ProductFacts& facts = product_facts();
         description_ = facts.description;
         const Text<1>& kind = facts.kind;
-        if (kind == "F" || params_.manufactured_only == "0") {
+        if (kind == "F" || params_.every_order()) {
             report_order();
             return;
         }
@@ -453,7 +452,7 @@ private:
         const std::size_t count = std::min<std::size_t>(
             static_cast<std::size_t>(structure_count_.value().to_int64()), kStructureEntries);
         while (same_order()) report_consumed(count);
-        if (params_.unallocated_flag == "1") {
+        if (params_.lists_unallocated()) {
             bool titled = false;
             for (std::size_t i = 0; i < count; ++i) report_unallocated(structure_.entry[i], titled);
         }

@@ -39,6 +39,13 @@ struct VarianceParameters {
     Text<1> unallocated_flag;    // 222: "1" lists the structure entries no allocation matched
     Text<1> manufactured_only;   // 223: "0" every order, else only products of kind "F"
     Text<1> structure_option;    // 224: handed to CHK00015
+
+    bool by_order() const { return order_flag.view() == "1"; }
+    bool by_product() const { return product_flag.view() == "1"; }
+    bool by_component() const { return component_flag.view() == "1"; }
+    bool lists_unallocated() const { return unallocated_flag.view() == "1"; }
+    bool every_order() const { return manufactured_only.view() == "0"; }
+    bool manufactured_orders_only() const { return manufactured_only.view() == "1"; }
 };
 static_assert(sizeof(VarianceParameters) == 225);
 static_assert(offsetof(VarianceParameters, order_flag) == 80 && offsetof(VarianceParameters, product_flag) == 101 &&

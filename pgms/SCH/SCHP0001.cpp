@@ -226,7 +226,7 @@ private:
         if (mode_letter() == 'A') item_kind("1");
         if (ok() && mode_letter() != 'I') {
             revision_list();
-            if (b_.without_revisions() && b_.item_kind != "C") set_result(messages::kItemHasNoRevision);
+            if (b_.without_revisions() && !b_.kind_c_item()) set_result(messages::kItemHasNoRevision);
         }
         unit_flags();
         blank_field_flags();
@@ -330,7 +330,7 @@ private:
         item_kind("2");
         if (!ok()) return;
         revision_list();
-        if (b_.without_revisions() && b_.item_kind == "F") return set_result(messages::kItemHasNoRevision);
+        if (b_.without_revisions() && b_.made_item()) return set_result(messages::kItemHasNoRevision);
         b_.list = b_.item_class;
         b_.revision = default_revision_;
         b_.pieces.clear();
@@ -374,7 +374,7 @@ private:
         if (duplicate) return set_result(messages::kDuplicateAllocationComplement);
         const AllocationRow* base = base_row();
         if (!base_key && base == nullptr) return set_result(messages::kComplementOnlyOnExistingLines);
-        if (!base_key && base->origin != "P") return set_result(messages::kComplementOnlyForScheduled);
+        if (!base_key && !base->scheduled()) return set_result(messages::kComplementOnlyForScheduled);
         bool other = false;
         each_matching([&](const AllocationRow& row) {
             other = row.component.view() != b_.component.view();
@@ -394,18 +394,18 @@ private:
 
     // "NRO-PECAS-ESTR", "COMPRIMENTO-ESTR", "LARGURA-ESTR"
     void check_pieces() {
-        if (ok() && b_.pieces_flag == "S" && is_zero(b_.pieces.view())) set_result(messages::kPiecesZero);
+        if (ok() && b_.by_pieces() && is_zero(b_.pieces.view())) set_result(messages::kPiecesZero);
     }
     void check_length() {
-        if (ok() && b_.length_flag == "S" && is_zero(b_.length.view())) set_result(messages::kLengthZero);
+        if (ok() && b_.by_length() && is_zero(b_.length.view())) set_result(messages::kLengthZero);
     }
     void check_width() {
-        if (ok() && b_.width_flag == "S" && is_zero(b_.width.view())) set_result(messages::kWidthZero);
+        if (ok() && b_.by_width() && is_zero(b_.width.view())) set_result(messages::kWidthZero);
     }
 
     // "CALCULA-QTD", whatever the result code.
     void compute_used() {
-        b_.used.set(quantity_used(b_.pieces_flag == "S", b_.length_flag == "S", b_.width_flag == "S",
+        b_.used.set(quantity_used(b_.by_pieces(), b_.by_length(), b_.by_width(),
                                   b_.pieces.value(), b_.length.value(), b_.width.value(), b_.used.value()));
     }
     // "QTD-UTIL-ESTRUTURA"
@@ -477,7 +477,7 @@ private:
         call(window->path_text(), id, area_->user_id, title, edit, changed_, length, b_.process_text,
              head().help_number, area_->company, area_->unit, area_->database_type, env_, conn_);
         continue_screen();
-        if (changed_ == "S") save_text();
+        if (text_changed()) save_text();
     }
 
     void open_window() { open_for_event(kLookups); }
@@ -607,7 +607,7 @@ private:
     // replaced by the one on screen (a blank one only deletes), for the
     // order loaded.
     void save_text() {
-        if (changed_ != "S") return;
+        if (!text_changed()) return;
         if (const int refusal = save_refusal(' ', 'A')) {
             if (ok()) set_result(refusal);
             return;
@@ -634,6 +634,7 @@ private:
 
     Schp0001Block b_;
     Text<1> changed_{"N"};         // the text window's answer: "S" to save
+    bool text_changed() const { return changed_.view() == "S"; }
     Text<2> group_;                // the item group of CHK00002, for CHK00018
     Text<2> default_revision_;     // the revision of CHK00003
     std::size_t deletable_row_ = 0;  // the row whose "EXCLUSAO" passed, from 1

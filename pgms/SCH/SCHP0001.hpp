@@ -78,6 +78,12 @@ struct Schp0001Block : RecordBytes<Schp0001Block> {
     bool is_base() const { return complement.view() == "00"; }
     // The item has no revision.
     bool without_revisions() const { return revision_count.view() == "00"; }
+    // An item of kind "F" (made here) has revisions; one of kind "C" has none.
+    bool made_item() const { return item_kind.view() == "F"; }
+    bool kind_c_item() const { return item_kind.view() == "C"; }
+    bool by_pieces() const { return pieces_flag.view() == "S"; }
+    bool by_length() const { return length_flag.view() == "S"; }
+    bool by_width() const { return width_flag.view() == "S"; }
 };
 static_assert(sizeof(Schp0001Block) == 125864);
 static_assert(offsetof(Schp0001Block, result) == 165);

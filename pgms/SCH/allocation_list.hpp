@@ -41,6 +41,7 @@ struct AllocationRow {
     // The base allocation of its list line; a row with no complement at all.
     bool is_base() const { return complement.view() == "00"; }
     bool without_complement() const { return complement.view() == "  "; }
+    bool scheduled() const { return origin.view() == "P"; }
 };
 static_assert(sizeof(AllocationRow) == 239);
 

@@ -50,6 +50,7 @@
 #include "pgms/TXB/efd_versions.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/STDR/STDR0002.hpp"
 #include "routines/TXB/TXBI0001.hpp"
 #include "runtime/call/program.hpp"
@@ -180,7 +181,7 @@ private:
         Text<256> unused;
         Text<5> result("00000");
         call(routines::STDR0002, op, unused, params_.text_file, result, run.database_type(), run.env(), run.conn());
-        if (result != "00000") {
+        if (!succeeded(result)) {
             const int n = static_cast<int>(display_value(result.view(), 0, false).to_int64());
             return {n, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
         }

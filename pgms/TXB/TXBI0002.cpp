@@ -65,6 +65,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00100.hpp"
 #include "routines/CHK/CHK00217.hpp"
 #include "routines/DEL/DA068R01.hpp"
@@ -569,7 +570,7 @@ private:
              f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, params_.currency2,
              params_.currency3, answer, run_->company(), run_->unit(), run_->database_type(), run_->env(),
              run_->conn());
-        if (answer.view() == "00000") {
+        if (succeeded(answer)) {
             a = f.get();
             exists = true;
             return 0;

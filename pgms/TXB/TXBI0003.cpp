@@ -271,7 +271,7 @@ void add_invoice_ranges(db::SqlBuilder& sql, const OutputRegisterParameters& p, 
                         std::string_view unit) {
     sql.text(company) << " AND ANFCD_UNIDADE = ";
     sql.text(unit) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
-    if (p.number_range == "1") {
+    if (p.by_numbers()) {
         if (p.first_number == p.last_number) {
             sql << " ANFCD_NUM_NOTA = ";
             sql.digits(p.first_number) << " AND ";
@@ -281,7 +281,7 @@ void add_invoice_ranges(db::SqlBuilder& sql, const OutputRegisterParameters& p, 
             sql.digits(p.last_number) << " AND ";
         }
     }
-    if (p.date_range == "1") {
+    if (p.by_dates()) {
         if (p.first_date == p.last_date) {
             sql << " ANFCD_DATA_EMISSAO = ";
             sql.date_dmy(p.first_date) << " AND ";
@@ -571,7 +571,7 @@ private:
     void set_heading() {
         report_->set_heading_text(params_.heading.view());
         report_->set_run_stamp(stamp_.view());
-        const bool numbers = params_.number_range == "1", dates = params_.date_range == "1";
+        const bool numbers = params_.by_numbers(), dates = params_.by_dates();
         std::string line3(kWidth, ' '), line4(kWidth, ' ');
         pgms::place_at(line3, 31, "NOTA FISCAL INICIAL:");
         pgms::place_at(line3, 52, params_.first_number.view());
@@ -1167,9 +1167,9 @@ ERP_REGISTER_PROGRAM(TXBI0003, routines::TXBI0003);
 }  // namespace
 
 int register_parameter_fault(const OutputRegisterParameters& p) {
-    if (p.number_range == "1" && (!all_digits(p.first_number.view()) || !all_digits(p.last_number.view())))
+    if (p.by_numbers() && (!all_digits(p.first_number.view()) || !all_digits(p.last_number.view())))
         return messages::kInvalidSequenceNumber;
-    if (p.date_range == "1" && (!valid_date_dmy(p.first_date.view()) || !valid_date_dmy(p.last_date.view())))
+    if (p.by_dates() && (!valid_date_dmy(p.first_date.view()) || !valid_date_dmy(p.last_date.view())))
         return messages::kInvalidDate;
     return 0;
 }

@@ -28,6 +28,9 @@ struct OutputRegisterParameters {
     Text<1> number_range;   // 98: "1" limits the run to invoice numbers
     Text<10> first_number;  // 99-108: ten digits
     Text<10> last_number;   // 109-118: equal to the first: that invoice only
+
+    bool by_dates() const { return date_range.view() == "1"; }
+    bool by_numbers() const { return number_range.view() == "1"; }
 };
 static_assert(sizeof(OutputRegisterParameters) == 118);
 static_assert(offsetof(OutputRegisterParameters, date_range) == 80 &&

@@ -377,7 +377,7 @@ bool In86Run::registry_write_once(Registry& r, std::span<char> record) {
 
 void In86Run::register_participant(const ParticipantArea& p) {
     ParticipantRecord rec;
-    if (p.flag == "F") rec.key.set("0000" + p.cpf.str());
+    if (p.person()) rec.key.set("0000" + p.cpf.str());
     else rec.key.set(p.cnpj.view());
     rec.flag = p.flag;
     rec.kind = p.kind;
@@ -432,12 +432,11 @@ void In86Run::copy_registries() {
                 fail(messages::kPathAccessFailed, {"arquivo de trabalho " + r.path});
                 break;
             }
-            const std::string_view v(rec.data(), rec.size());
             if (r.table == kEMPR) {
                 const auto& p = *reinterpret_cast<const ParticipantRecord*>(rec.data());
                 pgms::FixedRecord out(kEmprLayout);
                 out.date(E_DATE, p.updated.view());
-                const std::string id = p.flag == "F" ? "   " + std::string(p.key.view().substr(4, 11))
+                const std::string id = p.person() ? "   " + std::string(p.key.view().substr(4, 11))
                                                      : std::string(p.key.view().substr(1, 14));
                 out.text(E_ID, id);
                 out.text(E_ID2, id);
@@ -453,16 +452,18 @@ void In86Run::copy_registries() {
                 out.digits(E_CEP, p.postal_code.view());
                 write(kEMPR, out);
             } else if (r.table == kNTOP) {
+                const auto& n = *reinterpret_cast<const NatureRecord*>(rec.data());
                 pgms::FixedRecord out(kNtopLayout);
-                out.date(N_DATE, v.substr(63, 8));
-                out.text(N_CODE, v.substr(0, 6));
-                out.text(N_DESCRIPTION, v.substr(8, 45));
+                out.date(N_DATE, n.date.view());
+                out.text(N_CODE, n.code.view());  // as much as the field holds
+                out.text(N_DESCRIPTION, n.description.view());
                 write(kNTOP, out);
             } else {
+                const auto& item = *reinterpret_cast<const ItemRecord*>(rec.data());
                 pgms::FixedRecord out(kItemLayout);
-                out.date(I_DATE, v.substr(71, 8));
-                out.text(I_CODE, v.substr(0, 16));
-                out.text(I_DESCRIPTION, v.substr(16, 45));
+                out.date(I_DATE, item.date.view());
+                out.text(I_CODE, item.code.view());
+                out.text(I_DESCRIPTION, item.description.view());
                 write(kITEM, out);
             }
         }

@@ -33,6 +33,8 @@ struct In86Parameters {
     Text<2> company_state;   // 367-368
     Text<2> country;         // 369-370: compared with the participants' country
     Text<1> stock_code;      // 371
+
+    bool keeps_to_period() const { return period_flag.view() == "1"; }
 };
 static_assert(sizeof(In86Parameters) == 371);
 static_assert(offsetof(In86Parameters, period_flag) == 80 && offsetof(In86Parameters, date_from) == 81 &&

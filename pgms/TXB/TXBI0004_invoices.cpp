@@ -20,6 +20,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00157.hpp"
 #include "routines/CHK/CHK00160.hpp"
@@ -449,25 +450,27 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
         Text<1> t(type);
         Num<10> n;
         text_store(n.bytes(), number);
-        Text<4250> table;
+        Text<50 * sizeof(VolumeEntry)> table;
         Num<2> count;
         Num<5> result;
         call(routines::CHK00161, function, t, n, table, count, spare, result, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
-        const std::string_view v = table.view();
-        h.text(C_SPECIES, v.substr(64, 10));
+        const auto entry = [&](std::size_t i) -> const VolumeEntry& {
+            return field_at<VolumeEntry>(table.bytes(), i * sizeof(VolumeEntry));
+        };
+        h.text(C_SPECIES, entry(0).description.view());  // as much as the field holds
         Decimal quantity, gross, net;
-        const auto digits_at = [&](std::size_t entry, std::size_t pos, std::size_t len, int decimals) {
-            const std::string_view d = v.substr(entry * 85 + pos - 1, len);
+        // A number of the entry; zero when it holds anything but digits and blanks.
+        const auto value_of = [](std::string_view d, int decimals) {
             return d.find_first_not_of("0123456789 ") == std::string_view::npos
                        ? display_value({d.data(), d.size()}, decimals, false)
                        : Decimal();
         };
         const std::size_t entries = std::min<std::size_t>(50, static_cast<std::size_t>(count.value().to_int64()));
         for (std::size_t i = 0; i < entries; ++i) {
-            quantity += digits_at(i, 27, 5, 0);
-            net += digits_at(i, 32, 11, 3);
-            gross += digits_at(i, 43, 11, 3);
+            quantity += value_of(entry(i).quantity.view(), 0);
+            net += value_of(entry(i).net.view(), 3);
+            gross += value_of(entry(i).gross.view(), 3);
         }
         if (!put_number(h, C_VOLUMES, quantity) || !put_number(h, C_GROSS, gross) || !put_number(h, C_NET, net)) return;
     }

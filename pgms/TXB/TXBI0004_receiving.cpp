@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00065.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00244.hpp"
@@ -224,12 +225,13 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
         text_store(number.bytes(), note);
         Num<10, 2> amount;
         Num<2> count;
-        Text<620> table;
+        Text<20 * sizeof(NoteInstalmentShortEntry)> table;
         call(routines::CHK00065, number, amount, count, table, run_.company(), run_.unit(),
              run_.database_type(), run_.env(), run_.conn());
         const std::int64_t n = count.value().to_int64();
         const std::string_view issued = h.field(R_DATE);
-        h.text(R_PAYMENT, n == 0 || (n == 1 && table.view().substr(0, 8) == issued) ? "1" : "2");
+        const std::string_view first_due = field_at<NoteInstalmentShortEntry>(table.bytes()).instalment.due.view();
+        h.text(R_PAYMENT, n == 0 || (n == 1 && first_due == issued) ? "1" : "2");
     }
 
     // The note's observations.

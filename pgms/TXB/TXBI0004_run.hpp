@@ -99,6 +99,8 @@ struct ParticipantArea {
     Text<2> country;
     Text<80> address;
     AddressGroup group;  // ADDRESS-GROUP, 125
+
+    bool person() const { return flag.view() == "F"; }
 };
 
 // The registry records.
@@ -117,6 +119,8 @@ struct ParticipantRecord {
     Text<2> state;
     Text<2> country;
     Text<8> updated;  // yyyymmdd
+
+    bool person() const { return flag.view() == "F"; }
 };
 static_assert(sizeof(ParticipantRecord) == 267);
 struct NatureRecord {

@@ -65,14 +65,14 @@ bool any_chosen(const In86Parameters& p, FlagSet flags) {
 }
 
 int in86_parameter_fault(const In86Parameters& p) {
-    if (p.period_flag != "1") return 0;
+    if (!p.keeps_to_period()) return 0;
     if (!valid_date_dmy(p.date_from.view()) || !valid_date_dmy(p.date_to.view())) return 18;
     if (year_first(p.date_from.view()) > year_first(p.date_to.view())) return 79;
     return 0;
 }
 
 void append_period_condition(db::SqlBuilder& sql, const In86Parameters& p, std::size_t entry) {
-    if (p.period_flag != "1") return;
+    if (!p.keeps_to_period()) return;
     const bool one_day = p.date_from == p.date_to;
     // One blank, the column, then the day or the range, each ending with
     // " AND " so that the query's next condition follows.

@@ -62,6 +62,7 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00144.hpp"
 #include "routines/CHK/CHK00157.hpp"
@@ -635,10 +636,10 @@ private:
             text_store(n.bytes(), number_key_);
             Text<2> line(col(LINHA_NOTA));
             Num<2> lines;
-            Text<5445> table;
+            Text<5445> table;  // up to 99 observation lines of 55
             call(routines::CHK00160, function, t, n, line, lines, table, run_.company(), run_.unit(),
                  run_.database_type(), run_.env(), run_.conn());
-            if (lines.view() != "00") description.assign(table.view().substr(0, 55));
+            if (lines.view() != "00") description.assign(field_at<Text<55>>(table.bytes()).view());
         }
         description.resize(55, ' ');
         const std::string_view reduced = col(NAT_OPER_RED);
@@ -704,7 +705,7 @@ private:
                  c_municipal, group.street, group.number, group.complement, group.district, group.postal_code,
                  group.city, group.state, c_country, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14,
                  result, run_.database_type(), run_.env(), run_.conn());
-            if (result.view() == "00000") {
+            if (succeeded(result)) {
                 if (c_country.view() == country_)
                     carrier_id = flag.view() == "F" ? std::string(cpf.view()) : std::string(cnpj.view().substr(1));
                 name = std::string(c_name.view());
@@ -836,7 +837,7 @@ private:
         text_store(result.bytes(), "00000");
         call(routines::CHK00144, op, type, code, name, cnpj, cpf, kind, registration, state, country, result,
              run.company(), run.unit(), run.database_type(), run.env(), run.conn());
-        if (result.view() != "00000") {
+        if (!succeeded(result)) {
             const std::string r(result.view());
             return {r.find_first_not_of("0123456789") == std::string::npos ? std::stoi(r) : messages::kCompanyNotFound,
                     "EMPRESA " + std::string(run.company().str())};

@@ -70,26 +70,38 @@ inline constexpr std::string_view kFiscalFileRun = "TXBI0001";
 inline constexpr std::string_view kTextFilePath = "01";  // the path code of ARQUIVO-TEXTO
 inline constexpr std::string_view kTitle = "Gera\xE7\xE3o de Arquivo Magn\xE9tico - SPEED Fiscal";
 
-// USER-SETTINGS-RECORD positions 1-27 (from 1) and the block bytes they
-// hold; positions 2-3 are PRINT-CHOICE, kept outside the block.
-struct Setting {
-    std::size_t position, offset, width;
+// USER-SETTINGS-RECORD: the choices kept from run to run (positions from
+// 1); PRINT-CHOICE is kept outside the block.
+struct Txbp0001Settings : RecordBytes<Txbp0001Settings> {
+    Text<1> period_flag;      //  1
+    Text<2> print_choice;     //  2-3
+    Text<1> cod_fin;          //  4
+    Text<1> ind_perfil;       //  5
+    Text<1> ind_ativ;         //  6
+    Text<1> block_c;          //  7
+    Text<1> block_d;          //  8
+    Text<1> block_e;          //  9
+    Text<1> block_h;          // 10
+    Text<1> choice_481;       // 11
+    Text<1> block_g;          // 12
+    Text<1> block_k;          // 13
+    Text<1> h_date_option;    // 14
+    Text<1> h_period_option;  // 15
+    Text<1> choice_474;       // 16
+    Text<1> k_period_kind;    // 17
+    Text<1> k200;             // 18
+    Text<1> choice_494;       // 19
+    Text<1> k220;             // 20
+    Text<1> k230;             // 21
+    Text<6> choices_497;      // 22-27
+    Text<53> kept_28;
 };
-constexpr Setting kSettings[] = {
-    {1, offsetof(B, period_flag), 1},      {4, offsetof(B, cod_fin), 1},
-    {5, offsetof(B, ind_perfil), 1},       {6, offsetof(B, ind_ativ), 1},
-    {7, offsetof(B, block_c), 1},          {8, offsetof(B, block_d), 1},
-    {9, offsetof(B, block_e), 1},          {10, offsetof(B, block_h), 1},
-    {11, offsetof(B, choice_481), 1},      {12, offsetof(B, block_g), 1},
-    {13, offsetof(B, block_k), 1},         {14, offsetof(B, h_date_option), 1},
-    {15, offsetof(B, h_period_option), 1}, {16, offsetof(B, choice_474), 1},
-    {17, offsetof(B, k_period_kind), 11},  // period kind, K200, choice, K220, K230/K235, six choices
-};
-inline constexpr std::size_t kPrintChoicePosition = 2;
-inline constexpr std::size_t kSettingsWidth = 27;
-// The settings of a user who has none.
+static_assert(sizeof(Txbp0001Settings) == 80 && offsetof(Txbp0001Settings, cod_fin) == 3 &&
+              offsetof(Txbp0001Settings, block_h) == 9 && offsetof(Txbp0001Settings, choice_474) == 15 &&
+              offsetof(Txbp0001Settings, k_period_kind) == 16 && offsetof(Txbp0001Settings, choices_497) == 21);
+// The settings of a user who has none (positions 1-27).
 inline constexpr std::string_view kDefaultSettings = "1120A01111111110P1011000000";
-static_assert(kDefaultSettings.size() == kSettingsWidth);
+static_assert(kDefaultSettings.size() == offsetof(Txbp0001Settings, kept_28));
 
 // CHK00163: the company's record of the fiscal file.
 struct FiscalFileCompany : ParameterRecord<FiscalFileCompany> {
@@ -113,7 +125,6 @@ private:
     SalesSettings company_settings_;      // CHK00158
     FiscalFileCompany company_record_;    // CHK00163
 
-    char* at(std::size_t offset) { return b_.data() + offset; }
     static bool zero_or_one(char c) { return c == '0' || c == '1'; }
 
     // ---------------------------------------------------------------- start
@@ -140,9 +151,9 @@ private:
     // company records, each read only while nothing has failed.
     void start() override {
         if (ok()) {
-            const std::string_view chosen = read_settings() ? settings_.view() : kDefaultSettings;
-            for (const Setting& s : kSettings) std::memcpy(at(s.offset), chosen.data() + s.position - 1, s.width);
-            print_choice_.set(chosen.substr(kPrintChoicePosition - 1, 2));
+            Txbp0001Settings defaults;
+            store_at(defaults.bytes(), 0, kDefaultSettings);
+            take_settings(read_settings() ? as_record<Txbp0001Settings>(settings_) : defaults);
             for (Text<1>* option : {&b_.h_date_option, &b_.h_period_option, &b_.k200, &b_.k220, &b_.k230})
                 if (!zero_or_one(option->view()[0])) option->set("1");
         }
@@ -163,6 +174,53 @@ private:
         company_read(kCompanyRecord, company_record_);
     }
 
+    void take_settings(const Txbp0001Settings& c) {
+        b_.period_flag = c.period_flag;
+        print_choice_ = c.print_choice;
+        b_.cod_fin = c.cod_fin;
+        b_.ind_perfil = c.ind_perfil;
+        b_.ind_ativ = c.ind_ativ;
+        b_.block_c = c.block_c;
+        b_.block_d = c.block_d;
+        b_.block_e = c.block_e;
+        b_.block_h = c.block_h;
+        b_.choice_481 = c.choice_481;
+        b_.block_g = c.block_g;
+        b_.block_k = c.block_k;
+        b_.h_date_option = c.h_date_option;
+        b_.h_period_option = c.h_period_option;
+        b_.choice_474 = c.choice_474;
+        b_.k_period_kind = c.k_period_kind;
+        b_.k200 = c.k200;
+        b_.choice_494 = c.choice_494;
+        b_.k220 = c.k220;
+        b_.k230 = c.k230;
+        b_.choices_497 = c.choices_497;
+    }
+    void put_settings(Txbp0001Settings& c) const {
+        c.period_flag = b_.period_flag;
+        c.print_choice = print_choice_;
+        c.cod_fin = b_.cod_fin;
+        c.ind_perfil = b_.ind_perfil;
+        c.ind_ativ = b_.ind_ativ;
+        c.block_c = b_.block_c;
+        c.block_d = b_.block_d;
+        c.block_e = b_.block_e;
+        c.block_h = b_.block_h;
+        c.choice_481 = b_.choice_481;
+        c.block_g = b_.block_g;
+        c.block_k = b_.block_k;
+        c.h_date_option = b_.h_date_option;
+        c.h_period_option = b_.h_period_option;
+        c.choice_474 = b_.choice_474;
+        c.k_period_kind = b_.k_period_kind;
+        c.k200 = b_.k200;
+        c.choice_494 = b_.choice_494;
+        c.k220 = b_.k220;
+        c.k230 = b_.k230;
+        c.choices_497 = b_.choices_497;
+    }
+
     template <class Record>
     void company_read(std::string_view routine, Record& record) {
         if (!ok()) return;
@@ -174,8 +232,7 @@ private:
     // The end: the choices into the settings record, the text-file path
     // into the path store; neither answer is looked at.
     void save_settings() override {
-        for (const Setting& s : kSettings) std::memcpy(settings_.data() + s.position - 1, at(s.offset), s.width);
-        std::memcpy(settings_.data() + kPrintChoicePosition - 1, print_choice_.data(), 2);
+        put_settings(as_record<Txbp0001Settings>(settings_));
         write_settings();
         const SessionView s = session();
         Text<1> store("2");
@@ -202,7 +259,7 @@ private:
     // It may not fall after the period's end: the file cannot declare an
     // inventory after its period.
     void inventory_date_check() {
-        if (ok() && b_.block_h == "1" && b_.h_date_option == "1") call(kDateCheck, b_.data_reg_inv, b_.result);
+        if (ok() && b_.generates_block_h() && b_.h_by_inventory_date()) call(kDateCheck, b_.data_reg_inv, b_.result);
         inventory_in_period_check();
     }
     void inventory_in_period_check() {
@@ -220,10 +277,10 @@ private:
         call(kPathCheck, operation, none, b_.arquivo_texto, b_.result, s.database_type, s.env, s.conn);
     }
     void block_h_options_check() {
-        if (ok() && b_.h_date_option == "0" && b_.h_period_option == "0") set_result(messages::kNoOptionChosen);
+        if (ok() && b_.no_h_option_chosen()) set_result(messages::kNoOptionChosen);
     }
     void block_k_options_check() {
-        if (ok() && b_.k200 == "0" && b_.k220 == "0" && b_.k230 == "0") set_result(messages::kNoOptionChosen);
+        if (ok() && b_.no_k_register_chosen()) set_result(messages::kNoOptionChosen);
     }
 
     // ---------------------------------------------------------------- print options
@@ -301,21 +358,21 @@ private:
     // inventory date. A box for each; the run goes on when the user has
     // read them.
     void warn_books_not_run() {
-        if (b_.period_flag != "1" || !valid_date_dmy(b_.data_emi_ini.view()) ||
+        if (!b_.keeps_to_period() || !valid_date_dmy(b_.data_emi_ini.view()) ||
             !valid_date_dmy(b_.data_emi_fin.view()))
             return;
         const std::string first = dmy_to_ymd(b_.data_emi_ini.view()), last = dmy_to_ymd(b_.data_emi_fin.view());
         const SessionView s = session();
         warn_invoices_not_booked(s, first, last);
         Text<12> count;
-        if (b_.block_h != "1") return;
+        if (!b_.generates_block_h()) return;
         db::SqlBuilder inventory;
         inventory << "SELECT COUNT(*) FROM LVFARIHD WHERE ARIHD_EMPRESA = ";
         inventory.text(s.company.str()) << " AND ARIHD_UNIDADE = ";
         inventory.text(s.unit.str()) << " AND ((ARIHD_DATA_INV >= ";
         inventory.text(first) << " AND ARIHD_DATA_INV <= ";
         inventory.text(last) << ")";
-        if (b_.h_date_option == "1" && valid_date_dmy(b_.data_reg_inv.view())) {
+        if (b_.h_by_inventory_date() && valid_date_dmy(b_.data_reg_inv.view())) {
             inventory << " OR ARIHD_DATA_INV = ";
             inventory.text(dmy_to_ymd(b_.data_reg_inv.view()));
         }

@@ -157,10 +157,8 @@ private:
     // "O": the options dialog with the screen's two option codes.
     void on_options() override {
         const SessionView s = session();
-        Text<1> request(b_.option_codes.view().substr(0, 1)), answer(b_.option_codes.view().substr(1, 1));
-        call(frame::kOptions, request, answer, b_.head.help_number, s.user, s.database_type);
-        b_.option_codes.data()[0] = request.data()[0];
-        b_.option_codes.data()[1] = answer.data()[0];
+        OptionCodes& codes = as_record<OptionCodes>(b_.option_codes);
+        call(frame::kOptions, codes.request, codes.answer, b_.head.help_number, s.user, s.database_type);
         continue_screen();
     }
 

@@ -14,6 +14,13 @@
 namespace erp::txb {
 
 // The data block of the screen, 325 bytes.
+// The screen's two option codes as the options dialog takes them.
+struct OptionCodes {
+    Text<1> request;
+    Text<1> answer;
+};
+static_assert(sizeof(OptionCodes) == 2);
+
 struct Txbp0002Block : RecordBytes<Txbp0002Block> {
     frame::ScreenHead head;      //   0
     Text<10> screen_only;        // 130 not read

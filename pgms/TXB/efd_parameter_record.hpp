@@ -45,6 +45,17 @@ struct EfdParameterRecord : RecordBytes<EfdParameterRecord> {
     Text<256> text_file;         // 171 (172-427) ARQUIVO-TEXTO, path of the text file
     Text<11> h_item_codes[2];    // 427 (428-449) block H's accounts: [0] ACCOUNT-GOODS-OF-OTHERS,
                                  //   [1] ACCOUNT-WITH-OTHERS
+
+    bool keeps_to_period() const { return period_flag.view() == "1"; }
+    bool generates_block_e() const { return block_e.view() == "1"; }
+    bool generates_block_g() const { return block_g.view() == "1"; }
+    bool generates_block_h() const { return block_h.view() == "1"; }
+    bool generates_block_k() const { return block_k.view() == "1"; }
+    bool h_by_inventory_date() const { return h_inventory_date.view() == "1"; }
+    bool h_inventories_in_period() const { return h_inside_period.view() == "1"; }
+    bool generates_k200() const { return k200.view() == "1"; }
+    bool generates_k220() const { return k220.view() == "1"; }
+    bool generates_k230() const { return k230.view() == "1"; }
 };
 static_assert(sizeof(EfdParameterRecord) == 449);
 static_assert(offsetof(EfdParameterRecord, period_flag) == 80);

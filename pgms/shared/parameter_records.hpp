@@ -1,9 +1,10 @@
 // The records the company's parameter readers hand out (function "1" of
 // CHK00095, CHK00096, CHK00097, CHK00103, CHK00121, CHK00142, CHK00143,
 // CHK00152, CHK00158), the installation's company text (CHK00108), the
-// server's date and time (STDR0033) and the entries of an invoice's
-// instalment and volume tables (CHK00162, CHK00161), as the programs that
-// read them see them. Only the places some program reads are named; the others are kept
+// server's date and time (STDR0033), the entries of an invoice's
+// instalment and volume tables (CHK00162, CHK00161) and those of the stock
+// and receiving-note tables (CHK00093, CHK00208, CHK00065, CHK00246,
+// CHK00245), as the programs that read them see them. Only the places some program reads are named; the others are kept
 // as they came (`kept_<position>`). Positions in the comments count from 1,
 // as the readers' own notes do.
 //
@@ -253,5 +254,84 @@ struct VolumeEntry {
 };
 static_assert(sizeof(VolumeEntry) == 85 && offsetof(VolumeEntry, quantity) == 26 &&
               offsetof(VolumeEntry, description) == 64);
+
+// CHK00093: one entry of a receiving-note line's lot table (50 entries).
+// What the lot still holds of the line is the first quantity plus the
+// second less the third.
+struct NoteLineLotEntry {
+    Text<15> lot;
+    Num<8, 3> quantities[3];
+};
+static_assert(sizeof(NoteLineLotEntry) == 48 && offsetof(NoteLineLotEntry, quantities) == 15);
+
+// CHK00208: one entry of a produced lot's component table (500 entries).
+struct LotComponentEntry {
+    Text<16> item;
+    Text<15> lot;
+    Num<8, 3> quantity;
+    Num<8> dates[2];
+};
+static_assert(sizeof(LotComponentEntry) == 58 && offsetof(LotComponentEntry, lot) == 16 &&
+              offsetof(LotComponentEntry, quantity) == 31);
+
+// CHK00065: a receiving note's instalment (20 entries). The receiving-note
+// print takes the long entry with its text; the fiscal files the short one.
+struct NoteInstalment {
+    Num<8> due;        //  1-8   DDMMYYYY
+    Text<5> document;  //  9-13
+    Text<5> currency;  // 14-18
+    Num<10, 2> value;  // 19-30
+};
+static_assert(sizeof(NoteInstalment) == 30 && offsetof(NoteInstalment, currency) == 13 &&
+              offsetof(NoteInstalment, value) == 18);
+struct NoteInstalmentEntry {
+    NoteInstalment instalment;
+    Text<48> text;
+    Text<1> kept_79;
+};
+static_assert(sizeof(NoteInstalmentEntry) == 79);
+struct NoteInstalmentShortEntry {
+    NoteInstalment instalment;
+    Text<1> kept_31;
+};
+static_assert(sizeof(NoteInstalmentShortEntry) == 31);
+
+// CHK00246: one of a receiving note's freight bills (20 entries).
+struct FreightBillEntry {
+    Text<11> bill;              //   1-11
+    Num<5> carrier;             //  12-16
+    Num<8> registration_date;   //  17-24  DDMMYYYY
+    Num<8> issue_date;          //  25-32
+    Num<8> arrival_date;        //  33-40
+    Text<4> fiscal_code;        //  41-44
+    Text<3> invoice_type;       //  45-47
+    Text<10> invoice_number;    //  48-57
+    Text<3> series;             //  58-60
+    Num<10, 2> freight_value;   //  61-72
+    Num<10, 2> icms_base;       //  73-84
+    Num<2, 2> icms_rate;        //  85-88
+    Num<10, 2> icms_value;      //  89-100
+    Num<10, 2> pis_base;        // 101-112
+    Num<2, 2> pis_rate;         // 113-116
+    Num<10, 2> pis_value;       // 117-128
+    Num<10, 2> cofins_base;     // 129-140
+    Num<2, 2> cofins_rate;      // 141-144
+    Num<10, 2> cofins_value;    // 145-156
+};
+static_assert(sizeof(FreightBillEntry) == 156 && offsetof(FreightBillEntry, fiscal_code) == 40 &&
+              offsetof(FreightBillEntry, invoice_number) == 47 && offsetof(FreightBillEntry, freight_value) == 60 &&
+              offsetof(FreightBillEntry, icms_rate) == 84 && offsetof(FreightBillEntry, pis_base) == 100 &&
+              offsetof(FreightBillEntry, cofins_base) == 128 && offsetof(FreightBillEntry, cofins_value) == 144);
+
+// CHK00245: one instalment of those freight bills (20 entries).
+struct FreightBillInstalmentEntry {
+    Text<11> bill;      //  1-11
+    Num<8> payment;     // 12-19  DDMMYYYY
+    Text<5> document;   // 20-24
+    Num<10, 2> value;   // 25-36
+    Text<48> kept_37;
+};
+static_assert(sizeof(FreightBillInstalmentEntry) == 84 && offsetof(FreightBillInstalmentEntry, document) == 19 &&
+              offsetof(FreightBillInstalmentEntry, value) == 24);
 
 }  // namespace erp

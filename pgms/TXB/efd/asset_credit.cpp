@@ -104,7 +104,7 @@ void copy_asset_credit_rows(EfdRun& run, db::Literal like) {
     sql << "SELECT Registro,Sequencial,Descricao FROM FisApropICMS WHERE CodigoEmp = ";
     sql.text(run.batch().company().str().substr(0, 2)) << " AND CodigoUnidade = ";
     sql.text(run.batch().unit().str().substr(0, 8));
-    if (p.period_flag == "1") {
+    if (p.keeps_to_period()) {
         sql << " AND DataApuracao >= ";
         sql.date_literal(p.first_day) << " AND DataApuracao <= ";
         sql.date_literal(p.last_day);
@@ -148,13 +148,13 @@ void copy_asset_credit_rows(EfdRun& run, db::Literal like) {
 }  // namespace
 
 void copy_asset_credit_0_rows(EfdRun& run) {
-    if (run.params().block_g != "1") return;
+    if (!run.params().generates_block_g()) return;
     copy_asset_credit_rows(run, "'0%'");
 }
 
 void write_block_g(EfdRun& run) {
     run.open(Block::G);
-    if (run.params().block_g == "1") copy_asset_credit_rows(run, "'G%'");
+    if (run.params().generates_block_g()) copy_asset_credit_rows(run, "'G%'");
     run.close(Block::G);
 }
 

@@ -180,7 +180,7 @@ void write_0015_states(EfdRun& run, Session& s) {
     sql << "SELECT ARACD_UF FROM LVFARACD WHERE ARACD_EMPRESA = ";
     sql.text(s.company) << " AND ARACD_UNIDADE = ";
     sql.text(s.unit) << " AND (ARACD_IMPOSTO = 'S' OR ARACD_IMPOSTO = 'D')";
-    if (p.period_flag == "1") {
+    if (p.keeps_to_period()) {
         if (p.first_day.view() == p.last_day.view()) {
             sql << " AND ARACD_DATA_INI = ";
             sql.date_dmy(p.first_day);

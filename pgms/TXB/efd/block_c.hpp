@@ -228,6 +228,13 @@ struct C100Area {
     Decimal fcp_uf_dest, icms_uf_dest, icms_uf_rem;  // C101
     std::size_t c100_sequence = 0, c101_sequence = 0;
     bool void_document() const;  // COD_SIT 02 to 05
+    bool entry() const { return ind_oper == "0"; }          // IND_OPER 0: an entry
+    bool own_issue() const { return ind_emit == "0"; }      // IND_EMIT 0: issued by the company
+    bool third_party_issue() const { return ind_emit == "1"; }
+    bool nfe() const { return model == "55"; }              // NF-e
+    bool nfce() const { return model == "65"; }            // NFC-e
+    bool model_01() const { return model == "01"; }        // the paper invoice
+    bool denied() const { return situation == "05"; }       // COD_SIT 05: use denied
 };
 
 // One document's tables.

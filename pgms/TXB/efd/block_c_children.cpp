@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "pgms/CHK/document_details.hpp"
@@ -27,6 +28,12 @@ namespace {
 
 std::string amount(const Decimal& v) { return EfdRun::number('3', v, 13); }
 bool all_of(std::string_view s, char c) { return s.find_first_not_of(c) == std::string_view::npos; }
+
+// Entry i (from 0) of a routine's table of R records laid end to end.
+template <class R>
+const R& table_entry(std::string_view table, std::size_t i) {
+    return *std::launder(reinterpret_cast<const R*>(slice(table, i * sizeof(R), sizeof(R)).data()));
+}
 
 void file_child(EfdRun& run, std::string_view code, const pgms::RecordLine& line) {
     run.file(Block::C, code, line, "C100", {}, run.next_sequence(Block::C));
@@ -147,33 +154,34 @@ void write_references(EfdRun& run, std::string_view table, std::size_t count) {
     if (count == 0) return;
     write_c110(run, "NFREF ", "NOTAS REFERENCIADAS");
     for (std::size_t i = 0; i < count && i < chk::kReferencedDocumentRows; ++i) {
-        const std::string_view e = table.substr(i * sizeof(chk::ReferencedDocumentEntry),
-                                                sizeof(chk::ReferencedDocumentEntry));
-        // WRITE-C113: positions as the reader lays them out (from 1).
-        const char kind = e[0];
+        const auto& e = table_entry<chk::ReferencedDocumentEntry>(table, i);
+        // WRITE-C113.
+        const char kind = e.reference_type.view()[0];
         const char ind_oper = kind == 'S' ? '1' : '0';
-        const char ind_emit = kind == 'E' || kind == 'S' ? '0' : e[129];
-        const std::string_view type = e.substr(81, 1), code = e.substr(82, 5);
+        const char ind_emit = kind == 'E' || kind == 'S' ? '0' : e.issuer.view()[0];
+        const std::string_view type = e.partner_type.view(), code = e.partner.view();
         register_partner(run, type, code);
         std::string number;
         if (kind == 'N') {
             // A receiving note's number as stored; a number of ten
             // characters gives up a leading zero, never its last digit.
-            number = EfdRun::text(e.substr(11, 10));
+            number = EfdRun::text(e.document_number.view());
             while (number.size() > 9 && number.front() == '0') number.erase(0, 1);
             number.resize(std::min<std::size_t>(number.size(), 9));
         }
-        else number = EfdRun::number('1', Decimal::from_digits(EfdRun::digits(e.substr(12, 9), 9), 0, false), 9);
-        const std::string_view key = e.substr(37, 44);
+        else
+            number = EfdRun::number(
+                '1', Decimal::from_digits(EfdRun::digits(slice(e.document_number, 1, 9), 9), 0, false), 9);
+        const std::string_view key = e.access_key.view();
         auto line = EfdRun::line("C113");
         line.add(std::string(1, ind_oper))
             .add(std::string(1, ind_emit))
             .add(participant_key(type, code))
-            .add(e.substr(130, 2))
-            .add(EfdRun::text(e.substr(132, 3)))
+            .add(e.model.view())
+            .add(EfdRun::text(e.sintegra_series.view()))
             .add("")
             .add(number)
-            .add(e.substr(21, 8))
+            .add(e.issue_date.view())
             .add(all_of(key, ' ') || all_of(key, '0') ? std::string() : std::string(key));
         file_child(run, "C113", line);
     }
@@ -210,10 +218,8 @@ void write_received_billing(EfdRun& run, const Decimal& title, std::string_view 
                             const Decimal& total) {
     write_c140(run, '1', title, count, total);
     for (std::size_t i = 0; i < count && i < 20; ++i) {
-        const std::string_view e = table.substr(i * 79, 79);
-        // CHK00065's entry: due date (day, month, year), document, currency,
-        // value.
-        write_c141(run, i + 1, e.substr(0, 8), Decimal::from_digits(e.substr(18, 12), 2, false));
+        const NoteInstalment& e = table_entry<NoteInstalmentEntry>(table, i).instalment;
+        write_c141(run, i + 1, e.due.view(), Decimal::from_digits(e.value.view(), 2, false));
     }
 }
 

@@ -334,7 +334,7 @@ void hand_over_issued_line(Document& d, const C170Area& c, const ItemInput& item
 void prepare_issued_c170(Document& d) {
     IssuedInvoiceRow& row = d.row;
     C100Area& c100 = d.c100;
-    const bool model55 = c100.model == "55";
+    const bool model55 = c100.nfe();
     C170Area c;
     d.other_expenses += row.number(LN_VALOR_DSPFIN);
     c100.vl_frt += row.number(LN_VALOR_FRETE);
@@ -387,7 +387,7 @@ void prepare_issued_c170(Document& d) {
     const Decimal item_ipi = issued_c170_other_taxes(row, c100, c);
 
     if (!model55) write_c170_line(d.run, c);
-    if (!row.number(LN_VALOR_ISS).is_zero() && row.text(NF_TIPO_NOTA) == "S" && c100.model == "01")
+    if (!row.number(LN_VALOR_ISS).is_zero() && row.text(NF_TIPO_NOTA) == "S" && c100.model_01())
         write_c172_line(d.run, row.number(LN_BASE_ISS), row.number(LN_PERC_ISS), row.number(LN_VALOR_ISS));
 
     const Decimal base_reduction = issued_base_reduction(row);

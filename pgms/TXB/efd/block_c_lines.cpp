@@ -33,10 +33,10 @@ void write_c190(EfdRun& run, const C100Area& c100, const C190Entry& e) {
     add_analytic_fields(line, e);
     line.add(amount(e.ipi)).add("");
     file_child(run, "C190", line);
-    run.block_e().add_icms_totals(e.cfop, c100.ind_oper == "0" ? c100.es_date : c100.doc_date, e.icms);
+    run.block_e().add_icms_totals(e.cfop, c100.entry() ? c100.es_date : c100.doc_date, e.icms);
     // C191 belongs to the electronic invoice models, and only to a group
     // with FCP; each amount is filled only when there is one.
-    if (c100.model != "55" && c100.model != "65") return;
+    if (!c100.nfe() && !c100.nfce()) return;
     if (e.fcp.is_zero() && e.fcp_st.is_zero() && e.fcp_withheld.is_zero()) return;
     auto c191 = EfdRun::line("C191");
     c191.add(amount_or_empty(e.fcp)).add(amount_or_empty(e.fcp_st)).add(amount_or_empty(e.fcp_withheld));
@@ -76,7 +76,7 @@ void write_c100_line(EfdRun& run, const C100Area& c, const DocumentTables& table
         .add(c.situation)
         .add(c.series)
         .add(EfdRun::number('1', Decimal::from_digits(c.number_digits, 0, false), 9))
-        .add(c.situation == "05" ? std::string() : EfdRun::text(c.access_key))
+        .add(c.denied() ? std::string() : EfdRun::text(c.access_key))
         .add(void_document ? std::string() : date(c.doc_date))
         .add(void_document ? std::string() : date(c.es_date))
         .add(v(c.vl_doc))

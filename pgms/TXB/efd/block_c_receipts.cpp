@@ -210,7 +210,7 @@ void prepare_receipt_c170(Note& d) {
     c.nature = EfdRun::text(row.text(RC_FI_COFI_LANC));
     c.cfop = cfop_of(c.operation_text);
 
-    if (c100.ind_oper == "0" && c100.ind_emit == "0" && c100.doc_date.substr(2, 2) >= "16" && c100.model == "55" &&
+    if (c100.entry() && c100.own_issue() && c100.doc_date.substr(2, 2) >= "16" && c100.nfe() &&
         !row.number(RC_VALOR_DIFER).is_zero())
         add_receipt_difal(d);
 
@@ -321,7 +321,7 @@ void write_note_children(Note& d, const std::string& digits) {
     }
     {
         RoutineTail tail(d.run);
-        const bool own = d.c100.ind_emit == "0";
+        const bool own = d.c100.own_issue();
         Text<1> function(own ? "1" : "2"), kind(own ? "E" : "N");
         Text<10> document(own ? row.text(RC_NUM_NF) : std::string_view(d.number));
         Num<2> count;
@@ -356,7 +356,7 @@ void prepare_receipt_c100(EfdRun& run, BlockEHandover& handover, ReceiptScan& sc
     c.series = EfdRun::text(row.text(RC_SE_SERIE_SINTEGRA));
     const std::string digits = number_digits(row.text(RC_NUM_NF));
     c.number_digits = digits.substr(1);
-    d.registered = c.ind_emit == "1" || (c.ind_emit == "0" && c.model != "55");
+    d.registered = c.third_party_issue() || (c.own_issue() && !c.nfe());
     c.participant = str(row.text(RC_TIPO)) + str(row.text(RC_FORNECEDOR));
     register_row_participant(run, row, RC_EM_RAZAO_SOCIAL, row.text(RC_TIPO), row.text(RC_FORNECEDOR));
     c.access_key = str(row.text(RC_CHAVE_NFE));

@@ -53,8 +53,13 @@ namespace erp::txb::efd {
 
 namespace {
 
-
-constexpr std::size_t kAdjustmentEntries = 99, kAdjustmentWidth = 67;
+// CHK00218: one entry of a book's adjustment list (99 entries).
+struct BookAdjustmentEntry {
+    Text<55> description;
+    SNum<10, 2> value;
+};
+static_assert(sizeof(BookAdjustmentEntry) == 67 && offsetof(BookAdjustmentEntry, value) == 55);
+constexpr std::size_t kAdjustmentEntries = 99, kAdjustmentWidth = sizeof(BookAdjustmentEntry);
 
 // The E110 amounts, in the line's order.
 enum E110Field : std::size_t {
@@ -109,11 +114,11 @@ public:
         period_.tax.set("C");
         const std::string first = dmy_to_ymd(run_.params().first_day.view());
         const std::string last = dmy_to_ymd(run_.params().last_day.view());
-        std::memcpy(period_.first.data(), first.data(), 8);
-        std::memcpy(period_.last.data(), last.data(), 8);
+        text_store(period_.first.bytes(), first);
+        text_store(period_.last.bytes(), last);
         // A run without a period declares documents of any day: its
         // assessment is theirs.
-        all_dates_ = run_.params().period_flag != "1";
+        all_dates_ = !run_.params().keeps_to_period();
         period();
         all_dates_ = false;
     }
@@ -131,7 +136,7 @@ public:
             return;
         const std::string first = dmy_to_ymd(run_.params().first_day.view());
         const std::string last = dmy_to_ymd(run_.params().last_day.view());
-        const bool any_day = run_.params().period_flag != "1";
+        const bool any_day = !run_.params().keeps_to_period();
         std::vector<std::string> states;
         const std::vector<BlockETables::StSlot>& slots = run_.block_e().st_states();
         for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -143,8 +148,8 @@ public:
             period_ = PeriodRow{};
             period_.tax.set("S");
             period_.state.set(state);
-            std::memcpy(period_.first.data(), first.data(), 8);
-            std::memcpy(period_.last.data(), last.data(), 8);
+            text_store(period_.first.bytes(), first);
+            text_store(period_.last.bytes(), last);
             all_dates_ = any_day;
             st_period();
             all_dates_ = false;
@@ -228,17 +233,16 @@ private:
         std::vector<Adjustment> out;
         const std::size_t n = std::min<std::size_t>(count.value().to_int64(), kAdjustmentEntries);
         for (std::size_t i = 0; i < n; ++i) {
-            const std::string_view entry = list.view().substr(i * kAdjustmentWidth, kAdjustmentWidth);
-            SNum<10, 2> value;
-            std::memcpy(value.data(), entry.data() + 55, 12);
+            const BookAdjustmentEntry& entry = field_at<BookAdjustmentEntry>(list.bytes(), i * kAdjustmentWidth);
+            const SNum<10, 2>& value = entry.value;
             const std::string where = period_text() + " LIVRO " + std::string(book) + " LANCAMENTO " +
                                       (i < 9 ? "0" : "") + std::to_string(i + 1);
             if (!value.is_numeric())
-                throw RunFailure{messages::kReadFailed, where + " VALOR " + std::string(entry.substr(55, 12))};
+                throw RunFailure{messages::kReadFailed, where + " VALOR " + value.str()};
             if (value.value().is_negative())
                 throw RunFailure{messages::kReadFailed, where + " VALOR NEGATIVO " + value.value().str() + " " +
-                                                     EfdRun::text(entry.substr(0, 55))};
-            out.push_back({std::string(entry.substr(0, 55)), value.value()});
+                                                     EfdRun::text(entry.description.view())};
+            out.push_back({entry.description.str(), value.value()});
         }
         return out;
     }
@@ -535,8 +539,8 @@ db::SqlBuilder e500_statement(const ScanKey& k) {
 void write_block_e(EfdRun& run) {
     run.open(Block::E);
     BlockE e(run);
-    e.icms_periods(run.params().block_e == "1");
-    if (run.params().block_e == "1") {
+    e.icms_periods(run.params().generates_block_e());
+    if (run.params().generates_block_e()) {
         e.st_periods();
         if (run.version_from("010")) e.difal_periods();
         e.ipi_periods();

@@ -86,7 +86,7 @@ void period_bounds(db::SqlBuilder& sql, db::Literal column, const PeriodRow& per
 // INVENTORY-DATE-CONDITION: the inventories the run declares, the
 // condition followed by " AND ".
 void inventory_date_condition(db::SqlBuilder& sql, const EfdParameterRecord& p) {
-    const bool date = p.h_inventory_date == "1", inside = p.h_inside_period == "1";
+    const bool date = p.h_by_inventory_date(), inside = p.h_inventories_in_period();
     if (date && inside) {
         sql << "((ARIHD_DATA_INV >= ";
         sql.date_dmy(p.first_day) << " AND ARIHD_DATA_INV <= ";
@@ -644,9 +644,9 @@ private:
         file("K100", EfdRun::line("K100").add(dmy(period_.first)).add(dmy(period_.last)),
              run_.next_sequence(Block::K));
         const EfdParameterRecord& p = run_.params();
-        if (p.k200 == "1") stock();
-        if (p.k220 == "1") reclassifications();
-        if (p.k230 == "1") production();
+        if (p.generates_k200()) stock();
+        if (p.generates_k220()) reclassifications();
+        if (p.generates_k230()) production();
     }
 
     // ---- K200
@@ -868,7 +868,7 @@ db::SqlBuilder k100_statement(const ScanKey& k) {
 }
 
 void assessment_period_condition(db::SqlBuilder& sql, const EfdParameterRecord& p) {
-    if (p.period_flag != "1") return;
+    if (!p.keeps_to_period()) return;
     if (p.first_day.view() == p.last_day.view()) {
         sql << " AND ARACD_DATA_INI = ";
         sql.date_dmy(p.first_day) << " ";
@@ -1016,14 +1016,14 @@ db::SqlBuilder k230_statement(const ScanKey& k, const PeriodRow& period) {
 
 void write_block_h(EfdRun& run) {
     run.open(Block::H);
-    if (run.params().block_h == "1") InventoryScan(run).run();
+    if (run.params().generates_block_h()) InventoryScan(run).run();
     run.close(Block::H);
 }
 
 void write_block_k(EfdRun& run) {
     if (!run.version_from("010")) return;
     run.open(Block::K);
-    if (run.params().block_k == "1") BlockK(run).periods();
+    if (run.params().generates_block_k()) BlockK(run).periods();
     run.close(Block::K);
 }
 

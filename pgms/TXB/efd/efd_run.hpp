@@ -31,6 +31,7 @@
 #include "pgms/TXB/efd/line_store.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/text_layout.hpp"
 #include "routines/STDR/STDR0025.hpp"
 #include "runtime/fields/field.hpp"
@@ -190,7 +191,7 @@ struct RoutineTail {
     Bin4 env, conn;
     explicit RoutineTail(EfdRun& run);
     void reset() { result.set("00000"); }
-    bool ok() const { return result == "00000"; }
+    bool ok() const { return succeeded(result); }
 };
 
 // The partner's fiscal register through CHK00053 "5" (any partner type):

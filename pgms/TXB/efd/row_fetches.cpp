@@ -77,10 +77,10 @@ ItemInput RegistryPart::item_input(std::string_view item) const {
     // holds none, the classification as entered (whose digits are the NCM).
     const bool no_ncm = ncm.view().find_first_not_of(' ') == std::string_view::npos;
     i.classification.set(no_ncm ? classification.view() : ncm.view());
-    std::memcpy(i.cest.data(), cest.data(), cest.size());
+    i.cest = cest;
     i.ipi_exception.set(ipi_exception.view());
     i.genre.set(genre.view());
-    std::memcpy(i.service_list.data(), service.data(), service.size());
+    i.service_list = service;
     i.icms_rate.set(Decimal(0));
     return i;
 }
@@ -88,16 +88,16 @@ ItemInput RegistryPart::item_input(std::string_view item) const {
 ParticipantInput RegistryPart::participant_input() const {
     ParticipantInput p;
     p.type.set(participant_type.view());
-    std::memcpy(p.code.data(), participant_code.data(), 5);
+    text_store(p.code.bytes(), participant_code.view());
     p.name.set(name.view());
-    std::memcpy(p.country_code.data(), country_code.data(), 5);
+    p.country_code = country_code;
     p.person_type.set(person_type.view());
-    std::memcpy(p.cpf.data(), cpf.data(), 11);
-    std::memcpy(p.cnpj.data(), cnpj.data(), 15);
+    p.cpf = cpf;
+    p.cnpj = cnpj;
     p.state_registration.set(state_registration.view());
-    std::memcpy(p.municipality.data(), municipality.data(), 7);
+    p.municipality = municipality;
     p.street.set(street.view());
-    std::memcpy(p.number.data(), number.data(), 5);
+    p.number = number;
     p.complement.set(complement.view());
     p.district.set(district.view());
     return p;
