@@ -122,7 +122,7 @@ private:
     }
 
     void start() override {
-        std::memcpy(local_.data() + 186, caller_->data() + 186, 200);
+        local_.login_reply() = caller_->login_reply();
         caption_ = caller_->caller_caption;
         s_.login_mode = caller_->login_reply().login_mode;
         s_.picture.set(kPicture);
@@ -157,7 +157,7 @@ private:
         reply.user_selector = s_.user_selector;
         reply.version_text = s_.version_text;
         reply.version_suffix = s_.version_suffix;
-        std::memcpy(caller_->data() + 186, local_.data() + 186, 200);
+        caller_->login_reply() = reply;
         Text<1> op("I");
         Num<5> rc;
         call(routines::CHK00147, op, *caller_, s_.user_selector, rc, caller_env_, caller_conn_);

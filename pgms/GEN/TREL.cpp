@@ -25,7 +25,6 @@
 //   table again, so that it is not held as running.
 #include "pgms/GEN/TREL.hpp"
 
-#include <cstring>
 #include <optional>
 
 #include "messages/0200.hpp"
@@ -419,7 +418,8 @@ private:
         record_.flag.set("N");
         record_.first_call.set("S");
         if (!with_caption) record_.caller_caption.clear();
-        std::memset(record_.data() + 186, ' ', 200);
+        record_.start_mode.clear();
+        record_.parameters.clear();
     }
 
     // A start of a menu option or start program: the area the area rule
@@ -433,7 +433,9 @@ private:
         common_.flag.set("N");
         common_.first_call.set("S");
         common_.caller_caption.set(with_caption ? copy_.caller_caption.view().substr(0, 40) : "");
-        std::memset(common_.data() + 215, ' ', 200);
+        common_.start_mode.clear();
+        common_.start_key.clear();
+        common_.key_tail.clear();
         call_started(started, arg(common_));
     }
 
@@ -458,7 +460,7 @@ private:
     void start_lookup_window() {
         start_fixed("LKPW0151", [&](SessionRecord& r) {
             r.start_mode.set("1");
-            std::memcpy(r.data() + 187, copy_.login_reply().user_selector.data(), 4);
+            as_record<SelectorLookupStart>(r.parameters).user_selector = copy_.login_reply().user_selector;
         });
     }
 
@@ -469,11 +471,12 @@ private:
         start_fixed("GENP0016", [&](SessionRecord& r) {
             r.caller_caption = copy_.caller_caption;
             r.start_mode.set("X");
-            std::memcpy(r.data() + 187, s_.option_program.data(), 8);
-            std::memcpy(r.data() + 195, shown.text.data(), 40);
-            std::memcpy(r.data() + 235, s_.menu_field.data(), 10);
-            std::memcpy(r.data() + 245, s_.chosen_row.data(), 2);
-            std::memcpy(r.data() + 247, copy_.login_reply().user_selector.data(), 4);
+            SelectorHelpStart& p = as_record<SelectorHelpStart>(r.parameters);
+            p.option_program = s_.option_program;
+            p.option_text = shown.text;
+            p.menu_field = s_.menu_field;
+            p.chosen_row = s_.chosen_row;
+            p.user_selector = copy_.login_reply().user_selector;
         });
     }
 
@@ -493,13 +496,10 @@ private:
     void start_batch_reports() {
         const bool started = start_fixed("GENP0018", [&](SessionRecord& r) {
             r.caller_caption.set("Relat\xF3rios em Batch do Sistema");
-            r.data()[186] = batch_option_.data()[1];
-            r.data()[187] = batch_option_.data()[0];
-            std::memcpy(r.data() + 188, "GENP0008", 8);
+            give_print_choice(r, batch_option_, "GENP0008");
         });
         if (!started) return;
-        batch_option_.data()[0] = record_.data()[187];
-        batch_option_.data()[1] = record_.data()[186];
+        take_print_choice(record_, batch_option_);
     }
 
     void run_command() {

@@ -23,7 +23,6 @@
 #include "messages/read_failed.hpp"
 #include "pgms/TLS/validation.hpp"
 
-#include <cstring>
 #include <string>
 
 #include "pgms/shared/session_areas.hpp"
@@ -430,15 +429,13 @@ private:
         SessionRecord record = saved_;
         record.flag.set("N");
         record.first_call.set("S");
-        std::memset(record.data() + 186, ' ', 200);
-        record.data()[186] = print_option_.data()[1];
-        record.data()[187] = print_option_.data()[0];
-        std::memcpy(record.data() + 188, kProgramId.data(), 8);
+        record.start_mode.clear();
+        record.parameters.clear();
+        give_print_choice(record, print_option_, kProgramId);
         record.caller_caption.set(kPrintCaption);
         call(started->path_text(), record, env_, conn_);
         cancel(started->path_text());
-        print_option_.data()[0] = record.data()[187];
-        print_option_.data()[1] = record.data()[186];
+        take_print_choice(record, print_option_);
         continue_screen();
     }
 

@@ -55,6 +55,30 @@ struct SessionRecord : RecordBytes<SessionRecord> {
     }
 };
 
+// The start parameters of the print-options window (GENP0018) opened with
+// a SessionRecord. The choice goes over with its two characters exchanged:
+// the second in START-MODE, the first here; the window leaves its answer in
+// the same two bytes, exchanged again.
+struct PrintOptionsStart {
+    Text<1> choice_first;  // 187
+    Text<8> caller_id;     // 188 the calling program's id
+    Text<190> kept_196;
+};
+
+// The print choice into a SessionRecord whose start bytes are blank.
+inline void give_print_choice(SessionRecord& r, const Text<2>& choice, std::string_view caller_id) {
+    PrintOptionsStart& p = as_record<PrintOptionsStart>(r.parameters);
+    r.start_mode.data()[0] = choice.data()[1];
+    p.choice_first.data()[0] = choice.data()[0];
+    p.caller_id.set(caller_id);
+}
+
+// The print choice the window left in the SessionRecord.
+inline void take_print_choice(const SessionRecord& r, Text<2>& choice) {
+    choice.data()[0] = as_record<PrintOptionsStart>(r.parameters).choice_first.data()[0];
+    choice.data()[1] = r.start_mode.data()[0];
+}
+
 // COMMON-AREA, 415 bytes.
 struct CommonArea : RecordBytes<CommonArea> {
     Text<40> program_path;    //   0 PROGRAM-PATH
@@ -116,6 +140,9 @@ static_assert(offsetof(SessionRecord, heading) == 51);
 static_assert(offsetof(SessionRecord, caller_caption) == 131);
 static_assert(offsetof(SessionRecord, start_mode) == 186);
 static_assert(offsetof(SessionRecord, parameters) == 187);
+
+static_assert(sizeof(PrintOptionsStart) == sizeof(SessionRecord::parameters) &&
+              offsetof(PrintOptionsStart, caller_id) == 188 - 187);
 
 static_assert(sizeof(CommonArea) == 415);
 static_assert(offsetof(CommonArea, company) == 40);
