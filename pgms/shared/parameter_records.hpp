@@ -2,7 +2,7 @@
 // CHK00095, CHK00096, CHK00097, CHK00103, CHK00121, CHK00142, CHK00143,
 // CHK00152, CHK00158), the installation's company text (CHK00108), the
 // server's date and time (STDR0033) and the entries of an invoice's
-// instalment and volume tables (CHK00162, CHK00161), as the programs that
+// instalment, volume and batch tables (CHK00162, CHK00161, CHK00172), as the programs that
 // read them see them. Only the places some program reads are named; the others are kept
 // as they came (`kept_<position>`). Positions in the comments count from 1,
 // as the readers' own notes do.
@@ -226,6 +226,16 @@ static_assert(sizeof(SalesSettings) == 151 && offsetof(SalesSettings, company_da
               offsetof(SalesSettings, setting_77) == 76 && offsetof(SalesSettings, setting_84) == 83 &&
               offsetof(SalesSettings, code_124) == 123 && offsetof(SalesSettings, number_optional) == 142 &&
               offsetof(SalesSettings, flag_150) == 149 && offsetof(SalesSettings, top_settings) == 150);
+
+// CHK00172 "2": one batch of an invoice line, 50 to a table.
+struct InvoiceLineBatch {
+    Text<15> batch;
+    Num<8> expiry;        // day, month, year
+    Num<8> manufactured;  // day, month, year
+    Num<8, 3> quantity;
+};
+static_assert(sizeof(InvoiceLineBatch) == 42 && offsetof(InvoiceLineBatch, expiry) == 15 &&
+              offsetof(InvoiceLineBatch, manufactured) == 23 && offsetof(InvoiceLineBatch, quantity) == 31);
 
 // CHK00162: one entry of an invoice's instalment table.
 struct InstalmentEntry {
