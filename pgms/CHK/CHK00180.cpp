@@ -33,6 +33,7 @@
 #include "messages/1500.hpp"
 #include "pgms/common/invoice_line_row.hpp"
 #include "pgms/common/interstate_st.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/st_arithmetic.hpp"
 
 #include <array>
@@ -675,7 +676,7 @@ private:
             Num<5> share_result;
             r.call(kBaseShare, function, code, rate_for_share, base_percent_, note_prefix_, note_code_,
                    share_result, r.database_type(), r.env_handle(), r.conn_handle());
-            if (share_result.view() == "00000") share = base_percent_.value();
+            if (succeeded(share_result)) share = base_percent_.value();
         }
         store(base_reduction_, Decimal(100) - share);
         store(icms_base_, quotient(icms_base_.value() * share, 100, 2));
@@ -713,7 +714,7 @@ private:
                out5, bases, rate_result, r.company(), r.unit(), r.database_type(), r.env_handle(),
                r.conn_handle());
         DestinationState d;
-        d.found = rate_result.view() == "00000";
+        d.found = succeeded(rate_result);
         d.internal = internal.value();
         d.fcp = fcp.value();
         d.original_margins = ways.view().starts_with("S");
@@ -958,7 +959,7 @@ private:
                row.quantity, no1, no2, p(kStockArg24), p(kStockArg25), p(kStockArg26), p(kStockArg27),
                p(kWriterArg108), outcome, r.company(), r.unit(), r.database_type(), r.env_handle(),
                r.conn_handle());
-        if (r.ok() && outcome.view() != "00000") text_store(r.result().bytes(), outcome.view());
+        if (r.ok() && !succeeded(outcome)) text_store(r.result().bytes(), outcome.view());
     }
 
     // ------------------------------------------------------------- storage

@@ -91,7 +91,7 @@ private:
         local_.parameters = caller_->parameters;
         s_.start_mode = local_.start_mode;
         const char mode = s_.start_mode.view()[0];
-        if ((mode != '1' && mode != '2' && mode != '3') || (mode == '1' && caller_->user_priority.view() != "0")) {
+        if ((mode != '1' && mode != '2' && mode != '3') || (mode == '1' && !caller_->most_privileged())) {
             set_result(messages::kInvalidAccess);
             return;
         }

@@ -23,6 +23,7 @@
 #include "messages/read_failed.hpp"
 #include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/password_checks.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/CBX/CBXP0028.hpp"
 #include "routines/CHK/CHK00004.hpp"
@@ -279,9 +280,9 @@ private:
                      s_.conn_handle);
             }))
             set_result(messages::kReadFailed);
-        const std::string_view mode = s_.login_mode.view();
-        if (ok() && mode == " " && s_.user_selector.trimmed().empty()) set_result(messages::kUserRefusedSelector);
-        if (ok() && mode == "1" && s_.user_priority.view() != "0") set_result(messages::kInvalidAccess);
+        if (ok() && s_.main_program_login() && s_.user_selector.trimmed().empty())
+            set_result(messages::kUserRefusedSelector);
+        if (ok() && s_.administrator_login() && !s_.most_privileged()) set_result(messages::kInvalidAccess);
         if (ok()) {
             Text<1> op2("1");
             Text<8> asker(local_.login_reply().asking_program.view());
@@ -336,7 +337,7 @@ private:
             move(dmy, Text<8>(ymd_to_dmy(renewal_.view())));
             Num<5> rc;
             call(routines::STDR0013, dmy, rc);
-            if (rc.view() != "00000") {
+            if (!succeeded(rc)) {
                 set_result(messages::kPasswordExpired);
                 return;
             }

@@ -8,6 +8,7 @@
 // qualifications PRDP0005 open for the machine shown.
 #include "pgms/GEN/GENP0005.hpp"
 
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CHK/CHK00258.hpp"
 #include "routines/DEL/DA023R01.hpp"
@@ -102,7 +103,7 @@ private:
         for (int n = 1; n <= kInUseCodes; ++n) {
             Num<3> code{Decimal(n)};
             routine(kInUse, code, b_.machine, rc);
-            if (rc.view() != "00000") return std::atoi(std::string(rc.view()).c_str());
+            if (!succeeded(rc)) return std::atoi(std::string(rc.view()).c_str());
         }
         return 0;
     }

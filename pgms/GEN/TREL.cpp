@@ -31,6 +31,7 @@
 #include "messages/0600.hpp"
 #include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/trel_common.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00004.hpp"
 #include "routines/CHK/CHK00056.hpp"
 #include "routines/CHK/CHK00081.hpp"
@@ -122,7 +123,7 @@ private:
             end_screen();
             return;
         }
-        if (Num<5> rc = session_check(); rc.view() != "00000") {
+        if (Num<5> rc = session_check(); !succeeded(rc)) {
             message_box(rc);
             copy_.user_id.clear();  // nothing of this login is kept but the connection
             copy_.first_call.set("N");
@@ -284,7 +285,7 @@ private:
             set_result(messages::kInvalidOption);
         else if (row.priority.view()[0] < copy_.user_priority.view()[0])
             set_result(messages::kInvalidAccess);
-        else if (row.availability == "N")
+        else if (row.unavailable())
             set_result(messages::kOptionNotAvailable);
     }
 
@@ -348,9 +349,9 @@ private:
         p.text = row->text;
         p.priority = row->priority;
         p.availability = row->availability;
-        p.availability_word.set(row->availability == "S" ? "SIM" : "NAO");
+        p.availability_word.set(row->marked_available() ? "SIM" : "NAO");
         p.kind = row->kind;
-        p.kind_word.set(row->kind == "N" ? "TELA" : row->kind == "S" ? "BATCH" : "EXTERNO");
+        p.kind_word.set(row->starts_screen_program() ? "TELA" : row->starts_batch_program() ? "BATCH" : "EXTERNO");
         p.target = row->target;
     }
 
@@ -526,7 +527,7 @@ private:
         s_.options_answer.set("N");
         s_.head.help_number.set(Decimal(kConfirmRun));
         on_options();
-        if (s_.options_answer == "S") immediate_run(row->program_id());
+        if (s_.options_confirmed()) immediate_run(row->program_id());
     }
 
     // Runs a batch program now: through the launcher's checks, with a

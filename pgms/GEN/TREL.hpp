@@ -88,6 +88,8 @@ struct MainScreen : RecordBytes<MainScreen> {
     Num<2> chosen_row;                   //  703 1 to 32
     Num<2> level_rows[5];                //  705 rows chosen on levels 1 to 5
     MenuTable menu;                      //  715 MENU-TABLE
+
+    bool options_confirmed() const { return options_answer == "S"; }
 };
 static_assert(sizeof(MainScreen) == 3691);
 static_assert(offsetof(MainScreen, action) == 140);

@@ -89,6 +89,10 @@ struct Tecp0001Block : RecordBytes<Tecp0001Block> {
     OperationDetail detail;        // 33360 OPERATION-DETAIL
     Num<2> qualification_count;    // 33551
     Text<297> qualification_list;  // 33553
+
+    // "D" and "C": the companion screens TECP0009 and TECP0008 are asked for.
+    bool asks_tecp0009() const { return mode == "D"; }
+    bool asks_tecp0008() const { return mode == "C"; }
 };
 static_assert(sizeof(Tecp0001Block) == 33850);
 static_assert(offsetof(Tecp0001Block, row_operation) == 141);

@@ -1,3 +1,4 @@
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/screen_frame.hpp"
 
 #include <algorithm>
@@ -603,7 +604,7 @@ std::optional<Launch> ScreenProgram::launch(std::string_view target) {
     Num<5> rc;
     call(kLauncher, op, caller, l.target, l.path, s.user, rc, s.env, s.conn);
     continue_screen();
-    if (rc.view() != "00000" || l.path_text().empty()) return std::nullopt;
+    if (!succeeded(rc) || l.path_text().empty()) return std::nullopt;
     return l;
 }
 

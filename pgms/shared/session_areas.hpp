@@ -48,6 +48,8 @@ struct SessionRecord : RecordBytes<SessionRecord> {
     Text<1> start_mode;       // 186 START-MODE; the login mode towards the login program
     Text<199> parameters;     // 187 start parameters per receiver
 
+    bool most_privileged() const { return user_priority.view() == "0"; }
+
     // Bytes 186-385 seen as the login program's reply area.
     LoginReplyArea& login_reply() { return field_at<LoginReplyArea>(bytes(), 186); }
     const LoginReplyArea& login_reply() const {
@@ -110,6 +112,10 @@ struct MenuRow {
 
     // The program id of a program's option: the target's first 8 characters.
     std::string_view program_id() const { return target.view().substr(0, 8); }
+    bool unavailable() const { return availability == "N"; }
+    bool marked_available() const { return availability == "S"; }
+    bool starts_screen_program() const { return kind == "N"; }
+    bool starts_batch_program() const { return kind == "S"; }
 };
 
 inline constexpr std::size_t menu_rows = 32;
