@@ -182,6 +182,7 @@ private:
         lock_call('6', {}, {});
         if (!ok()) program_lock_flag_.set("S");
     }
+    bool holds_program_lock() const { return program_lock_flag_ == "N"; }
 
     // The user's settings: stored values ("A" at the end) or the defaults
     // ("I").
@@ -207,7 +208,7 @@ private:
     void end_step() override {
         const bool logged_in = !saved_.user_id.trimmed().empty();
         const bool connected = conn_.get() != 0;
-        if (logged_in && connected && program_lock_flag_ == "N") {
+        if (logged_in && connected && holds_program_lock()) {
             auto& r = settings_record();
             r.print_option = print_option_;
             r.importer_id = s_.importer_id;

@@ -84,14 +84,16 @@ struct StockSettings : ParameterRecord<StockSettings> {
     Text<1> destination_user_check;  //  3
     Text<1> origin_user_check;       //  4  handed to the stock routines as their switch
     Text<2> settings[3];             //  5-10  three two-digit settings
-    Text<23> kept_11;
+    Text<13> kept_11;
+    Text<5> document_24;             // 24-28  stock document codes the postings compare with
+    Text<5> document_29;             // 29-33
     Text<5> entry_document;          // 34-38
     Text<5> exit_document;           // 39-43
     Text<32> kept_44;
     Text<1> price_check;             // 76  the receiving interface's price-check mode
     Text<1> kept_77;
     Text<1> flag_78;                 // 78
-    Text<5> kept_79;
+    Text<5> document_79;             // 79-83
     Text<1> flag_84;                 // 84
     Text<1> kept_85;
     Text<1> second_check;            // 86
@@ -101,8 +103,10 @@ struct StockSettings : ParameterRecord<StockSettings> {
     Text<10> kept_90;
 };
 static_assert(sizeof(StockSettings) == 99 && offsetof(StockSettings, settings) == 4 &&
+              offsetof(StockSettings, document_24) == 23 && offsetof(StockSettings, document_29) == 28 &&
               offsetof(StockSettings, entry_document) == 33 && offsetof(StockSettings, exit_document) == 38 &&
               offsetof(StockSettings, price_check) == 75 && offsetof(StockSettings, flag_78) == 77 &&
+              offsetof(StockSettings, document_79) == 78 &&
               offsetof(StockSettings, flag_84) == 83 && offsetof(StockSettings, second_check) == 85 &&
               offsetof(StockSettings, order_read) == 86 && offsetof(StockSettings, flag_89) == 88);
 
@@ -150,7 +154,9 @@ static_assert(sizeof(ReceivingSettings) == 247 && offsetof(ReceivingSettings, ca
 
 // CHK00142: the company's purchasing and stock defaults.
 struct PurchasingDefaults : ParameterRecord<PurchasingDefaults> {
-    Text<30> kept_1;
+    Text<20> kept_1;
+    Text<5> document_21;              //  21-25  the stock document of production orders' postings
+    Text<5> kept_26;
     Text<5> entry_document;           //  31-35
     Text<5> exit_document;            //  36-40
     Text<15> default_application;     //  41-55
@@ -164,7 +170,8 @@ struct PurchasingDefaults : ParameterRecord<PurchasingDefaults> {
     Text<1> flag_93;                  //  93
     Text<31> kept_94;
 };
-static_assert(sizeof(PurchasingDefaults) == 124 && offsetof(PurchasingDefaults, entry_document) == 30 &&
+static_assert(sizeof(PurchasingDefaults) == 124 && offsetof(PurchasingDefaults, document_21) == 20 &&
+              offsetof(PurchasingDefaults, entry_document) == 30 &&
               offsetof(PurchasingDefaults, default_application) == 40 &&
               offsetof(PurchasingDefaults, company_record) == 63 &&
               offsetof(PurchasingDefaults, transfer_entry_document) == 71 &&
