@@ -52,6 +52,7 @@
 #include "routines/TEC/TECV0001.hpp"
 #include "routines/TEC/TECV0002.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::outside {
@@ -63,7 +64,7 @@ constexpr std::size_t kRows = 300, kRowWidth = sizeof(OperationRow), kTextWidth 
 // YYYYMMDD as DDMMYYYY; anything not eight digits is zeros.
 std::string day_first(std::string_view ymd) {
     if (ymd.size() < 8 || ymd.find_first_not_of("0123456789") < 8) return "00000000";
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+    return ymd_to_dmy(ymd.substr(0, 8));
 }
 
 // A decimal column's text as the display digits of a number field.

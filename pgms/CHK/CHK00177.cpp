@@ -48,6 +48,7 @@
 #include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00177.hpp"
 #include "routines/STDR/STDR0033.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
@@ -381,8 +382,7 @@ private:
         r.call(kServerDate, now, r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
         Num<8> today;
         const std::string_view ymd = now.view();
-        std::string dmy = std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
-        text_store(today.bytes(), dmy);
+        text_store(today.bytes(), ymd_to_dmy(ymd.substr(0, 8)));
         return today;
     }
 

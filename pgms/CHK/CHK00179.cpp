@@ -60,6 +60,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA027C07.hpp"
 #include "runtime/db/runner.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
@@ -238,8 +239,7 @@ private:
         Text<21> now;
         r.call(kServerDate, now, r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
         const std::string_view ymd = now.view();
-        text_store(today_.bytes(), std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
-                                       std::string(ymd.substr(0, 4)));
+        text_store(today_.bytes(), ymd_to_dmy(ymd.substr(0, 8)));
     }
 
     void prepare(Reading& r, bool compute) {

@@ -55,6 +55,7 @@
 #include "routines/CHK/CHK00260.hpp"
 #include "routines/INS/DA034N02.hpp"
 #include "routines/STDR/STDR0033.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::chk {
 
@@ -348,8 +349,7 @@ private:
 
         const std::string_view kind = r.p(kInvoiceKind).str();
         const std::string_view now = now_.view();
-        const std::string today = std::string(now.substr(6, 2)) + std::string(now.substr(4, 2)) +
-                                  std::string(now.substr(0, 4));
+        const std::string today = ymd_to_dmy(now.substr(0, 8));
         if (kind == "T" || kind == "I" || kind == "S") {
             row.line_date.set(text_integer(today));
         } else if (kind == "P" || kind == "O") {

@@ -3,8 +3,8 @@
 // CHK00152, CHK00158), the installation's company text (CHK00108), the
 // server's date and time (STDR0033) and the entries of an invoice's
 // instalment, volume and batch tables (CHK00162, CHK00161, CHK00172) and
-// the rows of the tables other routines fill (CHK00029, CHK00093, CHK00105,
-// CHK00218, TECV0001), as the programs that
+// the rows of the tables other routines fill (CHK00029, CHK00065, CHK00093,
+// CHK00105, CHK00208, CHK00218, TECV0001), as the programs that
 // read them see them. Only the places some program reads are named; the others are kept
 // as they came (`kept_<position>`). Positions in the comments count from 1,
 // as the readers' own notes do.
@@ -260,6 +260,27 @@ struct BookCodeTotal {
 };
 static_assert(sizeof(BookCodeTotal) == 76 && offsetof(BookCodeTotal, amounts) == 36 &&
               offsetof(BookCodeTotal, code) == 72);
+
+// CHK00065: one instalment of a receiving note, 20 to a table: these 30
+// characters and a blank (31), or in the printing form these, the
+// instalment's 48-character text and a blank (79).
+struct NoteInstalment {
+    Num<8> due;  // day, month, year
+    Text<5> document;
+    Text<5> currency;
+    Num<10, 2> value;
+};
+static_assert(sizeof(NoteInstalment) == 30 && offsetof(NoteInstalment, value) == 18);
+
+// CHK00208: one component lot of a produced lot, 500 to a table.
+struct ComponentLot {
+    Text<16> item;
+    Text<15> lot;
+    Num<8, 3> quantity;
+    Num<8> dates[2];  // left zero
+};
+static_assert(sizeof(ComponentLot) == 58 && offsetof(ComponentLot, lot) == 16 &&
+              offsetof(ComponentLot, quantity) == 31 && offsetof(ComponentLot, dates) == 42);
 
 // CHK00218 "1": one adjustment entry of a tax's book, 99 to a table.
 struct BookAdjustment {
