@@ -1,13 +1,13 @@
 // The records the company's parameter readers hand out (function "1" of
 // CHK00095, CHK00096, CHK00097, CHK00103, CHK00121, CHK00142, CHK00143,
 // CHK00152, CHK00158), the installation's company text (CHK00108), the
-// server's date and time (STDR0033) and the entries of an invoice's
-// instalment, volume and batch tables (CHK00162, CHK00161, CHK00172) and
-// the rows of the tables other routines fill (CHK00029, CHK00065, CHK00093,
-// CHK00105, CHK00208, CHK00218, TECV0001), as the programs that
-// read them see them. Only the places some program reads are named; the others are kept
-// as they came (`kept_<position>`). Positions in the comments count from 1,
-// as the readers' own notes do.
+// server's date and time (STDR0033), STDR0041's hours text, the entries of
+// an invoice's instalment, volume and batch tables (CHK00162, CHK00161,
+// CHK00172) and the rows of the tables other routines fill (CHK00029,
+// CHK00065, CHK00093, CHK00105, CHK00208, CHK00218, TECV0001), as the
+// programs that read them see them. Only the places some program reads are
+// named; the others are kept as they came (`kept_<position>`). Positions in
+// the comments count from 1, as the readers' own notes do.
 //
 // Every field is text of the record's own bytes, so a record is passed to
 // its reader as one block (erp::arg) and cleared to blanks before a read.
@@ -235,6 +235,16 @@ static_assert(sizeof(SalesSettings) == 151 && offsetof(SalesSettings, company_da
               offsetof(SalesSettings, setting_77) == 76 && offsetof(SalesSettings, setting_84) == 83 &&
               offsetof(SalesSettings, code_124) == 123 && offsetof(SalesSettings, number_optional) == 142 &&
               offsetof(SalesSettings, flag_150) == 149 && offsetof(SalesSettings, top_settings) == 150);
+
+// STDR0041: a number of seconds as hours, minutes and seconds.
+struct HoursText : ParameterRecord<HoursText> {
+    Num<6> hours;
+    Num<2> minutes;
+    Num<2> seconds;
+    Num<0, 4> fraction;  // of a second
+};
+static_assert(sizeof(HoursText) == 14 && offsetof(HoursText, minutes) == 6 && offsetof(HoursText, seconds) == 8 &&
+              offsetof(HoursText, fraction) == 10);
 
 // CHK00029: one row of the quotation components' table, 10 to a table.
 struct QuotationComponent {
