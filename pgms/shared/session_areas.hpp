@@ -57,19 +57,21 @@ struct SessionRecord : RecordBytes<SessionRecord> {
     }
 };
 
-// The start parameters of the print-options window (GENP0018) opened with
-// a SessionRecord. The choice goes over with its two characters exchanged:
-// the second in START-MODE, the first here; the window leaves its answer in
-// the same two bytes, exchanged again.
+// What follows START-MODE towards the print-options window (GENP0018), in
+// a SessionRecord's start parameters (199) or a CommonArea's START-KEY-AREA
+// (196). The choice goes over with its two characters exchanged: the second
+// in START-MODE, the first here; the window leaves its answer in the same
+// two bytes, exchanged again.
+template <std::size_t Width>
 struct PrintOptionsStart {
-    Text<1> choice_first;  // 187
-    Text<8> caller_id;     // 188 the calling program's id
-    Text<190> kept_196;
+    Text<1> choice_first;
+    Text<8> caller_id;  // the calling program's id
+    Text<Width - 9> kept_10;
 };
 
 // The print choice into a SessionRecord whose start bytes are blank.
 inline void give_print_choice(SessionRecord& r, const Text<2>& choice, std::string_view caller_id) {
-    PrintOptionsStart& p = as_record<PrintOptionsStart>(r.parameters);
+    auto& p = as_record<PrintOptionsStart<199>>(r.parameters);
     r.start_mode.data()[0] = choice.data()[1];
     p.choice_first.data()[0] = choice.data()[0];
     p.caller_id.set(caller_id);
@@ -77,7 +79,7 @@ inline void give_print_choice(SessionRecord& r, const Text<2>& choice, std::stri
 
 // The print choice the window left in the SessionRecord.
 inline void take_print_choice(const SessionRecord& r, Text<2>& choice) {
-    choice.data()[0] = as_record<PrintOptionsStart>(r.parameters).choice_first.data()[0];
+    choice.data()[0] = as_record<PrintOptionsStart<199>>(r.parameters).choice_first.data()[0];
     choice.data()[1] = r.start_mode.data()[0];
 }
 
@@ -147,8 +149,9 @@ static_assert(offsetof(SessionRecord, caller_caption) == 131);
 static_assert(offsetof(SessionRecord, start_mode) == 186);
 static_assert(offsetof(SessionRecord, parameters) == 187);
 
-static_assert(sizeof(PrintOptionsStart) == sizeof(SessionRecord::parameters) &&
-              offsetof(PrintOptionsStart, caller_id) == 188 - 187);
+static_assert(sizeof(PrintOptionsStart<199>) == sizeof(SessionRecord::parameters) &&
+              sizeof(PrintOptionsStart<196>) == sizeof(CommonArea::start_key) &&
+              offsetof(PrintOptionsStart<196>, caller_id) == 1);
 
 static_assert(sizeof(CommonArea) == 415);
 static_assert(offsetof(CommonArea, company) == 40);
