@@ -71,7 +71,7 @@ private:
             b_.first_option.set("N");
             b_.second_option.set("N");
         }
-        if (b_.second_option != "S" && b_.second_option != "N") b_.second_option.set("N");
+        if (!b_.second_option_valid()) b_.second_option.set("N");
     }
     void pack_settings() override {
         Genp0005Settings& s = as_record<Genp0005Settings>(settings_);

@@ -198,7 +198,7 @@ private:
     void check_icms() { code_check(kIcmsCheck, b_.icms, b_.icms_text); }
     // "COD-CSOSN": CHK00166 "1"; 000 is no CSOSN and is not asked.
     void check_csosn() {
-        if (!ok() || b_.csosn.view() == "000") return;
+        if (!ok() || b_.without_csosn()) return;
         Text<1> function("1");
         Text<20> short_text;
         call(kCsosnCheck, function, b_.csosn, b_.csosn_text, short_text, b_.result, area_->database_type, env_,

@@ -1,4 +1,3 @@
-#include "pgms/common/result_code.hpp"
 #include "pgms/frame/screen_frame.hpp"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "messages/0200.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "routines/CHK/CHK00056.hpp"
 #include "routines/CHK/CHK00194.hpp"
