@@ -6,7 +6,7 @@
 // keeps what the caller put in it. "00000", or 01599 ("Falha na Leitura do
 // Registro selecionado") when the table cannot be read.
 #include "outside/routine.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00029.hpp"
 #include "runtime/db/sql.hpp"
 

@@ -13,7 +13,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00093.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"

@@ -13,7 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00105.hpp"
 
 namespace erp::pgms {

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "outside/routine.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/STDR/STDR0041.hpp"
 #include "runtime/fields/field.hpp"
 

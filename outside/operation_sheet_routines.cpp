@@ -44,7 +44,7 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "outside/routine.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00094.hpp"
 #include "routines/CHK/CHK00168.hpp"
 #include "routines/CHK/CHK00249.hpp"

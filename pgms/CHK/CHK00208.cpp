@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00208.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/runner.hpp"

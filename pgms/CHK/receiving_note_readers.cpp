@@ -40,7 +40,7 @@
 #include "pgms/common/note_window.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00065.hpp"
 #include "routines/CHK/CHK00245.hpp"
 #include "routines/CHK/CHK00246.hpp"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/TEC/TECP0001.hpp"
 #include "runtime/fields/field.hpp"
 
