@@ -283,7 +283,7 @@ private:
         if (rule_flag(settings, rule::kActive) == "N") return refuse(r, messages::kInactiveFiscalCode);
         const bool moves_stock = settings.flag(rule::kMovesStock);
         if (moves_stock && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, messages::kFiscalCodeCannotIssueStock);
-        if (is(r.p(2), "O") && !moves_stock && row.kind == "P")
+        if (is(r.p(2), "O") && !moves_stock && row.product_line())
             return refuse(r, messages::kReservedLineNeedsStockIssue);
         if (is(r.p(2), "S") && moves_stock) return refuse(r, messages::kLineHasMaterialRequest);
         return true;
@@ -363,7 +363,7 @@ private:
         const std::size_t rows = row_count(r);
         for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
             LineTableRow& row = pgms::line_row(r.p(23).data, n);
-            if (!(row.kind == "P") || row.sales_order.value().is_zero()) continue;
+            if (!row.product_line() || row.sales_order.value().is_zero()) continue;
             Text<1> function("1");
             Text<5> currency;
             Num<10, 2> price;

@@ -306,15 +306,15 @@ private:
         const auto output = [&](std::size_t k) { return outputs_[k - kFirstOutput].value(); };
         const std::string_view item = row.item_code.view();
         const Decimal line_value = output(119);
-        if (row.kind == "O" && item.starts_with("FRETE"))
+        if (row.charge_line() && item.starts_with("FRETE"))
             totals_[kFreight] += line_value;
-        else if (row.kind == "O" && item.starts_with("SEGURO"))
+        else if (row.charge_line() && item.starts_with("SEGURO"))
             totals_[kInsurance] += line_value;
-        else if (row.kind == "O" && item.starts_with("OUTRAS"))
+        else if (row.charge_line() && item.starts_with("OUTRAS"))
             totals_[kOtherCharges] += line_value;
-        else if (row.kind == "S")
+        else if (row.service_line())
             totals_[kServices] += line_value;
-        else if (row.kind == "P")
+        else if (row.product_line())
             totals_[kProducts] += line_value;
         for (const auto& [k, total] : kAdded) totals_[total] += output(k);
     }

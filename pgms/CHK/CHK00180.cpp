@@ -31,6 +31,7 @@
 // any value that does not fit.
 #include "messages/0900.hpp"
 #include "messages/1500.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/invoice_line_row.hpp"
 #include "pgms/common/interstate_st.hpp"
 #include "pgms/common/result_code.hpp"
@@ -612,7 +613,7 @@ private:
         if (is(p(kSubstitutionApplies), "S") && icms_regime) substitution(r, row, v, d, charge, ipi);
         // ST retained earlier in the chain (CST 60, CSOSN 500) was paid by a
         // former seller: the line shows it but does not charge it again.
-        const bool retained_earlier = row.icms_situation == "60" || row.simples_situation.view() == "500";
+        const bool retained_earlier = pgms::st_withheld_earlier(row.icms_situation.view(), row.simples_situation.view());
         if (!retained_earlier) store(row.line_total, row.line_total.value() + row.substitution_value.value());
 
         const auto social = [&](std::size_t applies, std::size_t rate1, std::size_t rate2,
@@ -939,9 +940,9 @@ private:
     // an earlier one that failed.
     static void post_stock(Reading& r, InvoiceLineRow& row) {
         const std::string_view kind = r.p(kInvoiceKind).str();
-        if (!(row.invoice_type == "S") || !(row.stock_flag == "S")) return;
+        if (!row.outgoing() || !row.moves_stock()) return;
         Text<1> function;
-        if (row.line_kind == "P" && is(r.p(kStockPosting), "S") && (kind == "P" || kind == "I" || kind == "S"))
+        if (row.product_line() && is(r.p(kStockPosting), "S") && (kind == "P" || kind == "I" || kind == "S"))
             function.set("3");
         else if (kind == "T")
             function.set("4");
