@@ -17,6 +17,7 @@
 #include "apps/run_args.hpp"
 #include "messages/read_failed.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00108.hpp"
 #include "routines/STDR/STDR0029.hpp"
@@ -156,18 +157,18 @@ int report_outcome(std::ostream& out, const std::string& id, const Text<256>& pr
         report_line = "Sem relatório";
     } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
         report_line = "Relatório não gravado: " + latin1_to_utf8(print.trimmed()) + " não existe";
-        if (code.view() == "00000" || code.view() == "02146") code.set(Decimal(messages::kReadFailed));
+        if (succeeded(code) || code.view() == "02146") code.set(Decimal(messages::kReadFailed));
     } else {
         report_line = "Relatório: " + latin1_to_utf8(print.trimmed());
     }
     out << id << ": " << code.view();
-    if (code.view() != "00000") out << ' ' << message_text(code.view());
+    if (!succeeded(code)) out << ' ' << message_text(code.view());
     out << '\n';
     if (const std::size_t left_out = pgms::batch_left_out_count(); left_out > 0)
         out << "Não incluídos: " << left_out << '\n';
     out << report_line << '\n';
     // 3: the run went well but left out what its report names.
-    if (code.view() == "00000") return 0;
+    if (succeeded(code)) return 0;
     return code.view() == "02146" ? 3 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "pgms/common/result_code.hpp"
 #include "routines/STDR/STDR0012.hpp"
 #include "routines/STDR/STDR0021.hpp"
 #include "runtime/call/program.hpp"
@@ -27,7 +28,7 @@ public:
         Text<8> password;
         Num<5> result;
         call(routines::STDR0012, code, details, user, password, type_, result, env_, conn_);
-        if (result.view() != "00000") {
+        if (!succeeded(result)) {
             err << tool_ << ": a conexão falhou (mensagem " << result.view() << ")\n";
             return false;
         }

@@ -8,6 +8,7 @@
 #include "outside/connection_file.hpp"
 #include "outside/routine.hpp"
 #include "pgms/STDR/STDR0038.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/CBX/CBXP0028.hpp"
 #include "routines/STDR/STDR0029.hpp"
@@ -66,7 +67,7 @@ bool installation_ready() {
     call(kConnectionList, op, second, code, details, count, list, rc, company, type, env, conn);
     cancel(kConnectionList);
     const char* path = std::getenv("ERP_CONNECTION_FILE");
-    if (rc.view() != "00000") {
+    if (!succeeded(rc)) {
         // The file the message means, as erp-batch names it.
         outside::report(message_text(rc) +
                         utf8_to_latin1(path && *path ? std::string(" (") + path + ")"

@@ -5,9 +5,8 @@
 // the rows of SUPACPVL whose code is "01" to "10"; an entry without a row
 // keeps what the caller put in it. "00000", or 01599 ("Falha na Leitura do
 // Registro selecionado") when the table cannot be read.
-#include <cstring>
-
 #include "outside/routine.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00029.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
@@ -16,7 +15,7 @@ namespace erp::outside {
 
 class CHK00029 : public Program {
 public:
-    static constexpr std::size_t kEntries = 10, kEntryWidth = 19;
+    static constexpr std::size_t kEntries = 10, kEntryWidth = sizeof(QuotationComponent);
 
     std::span<const std::size_t> parameters() const override {
         return Params<kEntries * kEntryWidth, 5, 15, 4, 4>::list();
@@ -35,11 +34,11 @@ public:
         while (query.fetch()) {
             const int n = (code[0] - '0') * 10 + (code[1] - '0');
             if (n < 1 || n > static_cast<int>(kEntries)) continue;
-            char* entry = table.data + (n - 1) * kEntryWidth;
-            std::memcpy(entry, code, 2);
-            std::memcpy(entry + 2, name, 15);
-            entry[17] = flag_1[0];
-            entry[18] = flag_2[0];
+            QuotationComponent& entry = field_at<QuotationComponent>(table.bytes(), (n - 1) * kEntryWidth);
+            copy_bytes(entry.number.data(), code, sizeof code);
+            entry.name.set({name, sizeof name});
+            entry.flag_1.set({flag_1, sizeof flag_1});
+            entry.flag_2.set({flag_2, sizeof flag_2});
         }
         query.close();
         set_result(args[1], query.failed() ? 1599 : 0);

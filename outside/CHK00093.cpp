@@ -13,6 +13,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00093.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
@@ -24,7 +25,7 @@ namespace chk00093_local {
 namespace {
 
 constexpr std::size_t kEntries = 50;
-constexpr std::size_t kWidth = 48;
+constexpr std::size_t kWidth = sizeof(NoteLineLot);
 
 using Arguments = Params<10, 3, 2, kEntries * kWidth, 2, 8, 15, 4, 4>;
 
@@ -32,11 +33,8 @@ class CHK00093 : public Program {
 public:
     std::span<const std::size_t> parameters() const override { return Arguments::list(); }
     int run(Args a) override {
-        char* table = a[3].data;
-        for (std::size_t i = 0; i < kEntries; ++i) {
-            std::memset(table + i * kWidth, ' ', 15);
-            std::memset(table + i * kWidth + 15, '0', 33);
-        }
+        const auto entry = [&](std::size_t i) -> NoteLineLot& { return field_at<NoteLineLot>(a[3].bytes(), i * kWidth); };
+        for (std::size_t i = 0; i < kEntries; ++i) entry(i) = NoteLineLot{};
         std::memcpy(a[2].data, "00", 2);
         db::SqlBuilder sql;
         sql << "SELECT ANRTR_LOTE,SUM(AESTQ_QTD_ESTOQUE) FROM ADMANRTR LEFT OUTER JOIN ADMAESTQ ON "
@@ -53,9 +51,8 @@ public:
             SNum<8, 3> signed_stock;
             numeric_text_to_display({quantity, sizeof quantity}, signed_stock.bytes(), 8, 3);
             const Decimal v = signed_stock.value().abs();
-            Num<8, 3> stock(v);
-            std::memcpy(table + n * kWidth, lot.b, 15);
-            std::memcpy(table + n * kWidth + 15, stock.b, 11);
+            entry(n).lot = lot;
+            entry(n).quantities[0].set(v);
             return ++n < kEntries;
         });
         Num<2> count(Decimal(static_cast<std::int64_t>(n)));

@@ -8,11 +8,10 @@
 // "Registro não cadastrado" when the company and unit have neither (record
 // untouched), 1599 "Falha na Leitura do Registro selecionado" when the
 // database refused a read. Another code does nothing.
-#include <cstring>
-
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "outside/company_parameters.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00096.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
@@ -29,13 +28,13 @@ public:
         if (args[0].data[0] != '1') return 0;
         Text<5> currencies[3];
         const auto ctx = context(args[5], args[6], args[7]);
-        char record[77];
-        const Read stored = read_company_parameters(ctx, "CHK00096", args[3].str(), args[4].str(), {record, 77});
+        CostRecord record;
+        const Read stored = read_company_parameters(ctx, "CHK00096", args[3].str(), args[4].str(), record.bytes());
         if (stored == Read::Failed) {
             set_result(args[2], messages::kReadFailed);
             return 0;
         }
-        if (stored == Read::None) std::memset(record, ' ', sizeof record);
+        if (stored == Read::None) record.clear();
         db::SqlBuilder sql;
         sql << "SELECT AMCST_MOEDA_1, AMCST_MOEDA_2, AMCST_MOEDA_3 FROM GRLAMCST WHERE AMCST_EMPRESA = ";
         sql.text(args[3].str()) << " AND AMCST_UNIDADE = ";
@@ -50,9 +49,12 @@ public:
             set_result(args[2], messages::kRecordNotFound);
             return 0;
         }
-        if (found == Read::Row)
-            for (int i = 0; i < 3; ++i) std::memcpy(record + 46 + 5 * i, currencies[i].data(), 5);
-        put(args[1], std::string_view(record, sizeof record));
+        if (found == Read::Row) {
+            record.currency = currencies[0];
+            record.second_currency = currencies[1];
+            record.third_currency = currencies[2];
+        }
+        put(args[1], record.view());
         set_result(args[2], 0);
         return 0;
     }

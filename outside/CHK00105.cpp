@@ -13,13 +13,14 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00105.hpp"
 #include "runtime/db/statement.hpp"
 
 namespace erp::pgms {
 namespace {
 
-constexpr std::size_t kEntries = 99, kWidth = 76;
+constexpr std::size_t kEntries = 99, kWidth = sizeof(BookCodeTotal);
 
 class CHK00105 : public Writer<Tail::company_unit, 1, 1, 8, 8, 3, kEntries * kWidth> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -43,13 +44,13 @@ class CHK00105 : public Writer<Tail::company_unit, 1, 1, 8, 8, 3, kEntries * kWi
         Text<24> total;
         std::size_t n = 0;
         db::for_each_row(f.context(), select, {db::text(code), db::text(description), db::text(total)}, [&] {
-            char* entry = list.data + n * kWidth;
-            std::memcpy(entry, description.data(), 36);
+            BookCodeTotal& entry = field_at<BookCodeTotal>(list.bytes(), n * kWidth);
+            entry.description = description;
             const std::string_view t = outside::trimmed(total.view());
-            const Num<10, 2> amount(t.empty() ? Decimal() : Decimal::parse(t));
-            std::memcpy(entry + 36, amount.data(), 12);
-            std::memset(entry + 48, '0', 24);
-            std::memcpy(entry + 72, code.data(), 4);
+            entry.amounts[0].set(t.empty() ? Decimal() : Decimal::parse(t));
+            entry.amounts[1].clear();
+            entry.amounts[2].clear();
+            entry.code = code;
             description.clear();
             total.clear();
             return ++n < kEntries;

@@ -23,6 +23,7 @@
 // and (3).
 #include "messages/0100.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00144.hpp"
 #include "runtime/db/sql.hpp"
 
@@ -63,7 +64,7 @@ private:
             << " FROM GRLAINST, SUPAEMPR WHERE AINST_EMPRESA = ";
         sql.text(args[11].str()) << " AND AEMPR_TIPO = AINST_TIPO AND AEMPR_CODIGO = AINST_CODIGO";
         answer(args, sql);
-        if (args[10].str() != "00000") return 0;
+        if (!succeeded(args[10].str())) return 0;
         put(args[8], args[9].str());
         char country[2];
         sql.clear();

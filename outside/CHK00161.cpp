@@ -15,7 +15,7 @@
 #include "messages/record_not_found.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00161.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"

@@ -14,7 +14,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00162.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"

@@ -9,30 +9,31 @@
 // digits, or a refused read) gives count "00" and a blank table. A date not
 // stored as eight digits comes back as zeros. Another function code changes
 // nothing.
-#include <cstring>
+#include <algorithm>
+#include <string>
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00172.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::outside {
 namespace chk00172_local {
 namespace {
 
 constexpr std::size_t kRows = 50;
-constexpr std::size_t kRowWidth = 42;
+constexpr std::size_t kRowWidth = sizeof(InvoiceLineBatch);
 
 // A stored year-month-day date as day, month, year; zeros for anything else.
-void put_dmy(char* out, std::string_view ymd) {
+void put_dmy(Num<8>& out, std::string_view ymd) {
     if (ymd.size() < 8 || ymd.substr(0, 8).find_first_not_of("0123456789") != std::string_view::npos) {
-        std::memset(out, '0', 8);
+        out.clear();
         return;
     }
-    std::memcpy(out, ymd.data() + 6, 2);
-    std::memcpy(out + 2, ymd.data() + 4, 2);
-    std::memcpy(out + 4, ymd.data(), 4);
+    store_at(out.bytes(), 0, ymd_to_dmy(ymd.substr(0, 8)));
 }
 
 class CHK00172 : public Program {
@@ -58,11 +59,12 @@ public:
         std::size_t count = 0;
         db::for_each_row(context(a[9], a[10], a[11]), sql,
                          {db::text(batch), db::text(expiry), db::text(made), db::text(quantity)}, [&] {
-                             char* row = a[6].data + count * kRowWidth;
-                             std::memcpy(row, batch, sizeof batch);
-                             put_dmy(row + 15, {expiry, sizeof expiry});
-                             put_dmy(row + 23, {made, sizeof made});
-                             numeric_text_to_display(trimmed(std::string_view(quantity, sizeof quantity)), {row + 31, 11}, 8, 3);
+                             InvoiceLineBatch& row = field_at<InvoiceLineBatch>(a[6].bytes(), count * kRowWidth);
+                             row.batch.set({batch, sizeof batch});
+                             put_dmy(row.expiry, {expiry, sizeof expiry});
+                             put_dmy(row.manufactured, {made, sizeof made});
+                             numeric_text_to_display(trimmed(std::string_view(quantity, sizeof quantity)),
+                                                     row.quantity.bytes(), 8, 3);
                              return ++count < kRows;
                          });
         a[5].data[0] = static_cast<char>('0' + count / 10);

@@ -13,6 +13,7 @@
 
 #include "outside/routine.hpp"
 #include "pgms/common/writer.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00218.hpp"
 #include "runtime/db/statement.hpp"
 
@@ -20,7 +21,7 @@ namespace erp::pgms {
 namespace chk00218_local {
 namespace {
 
-constexpr std::size_t kEntries = 99, kWidth = 67;
+constexpr std::size_t kEntries = 99, kWidth = sizeof(BookAdjustment);
 
 class CHK00218 : public Writer<Tail::company_unit, 1, 1, 8, 3, kEntries * kWidth, 2> {
     void write(const ParamList& p, WriterFrame& f) override {
@@ -43,11 +44,10 @@ class CHK00218 : public Writer<Tail::company_unit, 1, 1, 8, 3, kEntries * kWidth
         Text<24> value;
         std::size_t n = 0;
         db::for_each_row(f.context(), select, {db::text(description), db::text(value)}, [&] {
-            char* entry = list.data + n * kWidth;
-            std::memcpy(entry, description.data(), 55);
+            BookAdjustment& entry = field_at<BookAdjustment>(list.bytes(), n * kWidth);
+            entry.description = description;
             const std::string_view v = outside::trimmed(value.view());
-            const SNum<10, 2> amount(v.empty() ? Decimal() : Decimal::parse(v));
-            std::memcpy(entry + 55, amount.data(), 12);
+            entry.amount.set(v.empty() ? Decimal() : Decimal::parse(v));
             description.clear();
             value.clear();
             return ++n < kEntries;

@@ -19,7 +19,6 @@
 // Rows beyond the count are blank. A failed read answers "01599" with the
 // lists as far as they were read. Another operation does nothing.
 #include <algorithm>
-#include <cstring>
 
 #include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
@@ -65,7 +64,7 @@ bool fill(const db::DbContext& ctx, const db::SqlBuilder& sql, const ArgView& li
     q.exec(sql.str());
     for (std::span<char> f : fields) q.bind(f);
     while (count < max && q.fetch()) {
-        std::memcpy(list.data + count * sizeof(R), &row, sizeof(R));
+        field_at<R>(list.bytes(), count * sizeof(R)) = row;
         ++count;
     }
     return !q.failed();

@@ -13,6 +13,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/GEN/GENV0005.hpp"
 #include "runtime/db/sql.hpp"
@@ -39,7 +40,7 @@ public:
         Text<80> key(args[0].str());
         call(routines::CHK00250, one, m, args[5], args[4], table, key, args[7], args[8], args[9], args[10],
              args[11], args[12]);
-        if (args[7].str() != "00000") return 0;
+        if (!succeeded(args[7].str())) return 0;
         Text<80> description;
         Text<20> abbreviation;
         Text<1> status;

@@ -6,6 +6,7 @@
 // changes nothing.
 #include "messages/0000.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/STDR/STDR0005.hpp"
 #include "routines/STDR/STDR0013.hpp"
 #include "runtime/fields/date.hpp"
@@ -27,7 +28,7 @@ public:
         const std::string_view t = args[2].str();
         const bool digits = t.find_first_not_of("0123456789") == std::string_view::npos;
         const bool time_ok = digits && t.substr(0, 2) < "24" && t.substr(2, 2) < "60" && t.substr(4, 2) < "60";
-        set_result(args[3], rc.view() == "00000" && time_ok ? 0 : messages::kInvalidDate);
+        set_result(args[3], succeeded(rc) && time_ok ? 0 : messages::kInvalidDate);
         return 0;
     }
 };

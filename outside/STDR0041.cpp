@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "outside/routine.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/STDR/STDR0041.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -28,18 +29,11 @@ public:
         const Decimal seconds = field.value();
         const std::int64_t whole = seconds.to_int64();
         const Decimal rest = seconds - Decimal(whole);
-        Num<6> hours;
-        Num<2> minutes, secs;
-        Num<0, 4> fraction;
-        hours.set(Decimal(whole / 3600));
-        minutes.set(Decimal(whole % 3600 / 60));
-        secs.set(Decimal(whole % 60));
-        fraction.set(rest);
-        char* out = args[0].data;
-        std::memcpy(out, hours.data(), 6);
-        std::memcpy(out + 6, minutes.data(), 2);
-        std::memcpy(out + 8, secs.data(), 2);
-        std::memcpy(out + 10, fraction.data(), 4);
+        HoursText& out = field_at<HoursText>(args[0].bytes());
+        out.hours.set(Decimal(whole / 3600));
+        out.minutes.set(Decimal(whole % 3600 / 60));
+        out.seconds.set(Decimal(whole % 60));
+        out.fraction.set(rest);
         return 0;
     }
 };

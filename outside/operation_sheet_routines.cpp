@@ -44,6 +44,7 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "outside/routine.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00094.hpp"
 #include "routines/CHK/CHK00168.hpp"
 #include "routines/CHK/CHK00249.hpp"
@@ -52,22 +53,24 @@
 #include "routines/TEC/TECV0002.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::outside {
 namespace operation_sheet_routines_local {
 namespace {
 
-constexpr std::size_t kRows = 300, kRowWidth = 110, kTextWidth = 5445;
+constexpr std::size_t kRows = 300, kRowWidth = sizeof(OperationRow), kTextWidth = 5445;
 
 // YYYYMMDD as DDMMYYYY; anything not eight digits is zeros.
 std::string day_first(std::string_view ymd) {
     if (ymd.size() < 8 || ymd.find_first_not_of("0123456789") < 8) return "00000000";
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+    return ymd_to_dmy(ymd.substr(0, 8));
 }
 
-// A decimal column's text as display digits of the widths given.
-void put_number(char* at, std::size_t integers, std::size_t decimals, std::string_view text) {
+// A decimal column's text as the display digits of a number field.
+template <class F>
+void put_number(F& field, std::string_view text) {
     Decimal v;
     const std::string_view t = trimmed(text.substr(0, text.find_first_of(' ')));
     try {
@@ -75,9 +78,7 @@ void put_number(char* at, std::size_t integers, std::size_t decimals, std::strin
     } catch (...) {
         v = Decimal();
     }
-    std::string digits(integers + decimals, '0');
-    v.to_digits(std::span<char>(digits.data(), digits.size()), static_cast<int>(decimals));
-    std::memcpy(at, digits.data(), digits.size());
+    v.to_digits(field.bytes(), F::decimals);
 }
 
 void sheet_where(db::SqlBuilder& sql, const char* prefix, const ArgView& item, const ArgView& rev,
@@ -107,8 +108,10 @@ public:
     }
     int run(Args a) override {
         const auto ctx = context(a[12], a[13], a[14]);
-        char* grid = a[5].data;
-        for (std::size_t r = 0; r < kRows; ++r) clear_row(grid + r * kRowWidth);
+        const auto grid_row = [&](std::size_t r) -> OperationRow& {
+            return field_at<OperationRow>(a[5].bytes(), r * kRowWidth);
+        };
+        for (std::size_t r = 0; r < kRows; ++r) grid_row(r) = OperationRow{};
         char operation[5], sub[2], subcentre[15], subcentre_text[20], qualification[2], qualification_text[20];
         char first[24], execution[24], lot[24], quantity[24], percentage[24], value[3];
         db::SqlBuilder sql;
@@ -141,19 +144,19 @@ public:
                 too_many = true;
                 break;
             }
-            char* row = grid + n * kRowWidth;
-            std::memcpy(row, operation, 5);
-            std::memcpy(row + 5, sub, 2);
-            std::memcpy(row + 7, subcentre, 15);
-            std::memcpy(row + 22, subcentre_text, 20);
-            std::memcpy(row + 42, qualification, 2);
-            std::memcpy(row + 44, qualification_text, 20);
-            put_number(row + 64, 6, 2, {first, 24});
-            put_number(row + 72, 6, 2, {execution, 24});
-            put_number(row + 80, 8, 3, {lot, 24});
-            put_number(row + 91, 8, 3, {quantity, 24});
-            put_number(row + 102, 3, 2, {percentage, 24});
-            std::memcpy(row + 107, value, 3);
+            OperationRow& row = grid_row(n);
+            copy_bytes(row.operation.data(), operation, sizeof operation);
+            copy_bytes(row.sub_number.data(), sub, sizeof sub);
+            row.subcentre.set({subcentre, sizeof subcentre});
+            row.subcentre_text.set({subcentre_text, sizeof subcentre_text});
+            row.qualification.set({qualification, sizeof qualification});
+            row.qualification_text.set({qualification_text, sizeof qualification_text});
+            put_number(row.first_time, {first, 24});
+            put_number(row.execution_time, {execution, 24});
+            put_number(row.lot, {lot, 24});
+            put_number(row.quantity, {quantity, 24});
+            put_number(row.percentage, {percentage, 24});
+            copy_bytes(row.value.data(), value, sizeof value);
             ++n;
         }
         const bool failed = q.failed();
@@ -166,12 +169,6 @@ public:
         return 0;
     }
 
-private:
-    static void clear_row(char* row) {
-        std::memset(row, '0', kRowWidth);
-        std::memset(row + 7, ' ', 35);
-        std::memset(row + 42, ' ', 22);
-    }
 };
 ERP_REGISTER_PROGRAM(TECV0001, routines::TECV0001);
 

@@ -13,6 +13,7 @@
 
 #include "pgms/LKP/list_frame.hpp"
 #include "pgms/LKP/list_window.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00090.hpp"
 #include "routines/CHK/CHK00092.hpp"
 #include "routines/CHK/CHK00135.hpp"
@@ -446,7 +447,7 @@ std::vector<std::pair<std::string, std::string>> accepted_codes(const RegisterLi
             call(d.check, function, typed, description, short_text, result, database_type, env, conn);
         else
             call(d.check, typed, description, short_text, result, database_type, env, conn);
-        if (result.view() == "00000") out.emplace_back(code, std::string(description.trimmed()));
+        if (succeeded(result)) out.emplace_back(code, std::string(description.trimmed()));
     }
     return out;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
@@ -79,6 +80,12 @@ struct MovementRow {
     Text<11> document_account;   // 360: ADOCU_CONTA_CONTAB
     Text<3> unused;              // 371
 
+    bool generic_document() const { return generic == "S"; }
+    bool return_of_goods() const { return return_document == "S"; }
+    bool follows_rule_accounts() const { return uses_rule == "S"; }
+    bool plus_sign() const { return sign == "+"; }
+    bool minus_sign() const { return sign == "-"; }
+
     // Blanks and zeros, as before each fetch.
     void clear() { *this = MovementRow{}; }
     // After a fetch: the copy of column 21, the numbers from their texts
@@ -92,10 +99,8 @@ static_assert(offsetof(MovementRow, quantity) == 78 && offsetof(MovementRow, val
 
 // The document codes of the two settings records the rules compare with.
 struct SettingsCodes {
-    Text<99> stock;        // CHK00097 "1": offsets 23, 28, 33, 38, 78
-    Text<124> purchasing;  // CHK00142 "1": offsets 20 (part 7), 30, 35
-    std::string_view stock_code(std::size_t offset) const { return stock.view().substr(offset, 5); }
-    std::string_view purchasing_code(std::size_t offset) const { return purchasing.view().substr(offset, 5); }
+    StockSettings stock;            // CHK00097 "1"
+    PurchasingDefaults purchasing;  // CHK00142 "1"
 };
 
 // POSTING-ENTRY: the 22 items DA018N01 takes before the routine tail.

@@ -157,7 +157,7 @@ db::SqlBuilder movement_statement(std::string_view company, std::string_view uni
 
     // Part 7.
     s << " UNION SELECT '7',AOPSF_COD_ITEM,";
-    s.text(codes.purchasing_code(20));
+    s.text(codes.purchasing.document_21.view());
     s << ",AOPSF_NUM_OP,ACOPB_NUM_OP,ACOPB_DATA,AOPSF_APLICACAO,SUM(ACOPB_QTD_ESTOQUE),SUM(ACOPB_VALOR_MAP_01),"
          "SUM(ACOPB_VALOR_MOD_01),SUM(ACOPB_VALOR_CIF_01),SUM(ACOPB_VALOR_BEN_01),SUM(ACOPB_VALOR_CEP_01),"
          "SUM(ACOPB_VALOR_CEI_01),SUM(ACOPB_VALOR_CGQ_01),SUM(ACOPB_VALOR_DBD_01),'+','    ',"

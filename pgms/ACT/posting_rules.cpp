@@ -36,7 +36,7 @@ constexpr std::array<PostingRule, 13> kRules{{
     {"7", Lookup::none, FirstSide::debit, true, S::expense, S::expense, S::process, S::document},
 }};
 
-bool same_code(const Text<5>& code, std::string_view setting) { return code.view() == setting; }
+bool same_code(const Text<5>& code, const Text<5>& setting) { return code.view() == setting.view(); }
 
 bool is_ok(const Num<5>& result) { return result.view() == "00000"; }
 
@@ -154,17 +154,18 @@ const PostingRule* choose_posting_rule(const MovementRow& row, const SettingsCod
         case '3': return posting_rule("3");
         case '4': return posting_rule("4");
         case '5': return posting_rule("5");
-        case '6': return posting_rule(row.return_document == "S" ? "6r" : "6");
+        case '6': return posting_rule(row.return_of_goods() ? "6r" : "6");
         case '7': return posting_rule("7");
         default: break;
     }
     const Text<5>& d = row.document;
-    if (same_code(d, codes.stock_code(23)) || same_code(d, codes.stock_code(33))) return posting_rule("1a");
-    if (same_code(d, codes.stock_code(28)) || same_code(d, codes.stock_code(38))) return posting_rule("1b");
-    if (same_code(d, codes.purchasing_code(30))) return posting_rule("1c");
-    if (same_code(d, codes.purchasing_code(35))) return posting_rule("1d");
-    if (same_code(d, codes.stock_code(78))) return posting_rule("1e");
-    if (row.generic == "S") return posting_rule("1f");
+    const StockSettings& stock = codes.stock;
+    if (same_code(d, stock.document_24) || same_code(d, stock.entry_document)) return posting_rule("1a");
+    if (same_code(d, stock.document_29) || same_code(d, stock.exit_document)) return posting_rule("1b");
+    if (same_code(d, codes.purchasing.entry_document)) return posting_rule("1c");
+    if (same_code(d, codes.purchasing.exit_document)) return posting_rule("1d");
+    if (same_code(d, stock.document_79)) return posting_rule("1e");
+    if (row.generic_document()) return posting_rule("1f");
     return nullptr;
 }
 
@@ -184,8 +185,8 @@ int write_movement_entries(const MovementRow& movement, const PostingContext& ct
 
     bool debit_first = rule->first == FirstSide::debit;
     if (rule->first == FirstSide::by_sign) {
-        if (row.sign == "+") debit_first = true;
-        else if (row.sign == "-") debit_first = false;
+        if (row.plus_sign()) debit_first = true;
+        else if (row.minus_sign()) debit_first = false;
         else return 0;
     }
 
@@ -206,7 +207,7 @@ int write_movement_entries(const MovementRow& movement, const PostingContext& ct
             break;
     }
 
-    const bool s = row.uses_rule == "S";
+    const bool s = row.follows_rule_accounts();
     const Text<11>& account = account_of(s ? rule->account_s : rule->account_other, row, ctx, acc);
     const Text<11>& counterpart = account_of(s ? rule->counterpart_s : rule->counterpart_other, row, ctx, acc);
 

@@ -27,6 +27,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00014.hpp"
 #include "runtime/db/statement.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::chk::chk00014_local {
@@ -83,7 +84,7 @@ public:
                 row[0] = type[0];
                 std::copy_n(supplier, 5, row.begin() + 1);
                 const std::string ymd(date, 8);
-                const std::string dmy = ymd.substr(6, 2) + ymd.substr(4, 2) + ymd.substr(0, 4);
+                const std::string dmy = ymd_to_dmy(ymd);
                 std::copy_n(dmy.data(), 8, row.begin() + 6);
                 std::copy_n(term, 3, row.begin() + 14);
                 std::replace(row.begin() + 14, row.begin() + 17, ' ', '0');

@@ -14,6 +14,7 @@
 #include "messages/0400.hpp"
 #include "messages/1000.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00039.hpp"
 #include "routines/CHK/CHK00083.hpp"
@@ -220,7 +221,7 @@ private:
                        partner, r.p(kInvoiceNumber), line, item, description, unit, item_field,
                        quantity1, quantity2, date1, date2, date3, amount1, amount2, text10, number2,
                        note, note_line, signed_quantity, signed_amount, result);
-        return result.view() != "00000";
+        return !succeeded(result);
     }
 };
 ERP_REGISTER_PROGRAM(CHK00039, routines::CHK00039);

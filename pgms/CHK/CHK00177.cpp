@@ -48,6 +48,7 @@
 #include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00177.hpp"
 #include "routines/STDR/STDR0033.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
@@ -282,7 +283,7 @@ private:
         if (rule_flag(settings, rule::kActive) == "N") return refuse(r, messages::kInactiveFiscalCode);
         const bool moves_stock = settings.flag(rule::kMovesStock);
         if (moves_stock && is(r.p(15), "N") && is(r.p(2), "P")) return refuse(r, messages::kFiscalCodeCannotIssueStock);
-        if (is(r.p(2), "O") && !moves_stock && row.kind == "P")
+        if (is(r.p(2), "O") && !moves_stock && row.product_line())
             return refuse(r, messages::kReservedLineNeedsStockIssue);
         if (is(r.p(2), "S") && moves_stock) return refuse(r, messages::kLineHasMaterialRequest);
         return true;
@@ -362,7 +363,7 @@ private:
         const std::size_t rows = row_count(r);
         for (std::size_t n = 1; n <= rows && r.ok(); ++n) {
             LineTableRow& row = pgms::line_row(r.p(23).data, n);
-            if (!(row.kind == "P") || row.sales_order.value().is_zero()) continue;
+            if (!row.product_line() || row.sales_order.value().is_zero()) continue;
             Text<1> function("1");
             Text<5> currency;
             Num<10, 2> price;
@@ -381,8 +382,7 @@ private:
         r.call(kServerDate, now, r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
         Num<8> today;
         const std::string_view ymd = now.view();
-        std::string dmy = std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
-        text_store(today.bytes(), dmy);
+        text_store(today.bytes(), ymd_to_dmy(ymd.substr(0, 8)));
         return today;
     }
 

@@ -60,6 +60,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA027C07.hpp"
 #include "runtime/db/context.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
@@ -238,8 +239,7 @@ private:
         Text<21> now;
         r.call(kServerDate, now, r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
         const std::string_view ymd = now.view();
-        text_store(today_.bytes(), std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
-                                       std::string(ymd.substr(0, 4)));
+        text_store(today_.bytes(), ymd_to_dmy(ymd.substr(0, 8)));
     }
 
     void prepare(Reading& r, bool compute) {
@@ -306,15 +306,15 @@ private:
         const auto output = [&](std::size_t k) { return outputs_[k - kFirstOutput].value(); };
         const std::string_view item = row.item_code.view();
         const Decimal line_value = output(119);
-        if (row.kind == "O" && item.starts_with("FRETE"))
+        if (row.charge_line() && item.starts_with("FRETE"))
             totals_[kFreight] += line_value;
-        else if (row.kind == "O" && item.starts_with("SEGURO"))
+        else if (row.charge_line() && item.starts_with("SEGURO"))
             totals_[kInsurance] += line_value;
-        else if (row.kind == "O" && item.starts_with("OUTRAS"))
+        else if (row.charge_line() && item.starts_with("OUTRAS"))
             totals_[kOtherCharges] += line_value;
-        else if (row.kind == "S")
+        else if (row.service_line())
             totals_[kServices] += line_value;
-        else if (row.kind == "P")
+        else if (row.product_line())
             totals_[kProducts] += line_value;
         for (const auto& [k, total] : kAdded) totals_[total] += output(k);
     }

@@ -31,8 +31,10 @@
 // any value that does not fit.
 #include "messages/0900.hpp"
 #include "messages/1500.hpp"
+#include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/invoice_line_row.hpp"
 #include "pgms/common/interstate_st.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/st_arithmetic.hpp"
 
 #include <array>
@@ -54,6 +56,7 @@
 #include "routines/CHK/CHK00260.hpp"
 #include "routines/INS/DA034N02.hpp"
 #include "routines/STDR/STDR0033.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::chk {
 
@@ -347,8 +350,7 @@ private:
 
         const std::string_view kind = r.p(kInvoiceKind).str();
         const std::string_view now = now_.view();
-        const std::string today = std::string(now.substr(6, 2)) + std::string(now.substr(4, 2)) +
-                                  std::string(now.substr(0, 4));
+        const std::string today = ymd_to_dmy(now.substr(0, 8));
         if (kind == "T" || kind == "I" || kind == "S") {
             row.line_date.set(text_integer(today));
         } else if (kind == "P" || kind == "O") {
@@ -611,7 +613,7 @@ private:
         if (is(p(kSubstitutionApplies), "S") && icms_regime) substitution(r, row, v, d, charge, ipi);
         // ST retained earlier in the chain (CST 60, CSOSN 500) was paid by a
         // former seller: the line shows it but does not charge it again.
-        const bool retained_earlier = row.icms_situation == "60" || row.simples_situation.view() == "500";
+        const bool retained_earlier = pgms::st_withheld_earlier(row.icms_situation.view(), row.simples_situation.view());
         if (!retained_earlier) store(row.line_total, row.line_total.value() + row.substitution_value.value());
 
         const auto social = [&](std::size_t applies, std::size_t rate1, std::size_t rate2,
@@ -675,7 +677,7 @@ private:
             Num<5> share_result;
             r.call(kBaseShare, function, code, rate_for_share, base_percent_, note_prefix_, note_code_,
                    share_result, r.database_type(), r.env_handle(), r.conn_handle());
-            if (share_result.view() == "00000") share = base_percent_.value();
+            if (succeeded(share_result)) share = base_percent_.value();
         }
         store(base_reduction_, Decimal(100) - share);
         store(icms_base_, quotient(icms_base_.value() * share, 100, 2));
@@ -713,7 +715,7 @@ private:
                out5, bases, rate_result, r.company(), r.unit(), r.database_type(), r.env_handle(),
                r.conn_handle());
         DestinationState d;
-        d.found = rate_result.view() == "00000";
+        d.found = succeeded(rate_result);
         d.internal = internal.value();
         d.fcp = fcp.value();
         d.original_margins = ways.view().starts_with("S");
@@ -938,9 +940,9 @@ private:
     // an earlier one that failed.
     static void post_stock(Reading& r, InvoiceLineRow& row) {
         const std::string_view kind = r.p(kInvoiceKind).str();
-        if (!(row.invoice_type == "S") || !(row.stock_flag == "S")) return;
+        if (!row.outgoing() || !row.moves_stock()) return;
         Text<1> function;
-        if (row.line_kind == "P" && is(r.p(kStockPosting), "S") && (kind == "P" || kind == "I" || kind == "S"))
+        if (row.product_line() && is(r.p(kStockPosting), "S") && (kind == "P" || kind == "I" || kind == "S"))
             function.set("3");
         else if (kind == "T")
             function.set("4");
@@ -958,7 +960,7 @@ private:
                row.quantity, no1, no2, p(kStockArg24), p(kStockArg25), p(kStockArg26), p(kStockArg27),
                p(kWriterArg108), outcome, r.company(), r.unit(), r.database_type(), r.env_handle(),
                r.conn_handle());
-        if (r.ok() && outcome.view() != "00000") text_store(r.result().bytes(), outcome.view());
+        if (r.ok() && !succeeded(outcome)) text_store(r.result().bytes(), outcome.view());
     }
 
     // ------------------------------------------------------------- storage

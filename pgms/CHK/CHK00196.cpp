@@ -39,6 +39,7 @@
 #include "messages/0100.hpp"
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00196.hpp"
 #include "routines/CHK/CHK00197.hpp"
@@ -178,7 +179,7 @@ public:
         call(routines::CHK00197, code, a[3], a[4], pattern, first, group, found, a[16], a[17], a[18], a[19],
              a[20]);
         std::vector<std::string> to;
-        for (std::size_t at = 0; found.view() == "00000" && at + 50 <= sizeof group; at += 50) {
+        for (std::size_t at = 0; succeeded(found) && at + 50 <= sizeof group; at += 50) {
             const std::string_view slot = trimmed(std::string_view(group.b + at, 50));
             if (usable_address(slot)) to.emplace_back(slot);
         }

@@ -11,6 +11,7 @@
 // halves away from zero) on the final result.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "pgms/LKP/reader_frame.hpp"
@@ -19,6 +20,7 @@
 #include "routines/CHK/CHK00088.hpp"
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00200.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::chk {
 
@@ -70,11 +72,9 @@ private:
         const std::string& currency = fields[22 - 3];
         const std::string& unit_value = fields[23 - 3];
         const std::string& dmy = fields[24 - 3];
-        char currency_field[5], ymd[8], rate_field[9];
+        char currency_field[5], rate_field[9];
         std::memcpy(currency_field, currency.data(), 5);
-        std::memcpy(ymd, dmy.data() + 4, 4);
-        std::memcpy(ymd + 4, dmy.data() + 2, 2);
-        std::memcpy(ymd + 6, dmy.data(), 2);
+        std::string ymd = dmy_to_ymd(dmy);
         std::memset(rate_field, '0', sizeof rate_field);
         ArgView type = r.database_type();
         ArgView env = r.env_handle();

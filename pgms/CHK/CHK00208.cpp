@@ -17,9 +17,11 @@
 // failure is reported through STDR0015 and ends the walk at that level.
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00208.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
@@ -33,7 +35,7 @@ namespace chk00208_local {
 namespace {
 
 constexpr std::size_t kEntries = 500;
-constexpr std::size_t kEntryWidth = 58;
+constexpr std::size_t kEntryWidth = sizeof(ComponentLot);
 constexpr int kLevels = 30;
 
 using Arguments = Params<1, 16, 15, 11, 3, kEntries * kEntryWidth, 2, 8, 15, 4, 4>;
@@ -56,12 +58,8 @@ public:
     std::span<const std::size_t> parameters() const override { return Arguments::list(); }
 
     int run(Args a) override {
-        ArgView table = a[kTable];
-        for (std::size_t i = 0; i < kEntries; ++i) {
-            char* e = table.data + i * kEntryWidth;
-            std::memset(e, ' ', 31);
-            std::memset(e + 31, '0', 27);
-        }
+        table_ = a[kTable].bytes();
+        for (std::size_t i = 0; i < kEntries; ++i) entry(i) = ComponentLot{};
         std::memcpy(a[kCount].data, "000", 3);
         const char f = a[kFunction].data[0];
         if (f != '1' && f != '2') return 0;
@@ -69,10 +67,8 @@ public:
         ctx_ = db::DbContext::from_fields(type_, a[kEnv], a[kConn]);
         company_ = a[kCompany].str();
         unit_ = a[kUnit].str();
-        table_ = table.data;
         count_ = 0;
-        Num<8, 3> quantity;
-        std::memcpy(quantity.b, a[kQuantity].data, 11);
+        const Num<8, 3> quantity = field_at<Num<8, 3>>(a[kQuantity].bytes());
         walk(std::string(a[kItem].str()), std::string(a[kLot].str()), quantity.is_numeric() ? quantity.value() : Decimal(), 1);
         Num<3> count(Decimal(static_cast<std::int64_t>(count_)));
         std::memcpy(a[kCount].data, count.b, 3);
@@ -129,27 +125,25 @@ private:
 
     void enter(const Component& c) {
         for (std::size_t i = 0; i < count_; ++i) {
-            char* e = table_ + i * kEntryWidth;
-            if (std::memcmp(e, c.item.data(), 16) != 0 || std::memcmp(e + 16, c.lot.data(), 15) != 0) continue;
-            Num<8, 3> q;
-            std::memcpy(q.b, e + 31, 11);
-            q.set(q.value() + c.quantity);
-            std::memcpy(e + 31, q.b, 11);
+            ComponentLot& e = entry(i);
+            if (e.item.view() != c.item || e.lot.view() != c.lot) continue;
+            e.quantity.set(e.quantity.value() + c.quantity);
             return;
         }
         if (count_ >= kEntries) return;
-        char* e = table_ + count_ * kEntryWidth;
-        std::memcpy(e, c.item.data(), 16);
-        std::memcpy(e + 16, c.lot.data(), 15);
-        Num<8, 3> q(c.quantity);
-        std::memcpy(e + 31, q.b, 11);
+        ComponentLot& e = entry(count_);
+        e.item.set(c.item);
+        e.lot.set(c.lot);
+        e.quantity.set(c.quantity);
         ++count_;
     }
+
+    ComponentLot& entry(std::size_t i) { return field_at<ComponentLot>(table_, i * kEntryWidth); }
 
     std::string type_;
     db::DbContext ctx_;
     std::string company_, unit_;
-    char* table_ = nullptr;
+    std::span<char> table_;
     std::size_t count_ = 0;
 };
 

@@ -40,10 +40,12 @@
 #include "pgms/common/note_window.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00065.hpp"
 #include "routines/CHK/CHK00245.hpp"
 #include "routines/CHK/CHK00246.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -85,8 +87,7 @@ std::string entry_value(std::string_view column, const EntryField& f) {
             // YYYYMMDD stored, DDMMYYYY handed out; no date gives zeros.
             if (column.size() < 8 || column.substr(0, 8).find_first_not_of("0123456789") != std::string_view::npos)
                 return std::string(8, '0');
-            return std::string(column.substr(6, 2)) + std::string(column.substr(4, 2)) +
-                   std::string(column.substr(0, 4));
+            return ymd_to_dmy(column.substr(0, 8));
         }
         case Put::amount: return magnitude(column, 10, 2);
         case Put::rate: return magnitude(column, 2, 2);
@@ -246,13 +247,8 @@ public:
         const std::size_t n =
             note_entries(window_, kInstalments, fields, width, a[0], a[4], a[5], a[6], a[7], a[8], a[2], a[3]);
         Decimal total;
-        for (std::size_t i = 0; i < n; ++i) {
-            Num<10, 2> v;
-            std::memcpy(v.b, a[3].data + i * width + 18, 12);
-            total += v.value();
-        }
-        Num<10, 2> t(total);
-        std::memcpy(a[1].data, t.b, 12);
+        for (std::size_t i = 0; i < n; ++i) total += field_at<NoteInstalment>(a[3].bytes(), i * width).value.value();
+        field_at<Num<10, 2>>(a[1].bytes()).set(total);
         return 0;
     }
 

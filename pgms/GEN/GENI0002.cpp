@@ -59,6 +59,9 @@ struct Row {
     Text<2> observation_line;
     Text<55> observation;
 
+    bool active() const { return status.view() == "S"; }
+    bool monthly() const { return period.view() == "0"; }
+
     // Every field blank, the date zeros: what a column the fetch leaves
     // without a value shows.
     void clear() {
@@ -182,7 +185,7 @@ private:
                                               {106, yes_no(r.poverty_fund)},
                                               {110, yes_no(r.dipi)},
                                               {115, r.ipi_exception.view()},
-                                              {119, r.status.view() == "S" ? "ATIVA  " : "INATIVA"}});
+                                              {119, r.active() ? "ATIVA  " : "INATIVA"}});
         const std::string_view ymd = r.updated.view();
         const std::string date = std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" +
                                  std::string(ymd.substr(0, 4));
@@ -190,7 +193,7 @@ private:
                                               {34, date},
                                               {47, r.period.view()},
                                               {48, "-"},
-                                              {49, r.period.view() == "0" ? "MENSAL   " : "DECENDIAL"},
+                                              {49, r.monthly() ? "MENSAL   " : "DECENDIAL"},
                                               {60, r.cest.view()}});
         run_->check_file(report_->page_check(), kPrintName);
         out(d1);

@@ -16,8 +16,6 @@
 // session or the caller that the password changed.
 #include "pgms/GEN/GENP0001.hpp"
 
-#include <cstring>
-
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
 #include "messages/0900.hpp"
@@ -89,10 +87,11 @@ private:
     }
 
     void start() override {
-        std::memcpy(local_.data() + 186, caller_->data() + 186, 200);
+        local_.start_mode = caller_->start_mode;
+        local_.parameters = caller_->parameters;
         s_.start_mode = local_.start_mode;
         const char mode = s_.start_mode.view()[0];
-        if ((mode != '1' && mode != '2' && mode != '3') || (mode == '1' && caller_->user_priority.view() != "0")) {
+        if ((mode != '1' && mode != '2' && mode != '3') || (mode == '1' && !caller_->most_privileged())) {
             set_result(messages::kInvalidAccess);
             return;
         }
@@ -261,7 +260,8 @@ private:
         }
         if (start_mode() != '1') {
             as_record<PasswordChangeStart>(local_.parameters).password_changed.set("S");
-            std::memcpy(caller_->data() + 186, local_.data() + 186, 200);
+            caller_->start_mode = local_.start_mode;
+            caller_->parameters = local_.parameters;
         } else {
             s_.user_id.clear();
             read_user_.clear();

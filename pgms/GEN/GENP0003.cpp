@@ -15,9 +15,9 @@
 // the database reports a failure.
 #include "pgms/GEN/GENP0003.hpp"
 
-#include <cstring>
 #include <functional>
 
+#include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/trel_common.hpp"
 #include "routines/CHK/CHK00227.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -193,12 +193,14 @@ private:
         SessionRecord record = own_;
         record.flag.set("N");
         record.first_call.set("S");
-        std::memset(record.data() + 131, ' ', 386 - 131);
+        record.caller_caption.clear();
         record.start_mode.set("1");
-        std::memcpy(record.data() + 187, s_.chosen_user.data(), 15);
-        std::memcpy(record.data() + 202, s_.chosen_name.data(), 80);
-        std::memcpy(record.data() + 282, s_.chosen_selector.data(), 4);
-        record.data()[286] = 'N';
+        record.parameters.clear();
+        PasswordChangeStart& p = as_record<PasswordChangeStart>(record.parameters);
+        p.user_id = s_.chosen_user;
+        p.user_name = s_.chosen_name;
+        p.user_selector = s_.chosen_selector;
+        p.password_changed.set("N");
         call(started->path_text(), record, env_, conn_);
         cancel(started->path_text());
         continue_screen();

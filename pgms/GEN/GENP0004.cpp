@@ -23,6 +23,7 @@
 #include "messages/read_failed.hpp"
 #include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/password_checks.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/CBX/CBXP0028.hpp"
 #include "routines/CHK/CHK00004.hpp"
@@ -122,7 +123,7 @@ private:
     }
 
     void start() override {
-        std::memcpy(local_.data() + 186, caller_->data() + 186, 200);
+        local_.login_reply() = caller_->login_reply();
         caption_ = caller_->caller_caption;
         s_.login_mode = caller_->login_reply().login_mode;
         s_.picture.set(kPicture);
@@ -157,7 +158,7 @@ private:
         reply.user_selector = s_.user_selector;
         reply.version_text = s_.version_text;
         reply.version_suffix = s_.version_suffix;
-        std::memcpy(caller_->data() + 186, local_.data() + 186, 200);
+        caller_->login_reply() = reply;
         Text<1> op("I");
         Num<5> rc;
         call(routines::CHK00147, op, *caller_, s_.user_selector, rc, caller_env_, caller_conn_);
@@ -279,9 +280,9 @@ private:
                      s_.conn_handle);
             }))
             set_result(messages::kReadFailed);
-        const std::string_view mode = s_.login_mode.view();
-        if (ok() && mode == " " && s_.user_selector.trimmed().empty()) set_result(messages::kUserRefusedSelector);
-        if (ok() && mode == "1" && s_.user_priority.view() != "0") set_result(messages::kInvalidAccess);
+        if (ok() && s_.main_program_login() && s_.user_selector.trimmed().empty())
+            set_result(messages::kUserRefusedSelector);
+        if (ok() && s_.administrator_login() && !s_.most_privileged()) set_result(messages::kInvalidAccess);
         if (ok()) {
             Text<1> op2("1");
             Text<8> asker(local_.login_reply().asking_program.view());
@@ -336,7 +337,7 @@ private:
             move(dmy, Text<8>(ymd_to_dmy(renewal_.view())));
             Num<5> rc;
             call(routines::STDR0013, dmy, rc);
-            if (rc.view() != "00000") {
+            if (!succeeded(rc)) {
                 set_result(messages::kPasswordExpired);
                 return;
             }

@@ -42,6 +42,10 @@ struct LoginScreen : RecordBytes<LoginScreen> {
 
     // The login of the connection administrator.
     bool administrator_login() const { return login_mode.view() == "1"; }
+    // The login from the main program.
+    bool main_program_login() const { return login_mode.view() == " "; }
+    // Priority "0": the most privileged user.
+    bool most_privileged() const { return user_priority.view() == "0"; }
     // The password change stored a new password.
     bool password_was_changed() const { return password_changed.view() == "S"; }
 };

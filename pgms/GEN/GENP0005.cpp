@@ -8,6 +8,7 @@
 // qualifications PRDP0005 open for the machine shown.
 #include "pgms/GEN/GENP0005.hpp"
 
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CHK/CHK00258.hpp"
 #include "routines/DEL/DA023R01.hpp"
@@ -70,7 +71,7 @@ private:
             b_.first_option.set("N");
             b_.second_option.set("N");
         }
-        if (b_.second_option != "S" && b_.second_option != "N") b_.second_option.set("N");
+        if (!b_.second_option_valid()) b_.second_option.set("N");
     }
     void pack_settings() override {
         Genp0005Settings& s = as_record<Genp0005Settings>(settings_);
@@ -102,7 +103,7 @@ private:
         for (int n = 1; n <= kInUseCodes; ++n) {
             Num<3> code{Decimal(n)};
             routine(kInUse, code, b_.machine, rc);
-            if (rc.view() != "00000") return std::atoi(std::string(rc.view()).c_str());
+            if (!succeeded(rc)) return std::atoi(std::string(rc.view()).c_str());
         }
         return 0;
     }

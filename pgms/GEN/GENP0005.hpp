@@ -29,6 +29,8 @@ struct Genp0005Block : RecordBytes<Genp0005Block> {
     Text<1> status;          // 299
     Text<1> first_option;    // 300 kept in the settings
     Text<1> second_option;   // 301 "S" or "N", kept in the settings
+
+    bool second_option_valid() const { return second_option == "S" || second_option == "N"; }
 };
 static_assert(sizeof(Genp0005Block) == 302);
 static_assert(offsetof(Genp0005Block, mode) == 140);

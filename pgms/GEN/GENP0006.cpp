@@ -12,6 +12,7 @@
 #include "pgms/GEN/GENP0006.hpp"
 
 #include "messages/record_not_found.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0007.hpp"
 #include "routines/CBX/CBXP0008.hpp"
@@ -144,7 +145,7 @@ private:
         b_.planner_loaded = b_.planner;
         b_.coordinator_loaded = b_.coordinator;
         b_.buyer_loaded = b_.buyer;
-        if (b_.mode == "A") check_unit();
+        if (b_.user_loaded()) check_unit();
     }
 
     // "ORGAO": CHK00032 "1" gives the unit's text.
@@ -183,7 +184,7 @@ private:
     // The checks before an active user is switched off, in the order
     // expediter, buyer, coordinator, into rc: none for an inactive user.
     void deactivation_checks(Num<5>& rc) {
-        if (b_.active != "S") return;
+        if (!b_.user_active()) return;
         Text<1> function("4");
         Text<80> t80;
         Text<20> t20;
@@ -191,7 +192,7 @@ private:
         const std::pair<std::string_view, Text<2>*> checks[] = {
             {kExpediterCheck, &b_.expediter}, {kBuyerCheck, &b_.buyer}, {kCoordinatorCheck, &b_.coordinator}};
         for (const auto& [path, code] : checks) {
-            if (rc.view() != "00000") return;
+            if (!succeeded(rc)) return;
             if (code->trimmed().empty()) continue;
             routine(path, function, *code, t80, t20, t1, b_.email, rc);
         }
@@ -219,7 +220,7 @@ private:
     // switch-off checks for an active one); the other modes as the frame
     // saves them.
     void save_user() {
-        if (b_.mode != "D") {
+        if (!b_.switching_active()) {
             save();
             return;
         }
@@ -235,7 +236,7 @@ private:
             if (ok()) set_result(refusal);
         } else {
             set_result(0);
-            Text<1> flag(b_.active == "S" ? "N" : "S");
+            Text<1> flag(b_.user_active() ? "N" : "S");
             committed = post([&] {
                 const int rc = call(kSwitch, b_.user, flag, area_->database_type, env_, conn_);
                 return rc == 0 ? 0 : 1;
@@ -271,8 +272,8 @@ private:
         default:
             return;
         }
-        if (b_.amounts_mode == "I" || b_.amounts_mode == "A")
-            routine(b_.amounts_mode == "I" ? kAmountsInsert : kAmountsUpdate, b_.user, b_.amounts_code,
+        if (b_.amounts_row_new() || b_.amounts_row_loaded())
+            routine(b_.amounts_row_new() ? kAmountsInsert : kAmountsUpdate, b_.user, b_.amounts_code,
                     b_.first_amount, b_.second_amount, b_.amounts_indicator);
     }
     int write_refusal(char mode) override { return mode == 'E' ? deletion_refusal() : 0; }

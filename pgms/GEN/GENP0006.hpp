@@ -51,6 +51,12 @@ struct Genp0006Block : RecordBytes<Genp0006Block> {
     Text<2> group;               //  498 AMATR_GRUPO
     Text<297> group_list;        //  500 99 entries of 3
     Text<495> selector_list;     //  797 99 entries of 5
+
+    bool user_loaded() const { return mode == "A"; }
+    bool switching_active() const { return mode == "D"; }
+    bool user_active() const { return active == "S"; }
+    bool amounts_row_new() const { return amounts_mode == "I"; }
+    bool amounts_row_loaded() const { return amounts_mode == "A"; }
 };
 static_assert(sizeof(Genp0006Block) == 1292);
 static_assert(offsetof(Genp0006Block, mode) == 130);

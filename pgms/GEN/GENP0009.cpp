@@ -44,8 +44,14 @@ inline constexpr std::string_view kTopics = routines::CBXP0004;
 inline constexpr std::string_view kInsert = routines::DA078N01;
 inline constexpr std::string_view kUpdate = routines::DA078C01;
 inline constexpr std::string_view kDelete = routines::DA078R01;
-// The first 55 characters of a caller's key: classification and its text.
-inline constexpr std::size_t kCallerKey = 55;
+// A caller's key with START-MODE "1": the classification and its text.
+struct CallerKey {
+    Text<15> classification;
+    Text<40> classification_text;
+    Text<141> kept_56;
+};
+static_assert(sizeof(CallerKey) == sizeof(CommonArea::start_key) &&
+              offsetof(CallerKey, classification_text) == 15);
 
 constexpr KeyPiece kClassification{offsetof(Genp0009Block, classification), 15, 1};
 constexpr KeyPiece kFiscalCode{offsetof(Genp0009Block, fiscal_code), 4, 1};
@@ -101,8 +107,11 @@ private:
     // from the caller's key. Then the topic list.
     void start_reads() override {
         b_.start_mode.set(area_->start_mode.view());
-        if (b_.start_mode == "1")
-            std::memcpy(b_.classification.data(), area_->start_key.data(), kCallerKey);
+        if (b_.start_mode == "1") {
+            const CallerKey& key = as_record<CallerKey>(area_->start_key);
+            b_.classification = key.classification;
+            b_.classification_text = key.classification_text;
+        }
         fill_topics();
     }
 
@@ -189,7 +198,7 @@ private:
     void check_icms() { code_check(kIcmsCheck, b_.icms, b_.icms_text); }
     // "COD-CSOSN": CHK00166 "1"; 000 is no CSOSN and is not asked.
     void check_csosn() {
-        if (!ok() || b_.csosn.view() == "000") return;
+        if (!ok() || b_.without_csosn()) return;
         Text<1> function("1");
         Text<20> short_text;
         call(kCsosnCheck, function, b_.csosn, b_.csosn_text, short_text, b_.result, area_->database_type, env_,

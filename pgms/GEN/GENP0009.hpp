@@ -55,6 +55,9 @@ struct Genp0009Block : RecordBytes<Genp0009Block> {
     Num<3, 7> subst_margin;       //  817 ATCST_LUCRO_SUBT
     Num<3> topic_count;           //  827
     Text<4500> topic_list;        //  830 900 entries of 5
+
+    // CSOSN 000: none given.
+    bool without_csosn() const { return csosn.view() == "000"; }
 };
 static_assert(sizeof(Genp0009Block) == 5330);
 static_assert(offsetof(Genp0009Block, mode) == 140);

@@ -29,6 +29,7 @@
 
 #include "messages/0200.hpp"
 #include "messages/read_failed.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -241,7 +242,7 @@ private:
         Num<5> rc;
         call(password::cipher_path, op, typed, hash, key1, key2, variant, rc, type_, env_, conn_);
         explicit_bzero(typed.data(), typed.size());
-        return rc.view() == "00000";
+        return succeeded(rc);
     }
 
     Text<4> selector_;

@@ -25,13 +25,13 @@
 //   table again, so that it is not held as running.
 #include "pgms/GEN/TREL.hpp"
 
-#include <cstring>
 #include <optional>
 
 #include "messages/0200.hpp"
 #include "messages/0600.hpp"
 #include "pgms/GEN/GENP0001.hpp"
 #include "pgms/GEN/trel_common.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00004.hpp"
 #include "routines/CHK/CHK00056.hpp"
 #include "routines/CHK/CHK00081.hpp"
@@ -123,7 +123,7 @@ private:
             end_screen();
             return;
         }
-        if (Num<5> rc = session_check(); rc.view() != "00000") {
+        if (Num<5> rc = session_check(); !succeeded(rc)) {
             message_box(rc);
             copy_.user_id.clear();  // nothing of this login is kept but the connection
             copy_.first_call.set("N");
@@ -285,7 +285,7 @@ private:
             set_result(messages::kInvalidOption);
         else if (row.priority.view()[0] < copy_.user_priority.view()[0])
             set_result(messages::kInvalidAccess);
-        else if (row.availability == "N")
+        else if (row.unavailable())
             set_result(messages::kOptionNotAvailable);
     }
 
@@ -349,9 +349,9 @@ private:
         p.text = row->text;
         p.priority = row->priority;
         p.availability = row->availability;
-        p.availability_word.set(row->availability == "S" ? "SIM" : "NAO");
+        p.availability_word.set(row->marked_available() ? "SIM" : "NAO");
         p.kind = row->kind;
-        p.kind_word.set(row->kind == "N" ? "TELA" : row->kind == "S" ? "BATCH" : "EXTERNO");
+        p.kind_word.set(row->starts_screen_program() ? "TELA" : row->starts_batch_program() ? "BATCH" : "EXTERNO");
         p.target = row->target;
     }
 
@@ -419,7 +419,8 @@ private:
         record_.flag.set("N");
         record_.first_call.set("S");
         if (!with_caption) record_.caller_caption.clear();
-        std::memset(record_.data() + 186, ' ', 200);
+        record_.start_mode.clear();
+        record_.parameters.clear();
     }
 
     // A start of a menu option or start program: the area the area rule
@@ -433,7 +434,9 @@ private:
         common_.flag.set("N");
         common_.first_call.set("S");
         common_.caller_caption.set(with_caption ? copy_.caller_caption.view().substr(0, 40) : "");
-        std::memset(common_.data() + 215, ' ', 200);
+        common_.start_mode.clear();
+        common_.start_key.clear();
+        common_.key_tail.clear();
         call_started(started, arg(common_));
     }
 
@@ -458,7 +461,7 @@ private:
     void start_lookup_window() {
         start_fixed("LKPW0151", [&](SessionRecord& r) {
             r.start_mode.set("1");
-            std::memcpy(r.data() + 187, copy_.login_reply().user_selector.data(), 4);
+            as_record<SelectorLookupStart>(r.parameters).user_selector = copy_.login_reply().user_selector;
         });
     }
 
@@ -469,11 +472,12 @@ private:
         start_fixed("GENP0016", [&](SessionRecord& r) {
             r.caller_caption = copy_.caller_caption;
             r.start_mode.set("X");
-            std::memcpy(r.data() + 187, s_.option_program.data(), 8);
-            std::memcpy(r.data() + 195, shown.text.data(), 40);
-            std::memcpy(r.data() + 235, s_.menu_field.data(), 10);
-            std::memcpy(r.data() + 245, s_.chosen_row.data(), 2);
-            std::memcpy(r.data() + 247, copy_.login_reply().user_selector.data(), 4);
+            SelectorHelpStart& p = as_record<SelectorHelpStart>(r.parameters);
+            p.option_program = s_.option_program;
+            p.option_text = shown.text;
+            p.menu_field = s_.menu_field;
+            p.chosen_row = s_.chosen_row;
+            p.user_selector = copy_.login_reply().user_selector;
         });
     }
 
@@ -493,13 +497,10 @@ private:
     void start_batch_reports() {
         const bool started = start_fixed("GENP0018", [&](SessionRecord& r) {
             r.caller_caption.set("Relat\xF3rios em Batch do Sistema");
-            r.data()[186] = batch_option_.data()[1];
-            r.data()[187] = batch_option_.data()[0];
-            std::memcpy(r.data() + 188, "GENP0008", 8);
+            give_print_choice(r, batch_option_, "GENP0008");
         });
         if (!started) return;
-        batch_option_.data()[0] = record_.data()[187];
-        batch_option_.data()[1] = record_.data()[186];
+        take_print_choice(record_, batch_option_);
     }
 
     void run_command() {
@@ -526,7 +527,7 @@ private:
         s_.options_answer.set("N");
         s_.head.help_number.set(Decimal(kConfirmRun));
         on_options();
-        if (s_.options_answer == "S") immediate_run(row->program_id());
+        if (s_.options_confirmed()) immediate_run(row->program_id());
     }
 
     // Runs a batch program now: through the launcher's checks, with a

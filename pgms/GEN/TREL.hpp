@@ -26,6 +26,30 @@ struct OptionProperties {
 };
 static_assert(sizeof(OptionProperties) == 93);
 
+// The start parameters of the selector's help program (GENP0016): the
+// chosen option and where the menu stands (offsets in the SessionRecord).
+struct SelectorHelpStart {
+    Text<8> option_program;  // 187 the chosen option's program id
+    Text<40> option_text;    // 195
+    Num<10> menu_field;      // 235
+    Num<2> chosen_row;       // 245
+    Text<4> user_selector;   // 247
+    Text<135> kept_251;
+};
+static_assert(sizeof(SelectorHelpStart) == sizeof(SessionRecord::parameters) &&
+              offsetof(SelectorHelpStart, option_text) == 195 - 187 &&
+              offsetof(SelectorHelpStart, menu_field) == 235 - 187 &&
+              offsetof(SelectorHelpStart, chosen_row) == 245 - 187 &&
+              offsetof(SelectorHelpStart, user_selector) == 247 - 187);
+
+// The start parameters of the lookup window of the selector's programs
+// (LKPW0151): the user's selector.
+struct SelectorLookupStart {
+    Text<4> user_selector;  // 187
+    Text<195> kept_191;
+};
+static_assert(sizeof(SelectorLookupStart) == sizeof(SessionRecord::parameters));
+
 // SCREEN-DATA-BLOCK of the main program, 3691 bytes. The screen-only bytes
 // belong to the screenset alone.
 struct MainScreen : RecordBytes<MainScreen> {
@@ -64,6 +88,8 @@ struct MainScreen : RecordBytes<MainScreen> {
     Num<2> chosen_row;                   //  703 1 to 32
     Num<2> level_rows[5];                //  705 rows chosen on levels 1 to 5
     MenuTable menu;                      //  715 MENU-TABLE
+
+    bool options_confirmed() const { return options_answer == "S"; }
 };
 static_assert(sizeof(MainScreen) == 3691);
 static_assert(offsetof(MainScreen, action) == 140);

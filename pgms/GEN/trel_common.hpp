@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::gen {
@@ -15,7 +16,7 @@ namespace erp::gen {
 inline void show_date_time(const Text<21>& stamp, Num<8>& date_dmy, Num<6>& time) {
     const std::string_view st = stamp.view();
     if (st.substr(0, 14).find_first_not_of("0123456789") != std::string_view::npos) return;
-    move(date_dmy, Text<8>(std::string(st.substr(6, 2)) + std::string(st.substr(4, 2)) + std::string(st.substr(0, 4))));
+    move(date_dmy, Text<8>(ymd_to_dmy(st.substr(0, 8))));
     move(time, Text<6>(st.substr(8, 6)));
 }
 

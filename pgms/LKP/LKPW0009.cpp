@@ -2,14 +2,12 @@
 // commercial conditions, carriers, representative and the five totals of its
 // open deliveries in the company's currency (LKPR0009 "CARREGA-DADOS", 3 when
 // the order is not on file). The company's currency comes from the company
-// settings CHK00158 (positions 72-76 of its record). Opens the customer's
-// window LKPW0131, the payment term's LKPW0154 and the price table's
-// LKPW0160 for the order shown.
+// settings CHK00158. Opens the customer's window LKPW0131, the payment
+// term's LKPW0154 and the price table's LKPW0160 for the order shown.
 #include "pgms/LKP/LKPW0009.hpp"
 
-#include <cstring>
-
 #include "pgms/LKP/detail_window.hpp"
+#include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00158.hpp"
 #include "routines/LKP/LKPW0009.hpp"
 
@@ -64,13 +62,12 @@ public:
         {"WIN-LKPW0160", "LKPW0160", '1', {from_block(offsetof(B, price_table), 5, 1)}},
     };
 
-    // CHK00158 "1": the company's currency (record positions 72-76), moved
-    // whatever the answer.
+    // CHK00158 "1": the company's currency, moved whatever the answer.
     void support() {
         record_.clear();
         Text<1> function("1");
         routine(kCompanySettings, function, record_);
-        std::memcpy(b_.currency.data(), record_.data() + 71, 5);
+        b_.currency = record_.currency;
     }
 
     static constexpr auto events = frame::events<LKPW0009>({
@@ -82,7 +79,7 @@ public:
     });
 
 private:
-    Text<151> record_;  // the company settings record of CHK00158
+    SalesSettings record_;  // the company settings record of CHK00158
 };
 ERP_REGISTER_SCREEN(LKPW0009, kSpec.frame, routines::LKPW0009);
 

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "pgms/MTL/stock_analysis.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00093.hpp"
 #include "routines/MTL/MTLI0002.hpp"
 #include "runtime/call/program.hpp"
@@ -219,14 +219,14 @@ private:
         Num<10> note = r.note;
         Num<3> line = r.line;
         Num<2> count;
-        std::string table(50 * sizeof(NoteLineLotEntry), ' ');
+        std::string table(50 * sizeof(NoteLineLot), ' ');
         call(routines::CHK00093, note, line, count, table, run_->batch().company(), run_->batch().unit(),
              run_->batch().database_type(), run_->batch().env(), run_->batch().conn());
         Decimal remaining = pending;
         const auto n = count.is_numeric() ? std::min<std::int64_t>(count.value().to_int64(), 50) : 0;
         for (std::int64_t i = 0; i < n && !remaining.is_zero(); ++i) {
-            const auto at = static_cast<std::size_t>(i) * sizeof(NoteLineLotEntry);
-            const NoteLineLotEntry& e = field_at<NoteLineLotEntry>(std::span<char>(table), at);
+            const auto at = static_cast<std::size_t>(i) * sizeof(NoteLineLot);
+            const NoteLineLot& e = field_at<NoteLineLot>(std::span<char>(table), at);
             if (e.lot.trimmed().empty()) continue;
             Decimal q;
             for (int k = 0; k < 3; ++k) {

@@ -32,7 +32,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/note_window.hpp"
 #include "pgms/common/report_pages.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00065.hpp"
 #include "routines/CHK/CHK00244.hpp"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0006_taxes.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX/CBXP0020.hpp"
@@ -381,7 +382,7 @@ private:
     bool electronic();
     void key_part(std::size_t at, std::string_view digits) { store_at(key_work_.bytes(), at, digits); }
     // A CNPJ field's fourteen digits, without the leading zero of its fifteen.
-    static std::string_view cnpj_digits(const Num<15>& cnpj) { return slice(cnpj, 1, 14); }
+    static std::string_view cnpj_digits(const Num<15>& cnpj) { return pgms::cnpj_digits(cnpj.view()); }
     void field_part(std::size_t at, std::string_view digits);
     void own_company_in_key();
     std::string supplier_tax_id();

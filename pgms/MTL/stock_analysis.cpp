@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "pgms/common/result_code.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
 #include "routines/CHK/CHK00016.hpp"
@@ -342,13 +342,13 @@ std::vector<Component> AnalysisRun::components(std::string_view item, std::strin
     Text<15> product_lot(lot);
     Num<8, 3> qty(quantity);
     Num<3> count;
-    std::string table(500 * sizeof(LotComponentEntry), ' ');
+    std::string table(500 * sizeof(ComponentLot), ' ');
     call(routines::CHK00208, function, product, product_lot, qty, count, table, run_.company(), run_.unit(),
          run_.database_type(), run_.env(), run_.conn());
     const auto n = std::min<std::int64_t>(count.value().to_int64(), 500);
     for (std::int64_t i = 0; i < n; ++i) {
-        const auto at = static_cast<std::size_t>(i) * sizeof(LotComponentEntry);
-        const LotComponentEntry& e = field_at<LotComponentEntry>(std::span<char>(table), at);
+        const auto at = static_cast<std::size_t>(i) * sizeof(ComponentLot);
+        const ComponentLot& e = field_at<ComponentLot>(std::span<char>(table), at);
         Component c;
         c.item = e.item.view();
         c.lot = e.lot.view();

@@ -17,6 +17,7 @@
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/result_code.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00022.hpp"
 #include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00071.hpp"
@@ -114,10 +115,10 @@ void NfeXmlGenerator::read_item_master_data(const ItemEntry& e) {
         Text<1> fn("2");
         Num<2> line = e.line_number;
         w.batch_count.clear();
-        for (BatchRow& b : w.batches) {
-            b.number.clear();
+        for (InvoiceLineBatch& b : w.batches) {
+            b.batch.clear();
             b.expiry.clear();
-            b.made.clear();
+            b.manufactured.clear();
             b.quantity.clear();
         }
         ArgView table{reinterpret_cast<char*>(w.batches), sizeof w.batches};
@@ -159,9 +160,9 @@ void NfeXmlGenerator::build_item_text_lines(const ItemEntry& e) {
     if (w.batch_controlled() && w.batch_count.is_numeric()) {
         const std::size_t batches = std::min<std::size_t>(w.batch_count.value().to_int64(), kMaxBatches);
         for (std::size_t k = 0; k < batches; ++k) {
-            const BatchRow& b = w.batches[k];
-            w.append_text({"LOTE : ", trimmed(b.number.view()), " QTDE.: ", number_text('4', b.quantity.value(), 20)});
-            w.append_text({"VALIDADE : ", slashed_date(b.expiry.view()), " FABRICACAO : ", slashed_date(b.made.view())});
+            const InvoiceLineBatch& b = w.batches[k];
+            w.append_text({"LOTE : ", trimmed(b.batch.view()), " QTDE.: ", number_text('4', b.quantity.value(), 20)});
+            w.append_text({"VALIDADE : ", slashed_date(b.expiry.view()), " FABRICACAO : ", slashed_date(b.manufactured.view())});
         }
     }
     if (!e.item_fcp_rate.value().is_zero()) {
@@ -281,11 +282,11 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
     if (w.batch_controlled() && w.batch_count.is_numeric()) {
         const std::size_t batches = std::min<std::size_t>(w.batch_count.value().to_int64(), kMaxBatches);
         for (std::size_t k = 0; k < batches; ++k) {
-            const BatchRow& b = w.batches[k];
+            const InvoiceLineBatch& b = w.batches[k];
             RastroWork r;
-            r.n_lote.set(b.number.view());
+            r.n_lote.set(b.batch.view());
             r.q_lote.set(number_text('4', b.quantity.value(), 12));
-            r.d_fab.set(iso_date(b.made.view()));
+            r.d_fab.set(iso_date(b.manufactured.view()));
             r.d_val.set(iso_date(b.expiry.view()));
             write_rastro_line(xml_, r);
         }

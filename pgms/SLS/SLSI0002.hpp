@@ -28,6 +28,7 @@
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/text_layout.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
@@ -39,14 +40,6 @@ public:
     virtual void put(const RecordLine& line) = 0;
 };
 
-// One lot of an item (CHK00172), 42 characters.
-struct LotEntry {
-    Text<15> lot;
-    Num<8> expiry;       // day, month, year
-    Num<8> manufacture;  // day, month, year
-    Num<8, 3> quantity;
-};
-static_assert(sizeof(LotEntry) == 42);
 inline constexpr std::size_t kMaxLots = 50;
 
 inline constexpr std::size_t kMaxTextLines = 99;
@@ -212,7 +205,7 @@ private:
     Text<1> lot_flag_;
     Num<10, 2> vpmc_;
     Num<2> lot_count_;
-    std::array<LotEntry, kMaxLots> lots_{};
+    std::array<InvoiceLineBatch, kMaxLots> lots_{};  // CHK00172 "2"
     Text<36> nfci_;
     std::vector<std::string> text_lines_;
 };

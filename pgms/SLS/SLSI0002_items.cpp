@@ -12,6 +12,7 @@
 #include "pgms/SLS/nfe_item_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/result_code.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00022.hpp"
 #include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00071.hpp"
@@ -253,11 +254,11 @@ void TextLayoutWriter::build_text_lines(ItemEntry& e) {
 
     if (lot_flag_ == "S") {
         for (std::size_t i = 0; i < lot_total(lot_count_); ++i) {
-            const LotEntry& lot = lots_[i];
-            append_line("LOTE : " + std::string(trimmed_text(lot.lot.view())) + " QTDE.: " +
+            const InvoiceLineBatch& lot = lots_[i];
+            append_line("LOTE : " + std::string(trimmed_text(lot.batch.view())) + " QTDE.: " +
                         number_text('4', lot.quantity.value(), 20));
             append_line("VALIDADE : " + slash_date(lot.expiry.view()) + " FABRICACAO : " +
-                        slash_date(lot.manufacture.view()));
+                        slash_date(lot.manufactured.view()));
         }
     }
     if (!e.item_fcp_rate.value().is_zero()) {
@@ -480,11 +481,11 @@ void TextLayoutWriter::write_import_declarations(ItemEntry& e) {
 
 void TextLayoutWriter::write_lots() {
     for (std::size_t i = 0; i < lot_total(lot_count_); ++i) {
-        const LotEntry& lot = lots_[i];
+        const InvoiceLineBatch& lot = lots_[i];
         RecordLine i80("I80");
-        i80.add(up_to(20), trimmed_text(lot.lot.view()))
+        i80.add(up_to(20), trimmed_text(lot.batch.view()))
             .add(up_to(12), number_text('4', lot.quantity.value(), 12))
-            .add(fixed(10), iso_date(lot.manufacture.view()))
+            .add(fixed(10), iso_date(lot.manufactured.view()))
             .add(fixed(10), iso_date(lot.expiry.view()))
             .add(up_to(20), "0");
         put(i80);

@@ -49,7 +49,7 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00071.hpp"
 #include "routines/CHK/CHK00080.hpp"

@@ -7,7 +7,7 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/common/invoice_figures.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00125.hpp"
 #include "routines/CHK/CHK00162.hpp"
 #include "runtime/call/program.hpp"

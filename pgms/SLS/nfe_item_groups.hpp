@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "pgms/SLS/nfe_assembler.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/xml_writer.hpp"
 
@@ -24,15 +25,6 @@ inline constexpr std::size_t kMaxBatches = 50;
 inline constexpr std::size_t kMaxItemTextLines = 99;
 inline constexpr std::size_t kItemTextWidth = 55;
 
-// One batch of an invoice line (CHK00172 "2"); dates day, month, year.
-struct BatchRow {
-    Text<15> number;
-    Num<8> expiry;
-    Num<8> made;
-    Num<8, 3> quantity;
-};
-static_assert(sizeof(BatchRow) == 42);
-
 // The item's working fields, read anew for every item.
 struct NfeItemWork {
     Text<50> product_code;   // the customer's code, else the item code
@@ -42,7 +34,7 @@ struct NfeItemWork {
     Text<13> anvisa;
     Num<10, 2> max_price;
     Num<2> batch_count;
-    BatchRow batches[kMaxBatches];
+    InvoiceLineBatch batches[kMaxBatches];  // CHK00172 "2"
     Text<36> fci_number;
     std::size_t text_count = 0;
     Text<kItemTextWidth> text_lines[kMaxItemTextLines];

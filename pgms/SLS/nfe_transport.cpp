@@ -6,7 +6,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00053.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00157.hpp"

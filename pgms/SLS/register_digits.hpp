@@ -5,12 +5,13 @@
 
 #include <string_view>
 
+#include "pgms/common/tax_id_text.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::sls {
 
 // The fourteen digits of a CNPJ kept in fifteen (the first a leading zero).
-inline std::string_view cnpj_digits(std::string_view fifteen) { return fifteen.substr(1); }
+using pgms::cnpj_digits;
 
 // The four digits of a country code kept in five (cPais).
 inline std::string_view country_code_digits(std::string_view five) { return five.substr(1); }

@@ -255,7 +255,7 @@ private:
     }
     // "REV-CHAMADA": the companion screens of "D" and "C" need operations.
     void mode_guard() {
-        if ((b_.mode == "D" || b_.mode == "C") && b_.count.value().is_zero())
+        if ((b_.asks_tecp0009() || b_.asks_tecp0008()) && b_.count.value().is_zero())
             set_result(messages::kItemHasNoOperationSheet);
     }
 
@@ -322,8 +322,8 @@ private:
     // lock released.
     void main_save() {
         for (auto& m : b_.marks_1) m.clear();
-        if (b_.mode == "D") companion_screen("TECP0009", 0);
-        if (b_.mode == "C") companion_screen("TECP0008", 0);
+        if (b_.asks_tecp0009()) companion_screen("TECP0009", 0);
+        if (b_.asks_tecp0008()) companion_screen("TECP0008", 0);
         release();
     }
 

@@ -1,36 +1,17 @@
-// TECP0001 operation sheet screen: its data block (33,850 bytes), the
-// operation row of its list, the list of 300 operations with the insert
-// and delete moves of the save, and the operation being edited.
+// TECP0001 operation sheet screen: its data block (33,850 bytes), the list
+// of 300 operations (rows as TECV0001 fills them) with the insert and
+// delete moves of the save, and the operation being edited.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
 #include "pgms/frame/screen_frame.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/TEC/TECP0001.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::tec {
-
-// OPERATION-ROW: one operation of the sheet (110 characters).
-struct OperationRow {
-    Num<5> operation;
-    Num<2> sub_number;
-    Text<15> subcentre;
-    Text<20> subcentre_text;
-    Text<2> qualification;
-    Text<20> qualification_text;
-    Num<6, 2> first_time;
-    Num<6, 2> execution_time;
-    Num<8, 3> lot;
-    Num<8, 3> quantity;
-    Num<3, 2> percentage;
-    Num<3> value;
-};
-static_assert(sizeof(OperationRow) == 110);
-static_assert(offsetof(OperationRow, qualification) == 42);
-static_assert(offsetof(OperationRow, first_time) == 64);
-static_assert(offsetof(OperationRow, percentage) == 102);
 
 // OPERATION-DETAIL: the operation shown or edited (191 characters); the
 // 80 characters after the subcentre and the one after its text are the
@@ -89,6 +70,10 @@ struct Tecp0001Block : RecordBytes<Tecp0001Block> {
     OperationDetail detail;        // 33360 OPERATION-DETAIL
     Num<2> qualification_count;    // 33551
     Text<297> qualification_list;  // 33553
+
+    // "D" and "C": the companion screens TECP0009 and TECP0008 are asked for.
+    bool asks_tecp0009() const { return mode == "D"; }
+    bool asks_tecp0008() const { return mode == "C"; }
 };
 static_assert(sizeof(Tecp0001Block) == 33850);
 static_assert(offsetof(Tecp0001Block, row_operation) == 141);

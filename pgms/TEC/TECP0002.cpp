@@ -116,7 +116,7 @@ private:
             b_.kind.set("D");
             b_.topic_setting.set("L");
         }
-        if (b_.kind != "D" && b_.kind != "M" && b_.kind != "I") b_.kind.set("D");
+        if (!b_.known_kind()) b_.kind.set("D");
     }
 
     void save_settings() override {
@@ -199,7 +199,7 @@ private:
         read("REV-FO");
         if (!ok()) return;
         for (auto& t : texts_) t.clear();
-        if (b_.mode == "A") read("DESC-REV-FO");
+        if (b_.sheet_loaded()) read("DESC-REV-FO");
         if (!ok()) return;
         read_mode_ = b_.mode.view()[0];
         read_key_ = revision_key();
@@ -267,7 +267,7 @@ private:
                      session_->company, session_->unit, session_->database_type, env_, conn_);
             } catch (const CallError&) {
             }
-            if (b_.topic_chosen == "S" && b_.topic_setting == "L" && !topic_.trimmed().empty())
+            if (b_.chosen_topic_goes_in() && !topic_.trimmed().empty())
                 editor("TOPICO");
             else
                 topic_.clear();

@@ -43,6 +43,11 @@ struct Tecp0002Block : RecordBytes<Tecp0002Block> {
     Text<9> screen_field_2;          //  301
     Text<550> page;                  //  310 the editor's page, 10 lines of 55
     Text<kDescriptionWidth> text;    //  860 DESCRIPTION-TEXT being edited
+
+    bool sheet_loaded() const { return mode == "A"; }
+    bool known_kind() const { return kind == "D" || kind == "M" || kind == "I"; }
+    // A topic the user chose that the setting puts into the text.
+    bool chosen_topic_goes_in() const { return topic_chosen == "S" && topic_setting == "L"; }
 };
 static_assert(sizeof(Tecp0002Block) == 6305);
 static_assert(offsetof(Tecp0002Block, result) == 165);

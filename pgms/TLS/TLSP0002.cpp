@@ -23,7 +23,6 @@
 #include "messages/read_failed.hpp"
 #include "pgms/TLS/validation.hpp"
 
-#include <cstring>
 #include <string>
 
 #include "pgms/shared/session_areas.hpp"
@@ -183,6 +182,7 @@ private:
         lock_call('6', {}, {});
         if (!ok()) program_lock_flag_.set("S");
     }
+    bool holds_program_lock() const { return program_lock_flag_ == "N"; }
 
     // The user's settings: stored values ("A" at the end) or the defaults
     // ("I").
@@ -208,7 +208,7 @@ private:
     void end_step() override {
         const bool logged_in = !saved_.user_id.trimmed().empty();
         const bool connected = conn_.get() != 0;
-        if (logged_in && connected && program_lock_flag_ == "N") {
+        if (logged_in && connected && holds_program_lock()) {
             auto& r = settings_record();
             r.print_option = print_option_;
             r.importer_id = s_.importer_id;
@@ -430,15 +430,13 @@ private:
         SessionRecord record = saved_;
         record.flag.set("N");
         record.first_call.set("S");
-        std::memset(record.data() + 186, ' ', 200);
-        record.data()[186] = print_option_.data()[1];
-        record.data()[187] = print_option_.data()[0];
-        std::memcpy(record.data() + 188, kProgramId.data(), 8);
+        record.start_mode.clear();
+        record.parameters.clear();
+        give_print_choice(record, print_option_, kProgramId);
         record.caller_caption.set(kPrintCaption);
         call(started->path_text(), record, env_, conn_);
         cancel(started->path_text());
-        print_option_.data()[0] = record.data()[187];
-        print_option_.data()[1] = record.data()[186];
+        take_print_choice(record, print_option_);
         continue_screen();
     }
 

@@ -111,6 +111,13 @@ struct ManagerScreen : RecordBytes<ManagerScreen> {
     Num<3> error_row;                    // 5150 the row chosen in ERROR-LIST
     Num<5> errors_not_listed;            // 5153 errors of the run beyond the list
     ShownError error_list[kShownErrors]; // 5158 the run's errors, in the order found
+
+    bool lots_ended() const { return lot_end == "1"; }
+    bool header_invalid() const { return header_valid == "N"; }
+    bool line_invalid() const { return line_valid == "N"; }
+    bool no_instalment_seen() const { return instalments_seen == "N"; }
+    bool logging_header() const { return log_type == "NF"; }
+    bool logging_line() const { return log_type == "LN"; }
 };
 static_assert(sizeof(ManagerScreen) == 5158 + kShownErrors * sizeof(ShownError));
 static_assert(offsetof(ManagerScreen, mode) == 130);

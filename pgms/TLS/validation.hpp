@@ -251,6 +251,7 @@ public:
     const InterfaceHeaderRow& header() const { return header_; }
     const InterfaceLineRow& line() const { return line_; }
     Text<1>& instalments_required_flag() { return instalments_required_; }
+    bool instalments_are_required() const { return instalments_required_ == "S"; }
 
 private:
     db::DbContext context() const;

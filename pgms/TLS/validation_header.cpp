@@ -9,6 +9,7 @@
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
 #include "pgms/TLS/validation_steps.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/CBX/CBXP0019.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00031.hpp"
@@ -161,7 +162,7 @@ void ValidationRun::party_checks() {
     }
     if (ok() && header_.by_cnpj() && !all_zero(header_.cnpj)) {
         Num<14> cnpj;
-        std::memcpy(cnpj.data(), header_.cnpj.data() + 1, 14);
+        store_at(cnpj.bytes(), 0, pgms::cnpj_digits(header_.cnpj.view()));
         call(routines::STDR0003, cnpj, s_.result);
         add_result(errors);
     }

@@ -65,7 +65,7 @@ void ValidationRun::check_instalment() {
 }
 
 void ValidationRun::instalments_required() {
-    if (ok() && instalments_required_ == "S" && s_.instalments_seen == "N")
+    if (ok() && instalments_are_required() && s_.no_instalment_seen())
         add(s_.header_errors, messages::kInvoiceTypeNeedsInstalments);
 }
 

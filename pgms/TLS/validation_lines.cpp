@@ -367,7 +367,7 @@ void ValidationRun::check_line() {
     add_result(s_.line_errors);
     s_.lot_end.set("0");
     open_lots();
-    while (!(s_.lot_end == "1")) fetch_lot();
+    while (!s_.lots_ended()) fetch_lot();
 }
 
 }  // namespace erp::tls

@@ -65,8 +65,7 @@ void ValidationRun::write_row(RowKind kind) {
         s_.header_valid.set("N");
         if (kind == RowKind::lot) s_.line_valid.set("N");
         s_.row_status.set("ER");
-    } else if ((kind == RowKind::line && s_.line_valid == "N") ||
-               (kind == RowKind::header && s_.header_valid == "N")) {
+    } else if ((kind == RowKind::line && s_.line_invalid()) || (kind == RowKind::header && s_.header_invalid())) {
         s_.row_status.set("ER");
     } else {
         s_.row_status.set("OK");
@@ -198,7 +197,7 @@ void ValidationRun::list_error() {
         const auto beyond = s_.errors_not_listed.value().to_int64();
         s_.errors_not_listed.set(Decimal(std::min<std::int64_t>(beyond + 1, 99999)));
     };
-    const bool header = s_.log_type == "NF", line = s_.log_type == "LN";
+    const bool header = s_.logging_header(), line = s_.logging_line();
     std::int64_t at = listed;
     if (header) at = invoice_first_error_ + header_errors_listed_;
     if (line) at = line_first_error_ + line_errors_listed_;

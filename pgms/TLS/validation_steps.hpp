@@ -28,6 +28,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
 
 namespace erp::tls {
@@ -94,11 +95,9 @@ inline void right_align(std::span<char> field) {
 // YYYYMMDD as DDMMYYYY.
 template <class F>
 Num<8> dmy(const F& ymd) {
-    const std::string_view v = ymd.view();
+    static_assert(F::size() == 8, "an eight-digit date");
     Num<8> out;
-    std::memcpy(out.data(), v.data() + 6, 2);
-    std::memcpy(out.data() + 2, v.data() + 4, 2);
-    std::memcpy(out.data() + 4, v.data(), 4);
+    store_at(out.bytes(), 0, ymd_to_dmy(ymd.view()));
     return out;
 }
 
@@ -111,11 +110,8 @@ static_assert(sizeof(DateTimeStamp) == 21);
 
 // DDMMYYYY as YYYYMMDD.
 inline Num<8> ymd(const Num<8>& dmy) {
-    const std::string_view v = dmy.view();
     Num<8> out;
-    std::memcpy(out.data(), v.data() + 4, 4);
-    std::memcpy(out.data() + 4, v.data() + 2, 2);
-    std::memcpy(out.data() + 6, v.data(), 2);
+    store_at(out.bytes(), 0, dmy_to_ymd(dmy.view()));
     return out;
 }
 

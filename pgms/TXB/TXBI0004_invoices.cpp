@@ -20,7 +20,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00157.hpp"
 #include "routines/CHK/CHK00160.hpp"

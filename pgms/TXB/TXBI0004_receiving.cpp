@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "pgms/TXB/TXBI0004_run.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00065.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00244.hpp"

@@ -371,7 +371,7 @@ void derive(const CfdiParser& p, std::string_view run_date, mtl::PreparedRows& r
         l.numero_ocs.set("0000000000");
         l.linha_oc.set("00");
         l.parcela_oc.set("00");
-        std::memcpy(l.item_cotado.data(), k.identification.data(), k.identification.size());
+        l.item_cotado.set(k.identification.view());
         l.data_cota.set("00000000");
         l.qtd_recebida = k.quantity;
         l.qtd_bruta = k.quantity;

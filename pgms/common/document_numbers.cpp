@@ -1,5 +1,6 @@
 #include "pgms/common/document_numbers.hpp"
 
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00027.hpp"
 
 namespace erp::pgms {
@@ -11,7 +12,7 @@ bool draw_number(WriterFrame& f, std::string_view series, Num<10>& number) {
     number.clear();
     f.call_routine(routines::CHK00027, Tail::company_unit, function, series_field,
                    number, result);
-    if (result.view() == "00000" && number.is_numeric() && !number.value().is_zero()) return true;
+    if (succeeded(result) && number.is_numeric() && !number.value().is_zero()) return true;
     f.fail(kRefused);
     return false;
 }
@@ -23,7 +24,7 @@ bool draw_number(std::string_view series, Num<10>& number, Num<5>& result, const
     number.clear();
     erp::call(routines::CHK00027, function, series_field, number, result, company, unit, database_type,
               env, conn);
-    return result.view() == "00000" && number.is_numeric() && !number.value().is_zero();
+    return succeeded(result) && number.is_numeric() && !number.value().is_zero();
 }
 
 }  // namespace erp::pgms

@@ -85,7 +85,7 @@ struct InvoiceLineRow {
     Num<8, 3> quantity;               // 55 ANFLN_QTD_ENTR
     Num<8, 9> unit_price;             // 56 ANFLN_VALOR_UNIT
     Num<10, 2> line_value;            // 57 ANFLN_VALOR_ENTR
-    Text<1> line_kind;                // 58 ANFLN_TIPO_LINHA
+    Text<1> line_kind;                // 58 ANFLN_TIPO_LINHA, "P" product
     Num<10, 2> ipi_base;              // 59 ANFLN_BASE_IPI
     Num<10, 2> icms_base;             // 60 ANFLN_BASE_ICMS
     Num<10, 2> differential_base;     // 61 ANFLN_BASE_DIF
@@ -114,6 +114,10 @@ struct InvoiceLineRow {
     Num<10, 2> credit_value;          // 83 ANFLN_VALOR_CREDSN
     Num<10, 2> line_total;            // 84 ANFLN_VALOR_LINHA
     Num<2> observation_lines;         // 85
+
+    bool outgoing() const { return invoice_type == "S"; }
+    bool moves_stock() const { return stock_flag == "S"; }
+    bool product_line() const { return line_kind == "P"; }
 };
 static_assert(sizeof(InvoiceLineRow) == 743);
 static_assert(offsetof(InvoiceLineRow, invoice_number) == 1);

@@ -113,6 +113,10 @@ struct LineTableRow {
     Num<2, 2> order_discount_percent;// 59
     Num<10, 2> total_value;          // 144 kind "T"
     Num<10, 2> invoiced_value;       // 145 kind "T"
+
+    bool product_line() const { return kind == "P"; }
+    bool service_line() const { return kind == "S"; }
+    bool charge_line() const { return kind == "O"; }
 };
 static_assert(sizeof(LineTableRow) == 523);
 static_assert(offsetof(LineTableRow, sales_order) == 15);

@@ -8,6 +8,7 @@
 #include "messages/1800.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00196.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0019.hpp"
@@ -107,7 +108,7 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
     call(routines::CHK00196, purpose, document_type, document, partner_type, partner, buyer, o7, o8, o9,
          o10, subject, reserved, o13, o14, path, result, items_[5], items_[6], items_[7], items_[8],
          items_[9]);
-    const bool sent = result.view() == "00000";
+    const bool sent = succeeded(result);
     const int answer = static_cast<int>(std::strtol(std::string(result.view()).c_str(), nullptr, 10));
     if (code) *code = answer;
     mail_refusal_.clear();

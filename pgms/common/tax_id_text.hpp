@@ -19,6 +19,10 @@ inline bool tax_id_digits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// The 14 digits of a CNPJ as the registers keep it: 15 digits, a zero
+// before the 14.
+inline std::string_view cnpj_digits(std::string_view stored) { return stored.substr(1, 14); }
+
 // 14 digits, or 15 whose first is a zero.
 inline std::string cnpj_text(std::string_view digits) {
     std::string d = tax_id_trimmed(digits);

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,8 +66,7 @@ inline void print_choice_given(CommonArea& window, const Text<2>& choice, std::s
                                std::string_view title) {
     PrintOption::low_first(std::span<const char>(choice.data(), 2))
         .store_high_first(std::span<char>(window.data() + offsetof(CommonArea, start_mode), 2));
-    Text<8> id(program_id);
-    std::memcpy(window.start_key.data() + 1, id.data(), 8);
+    as_record<PrintOptionsStart<196>>(window.start_key).caller_id.set(program_id);
     window.heading.set(title);
 }
 

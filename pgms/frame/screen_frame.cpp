@@ -10,6 +10,7 @@
 
 #include "messages/0200.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "routines/CHK/CHK00056.hpp"
 #include "routines/CHK/CHK00194.hpp"
@@ -603,7 +604,7 @@ std::optional<Launch> ScreenProgram::launch(std::string_view target) {
     Num<5> rc;
     call(kLauncher, op, caller, l.target, l.path, s.user, rc, s.env, s.conn);
     continue_screen();
-    if (rc.view() != "00000" || l.path_text().empty()) return std::nullopt;
+    if (!succeeded(rc) || l.path_text().empty()) return std::nullopt;
     return l;
 }
 

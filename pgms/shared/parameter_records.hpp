@@ -1,12 +1,11 @@
 // The records the company's parameter readers hand out (function "1" of
 // CHK00095, CHK00096, CHK00097, CHK00103, CHK00121, CHK00142, CHK00143,
-// CHK00152, CHK00158), the installation's company text (CHK00108), the
-// server's date and time (STDR0033), the entries of an invoice's
-// instalment and volume tables (CHK00162, CHK00161) and those of the stock
-// and receiving-note tables (CHK00093, CHK00208, CHK00065, CHK00246,
-// CHK00245), as the programs that read them see them. Only the places some program reads are named; the others are kept
-// as they came (`kept_<position>`). Positions in the comments count from 1,
-// as the readers' own notes do.
+// CHK00152, CHK00158), the installation's company text (CHK00108) and the
+// server's date and time (STDR0033), as the programs that read them see
+// them. Only the places some program reads are named; the others are kept
+// as they came (`kept_<position>`). Positions in the comments count from
+// 1, as the readers' own notes do.
+// The rows of other routines' tables: routine_tables.hpp.
 //
 // Every field is text of the record's own bytes, so a record is passed to
 // its reader as one block (erp::arg) and cleared to blanks before a read.
@@ -85,14 +84,16 @@ struct StockSettings : ParameterRecord<StockSettings> {
     Text<1> destination_user_check;  //  3
     Text<1> origin_user_check;       //  4  handed to the stock routines as their switch
     Text<2> settings[3];             //  5-10  three two-digit settings
-    Text<23> kept_11;
+    Text<13> kept_11;
+    Text<5> document_24;             // 24-28  stock document codes the postings compare with
+    Text<5> document_29;             // 29-33
     Text<5> entry_document;          // 34-38
     Text<5> exit_document;           // 39-43
     Text<32> kept_44;
     Text<1> price_check;             // 76  the receiving interface's price-check mode
     Text<1> kept_77;
     Text<1> flag_78;                 // 78
-    Text<5> kept_79;
+    Text<5> document_79;             // 79-83
     Text<1> flag_84;                 // 84
     Text<1> kept_85;
     Text<1> second_check;            // 86
@@ -102,8 +103,10 @@ struct StockSettings : ParameterRecord<StockSettings> {
     Text<10> kept_90;
 };
 static_assert(sizeof(StockSettings) == 99 && offsetof(StockSettings, settings) == 4 &&
+              offsetof(StockSettings, document_24) == 23 && offsetof(StockSettings, document_29) == 28 &&
               offsetof(StockSettings, entry_document) == 33 && offsetof(StockSettings, exit_document) == 38 &&
               offsetof(StockSettings, price_check) == 75 && offsetof(StockSettings, flag_78) == 77 &&
+              offsetof(StockSettings, document_79) == 78 &&
               offsetof(StockSettings, flag_84) == 83 && offsetof(StockSettings, second_check) == 85 &&
               offsetof(StockSettings, order_read) == 86 && offsetof(StockSettings, flag_89) == 88);
 
@@ -151,7 +154,9 @@ static_assert(sizeof(ReceivingSettings) == 247 && offsetof(ReceivingSettings, ca
 
 // CHK00142: the company's purchasing and stock defaults.
 struct PurchasingDefaults : ParameterRecord<PurchasingDefaults> {
-    Text<30> kept_1;
+    Text<20> kept_1;
+    Text<5> document_21;              //  21-25  the stock document of production orders' postings
+    Text<5> kept_26;
     Text<5> entry_document;           //  31-35
     Text<5> exit_document;            //  36-40
     Text<15> default_application;     //  41-55
@@ -165,7 +170,8 @@ struct PurchasingDefaults : ParameterRecord<PurchasingDefaults> {
     Text<1> flag_93;                  //  93
     Text<31> kept_94;
 };
-static_assert(sizeof(PurchasingDefaults) == 124 && offsetof(PurchasingDefaults, entry_document) == 30 &&
+static_assert(sizeof(PurchasingDefaults) == 124 && offsetof(PurchasingDefaults, document_21) == 20 &&
+              offsetof(PurchasingDefaults, entry_document) == 30 &&
               offsetof(PurchasingDefaults, default_application) == 40 &&
               offsetof(PurchasingDefaults, company_record) == 63 &&
               offsetof(PurchasingDefaults, transfer_entry_document) == 71 &&
@@ -227,111 +233,5 @@ static_assert(sizeof(SalesSettings) == 151 && offsetof(SalesSettings, company_da
               offsetof(SalesSettings, setting_77) == 76 && offsetof(SalesSettings, setting_84) == 83 &&
               offsetof(SalesSettings, code_124) == 123 && offsetof(SalesSettings, number_optional) == 142 &&
               offsetof(SalesSettings, flag_150) == 149 && offsetof(SalesSettings, top_settings) == 150);
-
-// CHK00162: one entry of an invoice's instalment table.
-struct InstalmentEntry {
-    Num<2> sequence;
-    Num<8> due;  // day, month, year
-    Text<2> due_code;
-    Text<20> due_text;
-    Num<8> unused1;
-    Text<5> unused2;
-    Num<10, 2> value;
-};
-static_assert(sizeof(InstalmentEntry) == 57 && offsetof(InstalmentEntry, value) == 45);
-
-// CHK00161: one entry of an invoice's volume table.
-struct VolumeEntry {
-    Num<2> sequence;
-    Text<4> species;
-    Text<10> number;
-    Text<10> brand;
-    Num<5> quantity;
-    Num<8, 3> net;
-    Num<8, 3> gross;
-    Num<11> unused;
-    Text<21> description;
-};
-static_assert(sizeof(VolumeEntry) == 85 && offsetof(VolumeEntry, quantity) == 26 &&
-              offsetof(VolumeEntry, description) == 64);
-
-// CHK00093: one entry of a receiving-note line's lot table (50 entries).
-// What the lot still holds of the line is the first quantity plus the
-// second less the third.
-struct NoteLineLotEntry {
-    Text<15> lot;
-    Num<8, 3> quantities[3];
-};
-static_assert(sizeof(NoteLineLotEntry) == 48 && offsetof(NoteLineLotEntry, quantities) == 15);
-
-// CHK00208: one entry of a produced lot's component table (500 entries).
-struct LotComponentEntry {
-    Text<16> item;
-    Text<15> lot;
-    Num<8, 3> quantity;
-    Num<8> dates[2];
-};
-static_assert(sizeof(LotComponentEntry) == 58 && offsetof(LotComponentEntry, lot) == 16 &&
-              offsetof(LotComponentEntry, quantity) == 31);
-
-// CHK00065: a receiving note's instalment (20 entries). The receiving-note
-// print takes the long entry with its text; the fiscal files the short one.
-struct NoteInstalment {
-    Num<8> due;        //  1-8   DDMMYYYY
-    Text<5> document;  //  9-13
-    Text<5> currency;  // 14-18
-    Num<10, 2> value;  // 19-30
-};
-static_assert(sizeof(NoteInstalment) == 30 && offsetof(NoteInstalment, currency) == 13 &&
-              offsetof(NoteInstalment, value) == 18);
-struct NoteInstalmentEntry {
-    NoteInstalment instalment;
-    Text<48> text;
-    Text<1> kept_79;
-};
-static_assert(sizeof(NoteInstalmentEntry) == 79);
-struct NoteInstalmentShortEntry {
-    NoteInstalment instalment;
-    Text<1> kept_31;
-};
-static_assert(sizeof(NoteInstalmentShortEntry) == 31);
-
-// CHK00246: one of a receiving note's freight bills (20 entries).
-struct FreightBillEntry {
-    Text<11> bill;              //   1-11
-    Num<5> carrier;             //  12-16
-    Num<8> registration_date;   //  17-24  DDMMYYYY
-    Num<8> issue_date;          //  25-32
-    Num<8> arrival_date;        //  33-40
-    Text<4> fiscal_code;        //  41-44
-    Text<3> invoice_type;       //  45-47
-    Text<10> invoice_number;    //  48-57
-    Text<3> series;             //  58-60
-    Num<10, 2> freight_value;   //  61-72
-    Num<10, 2> icms_base;       //  73-84
-    Num<2, 2> icms_rate;        //  85-88
-    Num<10, 2> icms_value;      //  89-100
-    Num<10, 2> pis_base;        // 101-112
-    Num<2, 2> pis_rate;         // 113-116
-    Num<10, 2> pis_value;       // 117-128
-    Num<10, 2> cofins_base;     // 129-140
-    Num<2, 2> cofins_rate;      // 141-144
-    Num<10, 2> cofins_value;    // 145-156
-};
-static_assert(sizeof(FreightBillEntry) == 156 && offsetof(FreightBillEntry, fiscal_code) == 40 &&
-              offsetof(FreightBillEntry, invoice_number) == 47 && offsetof(FreightBillEntry, freight_value) == 60 &&
-              offsetof(FreightBillEntry, icms_rate) == 84 && offsetof(FreightBillEntry, pis_base) == 100 &&
-              offsetof(FreightBillEntry, cofins_base) == 128 && offsetof(FreightBillEntry, cofins_value) == 144);
-
-// CHK00245: one instalment of those freight bills (20 entries).
-struct FreightBillInstalmentEntry {
-    Text<11> bill;      //  1-11
-    Num<8> payment;     // 12-19  DDMMYYYY
-    Text<5> document;   // 20-24
-    Num<10, 2> value;   // 25-36
-    Text<48> kept_37;
-};
-static_assert(sizeof(FreightBillInstalmentEntry) == 84 && offsetof(FreightBillInstalmentEntry, document) == 19 &&
-              offsetof(FreightBillInstalmentEntry, value) == 24);
 
 }  // namespace erp

@@ -48,12 +48,40 @@ struct SessionRecord : RecordBytes<SessionRecord> {
     Text<1> start_mode;       // 186 START-MODE; the login mode towards the login program
     Text<199> parameters;     // 187 start parameters per receiver
 
+    bool most_privileged() const { return user_priority.view() == "0"; }
+
     // Bytes 186-385 seen as the login program's reply area.
     LoginReplyArea& login_reply() { return field_at<LoginReplyArea>(bytes(), 186); }
     const LoginReplyArea& login_reply() const {
         return *std::launder(reinterpret_cast<const LoginReplyArea*>(data() + 186));
     }
 };
+
+// What follows START-MODE towards the print-options window (GENP0018), in
+// a SessionRecord's start parameters (199) or a CommonArea's START-KEY-AREA
+// (196). The choice goes over with its two characters exchanged: the second
+// in START-MODE, the first here; the window leaves its answer in the same
+// two bytes, exchanged again.
+template <std::size_t Width>
+struct PrintOptionsStart {
+    Text<1> choice_first;
+    Text<8> caller_id;  // the calling program's id
+    Text<Width - 9> kept_10;
+};
+
+// The print choice into a SessionRecord whose start bytes are blank.
+inline void give_print_choice(SessionRecord& r, const Text<2>& choice, std::string_view caller_id) {
+    auto& p = as_record<PrintOptionsStart<199>>(r.parameters);
+    r.start_mode.data()[0] = choice.data()[1];
+    p.choice_first.data()[0] = choice.data()[0];
+    p.caller_id.set(caller_id);
+}
+
+// The print choice the window left in the SessionRecord.
+inline void take_print_choice(const SessionRecord& r, Text<2>& choice) {
+    choice.data()[0] = as_record<PrintOptionsStart<199>>(r.parameters).choice_first.data()[0];
+    choice.data()[1] = r.start_mode.data()[0];
+}
 
 // COMMON-AREA, 415 bytes.
 struct CommonArea : RecordBytes<CommonArea> {
@@ -86,6 +114,10 @@ struct MenuRow {
 
     // The program id of a program's option: the target's first 8 characters.
     std::string_view program_id() const { return target.view().substr(0, 8); }
+    bool unavailable() const { return availability == "N"; }
+    bool marked_available() const { return availability == "S"; }
+    bool starts_screen_program() const { return kind == "N"; }
+    bool starts_batch_program() const { return kind == "S"; }
 };
 
 inline constexpr std::size_t menu_rows = 32;
@@ -116,6 +148,10 @@ static_assert(offsetof(SessionRecord, heading) == 51);
 static_assert(offsetof(SessionRecord, caller_caption) == 131);
 static_assert(offsetof(SessionRecord, start_mode) == 186);
 static_assert(offsetof(SessionRecord, parameters) == 187);
+
+static_assert(sizeof(PrintOptionsStart<199>) == sizeof(SessionRecord::parameters) &&
+              sizeof(PrintOptionsStart<196>) == sizeof(CommonArea::start_key) &&
+              offsetof(PrintOptionsStart<196>, caller_id) == 1);
 
 static_assert(sizeof(CommonArea) == 415);
 static_assert(offsetof(CommonArea, company) == 40);

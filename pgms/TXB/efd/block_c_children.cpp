@@ -14,7 +14,7 @@
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/registers.hpp"
-#include "pgms/shared/parameter_records.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00099.hpp"
 #include "routines/CHK/CHK00111.hpp"
 #include "routines/CHK/CHK00157.hpp"

@@ -45,6 +45,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/row_fetches.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00218.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
@@ -53,13 +54,8 @@ namespace erp::txb::efd {
 
 namespace {
 
-// CHK00218: one entry of a book's adjustment list (99 entries).
-struct BookAdjustmentEntry {
-    Text<55> description;
-    SNum<10, 2> value;
-};
-static_assert(sizeof(BookAdjustmentEntry) == 67 && offsetof(BookAdjustmentEntry, value) == 55);
-constexpr std::size_t kAdjustmentEntries = 99, kAdjustmentWidth = sizeof(BookAdjustmentEntry);
+// CHK00218: the book's adjustment list (99 entries).
+constexpr std::size_t kAdjustmentEntries = 99, kAdjustmentWidth = sizeof(BookAdjustment);
 
 // The E110 amounts, in the line's order.
 enum E110Field : std::size_t {
@@ -233,8 +229,8 @@ private:
         std::vector<Adjustment> out;
         const std::size_t n = std::min<std::size_t>(count.value().to_int64(), kAdjustmentEntries);
         for (std::size_t i = 0; i < n; ++i) {
-            const BookAdjustmentEntry& entry = field_at<BookAdjustmentEntry>(list.bytes(), i * kAdjustmentWidth);
-            const SNum<10, 2>& value = entry.value;
+            const BookAdjustment& entry = field_at<BookAdjustment>(list.bytes(), i * kAdjustmentWidth);
+            const SNum<10, 2>& value = entry.amount;
             const std::string where = period_text() + " LIVRO " + std::string(book) + " LANCAMENTO " +
                                       (i < 9 ? "0" : "") + std::to_string(i + 1);
             if (!value.is_numeric())

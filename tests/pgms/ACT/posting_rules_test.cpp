@@ -37,8 +37,14 @@ std::string trim(std::string_view s) {
 class Rules : public ::testing::Test {
 protected:
     Rules() {
-        codes.stock.set(std::string(23, ' ') + "REQ  DEV  IVE  IVS  " + std::string(35, ' ') + "CON  ");
-        codes.purchasing.set(std::string(20, ' ') + "OPC       TRE  TRS  ");
+        codes.stock.document_24.set("REQ");
+        codes.stock.document_29.set("DEV");
+        codes.stock.entry_document.set("IVE");
+        codes.stock.exit_document.set("IVS");
+        codes.stock.document_79.set("CON");
+        codes.purchasing.document_21.set("OPC");
+        codes.purchasing.entry_document.set("TRE");
+        codes.purchasing.exit_document.set("TRS");
         params.rule_account.set("9.9.9.99");
         params.entry_code_a.set("LCA01");
         params.entry_code_b.set("LCB01");
@@ -165,7 +171,9 @@ TEST_F(Rules, PartOneFollowsTheFirstSettingsCodeItMatches) {
 }
 
 TEST_F(Rules, ACodeMatchingBothFirstCodesFollowsRuleOneA) {
-    codes.stock.set(std::string(23, ' ') + "REQ  REQ  ");
+    codes.stock.clear();
+    codes.stock.document_24.set("REQ");
+    codes.stock.document_29.set("REQ");
     EXPECT_EQ(post(row('1', "REQ")),
               (std::vector<Entry>{{"D", "ESTQ", "9.9.9.99", k100_25}, {"C", "9.9.9.99", "ESTQ", k100_25}}));
 }
@@ -285,7 +293,7 @@ TEST(MovementStatement, TheSameTextForEveryDatabase) {
     p.posted_after.set("30112026");
     p.excluded_document.set("EXC");
     SettingsCodes codes;
-    codes.purchasing.set(std::string(20, ' ') + "OPC");
+    codes.purchasing.document_21.set("OPC");
     const db::SqlBuilder s = movement_statement("01", "MATRIZ  ", p, codes);
     erp::testing::expect_golden(s.str() + "\n", erp::testing::source_path("tests/pgms/ACT/golden/movement_statement.sql"));
 }
