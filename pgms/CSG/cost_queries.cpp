@@ -4,6 +4,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "runtime/db/statement.hpp"
+
 namespace erp::csg {
 
 namespace {

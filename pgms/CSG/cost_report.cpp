@@ -12,6 +12,7 @@
 
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
 #include "runtime/files/line_file.hpp"

@@ -27,9 +27,12 @@
 #include "pgms/common/work_file.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "runtime/db/sql.hpp"
-#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/indexed_file.hpp"
+
+namespace erp::db {
+class Query;
+}
 
 namespace erp::csg {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "routines/STDR/STDR0040.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::lkp {
@@ -12,6 +13,9 @@ constinit const std::string_view kRowStore = routines::STDR0040;
 namespace {
 constexpr int kNoData = 100;  // SQL_NO_DATA
 }  // namespace
+
+CursorState::CursorState() = default;
+CursorState::~CursorState() = default;
 
 void CursorState::store(Reading& r, char operation, std::int64_t number) {
     char op[1] = {operation};
@@ -30,8 +34,9 @@ void CursorState::open(Reading& r, const db::SqlBuilder& sql, Row& fetch_row) {
     ended_ = false;
     text_store(database_type_, r.database_type().str());
     const db::DbContext& ctx = r.db();
-    query_.emplace(db::DbContext{std::string_view(database_type_, sizeof database_type_), ctx.env,
-                                 ctx.conn});
+    query_.reset();  // the statement open before is dropped first
+    query_ = std::make_unique<db::Query>(
+        db::DbContext{std::string_view(database_type_, sizeof database_type_), ctx.env, ctx.conn});
     query_->exec(sql.str());
     fetch_row.bind(*query_);
     r.rc = query_->last_rc();

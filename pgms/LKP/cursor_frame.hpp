@@ -15,7 +15,8 @@
 // row store STDR0040 ("W"), rows already read come back from it ("L").
 // "FECHAR-STMT" drops the statement and ends the row store.
 //
-// The statement is a Query of the reader form kept in the reader's storage;
+// The statement is a Query of the reader form kept in the reader's storage
+// (behind a pointer, so the readers do not read the statement interface);
 // other statements run on the same connection while it stays open.
 //
 // Sound choices where the calling order is left open: a move starts with a
@@ -32,13 +33,16 @@
 #pragma once
 
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "pgms/LKP/group_paging.hpp"
 #include "pgms/LKP/reader_frame.hpp"
-#include "runtime/db/statement.hpp"
+
+namespace erp::db {
+class Query;
+}
 
 namespace erp::lkp {
 
@@ -49,6 +53,9 @@ inline constexpr std::size_t kStoreRowWidth = 1024;
 // The calls of the row store STDR0040 and the open statement of one search.
 class CursorState {
 public:
+    CursorState();
+    ~CursorState();
+
     // Row store operation ("I", "W", "L", "F") with a row number; its code
     // becomes the last return code.
     void store(Reading& r, char operation, std::int64_t number);
@@ -69,7 +76,7 @@ public:
     int rc = 0;  // the last return code, kept between calls
 
 private:
-    std::optional<db::Query> query_;
+    std::unique_ptr<db::Query> query_;
     char database_type_[15] = {};
     bool open_ = false;
     bool ended_ = false;

@@ -23,12 +23,17 @@
 //                 left out, and the caller must not save that company's
 //                 lists. The lists are not blanked here; the caller does.
 // Any other operation changes nothing.
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/company_mail.hpp"
+#include "routines/CHK/CHK00250.hpp"
 #include "routines/PUR/PURV0005.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::pur {
 namespace {
@@ -77,4 +82,44 @@ public:
 ERP_REGISTER_PROGRAM(PURV0005, routines::PURV0005);
 
 }  // namespace
+
+void company_step(const CompanyStep& s) {
+    const db::DbContext ctx = db::DbContext::from_fields(s.database_type.str(), s.env, s.conn);
+    char cgc[15], cpf[11], name[20], status[2], flag[1];
+    std::memset(cgc, '0', sizeof cgc);
+    std::memset(cpf, '0', sizeof cpf);
+    std::memset(name, ' ', sizeof name);
+    std::memset(status, ' ', sizeof status);
+    flag[0] = ' ';
+    bool found = false;
+    try {
+        db::SqlBuilder sql(10000);
+        sql << "SELECT AEMPR_CGC,AEMPR_CPF,AEMPR_NOME_ABREV,AEMPR_STATUS,AEMPR_CGC_CPF FROM SUPAEMPR "
+               "WHERE AEMPR_TIPO = ";
+        sql.text(s.type.str()) << " AND AEMPR_CODIGO = ";
+        sql.digits(s.code.str());
+        found = db::read_one(ctx, sql,
+                             {db::digits(cgc), db::digits(cpf), db::text(name), db::text(status), db::text(flag)});
+    } catch (const db::SqlValueError&) {
+        found = false;
+    }
+    if (!found) {
+        text_store(s.result.bytes(), "00091");
+        return;
+    }
+    std::memcpy(s.cgc.data, cgc, std::min(s.cgc.size, sizeof cgc));
+    std::memcpy(s.cpf.data, cpf, std::min(s.cpf.size, sizeof cpf));
+    text_store(s.short_name.bytes(), std::string_view(name, sizeof name));
+    text_store(s.status.bytes(), std::string_view(status, sizeof status));
+    text_store(s.doc_flag.bytes(), std::string_view(flag, 1));
+    text_store(s.record_mode.bytes(), "A");
+    Text<1> one("1"), mode("U");
+    Text<8> table("SUPAEMPR");
+    Text<80> key(std::string(s.type.str().substr(0, 1)) + std::string(s.code.str().substr(0, 5)));
+    ArgView user = s.user, caller = s.caller, result = s.result, company = s.company, unit = s.unit,
+            database_type = s.database_type, env = s.env, conn = s.conn;
+    erp::call(routines::CHK00250, one, mode, user, caller, table, key, result, company, unit, database_type,
+              env, conn);
+}
+
 }  // namespace erp::pur

@@ -25,6 +25,7 @@
 #include "pgms/common/routine_kit.hpp"
 #include "routines/PUR/PURV0007.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::outside {
 

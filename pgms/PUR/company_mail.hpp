@@ -4,8 +4,8 @@
 // company read from SUPAEMPR, then held under the lock of "SUPAEMPR" + type
 // + code), and the joining and splitting of a group's list.
 //
-// Header only, so that the stand-in reader of outside/ uses the same code
-// without linking the purchasing programs.
+// The company step itself, which reads the database, is in PURV0005.cpp,
+// so that the screens do not read the statement interface.
 #pragma once
 
 #include <algorithm>
@@ -16,10 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "routines/CHK/CHK00250.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
-#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -120,43 +118,6 @@ struct CompanyStep {
     ArgView user, caller, result, company, unit, database_type, env, conn;
 };
 
-inline void company_step(const CompanyStep& s) {
-    const db::DbContext ctx = db::DbContext::from_fields(s.database_type.str(), s.env, s.conn);
-    char cgc[15], cpf[11], name[20], status[2], flag[1];
-    std::memset(cgc, '0', sizeof cgc);
-    std::memset(cpf, '0', sizeof cpf);
-    std::memset(name, ' ', sizeof name);
-    std::memset(status, ' ', sizeof status);
-    flag[0] = ' ';
-    bool found = false;
-    try {
-        db::SqlBuilder sql(10000);
-        sql << "SELECT AEMPR_CGC,AEMPR_CPF,AEMPR_NOME_ABREV,AEMPR_STATUS,AEMPR_CGC_CPF FROM SUPAEMPR "
-               "WHERE AEMPR_TIPO = ";
-        sql.text(s.type.str()) << " AND AEMPR_CODIGO = ";
-        sql.digits(s.code.str());
-        found = db::read_one(ctx, sql,
-                             {db::digits(cgc), db::digits(cpf), db::text(name), db::text(status), db::text(flag)});
-    } catch (const db::SqlValueError&) {
-        found = false;
-    }
-    if (!found) {
-        text_store(s.result.bytes(), "00091");
-        return;
-    }
-    std::memcpy(s.cgc.data, cgc, std::min(s.cgc.size, sizeof cgc));
-    std::memcpy(s.cpf.data, cpf, std::min(s.cpf.size, sizeof cpf));
-    text_store(s.short_name.bytes(), std::string_view(name, sizeof name));
-    text_store(s.status.bytes(), std::string_view(status, sizeof status));
-    text_store(s.doc_flag.bytes(), std::string_view(flag, 1));
-    text_store(s.record_mode.bytes(), "A");
-    Text<1> one("1"), mode("U");
-    Text<8> table("SUPAEMPR");
-    Text<80> key(std::string(s.type.str().substr(0, 1)) + std::string(s.code.str().substr(0, 5)));
-    ArgView user = s.user, caller = s.caller, result = s.result, company = s.company, unit = s.unit,
-            database_type = s.database_type, env = s.env, conn = s.conn;
-    erp::call(routines::CHK00250, one, mode, user, caller, table, key, result, company, unit, database_type,
-              env, conn);
-}
+void company_step(const CompanyStep& s);
 
 }  // namespace erp::pur

@@ -12,6 +12,7 @@
 #include "routines/STDR/STDR0017.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::sls {
 
@@ -293,18 +294,21 @@ db::SqlBuilder invoice_selection(std::string_view company, std::string_view unit
     return sql;
 }
 
-DatabaseRowSource::DatabaseRowSource(const db::DbContext& ctx, const db::SqlBuilder& selection) : query_(ctx) {
-    query_.exec(selection);
+DatabaseRowSource::DatabaseRowSource(const db::DbContext& ctx, const db::SqlBuilder& selection)
+    : query_(std::make_unique<db::Query>(ctx)) {
+    query_->exec(selection);
     for (std::size_t i = 0; i < col::kInvoiceColumns; ++i)
-        query_.bind(staging_.field(static_cast<col::Column>(i)),
-                    kRowColumns[i].fetch == Fetch::Digits ? db::Kind::Digits : db::Kind::Text);
-    failed_ = query_.failed();
+        query_->bind(staging_.field(static_cast<col::Column>(i)),
+                     kRowColumns[i].fetch == Fetch::Digits ? db::Kind::Digits : db::Kind::Text);
+    failed_ = query_->failed();
 }
+
+DatabaseRowSource::~DatabaseRowSource() = default;
 
 bool DatabaseRowSource::next(InvoiceRow& row) {
     if (failed_) return false;
-    if (!query_.fetch()) {
-        failed_ = query_.failed();
+    if (!query_->fetch()) {
+        failed_ = query_->failed();
         return false;
     }
     copy_fetched(staging_, row);

@@ -13,9 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
-#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
+
+namespace erp::db {
+class Query;
+}
 
 namespace erp::sls {
 
@@ -320,11 +324,14 @@ public:
 class DatabaseRowSource : public InvoiceRowSource {
 public:
     DatabaseRowSource(const db::DbContext& ctx, const db::SqlBuilder& selection);
+    ~DatabaseRowSource() override;
     bool next(InvoiceRow& row) override;
     bool failed() const override { return failed_; }
 
 private:
-    db::Query query_;
+    // Behind a pointer, so the files that take rows from memory do not read
+    // the statement interface.
+    std::unique_ptr<db::Query> query_;
     InvoiceRow staging_;
     bool failed_ = false;
 };

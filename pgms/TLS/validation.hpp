@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <optional>
 #include <span>
@@ -19,8 +20,12 @@
 
 #include "pgms/TLS/TLSP0002.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "runtime/db/statement.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/fields/field.hpp"
+
+namespace erp::db {
+class Query;
+}
 
 namespace erp::tls {
 
@@ -224,7 +229,8 @@ struct LineCodeTable {
 
 class ValidationRun {
 public:
-    ValidationRun(ManagerScreen& s, RunSession run) : s_(s), run_(run) {}
+    ValidationRun(ManagerScreen& s, RunSession run);
+    ~ValidationRun();
 
     // The steps, one per event.
     void open_header();          // "INI-ROTINA1"
@@ -343,8 +349,9 @@ private:
     InterfaceLineRow line_;
     InterfaceLotRow lot_;
     InterfaceInstalmentRow instalment_;
-    // The cursors kept open across events.
-    std::optional<db::Query> header_cursor_, line_cursor_, lot_cursor_, instalment_cursor_;
+    // The cursors kept open across events (behind pointers, so the files
+    // that only check rows do not read the statement interface).
+    std::unique_ptr<db::Query> header_cursor_, line_cursor_, lot_cursor_, instalment_cursor_;
     // A failed fetch of lines, lots or instalments: the invoice's header is
     // then left without status, so that a later run checks it again.
     bool incomplete_ = false;

@@ -26,8 +26,24 @@
 #include "routines/STDR/STDR0013.hpp"
 #include "routines/STDR/STDR0031.hpp"
 #include "routines/STDR/STDR0033.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::tls {
+
+// Here, where the cursors' type is whole.
+ValidationRun::ValidationRun(ManagerScreen& s, RunSession run) : s_(s), run_(run) {}
+ValidationRun::~ValidationRun() = default;
+
+Binder& Binder::text(std::span<char> field) {
+    q.bind(field, db::Kind::Text);
+    return *this;
+}
+
+Binder& Binder::digits(std::span<char> field) {
+    q.bind(field, db::Kind::Digits);
+    digit_fields.push_back(field);
+    return *this;
+}
 
 void ValidationRun::open_header() {
     s_.checked_count.clear();
@@ -36,7 +52,7 @@ void ValidationRun::open_header() {
     s_.errors_not_listed.clear();
     for (ShownError& e : s_.error_list) e = ShownError{};
     header_cursor_.reset();  // a second opening frees the open statement first
-    header_cursor_.emplace(context());
+    header_cursor_ = std::make_unique<db::Query>(context());
     db::SqlBuilder sql;
     sql << "SELECT " << kHeaderColumns << " FROM UTLWRENF WHERE WRENF_EMPRESA = ";
     sql.text(run_.session.company) << " AND WRENF_UNIDADE = ";

@@ -5,12 +5,13 @@
 #include "pgms/TLS/validation_steps.hpp"
 #include "routines/CHK/CHK00186.hpp"
 #include "routines/STDR/STDR0013.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::tls {
 
 void ValidationRun::open_instalments() {
     instalment_cursor_.reset();
-    instalment_cursor_.emplace(context());
+    instalment_cursor_ = std::make_unique<db::Query>(context());
     db::SqlBuilder sql;
     sql << "SELECT WREDP_LINHA,WREDP_DATA_DUP,WREDP_DOC_DUP,WREDP_VALOR_DUP FROM UTLWREDP WHERE WREDP_EMPRESA = ";
     sql.text(run_.session.company) << " AND WREDP_UNIDADE = ";

@@ -17,12 +17,13 @@
 #include "routines/CHK/CHK00165.hpp"
 #include "routines/CHK/CHK00229.hpp"
 #include "routines/STDR/STDR0013.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::tls {
 
 void ValidationRun::open_lines() {
     line_cursor_.reset();
-    line_cursor_.emplace(context());
+    line_cursor_ = std::make_unique<db::Query>(context());
     db::SqlBuilder sql;
     sql << "SELECT " << kLineColumns << " FROM UTLWRELN WHERE WRELN_EMPRESA = ";
     sql.text(header_.company) << " AND WRELN_UNIDADE = ";

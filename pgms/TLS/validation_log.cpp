@@ -4,6 +4,7 @@
 // itself in autocommit.
 #include "pgms/TLS/validation_steps.hpp"
 #include "routines/STDR/STDR0029.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::tls {
 

@@ -8,12 +8,13 @@
 #include "routines/CHK/CHK00131.hpp"
 #include "routines/CHK/CHK00132.hpp"
 #include "routines/STDR/STDR0013.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::tls {
 
 void ValidationRun::open_lots() {
     lot_cursor_.reset();
-    lot_cursor_.emplace(context());
+    lot_cursor_ = std::make_unique<db::Query>(context());
     db::SqlBuilder sql;
     sql << "SELECT WRELT_LOTE_ITEM,WRELT_DATA_FAB,WRELT_DATA_VAL,WRELT_QTD_RECEBIDA FROM UTLWRELT "
            "WHERE WRELT_EMPRESA = ";

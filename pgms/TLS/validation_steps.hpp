@@ -121,23 +121,24 @@ bool all_zero(const F& f) {
     return is_zero(f.view(), Blank::not_zero);
 }
 
-// Binds the fields in order, each as text or digits.
+}  // namespace
+
+// Binds the fields in order, each as text or digits (the binding itself in
+// validation_header.cpp, so this header does not read the statement
+// interface).
 struct Binder {
     db::Query& q;
     std::vector<std::span<char>> digit_fields;
     template <class F>
     Binder& t(F& f) {
-        q.bind(bytes(f), db::Kind::Text);
-        return *this;
+        return text(bytes(f));
     }
     template <class F>
     Binder& d(F& f) {
-        q.bind(bytes(f), db::Kind::Digits);
-        digit_fields.push_back(bytes(f));
-        return *this;
+        return digits(bytes(f));
     }
+    Binder& text(std::span<char> field);
+    Binder& digits(std::span<char> field);
 };
-
-}  // namespace
 
 }  // namespace erp::tls

@@ -26,6 +26,7 @@
 #include "routines/CHK/CHK00160.hpp"
 #include "routines/CHK/CHK00161.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::txb::in86 {

@@ -16,6 +16,7 @@
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00244.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::txb::in86 {
 

@@ -19,10 +19,13 @@
 #include "pgms/common/left_out.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/sql.hpp"
-#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/indexed_file.hpp"
 #include "runtime/files/relative_file.hpp"
+
+namespace erp::db {
+class Query;
+}
 
 namespace erp::txb::in86 {
 

@@ -28,6 +28,7 @@
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::txb::in86 {
 

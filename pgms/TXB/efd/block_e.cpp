@@ -48,6 +48,7 @@
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00218.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::txb::efd {

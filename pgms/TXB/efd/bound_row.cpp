@@ -5,6 +5,7 @@
 
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::txb::efd {
 
@@ -66,25 +67,31 @@ void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParamete
 }
 
 BoundScan::BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row, std::span<const std::size_t> fields)
-    : query_(run.context()), row_(row) {
+    : query_(std::make_unique<db::Query>(run.context())), row_(row) {
     // A month's documents come row by row (inside the run's read snapshot
     // too), never held whole in memory.
-    query_.stream(sql);
-    refused_ = query_.failed();
+    query_->stream(sql);
+    refused_ = query_->failed();
     const std::size_t n = fields.empty() ? row_.columns() : fields.size();
     for (std::size_t c = 0; c < n; ++c) {
         const std::size_t i = fields.empty() ? c : fields[c];
-        query_.bind({row_.field(i), row_.width(i)}, row_.is_digits(i) ? db::Kind::Digits : db::Kind::Text);
+        query_->bind({row_.field(i), row_.width(i)}, row_.is_digits(i) ? db::Kind::Digits : db::Kind::Text);
     }
 }
 
 void BoundScan::next() {
     row_.reset();
-    if (ended_ || !query_.fetch()) {
+    if (ended_ || !query_->fetch()) {
         ended_ = true;
         return;
     }
     row_.convert();
 }
+
+BoundScan::~BoundScan() = default;
+
+bool BoundScan::failed() const { return refused_ || query_->failed(); }
+
+void BoundScan::close() { query_->close(); }
 
 }  // namespace erp::txb::efd

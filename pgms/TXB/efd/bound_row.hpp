@@ -9,14 +9,18 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "runtime/db/sql.hpp"
-#include "runtime/db/statement.hpp"
 #include "runtime/fields/decimal.hpp"
+
+namespace erp::db {
+class Query;
+}
 
 namespace erp::txb::efd {
 
@@ -96,15 +100,18 @@ constexpr std::array<std::size_t, N> first_fields() {
 class BoundScan {
 public:
     BoundScan(EfdRun& run, const db::SqlBuilder& sql, BoundRow& row, std::span<const std::size_t> fields = {});
+    ~BoundScan();
     bool ended() const { return ended_; }
     void next();
     // The statement was refused, or a fetch broke off.
-    bool failed() const { return refused_ || query_.failed(); }
+    bool failed() const;
     bool refused() const { return refused_; }
-    void close() { query_.close(); }
+    void close();
 
 private:
-    db::Query query_;
+    // Behind a pointer, so the blocks that scan do not read the statement
+    // interface.
+    std::unique_ptr<db::Query> query_;
     BoundRow& row_;
     bool ended_ = false;
     bool refused_ = false;

@@ -5,6 +5,7 @@
 
 #include "messages/read_failed.hpp"
 #include "pgms/TXB/text_exports.hpp"
+#include "runtime/db/statement.hpp"
 
 namespace erp::txb::efd {
 
@@ -107,21 +108,22 @@ bool RegistryPart::has_participant() const {
     return participant_type.data()[0] != ' ' && std::string_view(participant_code.data(), 5) != "00000";
 }
 
-RowCursor::RowCursor(const db::DbContext& ctx, std::string name) : name_(std::move(name)), query_(ctx) {}
+RowCursor::RowCursor(const db::DbContext& ctx, std::string name)
+    : name_(std::move(name)), query_(std::make_unique<db::Query>(ctx)) {}
 
-RowCursor::~RowCursor() { query_.close(); }
+RowCursor::~RowCursor() { query_->close(); }
 
 void RowCursor::open(const db::SqlBuilder& sql) {
     ended_ = false;
-    query_.exec(sql);
-    for (const db::Column& c : columns_) query_.bind(c);
+    query_->exec(sql);
+    for (const db::Column& c : columns_) query_->bind(c);
 }
 
 bool RowCursor::fetch_and_convert() {
     if (ended_) return false;
-    if (!query_.fetch()) {
+    if (!query_->fetch()) {
         ended_ = true;
-        if (query_.failed()) throw RunFailure{messages::kReadFailed, name_};
+        if (query_->failed()) throw RunFailure{messages::kReadFailed, name_};
         return false;
     }
     for (const Conversion& n : numbers_) {
@@ -133,7 +135,7 @@ bool RowCursor::fetch_and_convert() {
     return true;
 }
 
-void RowCursor::close() { query_.close(); }
+void RowCursor::close() { query_->close(); }
 
 // ---------------------------------------------------------------- bindings
 

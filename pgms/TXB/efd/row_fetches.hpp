@@ -21,15 +21,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "runtime/db/column.hpp"
+#include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
-#include "runtime/db/statement.hpp"
 #include "runtime/fields/field.hpp"
+
+namespace erp::db {
+class Query;
+}
 
 namespace erp::txb::efd {
 
@@ -160,7 +166,9 @@ private:
     bool fetch_and_convert();
 
     std::string name_;
-    db::Query query_;
+    // Behind a pointer, so the blocks that fetch do not read the statement
+    // interface.
+    std::unique_ptr<db::Query> query_;
     std::vector<db::Column> columns_;
     std::vector<Conversion> numbers_;
     bool ended_ = false;
