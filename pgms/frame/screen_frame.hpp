@@ -380,6 +380,8 @@ protected:
     void about();
     // The mode byte becomes "F": the loop ends after this action.
     void end_screen() { mode().set("F"); }
+    // The mode byte says the loop ends after this action.
+    bool screen_ended() { return mode() == "F"; }
 
     // ---- services of the frame
     ScreenHead& head();
