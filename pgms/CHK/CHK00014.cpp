@@ -80,7 +80,7 @@ public:
                 const bool second_flag = term_type[0] == '0';
                 Decimal total = number(numbers[1]);
                 for (std::size_t n = 0; n < kValueColumns; ++n) {
-                    const QuotationComponent& c = field_at<QuotationComponent>(a[4].bytes(), n * sizeof(QuotationComponent));
+                    const auto& c = field_at<QuotationComponent>(a[4].bytes(), n * sizeof(QuotationComponent));
                     if (second_flag ? c.adds_to_total_2() : c.adds_to_total_1()) total += number(numbers[2 + n]);
                 }
                 if (total.is_negative()) total = Decimal(0);
@@ -119,8 +119,7 @@ public:
             if (read_row(ctx, who, {{row.telephone.bytes()}, {row.contact.bytes()}}) == Read::Failed) ok = false;
             field_at<QuotationRow>(a[3].bytes(), i * sizeof(QuotationRow)) = row;
         }
-        a[2].data[0] = '0';
-        a[2].data[1] = static_cast<char>('0' + found.size());
+        field_at<Num<2>>(a[2].bytes()).set(Decimal(static_cast<std::int64_t>(found.size())));
         if (!ok) set_result(a[5], 1599);
         return 0;
     }
