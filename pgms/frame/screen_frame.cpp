@@ -616,9 +616,9 @@ std::optional<Launch> ScreenProgram::launch(std::string_view target) {
     return l;
 }
 
-bool ScreenProgram::file_failed(std::string_view logical_name, std::string_view status) {
-    Text<2> st(status);
-    if ((st.view()[0] != '3' && st.view()[0] != '9') || st.view() == "9D") return false;
+bool ScreenProgram::file_failed(std::string_view logical_name, const files::FileStatus& status) {
+    if (!status.is_error()) return false;
+    Text<2> st(status.str());
     const SessionView s = session();
     Text<8> name(logical_name);
     call(kFileError, name, st, s.env, s.conn);
