@@ -9,7 +9,6 @@
 // less third is what the lot still holds of the line. Unused entries are
 // blank with zero quantities.
 #include <algorithm>
-#include <cstring>
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
@@ -35,7 +34,8 @@ public:
     int run(Args a) override {
         const auto entry = [&](std::size_t i) -> NoteLineLot& { return field_at<NoteLineLot>(a[3].bytes(), i * kWidth); };
         for (std::size_t i = 0; i < kEntries; ++i) entry(i) = NoteLineLot{};
-        std::memcpy(a[2].data, "00", 2);
+        Num<2>& count = field_at<Num<2>>(a[2].bytes());
+        count.clear();
         db::SqlBuilder sql;
         sql << "SELECT ANRTR_LOTE,SUM(AESTQ_QTD_ESTOQUE) FROM ADMANRTR LEFT OUTER JOIN ADMAESTQ ON "
                "AESTQ_EMPRESA = ANRTR_EMPRESA AND AESTQ_UNIDADE = ANRTR_UNIDADE AND AESTQ_COD_ITEM = ANRTR_COD_ITEM "
@@ -55,8 +55,7 @@ public:
             entry(n).quantities[0].set(v);
             return ++n < kEntries;
         });
-        Num<2> count(Decimal(static_cast<std::int64_t>(n)));
-        std::memcpy(a[2].data, count.b, 2);
+        count.set(Decimal(static_cast<std::int64_t>(n)));
         return 0;
     }
 };

@@ -25,6 +25,7 @@
 #include "pgms/CHK/quotation_statement.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00014.hpp"
 #include "runtime/db/statement.hpp"
 #include "runtime/fields/date.hpp"
@@ -42,17 +43,18 @@ namespace {
 
 class CHK00014 : public Program {
 public:
-    static constexpr std::size_t kRows = 5, kWidth = 183, kValueColumns = 10, kEntryWidth = 19;
+    static constexpr std::size_t kRows = 5, kValueColumns = 10;
 
     std::span<const std::size_t> parameters() const override {
-        return Params<1, 16, 2, kRows * kWidth, kValueColumns * kEntryWidth, 5, 2, 8, 15, 4, 4>::list();
+        return Params<1, 16, 2, kRows * sizeof(QuotationRow), kValueColumns * sizeof(QuotationComponent), 5, 2, 8, 15,
+                      4, 4>::list();
     }
 
     int run(Args a) override {
         if (a[0].str() != "1") return 0;
         const db::DbContext ctx = context(a[8], a[9], a[10]);
         struct Quotation {
-            std::string row;          // 183 characters
+            QuotationRow row;
             std::string date_ymd;     // for the order
         };
         std::vector<Quotation> found;
@@ -75,27 +77,28 @@ public:
                 q.bind(f);
             while (q.fetch()) {
                 // Quoted value plus the flagged additional values.
-                const std::size_t flag = term_type[0] == '0' ? 18 : 17;
+                const bool second_flag = term_type[0] == '0';
                 Decimal total = number(numbers[1]);
-                for (std::size_t n = 0; n < kValueColumns; ++n)
-                    if (a[4].data[n * kEntryWidth + flag] == 'S') total += number(numbers[2 + n]);
+                for (std::size_t n = 0; n < kValueColumns; ++n) {
+                    const auto& c = field_at<QuotationComponent>(a[4].bytes(), n * sizeof(QuotationComponent));
+                    if (second_flag ? c.adds_to_total_2() : c.adds_to_total_1()) total += number(numbers[2 + n]);
+                }
                 if (total.is_negative()) total = Decimal(0);
-                std::string row(kWidth, ' ');
-                row[0] = type[0];
-                std::copy_n(supplier, 5, row.begin() + 1);
+                QuotationRow row;
+                row.supplier_type.set({type, 1});
+                text_store(row.supplier.bytes(), {supplier, 5});
                 const std::string ymd(date, 8);
-                const std::string dmy = ymd_to_dmy(ymd);
-                std::copy_n(dmy.data(), 8, row.begin() + 6);
-                std::copy_n(term, 3, row.begin() + 14);
-                std::replace(row.begin() + 14, row.begin() + 17, ' ', '0');
-                total.truncated(2).to_digits(std::span<char>(row.data() + 17, 12), 2);
-                std::copy_n(supplier_item, 50, row.begin() + 29);
-                std::copy_n(payment, 2, row.begin() + 79);
-                std::copy_n(currency, 5, row.begin() + 81);
-                std::copy_n(name, 20, row.begin() + 101);
-                std::copy_n(dili, 2, row.begin() + 161);
-                std::copy_n(term_text, 20, row.begin() + 163);
-                found.push_back({std::move(row), ymd});
+                text_store(row.date.bytes(), ymd_to_dmy(ymd));
+                text_store(row.delivery_term.bytes(), {term, 3});
+                std::replace(row.delivery_term.b, row.delivery_term.b + 3, ' ', '0');
+                total.truncated(2).to_digits(row.value.bytes(), 2);
+                row.supplier_item.set({supplier_item, 50});
+                row.payment_term.set({payment, 2});
+                row.currency.set({currency, 5});
+                row.short_name.set({name, 20});
+                row.dili.set({dili, 2});
+                row.term_text.set({term_text, 20});
+                found.push_back({row, ymd});
             }
             ok = !q.failed();
             q.close();
@@ -107,19 +110,16 @@ public:
                          [](const Quotation& x, const Quotation& y) { return x.date_ymd > y.date_ymd; });
         if (found.size() > kRows) found.resize(kRows);
         for (std::size_t i = 0; i < found.size(); ++i) {
-            std::string& row = found[i].row;
+            QuotationRow& row = found[i].row;
             // Telephone and contact of the supplier.
             db::SqlBuilder who;
             who << "SELECT AEMPR_FONE_CONT1,AEMPR_NOME_CONT1 FROM SUPAEMPR WHERE AEMPR_TIPO = ";
-            who.text(std::string_view(row).substr(0, 1)) << " AND AEMPR_CODIGO = ";
-            who.text(std::string_view(row).substr(1, 5));
-            if (read_row(ctx, who, {{std::span<char>(row.data() + 121, 20)}, {std::span<char>(row.data() + 141, 20)}}) ==
-                Read::Failed)
-                ok = false;
-            std::copy_n(row.data(), kWidth, a[3].data + i * kWidth);
+            who.text(row.supplier_type.view()) << " AND AEMPR_CODIGO = ";
+            who.text(row.supplier.view());
+            if (read_row(ctx, who, {{row.telephone.bytes()}, {row.contact.bytes()}}) == Read::Failed) ok = false;
+            field_at<QuotationRow>(a[3].bytes(), i * sizeof(QuotationRow)) = row;
         }
-        a[2].data[0] = '0';
-        a[2].data[1] = static_cast<char>('0' + found.size());
+        field_at<Num<2>>(a[2].bytes()).set(Decimal(static_cast<std::int64_t>(found.size())));
         if (!ok) set_result(a[5], 1599);
         return 0;
     }

@@ -60,7 +60,8 @@ public:
     int run(Args a) override {
         table_ = a[kTable].bytes();
         for (std::size_t i = 0; i < kEntries; ++i) entry(i) = ComponentLot{};
-        std::memcpy(a[kCount].data, "000", 3);
+        Num<3>& count = field_at<Num<3>>(a[kCount].bytes());
+        count.clear();
         const char f = a[kFunction].data[0];
         if (f != '1' && f != '2') return 0;
         type_ = a[kType].str();
@@ -70,8 +71,7 @@ public:
         count_ = 0;
         const Num<8, 3> quantity = field_at<Num<8, 3>>(a[kQuantity].bytes());
         walk(std::string(a[kItem].str()), std::string(a[kLot].str()), quantity.is_numeric() ? quantity.value() : Decimal(), 1);
-        Num<3> count(Decimal(static_cast<std::int64_t>(count_)));
-        std::memcpy(a[kCount].data, count.b, 3);
+        count.set(Decimal(static_cast<std::int64_t>(count_)));
         return 0;
     }
 

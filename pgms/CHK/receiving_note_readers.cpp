@@ -62,81 +62,82 @@ constexpr std::size_t kEntries = 20;
 constexpr std::size_t kColumnWidth = 40;
 constexpr std::size_t kMaxFields = 19;
 
-// How a column of the row goes into the entry.
-enum class Put { text, date, amount, rate, digits };
+// One row's columns, in the order the reader's statement selects them.
+using Columns = std::span<const std::string_view>;
 
-struct EntryField {
-    std::size_t width;  // in the entry
-    Put put;
+// How a reader's row goes into its entry: the columns it selects and the
+// function that writes them into the entry's fields.
+template <class Row>
+struct RowFill {
+    std::size_t columns;
+    void (*fill)(Row&, Columns);
 };
 
-// A numeric column's magnitude as digits int.dec, cut as a MOVE cuts.
-std::string magnitude(std::string_view text, std::size_t int_digits, std::size_t decimals) {
-    std::string s(int_digits + decimals + 1, '0');
-    numeric_text_to_display(text, {s.data(), s.size()}, int_digits + 1, decimals);
+// A text column, cut or padded with blanks.
+template <std::size_t N>
+void put_text(Text<N>& field, std::string_view column) {
+    field.set(column);
+}
+
+// YYYYMMDD stored, DDMMYYYY handed out; no date gives zeros.
+void put_date(Num<8>& field, std::string_view column) {
+    if (column.size() < 8 || column.substr(0, 8).find_first_not_of("0123456789") != std::string_view::npos)
+        field.clear();
+    else
+        text_store(field.bytes(), ymd_to_dmy(column.substr(0, 8)));
+}
+
+// A numeric column's magnitude, cut as a MOVE cuts.
+template <int I, int D>
+void put_magnitude(Num<I, D>& field, std::string_view column) {
+    std::string s(I + D + 1, '0');
+    numeric_text_to_display(column, {s.data(), s.size()}, I + 1, D);
     std::string out = s.substr(1);
     // The sign rides on the last digit: keep the digit, drop the sign.
     char& last = out.back();
     if (last >= 'p' && last <= 'y') last = static_cast<char>(last - 0x40);
-    return out;
+    text_store(field.bytes(), out);
 }
 
-std::string entry_value(std::string_view column, const EntryField& f) {
-    switch (f.put) {
-        case Put::date: {
-            // YYYYMMDD stored, DDMMYYYY handed out; no date gives zeros.
-            if (column.size() < 8 || column.substr(0, 8).find_first_not_of("0123456789") != std::string_view::npos)
-                return std::string(8, '0');
-            return ymd_to_dmy(column.substr(0, 8));
-        }
-        case Put::amount: return magnitude(column, 10, 2);
-        case Put::rate: return magnitude(column, 2, 2);
-        case Put::digits: {
-            std::string v(column.substr(0, f.width));
-            v.resize(f.width, ' ');
-            if (v.find_first_not_of("0123456789") != std::string::npos) return std::string(f.width, '0');
-            return v;
-        }
-        case Put::text: break;
-    }
-    std::string v(column.substr(0, f.width));
-    v.resize(f.width, ' ');
-    return v;
+// A column of digits as it stands; anything else (a blank too) gives zeros.
+template <int I>
+void put_digits(Num<I>& field, std::string_view column) {
+    std::string v(column.substr(0, I));
+    v.resize(I, ' ');
+    if (v.find_first_not_of("0123456789") != std::string::npos)
+        field.clear();
+    else
+        text_store(field.bytes(), v);
 }
 
-// Clears the table and the count, then fills one entry per row that
-// `next_row` gives (it returns the row's columns, or false at the end), at
-// most 20; the count follows. Returns the entries filled.
-template <class NextRow>
-std::size_t fill_entries(std::span<const EntryField> fields, std::size_t width, const ArgView& count,
-                         const ArgView& table, NextRow&& next_row) {
+// Clears the table (to blanks) and the count, then fills one entry per row
+// that `next_row` gives (it returns the row's columns, or false at the
+// end), at most 20; the count follows. Returns the entries filled.
+template <class Row, class NextRow>
+std::size_t fill_entries(const RowFill<Row>& row, const ArgView& count, const ArgView& table, NextRow&& next_row) {
     std::memset(table.data, ' ', table.size);
-    std::memcpy(count.data, "00", 2);
+    Num<2>& counted = field_at<Num<2>>(count.bytes());
+    counted.clear();
     std::size_t n = 0;
     std::array<std::string_view, kMaxFields> columns;
-    std::string entry;
     while (n < kEntries && next_row(columns)) {
-        entry.clear();
-        for (std::size_t i = 0; i < fields.size(); ++i) entry += entry_value(columns[i], fields[i]);
-        entry.resize(width, ' ');
-        std::memcpy(table.data + n * width, entry.data(), width);
+        row.fill(field_at<Row>(table.bytes(), n * sizeof(Row)), Columns(columns.data(), row.columns));
         ++n;
     }
-    Num<2> c(Decimal(static_cast<std::int64_t>(n)));
-    std::memcpy(count.data, c.b, 2);
+    counted.set(Decimal(static_cast<std::int64_t>(n)));
     return n;
 }
 
-// Reads the rows of `sql` into the entries of `table` (entry width `width`,
-// the fields in column order) and the count; clears both first. Returns
-// the entries read.
-std::size_t read_entries(const db::DbContext& ctx, const db::SqlBuilder& sql, std::span<const EntryField> fields,
-                         std::size_t width, const ArgView& count, const ArgView& table) {
-    std::vector<std::array<char, kColumnWidth>> columns(fields.size());
+// Reads the rows of `sql` into the entries of `table` and the count;
+// clears both first. Returns the entries read.
+template <class Row>
+std::size_t read_entries(const db::DbContext& ctx, const db::SqlBuilder& sql, const RowFill<Row>& row,
+                         const ArgView& count, const ArgView& table) {
+    std::vector<std::array<char, kColumnWidth>> columns(row.columns);
     db::Query q(ctx);
     q.exec(sql);
     for (auto& c : columns) q.bind(std::span<char>(c.data(), c.size()), db::Kind::Text);
-    const std::size_t n = fill_entries(fields, width, count, table, [&](auto& out) {
+    const std::size_t n = fill_entries(row, count, table, [&](auto& out) {
         if (!q.fetch()) return false;
         for (std::size_t i = 0; i < columns.size(); ++i) out[i] = std::string_view(columns[i].data(), kColumnWidth);
         return true;
@@ -146,13 +147,13 @@ std::size_t read_entries(const db::DbContext& ctx, const db::SqlBuilder& sql, st
 }
 
 // The same from the rows a batch's window holds for the note.
-std::size_t held_entries(const pgms::NoteWindow& window, std::span<const std::string> rows,
-                         std::span<const EntryField> fields, std::size_t width, const ArgView& count,
-                         const ArgView& table) {
+template <class Row>
+std::size_t held_entries(const pgms::NoteWindow& window, std::span<const std::string> rows, const RowFill<Row>& row,
+                         const ArgView& count, const ArgView& table) {
     std::size_t next = 0;
-    return fill_entries(fields, width, count, table, [&](auto& out) {
+    return fill_entries(row, count, table, [&](auto& out) {
         if (next == rows.size()) return false;
-        for (std::size_t i = 0; i < fields.size(); ++i) out[i] = window.field(rows[next], i);
+        for (std::size_t i = 0; i < row.columns; ++i) out[i] = window.field(rows[next], i);
         ++next;
         return true;
     });
@@ -204,10 +205,10 @@ db::SqlBuilder note_select(const NoteTable& t, bool with_note, const ArgView& co
 // notes: ... AND note >= first AND note <= last ORDER BY note, order), else
 // from the note's own statement (... AND note = number ORDER BY order).
 // Returns the entries filled.
-std::size_t note_entries(pgms::NoteWindow& window, const NoteTable& t, std::span<const EntryField> fields,
-                         std::size_t width, const ArgView& number, const ArgView& company, const ArgView& unit,
-                         const ArgView& type, const ArgView& env, const ArgView& conn, const ArgView& count,
-                         const ArgView& table) {
+template <class Row>
+std::size_t note_entries(pgms::NoteWindow& window, const NoteTable& t, const RowFill<Row>& row,
+                         const ArgView& number, const ArgView& company, const ArgView& unit, const ArgView& type,
+                         const ArgView& env, const ArgView& conn, const ArgView& count, const ArgView& table) {
     const db::DbContext ctx = context(type, env, conn);
     if (const auto held = window.rows(ctx, session_of(company, unit, type, env, conn), number.str(),
                                       [&](std::string_view first, std::string_view last) {
@@ -217,42 +218,55 @@ std::size_t note_entries(pgms::NoteWindow& window, const NoteTable& t, std::span
                                           sql.text(last) << " ORDER BY " << t.note << "," << t.order;
                                           return sql;
                                       }))
-        return held_entries(window, *held, fields, width, count, table);
+        return held_entries(window, *held, row, count, table);
     db::SqlBuilder sql = note_select(t, false, company, unit);
     sql << " = ";
     sql.text(number.str()) << " ORDER BY " << t.order;
-    return read_entries(ctx, sql, fields, width, count, table);
+    return read_entries(ctx, sql, row, count, table);
+}
+
+void fill_instalment(NoteInstalment& e, Columns c) {
+    put_date(e.due, c[0]);
+    put_text(e.document, c[1]);
+    put_text(e.currency, c[2]);
+    put_magnitude(e.value, c[3]);
 }
 
 class CHK00065 : public Program {
 public:
-    using PrintList = Params<10, 12, 2, kEntries * 79, 2, 8, 15, 4, 4>;
-    using FiscalList = Params<10, 12, 2, kEntries * 31, 2, 8, 15, 4, 4>;
+    using PrintList = Params<10, 12, 2, kEntries * sizeof(NoteInstalmentEntry), 2, 8, 15, 4, 4>;
+    using FiscalList = Params<10, 12, 2, kEntries * sizeof(NoteInstalmentShortEntry), 2, 8, 15, 4, 4>;
     std::span<const std::size_t> parameters() const override { return Params<10>::list(); }
     bool whole_arguments() const override { return true; }
     int run(Args whole) override {
-        const bool fiscal = whole.size() > 3 && whole[3].size == kEntries * 31;
+        const bool fiscal = whole.size() > 3 && whole[3].size == kEntries * sizeof(NoteInstalmentShortEntry);
         const auto a = fit("CHK00065", whole, fiscal ? FiscalList::list() : PrintList::list());
-        const std::size_t width = fiscal ? 31 : 79;
-        static constexpr EntryField kFields[] = {
-            {8, Put::date}, {5, Put::text}, {5, Put::text}, {12, Put::amount}, {48, Put::text}};
-        // The short form leaves the text out.
-        static constexpr EntryField kFiscalFields[] = {
-            {8, Put::date}, {5, Put::text}, {5, Put::text}, {12, Put::amount}, {0, Put::text}};
-        const std::span<const EntryField> fields = fiscal ? std::span<const EntryField>(kFiscalFields)
-                                                          : std::span<const EntryField>(kFields);
-        static constexpr NoteTable kInstalments{
-            "ANRDP_NUM_NRM", "ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,ANRDP_VALOR,ANRDP_TEXTO", "ADMANRDP",
-            "ANRDP", "ANRDP_PARCELA"};
-        const std::size_t n =
-            note_entries(window_, kInstalments, fields, width, a[0], a[4], a[5], a[6], a[7], a[8], a[2], a[3]);
-        Decimal total;
-        for (std::size_t i = 0; i < n; ++i) total += field_at<NoteInstalment>(a[3].bytes(), i * width).value.value();
+        // Both forms select the text; the short one leaves it out.
+        static constexpr RowFill<NoteInstalmentEntry> kPrint{5, [](NoteInstalmentEntry& e, Columns c) {
+                                                                 fill_instalment(e.instalment, c);
+                                                                 put_text(e.text, c[4]);
+                                                             }};
+        static constexpr RowFill<NoteInstalmentShortEntry> kFiscal{
+            5, [](NoteInstalmentShortEntry& e, Columns c) { fill_instalment(e.instalment, c); }};
+        const Decimal total = fiscal ? instalments(kFiscal, a) : instalments(kPrint, a);
         field_at<Num<10, 2>>(a[1].bytes()).set(total);
         return 0;
     }
 
 private:
+    // Fills the table and the count; returns the total of the instalments.
+    template <class Entry>
+    Decimal instalments(const RowFill<Entry>& row, const std::vector<ArgView>& a) {
+        static constexpr NoteTable kInstalments{
+            "ANRDP_NUM_NRM", "ANRDP_DATA_VENC,ANRDP_DOCUMENTO,ANRDP_MOEDA,ANRDP_VALOR,ANRDP_TEXTO", "ADMANRDP",
+            "ANRDP", "ANRDP_PARCELA"};
+        const std::size_t n = note_entries(window_, kInstalments, row, a[0], a[4], a[5], a[6], a[7], a[8], a[2], a[3]);
+        Decimal total;
+        for (std::size_t i = 0; i < n; ++i)
+            total += field_at<Entry>(a[3].bytes(), i * sizeof(Entry)).instalment.value.value();
+        return total;
+    }
+
     pgms::NoteWindow window_ = entries_window(5);
 };
 ERP_REGISTER_PROGRAM(CHK00065, routines::CHK00065);
@@ -260,19 +274,35 @@ ERP_REGISTER_PROGRAM(CHK00065, routines::CHK00065);
 class CHK00246 : public Program {
 public:
     std::span<const std::size_t> parameters() const override {
-        return Params<1, 10, 2, kEntries * 156, 2, 8, 15, 4, 4>::list();
+        return Params<1, 10, 2, kEntries * sizeof(FreightBillEntry), 2, 8, 15, 4, 4>::list();
     }
     int run(Args a) override {
-        static constexpr EntryField kFields[] = {
-            {11, Put::text},   {5, Put::digits},  {8, Put::date},    {8, Put::date},   {8, Put::date},
-            {4, Put::text},    {3, Put::text},    {10, Put::text},   {3, Put::text},   {12, Put::amount},
-            {12, Put::amount}, {4, Put::rate},    {12, Put::amount}, {12, Put::amount}, {4, Put::rate},
-            {12, Put::amount}, {12, Put::amount}, {4, Put::rate},    {12, Put::amount}};
         if (a[0].data[0] != '1') {
             std::memset(a[3].data, ' ', a[3].size);
-            std::memcpy(a[2].data, "00", 2);
+            field_at<Num<2>>(a[2].bytes()).clear();
             return 0;
         }
+        static constexpr RowFill<FreightBillEntry> kBill{19, [](FreightBillEntry& e, Columns c) {
+                                                             put_text(e.bill, c[0]);
+                                                             put_digits(e.carrier, c[1]);
+                                                             put_date(e.registration_date, c[2]);
+                                                             put_date(e.issue_date, c[3]);
+                                                             put_date(e.arrival_date, c[4]);
+                                                             put_text(e.fiscal_code, c[5]);
+                                                             put_text(e.invoice_type, c[6]);
+                                                             put_text(e.invoice_number, c[7]);
+                                                             put_text(e.series, c[8]);
+                                                             put_magnitude(e.freight_value, c[9]);
+                                                             put_magnitude(e.icms_base, c[10]);
+                                                             put_magnitude(e.icms_rate, c[11]);
+                                                             put_magnitude(e.icms_value, c[12]);
+                                                             put_magnitude(e.pis_base, c[13]);
+                                                             put_magnitude(e.pis_rate, c[14]);
+                                                             put_magnitude(e.pis_value, c[15]);
+                                                             put_magnitude(e.cofins_base, c[16]);
+                                                             put_magnitude(e.cofins_rate, c[17]);
+                                                             put_magnitude(e.cofins_value, c[18]);
+                                                         }};
         static constexpr NoteTable kBills{
             "ANRCF_NUM_NRM",
             "ANRCF_NUM_CONHEC,ANRCF_TRANSPORTADORA,ANRCF_DATA_CAD,ANRCF_DATA_EMISSAO,ANRCF_DATA_CHE,"
@@ -280,7 +310,7 @@ public:
             "ANRCF_PERC_ICMS,ANRCF_VALOR_ICMS,ANRCF_BASE_PIS,ANRCF_PERC_PIS,ANRCF_VALOR_PIS,ANRCF_BASE_COFINS,"
             "ANRCF_PERC_COFINS,ANRCF_VALOR_COFINS",
             "ADMANRCF", "ANRCF", "ANRCF_NUM_CONHEC"};
-        note_entries(window_, kBills, kFields, 156, a[1], a[4], a[5], a[6], a[7], a[8], a[2], a[3]);
+        note_entries(window_, kBills, kBill, a[1], a[4], a[5], a[6], a[7], a[8], a[2], a[3]);
         return 0;
     }
 
@@ -292,15 +322,20 @@ ERP_REGISTER_PROGRAM(CHK00246, routines::CHK00246);
 class CHK00245 : public Program {
 public:
     std::span<const std::size_t> parameters() const override {
-        return Params<10, 2, kEntries * 84, 2, 8, 15, 4, 4>::list();
+        return Params<10, 2, kEntries * sizeof(FreightBillInstalmentEntry), 2, 8, 15, 4, 4>::list();
     }
     int run(Args a) override {
-        static constexpr EntryField kFields[] = {
-            {11, Put::text}, {8, Put::date}, {5, Put::text}, {12, Put::amount}};
+        static constexpr RowFill<FreightBillInstalmentEntry> kInstalment{
+            4, [](FreightBillInstalmentEntry& e, Columns c) {
+                put_text(e.bill, c[0]);
+                put_date(e.payment, c[1]);
+                put_text(e.document, c[2]);
+                put_magnitude(e.value, c[3]);
+            }};
         static constexpr NoteTable kBillInstalments{"ANRCP_NUM_NRM",
                                                     "ANRCP_NUM_CONHEC,ANRCP_DATA_PGTO,ANRCP_DOCUMENTO,ANRCP_VALOR",
                                                     "ADMANRCP", "ANRCP", "ANRCP_NUM_CONHEC,ANRCP_PARCELA"};
-        note_entries(window_, kBillInstalments, kFields, 84, a[0], a[3], a[4], a[5], a[6], a[7], a[1], a[2]);
+        note_entries(window_, kBillInstalments, kInstalment, a[0], a[3], a[4], a[5], a[6], a[7], a[1], a[2]);
         return 0;
     }
 

@@ -565,7 +565,7 @@ private:
         if (st.ok()) st = file.write(copy_.heading.view());
         if (st.ok()) st = file.close();
         if (st.ok()) return true;
-        file_failed(kParameterFile, st.str());
+        file_failed(kParameterFile, st);
         return false;
     }
 

@@ -5,8 +5,6 @@
 // ("MONTA-CONTAS") and hands the chosen fiscal code back in positions 17-20.
 #include "pgms/LKP/LKPW0029.hpp"
 
-#include <cstring>
-
 #include "pgms/LKP/list_window.hpp"
 #include "routines/LKP/LKPW0029.hpp"
 
@@ -19,9 +17,7 @@ using B = ItemAccountsWindow;
 constexpr WindowSpec kSpec = window_spec<B>("LKPW0029", "01.00", "03/11/21", kItemAccountsScreenset, "HACE",
                                             offsetof(B, call_mode), "LKPR0029");
 
-constexpr std::size_t kRowWidth = 177;
 constexpr std::size_t kAccountWidth = 11;
-constexpr std::size_t kRowAccounts = 67;  // the ten accounts, characters 68 to 177 of a row
 
 // Account n (0 to 9) of the item's own ten, as one reader argument.
 constexpr BlockField account(std::size_t n) { return {offsetof(B, accounts) + n * kAccountWidth, kAccountWidth}; }
@@ -36,7 +32,7 @@ public:
                                    .loaded = offsetof(B, loaded),
                                    .current_row = offsetof(B, current_row),
                                    .rows = offsetof(B, rows),
-                                   .row_width = kRowWidth};
+                                   .row_width = sizeof(ItemAccountsRow)};
     static constexpr KeyField start_keys[] = {{1, 16, offsetof(B, item)}};
     static constexpr BlockField reader_fields[] = {
         {offsetof(B, item), 16},          {offsetof(B, description), 55}, {offsetof(B, origin), 1},
@@ -52,7 +48,7 @@ private:
     void show_row_accounts() {
         const auto row = current_row();
         if (!row) return;
-        std::memcpy(b_.picked_accounts.data(), row->data() + kRowAccounts, b_.picked_accounts.size());
+        b_.picked_accounts = field_at<ItemAccountsRow>(*row).accounts;
     }
 
 public:

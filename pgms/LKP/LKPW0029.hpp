@@ -39,6 +39,16 @@ static_assert(offsetof(ItemAccountsWindow, chosen) == 389);
 static_assert(offsetof(ItemAccountsWindow, picked_accounts) == 456);
 static_assert(offsetof(ItemAccountsWindow, rows) == 566);
 
+// One of the 22 rows of the list, as LKPR0029 loads them.
+struct ItemAccountsRow {
+    Text<4> fiscal_code;    //   0
+    Text<55> description;   //   4
+    Num<8> date;            //  59
+    Text<110> accounts;     //  67 the ten accounts of the row, 11 each
+};
+static_assert(sizeof(ItemAccountsRow) == 177 && offsetof(ItemAccountsRow, accounts) == 67);
+static_assert(sizeof(ItemAccountsWindow::rows) == 22 * sizeof(ItemAccountsRow));
+
 inline constexpr std::string_view kItemAccountsScreenset = "PGMS\\LKP\\LKPW0029";
 inline constexpr std::string_view kItemAccountsPath = routines::LKPW0029;
 

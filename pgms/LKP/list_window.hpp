@@ -158,17 +158,17 @@ private:
         const std::string_view name = this->window_spec().print.parameter_file;
         files::LineFile file(files::native_path(path.view()));
         files::FileStatus st = file.open(files::OpenMode::output);
-        if (!st.ok()) this->file_failed(name, st.str());
+        if (!st.ok()) this->file_failed(name, st);
         std::memcpy(this->call_area_.data() + kReplyOffset, this->caller_->data() + kReplyOffset, kReplyWidth);
         record = this->caller_->heading;
         if (!st.ok()) return false;
         st = file.write(record.view());
         if (!st.ok()) {
-            this->file_failed(name, st.str());
+            this->file_failed(name, st);
             return false;
         }
         st = file.close();
-        if (!st.ok()) this->file_failed(name, st.str());
+        if (!st.ok()) this->file_failed(name, st);
         return st.ok();
     }
 };

@@ -8,6 +8,7 @@
 #include "routines/STDR/STDR0017.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/db/statement.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::lkp {
 
@@ -57,13 +58,9 @@ void put_text(const ArgView& field, std::string_view text) { text_store(field.by
 void put_date(const ArgView& field, std::string_view ymd) { put_date_span(field.bytes(), ymd); }
 
 void put_date_span(std::span<char> field, std::string_view ymd) {
-    char dmy[8];
     std::string_view d = ymd.substr(0, 8);
     if (d.size() < 8) throw std::invalid_argument("date of fewer than 8 characters");
-    std::memcpy(dmy, d.data() + 6, 2);
-    std::memcpy(dmy + 2, d.data() + 4, 2);
-    std::memcpy(dmy + 4, d.data(), 4);
-    text_store(field, std::string_view(dmy, 8));
+    text_store(field, ymd_to_dmy(d));
 }
 
 void put_number(std::span<char> field, int decimals, const Decimal& value, bool is_signed) {

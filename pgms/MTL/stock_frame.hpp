@@ -306,7 +306,7 @@ protected:
         const frame::SessionView s = this->session();
         Text<100> path;
         frame::new_parameter_path(s, path);
-        const std::string status = frame::write_parameter_record(path, listing_record());
+        const files::FileStatus status = frame::write_parameter_record(path, listing_record());
         if (this->file_failed(stock_.listing_file, status)) return;
         frame::submit_batch(s, 'I', std::span<const char, 2>(print_choice_.data(), 2), stock_.batch_program, path,
                             this->result(), stock_.program_id);

@@ -29,6 +29,7 @@
 #include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/shared/routine_tables.hpp"
 #include "routines/PRD/PRDI0002.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0041.hpp"
@@ -165,11 +166,10 @@ std::string time_colons(std::string_view t) {
 std::string hours_edited(const Decimal& hours) {
     Num<10, 4> seconds;
     seconds.set(hours * Decimal(3600));
-    Text<14> text("00000000000000");
+    HoursText text;
     call(kHoursText, text, seconds);
-    const std::string_view t = text.view();
-    return edit(whole_number(t.substr(2, 4)), "ZZZ9") + ":" + std::string(t.substr(6, 2)) + ":" +
-           std::string(t.substr(8, 2));
+    return edit(whole_number(text.hours.view().substr(2)), "ZZZ9") + ":" + text.minutes.str() + ":" +
+           text.seconds.str();
 }
 
 // One entry of an activity summary; free while its hours are zero.

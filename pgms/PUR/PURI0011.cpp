@@ -269,7 +269,7 @@ std::string dashes() { return std::string(132, '-'); }
 // Area sizes of the block routines.
 constexpr std::size_t kDescriptionRows = 999, kQualityRows = 999, kObservationRows = 99, kReferenceRows = 50,
                       kInstallmentRows = 99, kProjectRows = 99, kQuotationRows = 5, kAttachmentRows = 999;
-constexpr std::size_t kQuotationWidth = 183, kAttachmentWidth = 135, kReferenceWidth = 45, kQualityWidth = 58;
+constexpr std::size_t kAttachmentWidth = 135, kReferenceWidth = 45, kQualityWidth = 58;
 
 struct Installment {
     std::string number;   // 2
@@ -438,14 +438,10 @@ private:
         }
         {
             // The five slots print whatever the count: blank texts and zeros.
-            for (std::size_t i = 0; i < kQuotationRows; ++i) {
-                char* row = quotations_.data() + i * kQuotationWidth;
-                std::memset(row, ' ', kQuotationWidth);
-                std::memset(row + 1, '0', 28);
-            }
+            quotations_.fill(QuotationRow{});
             Text<1> code("1");
             Num<2> count;
-            ArgView area{quotations_.data(), quotations_.size()};
+            ArgView area{reinterpret_cast<char*>(quotations_.data()), sizeof quotations_};
             ArgView columns{reinterpret_cast<char*>(value_columns_.data()), sizeof value_columns_};
             call(routines::CHK00014, code, item, count, area, columns, run_->result_code(), run_->company(),
                  run_->unit(), run_->database_type(), run_->env(), run_->conn());
@@ -711,24 +707,23 @@ private:
         static constexpr std::string_view kBlanks = "______________ ___ _____ _______ _____________";
         check();
         quotation_heading();
-        for (std::size_t i = 0; i < kQuotationRows; ++i) {
-            const std::string_view q(quotations_.data() + i * kQuotationWidth, kQuotationWidth);
+        for (const QuotationRow& q : quotations_) {
             check();
             if (fresh()) quotation_heading();
-            out(pgms::line_of({{1, q.substr(0, 1)},
-                               {2, q.substr(1, 5)},
-                               {8, q.substr(101, 20)},
-                               {29, q.substr(121, 20)},
+            out(pgms::line_of({{1, q.supplier_type.view()},
+                               {2, q.supplier.view()},
+                               {8, q.short_name.view()},
+                               {29, q.telephone.view()},
                                {50, "[ ]"},
-                               {54, from_dmy(q.substr(6, 8))},
-                               {65, value15(display(q.substr(17, 12), 2))},
-                               {82, edit(display(q.substr(14, 3), 0), "ZZ9")}}),
+                               {54, from_dmy(q.date.view())},
+                               {65, value15(display(q.value.view(), 2))},
+                               {82, edit(display(q.delivery_term.view(), 0), "ZZ9")}}),
                 1);
             if (v_.quotation_lines == 2) {
-                out(pgms::line_of({{29, q.substr(141, 20)}, {87, kBlanks}}), 1);
+                out(pgms::line_of({{29, q.contact.view()}, {87, kBlanks}}), 1);
             } else {
-                out(pgms::line_of({{8, q.substr(163, 20)}, {29, q.substr(141, 20)}}), 1);
-                out(pgms::line_of({{8, q.substr(29, 50)}, {87, kBlanks}}), 1);
+                out(pgms::line_of({{8, q.term_text.view()}, {29, q.contact.view()}}), 1);
+                out(pgms::line_of({{8, q.supplier_item.view()}, {87, kBlanks}}), 1);
             }
         }
     }
@@ -810,7 +805,7 @@ private:
     std::unique_ptr<std::array<char, kAttachmentRows * kAttachmentWidth>> attachments_ =
         std::make_unique<std::array<char, kAttachmentRows * kAttachmentWidth>>();
     std::array<char, kReferenceRows * kReferenceWidth> references_{};
-    std::array<char, kQuotationRows * kQuotationWidth> quotations_{};
+    std::array<QuotationRow, kQuotationRows> quotations_{};
     int descriptions_n_ = 0, quality_n_ = 0, observations_n_ = 0, references_n_ = 0;
     std::vector<Installment> installments_;
     std::vector<Project> projects_;

@@ -794,7 +794,7 @@ private:
         if (st.ok()) st = file.write(record.view());
         const files::FileStatus closed = file.close();
         if (st.ok()) st = closed;
-        if (!st.ok()) file_failed(kListFile, st.str());
+        if (!st.ok()) file_failed(kListFile, st);
         Text<1> mode("I");
         Text<3> run_kind("I" + print_option_.str());
         Text<8> program(kListRun);

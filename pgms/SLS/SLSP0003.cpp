@@ -187,14 +187,14 @@ private:
         files::RelativeFile file(files::native_path(path.view()), sizeof record);
         files::FileStatus st = file.open(files::OpenMode::output);
         if (!st.ok()) {
-            file_failed(kFileName, st.str());
+            file_failed(kFileName, st);
             return false;
         }
         st = file.write(record.bytes());
         const bool written = st.ok();
-        if (!written) file_failed(kFileName, st.str());
+        if (!written) file_failed(kFileName, st);
         st = file.close();
-        if (!st.ok()) file_failed(kFileName, st.str());
+        if (!st.ok()) file_failed(kFileName, st);
         return written && st.ok();
     }
 

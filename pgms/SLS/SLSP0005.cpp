@@ -207,7 +207,7 @@ private:
     SalesSettings sales_parameters_;     // SALES-PARAMETERS-RECORD
     InvoiceDefaults invoice_defaults_;   // INVOICE-DEFAULTS-RECORD
     FiscalParameters unit_record_;       // UNIT-RECORD
-    Text<868> fiscal_parameters_;        // FISCAL-PARAMETERS-RECORD
+    UnitFiscalParameters fiscal_parameters_;  // FISCAL-PARAMETERS-RECORD
     Num<5> suggested_representative_;    // SUGGESTED-REPRESENTATIVE
     Text<1> credit_allowed_;             // CREDIT-ALLOWED-FLAG
     Text<3> default_operation_type_;     // DEFAULT-OPERATION-TYPE
@@ -1390,8 +1390,8 @@ private:
                  {arg(b.auto_number_check_flag), arg(b.unit_parameter_e), arg(b.unit_parameter_f),
                   arg(b.unit_parameter_k), arg(b.operation_text_flag), arg(b.operation_text_code),
                   arg(b.customer_text_flag), arg(b.customer_text_code), arg(b.customer_delivery_hours),
-                  ArgView{fiscal_parameters_.data() + 90, 1}, ArgView{fiscal_parameters_.data() + 96, 1},
-                  ArgView{fiscal_parameters_.data() + 97, 3}, arg(area_->user_id)})
+                  arg(fiscal_parameters_.tax_regime), arg(fiscal_parameters_.sn_text_source),
+                  arg(fiscal_parameters_.sn_text_code), arg(area_->user_id)})
                 a[i++] = v;
         }
         for (const ArgView v : {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})

@@ -92,7 +92,7 @@ void SLSP0008::reset() {
     unit_record_ = blank_record<UnitRecord>();
     invoicing_ = blank_record<InvoicingSettings>();
     sales_parameters_ = blank_record<SalesParameters>();
-    fiscal_parameters_ = blank_record<FiscalParameters>();
+    fiscal_parameters_ = blank_record<UnitFiscalParameters>();
     order_ = Order{};
     operation_ = FiscalOperation{};
     st_destination_ = {};
@@ -129,7 +129,7 @@ void SLSP0008::start() {
     }
     if (ok()) {
         routine(kFiscalParameters, code("1"), fiscal_parameters_);
-        const FiscalParameters& f = fiscal_parameters_;
+        const UnitFiscalParameters& f = fiscal_parameters_;
         b_.tax_regime = f.tax_regime;
         b_.sn_credit_rate = f.sn_credit_rate;
         // The unit's ISS rate (positions 101-104, digits 2.2) that a

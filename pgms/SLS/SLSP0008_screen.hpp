@@ -247,18 +247,6 @@ static_assert(offsetof(SalesParameters, icms_rule_code) == 122 && offsetof(Sales
 static_assert(offsetof(SalesParameters, stock_check) == 143 && offsetof(SalesParameters, parameter_146) == 145);
 static_assert(offsetof(SalesParameters, observation_count_mode) == 151);
 
-// CHK00241's fiscal parameters of the unit (868 bytes).
-struct FiscalParameters : RecordBytes<FiscalParameters> {
-    Text<90> unused1;                   //   0
-    Text<1> tax_regime;                 //  90 "1" Simples Nacional, "2" over its sublimit, "3" normal
-    Num<3, 2> sn_credit_rate;           //  91
-    Text<4> unused2;                    //  96
-    lines::Rate iss_rate;               // 100 none stored when not digits
-    Text<764> unused3;                  // 104
-};
-static_assert(sizeof(FiscalParameters) == 868 && offsetof(FiscalParameters, tax_regime) == 90);
-static_assert(offsetof(FiscalParameters, iss_rate) == 100);
-
 class SLSP0008 : public frame::AreaScreen<SLSP0008> {
 public:
     SLSP0008() : AreaScreen(kSlsp0008Spec, b_.bytes()) {}
@@ -280,7 +268,7 @@ private:
     UnitRecord unit_record_ = blank_record<UnitRecord>();
     InvoicingSettings invoicing_ = blank_record<InvoicingSettings>();
     SalesParameters sales_parameters_ = blank_record<SalesParameters>();
-    FiscalParameters fiscal_parameters_ = blank_record<FiscalParameters>();
+    UnitFiscalParameters fiscal_parameters_ = blank_record<UnitFiscalParameters>();
     Text<1> item_sales_kind_;  // the sales data's item kind of the last item read ("S" a service)
     bool service_item() const { return item_sales_kind_.view() == "S"; }
     Text<8> own_id_{kSlsp0008Spec.program_id};

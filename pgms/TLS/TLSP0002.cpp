@@ -356,7 +356,7 @@ private:
     }
 
     bool failed(const files::FileStatus& st) {
-        if (!file_failed(kParameterFile, st.str())) return false;
+        if (!file_failed(kParameterFile, st)) return false;
         end_screen();
         return true;
     }

@@ -459,9 +459,9 @@ private:
     // reported and ends the program at once (file_failed).
     void write_parameters(const std::string& path, const EfdParameterRecord& record) {
         files::LineFile file(path);
-        file_failed(kEfdParameterFile, file.open(files::OpenMode::output).str());
-        file_failed(kEfdParameterFile, file.write(record.view()).str());
-        file_failed(kEfdParameterFile, file.close().str());
+        file_failed(kEfdParameterFile, file.open(files::OpenMode::output));
+        file_failed(kEfdParameterFile, file.write(record.view()));
+        file_failed(kEfdParameterFile, file.close());
     }
 
 public:

@@ -298,9 +298,9 @@ private:
     // file closed; an error-class status is reported and ends the program.
     void write_request(const Text<100>& path, const InventoryParameters& record) {
         files::RelativeFile file(files::native_path(path.view()), sizeof record);
-        file_failed(kFileName, file.open(files::OpenMode::output).str());
-        file_failed(kFileName, file.write(record.bytes()).str());
-        file_failed(kFileName, file.close().str());
+        file_failed(kFileName, file.open(files::OpenMode::output));
+        file_failed(kFileName, file.write(record.bytes()));
+        file_failed(kFileName, file.close());
     }
 
     // The selected book of the date deleted in one transaction: all of it,

@@ -85,14 +85,14 @@ inline void new_parameter_path(const SessionView& s, Text<100>& path) {
 
 // Writes the one record of a run-parameter file: open for output, write,
 // close. The first status that is not a success, or "00".
-inline std::string write_parameter_record(const Text<100>& path, std::string_view record) {
+inline files::FileStatus write_parameter_record(const Text<100>& path, std::string_view record) {
     files::LineFile file(files::native_path(path.view()));
     files::FileStatus st = file.open(files::OpenMode::output);
-    if (!st.ok()) return std::string(st.str());
+    if (!st.ok()) return st;
     st = file.write(record);
     const files::FileStatus closed = file.close();
-    if (!st.ok()) return std::string(st.str());
-    return std::string(closed.str());
+    if (!st.ok()) return st;
+    return closed;
 }
 
 // Submits the batch program with kind letter + the two bytes of the choice

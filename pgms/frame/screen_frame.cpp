@@ -247,7 +247,7 @@ int ScreenProgram::run_frame(char& first_call) {
         } else {
             continue_screen();
         }
-        while (mode().view() != "F") {
+        while (!screen_ended()) {
             const char shown_mode = data_[spec_.mode_offset];
             call("DSGRUN", control_, data_, third_);
             // Whatever the screen did, the next call continues it.
@@ -323,6 +323,14 @@ void ScreenProgram::note_typed() {
     }
 }
 
+namespace {
+// Mode "A" (a stored record being changed) or "I" (a new one being typed):
+// a record is on screen.
+bool record_mode(char mode) { return mode == 'A' || mode == 'I'; }
+// Mode "E": the record on screen is being deleted.
+bool delete_mode(char mode) { return mode == 'E'; }
+}  // namespace
+
 void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     if (restarted_) return;  // the start step took the block
     // A check or read that put "A" or "I" into the mode byte loaded the
@@ -330,8 +338,7 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     // read that passed.
     const char mode_now = data_[spec_.mode_offset];
     const bool loaded = unchanged_marked_ || (letter == 'R' && ok()) ||
-                        ((letter == 'C' || letter == 'R') && mode_now != handed_mode &&
-                         (mode_now == 'A' || mode_now == 'I'));
+                        ((letter == 'C' || letter == 'R') && mode_now != handed_mode && record_mode(mode_now));
     if (loaded) holds_record_ = true;
     // What was typed into a field that only chooses what is shown is taken
     // as stored.
@@ -343,7 +350,7 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     }
     // A clear, a refused load or a delete that passed (a save in mode "E")
     // leaves no record on screen.
-    const bool none = cleared_ || record_dropped_ || (letter == 'P' && ok() && handed_mode == 'E');
+    const bool none = cleared_ || record_dropped_ || (letter == 'P' && ok() && delete_mode(handed_mode));
     if (none) holds_record_ = false;
     if (loaded || none || (letter == 'P' && ok())) {
         unchanged_.assign(data_.begin(), data_.end());
@@ -361,7 +368,8 @@ bool ScreenProgram::unsaved_changes() {
 }
 
 bool ScreenProgram::leave_confirmed(char shown_mode) {
-    const bool closed = mode().view() == "F" && letter().view() == " ";
+    // The user closed the window: the screen ends with no action letter.
+    const bool closed = screen_ended() && letter() == " ";
     if (!closed && !screen::leaving()) {
         leave_answered_ = false;
         return true;
@@ -503,7 +511,7 @@ void ScreenProgram::act() {
         s = session();
         Text<1> op("2");
         Text<8> id(spec_.program_id);
-        Text<8> table(event().view().substr(0, 8));
+        Text<8> table(event().view());
         Text<80> key(lock_key());
         call(kLockRelease, op, s.user, id, table, key, s.database_type, s.env, s.conn);
         break;
@@ -608,9 +616,9 @@ std::optional<Launch> ScreenProgram::launch(std::string_view target) {
     return l;
 }
 
-bool ScreenProgram::file_failed(std::string_view logical_name, std::string_view status) {
-    Text<2> st(status);
-    if ((st.view()[0] != '3' && st.view()[0] != '9') || st.view() == "9D") return false;
+bool ScreenProgram::file_failed(std::string_view logical_name, const files::FileStatus& status) {
+    if (!status.is_error()) return false;
+    Text<2> st(status.str());
     const SessionView s = session();
     Text<8> name(logical_name);
     call(kFileError, name, st, s.env, s.conn);

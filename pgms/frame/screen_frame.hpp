@@ -84,6 +84,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/context.hpp"
 #include "runtime/fields/field.hpp"
+#include "runtime/files/file_status.hpp"
 #include "runtime/screen/screen.hpp"
 
 namespace erp::frame {
@@ -380,6 +381,8 @@ protected:
     void about();
     // The mode byte becomes "F": the loop ends after this action.
     void end_screen() { mode().set("F"); }
+    // The mode byte says the loop ends after this action.
+    bool screen_ended() { return mode() == "F"; }
 
     // ---- services of the frame
     ScreenHead& head();
@@ -489,7 +492,7 @@ protected:
     // than "9D", is reported through the file-error routine. The program
     // then ends at once (FileAbort, caught by run_frame) unless its spec
     // keeps it running; then the result is true. False for a good status.
-    bool file_failed(std::string_view logical_name, std::string_view status);
+    bool file_failed(std::string_view logical_name, const files::FileStatus& status);
 
     // The launcher's "E" and the release of this program's record locks:
     // the pieces of end_step(), for programs that arrange their own.

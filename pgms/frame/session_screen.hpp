@@ -42,7 +42,8 @@ inline void sub_screen_copy(const SessionRecord& session, SessionRecord& copy, c
     copy = session;
     copy.flag.set("N");
     copy.first_call.set("S");
-    std::memset(copy.data() + 131, ' ', 386 - 131);
+    // The caption and the start area: blank.
+    std::memset(copy.caller_caption.data(), ' ', sizeof(SessionRecord) - offsetof(SessionRecord, caller_caption));
     copy.start_mode.data()[0] = start_mode;
 }
 

@@ -1,6 +1,6 @@
 // The records the company's parameter readers hand out (function "1" of
 // CHK00095, CHK00096, CHK00097, CHK00103, CHK00121, CHK00142, CHK00143,
-// CHK00152, CHK00158), the installation's company text (CHK00108) and the
+// CHK00152, CHK00158, CHK00241), the installation's company text (CHK00108) and the
 // server's date and time (STDR0033), as the programs that read them see
 // them. Only the places some program reads are named; the others are kept
 // as they came (`kept_<position>`). Positions in the comments count from
@@ -192,6 +192,20 @@ struct FiscalParameters : ParameterRecord<FiscalParameters> {
 };
 static_assert(sizeof(FiscalParameters) == 157 && offsetof(FiscalParameters, classes) == 112 &&
               offsetof(FiscalParameters, document_type) == 136 && offsetof(FiscalParameters, invoice_series) == 139);
+
+// CHK00241: the unit's fiscal parameters (868 bytes).
+struct UnitFiscalParameters : ParameterRecord<UnitFiscalParameters> {
+    Text<90> kept_1;
+    Text<1> tax_regime;         //  91     "1" Simples Nacional, "2" over its sublimit, "3" normal
+    Num<3, 2> sn_credit_rate;   //  92-96
+    Text<1> sn_text_source;     //  97     the standard text a Simples Nacional invoice carries:
+    Text<3> sn_text_code;       //  98-100 where it comes from and its code
+    Num<2, 2> iss_rate;         // 101-104 none stored when not digits
+    Text<764> kept_105;
+};
+static_assert(sizeof(UnitFiscalParameters) == 868 && offsetof(UnitFiscalParameters, tax_regime) == 90 &&
+              offsetof(UnitFiscalParameters, sn_text_source) == 96 &&
+              offsetof(UnitFiscalParameters, sn_text_code) == 97 && offsetof(UnitFiscalParameters, iss_rate) == 100);
 
 // CHK00152: the company's invoice defaults.
 struct InvoiceDefaults : ParameterRecord<InvoiceDefaults> {

@@ -1,5 +1,5 @@
 // The records other routines hand out whole: STDR0041's hours text and
-// the rows of the tables CHK00029, CHK00065, CHK00093, CHK00105, CHK00161,
+// the rows of the tables CHK00014, CHK00029, CHK00065, CHK00093, CHK00105, CHK00161,
 // CHK00162, CHK00172, CHK00208, CHK00218, CHK00245, CHK00246 and TECV0001
 // fill, as the routines write them and the programs
 // read them. Every field is a char array: the layouts are checked below
@@ -23,6 +23,29 @@ struct HoursText : RecordBytes<HoursText> {
 };
 static_assert(sizeof(HoursText) == 14 && offsetof(HoursText, minutes) == 6 && offsetof(HoursText, seconds) == 8 &&
               offsetof(HoursText, fraction) == 10);
+
+// CHK00014: one of an item's latest quotations, 5 to a table. A slot the
+// routine leaves is as its caller cleared it (a struct's own start: the
+// texts blank, the numbers zero).
+struct QuotationRow {
+    Text<1> supplier_type;     //   0
+    Num<5> supplier;           //   1-5
+    Num<8> date;               //   6-13  day, month, year
+    Num<3> delivery_term;      //  14-16
+    Num<10, 2> value;          //  17-28  with the additional values whose flag applies
+    Text<50> supplier_item;    //  29-78  the supplier's item code
+    Text<2> payment_term;      //  79-80
+    Text<5> currency;          //  81-85
+    Text<15> kept_86;          //  86-100
+    Text<20> short_name;       // 101-120 the supplier's
+    Text<20> telephone;        // 121-140
+    Text<20> contact;          // 141-160
+    Text<2> dili;              // 161-162
+    Text<20> term_text;        // 163-182 the payment term's short text
+};
+static_assert(sizeof(QuotationRow) == 183 && offsetof(QuotationRow, value) == 17 &&
+              offsetof(QuotationRow, supplier_item) == 29 && offsetof(QuotationRow, short_name) == 101 &&
+              offsetof(QuotationRow, dili) == 161 && offsetof(QuotationRow, term_text) == 163);
 
 // CHK00029: one row of the quotation components' table, 10 to a table.
 struct QuotationComponent {

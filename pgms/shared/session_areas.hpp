@@ -51,9 +51,9 @@ struct SessionRecord : RecordBytes<SessionRecord> {
     bool most_privileged() const { return user_priority.view() == "0"; }
 
     // Bytes 186-385 seen as the login program's reply area.
-    LoginReplyArea& login_reply() { return field_at<LoginReplyArea>(bytes(), 186); }
+    LoginReplyArea& login_reply() { return field_at<LoginReplyArea>(bytes(), offsetof(SessionRecord, start_mode)); }
     const LoginReplyArea& login_reply() const {
-        return *std::launder(reinterpret_cast<const LoginReplyArea*>(data() + 186));
+        return *std::launder(reinterpret_cast<const LoginReplyArea*>(start_mode.data()));
     }
 };
 

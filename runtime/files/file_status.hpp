@@ -26,6 +26,12 @@ class FileStatus {
 public:
     constexpr FileStatus() = default;
     constexpr FileStatus(const char (&s)[3]) : c_{s[0], s[1]} {}
+    // The status a two-character field holds; "00" for any other length.
+    static constexpr FileStatus of(std::string_view s) {
+        FileStatus f;
+        if (s.size() == 2) f.c_[0] = s[0], f.c_[1] = s[1];
+        return f;
+    }
 
     std::string_view str() const& { return {c_, 2}; }
     std::string str() const&& { return {c_, 2}; }  // a temporary's text outlives it

@@ -82,7 +82,7 @@ private:
         set_result(refusal);
     }
     void clear() { set_result(0); }
-    void file() { file_failed("ARQTESTE", b_.file_status.view()); }
+    void file() { file_failed("ARQTESTE", files::FileStatus::of(b_.file_status.view())); }
     void long_run() {
         for (int i = 1; i <= 300; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
