@@ -84,8 +84,11 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/context.hpp"
 #include "runtime/fields/field.hpp"
-#include "runtime/files/file_status.hpp"
 #include "runtime/screen/screen.hpp"
+
+namespace erp::files {
+class FileStatus;
+}
 
 namespace erp::frame {
 

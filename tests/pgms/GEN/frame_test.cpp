@@ -14,6 +14,7 @@
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/db/wait_hook.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
 
 namespace erp::frame {
