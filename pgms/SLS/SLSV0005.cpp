@@ -25,6 +25,7 @@
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/SLS/SLSV0005.hpp"
 #include "runtime/db/sql.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 namespace slsv0005_local {
@@ -52,12 +53,6 @@ enum Arg : std::size_t {
     kDatabaseType, kEnv, kConn
 };
 static_assert(kRepresentative == 78 && kConn == 88);
-
-// YYYYMMDD as DDMMYYYY.
-std::string day_first(std::string_view ymd) {
-    if (ymd.size() < 8) return std::string(8, '0');
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
-}
 
 // The header row as read, before any of it reaches the arguments: a miss
 // or a failure leaves the outputs as they came.
@@ -208,7 +203,7 @@ public:
         put(a(kSuframa), h.suframa.view());
         put(a(kTaxOffice), h.tax_office.view());
         put(a(kState), h.state.view());
-        put(a(kDate1), day_first(h.issue.view()));
+        put(a(kDate1), ymd_to_dmy(h.issue.view()));
         put(a(kNature), h.nature.view());
         put(a(kOpType), h.op_type.view());
         put(a(kOpTypeText), h.op_text.view());
@@ -219,8 +214,8 @@ public:
         put(a(kDeductsValue), rule.substr(9, 1));
         put(a(kCode2), h.code2.view());
         put(a(kDirection), h.direction.view());
-        put(a(kDate2), day_first(h.entry.view()));
-        put(a(kDate3), day_first(h.exit.view()));
+        put(a(kDate2), ymd_to_dmy(h.entry.view()));
+        put(a(kDate3), ymd_to_dmy(h.exit.view()));
         put(a(kFreight), h.freight.view());
         put(a(kFreightText), h.freight_text.view());
         put(a(kPayment), h.payment.view());

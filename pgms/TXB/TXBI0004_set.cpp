@@ -21,11 +21,6 @@ constexpr FlagSet kItemFlags = flags_of({kFlagIssuedInvoices, kFlagReceivingNote
                                          kFlagStockControl, kFlagInventory, kFlagBillsOfMaterial});
 constexpr FlagSet kProvFlags = flags_of({kFlagPayroll});
 
-// "yyyymmdd" of a "ddmmyyyy".
-std::string year_first(std::string_view dmy) {
-    return std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2));
-}
-
 }  // namespace
 
 const std::array<In86File, kIn86FileCount> kIn86Files = {{
@@ -67,7 +62,7 @@ bool any_chosen(const In86Parameters& p, FlagSet flags) {
 int in86_parameter_fault(const In86Parameters& p) {
     if (!p.keeps_to_period()) return 0;
     if (!valid_date_dmy(p.date_from.view()) || !valid_date_dmy(p.date_to.view())) return 18;
-    if (year_first(p.date_from.view()) > year_first(p.date_to.view())) return 79;
+    if (dmy_to_ymd(p.date_from.view()) > dmy_to_ymd(p.date_to.view())) return 79;
     return 0;
 }
 
