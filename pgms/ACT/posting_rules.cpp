@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pgms/ACT/ACTI0001.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00107.hpp"
 #include "routines/CHK/CHK00146.hpp"
@@ -37,8 +38,6 @@ constexpr std::array<PostingRule, 13> kRules{{
 }};
 
 bool same_code(const Text<5>& code, const Text<5>& setting) { return code.view() == setting.view(); }
-
-bool is_ok(const Num<5>& result) { return result.view() == "00000"; }
 
 // The accounts of one movement that the rules take from readers.
 struct Accounts {
@@ -82,7 +81,7 @@ bool read_order(const MovementRow& row, const PostingContext& ctx, Text<11>& thi
     Num<5> result;
     call(routines::CHK00107, function, order, f15, date, f16, f55, f2, f4, f1, a1, a2, a3, result,
          ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
-    if (!is_ok(result)) return false;
+    if (!succeeded(result)) return false;
     third = a3;
     return true;
 }
@@ -95,7 +94,7 @@ bool read_item_fiscal(MovementRow& row, const PostingContext& ctx, LookupFields&
     call(routines::CHK00204, function, row.item, row.fiscal_code, w.date, first, w.accounts[1],
          w.accounts[2], w.accounts[3], w.accounts[4], w.accounts[5], w.accounts[6], w.accounts[7], w.accounts[8],
          w.accounts[9], result, ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
-    return is_ok(result);
+    return succeeded(result);
 }
 
 // CHK00073 "2" for the item: its sales accounts, the first into `first`.
@@ -114,7 +113,7 @@ bool read_item_sales(MovementRow& row, const PostingContext& ctx, LookupFields& 
          w.accounts[5], w.accounts[6], w.accounts[7], w.accounts[8], w.accounts[9], origin, sale, kind, topic,
          quantities[0], quantities[1], quantities[2], result, ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3],
          ctx.tail[4]);
-    return is_ok(result);
+    return succeeded(result);
 }
 
 // DESCRIBE-ACCOUNT and WRITE-POSTING-ENTRY for one entry.
@@ -127,7 +126,7 @@ int write_entry(PostingEntry& e, const PostingContext& ctx) {
     Num<5> result;
     call(routines::CHK00146, function, e.account, description, second, f11, f1, f8, result, ctx.tail[0],
          ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
-    if (!is_ok(result)) description.clear();
+    if (!succeeded(result)) description.clear();
     e.history.set(description.view());
     Text<2> origin("TR");
     Text<3> blank3;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/STDR/STDR0016.hpp"
 #include "routines/STDR/STDR0017.hpp"
@@ -167,7 +168,7 @@ void Reading::set_result(int message) {
     put_number(result().bytes(), 0, Decimal(message));
 }
 
-bool Reading::ok() const { return result().str() == "00000"; }
+bool Reading::ok() const { return succeeded(result().str()); }
 
 void Reading::start(db::Query& query, const db::SqlBuilder& sql, Row& row, bool streamed) {
     // The builder goes to the runner whole, so a statement read again with

@@ -9,6 +9,7 @@
 // This file: the run's database context and the message lists every check
 // adds to, and the conversion of a fetched numeric text.
 #include "pgms/TLS/validation_steps.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0029.hpp"
 
@@ -18,7 +19,7 @@ db::DbContext ValidationRun::context() const {
     return db::DbContext::from_fields(run_.session.database_type.view(), arg(run_.env), arg(run_.conn));
 }
 
-bool ValidationRun::ok() const { return s_.result.view() == "00000"; }
+bool ValidationRun::ok() const { return succeeded(s_.result); }
 
 void ValidationRun::clear(MessageList& list) {
     list = MessageList{};

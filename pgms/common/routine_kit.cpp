@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "messages/read_failed.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/STDR/STDR0023.hpp"
 #include "runtime/db/statement.hpp"
@@ -69,7 +70,7 @@ bool hold_lock(std::string_view table, std::string_view key, const ArgView& user
     Text<80> k(key);
     call(routines::CHK00250, one, m, user, caller, name, k, result, tail[0], tail[1], tail[2], tail[3],
          tail[4]);
-    return result.str() == "00000";
+    return succeeded(result.str());
 }
 
 bool read_into(const db::DbContext& ctx, const db::SqlBuilder& sql, std::initializer_list<db::Column> cols,

@@ -79,6 +79,7 @@
 #include <vector>
 
 #include "pgms/frame/lookups.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/run_ended.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
@@ -393,7 +394,7 @@ protected:
     Text<1>& letter();
     EventName& event();
     Num<5>& result();
-    bool ok() { return result().view() == "00000"; }
+    bool ok() { return succeeded(result()); }
     void set_result(int message);
     // A message number with words of the program's own (UTF-8) that name
     // what the message is about ("SÉRIE 003 NÃO CADASTRADA"): the message
