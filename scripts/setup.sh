@@ -12,7 +12,7 @@ packages=(
   unixodbc unixodbc-dev odbc-postgresql libsqliteodbc
   sqlite3 libsqlite3-dev postgresql
   libfmt-dev libsodium-dev libncurses-dev libpugixml-dev libxml2-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev tmux
+  googletest libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev tmux
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/state_registration.hpp"
 
@@ -35,6 +36,45 @@ const std::map<std::string, std::size_t, std::less<>>& field_counts() {
         {"1990", 2},  {"9001", 2},  {"9900", 3},  {"9990", 2},  {"9999", 2},
     };
     return counts;
+}
+
+// The fields the layout marks obligatory ("O"), by record, REG not
+// counted: each holds a value (a zero amount "0" or "0,00", never empty).
+// The conditional ones ("OC") are checked where their condition is known.
+// Not yet here: the company's own IE and COD_MUN (0000), CEP (0005) and
+// the accountant's CPF, CRC and EMAIL (0100), which the file's tests still
+// leave out of their registers; C191's amounts, which the FCP rule below
+// checks; D100's municipalities.
+const std::map<std::string, std::vector<std::size_t>, std::less<>>& required_fields() {
+    using V = std::vector<std::size_t>;
+    static const std::map<std::string, V, std::less<>> fields = {
+        {"0000", V{1, 2, 3, 4, 5, 8, 13, 14}}, {"0001", V{1}}, {"0002", V{1}}, {"0005", V{1}},
+        {"0015", V{1, 2}}, {"0100", V{1}}, {"0150", V{1, 2, 3, 9}}, {"0175", V{1, 2, 3}},
+        {"0190", V{1, 2}}, {"0200", V{1, 2, 5, 6}}, {"0205", V{2, 3}}, {"0206", V{1}}, {"0210", V{1, 2, 3}},
+        {"0220", V{1, 2}}, {"0300", V{1, 2, 3, 5}}, {"0305", V{1, 2}}, {"0400", V{1, 2}}, {"0450", V{1, 2}},
+        {"0460", V{1, 2}}, {"0500", V{1, 2, 3, 4, 5, 6}}, {"0600", V{1, 2, 3}},
+        {"C100", V{1, 2, 4, 5, 7, 9, 11, 12, 16}}, {"C101", V{1, 2, 3}}, {"C110", V{1}},
+        {"C113", V{1, 2, 3, 4, 7, 8}}, {"C140", V{1, 2, 4, 5, 6}}, {"C141", V{1, 2, 3}}, {"C160", V{3, 4, 5}},
+        {"C170", V{1, 2, 4, 5, 6, 8, 9, 10}}, {"C172", V{1, 2, 3}}, {"C190", V{1, 2, 4, 5, 6, 7, 8, 9, 10}},
+        {"C195", V{1}}, {"C197", V{1}}, {"C500", V{1, 2, 3, 4, 5, 9, 10, 12}},
+        {"C590", V{1, 2, 4, 5, 6, 7, 8, 9}}, {"D100", V{1, 2, 3, 4, 5, 8, 10, 14, 16, 17}},
+        {"D101", V{1, 2, 3}}, {"D190", V{1, 2, 4, 5, 6, 7}}, {"D195", V{1}}, {"D197", V{1}},
+        {"D500", V{1, 2, 3, 4, 5, 8, 9, 11, 13}}, {"D590", V{1, 2, 4, 5, 6, 7, 8, 9}}, {"E100", V{1, 2}},
+        {"E110", V{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}}, {"E111", V{1, 3}},
+        {"E113", V{1, 2, 5, 6, 8}}, {"E115", V{1, 2}}, {"E116", V{1, 2, 3, 4, 9}}, {"E200", V{1, 2, 3}},
+        {"E210", V{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}}, {"E220", V{1, 3}},
+        {"E240", V{1, 2, 5, 6, 8}}, {"E250", V{1, 2, 3, 4, 9}}, {"E300", V{1, 2, 3}},
+        {"E310", V{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
+        {"E311", V{1, 3}}, {"E313", V{1, 2, 5, 7, 9}}, {"E316", V{1, 2, 3, 4, 9}}, {"E500", V{1, 2, 3}},
+        {"E510", V{1, 2, 3, 4, 5}}, {"E520", V{1, 2, 3, 4, 5, 6, 7}}, {"E530", V{1, 2, 3, 4, 6}},
+        {"G110", V{1, 2, 3, 4, 5, 6, 7, 8, 9}}, {"G125", V{1, 2, 3}}, {"G126", V{1, 2, 3, 4, 5, 6, 7, 8}},
+        {"G130", V{1, 2, 3, 5, 7}}, {"G140", V{1, 2, 3, 4, 5, 6, 7, 8}}, {"H005", V{1, 2, 3}},
+        {"H010", V{1, 2, 3, 4, 5, 6}}, {"H020", V{1, 2, 3}}, {"K010", V{1}}, {"K100", V{1, 2}},
+        {"K200", V{1, 2, 3, 4}}, {"K220", V{1, 2, 3, 4, 5}}, {"K230", V{4, 5}}, {"K235", V{1, 2, 3}},
+        {"K250", V{1, 2, 3}}, {"K255", V{1, 2, 3}}, {"1010", V{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"9900", V{1, 2}}, {"9990", V{1}}, {"9999", V{1}},
+    };
+    return fields;
 }
 
 // The block order of the file.
@@ -123,6 +163,8 @@ public:
         }
         head();
         counts();
+        required();
+        one_0450_per_text();
         structure();
         block9();
         hierarchy();
@@ -248,6 +290,48 @@ private:
             else if (it->second != l.fields.size())
                 add("field count", l.number,
                     l.reg() + " tem " + std::to_string(l.fields.size()) + " campos, o leiaute " + std::to_string(it->second));
+        }
+    }
+
+    // Every obligatory field filled: a block's opening and closing records
+    // by their indicator and count, the others by the table above. A
+    // cancelled, denied or voided document (COD_SIT 02 to 05) keeps only
+    // its indicators, model, situation and number (the documents' check
+    // names what else it may hold).
+    void required() {
+        if (version_ < "016") return;
+        for (const Line& l : lines_) {
+            std::vector<std::size_t> wanted;
+            const std::string_view suffix = std::string_view(l.reg()).substr(1);
+            if (suffix == "001" || suffix == "990") wanted = {1};
+            else if (const auto it = required_fields().find(l.reg()); it != required_fields().end()) wanted = it->second;
+            const bool document = l.reg() == "C100" || l.reg() == "C500" || l.reg() == "D100" || l.reg() == "D500";
+            const std::string_view situation = l.at(5);
+            const bool void_document = document && (situation == "02" || situation == "03" || situation == "04" ||
+                                                    situation == "05");
+            const std::size_t number_field = l.reg() == "C100" ? 7 : l.reg() == "C500" ? 9 : 8;
+            for (std::size_t i : wanted) {
+                if (i >= l.fields.size()) continue;  // named by the field count
+                if (void_document && i != 1 && i != 2 && i != 4 && i != 5 && i != number_field) continue;
+                if (l.fields[i].empty())
+                    add("required field", l.number, l.reg() + " campo " + std::to_string(i + 1) + " obrigatório vazio");
+            }
+        }
+    }
+
+    // One 0450 per code and per text: the same observation text stated
+    // under two codes is one information, registered once.
+    void one_0450_per_text() {
+        std::map<std::string, std::size_t> texts, codes;
+        for (const Line& l : lines_) {
+            if (l.reg() != "0450") continue;
+            const auto [t, new_text] = texts.emplace(std::string(l.at(2)), l.number);
+            if (!new_text)
+                add("0450", l.number,
+                    "texto \"" + std::string(l.at(2)) + "\" já registrado na linha " + std::to_string(t->second));
+            const auto [c, new_code] = codes.emplace(std::string(l.at(1)), l.number);
+            if (!new_code)
+                add("0450", l.number, "COD_INF " + std::string(l.at(1)) + " repetido (linha " + std::to_string(c->second) + ")");
         }
     }
 

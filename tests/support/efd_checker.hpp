@@ -13,7 +13,10 @@
 //     its count and none for a code absent; 9990 counts block 9; 9999 the
 //     whole file;
 //   - field counts of every record for layout versions 016 to 020 (below
-//     016 the structure only);
+//     016 the structure only), and every field the layout marks
+//     obligatory filled (C100's IND_PGTO among them; a cancelled, denied
+//     or voided document only its indicators, model, situation and
+//     number); one 0450 per code and per text;
 //   - 0000: COD_VER valid for DT_FIN, the dates real and in order;
 //   - hierarchy: a child record (0175, 0205, 0206, 0210, 0220, 0305, G125,
 //     G126, G130, G140, H010, H020, K200, K220, K230, K235, K250, K255)

@@ -1,6 +1,9 @@
 #include "tests/support/in86_checker.hpp"
 
 #include <map>
+#include <string>
+
+#include "tests/support/state_registration.hpp"
 
 namespace erp::testing::in86_check {
 
@@ -77,7 +80,68 @@ bool real_date(std::string_view d) {
     return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
+// The modulo-11 check digit of `digits` with weights 2 to `top` from the
+// right, restarting (CNPJ: 9; CPF: 11); 0 for a remainder of 0 or 1.
+char check_digit(std::string_view d, int top) {
+    int sum = 0, weight = 2;
+    for (std::size_t i = d.size(); i-- > 0;) {
+        sum += (d[i] - '0') * weight;
+        weight = weight == top ? 2 : weight + 1;
+    }
+    const int rest = sum % 11;
+    return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
+}
+
+// A tax id as the files write it: 14 CNPJ digits or three blanks and 11 CPF
+// digits, with their two check digits; all blank for a party abroad.
+bool valid_tax_id(std::string_view t) {
+    if (t.find_first_not_of(' ') == std::string_view::npos) return true;
+    const bool cpf = t.starts_with("   ");
+    const std::string_view d = cpf ? t.substr(3) : t;
+    if (!digits(d) || d.size() != (cpf ? 11u : 14u) || d.find_first_not_of(d[0]) == std::string_view::npos) return false;
+    const int top = cpf ? 11 : 9;
+    const std::string_view first = d.substr(0, d.size() - 2);
+    const char one = check_digit(first, top);
+    return d[d.size() - 2] == one && d.back() == check_digit(std::string(first) + one, top);
+}
+
+std::string trim_right(std::string_view s) {
+    const std::size_t end = s.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
 }  // namespace
+
+std::vector<std::string> participant_problems(std::string_view empr,
+                                              const std::vector<RegisteredParticipant>& registered) {
+    std::vector<std::string> out;
+    std::map<std::string, std::string> written;  // registration by tax id
+    int n = 0;
+    for (const std::string& r : records(empr)) {
+        ++n;
+        if (r.size() != 264) continue;  // problems() names it
+        const std::string where = "EMPR.TXT record " + std::to_string(n);
+        const std::string tax_id = r.substr(8, 14), state = r.substr(234, 2);
+        const std::string ie = trim_right(r.substr(36, 14));
+        if (!valid_tax_id(tax_id) || r.substr(22, 14) != tax_id)
+            out.push_back(where + ": CNPJ/CPF \"" + tax_id + "\" / \"" + r.substr(22, 14) + "\" invalid");
+        if (!ie.empty() && ie != "ISENTO" && (!digits(ie) || !valid_state_registration(state, ie)))
+            out.push_back(where + ": state registration \"" + ie + "\" is not one of " + state);
+        written[tax_id] = ie;
+    }
+    for (const RegisteredParticipant& p : registered) {
+        std::string ie;
+        for (char c : p.state_registration)
+            if (c >= '0' && c <= '9') ie += c;
+        if (trim_right(p.state_registration) == "ISENTO") ie = "ISENTO";
+        const auto it = written.find(p.tax_id);
+        if (it == written.end()) out.push_back("EMPR.TXT: participant \"" + p.tax_id + "\" missing");
+        else if (it->second != ie)
+            out.push_back("EMPR.TXT: participant \"" + p.tax_id + "\" state registration \"" + it->second +
+                          "\", the register's \"" + p.state_registration + "\"");
+    }
+    return out;
+}
 
 std::vector<std::string> records(std::string_view bytes) {
     std::vector<std::string> out;

@@ -23,6 +23,22 @@ std::vector<std::string> problems(std::string_view file_name, std::string_view b
 // of goods and services make up the rest). Empty when it holds.
 std::vector<std::string> invoice_problems(std::string_view nfcd, std::string_view nfln);
 
+// A participant as its register holds it: its tax id as the audit files
+// write it (the 14 digits of a CNPJ, or three blanks and the 11 digits of
+// a CPF) and its state registration as stored (formatted or digits).
+struct RegisteredParticipant {
+    std::string tax_id;
+    std::string state_registration;
+};
+
+// The participants of the table file (EMPR.TXT): each tax id a CNPJ or CPF
+// whose check digits hold (blank only for a party abroad); each state
+// registration digits only (or "ISENTO"), never cut, valid by the rules of
+// the participant's state; and each participant of `registered` written
+// with the register's tax id and every digit of its registration.
+std::vector<std::string> participant_problems(std::string_view empr,
+                                              const std::vector<RegisteredParticipant>& registered = {});
+
 // The records of a file, without their line ends (for goldens and
 // position checks).
 std::vector<std::string> records(std::string_view bytes);
