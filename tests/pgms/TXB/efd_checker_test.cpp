@@ -189,6 +189,14 @@ TEST(EfdChecker, RefusesEachBrokenCopyByItsRule) {
         {"obligations", replaced(good, "|E116|000|190,00|", "|E116|000|180,00|")},
         {"E116", replaced(good, "|E116|000|", "|E116|007|")},
         {"E116", replaced(good, "|||||122026|", "|||||132026|")},
+        // Obligatory fields left empty: C100's IND_PGTO, C190's VL_ICMS,
+        // E110's VL_SLD_APURADO.
+        {"required field", replaced(good, "|1000,00|0|0|0|1000,00|9|", "|1000,00||0|0|1000,00|9|")},
+        {"required field", replaced(good, "|1000,00|1000,00|180,00|0|0|0|0||", "|1000,00|1000,00||0|0|0|0||")},
+        {"required field", replaced(good, "|0|0|0|0|0|0|190,00|0|190,00|0|0|", "|0|0|0|0|0|0||0|190,00|0|0|")},
+        // One observation text under two codes, and one code twice.
+        {"0450", replaced(good, "|0990|6|", "|0450|1|ENTREGA PARCIAL|\r\n|0450|2|ENTREGA PARCIAL|\r\n|0990|8|")},
+        {"0450", replaced(good, "|0990|6|", "|0450|1|ENTREGA PARCIAL|\r\n|0450|1|ENTREGA TOTAL|\r\n|0990|8|")},
     };
     expect_named(cases);
 }
