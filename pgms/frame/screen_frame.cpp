@@ -355,7 +355,20 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     if (loaded || none || (letter == 'P' && ok())) {
         unchanged_.assign(data_.begin(), data_.end());
         changed_.clear();
+        return;
     }
+    // Whatever the program itself put into a field the person has not
+    // typed since (a line it read, a default, a description) is what the
+    // screen holds as stored: a value typed there later is compared with it,
+    // so a value typed and then typed back is no change.
+    if (unchanged_.size() != data_.size()) return;
+    std::vector<std::pair<std::size_t, std::vector<char>>> stored;
+    for (const screen::FieldDef& f : changed_) {
+        const auto at = unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset);
+        stored.emplace_back(f.offset, std::vector<char>(at, at + static_cast<std::ptrdiff_t>(f.width)));
+    }
+    unchanged_.assign(data_.begin(), data_.end());
+    for (const auto& [at, bytes] : stored) std::copy(bytes.begin(), bytes.end(), unchanged_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 bool ScreenProgram::unsaved_changes() {
@@ -365,6 +378,14 @@ bool ScreenProgram::unsaved_changes() {
                            data_.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
                            unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset));
     });
+}
+
+void ScreenProgram::give_up_typing() {
+    if (unchanged_.size() != data_.size()) return;
+    for (const screen::FieldDef& f : changed_)
+        std::copy_n(unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset), f.width,
+                    data_.begin() + static_cast<std::ptrdiff_t>(f.offset));
+    changed_.clear();
 }
 
 bool ScreenProgram::leave_confirmed(char shown_mode) {
@@ -377,6 +398,10 @@ bool ScreenProgram::leave_confirmed(char shown_mode) {
     if (leave_answered_ || !holds_record_ || !unsaved_changes()) return true;
     if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') {
         leave_answered_ = true;  // the rest of the leaving's steps run without asking again
+        // Leaving a window of the form (a line window back to its list):
+        // what was typed there is given up, and the fields hold again what
+        // is stored, so that no later save writes it.
+        if (!closed && screen::leaving_back()) give_up_typing();
         return true;
     }
     if (closed) mode().data()[0] = shown_mode;  // the screen's mode as it was before the close
