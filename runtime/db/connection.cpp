@@ -1,5 +1,6 @@
 #include "runtime/db/connection.hpp"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -436,6 +437,20 @@ void free_connection(SQLHDBC dbc) {
 
 }  // namespace
 
+namespace {
+// SQLite answers a write past the process's file-size limit (ulimit -f:
+// its shared-memory and journal files grow at the first statement) with
+// "disk I/O error" alone: the limit is said with it.
+std::string with_size_limit(std::string error) {
+    rlimit limit {};
+    if (error.find("disk I/O error") == std::string::npos || ::getrlimit(RLIMIT_FSIZE, &limit) != 0 ||
+        limit.rlim_cur == RLIM_INFINITY)
+        return error;
+    return error + " (arquivo maior que o limite de tamanho do sistema: ulimit -f de " +
+           std::to_string(limit.rlim_cur / 1024) + " KB)";
+}
+}  // namespace
+
 Connection connect(const ConnectionConfig& config) {
     Connection result;
     SQLHENV env = SQL_NULL_HENV;
@@ -475,13 +490,14 @@ Connection connect(const ConnectionConfig& config) {
     }
     if (!setup_error.empty()) {
         SQLDisconnect(dbc);
-        result.error = "configuração da sessão recusada: " + setup_error;
+        result.error = "configuração da sessão recusada: " + with_size_limit(setup_error);
     } else if (!SQL_SUCCEEDED(rc)) {
         for (const Diag& d : diagnostics(0, env_id, conn_id)) {
             if (!result.error.empty()) result.error += "; ";
             result.error += d.sqlstate + " " + latin1_to_utf8(d.message);
         }
         if (result.error.empty()) result.error = "falha na conexão";
+        result.error = with_size_limit(result.error);
     } else {
         SQLDisconnect(dbc);
         result.error = "tabela de handles cheia";
@@ -552,6 +568,32 @@ void disconnect(Id env, Id conn) {
 void refresh_statistics(Id conn) {
     if (dbms(conn) != Dbms::SQLite || tx_state(conn) != TxState::Idle) return;
     if (SQLHDBC dbc = find_handle(conn, HandleKind::Conn)) refresh_stale_statistics(dbc, 0, conn);
+}
+
+long long tables_without_statistics(Id conn) {
+    if (dbms(conn) != Dbms::PostgreSQL || tx_state(conn) != TxState::Idle) return 0;
+    SQLHDBC dbc = find_handle(conn, HandleKind::Conn);
+    if (!dbc) return 0;
+    // A table that holds pages (a restore's index builds count them) and
+    // of which the server keeps no column statistics was never analysed:
+    // an empty table has nothing to keep, a table analysed has its
+    // columns. pg_stats shows the columns the role may read, which are
+    // all of them for the application role.
+    const long long n = run_count(dbc, conn,
+                                  "SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                  "WHERE c.relkind = 'r' AND n.nspname = current_schema() AND c.relpages > 0 "
+                                  "AND NOT EXISTS (SELECT 1 FROM pg_stats s WHERE s.schemaname = n.nspname "
+                                  "AND s.tablename = c.relname)");
+    return std::max(n, 0LL);
+}
+
+std::string missing_statistics_note(Id conn) {
+    const long long n = tables_without_statistics(conn);
+    if (n == 0) return {};
+    return "aviso: " + std::to_string(n) + (n == 1 ? " tabela" : " tabelas") +
+           " do banco de dados sem estatísticas (um banco restaurado de uma cópia não as traz): as leituras "
+           "ficam muito mais lentas. Calcule-as com erp-setup --conn e o arquivo de conexão do dono das tabelas "
+           "(passo 4 da instalação PostgreSQL)";
 }
 
 // ---------------------------------------------------------------- reconnection
