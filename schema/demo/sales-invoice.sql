@@ -57,11 +57,14 @@ VALUES ('C', '00140', '01', 'Avenida do Depósito', '00900', '', 'Distrito Indus
 INSERT INTO GRLASCRE (ASCRE_CODIGO, ASCRE_DESCRICAO, ASCRE_BLOQUEIA) VALUES ('A', 'Crédito liberado', 'N');
 INSERT INTO GRLASCRE (ASCRE_CODIGO, ASCRE_DESCRICAO, ASCRE_BLOQUEIA) VALUES ('B', 'Crédito bloqueado', 'S');
 
--- The fiscal operation code of the demo invoice's nature of operation.
+-- The fiscal operation code of the demo invoice's nature of operation: the
+-- header proposes it and the CFOP list offers it, so it is active (flag 2)
+-- and taxed as the sale of goods bought (5102): it moves stock and bears
+-- ICMS, IPI, PIS and COFINS.
 INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO, ACFRG_GRUPO, ACFRG_REGRAS,
   ACFRG_PERC_IPI, ACFRG_PERC_ICMS, ACFRG_PERC_PIS, ACFRG_PERC_COFINS, ACFRG_PERC_SUBST)
 VALUES ('01', 'MATRIZ  ', '5101', 'Venda de produção do estabelecimento', '5000',
-  'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+  'SSNNNNNNNNNNSNNNNNNSNNNSNNNNNSNNNNNNNSNNNNSNNNNN', 100, 100, 100, 100, 100);
 
 -- The operation type of a sale (outgoing: direction "S"; it deducts the
 -- order's quantity and value).
