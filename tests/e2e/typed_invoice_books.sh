@@ -195,6 +195,10 @@ batch --params "$work/lvflgrsa" --print "$work/saidas2.txt" TXBI0003 >"$work/bat
   { cat "$work/saidas2.txt"; fail "a nota autorizada não foi lançada"; }
 [ "$(db_row "SELECT COUNT(*) FROM LVFARSIT WHERE ARSIT_NUM_NF = '0000000101'")" = 2 ] ||
   fail "o livro não tem as duas linhas da nota"
+# Term 63 has no payment kind of its own: its three instalments make it "1"
+# (a prazo), never a blank the fiscal file would write empty.
+[ "$(db_row "SELECT ARSHD_IND_PGTO FROM LVFARSHD WHERE ARSHD_NUM_NF = '0000000101'")" = 1 ] ||
+  fail "o indicador de pagamento da nota não é 1 (a prazo)"
 register=${ERP_REGISTER_CHECK:-}
 [ -z "$register" ] || "$register" "$work/erp.conn" 0000000101 "$xml" || fail "o livro não confere com a NF-e"
 echo "ok: livro de saídas com a nota autorizada"
