@@ -15,7 +15,9 @@
 //
 // The parameters are checked before anything is read: the record present
 // (01442), both dates real days (00018) and in order (00079), both in one
-// month (02080: the file is monthly), the inventory date of block H not
+// month (02080: the file is monthly), the choices the parameter screen
+// allows (00254, 00615, 00018: a record may be written by hand), the
+// inventory date of block H not
 // after the period (01997), the layout version the one of both days
 // (00205), the text file's folder writable (STDR0002 "5": 00425, 01472). A failure of any kind (a refused parameter, a duplicate line key
 // 00863, a failed read 01599, an amount due whose state has no revenue

@@ -13,10 +13,12 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "runtime/db/driver_logs.hpp"
 #include "runtime/db/odbc.hpp"
+#include "runtime/db/restore_progress.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/statement_cache.hpp"
 #include "runtime/db/wait_hook.hpp"
@@ -663,6 +665,24 @@ void add_restore_hook(RestoreHook hook) {
     r.hooks.push_back(std::move(hook));
 }
 
+namespace {
+thread_local RestoreProgress restore_progress;
+}  // namespace
+
+ScopedRestoreProgress::ScopedRestoreProgress(RestoreProgress progress)
+    : previous_(std::exchange(restore_progress, std::move(progress))) {}
+
+ScopedRestoreProgress::~ScopedRestoreProgress() { restore_progress = std::move(previous_); }
+
+void report_restore_try(int attempt, int tries) {
+    if (!restore_progress) return;
+    try {
+        restore_progress(attempt, tries);
+    } catch (...) {
+        // The try goes on without its sign.
+    }
+}
+
 Restored restore(Id conn) {
     if (!connection_lost(conn)) return Restored::not_lost;
     ConnectionConfig config;
@@ -684,8 +704,10 @@ Restored restore(Id conn) {
     Restored outcome = Restored::unreachable;
     {
         StatementWait wait;  // the wait indicator while the server is asked
-        for (int attempt = 0; attempt < std::max(policy.tries, 1); ++attempt) {
+        const int tries = std::max(policy.tries, 1);
+        for (int attempt = 0; attempt < tries; ++attempt) {
             if (attempt > 0) std::this_thread::sleep_for(policy.wait);
+            report_restore_try(attempt + 1, tries);
             if (reopen(env, conn, config)) {
                 outcome = Restored::reconnected;
                 break;

@@ -44,8 +44,8 @@ VALUES ('R', '00141', '000000000000000', '12345678909', 'F', 'Roberto Representa
   'Roberto Repr.', 'ISENTO', 'AT', 'SP', 'Campinas', 'BR');
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL,
   AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS)
-VALUES ('T', '00142', '022333444000172', '00000000000', 'J', 'Transportes Rápidos Ltda',
-  'Transp. Rápidos', '220011223344', 'AT', 'SP', 'São Paulo', 'BR');
+VALUES ('T', '00142', '022333444000181', '00000000000', 'J', 'Transportes Rápidos Ltda',
+  'Transp. Rápidos', '220011222346', 'AT', 'SP', 'São Paulo', 'BR');
 INSERT INTO VNDAEMCM (AEMCM_EMPRESA, AEMCM_UNIDADE, AEMCM_TIPO, AEMCM_CODIGO, AEMCM_PERC_DESC, AEMCM_COND_PGTO,
   AEMCM_FRETE, AEMCM_TRANSP, AEMCM_SIT_CRED, AEMCM_CATEGORIA, AEMCM_TEXTO_FLAG, AEMCM_TEXTO)
 VALUES ('01', 'MATRIZ  ', 'C', '00140', 0.00, '63', 'CF', '00142', 'A', 'RV', ' ', '   ');
@@ -53,15 +53,18 @@ INSERT INTO VNDAEMEN (AEMEN_TIPO, AEMEN_CODIGO, AEMEN_ENDERECO_COD, AEMEN_ENDERE
   AEMEN_COMPLEMENTO, AEMEN_BAIRRO, AEMEN_CEP, AEMEN_CIDADE, AEMEN_ESTADO, AEMEN_PAIS, AEMEN_CGC_CPF, AEMEN_CGC,
   AEMEN_CPF, AEMEN_INSC_EST)
 VALUES ('C', '00140', '01', 'Avenida do Depósito', '00900', '', 'Distrito Industrial', '13060000', 'Campinas',
-  'SP', 'BR', 'J', '011222333000262', '00000000000', '110042490115');
+  'SP', 'BR', 'J', '011222333000262', '00000000000', '110042426114');
 INSERT INTO GRLASCRE (ASCRE_CODIGO, ASCRE_DESCRICAO, ASCRE_BLOQUEIA) VALUES ('A', 'Crédito liberado', 'N');
 INSERT INTO GRLASCRE (ASCRE_CODIGO, ASCRE_DESCRICAO, ASCRE_BLOQUEIA) VALUES ('B', 'Crédito bloqueado', 'S');
 
--- The fiscal operation code of the demo invoice's nature of operation.
+-- The fiscal operation code of the demo invoice's nature of operation: the
+-- header proposes it and the CFOP list offers it, so it is active (flag 2)
+-- and taxed as the sale of goods bought (5102): it moves stock and bears
+-- ICMS, IPI, PIS and COFINS.
 INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO, ACFRG_GRUPO, ACFRG_REGRAS,
   ACFRG_PERC_IPI, ACFRG_PERC_ICMS, ACFRG_PERC_PIS, ACFRG_PERC_COFINS, ACFRG_PERC_SUBST)
 VALUES ('01', 'MATRIZ  ', '5101', 'Venda de produção do estabelecimento', '5000',
-  'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+  'SSNNNNNNNNNNSNNNNNNSNNNSNNNNNSNNNNNNNSNNNNSNNNNN', 100, 100, 100, 100, 100);
 
 -- The operation type of a sale (outgoing: direction "S"; it deducts the
 -- order's quantity and value).

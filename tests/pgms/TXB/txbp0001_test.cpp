@@ -308,7 +308,11 @@ TEST_P(Txbp0001, TheSubmitRunsTheFiscalFile) {
                             text_store(a[1].bytes(), path);
                             return 0;
                         }};
-    generate({{offsetof(B, data_emi_ini), "0101202631012026"}, {offsetof(B, arquivo_texto), pad(text, 256)}});
+    // Block H by the inventories of the period (no inventory date typed,
+    // which the run would refuse as the screen's F5 does).
+    generate({{offsetof(B, data_emi_ini), "0101202631012026"},
+              {offsetof(B, arquivo_texto), pad(text, 256)},
+              {offsetof(B, h_date_option), "0"}});
     fe.step('C', "SOBRE");
     end();
     run();
@@ -364,7 +368,7 @@ TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
                             text_store(a[1].bytes(), path);
                             return 0;
                         }};
-    generate({{offsetof(B, data_emi_ini), "0101202431012024"}});
+    generate({{offsetof(B, data_emi_ini), "0101202431012024"}, {offsetof(B, h_date_option), "0"}});
     fe.step('C', "SOBRE");
     end();
     run();

@@ -106,6 +106,15 @@ TEST(ConnectionErrors, ARefusedLoginIsToldFromAServerThatDoesNotAnswer) {
 TEST(ConnectionErrors, ASizeLimitIsSaidOnSqlite) {
     erp::testing::TempFolder dir;
     const std::string path = (dir.path() / "erp.db").string();
+    {
+        // A database larger than the limit, as any installation's is, in
+        // the write-ahead-log mode the sessions keep.
+        Direct d(path);
+        d.run("PRAGMA journal_mode = WAL");
+        d.run("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)");
+        d.run("INSERT INTO T (V) WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 200) "
+              "SELECT printf('%0100d', I) FROM N");
+    }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
