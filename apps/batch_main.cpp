@@ -107,6 +107,47 @@ std::optional<int> read_options(int argc, const char* const* argv, Options& o, s
     return std::nullopt;
 }
 
+// An argument longer than the field of the batch list or of the parameter
+// record that takes it is refused before the run starts: a cut path would
+// name another file or folder, a cut code another company. The folder is
+// taken as the absolute path the record keeps. False after saying which.
+bool arguments_fit(const Options& o, std::ostream& err) {
+    std::error_code ec;
+    const std::string folder = o.folder.empty() ? std::string() : std::filesystem::absolute(o.folder, ec).string();
+    struct Field {
+        const char* name;
+        const std::string& value;
+        std::size_t width;
+    };
+    const Field fields[] = {
+        {"--user", o.user, 15},    {"--company", o.company, 2}, {"--unit", o.unit, 8},
+        {"--print", o.print, 256}, {"PASTA", folder, 256},
+    };
+    for (const Field& f : fields) {
+        const std::size_t length = utf8_to_latin1(f.value).size();
+        if (length <= f.width) continue;
+        err << "erp-batch: " << f.name << " tem " << length << " caracteres; o campo que o recebe tem "
+            << f.width << ": nada foi executado\n";
+        return false;
+    }
+    return true;
+}
+
+// A print path or parameter file that is not a regular file (a FIFO would
+// hold the run for good, a device swallow the report) is refused before
+// the run starts. False after naming it.
+bool paths_usable(const Options& o, std::ostream& err) {
+    const std::pair<const char*, const std::string&> paths[] = {{"--print", o.print}, {"--params", o.params}};
+    for (const auto& [name, path] : paths) {
+        if (path.empty() || path == ":LP:") continue;
+        if (const std::string cause = files::not_a_file_cause(path); !cause.empty()) {
+            err << "erp-batch: " << name << ": " << cause << ": nada foi executado\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 // The run-parameter file's record: a copy of --params, or the importers'
 // record (heading and import folder) for a folder. False when the copy
 // failed (the file is deleted and the cause shown).
@@ -115,11 +156,20 @@ bool fill_parameters(const Options& o, const std::string& parameter_path, const 
     if (!o.params.empty()) {
         // The record is copied into the file made for the user alone,
         // through the file layer (no link followed, its mode kept).
-        std::ifstream in(o.params, std::ios::binary);
+        // Read through the file layer too: only a regular file, opened
+        // without waiting.
         std::string bytes;
-        if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad()) {
-            err << "erp-batch: não foi possível ler " << o.params << '\n';
+        files::ByteStream in;
+        const auto size = files::regular_file_size(o.params);
+        bool read = size && in.open(o.params, files::Access::read) == files::kByteOk;
+        if (read && *size > 0) {
+            bytes.resize(*size);
+            read = in.read(0, std::span<char>(bytes.data(), bytes.size())) == files::kByteOk;
+        }
+        in.close();
+        if (!read) {
+            const std::string cause = files::take_failure_cause();
+            err << "erp-batch: não foi possível ler " << o.params << (cause.empty() ? "" : ": " + cause) << '\n';
             files::delete_file(parameter_path);
             return false;
         }
@@ -137,7 +187,7 @@ bool fill_parameters(const Options& o, const std::string& parameter_path, const 
     } else if (!o.folder.empty()) {
         std::error_code ec;
         const std::string folder = std::filesystem::absolute(o.folder, ec).string();
-        Text<256> folder_field(utf8_to_latin1(folder));
+        Text<256> folder_field(utf8_to_latin1(folder));  // fits: arguments_fit
         files::write_parameter_file(parameter_path, std::string(heading.view()) + std::string(folder_field.view()));
     }
     return true;
@@ -189,6 +239,8 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return 2;
     }
     const std::string id = path.substr(path.rfind('\\') + 1, 8);
+    if (!arguments_fit(o, err)) return 2;
+    if (!paths_usable(o, err)) return 1;
 
     CliSession s("erp-batch");
     if (!s.open(err)) return 1;

@@ -10,6 +10,7 @@
 #include "routines/STDR/STDR0012.hpp"
 #include "routines/STDR/STDR0021.hpp"
 #include "runtime/call/program.hpp"
+#include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -32,6 +33,10 @@ public:
             err << tool_ << ": a conexão falhou (mensagem " << result.view() << ")\n";
             return false;
         }
+        // Tables never analysed make every read slow: said once, as the
+        // session opens.
+        if (const std::string note = db::missing_statistics_note(conn_id()); !note.empty())
+            err << tool_ << ": " << note << '\n';
         return true;
     }
     ~CliSession() {

@@ -49,6 +49,12 @@ std::string one_line(std::string text) {
     return text;
 }
 
+// The warning of tables without statistics the start found, UTF-8.
+std::string& statistics_note() {
+    static std::string note;
+    return note;
+}
+
 // The connection file and the databases it names, as the login will find
 // them, checked before the login window opens: a line the file cannot hold,
 // a server that does not answer, a server whose certificate the connection
@@ -102,6 +108,10 @@ bool installation_ready() {
             return false;
         }
         const std::string missing = db::run_script(c.conn, kProbe);
+        // Tables never analysed make every read slow: said once, when the
+        // window has closed (the terminal is the screens' until then).
+        if (std::string note = db::missing_statistics_note(c.conn); !note.empty() && statistics_note().empty())
+            statistics_note() = "Conexão " + std::string(entry) + ": " + note;
         db::disconnect(c.env, c.conn);
         if (!missing.empty()) {
             outside::report("O banco de dados da conex\xE3o " + std::string(entry) +
@@ -133,6 +143,7 @@ int run_screen_program(std::string_view path) {
     // The session ended because its server went away: said once more where
     // the user sees it after the window has closed.
     if (!lost.empty()) std::fprintf(stderr, "%s\n", lost.c_str());
+    if (!statistics_note().empty()) std::fprintf(stderr, "%s\n", statistics_note().c_str());
     // Stopped by a signal: the program has ended its session; the process
     // now ends by that signal, as its sender expects.
     if (const int signal = screen::stop_signal(); signal != 0) {

@@ -373,7 +373,7 @@ bool read_app_role(const std::string& name, const std::string& password_file, Ap
     return true;
 }
 
-void analyse(db::Id conn, std::ostream& err);
+bool analyse(db::Id conn, std::ostream& err);
 
 // The rights of the application role on an installation that exists (a
 // database restored from a dump among them, whose tables come without
@@ -389,10 +389,11 @@ int grant_only(db::Id conn, const fs::path& conn_file, const AppRole& role, std:
         err << "erp-setup: " << (failure.empty() ? "a transação não foi confirmada" : failure) << '\n';
         return 1;
     }
-    analyse(conn, err);
-    out << "O banco de dados de " << conn_file.string()
-        << " já contém a instalação; a função " << role.name << " recebeu os direitos sobre as tabelas\n";
-    return 0;
+    const bool analysed = analyse(conn, err);
+    out << "O banco de dados de " << conn_file.string() << " já contém a instalação; a função " << role.name
+        << " recebeu os direitos sobre as tabelas" << (analysed ? "; as estatísticas das tabelas foram calculadas" : "")
+        << '\n';
+    return analysed ? 0 : 1;
 }
 
 // Upper-case table name, as the programs write it.
@@ -438,11 +439,14 @@ bool encoding_accepted(db::Id conn, const fs::path& conn_file, std::ostream& err
 // wait for them with plans made for empty tables, and a database restored
 // from a dump has none. Each is analysed once here; a refusal leaves the
 // rows as they are and says what to run.
-void analyse(db::Id conn, std::ostream& err) {
-    if (db::dbms(conn) != db::Dbms::PostgreSQL) return;
-    if (std::string why = db::run_script(conn, "ANALYZE;\n"); !why.empty())
+bool analyse(db::Id conn, std::ostream& err) {
+    if (db::dbms(conn) != db::Dbms::PostgreSQL) return true;
+    if (std::string why = db::run_script(conn, "ANALYZE;\n"); !why.empty()) {
         err << "erp-setup: aviso: as estatísticas das tabelas não foram calculadas (" << why
             << "); execute ANALYZE no banco de dados\n";
+        return false;
+    }
+    return true;
 }
 
 int setup_existing(const fs::path& conn_file, bool demo, const std::optional<AppRole>& role, std::ostream& out,
@@ -454,11 +458,15 @@ int setup_existing(const fs::path& conn_file, bool demo, const std::optional<App
         return 1;
     }
     if (db::has_installation(s.c.conn)) {
+        // Run again on an installation that exists (after a restore, say):
+        // the rights of the application role when one is named, and the
+        // tables' statistics either way; the same answer with or without
+        // the role.
         if (role) return grant_only(s.c.conn, conn_file, *role, out, err);
-        analyse(s.c.conn, err);
-        err << "erp-setup: o banco de dados de " << conn_file.string()
-            << " já contém a instalação e não foi alterado (as estatísticas das tabelas foram calculadas)\n";
-        return 1;
+        const bool analysed = analyse(s.c.conn, err);
+        out << "O banco de dados de " << conn_file.string() << " já contém a instalação e não foi alterado"
+            << (analysed ? "; as estatísticas das tabelas foram calculadas" : "") << '\n';
+        return analysed ? 0 : 1;
     }
     if (!encoding_accepted(s.c.conn, conn_file, err)) return 1;
     std::function<std::string()> also;

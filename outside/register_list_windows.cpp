@@ -535,10 +535,17 @@ void list_statement_of(db::SqlBuilder& sql, lkp::Reading& r) {
         code_table_rows(sql, d);
     sql << " WHERE 1 = 1";
     caller_narrowing<I>(sql, r);
+    // The code typed narrows by the start of the code ("EST" lists
+    // "EST-ARRUELA"), as the description narrows by any part of it; "%"
+    // and "_" stay patterns.
     const std::string_view code = r.p(5).str().substr(0, d.code_width);
     if (!lkp::all_blank(code)) {
-        sql << " AND " << db::Literal(d.code) << " ";
-        lkp::filter_comparison(sql, code);
+        const lkp::TextFilter f = lkp::text_filter(code);
+        sql << " AND " << db::Literal(d.code) << " LIKE ";
+        if (f.like)
+            sql.text(f.value);
+        else
+            sql.text(std::string(code.substr(0, code.find_last_not_of(' ') + 1)) + "%");
     }
     // The description filter narrows the lines before a register of lines
     // is grouped: an order is listed when one of its lines matches, and

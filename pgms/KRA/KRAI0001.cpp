@@ -13,11 +13,13 @@
 // line is built as on paper and written with its markup characters as
 // entities, so that no supplier name or text can change the mail.
 //
-// Item values: quantity = ordered quantity x conversion factor, cut to 3
-// decimals; unit price = (unit value + value 1 + value 2) x the exchange
-// rate of the line's currency at its base date (no rate: 1), rounded to 2
-// decimals; line total = price x quantity, rounded to 2 decimals; the order
-// total is their sum.
+// Item values: the stock unit's price = (unit value + value 1 + value 2) x
+// the exchange rate of the line's currency at its base date (no rate: 1),
+// rounded to 2 decimals; line total = that price x the ordered quantity x
+// the conversion factor (cut to 3 decimals), rounded to 2 decimals; the
+// order total is their sum. The line shows the ordered quantity in its
+// purchase unit and the price of one purchase unit (the stock unit's price
+// x the factor, rounded to 2 decimals).
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -724,19 +726,26 @@ private:
             call(routines::CHK00042, currency, base, rate, run_->database_type(), run_->env(), run_->conn());
             Decimal factor = rate.value();
             if (factor.is_zero()) factor = Decimal(1);
-            const Decimal quantity = (report_number(r.quantity.view()) * report_number(r.factor.view())).truncated(3);
+            const Decimal conversion = report_number(r.factor.view());
+            const Decimal quantity = (report_number(r.quantity.view()) * conversion).truncated(3);
             const Decimal price =
                 ((report_number(r.unit_value.view()) + report_number(r.value1.view()) + report_number(r.value2.view())) * factor)
                     .rounded(2);
             const Decimal line_total = (price * quantity).rounded(2);
+            // The line prints in the purchase unit it names: the quantity as
+            // ordered and the price of one purchase unit (the stock unit's
+            // price times the conversion factor), so that quantity x price
+            // is the line's total.
+            const Decimal purchase_quantity = report_number(r.quantity.view()).truncated(3);
+            const Decimal purchase_price = (price * conversion).rounded(2);
             total_ += line_total;
             values_[S::LineNumber] = first ? std::string(r.line.view()) : std::string();
             values_[S::ItemCode] = first ? std::string(r.item.view().substr(0, 12)) : std::string();
-            values_.num(S::Quantity) = quantity;
+            values_.num(S::Quantity) = purchase_quantity;
             values_[S::Description] =
                 next_description < descriptions_.size() ? descriptions_[next_description++] : std::string();
             values_[S::PurchaseUnit] = r.purchase_unit.view().substr(0, 2);
-            values_.num(S::UnitPrice) = price;
+            values_.num(S::UnitPrice) = purchase_price;
             values_.num(S::LineTotal) = line_total;
             values_.num(S::Ipi) = report_number(r.ipi.view());
             values_[S::DeliveryDate] = short_date(r.delivery_date.view());

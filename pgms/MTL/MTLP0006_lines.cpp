@@ -58,6 +58,8 @@ void MTLP0006::start_lines() {
     l.icms_origin.clear();
     n().po_type.clear();
     l.item_code.clear();
+    l.item_description.clear();
+    l.item_unit.clear();
     l.item_revision.clear();
     l.icms_taxation.clear();
     l.fiscal_class.clear();
@@ -151,6 +153,14 @@ void MTLP0006::show_line() {
         if (!l.received_qty.value().is_zero())
             l.unit_price.set(divide(l.item_value.value(), l.received_qty.value(), 4,
                                     Rounding::half_away_from_zero));
+        // The row keeps the value, not the unit price: a price typed and
+        // saved on this screen comes back as typed while the line still
+        // holds the quantity and value it was saved with (12,3456, not the
+        // 12,3460 the rounded value gives).
+        const auto typed = typed_prices_.find(typed_price_key());
+        if (typed != typed_prices_.end() && typed->second.value == l.item_value.view() &&
+            typed->second.quantity == l.received_qty.view())
+            l.unit_price.set(typed->second.price);
         l.line_kind = e->row_line_type;
         n().po_type = e->row_po_type;
         n().po_number = e->row_po_number;
@@ -162,6 +172,10 @@ void MTLP0006::show_line() {
         read("LINHA-NRM");
         if (ok()) line_freight_read(n().line_number);
     } else {
+        // A new line shows nothing of the line shown before: no item, so no
+        // description or unit either.
+        l.item_description.clear();
+        l.item_unit.clear();
         l.freight.clear();
         n().line_material_cost.clear();
         n().line_material_weight.clear();
@@ -215,6 +229,17 @@ void MTLP0006::show_line() {
     }
     if (existing_line() && l.references_invoice_line()) other_party_goods('9', l.invoice_line_ref);
     if (ok() && existing_line() && l.inspected()) inspection_lock();
+    remember_shown_line();
+}
+
+// The stored line as shown (or as just written), which a save of it
+// compares with.
+void MTLP0006::remember_shown_line() {
+    shown_line_.clear();
+    shown_image_.clear();
+    if (!ok() || new_line()) return;
+    shown_line_ = std::string(n().line_number.view());
+    shown_image_ = line_image();
 }
 
 // Items 101 to 103 in stock units (cut to 3 decimals) and the open
@@ -597,9 +622,9 @@ int MTLP0006::line_insert() {
     return Registry::instance().call(kLineInsert, Args(a.data(), a.size()));
 }
 
-int MTLP0006::line_update(Num<8, 3>& previous) {
+std::array<ArgView, 79> MTLP0006::line_update_args(Num<8, 3>& previous) {
     CurrentLine& l = ln();
-    std::array<ArgView, 79> a = {
+    return {
         arg(n().nrm_number), arg(n().line_number), arg(l.line_kind), arg(n().po_type), arg(n().po_number),
         arg(n().po_line), arg(n().po_instalment), flag_arg(7), flag_arg(8), flag_arg(6), arg(f().fiscal_code),
         arg(l.icms_origin), arg(l.icms_taxation), arg(l.fiscal_class), arg(l.ipi_situation), arg(l.pis_situation),
@@ -618,7 +643,23 @@ int MTLP0006::line_update(Num<8, 3>& previous) {
         part(unit_record103_, 32, 1), part(unit_record103_, 40, 2), arg(n().invoice_type_document),
         part(unit_parameters_, 85, 1), part(unit_parameters_, 77, 1), arg(f().company_state), arg(result()),
         arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
+}
+
+int MTLP0006::line_update(Num<8, 3>& previous) {
+    const std::array<ArgView, 79> a = line_update_args(previous);
     return Registry::instance().call(kLineUpdate, Args(a.data(), a.size()));
+}
+
+// What a change of the current line would write (every argument of its
+// update but the answer): the same before and after, nothing changed.
+std::string MTLP0006::line_image() {
+    LineEntry* e = line_row();
+    if (!e) return {};
+    Num<8, 3> previous = e->row_qty_received;
+    std::string image;
+    for (const ArgView& v : line_update_args(previous))
+        if (v.data != result().data()) image.append(v.data, v.size);
+    return image;
 }
 
 int MTLP0006::line_delete() {
@@ -649,9 +690,14 @@ void MTLP0006::line_save() {
     // A line's delete is asked once; declined, the line stays.
     if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(line_words, "A"))) return;
     Num<8, 3> previous = e->row_qty_received;
+    // A stored line saved as it was shown is not written again (its
+    // observations may still be).
+    const bool unchanged = mode == 'A' && shown_line_ == n().line_number.view() && line_image() == shown_image_;
     const bool stored = db::run_save(context(), [&] {
         set_result(0);  // the writer's answer, not a message left before the save
-        const int rc = mode == 'I' ? line_insert() : mode == 'A' ? line_update(previous) : line_delete();
+        const int rc = mode == 'I'   ? line_insert()
+                       : mode == 'A' ? (unchanged ? 0 : line_update(previous))
+                                     : line_delete();
         if (rc != 0) return rc;
         if (!ok()) return 1;
         return line_observation_editor(mode);
@@ -662,13 +708,28 @@ void MTLP0006::line_save() {
         else if (result().view() == "00003") name_in_message(line_words + " NÃO GRAVADA", {});
         return;
     }
+    if (unchanged && !(f().opens_line_observation() && f().line_observation_changed())) {
+        say(line_words + " SEM ALTERAÇÕES");
+        return;
+    }
     say(frame::saved_words(line_words, mode, "A"));
     f().lines_written.set("S");
+    if (mode == 'E')
+        typed_prices_.erase(typed_price_key());
+    else
+        typed_prices_[typed_price_key()] = {ln().unit_price.value(), std::string(ln().item_value.view()),
+                                            std::string(ln().received_qty.view())};
     // The write spread the note's freight again: the saved line's share
     // and the note's total shown as stored.
     if (mode != 'E') line_freight_read(n().line_number);
     if (ok()) refresh_totals();
     keep_line_table(mode, *e);
+    if (mode == 'A') remember_shown_line();
+}
+
+// The note and line a typed unit price is kept for.
+std::string MTLP0006::typed_price_key() {
+    return std::string(n().nrm_number.view()) + "/" + std::string(n().line_number.view());
 }
 
 // What a line save re-checks before it writes: a new line on a number the

@@ -13,7 +13,9 @@
 #include "pgms/MTL/MTLP0006.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -276,6 +278,17 @@ private:
     Text<50> unit_record103_;
     Held held_;
     Text<44> key_work_;  // ACCESS-KEY-WORK
+    // The stored line last shown or written (its number) and what a change
+    // of it would write then: a save of it unchanged writes nothing.
+    std::string shown_line_;
+    std::string shown_image_;
+    // The unit price typed on each line saved in this run, by note and line,
+    // with the value and quantity it was saved with.
+    struct TypedPrice {
+        Decimal price;
+        std::string value, quantity;
+    };
+    std::map<std::string, TypedPrice> typed_prices_;
 
     // The records above read through their layouts.
     Mtlp0006Settings& settings() { return field_at<Mtlp0006Settings>(settings_.bytes()); }
@@ -506,6 +519,10 @@ private:
 
     int line_insert();
     int line_update(Num<8, 3>& previous);
+    std::array<ArgView, 79> line_update_args(Num<8, 3>& previous);
+    std::string line_image();
+    void remember_shown_line();
+    std::string typed_price_key();
     int line_delete();
     void line_save();
     bool line_refused(char mode, const LineEntry& e, const std::string& line_words);

@@ -2,6 +2,9 @@
 // the invoice, moved to the edit area and back and checked there.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include <cstdio>
+#include <string>
+
 #include "messages/0100.hpp"
 #include "messages/0200.hpp"
 #include "messages/1300.hpp"
@@ -10,18 +13,28 @@ namespace erp::mtl::mtlp0010_local {
 
 // ---------------------------------------------------------------- instalments
 // AVISO-DUPL: a due date already past is kept as the invoice gives it;
-// the clerk is told (message 106 in the message line) and nothing is
-// refused.
+// the clerk is told (message 106 in the message line, naming the first
+// such instalment and its due date) and nothing is refused.
 void MTLP0010::past_due_warning() {
     if (!ok()) return;
     routine(kDateTime, now_);
     Num<8> today;
     put_digits(today, day_first(now_.date.view()), DigitsCheck::as_given);
-    for (InstalmentRow& r : b_.instalments) {
+    for (std::size_t i = 0; i < kInstalmentRows; ++i) {
+        InstalmentRow& r = b_.instalments[i];
         if (!row_in_use(r)) continue;
         call(kDateRange, today, r.due_date, result());
-        if (!ok()) return set_result(messages::kDateBeforeToday);
+        if (!ok()) return set_result(messages::kDateBeforeToday, past_due_words(i + 1, r.due_date.view()));
     }
+}
+
+// "DUPLICATA 002: Vencimento 20/12/2021 menor que a Data de hoje".
+std::string MTLP0010::past_due_words(std::size_t row, std::string_view due) {
+    char number[4];
+    std::snprintf(number, sizeof number, "%03zu", row % 1000);
+    std::string date(due);
+    if (date.size() == 8) date = date.substr(0, 2) + "/" + date.substr(2, 2) + "/" + date.substr(4, 4);
+    return "DUPLICATA " + std::string(number) + ": Vencimento " + date + " menor que a Data de hoje";
 }
 
 void MTLP0010::instalment_with_errors() {

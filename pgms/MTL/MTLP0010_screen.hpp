@@ -466,6 +466,7 @@ private:
 
     // ---------------------------------------------------------------- instalments
     void past_due_warning();
+    static std::string past_due_words(std::size_t row, std::string_view due);
     void instalment_with_errors();
     void instalment_to_edit();
     void instalment_shown();

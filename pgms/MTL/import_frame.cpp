@@ -45,9 +45,12 @@
 // files out of the folder.
 //
 // An import folder that does not exist or cannot be read answers 01472
-// with a line that says so. A file left for the next run because its
-// reading, its writing or its move failed makes the run answer 01599 (the
-// batch frame's end step), never "00000".
+// with a line that says so. A file that could not be moved between the
+// folders (a name taken, a link planted as a subfolder, no permission)
+// makes the run answer 01507 "Erro ao trocar o Arquivo de Diretório"; a
+// file left for the next run because its reading or its writing failed
+// makes it answer 01599 (the batch frame's end step); never "00000". The
+// cause is said on standard error either way.
 //
 // Only a failure of the report or of the run-parameter file ends the run
 // early (STDR0028); the report is closed first. The lines of our own are in
@@ -70,6 +73,7 @@
 #include <cerrno>
 
 #include "messages/1400.hpp"
+#include "messages/1500.hpp"
 #include "messages/1600.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -200,6 +204,7 @@ public:
             }
             if (!names_.empty()) run_.progress(names_.size(), names_.size(), {});
             unlock();
+            if (move_failed_ && run_.result_is(0)) run_.set_result(messages::kFileNotMoved);
             if (!path_past_column_.empty() && run_.result_is(0))
                 run_.refuse(messages::kPathAccessFailed, "o caminho " + latin1_to_utf8(path_past_column_) +
                                                              " passa de " + std::to_string(kAttachmentWidth) +
@@ -356,6 +361,12 @@ private:
         run_.work_failed(cause.empty() ? std::string(own) : std::string(own) + ": " + cause);
         print(own);
     }
+    // The same for a file that could not be moved between the folders: the
+    // run's headline says so (01507) rather than a failed read.
+    void move_trouble(std::string_view own) {
+        move_failed_ = true;
+        trouble(own);
+    }
     void print(std::string_view own) { print(Fault::own(std::string(own))); }
     // A database step of the file failed: `own` says which, unless the
     // connection is lost, when the line says so, as every run stopped by
@@ -399,7 +410,7 @@ private:
             if (stored_in_waiting_) {
                 // Its rows stand and name the file in "ESPERA": it goes there.
                 if (move_into("ESPERA")) print(kFoundStored);
-                else trouble(kNotToWaiting);
+                else move_trouble(kNotToWaiting);
                 return;
             }
             return refuse({Fault::of(messages::kFileAlreadyImported)});
@@ -457,7 +468,7 @@ private:
         const std::size_t printed = std::min(faults.size(), spec_.printed_limit);
         for (std::size_t i = 0; i < printed && !fatal_; ++i) print(faults[i]);
         if (fatal_) return;  // the run ends; the file stays for the next one
-        if (!move_into("ERRO")) trouble(kNotToError);
+        if (!move_into("ERRO")) move_trouble(kNotToError);
     }
 
     std::string subfolder_path(std::string_view sub) const {
@@ -576,7 +587,7 @@ private:
         }
         if (!move_into("ESPERA")) {
             tx.rollback();
-            return trouble(kNotToWaiting);
+            return move_trouble(kNotToWaiting);
         }
         if (!tx.commit()) {
             // A lost connection leaves the commit's outcome unknown: look
@@ -602,7 +613,7 @@ private:
                 }
             }
             trouble(kWriteFailed);
-            if (files::rename_file(subfolder_path("ESPERA"), path_) != files::kByteOk) trouble(kLeftInWaiting);
+            if (files::rename_file(subfolder_path("ESPERA"), path_) != files::kByteOk) move_trouble(kLeftInWaiting);
         }
     }
 
@@ -630,6 +641,7 @@ private:
     Num<15> cnpj_;
     bool locked_ = false;
     bool fatal_ = false;
+    bool move_failed_ = false;  // a file could not be moved between the folders
     std::string path_past_column_;  // the first file path under "ESPERA" too long for WRENF_ANEXO, Latin-1
     std::vector<std::string> names_;  // Latin-1
     std::string last_key_;            // date and time of the last document's key
@@ -647,7 +659,7 @@ std::span<const std::size_t> ImportProgram::parameters() const { return pgms::Ba
 
 int run_import(const ImportSpec& spec, Args batch_list) {
     pgms::BatchRun run(batch_list, spec.program_id);
-    Importer(spec, run).run();
+    if (run.may_start()) Importer(spec, run).run();
     run.end();
     return 0;
 }

@@ -11,7 +11,7 @@ namespace erp::mtl {
 namespace {
 
 enum : int {
-    kNotProduction = 1586, kNotAuthorised = 1587, kIssuerNotCompany = 1588, kRecipientNotCompany = 1596,
+    kNotProduction = 1586, kNotAuthorised = 1587,
     kCteNotCompany = 2120,
 };
 
@@ -40,6 +40,14 @@ void sum_into(Num<I, D>& field, const Num<I, D>& a, const Num<I, D>& b, std::str
         faulted = true;
         faults.push_back(Fault::own(value_too_wide_line(name, item)));
     }
+}
+
+// "CNPJ 75277525000178", "CPF 12345678901" for a person, or nothing when
+// the document names neither.
+std::string party_id(const Text<14>& cnpj, const Text<11>& cpf) {
+    if (cnpj.view() != "00000000000000") return "CNPJ " + std::string(cnpj.view());
+    if (cpf.view() != "00000000000") return "CPF " + std::string(cpf.view());
+    return {};
 }
 
 bool same_cnpj(std::string_view company, const Text<14>& cnpj) {
@@ -241,9 +249,19 @@ void check_document(const ParsedDocument& d, std::string_view company, std::vect
     if (!d.authorised())
         faults.push_back(d.type == 'N' ? Fault::of(kNotAuthorised) : Fault::own("CTe não está Autorizado"));
     if (d.type == 'N') {
-        if (d.issued_by_company() && !same_cnpj(company, d.issuer_cnpj)) faults.push_back(Fault::of(kIssuerNotCompany));
-        if (d.issued_to_company() && !same_cnpj(company, d.recipient_cnpj))
-            faults.push_back(Fault::of(kRecipientNotCompany));
+        // Said by what differs: an entry NF-e (tpNF 0) is the company's own
+        // only when the company issued it; an exit NF-e only when it is
+        // addressed to the company.
+        if (d.issued_by_company() && !same_cnpj(company, d.issuer_cnpj)) {
+            const std::string issuer = party_id(d.issuer_cnpj, d.issuer_cpf);
+            faults.push_back(Fault::own(issuer.empty() ? "NFe de entrada (tpNF 0) sem emitente, não da empresa"
+                                                       : "NFe de entrada (tpNF 0) do " + issuer + ", não da empresa"));
+        }
+        if (d.issued_to_company() && !same_cnpj(company, d.recipient_cnpj)) {
+            const std::string recipient = party_id(d.recipient_cnpj, d.recipient_cpf);
+            faults.push_back(Fault::own(recipient.empty() ? "NFe sem destinatário, não destinada à empresa"
+                                                          : "NFe destinada ao " + recipient + ", não à empresa"));
+        }
     } else if (!same_cnpj(company, d.recipient_cnpj) && !same_cnpj(company, d.issuer_cnpj)) {
         faults.push_back(Fault::of(kCteNotCompany));
     }

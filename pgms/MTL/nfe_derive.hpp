@@ -7,9 +7,10 @@
 // return, purpose "4"), its recipient otherwise ("C"). Dates become year,
 // month, day. The checks: the protocol must come from production (tpAmb
 // "1", else 01586) and authorise use (cStat "100" or "150", else 01587); an
-// incoming NF-e must be issued by the company (01588), an outgoing one
-// addressed to it (01596); a CT-e must be issued by or addressed to it
-// (02120).
+// incoming NF-e (tpNF 0) must be issued by the company, an outgoing one
+// addressed to it, each refused in words that name the party that differs
+// ("NFe de entrada (tpNF 0) do CNPJ 75277525000178, não da empresa"); a
+// CT-e must be issued by or addressed to it (02120).
 #pragma once
 
 #include <span>

@@ -491,6 +491,9 @@ void PURP0008::save_header() {
         return;
     }
     set_result(0);
+    // A delete asks once, as the other screens do, naming the order.
+    const std::string order_words = "ORDEM DE COMPRA " + b_.order_type.str() + " " + b_.order_number.str();
+    if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(order_words, "A"))) return;
     int code = 0;
     const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
         switch (mode) {
@@ -516,6 +519,7 @@ void PURP0008::save_header() {
                                               b_.order_number.str() + " incluída"));
     } else if (mode == 'E') {
         forget_hold();
+        say("Ordem de Compra " + b_.order_type.str() + " " + b_.order_number.str() + " excluída");
     }
 }
 

@@ -39,6 +39,16 @@ bool PURP0008::delivery_in_grid() const {
 void PURP0008::save_line() {
     for (auto& f : b_.flags_2) f.clear();
     const char mode = b_.lines_mode.view()[0];
+    // A new line is written with its first delivery: F5 on it says what it
+    // still lacks, or where it is saved.
+    if (mode == 'I' && holds('A') && line_in_grid()) {
+        const std::string line = "LINHA " + std::string(L().line.view());
+        if (L().application.trimmed().empty())
+            set_result(messages::kApplicationBlank, line + ": Aplicação não pode ser espaço");
+        else
+            say(line + ": gravada com a sua primeira entrega (F6)");
+        return;
+    }
     if (mode != 'A' && mode != 'E') return;
     if (!holds('A') || !line_in_grid() || !line_row().used()) {
         set_result(messages::kRecordNotFound);
@@ -194,8 +204,11 @@ void PURP0008::save_delivery() {
             set_result(messages::kApplicationBlank);
             return;
         }
+        // The window has no destination field: the refusal names the item
+        // and where its destination is registered.
         if (L().destination.trimmed().empty()) {
-            set_result(messages::kMaterialDestinationNotFound);
+            set_result(messages::kMaterialDestinationNotFound,
+                       "ITEM " + latin1_to_utf8(L().item.trimmed()) + ": sem Destino; cadastre-o nos Dados do Item");
             return;
         }
     }

@@ -17,11 +17,15 @@
 // ('/' between folder and name) in the attachment row. An invoice listed
 // twice is written once, and the log says so.
 //
-// Outcomes (RESULT-CODE): "00000" every listed invoice written; 01444 some
-// refused or issued by another run meanwhile (each named in the log report;
-// the others written and recorded); 02146 (the batch frame's) some left out
-// as no NF-e (model 01), for a line the selection would miss or a CFOP that
-// does not fit the destination, none refused;
+// Outcomes (RESULT-CODE): "00000" every listed invoice written (the log
+// says how many files it recorded); 01444 some not written for a failure
+// of the run's own work (a read, a file, a number drawn) or issued by
+// another run meanwhile (each named in the log report; the others written
+// and recorded); 02146 (the batch frame's) some left out for what their
+// stored data lacks or holds (no NF-e, a line the selection would miss, a
+// CFOP that does not fit the destination, a value that is not its
+// quantity times its price, a situation without its group, a bill that
+// cannot be stated), each named, none failed;
 // 01443 nothing written, an invalid parameter record (invoice count not
 // three digits or above the 100 the record holds, time-zone offset outside
 // -11 to +12) or a recording that failed (rolled back, the run's files
@@ -200,7 +204,9 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
     if (const auto why = service_form_refusal(items_)) return refuse(*why);
+    if (const auto why = product_value_refusal(items_)) return refuse(*why);
     if (const auto why = contribution_refusal(items_)) return refuse(*why);
+    if (const auto why = ipi_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
     const NfeTotalsInvoice totals_invoice{regime, ide_.goods_returned()};
     // The whole totals are summed once the items are written; the parties'
@@ -546,7 +552,6 @@ private:
             std::string path;
             std::optional<std::string> refusal;
             pgms::InvoiceIssueState state;
-            bool line_missing = false;
             if (!all_digits(listed.number.view())) {
                 refusal = "NUMERO DA NOTA FISCAL INVALIDO";
             } else if (listed_before(k)) {
@@ -567,7 +572,6 @@ private:
                 refusal = listed_invoice_refusal(run_->context(), run_->company().str(), run_->unit().str(),
                                                  listed.type.view(), listed.number.view(),
                                                  params_.emitter_country.view(), params_.emitter_uf.view());
-                line_missing = refusal.has_value() && run_->result_is(0) && !run_->any_work_failed();
                 if (!refusal) {
                     const db::SqlBuilder sql = invoice_selection(run_->company().str(), run_->unit().str(),
                                                                  listed.type.view(), listed.number.view());
@@ -586,10 +590,12 @@ private:
                 const std::string line =
                     "NOTA FISCAL " + item + " NAO GERADA: " + (lost ? pgms::lost_connection_line({}) : *refusal);
                 not_written(line);
-                // An invoice left out for a line is counted as left out; any
-                // other refusal is the run's failure to write it.
-                if (line_missing && !lost) run_->left_out(line);
-                else ++refused_;
+                // An invoice its stored data keeps out is left out (02146);
+                // a failure of the run's own work is the run's (01444).
+                if (!lost && !nfe_refusal_is_failure(*refusal) && run_->result_is(0) && !run_->any_work_failed())
+                    run_->left_out(line);
+                else
+                    ++refused_;
                 if (lost) break;
                 continue;
             }
@@ -715,6 +721,7 @@ private:
         }
         if (recorded == 0) run_->set_result(messages::kNfeBatchFileNotMade);
         else if (refused_ > 0) run_->set_result(messages::kNfeOfBatchNotMade);
+        if (recorded > 0) write("ARQUIVOS XML GERADOS E REGISTRADOS: " + std::to_string(recorded));
     }
 
     // The access key of a file this run wrote: its name's first 44

@@ -2,11 +2,11 @@
 //
 // The server's date and time (STDR0033), the run parameters (VNDLCNFE),
 // the log report (VNDRCNFT), the checks of the record and of the folder,
-// then each listed invoice in turn into the text file VNDTCNFT, opened at
-// the first line of the first invoice with the line "NOTAFISCAL|<count>".
-// The file is written under a temporary name of this run
-// ("<folder>\T<process>-env-lot.TXT.tmp"); once every listed invoice is in
-// it, the recording runs in one transaction: the next lot number of the
+// then each listed invoice in turn, its lines kept until the last; the
+// text file VNDTCNFT is then written whole, its first line
+// "NOTAFISCAL|<count>" counting the invoices in it, under a temporary name
+// of this run ("<folder>\T<process>-env-lot.TXT.tmp"); once it is
+// written, the recording runs in one transaction: the next lot number of the
 // series "LNE" drawn and stored under its row's lock (CHK00027 "2"),
 // DA027C03, DA026R01 "2" and DA026N01 per invoice, DA073C01 for the lot,
 // and the file takes its name "<folder>\<lot>-env-lot.TXT", never over an
@@ -17,15 +17,20 @@
 // the log names each such invoice.
 //
 // Outcomes (RESULT-CODE): "00000" the file written and recorded (a run
-// listing no invoice writes no file but still advances the lot); 01444 a
-// listed invoice could not be written or another run issued it meanwhile
-// (each named in the log report): no file, nothing recorded; 01443 an invalid record (empty, count not three
+// listing no invoice writes no file but still advances the lot; the log
+// names the file and how many invoices it holds); 02146 (the batch
+// frame's) some listed invoices left out of the lot for what their stored
+// data lacks or holds, each named in the log report, the others written
+// and recorded (every one left out: no file, no lot); 01444 a listed
+// invoice could not be written for a failure of the run's own work, or
+// another run issued it meanwhile (each named in the log report): no file,
+// nothing recorded; 01443 an invalid record (empty, count not three
 // digits, a listed entry without its type and ten-digit number), a file
 // error, a recording that failed (rolled back, the report saying why) or a
-// file of that name already there; 01472 a blank or missing folder or one whose path would
-// not fit the 100 characters an attachment row keeps; 01442 no parameter
-// file. A code given on entry is kept: the run then only prints its log
-// report and deletes the parameter file.
+// file of that name already there; 01472 a blank or missing folder or one
+// whose path would not fit the 100 characters an attachment row keeps;
+// 01442 no parameter file. A code given on entry is kept: the run then
+// only prints its log report and deletes the parameter file.
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,20 +71,25 @@ constexpr std::size_t kFileNameTail = 1 + 10 + 12;  // backslash, lot, "-env-lot
 
 constexpr pgms::PageHeading kHeading{.program_id = kProgramId, .version = kVersion, .title = kNfeReportTitle, .lines = 2};
 
-// The text file of the run, opened with its first line.
+// The text file of the run: the lines of the invoices written are kept
+// until the last invoice, then the file is written whole, its first line
+// "NOTAFISCAL|<count>" counting the invoices it holds.
 class FileSink : public RecordSink {
 public:
-    FileSink(pgms::BatchRun& run, std::string path, std::string_view count_text)
-        : run_(run), file_(std::move(path)), count_text_(count_text) {}
+    FileSink(pgms::BatchRun& run, std::string path) : run_(run), file_(std::move(path)) {}
 
-    void put(const RecordLine& line) override {
-        if (!file_.is_open()) {
-            run_.check_file(file_.open(), kTextFile);
-            RecordLine head("NOTAFISCAL");
-            head.add(up_to(5), count_text_);
-            run_.check_file(file_.write(head), kTextFile);
-        }
-        run_.check_file(file_.write(line), kTextFile);
+    void put(const RecordLine& line) override { lines_.push_back(line.text()); }
+
+    // Writes the file with `invoices` invoices in it; a file error ends the
+    // run through the batch frame.
+    void write_lot(std::size_t invoices) {
+        run_.check_file(file_.open(), kTextFile);
+        RecordLine head("NOTAFISCAL");
+        head.add(up_to(5), number_text('1', Decimal(static_cast<std::int64_t>(invoices)), 5));
+        run_.check_file(file_.write(head), kTextFile);
+        for (const std::string& line : lines_) run_.check_file(file_.write(std::string_view(line)), kTextFile);
+        run_.check_file(file_.close(), kTextFile);
+        lines_.clear();
     }
     bool is_open() const { return file_.is_open(); }
     files::FileStatus close() { return file_.close(); }
@@ -88,7 +98,7 @@ public:
 private:
     pgms::BatchRun& run_;
     TextLayoutFile file_;
-    std::string count_text_;
+    std::vector<std::string> lines_;
 };
 
 class SLSI0002 : public pgms::BatchProgram {
@@ -119,6 +129,7 @@ private:
         if (!start_nfe_run(*run_, *report_, kPrintFile, params_, stamp)) return;
 
         written_.clear();
+        failed_ = 0;
         times_.clear();
         states_.clear();
         if (run_->result_is(0)) {
@@ -174,8 +185,7 @@ private:
         const std::size_t taken = std::min(count, kMaxListedInvoices);
         if (run_->result_is(0)) {
             writer_.begin_run(params_, stamp, nfe_session(*run_));
-            sink_.emplace(*run_, temporary_path(),
-                          number_text('1', display_value(params_.invoice_count.bytes(), 0, false), 5));
+            sink_.emplace(*run_, temporary_path());
             for (std::size_t k = 0; k < taken; ++k) {
                 const ListedInvoice& listed = params_.invoices[k];
                 const std::string item = std::string(listed.type.view()) + " " + std::string(listed.number.view());
@@ -207,7 +217,16 @@ private:
                             refusal = std::move(why);
                     // A lost connection ends the run at the invoice that met it.
                     const bool lost = run_->stop_at_lost_connection("ao gerar o leiaute da NF " + item);
-                    write("NOTA FISCAL " + item + " NAO GERADA: " + (lost ? pgms::lost_connection_line({}) : *refusal));
+                    const std::string line =
+                        "NOTA FISCAL " + item + " NAO GERADA: " + (lost ? pgms::lost_connection_line({}) : *refusal);
+                    write(line);
+                    // An invoice its stored data keeps out is left out of
+                    // the lot (02146); a failure of the run's own work
+                    // leaves the lot unwritten (01444).
+                    if (!lost && !nfe_refusal_is_failure(*refusal) && run_->result_is(0) && !run_->any_work_failed())
+                        run_->left_out(line);
+                    else
+                        ++failed_;
                     if (lost) break;
                     continue;
                 }
@@ -217,11 +236,13 @@ private:
             }
             run_->progress(taken, taken, {});
         }
-        if (count != written_.size()) {
+        if (count > kMaxListedInvoices || failed_ > 0) {
             if (count > kMaxListedInvoices) write(kListTooLong);
             run_->set_result(messages::kNfeOfBatchNotMade);
         }
-        if (sink_ && sink_->is_open()) checked(sink_->close());
+        // Every listed invoice left out: no lot to write or draw.
+        if (run_->result_is(0) && written_.empty() && count > 0) return;
+        if (run_->result_is(0) && sink_ && !written_.empty()) sink_->write_lot(written_.size());
         if (!run_->result_is(0)) {
             if (run_->result_is(messages::kNfeOfBatchNotMade)) write("ARQUIVO TEXTO NAO GERADO");
             discard_file();
@@ -290,7 +311,12 @@ private:
             }
             return failure;
         });
-        if (saved) return;
+        if (saved) {
+            if (has_file)
+                write("ARQUIVO TEXTO GERADO E REGISTRADO: " + std::string(lot_.view()) + "-env-lot.TXT COM " +
+                      std::to_string(written_.size()) + " NOTA(S) FISCAL(IS)");
+            return;
+        }
         if (renamed) files::delete_file(files::native_path(path_));
         discard_file();
         for (std::size_t i : lost)
@@ -342,6 +368,7 @@ private:
     std::vector<WrittenFile> written_;
     std::vector<std::string> times_;  // each invoice's time of issue (HHMMSS)
     std::vector<pgms::InvoiceIssueState> states_;
+    std::size_t failed_ = 0;  // invoices not written for a failure of the run's work
 };
 ERP_REGISTER_PROGRAM(SLSI0002, routines::SLSI0002);
 

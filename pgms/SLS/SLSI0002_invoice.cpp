@@ -91,7 +91,9 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
     if (const auto why = service_form_refusal(items_)) return *why;
+    if (const auto why = product_value_refusal(items_)) return *why;
     if (const auto why = contribution_refusal(items_)) return *why;
+    if (const auto why = ipi_refusal(items_)) return *why;
 
     // The registrations that depend on the items' taxes (the row holds no
     // invoice any more: the header's values were kept).

@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "pgms/SLS/address_area.hpp"
+#include "pgms/SLS/nfe_billing.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
@@ -66,10 +67,16 @@
 #include "routines/STDR/STDR0042.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
 #include "runtime/fields/edit.hpp"
 
 namespace erp::sls {
+
+namespace slsi0007_detail {
+bool add_proof_range(db::SqlBuilder& sql, const ProofParameters& p, std::string_view company,
+                     std::string_view unit);
+}  // namespace slsi0007_detail
 
 namespace {
 
@@ -448,6 +455,7 @@ private:
         company_check();
         left_out_.clear();
         if (run_->result_is(0)) find_left_out();
+        if (run_->result_is(0)) find_unstated();
         if (run_->result_is(0)) select_and_print();
 
         if (report_->page_number() == 0) {
@@ -500,6 +508,54 @@ private:
         }
         left_out_ = std::move(*found);
         for (const pgms::LeftOutDocument& d : left_out_) skipped_.insert(d.document);
+    }
+
+    // The invoices of the selection whose bill the NF-e runs cannot state: a
+    // due date that does not exist or comes before the emission or the
+    // installment ahead of it (one without a date is a row of the search
+    // above). The proof prints no bill the invoice cannot have; each is
+    // named after the others.
+    void find_unstated() {
+        std::vector<pgms::LeftOutDocument> found;
+        const auto note = [&](std::string document, std::string why) {
+            if (skipped_.contains(document)) return;
+            skipped_.insert(document);
+            found.push_back({std::move(document), std::move(why)});
+        };
+        Text<1> type;
+        Text<10> invoice;
+        Text<2> sequence;
+        Text<8> issued, due;
+        db::SqlBuilder bills;
+        bills << "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_DATA_EMISSAO,ANFPC_SEQUENCIA,ANFPC_VENCIMENTO"
+                 " FROM VNDANFCD,VNDANFPC WHERE ANFPC_EMPRESA = ANFCD_EMPRESA AND ANFPC_UNIDADE = ANFCD_UNIDADE"
+                 " AND ANFPC_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFPC_NUM_NOTA = ANFCD_NUM_NOTA AND ANFCD_EMPRESA = ";
+        if (!slsi0007_detail::add_proof_range(bills, params_, run_->company().str(), run_->unit().str())) return;
+        bills << " 1 = 1 ORDER BY ANFCD_NUM_NOTA,ANFCD_TIPO_NOTA,ANFPC_SEQUENCIA";
+        std::string document, emission;
+        std::vector<DueDate> dates;
+        const auto close_bill = [&] {
+            if (dates.empty()) return;
+            const std::string why = due_date_fault(dates, emission);
+            if (!why.empty()) note(document, why);
+            dates.clear();
+        };
+        db::for_each_row(ctx_, bills,
+                         {db::text(type), db::text(invoice), db::text(issued), db::text(sequence), db::text(due)},
+                         [&] {
+                             const std::string here = type.str() + " " + invoice.str();
+                             if (here != document) {
+                                 close_bill();
+                                 document = here;
+                                 emission = all_digits(issued.view()) ? ymd_to_dmy(issued.view()) : std::string();
+                             }
+                             // Stored YYYYMMDD; no date at all reads as zeros.
+                             dates.push_back({sequence.str(), all_digits(due.view()) ? ymd_to_dmy(due.view())
+                                                                                     : std::string("00000000")});
+                             return true;
+                         });
+        close_bill();
+        left_out_.insert(left_out_.end(), found.begin(), found.end());
     }
 
     // One page of the invoices left out, each on its line.

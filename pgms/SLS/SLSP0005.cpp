@@ -403,6 +403,24 @@ private:
                 }
             }
         }
+        // An invoice another session holds is shown all the same: its
+        // descriptions are read as for one this screen holds, and the
+        // lock's refusal is said after them.
+        const bool held_elsewhere = was_clear && result_number() == messages::kRecordInUse && b_.is_loaded();
+        if (held_elsewhere) set_result(0);
+        describe_loaded();
+        if (held_elsewhere) set_result(messages::kRecordInUse);
+        if (!was_clear) return;
+        if (ok())
+            hold_shown();
+        else
+            refusal_ = result_number();
+    }
+
+    // The descriptions of the invoice on screen (a new one prepared first):
+    // its flag, transport mode, customer, representative, addresses and
+    // carriers.
+    void describe_loaded() {
         if (ok() && b_.is_new() && b_.number_optional()) {
             function_code_.set(b_.number_check_automatic() ? "1" : b_.invoice_type.view());
             Text<3> kind("NFF");
@@ -432,11 +450,6 @@ private:
             carrier();
             set_result(0);
         }
-        if (!was_clear) return;
-        if (ok())
-            hold_shown();
-        else
-            refusal_ = result_number();
     }
 
     // The invoice on screen becomes the one this screen may write, as the

@@ -33,6 +33,7 @@ constexpr frame::RequiredField kLineCodes[] = {
 };
 constexpr frame::RequiredField kIcmsSituation = LINE_CODE("COD-TRIBUTACAO", "CST ICMS", anfln_cod_trib);
 constexpr frame::RequiredField kCsosnCode = LINE_CODE("COD-CSOSN", "CSOSN", anfln_csosn);
+constexpr frame::RequiredField kSaleTypeCode = LINE_CODE("COD-VENDA-ITEM", "TP VENDA", anfln_destino);
 #undef LINE_CODE
 
 // After a new fiscal code on a new line: its ST data, rate defaults and
@@ -151,10 +152,18 @@ bool SLSP0008::usable_fiscal_code(std::string_view not_done) {
     return false;
 }
 
-// The save's check of the line's codes (kLineCodes and the ICMS situation
-// or CSOSN of the unit's regime): the first one blank or not registered
-// refuses the save, named after its field.
+// The save's check of the line's codes (the sale type, kLineCodes and the
+// ICMS situation or CSOSN of the unit's regime): the first one blank or not
+// registered refuses the save, named after its field.
 bool SLSP0008::line_codes_registered() {
+    // The sale type names a row of the destinations' register: read again
+    // (not its field's whole event, which proposes rates and codes), so a
+    // code its check never saw is refused here, named.
+    read_sale_type();
+    if (!ok()) {
+        refused_check(kSaleTypeCode);
+        return false;
+    }
     if (recheck(kLineCodes)) return false;
     if (!simples_regime()) return !recheck(std::span(&kIcmsSituation, 1));
     // Under the Simples Nacional every line bears a CSOSN: "000", which

@@ -81,10 +81,17 @@ void SLSP0008::price_line() {
     if (!ok()) return;
     CurrentLine& c = l();
     OrderDelivery& d = c.delivery;
-    if (b_.typed_line()) {
+    // A line typed without an order is priced from what was typed: a unit
+    // price on the line stays as it is, and only a line without one takes
+    // the customer's list price (an item the list does not price keeps
+    // zero, which the unit-price check refuses). A line of origin "P" whose
+    // order delivery was never given has no order price to take, so it is
+    // priced as a typed one.
+    const bool without_delivery = d.delivery_date.value().is_zero() && d.quantity.value().is_zero();
+    if (b_.typed_line() || without_delivery) {
+        if (!c.anfln_valor_unit.value().is_zero()) return;
         lookup_list_price(b_.invoice_currency, b_.customer.price_list, c.anfln_data_cota);
-        // An item the price list does not price keeps the price typed.
-        if (!list_price_.value().is_zero()) c.anfln_valor_unit.set(list_price_.value());
+        c.anfln_valor_unit.set(list_price_.value());
         return;
     }
     if (b_.keeps_order_prices()) {

@@ -725,6 +725,9 @@ public:
         {'C', "REV-PRODUTO", &SLSP0008::revision},
         {'C', "MONTA-NOTA", &SLSP0008::compute_line},
         {'C', "CLASS-FISCAL", &SLSP0008::nothing},
+        // Esc on the line window: the frame asks first when the line holds
+        // a change not saved; the step itself does nothing.
+        {'C', "VOLTA-LINHA", &SLSP0008::nothing},
         {'C', "DATA-COTACAO-NFF", &SLSP0008::quotation_date},
         {'C', "COD-VENDA-ITEM", &SLSP0008::sale_type},
         {'C', "VAL-COD-VENDA", &SLSP0008::sale_type_check},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_totals.hpp"
@@ -12,6 +13,7 @@
 #include "routines/CHK/CHK00162.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/context.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::sls {
 
@@ -32,6 +34,11 @@ bool register_installments(const BillingRequest& r, const NfeSession& session) {
     });
 }
 
+// A date DDMMYYYY as the log states it, DD/MM/YYYY.
+std::string shown_date(std::string_view dmy) {
+    return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
+}
+
 }  // namespace
 
 std::optional<BillingData> read_billing(const BillingRequest& request, const NfeSession& session) {
@@ -50,6 +57,7 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
     const std::size_t n = count.is_numeric() ? static_cast<std::size_t>(count.value().to_int64()) : 0;
     b.count = std::min(n, kMaxInstallments);
     const bool scaled = !request.reduction_factor.is_zero();
+    std::vector<DueDate> dates;
     for (std::size_t i = 0; i < b.count; ++i) {
         const InstalmentEntry& e = field_at<InstalmentEntry>(table.bytes(), i * sizeof(InstalmentEntry));
         InstallmentData& d = b.installments[i];
@@ -59,21 +67,33 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
         if (!d.value.is_numeric()) d.value.clear();
         if (scaled) d.value.set(pgms::reduced_amount(d.value.value(), request.reduction_factor));
         b.total += d.value.value();
-        if (d.due_dmy.value().is_zero() && b.undated.empty()) b.undated = e.sequence.str();
+        dates.push_back({e.sequence.str(), std::string(d.due_dmy.view())});
     }
-    const auto ymd = [](const InstallmentData& d) {
-        const std::string_view v = d.due_dmy.view();
-        return std::string(v.substr(4, 4)) + std::string(v.substr(2, 2)) + std::string(v.substr(0, 2));
-    };
-    // One installment (most invoices) is in order as it stands.
-    if (b.count > 1)
-        std::stable_sort(b.installments.begin(), b.installments.begin() + static_cast<std::ptrdiff_t>(b.count),
-                         [&](const InstallmentData& l, const InstallmentData& r) { return ymd(l) < ymd(r); });
+    b.date_fault = due_date_fault(dates, request.emission_dmy.is_numeric() ? request.emission_dmy.view() : "");
     return b;
 }
 
+std::string due_date_fault(const std::vector<DueDate>& dates, std::string_view emission_dmy) {
+    const bool dated_emission = emission_dmy.size() == 8 && valid_date_dmy(emission_dmy);
+    const auto ymd = [](std::string_view dmy) { return dmy_to_ymd(dmy); };
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        const std::string named = "PARCELA " + dates[i].sequence;
+        const std::string_view due = dates[i].dmy;
+        if (due.size() != 8 || due.find_first_not_of('0') == std::string_view::npos)
+            return named + " SEM DATA DE VENCIMENTO";
+        const std::string shown = shown_date(due);
+        if (!valid_date_dmy(due)) return named + " COM DATA DE VENCIMENTO INEXISTENTE " + shown;
+        if (dated_emission && ymd(due) < ymd(emission_dmy))
+            return named + " VENCE EM " + shown + ", ANTES DA EMISSAO " + shown_date(emission_dmy);
+        const std::string_view ahead = i > 0 ? std::string_view(dates[i - 1].dmy) : std::string_view();
+        if (ahead.size() == 8 && valid_date_dmy(ahead) && ymd(due) < ymd(ahead))
+            return named + " VENCE EM " + shown + ", ANTES DA PARCELA " + dates[i - 1].sequence;
+    }
+    return {};
+}
+
 std::optional<std::string> bill_refusal(const BillingData& bill, const Decimal& v_nf) {
-    if (!bill.undated.empty()) return "PARCELA " + bill.undated + " SEM DATA DE VENCIMENTO";
+    if (!bill.date_fault.empty()) return bill.date_fault;
     if (bill.count == 0 || bill.total == v_nf) return std::nullopt;
     return "TOTAL DAS PARCELAS " + total_text(bill.total) + " DIFERE DO TOTAL DA NF " + total_text(v_nf);
 }

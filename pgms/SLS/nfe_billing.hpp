@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/fields/decimal.hpp"
 #include "runtime/fields/field.hpp"
@@ -29,14 +30,32 @@ struct BillingData {
     std::size_t count = 0;  // never above kMaxInstallments
     std::array<InstallmentData, kMaxInstallments> installments;
     Decimal total;          // the sum of the scaled values
-    std::string undated;    // the sequence of the first installment without a due date
+    // The first installment whose due date cannot be billed, and why: none
+    // at all, a day that does not exist, a day before the emission or
+    // before the installment stored ahead of it. Empty when every date holds.
+    std::string date_fault;
 };
 
-// Why the invoice cannot be written for its bill: an installment without a
-// due date, or installments that do not add up to the invoice's value
-// (`v_nf`, the NF-e's vNF): vLiq, the dup values and vPag state the same
-// sale. None for an invoice without installments or a bill that holds.
+// Why the invoice cannot be written for its bill: an installment whose due
+// date cannot be billed (`date_fault`), or installments that do not add up
+// to the invoice's value (`v_nf`, the NF-e's vNF): vLiq, the dup values and
+// vPag state the same sale. None for an invoice without installments or a
+// bill that holds.
 std::optional<std::string> bill_refusal(const BillingData& bill, const Decimal& v_nf);
+
+// One installment's sequence and due date (DDMMYYYY, zeros for none), in
+// stored order.
+struct DueDate {
+    std::string sequence, dmy;
+};
+
+// The first installment whose due date the bill cannot state, and why:
+// none at all ("PARCELA 02 SEM DATA DE VENCIMENTO"), a day that does not
+// exist, a day before the emission (`emission_dmy`, when it is a date) or
+// before the installment stored ahead of it; empty when every date holds.
+// The authority takes only days that exist, none before the emission, and
+// the duplicates in the order of their due dates.
+std::string due_date_fault(const std::vector<DueDate>& dates, std::string_view emission_dmy);
 
 struct BillingRequest {
     std::string_view billing_flag;  // "1": register the installments before reading them
@@ -56,9 +75,11 @@ struct BillingRequest {
 // the invoice is not to be written. Without the flag no transaction is
 // opened and CHK00125 is not called. Each value read is multiplied by the
 // factor (when not zero) and rounded to cents; a count beyond the table
-// stops at its 20 entries. The installments are given in the order of
-// their due dates (those of one date as read); one without a due date is
-// noted (`undated`), for the run to refuse the invoice.
+// stops at its 20 entries. The installments are given in their stored
+// order, each numbered by its place (nDup 001, 002, ...), so the bill
+// never renumbers them: the first whose due date is missing, is no day,
+// comes before the emission (`emission_dmy`) or before the installment
+// ahead of it is noted (`date_fault`), for the run to refuse the invoice.
 std::optional<BillingData> read_billing(const BillingRequest& request, const NfeSession& session);
 
 }  // namespace erp::sls

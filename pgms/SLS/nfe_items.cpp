@@ -335,12 +335,12 @@ void ItemModel::apportion(std::size_t other_line) {
     }
     // The ICMS of the charge: each item's share of its base taxed at the
     // item's own rate, whatever rate the charge line was stored at, so that
-    // every item's ICMS stays its base times its rate (an item without ICMS
-    // takes its share untaxed).
+    // every item's ICMS stays its whole base times its rate, rounded once
+    // (an item without ICMS takes its share untaxed).
     if (!base_shares.empty()) {
         for (std::size_t i = 0; i < item_count_; ++i) {
             ItemEntry& e = items_[i];
-            const Decimal tax = pgms::rate_of(base_shares[i], e.perc_icms.value());
+            const Decimal tax = pgms::icms_of_share(e.base_icms.value(), base_shares[i], e.perc_icms.value());
             if (!tax.is_zero()) e.value_icms.set(e.value_icms.value() + tax);
         }
     }

@@ -39,6 +39,11 @@ bool one_of(std::string_view v, std::initializer_list<std::string_view> list) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
+// The IPI situations of the untaxed group (IPINT).
+bool ipi_untaxed(std::string_view cst) { return one_of(cst, {"01", "02", "03", "04", "05", "51", "52", "53", "54", "55"}); }
+
+bool blank_code(std::string_view v) { return v.find_first_not_of(' ') == std::string_view::npos; }
+
 const ItemEntry& entry(NfeStepContext& c) { return c.generator.item_model().item(c.item); }
 
 // ---------------------------------------------------------------- ICMSUFDest
@@ -112,7 +117,7 @@ void write_ipi(NfeStepContext& c) {
     const ItemEntry& e = entry(c);
     const std::string_view cst = e.cst_ipi.view();
     const bool taxed = ipi_value_written(cst);
-    if (!taxed && !one_of(cst, {"01", "02", "03", "04", "05", "51", "52", "53", "54", "55"})) return;
+    if (!taxed && !ipi_untaxed(cst)) return;
     I w;
     w.c_enq.set(e.ipi_framework.view());
     w.cst.set(cst);
@@ -402,6 +407,41 @@ std::optional<std::string> contribution_refusal(const ItemModel& items) {
         if (!e.value_cofins.value().is_zero() && !contribution_value_written(e.cst_cofins.view()))
             return "LINHA " + line + ": CST DA COFINS " + std::string(e.cst_cofins.view()) +
                    " NAO LEVA O VALOR DA COFINS";
+    }
+    return std::nullopt;
+}
+
+std::string product_value_fault(const Decimal& quantity, const Decimal& unit_price, const Decimal& value) {
+    // What the product group states: qCom, vUnCom (to eight decimals) and
+    // vProd.
+    const Decimal unit = unit_price.truncated(8);
+    if ((quantity * unit).rounded(2) == value) return {};
+    return "QUANTIDADE " + number_text('4', quantity, 16) + " X VALOR UNITARIO " + number_text('5', unit, 20) +
+           " DIFERE DO VALOR DA LINHA " + number_text('3', value, 16);
+}
+
+std::string ipi_situation_fault(std::string_view cst, const Decimal& base, const Decimal& value) {
+    if (blank_code(cst)) return value.is_zero() && base.is_zero() ? std::string() : "CST DO IPI EM BRANCO NA LINHA COM IPI";
+    const bool taxed = ipi_value_written(cst);
+    if (!taxed && !ipi_untaxed(cst)) return "CST DO IPI " + std::string(cst) + " SEM GRUPO NA NF-E";
+    if (!taxed && !value.is_zero()) return "CST DO IPI " + std::string(cst) + " NAO LEVA O VALOR DO IPI";
+    return {};
+}
+
+std::optional<std::string> product_value_refusal(const ItemModel& items) {
+    for (std::size_t n = 1; n <= items.item_count(); ++n) {
+        const ItemEntry& e = items.item(n);
+        const std::string why = product_value_fault(e.qty_invoiced.value(), e.unit_value.value(), e.goods_value.value());
+        if (!why.empty()) return "LINHA " + std::string(e.line_number.view()) + ": " + why;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ipi_refusal(const ItemModel& items) {
+    for (std::size_t n = 1; n <= items.item_count(); ++n) {
+        const ItemEntry& e = items.item(n);
+        const std::string why = ipi_situation_fault(e.cst_ipi.view(), e.base_ipi.value(), e.value_ipi.value());
+        if (!why.empty()) return "LINHA " + std::string(e.line_number.view()) + ": " + why;
     }
     return std::nullopt;
 }

@@ -50,6 +50,29 @@ std::optional<std::string> service_form_refusal(const ItemModel& items);
 // value the line was stored with. Nothing when every value has its group.
 std::optional<std::string> contribution_refusal(const ItemModel& items);
 
+// What is wrong with a line whose value is not its quantity times its unit
+// price (to eight decimals) to the cent, as "QUANTIDADE 100.000 X VALOR
+// UNITARIO 0.00 DIFERE DO VALOR DA LINHA 1250.00"; empty when it holds.
+std::string product_value_fault(const Decimal& quantity, const Decimal& unit_price, const Decimal& value);
+
+// What is wrong with a line's IPI situation for the NF-e ("CST DO IPI ..."):
+// blank on a line with an IPI base or value, a code without an IPI group,
+// or a code of the untaxed group (IPINT) with an IPI value; empty when it
+// holds.
+std::string ipi_situation_fault(std::string_view cst, const Decimal& base, const Decimal& value);
+
+// The first item whose value (vProd) is not its quantity times its unit
+// value (qCom x vUnCom) to the cent, as the authority checks it: a line
+// stored without its unit price, or with a price that does not make its
+// value.
+std::optional<std::string> product_value_refusal(const ItemModel& items);
+
+// The first item whose IPI situation the NF-e cannot state: blank on a
+// line with an IPI base or value, a code without an IPI group, or a code
+// of the untaxed group (IPINT) on a line with an IPI value. Its IPI would
+// otherwise leave the item and the invoice's totals.
+std::optional<std::string> ipi_refusal(const ItemModel& items);
+
 // The item's additional text from its first `count` text lines: each line
 // cleaned by the translation table; every line but the last keeps one
 // blank after its text (none when it fills its 55 characters, a blank line

@@ -149,6 +149,9 @@ void ValidationRun::item_checks() {
         const int number = static_cast<int>(s_.result.value().to_int64());
         add_result(errors);
         if (number != 0) name_last_after(errors, number, "Item", l.quoted_item.view());
+        // An item the supplier's code did not find has no registers to
+        // check: each check would say the same cause again.
+        if (number != 0) return;
     }
     if (ok()) {
         item_call();
@@ -253,7 +256,12 @@ void ValidationRun::fiscal_code_checks() {
              f[41], f[42], f[43], f[44], f[45], f[46], f[47], shares[0], shares[1], shares[2], shares[3],
              shares[4], tail8, s_.result, run_.session.company, run_.session.unit, run_.session.database_type,
              run_.env, run_.conn);
-        add_result_naming(errors, "CFOP", l.cfop.view(), false);
+        // A code the register does not hold has no flags or class to check:
+        // its refusal is the one cause said.
+        if (!ok()) {
+            add_result_naming(errors, "CFOP", l.cfop.view(), false);
+            return;
+        }
     }
     if (ok() && cfop_flag(2, 'N')) add_naming_cfop(errors, messages::kInactiveFiscalCode);
     if (ok() && cfop_flag(3, 'S') && l.without_order()) add_naming_cfop(errors, messages::kFiscalCodeNeedsOrder);

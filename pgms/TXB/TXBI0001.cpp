@@ -15,7 +15,9 @@
 //
 // The parameters are checked before anything is read: the record present
 // (01442), both dates real days (00018) and in order (00079), both in one
-// month (02080: the file is monthly), the inventory date of block H not
+// month (02080: the file is monthly), the choices the parameter screen
+// allows (00254, 00615, 00018: a record may be written by hand), the
+// inventory date of block H not
 // after the period (01997), the layout version the one of both days
 // (00205), the text file's folder writable (STDR0002 "5": 00425, 01472). A failure of any kind (a refused parameter, a duplicate line key
 // 00863, a failed read 01599, an amount due whose state has no revenue
@@ -36,6 +38,7 @@
 
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
+#include "messages/0600.hpp"
 #include "messages/1400.hpp"
 #include "messages/1900.hpp"
 #include "messages/2000.hpp"
@@ -167,6 +170,7 @@ private:
         if (dmy_to_ymd(first).substr(0, 6) != dmy_to_ymd(last).substr(0, 6))
             return {messages::kInvalidPeriodKind, "O ARQUIVO E MENSAL: DATA-EMI-INI " + std::string(first) +
                                                       " E DATA-EMI-FIN " + std::string(last) + " EM MESES DIFERENTES"};
+        if (const efd::RunFailure f = check_choices(); f.message != 0) return f;
         // The inventory of block H is of the period or before it.
         if (const std::string words = inventory_after_period(params_.block_h.view(), params_.h_inventory_date.view(),
                                                              params_.inventory_date.view(), last);
@@ -185,6 +189,31 @@ private:
             const int n = static_cast<int>(display_value(result.view(), 0, false).to_int64());
             return {n, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
         }
+        return {0, {}};
+    }
+
+    // The choices the parameter screen refuses, by the screen's own rules
+    // (efd_parameter_record.hpp), for a record written by hand: a purpose,
+    // profile or activity code it does not know (00254); block H without
+    // either inventory option, which would declare every inventory book,
+    // or block K without a register (00615); block H by an inventory date
+    // that is no day (00018).
+    efd::RunFailure check_choices() const {
+        const auto code = [](std::string_view field, std::string_view value) {
+            return std::string(field) + " '" + std::string(value) + "' INVALIDO";
+        };
+        const EfdParameterRecord& p = params_;
+        if (!purpose_allowed(p.purpose.view())) return {messages::kInvalidOption, code("COD-FIN", p.purpose.view())};
+        if (!profile_allowed(p.profile.view()))
+            return {messages::kInvalidOption, code("IND-PERFIL", p.profile.view())};
+        if (!activity_allowed(p.activity.view()))
+            return {messages::kInvalidOption, code("IND-ATIV", p.activity.view())};
+        if (p.generates_block_h() && !h_option_chosen(p.h_inventory_date.view(), p.h_inside_period.view()))
+            return {messages::kNoOptionChosen, "OPCOES-BLOCOH: NEM O INVENTARIO DA DATA NEM OS DO PERIODO"};
+        if (p.generates_block_h() && p.h_by_inventory_date() && !valid_date_dmy(p.inventory_date.view()))
+            return {messages::kInvalidDate, "DATA-REG-INV " + std::string(p.inventory_date.view())};
+        if (p.generates_block_k() && !k_register_chosen(p.k200.view(), p.k220.view(), p.k230.view()))
+            return {messages::kNoOptionChosen, "OPCOES-BLOCOK: NENHUM DE K200, K220 E K230/K235"};
         return {0, {}};
     }
 

@@ -220,7 +220,7 @@ constexpr ColumnSpec kColumns[kColumnCount] = {
     {"ATINF_MODELO", 2},
     {"ATINF_FINALIDADE", 1},
     {"COD_SERIE_SINTEGRA", 3},
-    {"ACPAG_TIPO_PGTO", 1},
+    {kPaymentIndicatorColumn, 1},
     {"IND_COND_ENTREGA", 1},
     {"MODA_COND_ENTREGA", 1},
 };
@@ -242,7 +242,7 @@ constexpr std::string_view kSelect =
     "ACOFI_OUTRAS_IPI,ACOFI_ICMS_INT_PIS,ACOFI_ICMS_INT_COF,ACOFI_RECU_ICMS,ACOFI_ISENTO_ICMS,"
     "ACOFI_OUTRAS_ICMS,ACOFI_RECU_PIS,ACOFI_ISENTO_PIS,ACOFI_OUTRAS_PIS,ACOFI_RECU_COFINS,ACOFI_ISE_COFINS,"
     "ACOFI_OUT_COFINS,AITCD_UNID_MEDIDA,AVITM_CNT_RECEITA,ATINF_MODELO,ATINF_FINALIDADE,COD_SERIE_SINTEGRA,"
-    "ACPAG_TIPO_PGTO,IND_COND_ENTREGA,MODA_COND_ENTREGA";
+    ERP_PAYMENT_INDICATOR ",IND_COND_ENTREGA,MODA_COND_ENTREGA";
 
 static_assert(db::select_list_matches_columns(kSelect, kColumns),
               "the select list must name the columns of the table, in order");
@@ -251,7 +251,7 @@ constexpr std::string_view kFrom =
     " FROM VNDANFCD,GRLATINF, GRLASERI,GRLACPAG,GRLACETR, VNDANFLN,GRLACOFI,ENGAITCD, VNDAVITM WHERE "
     "ANFCD_EMPRESA = ";
 constexpr std::string_view kJoins =
-    "ANFCD_FLAG_RSCD = ' ' AND ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND "
+    " AND ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND "
     "ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND SERIE_NOTA_FISCAL = ANFCD_SERIE_NF AND ACPAG_EMPRESA = ANFCD_EMPRESA AND "
     "ACPAG_UNIDADE = ANFCD_UNIDADE AND ACPAG_PRAZO_PAG = ANFCD_COND_PGTO AND COND_ENTR_VENDA = ANFCD_FRETE AND "
     "ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
@@ -261,7 +261,7 @@ constexpr std::string_view kJoins =
 // The invoices to book, by number: the header's key (or its issue-date
 // index) and nothing joined, so what is sorted, if anything, is the numbers.
 constexpr std::string_view kInvoiceSelect = "SELECT ANFCD_NUM_NOTA FROM VNDANFCD WHERE ANFCD_EMPRESA = ";
-constexpr std::string_view kInvoiceWhere = "ANFCD_FLAG_RSCD = ' ' AND ";
+constexpr std::string_view kInvoiceWhere = " AND ";
 constexpr std::string_view kInvoiceOrder = " ORDER BY ANFCD_NUM_NOTA";
 
 // The selection of the invoices to book and the search of those a missing
@@ -317,7 +317,7 @@ constexpr std::string_view kOmissionFrom =
     "ACOFI_CODIGO = ANFLN_COD_FISCAL LEFT OUTER JOIN ENGAITCD ON AITCD_COD_ITEM = ANFLN_PRODUTO "
     "LEFT OUTER JOIN VNDAVITM ON AVITM_EMPRESA = ANFLN_EMPRESA AND AVITM_UNIDADE = ANFLN_UNIDADE AND "
     "AVITM_COD_ITEM = ANFLN_PRODUTO WHERE ANFCD_EMPRESA = ";
-constexpr std::string_view kOmissionWhere = "ANFCD_FLAG_RSCD = ' ' AND (";
+constexpr std::string_view kOmissionWhere = " AND (";
 constexpr std::string_view kOmissionWhereRegisters =
     " OR ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
     "OR COND_ENTR_VENDA IS NULL OR ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR "
@@ -1180,7 +1180,7 @@ std::optional<db::SqlBuilder> register_invoices(const OutputRegisterParameters& 
     std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
     *sql << db::Literal(kInvoiceSelect);
     txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
-    *sql << db::Literal(kInvoiceWhere) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kInvoiceOrder);
+    *sql << db::Literal(kInvoiceUnbooked) << db::Literal(kInvoiceWhere) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kInvoiceOrder);
     return sql;
 }
 
@@ -1190,7 +1190,7 @@ db::SqlBuilder register_invoice_lines(std::string_view company, std::string_view
     sql.text(company) << " AND ANFCD_UNIDADE = ";
     sql.text(unit) << " AND ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = ";
     sql.text(number) << " AND ";
-    sql << db::Literal(kJoins) << db::Literal(kInvoiceHasBookedLine);
+    sql << db::Literal(kInvoiceUnbooked) << db::Literal(kJoins) << db::Literal(kInvoiceHasBookedLine);
     return sql;
 }
 
@@ -1200,7 +1200,7 @@ std::optional<db::SqlBuilder> register_unbooked(const OutputRegisterParameters& 
     std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
     *sql << db::Literal(kUnbookedHead) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kUnbookedTail);
     txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
-    *sql << db::Literal("ANFCD_FLAG_RSCD = ' '") << db::Literal(kUnbookedOrder);
+    *sql << db::Literal(kInvoiceUnbooked) << db::Literal(kUnbookedOrder);
     return sql;
 }
 
@@ -1210,7 +1210,7 @@ std::optional<db::SqlBuilder> register_omissions(const OutputRegisterParameters&
     std::optional<db::SqlBuilder> sql(std::in_place, kQueryBuffer);
     *sql << db::Literal(kOmissionSelect) << "," << db::Literal(kInvoiceTotalAgreesColumn) << db::Literal(kOmissionFrom);
     txbi0003_detail::add_invoice_ranges(*sql, p, company, unit);
-    *sql << db::Literal(kOmissionWhere) << db::Literal(kInvoiceTotalDiffers) << db::Literal(kOmissionWhereRegisters)
+    *sql << db::Literal(kInvoiceUnbooked) << db::Literal(kOmissionWhere) << db::Literal(kInvoiceTotalDiffers) << db::Literal(kOmissionWhereRegisters)
          << db::Literal(kInvoiceHasBookedLine) << db::Literal(kOmissionOrder);
     return sql;
 }

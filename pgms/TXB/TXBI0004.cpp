@@ -10,7 +10,8 @@
 // is complete and closed does the set replace the old one, as a whole
 // (replace_set). Any failure (a file that cannot be written, a statement
 // the database refuses, a number a converter refuses, an amount too wide
-// for its field, a RESULT-CODE set on entry) replaces nothing: the old
+// for its field, a registration whose letters and digits pass its 14
+// positions, a RESULT-CODE set on entry) replaces nothing: the old
 // files stay, the temporaries go, RESULT-CODE says why and a one-page
 // report on the print path names the message, the option and the invoice.
 // A run without failure leaves no report and blanks the print path, unless
@@ -19,13 +20,16 @@
 // the files (never with part of its lines), and the report names each one
 // with its first missing row; so are the items of the stock rows, the
 // inventory and the structures that the item register lacks, and the
-// production orders without their product row. The run then answers 02146
-// with the set in place.
+// production orders without their product row. An invoice the
+// issued-invoice option leaves out goes to none of the service-invoice
+// files either, named and counted once. The run then answers 02146 with
+// the set in place.
 #include "pgms/TXB/TXBI0004_run.hpp"
 
 #include <fmt/format.h>
 
 #include "messages/1400.hpp"
+#include "messages/2100.hpp"
 #include "messages/read_failed.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -375,7 +379,27 @@ bool In86Run::registry_write_once(Registry& r, std::span<char> record) {
     return true;
 }
 
+std::optional<std::string> In86Run::registration(std::string_view stored, std::string_view what,
+                                                   std::string_view whose) {
+    std::optional<std::string> text = registration_text(stored, kRegistrationWidth);
+    if (!text) {
+        const std::size_t end = stored.find_last_not_of(' ');
+        fail(messages::kValueTooWideForField,
+             {fmt::format("{} {} {} com mais de {} posi\xe7\xf5" "es", what,
+                          stored.substr(0, end == std::string_view::npos ? 0 : end + 1), whose,
+                          kRegistrationWidth)});
+    }
+    return text;
+}
+
 void In86Run::register_participant(const ParticipantArea& p) {
+    // The registrations as the table file carries them, checked here so
+    // that a failure names the document at hand.
+    const std::string whose = fmt::format("da empresa {} {}", p.kind.view(), p.code.view());
+    const auto state = registration(p.state_registration.view(), "inscri\xe7\xe3o estadual", whose);
+    if (!state) return;
+    const auto municipal = registration(p.municipal_registration.view(), "inscri\xe7\xe3o municipal", whose);
+    if (!municipal) return;
     ParticipantRecord rec;
     if (p.person()) rec.key.set("0000" + p.cpf.str());
     else rec.key.set(p.cnpj.view());
@@ -383,8 +407,8 @@ void In86Run::register_participant(const ParticipantArea& p) {
     rec.kind = p.kind;
     rec.code = p.code;
     rec.name = p.name;
-    rec.state_registration = p.state_registration;
-    rec.municipal_registration = p.municipal_registration;
+    rec.state_registration.set(*state);
+    rec.municipal_registration.set(*municipal);
     rec.address = p.address;
     rec.district = p.group.district;
     rec.postal_code = p.group.postal_code;
@@ -440,7 +464,8 @@ void In86Run::copy_registries() {
                                                      : std::string(p.key.view().substr(1, 14));
                 out.text(E_ID, id);
                 out.text(E_ID2, id);
-                // Each field keeps what fits its width.
+                // The registrations fit (registration()); the other
+                // fields keep what fits their width.
                 out.text(E_IE, p.state_registration.view());
                 out.text(E_IM, p.municipal_registration.view());
                 out.text(E_NAME, p.name.view());

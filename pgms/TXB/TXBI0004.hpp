@@ -143,6 +143,15 @@ db::SqlBuilder inventory_omissions(const In86Parameters& p, std::string_view com
 db::SqlBuilder bills_of_material_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 db::SqlBuilder production_order_omissions(const In86Parameters& p, std::string_view company, std::string_view unit);
 
+// The width of a state or municipal registration in the files: a longer
+// one is refused (registration_text), never cut.
+inline constexpr std::size_t kRegistrationWidth = 14;
+
+// The exit date of an issued invoice's header (yyyymmdd): the stored one,
+// or, when none is stored (NULL, blank, zeros), the emission date, the
+// day the goods left when the invoice names no other.
+std::string_view exit_date(std::string_view exit, std::string_view emission);
+
 // A document number of up to ten characters as ten digits: the text up to
 // its last character that is not a blank, right-aligned, each character
 // that is not a digit (a letter, a dash, an inner blank) turned into "0",

@@ -419,6 +419,7 @@ void In86Run::export_issued_invoices() {
     find_left_out(issued_invoice_omissions(params_, run_.company().str(), run_.unit().str()), kIssuedOmissionWidths,
                   2, kIssuedOmissionRegisters, {}, "NOTA FISCAL");
     if (failed()) return;
+    invoices_left_out_ = skipped_;
     document_loop(issued_invoice_query(params_, run_.company().str(), run_.unit().str()), kIssuedColumns,
                   &In86Run::write_issued_document);
 }
@@ -433,14 +434,18 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     h.digits(C_NUMBER, number);
     h.date(C_DATE, row_[DATA_EMISSAO]);
     h.text(C_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
-    h.date(C_EXIT, row_[DATA_ENT_SAI]);
+    h.date(C_EXIT, exit_date(row_[DATA_ENT_SAI], row_[DATA_EMISSAO]));
     totals_.fill(Decimal());
     figures_ = pgms::read_invoice_figures(run_.context(), run_.company().str(), run_.unit().str(), type, number);
     if (!figures_) {
         fail(messages::kReadFailed, {"valores da nota nao lidos"});
         return;
     }
-    if (type == "S") h.text(C_INSC_FAZENDA, row_[INSC_FAZENDA].substr(0, 14));
+    if (type == "S") {
+        const auto insc = registration(row_[INSC_FAZENDA], "inscri\xe7\xe3o da fazenda", "da nota " + invoice_);
+        if (!insc) return;
+        h.text(C_INSC_FAZENDA, *insc);
+    }
     h.text(C_TRANSPORT, row_[ACTRN_ABREVIADA].substr(0, 15));
     h.text(C_DELIVERY, row_[MODA_COND_ENTREGA] == "1" ? "FOB" : "CIF");
 
@@ -614,6 +619,10 @@ void In86Run::write_issued_line(const pgms::LineFigures& f) {
 // ---------------------------------------------------------------- service invoices
 
 void In86Run::export_service_invoices() {
+    // An invoice the issued-invoice option left out and named is one
+    // invoice left out of the set: it goes to none of these files either,
+    // and is neither named nor counted again.
+    skipped_.insert(invoices_left_out_.begin(), invoices_left_out_.end());
     find_left_out(service_invoice_omissions(params_, run_.company().str(), run_.unit().str()),
                   kServiceOmissionWidths, 2, kServiceOmissionRegisters, {}, "NOTA FISCAL");
     if (failed()) return;
@@ -676,6 +685,12 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
 namespace erp::txb {
 
 using namespace in86;
+
+std::string_view exit_date(std::string_view exit, std::string_view emission) {
+    const bool stored = exit.size() == 8 && exit.find_first_not_of("0123456789") == std::string_view::npos &&
+                        exit != "00000000";
+    return stored ? exit : emission;
+}
 
 // The company and unit, then the period's entry (built by the typed
 // builder from checked dates), then the joins.

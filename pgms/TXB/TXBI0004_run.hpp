@@ -210,6 +210,10 @@ private:
     bool put_number(pgms::FixedRecord& r, std::size_t field, const Decimal& value);
 
     // Registries.
+    // A registration as the files carry it (registration_text); none, the
+    // run failed naming it (`what`, the stored text and `whose`), when it
+    // does not fit the files' 14 positions.
+    std::optional<std::string> registration(std::string_view stored, std::string_view what, std::string_view whose);
     void register_participant(const ParticipantArea& p);
     void register_nature(std::string_view code, std::string_view description);
     void register_item(std::string_view code, std::string_view description);
@@ -285,6 +289,7 @@ private:
     std::size_t documents_ = 0;
     std::set<std::string> skipped_;          // documents the option at hand leaves out, by key
     std::vector<std::string> left_out_lines_;  // their lines on the report
+    std::set<std::string> invoices_left_out_;  // by the issued-invoice option, by key
     std::array<Decimal, 8> totals_{};  // issued: products, discount, freight, insurance, other, IPI, ST,
                                        // total; receiving: goods, IPI, ST
     // The figures of the issued invoice at hand (pgms/common/invoice_figures),

@@ -578,8 +578,8 @@ private:
                 exit_date == "00000000" ? std::string() : register_date_time(exit_date),
                 col(TIPO_NOTA) == "E" ? "0" : "1",
                 nature,
-                col(TIPO_NOTA) == "S" ? digits_of(col(INSC_FAZENDA), 14) : std::string(),
-                digits_of(col(INSC_MUN), 15),
+                col(TIPO_NOTA) == "S" ? all_digits(INSC_FAZENDA, 14, "INSCRICAO DA FAZENDA") : std::string(),
+                all_digits(INSC_MUN, 15, "INSCRICAO MUNICIPAL"),
                 recipient,
                 col(RAZAO_SOCIAL),
                 col(RUA_AV),
@@ -591,7 +591,17 @@ private:
                 num(CEP).is_zero() ? std::string() : fmt::format("{:08d}", num(CEP).to_int64()),
                 col(DESCRICAO_PAIS).substr(0, 60),
                 digits_of(col(FONE_CONT1), 10),
-                digits_of(col(INSC_EST), 14)};
+                all_digits(INSC_EST, 14, "INSCRICAO ESTADUAL")};
+    }
+
+    // The digits of a registration, all of them: one with more than the
+    // field's `width` is refused, never cut.
+    std::string all_digits(Col c, std::size_t width, std::string_view what) const {
+        const std::string digits = digits_of(col(c), col(c).size());
+        if (digits.size() > width)
+            throw Failure{messages::kValueTooWideForField,
+                          fmt::format("{}: {} {} COM MAIS DE {} DIGITOS", invoice_text(), what, trim(col(c)), width)};
+        return digits;
     }
 
     // CLASSIFY-INVOICE-LINE: product and service lines become item lines;

@@ -249,12 +249,14 @@ private:
     void last_day_check() {
         if (ok()) call(kRangeCheck, b_.data_emi_ini, b_.data_emi_fin, b_.result);
     }
-    void choice_check(const Text<1>& field, std::string_view allowed) {
-        if (ok() && allowed.find(field.view()[0]) == std::string_view::npos) set_result(messages::kInvalidOption);
+    // The rules are the record's (efd_parameter_record.hpp): the run
+    // refuses a record written by hand that breaks them.
+    void choice_check(const Text<1>& field, bool (*allowed)(std::string_view)) {
+        if (ok() && !allowed(field.view())) set_result(messages::kInvalidOption);
     }
-    void purpose_check() { choice_check(b_.cod_fin, "01"); }
-    void profile_check() { choice_check(b_.ind_perfil, "ABC"); }
-    void activity_check() { choice_check(b_.ind_ativ, "01"); }
+    void purpose_check() { choice_check(b_.cod_fin, purpose_allowed); }
+    void profile_check() { choice_check(b_.ind_perfil, profile_allowed); }
+    void activity_check() { choice_check(b_.ind_ativ, activity_allowed); }
     // The inventory date only matters for block H taken by that date.
     // It may not fall after the period's end: the file cannot declare an
     // inventory after its period.
@@ -277,10 +279,12 @@ private:
         call(kPathCheck, operation, none, b_.arquivo_texto, b_.result, s.database_type, s.env, s.conn);
     }
     void block_h_options_check() {
-        if (ok() && b_.no_h_option_chosen()) set_result(messages::kNoOptionChosen);
+        if (ok() && !h_option_chosen(b_.h_date_option.view(), b_.h_period_option.view()))
+            set_result(messages::kNoOptionChosen);
     }
     void block_k_options_check() {
-        if (ok() && b_.no_k_register_chosen()) set_result(messages::kNoOptionChosen);
+        if (ok() && !k_register_chosen(b_.k200.view(), b_.k220.view(), b_.k230.view()))
+            set_result(messages::kNoOptionChosen);
     }
 
     // ---------------------------------------------------------------- print options
@@ -393,7 +397,7 @@ private:
         unbooked.text(s.company.str()) << " AND ANFCD_UNIDADE = ";
         unbooked.text(s.unit.str()) << " AND ANFCD_TIPO_NOTA = 'S' AND ANFCD_DATA_EMISSAO >= ";
         unbooked.text(first) << " AND ANFCD_DATA_EMISSAO <= ";
-        unbooked.text(last) << " AND (ANFCD_FLAG_RSCD IS NULL OR ANFCD_FLAG_RSCD = ' ')" << db::Literal(kUnbookedOrder);
+        unbooked.text(last) << " AND " << db::Literal(kInvoiceUnbooked) << db::Literal(kUnbookedOrder);
         char number[10], flag[1], state[1], model[2], type[3], booked[1];
         std::size_t counts[4] = {};
         const std::size_t rows = db::for_each_row(

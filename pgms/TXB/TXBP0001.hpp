@@ -52,8 +52,7 @@ struct Txbp0001Block : RecordBytes<Txbp0001Block> {
     bool keeps_to_period() const { return period_flag.view() == "1"; }
     bool generates_block_h() const { return block_h.view() == "1"; }
     bool h_by_inventory_date() const { return h_date_option.view() == "1"; }
-    bool no_h_option_chosen() const { return h_date_option.view() == "0" && h_period_option.view() == "0"; }
-    bool no_k_register_chosen() const { return k200.view() == "0" && k220.view() == "0" && k230.view() == "0"; }
+
 };
 static_assert(sizeof(Txbp0001Block) == 502);
 static_assert(offsetof(Txbp0001Block, mode) == 130);

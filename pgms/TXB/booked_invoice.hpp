@@ -8,6 +8,29 @@
 
 namespace erp::txb {
 
+// An invoice not yet booked: its booked flag blank, or NULL (a row written
+// by hand or by an import), which reads as blank. VNDANFCD's columns are in
+// scope.
+inline constexpr std::string_view kInvoiceUnbooked = "(ANFCD_FLAG_RSCD IS NULL OR ANFCD_FLAG_RSCD = ' ')";
+
+// The payment indicator of the books (IND_PGTO) as one column: the payment
+// term's kind (ACPAG_TIPO_PGTO) when it is one of "0" (cash), "1" (term) or
+// "2" (other); a term stored without a kind (blank or NULL, or a value the
+// books do not know) is read off the invoice's bill (VNDANFPC): no
+// instalment "2", every instalment due by the emission date "0", an
+// instalment due later (or without a due date) "1". The books and the
+// fiscal file read the same column, so they state the same indicator.
+// VNDANFCD's and GRLACPAG's columns are in scope.
+#define ERP_INVOICE_BILL_KEY                                                                                      \
+    "PI.ANFPC_EMPRESA = ANFCD_EMPRESA AND PI.ANFPC_UNIDADE = ANFCD_UNIDADE AND PI.ANFPC_TIPO_NOTA = "            \
+    "ANFCD_TIPO_NOTA AND PI.ANFPC_NUM_NOTA = ANFCD_NUM_NOTA"
+#define ERP_PAYMENT_INDICATOR                                                                                    \
+    "CASE WHEN ACPAG_TIPO_PGTO IN ('0','1','2') THEN ACPAG_TIPO_PGTO WHEN NOT EXISTS (SELECT 1 FROM VNDANFPC PI " \
+    "WHERE " ERP_INVOICE_BILL_KEY ") THEN '2' WHEN EXISTS (SELECT 1 FROM VNDANFPC PI WHERE " ERP_INVOICE_BILL_KEY \
+    " AND (PI.ANFPC_VENCIMENTO IS NULL OR PI.ANFPC_VENCIMENTO < '19000101' OR "                                  \
+    "PI.ANFPC_VENCIMENTO > ANFCD_DATA_EMISSAO)) THEN '1' ELSE '0' END"
+inline constexpr std::string_view kPaymentIndicatorColumn = ERP_PAYMENT_INDICATOR;
+
 // An issued invoice is booked whole once one of its lines has a fiscal code
 // marked for the books: every line, also one whose code is kept out of the
 // books, so its analytic lines add up to its total (the NF-e's). An invoice
@@ -17,6 +40,25 @@ inline constexpr std::string_view kInvoiceHasBookedLine =
     "BL.ANFLN_UNIDADE = ANFCD_UNIDADE AND BL.ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
     "BL.ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND BC.ACOFI_EMPRESA = BL.ANFLN_EMPRESA AND "
     "BC.ACOFI_UNIDADE = BL.ANFLN_UNIDADE AND BC.ACOFI_CODIGO = BL.ANFLN_COD_FISCAL AND BC.ACOFI_LIVROS = 'S')";
+
+// An invoice the output register either books or names as left out: one
+// with a line for the books (above), one with a line whose fiscal code has
+// no row (GRLACOFI: whether it is for the books cannot be told), or one
+// without lines. A run that declares only booked invoices names every such
+// invoice the register has not booked. VNDANFCD's columns are in scope.
+inline constexpr std::string_view kInvoiceForRegister =
+    "(EXISTS (SELECT 1 FROM VNDANFLN BL,GRLACOFI BC WHERE BL.ANFLN_EMPRESA = ANFCD_EMPRESA AND "
+    "BL.ANFLN_UNIDADE = ANFCD_UNIDADE AND BL.ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
+    "BL.ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND BC.ACOFI_EMPRESA = BL.ANFLN_EMPRESA AND "
+    "BC.ACOFI_UNIDADE = BL.ANFLN_UNIDADE AND BC.ACOFI_CODIGO = BL.ANFLN_COD_FISCAL AND BC.ACOFI_LIVROS = 'S') OR "
+    "EXISTS (SELECT 1 FROM VNDANFLN ML WHERE ML.ANFLN_EMPRESA = ANFCD_EMPRESA AND "
+    "ML.ANFLN_UNIDADE = ANFCD_UNIDADE AND ML.ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
+    "ML.ANFLN_NUM_NOTA = ANFCD_NUM_NOTA AND NOT EXISTS (SELECT 1 FROM GRLACOFI MC WHERE "
+    "MC.ACOFI_EMPRESA = ML.ANFLN_EMPRESA AND MC.ACOFI_UNIDADE = ML.ANFLN_UNIDADE AND "
+    "MC.ACOFI_CODIGO = ML.ANFLN_COD_FISCAL)) OR "
+    "NOT EXISTS (SELECT 1 FROM VNDANFLN NL WHERE NL.ANFLN_EMPRESA = ANFCD_EMPRESA AND "
+    "NL.ANFLN_UNIDADE = ANFCD_UNIDADE AND NL.ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND "
+    "NL.ANFLN_NUM_NOTA = ANFCD_NUM_NOTA))";
 
 // Whether an invoice counts as issued for the books: an electronic one
 // (model 55) once denied, voided, cancelled or authorised (NF-e state D, I,

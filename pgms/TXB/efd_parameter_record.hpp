@@ -99,6 +99,21 @@ inline std::string inventory_after_period(std::string_view block_h, std::string_
     return "DATA DO INVENTARIO " + shown(inventory_dmy) + " POSTERIOR AO FIM DO PERIODO " + shown(last_dmy);
 }
 
+// The choices the parameter screen accepts, one rule each, which the run
+// applies again to a record written by hand: the purpose "0" or "1", the
+// profile "A", "B" or "C", the activity "0" or "1"; with block H, one of
+// its two options chosen ("1"), since without either the file would
+// declare every inventory book; with block K, one of its three registers.
+inline bool purpose_allowed(std::string_view v) { return v == "0" || v == "1"; }
+inline bool profile_allowed(std::string_view v) { return v == "A" || v == "B" || v == "C"; }
+inline bool activity_allowed(std::string_view v) { return v == "0" || v == "1"; }
+inline bool h_option_chosen(std::string_view date_option, std::string_view period_option) {
+    return date_option == "1" || period_option == "1";
+}
+inline bool k_register_chosen(std::string_view k200, std::string_view k220, std::string_view k230) {
+    return k200 == "1" || k220 == "1" || k230 == "1";
+}
+
 // The logical name of the file in file-error reports.
 inline constexpr std::string_view kEfdParameterFile = "LVFLGEFD";
 

@@ -15,6 +15,17 @@ std::string message_text(int number) {
     return std::string(text.trimmed());
 }
 
+std::optional<std::string> registration_text(std::string_view stored, std::size_t width) {
+    std::string out;
+    for (const char c : stored) {
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (digit || letter) out += c;
+    }
+    if (out.size() > width) return std::nullopt;
+    return out;
+}
+
 int fetched_number(std::string_view fetched, bool unit_value, Decimal& value) {
     if (unit_value) {
         Text<20> in(fetched);

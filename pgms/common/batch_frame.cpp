@@ -63,6 +63,19 @@ BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program
     files::take_failure_cause();  // a cause an earlier run left is not this run's
     for (std::size_t i = 0; i < 10; ++i) items_[i] = list[i];
     failures_at_start_ = db::failure_count(context().conn);
+    // A print or run-parameter path naming what is no regular file (a FIFO
+    // would hold the run for good, a device swallow its report) refuses
+    // the run before it reads, moves, locks or writes anything.
+    const std::string print = print_file();
+    for (const std::string& path : {print == ":LP:" ? std::string() : print,
+                                    files::native_path(parameter_path().str())}) {
+        if (const std::string cause = files::not_a_file_cause(path); !cause.empty() && refusal_.empty()) {
+            refuse(messages::kPathAccessFailed, cause);
+            no_report();
+        }
+    }
+    refused_at_start_ = !refusal_.empty();
+    if (refused_at_start_) return;
     const auto size = files::regular_file_size(print_file());
     print_held_something_ = size && *size > 0;
     // A report this program left there earlier: its first heading line

@@ -15,6 +15,11 @@
 // path names the report the run leaves (":LP:" for the printer); a run that
 // leaves no report blanks it. RESULT-CODE tells the caller how the run went.
 //
+// A print path or run-parameter path that names something other than a
+// regular file (a FIFO, a device, a folder) refuses the run as it begins
+// (BatchRun::may_start): 01472, the path named on standard error, and none
+// of the program's steps run, so nothing is read, moved, locked or written.
+//
 // BatchRun gives a program these items, the file-status check of its files
 // (a status of the error class is reported through STDR0028 with the file's
 // logical name) and its progress, which the caller may show: erp-batch
@@ -174,6 +179,11 @@ public:
     const ArgView& conn() const { return items_[9]; }
     db::DbContext context() const;
     std::string_view program_id() const { return program_id_; }
+    // False when the run was refused as it began: its print path or its
+    // run-parameter path names something that is not a regular file (a
+    // FIFO, a device, a folder). It answers messages::kPathAccessFailed,
+    // and the end step names the path; the program does none of its steps.
+    bool may_start() const { return !refused_at_start_; }
 
     // RESULT-CODE: five digits, "00000" for success, else a message number.
     void set_result(int message);
@@ -330,6 +340,7 @@ private:
 
     ArgView items_[10];
     std::string_view program_id_;
+    bool refused_at_start_ = false;
     files::FileStatus parameters_status_;
     std::uint64_t failures_at_start_ = 0;
     bool print_held_something_ = false;  // the print file was not empty at the start
@@ -427,7 +438,7 @@ public:
     int run(Args args) final {
         BatchRun run(args, program_id());
         try {
-            run_batch(run);
+            if (run.may_start()) run_batch(run);
         } catch (const db::SqlValueError& e) {
             // A value of the parameters that no statement may take (a
             // letter in a number, a NUL byte): the run stops, and says so.

@@ -99,6 +99,10 @@ Decimal rate_of(const Decimal& amount, const Decimal& rate) {
     return divide(amount * rate, kHundred, 2, Rounding::half_away_from_zero);
 }
 
+Decimal icms_of_share(const Decimal& whole_base, const Decimal& share, const Decimal& rate) {
+    return rate_of(whole_base, rate) - rate_of(whole_base - share, rate);
+}
+
 Decimal contribution_of(const Decimal& base, const Decimal& rate) {
     return divide(base * rate, kHundred, 2, Rounding::truncate);
 }
@@ -217,27 +221,37 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
         }
     if (items.empty()) return;
 
-    // The charges to fold, summed by rate pair in the order the pairs first
-    // come. A charge's value goes to the amount its kind names, besides what
-    // its own columns hold, as the NF-e's items carry it; the value of an
-    // other charge and its financial expenses are shared apart, as the NF-e
-    // shares them, and meet again in the item's other expenses.
+    // The charges summed by rate pair in the order the pairs first come,
+    // as the NF-e shares them. A charge's value goes to the amount its kind
+    // names, besides what its own columns hold, as the NF-e's items carry
+    // it; the value of an other charge and its financial expenses are
+    // shared apart, as the NF-e shares them, and meet again in the item's
+    // other expenses. A pair some items have stays in its lines (`own`):
+    // only its ICMS is stated as the NF-e's items state it.
     struct Group {
         Decimal ipi_rate, icms_rate;
+        bool own = false;
+        std::vector<std::size_t> lines;
         Decimal discount, freight, insurance, other, financial, ipi_base, ipi, icms_base, icms, line_total;
     };
     std::vector<Group> groups;
-    for (StoredLineAmounts& c : lines) {
-        if (c.kind != 'O' || charge_weights(rates, c.ipi_rate, c.icms_rate).own_rates) continue;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        StoredLineAmounts& c = lines[i];
+        if (c.kind != 'O') continue;
         auto g = groups.begin();
         while (g != groups.end() && !(g->ipi_rate == c.ipi_rate && g->icms_rate == c.icms_rate)) ++g;
         if (g == groups.end()) {
             Group pair;
             pair.ipi_rate = c.ipi_rate;
             pair.icms_rate = c.icms_rate;
+            pair.own = charge_weights(rates, c.ipi_rate, c.icms_rate).own_rates;
             groups.push_back(pair);
             g = groups.end() - 1;
         }
+        g->lines.push_back(i);
+        g->icms_base += c.icms_base;
+        g->icms += c.icms;
+        if (g->own) continue;
         g->discount += c.discount;
         g->freight += c.freight;
         g->insurance += c.insurance;
@@ -247,21 +261,42 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
         else g->other += c.goods;
         g->ipi_base += c.ipi_base;
         g->ipi += c.ipi;
-        g->icms_base += c.icms_base;
-        g->icms += c.icms;
         g->line_total += c.line_total;
         for (Decimal* d : {&c.goods, &c.discount, &c.freight, &c.insurance, &c.other_expenses, &c.ipi_base, &c.ipi,
                            &c.icms_base, &c.icms, &c.line_total})
             *d = Decimal();
     }
 
+    // Each item's ICMS base as its NF-e item has it so far: its own and the
+    // shares of the charges before.
+    std::vector<Decimal> nfe_base(items.size());
+    for (std::size_t n = 0; n < items.size(); ++n) nfe_base[n] = lines[items[n]].icms_base;
     for (const Group& g : groups) {
         const std::vector<Decimal> weights = charge_weights(rates, g.ipi_rate, g.icms_rate).weights;
         const auto share = [&](const Decimal& amount) { return apportion_cents(amount, weights); };
+        const std::vector<Decimal> b = share(g.icms_base), v = share(g.icms);
+        // The ICMS of a share of the base at the item's own rate; an ICMS
+        // stated without a base can only be shared as it is.
+        std::vector<Decimal> tax(items.size());
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            nfe_base[n] += b[n];
+            tax[n] = g.icms_base.is_zero() ? v[n] : icms_of_share(nfe_base[n], b[n], lines[items[n]].icms_rate);
+        }
+        if (g.own && g.icms_base.is_zero()) continue;  // an ICMS without a base stays as stored
+        if (g.own) {
+            // The lines keep their bases; their ICMS is what the items gain,
+            // shared over the lines by their bases.
+            Decimal gained;
+            std::vector<Decimal> line_bases;
+            for (std::size_t n = 0; n < items.size(); ++n) gained += tax[n];
+            for (std::size_t i : g.lines) line_bases.push_back(lines[i].icms_base);
+            const std::vector<Decimal> stated = apportion_cents(gained, line_bases);
+            for (std::size_t k = 0; k < g.lines.size(); ++k) lines[g.lines[k]].icms = stated[k];
+            continue;
+        }
         const std::vector<Decimal> d = share(g.discount), f = share(g.freight), s = share(g.insurance),
                                    o = share(g.other), x = share(g.financial), ib = share(g.ipi_base),
-                                   iv = share(g.ipi), b = share(g.icms_base), v = share(g.icms),
-                                   t = share(g.line_total);
+                                   iv = share(g.ipi), t = share(g.line_total);
         for (std::size_t n = 0; n < items.size(); ++n) {
             StoredLineAmounts& e = lines[items[n]];
             e.discount += d[n];
@@ -271,9 +306,7 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
             e.ipi_base += ib[n];
             e.ipi += iv[n];
             e.icms_base += b[n];
-            // The ICMS of a share of the base at the item's own rate; an ICMS
-            // stated without a base can only be shared as it is.
-            e.icms += g.icms_base.is_zero() ? v[n] : rate_of(b[n], e.icms_rate);
+            e.icms += tax[n];
             e.line_total += t[n];
         }
     }

@@ -98,6 +98,14 @@ bool own_operation_fcp(std::string_view fiscal_code);
 // A rate's share of an amount (rate in percent), rounded to the cent.
 Decimal rate_of(const Decimal& amount, const Decimal& rate);
 
+// The ICMS a share of a charge's base adds to an item whose base, the share
+// included, is `whole_base`: the whole base times the rate less the base
+// before the share times the rate, each rounded to the cent as a line's
+// ICMS is. So an item's ICMS stays its base times its rate however many
+// shares it took (100.03 and a share of 0.03 at 18 %: 18.01, not the
+// 18.01 and 0.01 of the two apart).
+Decimal icms_of_share(const Decimal& whole_base, const Decimal& share, const Decimal& rate);
+
 // The PIS or COFINS of a base at a rate (in percent): cut to the cent, as
 // the invoice line's taxes are.
 Decimal contribution_of(const Decimal& base, const Decimal& rate);
@@ -142,10 +150,13 @@ ChargeWeights charge_weights(const std::vector<ChargeItem>& items, const Decimal
 // are shared so that no cent goes elsewhere than in the NF-e (the charge
 // line keeps its codes and no amount), so that every output states the
 // amounts and ICMS the NF-e states, at the items' rates. A charge at the
-// rates of some items stays a line of its own, taxed at those rates as
-// stored; its PIS and COFINS, as every charge's, go to the items that share
-// it, each such item's value its whole base times its rate, cut to the cent,
-// as its NF-e item states them.
+// rates of some items stays a line of its own, at those rates; its ICMS is
+// what the items sharing it gain by it in the NF-e (icms_of_share over
+// their shares of its base), so that the invoice's ICMS is the sum of the
+// NF-e's items, each its base times its rate, where the stored lines,
+// each rounded apart, may state a cent more or less. Its PIS and COFINS, as
+// every charge's, go to the items that share it, each such item's value its
+// whole base times its rate, cut to the cent, as its NF-e item states them.
 void fold_charges_into_items(std::vector<StoredLineAmounts>& lines);
 
 // A charge line's value less its discount: the charge an invoice states

@@ -1,6 +1,7 @@
 #include "pgms/frame/screen_frame.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -30,6 +31,7 @@
 #include "routines/STDR/STDR0043.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/restore_progress.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
 #include "runtime/db/wait_hook.hpp"
@@ -62,6 +64,18 @@ constexpr std::size_t kReplyAt = offsetof(CommonArea, start_mode);
 constexpr std::size_t kReplyBytes = offsetof(CommonArea, key_tail) + 3 - kReplyAt;
 }  // namespace
 }  // namespace screen_frame_detail
+
+namespace {
+// While a lost connection is opened again, the wait box shows the tries,
+// not the database's plain wait (the watchdog thread reads this).
+std::atomic<bool> restoring_connection{false};
+struct RestoringConnection {
+    RestoringConnection() { restoring_connection = true; }
+    ~RestoringConnection() { restoring_connection = false; }
+    RestoringConnection(const RestoringConnection&) = delete;
+    RestoringConnection& operator=(const RestoringConnection&) = delete;
+};
+}  // namespace
 
 void ScreenControlBlock::clear() {
     std::memset(data(), ' ', sizeof(ScreenControlBlock));
@@ -355,7 +369,20 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     if (loaded || none || (letter == 'P' && ok())) {
         unchanged_.assign(data_.begin(), data_.end());
         changed_.clear();
+        return;
     }
+    // Whatever the program itself put into a field the person has not
+    // typed since (a line it read, a default, a description) is what the
+    // screen holds as stored: a value typed there later is compared with it,
+    // so a value typed and then typed back is no change.
+    if (unchanged_.size() != data_.size()) return;
+    std::vector<std::pair<std::size_t, std::vector<char>>> stored;
+    for (const screen::FieldDef& f : changed_) {
+        const auto at = unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset);
+        stored.emplace_back(f.offset, std::vector<char>(at, at + static_cast<std::ptrdiff_t>(f.width)));
+    }
+    unchanged_.assign(data_.begin(), data_.end());
+    for (const auto& [at, bytes] : stored) std::copy(bytes.begin(), bytes.end(), unchanged_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 bool ScreenProgram::unsaved_changes() {
@@ -365,6 +392,14 @@ bool ScreenProgram::unsaved_changes() {
                            data_.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
                            unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset));
     });
+}
+
+void ScreenProgram::give_up_typing() {
+    if (unchanged_.size() != data_.size()) return;
+    for (const screen::FieldDef& f : changed_)
+        std::copy_n(unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset), f.width,
+                    data_.begin() + static_cast<std::ptrdiff_t>(f.offset));
+    changed_.clear();
 }
 
 bool ScreenProgram::leave_confirmed(char shown_mode) {
@@ -377,6 +412,10 @@ bool ScreenProgram::leave_confirmed(char shown_mode) {
     if (leave_answered_ || !holds_record_ || !unsaved_changes()) return true;
     if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') {
         leave_answered_ = true;  // the rest of the leaving's steps run without asking again
+        // Leaving a window of the form (a line window back to its list):
+        // what was typed there is given up, and the fields hold again what
+        // is stored, so that no later save writes it.
+        if (!closed && screen::leaving_back()) give_up_typing();
         return true;
     }
     if (closed) mode().data()[0] = shown_mode;  // the screen's mode as it was before the close
@@ -565,7 +604,7 @@ void ScreenProgram::wait_indicator(bool on, bool with_help_number) {
 // driver: only the front end is called, never a program by name. Nothing
 // when the program shows its own wait indicator already.
 void ScreenProgram::database_wait(bool waiting) {
-    if (waiting_ || !screen::has_front_end()) return;
+    if (waiting_ || restoring_connection || !screen::has_front_end()) return;
     screen::front_end().database_wait(waiting, waiting ? wait_text_.view() : std::string_view{});
 }
 
@@ -772,7 +811,21 @@ bool ScreenProgram::restore_connection() {
     const db::Id conn = db::load_id(s.conn.bytes());
     if (!db::connection_lost(conn)) return true;
     for (;;) {
-        switch (db::restore(conn)) {
+        // A sign of life while the server is asked again: the wait box says
+        // which try it is ("Reconectando ao banco de dados: tentativa 2 de
+        // 10"), in place of the database's plain wait.
+        db::Restored restored;
+        {
+            const RestoringConnection restoring;
+            const db::ScopedRestoreProgress tries([](int attempt, int of) {
+                if (!screen::has_front_end()) return;
+                screen::front_end().database_wait(true, "Reconectando ao banco de dados: tentativa " +
+                                                            std::to_string(attempt) + " de " + std::to_string(of));
+            });
+            restored = db::restore(conn);
+        }
+        if (screen::has_front_end()) screen::front_end().database_wait(false, {});
+        switch (restored) {
         case db::Restored::not_lost: return true;
         case db::Restored::reconnected: head().message.set(kConnectionRestoredText); return true;
         case db::Restored::unreachable:

@@ -612,6 +612,8 @@ private:
     // shown: shown_mode) and the screen stays with what was typed. False
     // then.
     bool leave_confirmed(char shown_mode);
+    // The typed fields back to what the screen holds as stored, none noted.
+    void give_up_typing();
 
     const FrameSpec& spec_;
     std::span<char> data_;

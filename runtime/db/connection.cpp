@@ -1,5 +1,6 @@
 #include "runtime/db/connection.hpp"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,10 +13,12 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "runtime/db/driver_logs.hpp"
 #include "runtime/db/odbc.hpp"
+#include "runtime/db/restore_progress.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/statement_cache.hpp"
 #include "runtime/db/wait_hook.hpp"
@@ -436,6 +439,20 @@ void free_connection(SQLHDBC dbc) {
 
 }  // namespace
 
+namespace {
+// SQLite answers a write past the process's file-size limit (ulimit -f:
+// its shared-memory and journal files grow at the first statement) with
+// "disk I/O error" alone: the limit is said with it.
+std::string with_size_limit(std::string error) {
+    rlimit limit {};
+    if (error.find("disk I/O error") == std::string::npos || ::getrlimit(RLIMIT_FSIZE, &limit) != 0 ||
+        limit.rlim_cur == RLIM_INFINITY)
+        return error;
+    return error + " (arquivo maior que o limite de tamanho do sistema: ulimit -f de " +
+           std::to_string(limit.rlim_cur / 1024) + " KB)";
+}
+}  // namespace
+
 Connection connect(const ConnectionConfig& config) {
     Connection result;
     SQLHENV env = SQL_NULL_HENV;
@@ -475,13 +492,14 @@ Connection connect(const ConnectionConfig& config) {
     }
     if (!setup_error.empty()) {
         SQLDisconnect(dbc);
-        result.error = "configuração da sessão recusada: " + setup_error;
+        result.error = "configuração da sessão recusada: " + with_size_limit(setup_error);
     } else if (!SQL_SUCCEEDED(rc)) {
         for (const Diag& d : diagnostics(0, env_id, conn_id)) {
             if (!result.error.empty()) result.error += "; ";
             result.error += d.sqlstate + " " + latin1_to_utf8(d.message);
         }
         if (result.error.empty()) result.error = "falha na conexão";
+        result.error = with_size_limit(result.error);
     } else {
         SQLDisconnect(dbc);
         result.error = "tabela de handles cheia";
@@ -554,6 +572,32 @@ void refresh_statistics(Id conn) {
     if (SQLHDBC dbc = find_handle(conn, HandleKind::Conn)) refresh_stale_statistics(dbc, 0, conn);
 }
 
+long long tables_without_statistics(Id conn) {
+    if (dbms(conn) != Dbms::PostgreSQL || tx_state(conn) != TxState::Idle) return 0;
+    SQLHDBC dbc = find_handle(conn, HandleKind::Conn);
+    if (!dbc) return 0;
+    // A table that holds pages (a restore's index builds count them) and
+    // of which the server keeps no column statistics was never analysed:
+    // an empty table has nothing to keep, a table analysed has its
+    // columns. pg_stats shows the columns the role may read, which are
+    // all of them for the application role.
+    const long long n = run_count(dbc, conn,
+                                  "SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                  "WHERE c.relkind = 'r' AND n.nspname = current_schema() AND c.relpages > 0 "
+                                  "AND NOT EXISTS (SELECT 1 FROM pg_stats s WHERE s.schemaname = n.nspname "
+                                  "AND s.tablename = c.relname)");
+    return std::max(n, 0LL);
+}
+
+std::string missing_statistics_note(Id conn) {
+    const long long n = tables_without_statistics(conn);
+    if (n == 0) return {};
+    return "aviso: " + std::to_string(n) + (n == 1 ? " tabela" : " tabelas") +
+           " do banco de dados sem estatísticas (um banco restaurado de uma cópia não as traz): as leituras "
+           "ficam muito mais lentas. Calcule-as com erp-setup --conn e o arquivo de conexão do dono das tabelas "
+           "(passo 4 da instalação PostgreSQL)";
+}
+
 // ---------------------------------------------------------------- reconnection
 
 namespace {
@@ -621,6 +665,24 @@ void add_restore_hook(RestoreHook hook) {
     r.hooks.push_back(std::move(hook));
 }
 
+namespace {
+thread_local RestoreProgress restore_progress;
+}  // namespace
+
+ScopedRestoreProgress::ScopedRestoreProgress(RestoreProgress progress)
+    : previous_(std::exchange(restore_progress, std::move(progress))) {}
+
+ScopedRestoreProgress::~ScopedRestoreProgress() { restore_progress = std::move(previous_); }
+
+void report_restore_try(int attempt, int tries) {
+    if (!restore_progress) return;
+    try {
+        restore_progress(attempt, tries);
+    } catch (...) {
+        // The try goes on without its sign.
+    }
+}
+
 Restored restore(Id conn) {
     if (!connection_lost(conn)) return Restored::not_lost;
     ConnectionConfig config;
@@ -642,8 +704,10 @@ Restored restore(Id conn) {
     Restored outcome = Restored::unreachable;
     {
         StatementWait wait;  // the wait indicator while the server is asked
-        for (int attempt = 0; attempt < std::max(policy.tries, 1); ++attempt) {
+        const int tries = std::max(policy.tries, 1);
+        for (int attempt = 0; attempt < tries; ++attempt) {
             if (attempt > 0) std::this_thread::sleep_for(policy.wait);
+            report_restore_try(attempt + 1, tries);
             if (reopen(env, conn, config)) {
                 outcome = Restored::reconnected;
                 break;

@@ -108,6 +108,17 @@ void disconnect(Id env, Id conn);
 // disconnect calls it as a session closes.
 void refresh_statistics(Id conn);
 
+// On PostgreSQL, the number of tables of the installation that hold rows
+// and were never analysed (a database restored from a dump brings no
+// statistics, and autovacuum may never analyse a small table): the server
+// plans their reads blind, many times slower. The application role may not
+// analyse them; erp-setup run with the owner's connection does. 0 on other
+// back ends, inside a transaction, or when the question cannot be asked.
+long long tables_without_statistics(Id conn);
+// The warning a session or run gives once when tables_without_statistics
+// finds any (UTF-8, naming the set-up step that takes them); empty else.
+std::string missing_statistics_note(Id conn);
+
 // ---------------------------------------------------------------- reconnection
 //
 // A connection whose server went away (connection_lost, handles.hpp) is

@@ -15,11 +15,13 @@ namespace {
 
 constexpr std::size_t kWriteBuffer = 64 * 1024;
 
-int rc_from_errno(int err) {
+int rc_of(const FileStatus& status) {
     char s[2];
-    detail::status_from_errno(err).store(s);
+    status.store(s);
     return (s[0] - '0') * 10 + (s[1] - '0');
 }
+
+int rc_from_errno(int err) { return rc_of(detail::status_from_errno(err)); }
 
 }  // namespace
 
@@ -40,10 +42,10 @@ int ByteStream::open_flags(const std::string& path, Access access, int flags) {
     }
     const bool create = (flags & O_CREAT) != 0;
     detail::Fd fd(create ? detail::open_new_or_existing(path, flags & ~(O_CREAT | O_TRUNC), (flags & O_TRUNC) != 0)
-                         : ::open(path.c_str(), flags | O_CLOEXEC, 0666));
-    if (!fd) return rc_from_errno(errno);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return kByteFailed;
+                         : detail::open_at_once(path.c_str(), flags));
+    if (!fd) return rc_of(detail::open_failed(path, errno, "35"));
+    // Only a regular file: a FIFO or a device is refused at once.
+    if (const FileStatus s = detail::regular_only(fd, path); !s.ok()) return rc_of(s);
     fd_ = std::move(fd);
     access_ = access;
     buf_.clear();
@@ -111,15 +113,18 @@ int ByteStream::create_in(const Folder& folder, std::string_view name, Access ac
     const std::string bare(name);
     // First as a new file, noted as made by this process; then the existing
     // one, emptied (never a folder).
+    const std::string path = folder.path() + "/" + bare;
     detail::Fd fd(::openat(folder.fd(), bare.c_str(), flags | O_CREAT | O_EXCL, 0666));
     if (fd) {
-        note_created(folder.path() + "/" + bare);
+        note_created(path);
     } else {
         if (errno != EEXIST) return rc_from_errno(errno);
-        fd.reset(::openat(folder.fd(), bare.c_str(), flags | O_TRUNC));
-        if (!fd) return rc_from_errno(errno);
-        struct stat st {};
-        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return kByteFailed;
+        // The existing file, opened without waiting (a FIFO answers at
+        // once) and emptied only once it is known to be a regular file.
+        fd.reset(::openat(folder.fd(), bare.c_str(), flags | O_NONBLOCK));
+        if (!fd) return rc_of(detail::open_failed(path, errno, "35"));
+        if (const FileStatus s = detail::regular_only(fd, path); !s.ok()) return rc_of(s);
+        if (access != Access::read && ::ftruncate(fd.get(), 0) != 0) return rc_from_errno(errno);
     }
     fd_ = std::move(fd);
     access_ = access;

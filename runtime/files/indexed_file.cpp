@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -124,6 +125,13 @@ FileStatus IndexedFile::bad_record(std::size_t size) const {
 FileStatus IndexedFile::open(OpenMode mode) {
     if (FileStatus s = may_open(); !s.ok()) return s;
     if (mode != OpenMode::input && mode != OpenMode::output && mode != OpenMode::io) return "37";
+    // Only a regular file is a work file: a FIFO, a device or a folder at
+    // the path is neither opened nor, for output, deleted.
+    if (struct stat st {}; ::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) return detail::status_from_errno(EISDIR, "30");
+        detail::note_not_regular(path_);
+        return "37";
+    }
     if (mode == OpenMode::output) {
         if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return detail::status_from_errno(errno, "30");
         ::unlink((path_ + "-journal").c_str());

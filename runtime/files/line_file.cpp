@@ -132,6 +132,13 @@ std::optional<std::uint64_t> regular_file_size(const std::string& path) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+std::string not_a_file_cause(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "o caminho " + path + " é uma pasta";
+    return "o caminho " + path + " não é um arquivo comum";
+}
+
 bool is_folder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

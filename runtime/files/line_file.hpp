@@ -67,6 +67,11 @@ FileStatus delete_file(const std::string& path);
 // The size in bytes of a regular file, or nothing when there is none that
 // can be examined (missing, a folder, not allowed).
 std::optional<std::uint64_t> regular_file_size(const std::string& path);
+// Why a run may not open `path` as a file (UTF-8): something stands there
+// that is not a regular file (a FIFO, a device, a socket, a folder), which
+// the path names. Empty when a regular file or nothing stands there. The
+// path is looked at, never opened.
+std::string not_a_file_cause(const std::string& path);
 // Makes a folder when it is missing: true when a folder stands at the path
 // afterwards.
 bool make_folder(const std::string& path);

@@ -117,16 +117,58 @@ void moved_created(const std::string& from, const std::string& to) {
     if (c.paths.erase(from) > 0) c.paths.insert(to);
 }
 
+int open_at_once(const char* path, int flags, mode_t perms) {
+    int fd = -1;
+    do fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, perms);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void note_not_regular(const std::string& path) { note_failure("o caminho " + path + " não é um arquivo comum"); }
+
+FileStatus regular_only(Fd& fd, const std::string& path) {
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        const int err = errno;
+        fd.reset();
+        return status_from_errno(err, "30");
+    }
+    if (S_ISDIR(st.st_mode)) {
+        fd.reset();
+        note_failure(EISDIR);
+        return "30";
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fd.reset();
+        note_not_regular(path);
+        return "37";
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    return "00";
+}
+
 int open_new_or_existing(const std::string& path, int flags, bool truncate) {
     // First as a new file (never through a link), so that the file handler
-    // knows the files it made; then the existing one.
-    int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // knows the files it made; then the existing one, without waiting (a
+    // FIFO there answers at once; the caller refuses what is not a regular
+    // file). An existing file that is not a regular file is never emptied.
+    int fd = open_at_once(path.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (fd >= 0) {
         note_created(path);
         return fd;
     }
     if (errno != EEXIST) return -1;
-    return ::open(path.c_str(), flags | (truncate ? O_TRUNC : 0) | O_NOFOLLOW | O_CLOEXEC);
+    fd = open_at_once(path.c_str(), flags | O_NOFOLLOW);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (truncate && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    return fd;
 }
 
 // Fixed-width fields are mostly the blanks that fill them: passed over
@@ -154,6 +196,13 @@ FileStatus status_from_errno(int err, FileStatus missing) {
     }
 }
 
+FileStatus open_failed(const std::string& path, int err, FileStatus missing) {
+    // A FIFO opened for writing with no reader: refused as what it is.
+    if (err != ENXIO) return status_from_errno(err, missing);
+    note_not_regular(path);
+    return "37";
+}
+
 FileStatus open_file(const std::string& path, OpenMode mode, Fd& out) {
     int flags = O_CLOEXEC;
     switch (mode) {
@@ -163,13 +212,9 @@ FileStatus open_file(const std::string& path, OpenMode mode, Fd& out) {
     default: return "37";  // no i-o on sequential text files
     }
     if (mode != OpenMode::input && refused_link(path)) return "37";
-    Fd fd(mode == OpenMode::output ? open_new_or_existing(path, flags, true) : ::open(path.c_str(), flags, 0666));
-    if (!fd) return status_from_errno(errno, mode == OpenMode::output ? FileStatus("30") : FileStatus("35"));
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) {
-        note_failure(EISDIR);
-        return "30";
-    }
+    Fd fd(mode == OpenMode::output ? open_new_or_existing(path, flags, true) : open_at_once(path.c_str(), flags));
+    if (!fd) return open_failed(path, errno, mode == OpenMode::output ? FileStatus("30") : FileStatus("35"));
+    if (FileStatus s = regular_only(fd, path); !s.ok()) return s;
     out = std::move(fd);
     return "00";
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace erp::files::detail {
@@ -50,9 +51,26 @@ private:
 
 // Opens a regular file for a mode of a sequential file: input reads an
 // existing file, output creates or empties it, extend appends to an existing
-// one. A directory is refused with "30"; output or extend on a path with a
-// symbolic link on the way with "37".
+// one. A directory is refused with "30"; anything else that is not a
+// regular file (a FIFO, a device, a socket) with "37", at once: the open
+// never waits for a reader or a writer. Output or extend on a path with a
+// symbolic link on the way is refused with "37".
 FileStatus open_file(const std::string& path, OpenMode mode, Fd& out);
+
+// ::open that never waits: a FIFO with no reader, or a device that would
+// block, answers at once. The descriptor or -1 (errno set; a FIFO with no
+// reader gives ENXIO).
+int open_at_once(const char* path, int flags, mode_t perms = 0666);
+// Keeps an opened descriptor only when it is a regular file, and takes it
+// back to blocking reads and writes. "00"; "30" for a folder; "37" for
+// anything else (the cause names `path`); the descriptor is closed then.
+FileStatus regular_only(Fd& fd, const std::string& path);
+// The cause noted for a path that is not a regular file.
+void note_not_regular(const std::string& path);
+// The status of an open of `path` that failed with `err`: a FIFO with no
+// reader (ENXIO) is refused with "37" as not a regular file, the rest as
+// status_from_errno.
+FileStatus open_failed(const std::string& path, int err, FileStatus missing);
 
 // Opens a file for writing (`flags` the access), as a new file when it is
 // not there (noted as made by this process), else the existing one, emptied

@@ -37,11 +37,9 @@ FileStatus RelativeFile::open(OpenMode mode) {
     } else if (mode == OpenMode::io && link_on_the_way(path_)) {
         s = "37";
     } else if (mode == OpenMode::input || mode == OpenMode::io) {
-        detail::Fd fd(::open(path_.c_str(), (mode == OpenMode::input ? O_RDONLY : O_RDWR) | O_CLOEXEC));
-        struct stat st {};
-        if (!fd) s = detail::status_from_errno(errno);
-        else if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) s = "30";
-        else fd_ = std::move(fd);
+        detail::Fd fd(detail::open_at_once(path_.c_str(), mode == OpenMode::input ? O_RDONLY : O_RDWR));
+        if (!fd) s = detail::open_failed(path_, errno, "35");
+        else if (s = detail::regular_only(fd, path_); s.ok()) fd_ = std::move(fd);
     } else {
         s = "37";
     }

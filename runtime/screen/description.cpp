@@ -633,6 +633,49 @@ Description parse_description(std::string_view text) {
     return std::move(reader.d);
 }
 
+namespace {
+
+// The columns a field's value takes on its line: a date dd/mm/aaaa, a time
+// hh:mm:ss, a CNPJ or CPF with its separators, a number as its picture
+// edits it, anything else its bytes.
+std::size_t value_width(const Field& f) {
+    switch (f.kind) {
+    case FieldKind::Date: return 10;
+    case FieldKind::Time: return 8;
+    case FieldKind::Cnpj: return 18;
+    case FieldKind::Cpf: return 14;
+    case FieldKind::Number: return edit(Decimal(), f.picture).size();
+    default: return f.area.width;
+    }
+}
+
+}  // namespace
+
+// A value stands before whatever comes next on its line: a field's label
+// with a blank between them (as a label stands before its value), or a
+// field without a label or a fixed text without overlapping it. Two fields
+// shown under different conditions ("when") may share columns.
+template <typename Fail>
+void values_clear_the_next_label(const Window& w, const Fail& fail) {
+    for (const Field& f : w.fields) {
+        const int end = f.col + static_cast<int>(value_width(f));
+        const auto reaches = [&](int start, bool labelled) { return labelled ? end >= start : end > start; };
+        for (const Field& g : w.fields) {
+            if (&g == &f || g.row != f.row || g.col <= f.col) continue;
+            if (!f.when.empty() && !g.when.empty()) continue;
+            const bool labelled = !g.label.empty();
+            const int start = labelled ? g.col - static_cast<int>(g.label.size()) - 1 : g.col;
+            if (start > f.col && reaches(start, labelled))
+                fail(fmt::format("o valor de {} (coluna {}, {} de largura) alcança {} na coluna {}", f.name, f.col,
+                                 value_width(f), labelled ? "o rótulo \"" + g.label + "\"" : g.name, start));
+        }
+        for (const Label& l : w.labels)
+            if (l.row == f.row && l.col > f.col && reaches(l.col, true))
+                fail(fmt::format("o valor de {} (coluna {}, {} de largura) alcança o texto \"{}\" na coluna {}", f.name,
+                                 f.col, value_width(f), l.text, l.col));
+    }
+}
+
 void check_description(Description& d, const ScreenLayout& layout, const std::vector<FieldDef>& fields,
                        const std::vector<EventDef>* events) {
     auto fail = [&](std::string_view what) {
@@ -737,6 +780,7 @@ void check_description(Description& d, const ScreenLayout& layout, const std::ve
             keys(f.keys);
             own_keys_leave_checks_alone(f);
         }
+        values_clear_the_next_label(w, fail);
         for (Table& t : w.tables) {
             const Area rows = named(t.rows);
             t.rows_offset = rows.offset;

@@ -125,11 +125,15 @@ void note_pick() { picked = true; }
 bool take_pick() { return picked.exchange(false); }
 
 namespace {
-std::atomic<bool> leaving_now{false}, leaving_stopped{false};
+std::atomic<bool> leaving_now{false}, leaving_stopped{false}, leaving_back_now{false};
 }  // namespace
 
-void set_leaving(bool leaving) { leaving_now = leaving; }
+void set_leaving(bool leaving, bool back) {
+    leaving_now = leaving;
+    leaving_back_now = leaving && back;
+}
 bool leaving() { return leaving_now; }
+bool leaving_back() { return leaving_back_now; }
 void stop_leaving() { leaving_stopped = true; }
 bool take_stop_leaving() { return leaving_stopped.exchange(false); }
 

@@ -315,9 +315,20 @@ bool closes(const std::vector<Step>& steps) {
                        [](const Step& s) { return s.kind == Step::Kind::Close || closes(s.body); });
 }
 
+bool goes_back(const std::vector<Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const Step& s) { return s.kind == Step::Kind::Back || goes_back(s.body); });
+}
+
+bool saves(const std::vector<Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(), [](const Step& s) {
+        return (s.kind == Step::Kind::Raise && s.letter == 'P') || saves(s.body);
+    });
+}
+
 }  // namespace
 
-void Form::queue_action(const std::vector<Step>& steps, const Field* from, bool of_key) {
+void Form::queue_action(const std::vector<Step>& steps, const Field* from, bool of_key, bool esc) {
     const std::size_t first = queue_.size();
     if (asks_program(steps)) {
         Step clear;
@@ -326,10 +337,16 @@ void Form::queue_action(const std::vector<Step>& steps, const Field* from, bool 
         queue_.push_back({std::move(clear)});
     }
     queue(steps, from, of_key);
-    // An action that leaves the screen: its events say so, so that the
-    // program may ask before the first of them.
-    if (closes(steps))
-        for (std::size_t i = first; i < queue_.size(); ++i) queue_[i].leaving = true;
+    // An action that leaves the screen, or Esc leaving a window of the form
+    // for the one below without saving (a line window back to its list):
+    // its events say so, so that the program may ask before the first of
+    // them.
+    const bool back = esc && !below_.empty() && goes_back(steps) && !saves(steps);
+    if (closes(steps) || back)
+        for (std::size_t i = first; i < queue_.size(); ++i) {
+            queue_[i].leaving = true;
+            queue_[i].back = back && !closes(steps);
+        }
 }
 
 void Form::key_ended(const Pending& mark, std::span<char> data) {
@@ -425,17 +442,19 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
             case Step::Kind::Raise:
                 if (p.from) set_event_field({p.from->label, std::string(bytes_of(data, p.from->area))});
                 else set_event_field({});
-                set_leaving(p.leaving);
+                set_leaving(p.leaving, p.back);
                 return Raised{s.letter, s.event};
             case Step::Kind::Repeat: {
                 // The body, then the test that ends the repeat or runs it again.
                 Pending again{s, true, p.from, p.of_key};
                 again.step.when.clear();
                 again.leaving = p.leaving;
+                again.back = p.back;
                 queue_.push_front(std::move(again));
                 for (auto it = s.body.rbegin(); it != s.body.rend(); ++it) {
                     queue_.push_front({*it, false, p.from, p.of_key});
                     queue_.front().leaving = p.leaving;
+                    queue_.front().back = p.back;
                 }
                 break;
             }
@@ -529,7 +548,7 @@ void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field)
     }
     if (!of_field) {
         leave();
-        return queue_action(b.steps);
+        return queue_action(b.steps, nullptr, false, b.key == "Esc");
     }
     const Field* field = focused_field();
     take_pick();  // a pick of an earlier key is not this one's

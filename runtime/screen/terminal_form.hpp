@@ -145,6 +145,7 @@ private:
         const Field* from = nullptr;
         bool of_key = false;     // a step of the field's own key
         bool leaving = false;    // a step of an action that ends by closing the screen
+        bool back = false;       // leaving: the action goes back to the window below instead
         bool key_ended = false;  // the mark after the field's own key
         std::string before;      // key_ended: the field's value when the key was pressed
         std::size_t window = 0, dialogs = 0;  // key_ended: the window and open dialogs then
@@ -192,7 +193,10 @@ private:
     // changed); when they ask the program for something, the message line is
     // cleared first, so that a message left by an earlier action does not
     // stay after this one succeeds.
-    void queue_action(const std::vector<Step>& steps, const Field* from = nullptr, bool of_key = false);
+    // esc: the steps of the window's Esc key, which leave the window for
+    // the one below when they go back without saving.
+    void queue_action(const std::vector<Step>& steps, const Field* from = nullptr, bool of_key = false,
+                      bool esc = false);
     // The first key typed after the cursor entered a field: the value goes,
     // when the key is one the field takes.
     void replace_value(const Field& f, const Key& k, std::span<char> data);

@@ -10,9 +10,11 @@ UPDATE SUPAOCIT SET AOCIT_DESTINO = COALESCE((SELECT MAX(ARCCD_DESTINO) FROM SUP
 UPDATE SUPAOCIT SET AOCIT_REV_DESC = '00' WHERE AOCIT_REV_DESC IS NULL OR TRIM(AOCIT_REV_DESC) = '';
 -- A line typed on an item takes the item's destination of the company and
 -- unit (CSTADCIT): the stock for the screw and the washer the purchase
--- order screen's examples order.
+-- order screen's examples order, and for the steel sheets the item lists
+-- offer.
 UPDATE CSTADCIT SET ADCIT_DESTINO = '01'
- WHERE ADCIT_EMPRESA = '01' AND ADCIT_UNIDADE = 'MATRIZ  ' AND ADCIT_COD_ITEM = 'EST-PARAFUSO    '
+ WHERE ADCIT_EMPRESA = '01' AND ADCIT_UNIDADE = 'MATRIZ  '
+   AND ADCIT_COD_ITEM IN ('EST-PARAFUSO    ', 'CHAPA-ACO-2MM   ', 'CHAPA-ACO-3MM   ')
    AND (ADCIT_DESTINO IS NULL OR TRIM(ADCIT_DESTINO) = '');
 INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_DESTINO)
 SELECT '01', 'MATRIZ  ', 'EST-ARRUELA     ', '01'

@@ -96,7 +96,7 @@ VALUES ('F', '09002', '007123456000198', '00000000000', 'J', 'Aços Sorocaba Ind
   'POTIGUAR ROL', '201234564', 'Avenida Senador Salgado Filho', 2234, 'Sala 12', 'Lagoa Nova', 59075000, 'NATAL',
   'RN', 'BR', '(84) 3206-1100'),
   ('T', '09001', '011222333000181', '00000000000', 'J', 'Transportadora Bandeirantes Ltda', 'BANDEIRANTES',
-  '244.555.666.117', 'Rodovia Dom Pedro I km 131', 131, 'Galpão 4', 'Jardim Nova Aparecida', 13069000,
+  '244.555.677.113', 'Rodovia Dom Pedro I km 131', 131, 'Galpão 4', 'Jardim Nova Aparecida', 13069000,
   'CAMPINAS', 'SP', 'BR', '(19) 3743-9000'),
   ('T', '09003', '000000000000000', '39053344705', 'F', 'José Antônio Ferreira', 'JOSE FERREIRA',
   'ISENTO', 'Rua Barão de Jaguara', 845, '', 'Centro', 13015001, 'CAMPINAS', 'SP', 'BR', '(19) 99812-3344');

@@ -234,13 +234,15 @@ TEST_P(BatchEndStep, ErpBatchSaysWhetherTheReportWasWritten) {
         {"P", no_folder, 1, std::string(kFailed) + "Relatório não gravado: erro 3", false},
         {"N", never, 1, std::string(kFailed) + "Relatório não gravado: " + never + " não existe\n", true},
     };
-    // A full disk is said as such (/dev/full takes no byte).
+    // A device is no report: refused before the run, named (/dev/full
+    // would take no byte).
     if (std::filesystem::exists("/dev/full")) {
         tstb9996_mode() = "P";
         const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--print", "/dev/full", "tstb9996"};
         std::ostringstream out, err;
         EXPECT_EQ(batch_main(6, argv, out, err), 1);
-        EXPECT_NE(out.str().find("disco cheio"), std::string::npos) << out.str() << err.str();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find("o caminho /dev/full não é um arquivo comum"), std::string::npos) << err.str();
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.print);

@@ -183,8 +183,12 @@ TEST_P(SetupTest, AnInstalledDatabaseIsNeverChanged) {
         EXPECT_EQ(again.status, 0) << again.err;
         EXPECT_NE(again.out.find("já existe e não foi alterado"), std::string::npos) << again.out;
     } else {
-        EXPECT_EQ(again.status, 1);
-        EXPECT_NE(again.err.find("já contém a instalação"), std::string::npos) << again.err;
+        // Found as it is: its statistics taken again, a success.
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_NE(again.out.find("já contém a instalação e não foi alterado; as estatísticas das tabelas foram "
+                                 "calculadas"),
+                  std::string::npos)
+            << again.out;
     }
     EXPECT_EQ(count("GRLAMATR WHERE AMATR_NOME = 'Mudado'"), "1");
     EXPECT_EQ(count("GRLAMENU"), "0");
@@ -618,8 +622,13 @@ TEST_F(PgRolesTest, AnExistingRoleGetsTheRightsAndUnsafeRolesAreRefused) {
               "0");
     EXPECT_EQ(count(app_session(), "GRLAMATR"), "1");
     EXPECT_NE(db::run_script(app_session().conn, "DROP TABLE GRLAMATR;").find("42501"), std::string::npos);
-    // Without --app-role an installed database is still refused.
-    EXPECT_EQ(setup({"--conn", owner_conn_.string()}).status, 1);
+    // Without --app-role the installed database is left as it is, its
+    // statistics taken again: the same answer as with the role.
+    r = setup({"--conn", owner_conn_.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("já contém a instalação e não foi alterado; as estatísticas das tabelas foram calculadas"),
+              std::string::npos)
+        << r.out;
 }
 
 // ---------------------------------------------------------------------------

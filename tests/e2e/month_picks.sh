@@ -42,7 +42,7 @@ keys F6
 see "Origem I"
 keys F2
 pick_in_list "Itens" "sextavado M10" "PARAFUSO-SX-10       Parafuso sextavado M10 zincado"
-see "Item PARAFUSO-SX-10 Rev. 00  Parafuso sextavado M10 zincado"
+see "Item PARAFUSO-SX-10   Rev. 00  Parafuso sextavado M10 zincado"
 keys Tab                                   # the item read, to its revision
 see "Unid. PC"                             # drawn by the item's check
 step_ended

@@ -115,7 +115,7 @@ see "Modo A Tipo I"
 see "IPI            123,46      5,00                6,17"
 see "ICMS            123,46     18,00               22,22"
 keys F5
-see "LINHA 001 DA NOTA DE RECEBIMENTO 0000000011 ALTERADA"
+see "LINHA 001 DA NOTA DE RECEBIMENTO 0000000011 SEM ALTERAÇÕES"   # nothing written
 see "IPI            123,46      5,00                6,17"
 expect_db_row "$line_taxes AND ANRMI_LINHA_NRM = '001'" "6.17|22.22|5|18|123.46"
 expect_db_row "$note_value" "$value"

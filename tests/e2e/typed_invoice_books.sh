@@ -4,8 +4,8 @@
 # by F5, which writes nothing. Then the header for the demo customer, whose
 # representative retyped 00000 is refused by its field and again by F5
 # until a valid one is typed; a line of M12 screws at the
-# listed price; a line of washers whose proposed fiscal code is inactive
-# (F4 says so and calculates nothing), calculated under 5102, refused at F5
+# listed price; a line of washers under the fiscal code its nature proposes
+# (5101, the sale of own production, accepted as proposed), refused at F5
 # for the origin the item's provenance gave ("N", named in the message) and
 # saved once the origin is typed. Its NF-e XML and text layout, written by
 # erp-batch, carry both lines and pass the outside check of NF-e files; the
@@ -98,7 +98,7 @@ keys F5
 see "Gravadas 01"
 see "PARAFUSO-SX-12"
 
-# ---- line 2: 50 washers; the code proposed for them is inactive
+# ---- line 2: 50 washers under the code proposed for them
 keys F6
 see "Linha da Nota Fiscal"
 type_text "EST-ARRUELA"
@@ -110,13 +110,11 @@ type_text "50"
 keys Tab
 type_text "50"
 keys Tab Tab
-see "CFOP 5101"
-keys F4
-see "CFOP 5101: Codificação Fiscal Inativa, linha não calculada"
-type_text "5102"
+see "CFOP 5101"                             # the code its nature proposes (own production)
+type_text "5101"
 keys Tab
-see "CST 00    IPI 50  PIS 01    COF 01"     # the situations of its class under 5102
-gone "Inativa"                              # 5102 accepted, the cursor on the application
+see "CST 00    IPI 50  PIS 01    COF 01"     # the situations of its class under 5101
+gone "Inativa"                              # 5101 accepted, the cursor on the application
 keys F4
 keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 type_text "1,20"                            # no listed price: typed
@@ -137,7 +135,7 @@ keys F5
 see "Gravadas 02"
 see "EST-ARRUELA"
 expect_db_row "SELECT ANFLN_COD_ORIG || '|' || ANFLN_COD_TRIB || '|' || ANFLN_CST_IPI || '|' || ANFLN_CST_PIS || '|' || ANFLN_CST_COFINS || '|' || ANFLN_COD_FISCAL || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101' AND ANFLN_LINHA_NOTA = '02'" \
-  "0|00|50|01|01|5102|63"
+  "0|00|50|01|01|5101|63"
 expect_db_row "SELECT printf('%.2f', SUM(ANFPC_VALOR)) FROM VNDANFPC WHERE ANFPC_NUM_NOTA = '0000000101'" "767.00"
 keys Escape
 see "Doc/Série"
@@ -195,6 +193,10 @@ batch --params "$work/lvflgrsa" --print "$work/saidas2.txt" TXBI0003 >"$work/bat
   { cat "$work/saidas2.txt"; fail "a nota autorizada não foi lançada"; }
 [ "$(db_row "SELECT COUNT(*) FROM LVFARSIT WHERE ARSIT_NUM_NF = '0000000101'")" = 2 ] ||
   fail "o livro não tem as duas linhas da nota"
+# Term 63 has no payment kind of its own: its three instalments make it "1"
+# (a prazo), never a blank the fiscal file would write empty.
+[ "$(db_row "SELECT ARSHD_IND_PGTO FROM LVFARSHD WHERE ARSHD_NUM_NF = '0000000101'")" = 1 ] ||
+  fail "o indicador de pagamento da nota não é 1 (a prazo)"
 register=${ERP_REGISTER_CHECK:-}
 [ -z "$register" ] || "$register" "$work/erp.conn" 0000000101 "$xml" || fail "o livro não confere com a NF-e"
 echo "ok: livro de saídas com a nota autorizada"

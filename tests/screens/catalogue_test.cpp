@@ -311,6 +311,34 @@ TEST(Catalogue, TheKeyBarNamesEveryKeyTheWindowAnswers) {
     EXPECT_GT(windows, 100);
 }
 
+// A key's label says what the key does, never a program's code
+// ("F8=GENP0015"): on every window of every screen description, no label of
+// a window's key or a field's key holds four letters and four digits.
+TEST(Catalogue, AKeysLabelSaysWhatItDoesNotAProgramCode) {
+    const auto names_a_program = [](const std::string& label) {
+        const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        for (std::size_t i = 0; i + 8 <= label.size(); ++i)
+            if (std::all_of(label.begin() + i, label.begin() + i + 4, letter) &&
+                std::all_of(label.begin() + i + 4, label.begin() + i + 8, digit))
+                return true;
+        return false;
+    };
+    int keys = 0;
+    for_each_window([&](const ShownWindow& sw) {
+        std::vector<const KeyBinding*> all;
+        for (const KeyBinding& k : sw.window.keys) all.push_back(&k);
+        for (const Field& f : sw.window.fields)
+            for (const KeyBinding& k : f.keys) all.push_back(&k);
+        for (const KeyBinding* k : all) {
+            ++keys;
+            EXPECT_FALSE(names_a_program(k->label))
+                << sw.description.screenset << " " << sw.window.name << " " << k->key << "=" << latin1_to_utf8(k->label);
+        }
+    });
+    EXPECT_GT(keys, 300);
+}
+
 // The register pick list: Enter on a list with no rows (a filter typed
 // that matches nothing) hands nothing back and leaves the list open; on a
 // list with rows it hands the chosen code back and closes.

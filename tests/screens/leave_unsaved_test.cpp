@@ -304,6 +304,72 @@ TEST_P(LeaveUnsaved, ASecondInvoiceLoadedForItsLinesLeavesWithoutAsking) {
     }
 }
 
+// A line window of the invoice lines (F6, a new line) left with Esc asks
+// when the line holds a value not saved: "N" stays on the line with what
+// was typed, "S" goes back to the list with the typing given up, so that
+// leaving the screen then asks nothing more. A line left as it was shown,
+// or with a value typed and typed back, asks nothing.
+TEST_P(LeaveUnsaved, ALineWindowLeftWithAValueNotSavedAsks) {
+    const char* screenset = "PGMS\\SLS\\SLSP0008";
+    Description d = load_description(description_path(screens_dir(), screenset));
+    check_against_program(d);
+    const ScreenLayout& layout = *find_layout(screenset);
+    const std::vector<FieldDef>& fields = *find_fields(screenset);
+    const std::size_t result_at = described(d, fields, "RESULT").offset;
+    const FieldDef type = described(d, fields, "INVOICE-TYPE"), number = described(d, fields, "INVOICE-NUMBER"),
+                   item = described(d, fields, "LINE-ANFLN-PRODUTO"),
+                   origin = described(d, fields, "NEW-LINE-ORIGIN(1:1)");
+    ASSERT_NE(item.width, 0u);
+    ASSERT_NE(origin.width, 0u);
+    const auto padded = [](std::string v, std::size_t width) {
+        v.resize(width, ' ');
+        return v;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> items;  // typed in turn on the new line
+        char answer;                     // to the question on the line, if asked
+        long asked;                      // questions in all, the screen's close included
+        bool stays;                      // the line window stays after Esc
+    } cases[] = {
+        {"nothing typed", {}, 'S', 0, false},
+        {"an item typed, stay", {"EST-ARRUELA"}, 'N', 2, true},
+        {"an item typed, leave", {"EST-ARRUELA"}, 'S', 1, false},
+        {"an item typed and typed back", {"EST-ARRUELA", ""}, 'S', 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedFrontEnd fe;
+        fe.use_descriptions(described_keys(screens_dir()));
+        fe.step('C', "NUMERO-NFF", {{result_at, "00000"}, {type.offset, "S"}, {number.offset, "0000007300"}})
+            .step('C', "WIN-SLSP0008", {{result_at, "00000"}});
+        fe.key("F6");
+        for (const std::string& v : c.items) fe.step(' ', "", {{item.offset, padded(v, item.width)}});
+        fe.key("Esc");
+        fe.answer(c.answer);
+        // The screen closed: asked again only when the line was kept.
+        fe.step(' ', "", {{layout.mode_offset, "F"}, {result_at, "00000"}}).answer('S');
+        run(screenset, fe);
+        EXPECT_EQ(asked(fe), c.asked);
+        const std::string before_close = fe.screens().back().data;
+        EXPECT_EQ(before_close.substr(item.offset, item.width),
+                  padded(c.stays ? c.items.back() : std::string(), item.width));
+        EXPECT_EQ(before_close.substr(result_at, 5), "00000");
+    }
+    // The origin of new lines typed S (the list puts P back) and P again:
+    // no change, no question.
+    ScriptedFrontEnd fe;
+    fe.use_descriptions(described_keys(screens_dir()));
+    fe.step('C', "NUMERO-NFF", {{result_at, "00000"}, {type.offset, "S"}, {number.offset, "0000007300"}})
+        .step('C', "WIN-SLSP0008", {{result_at, "00000"}})
+        .step(' ', "", {{origin.offset, "S"}})
+        .step(' ', "", {{origin.offset, "P"}})
+        .step(' ', "", {{layout.mode_offset, "F"}, {result_at, "00000"}})
+        .answer('S');
+    run(screenset, fe);
+    EXPECT_EQ(asked(fe), 0);
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(LeaveUnsaved);
 
 }  // namespace

@@ -328,7 +328,7 @@ C190Entry& c190_entry(DocumentTables& tables, const std::string& cst, const std:
 std::string observation_text(std::string_view lines, std::size_t count);
 // WRITE-C110 with its 0450 (the code's first use files it).
 void write_c110(EfdRun& run, std::string_view code, std::string_view text);
-// The document's own complementary information under the run's next code.
+// The document's own complementary information under its text's code (EfdRun::info_code).
 void write_information_c110(EfdRun& run, std::string_view text);
 // C110 "NFREF " and one C113 per entry of CHK00183's table (at most 30),
 // each referenced participant in 0150.

@@ -145,9 +145,8 @@ void write_c110(EfdRun& run, std::string_view code, std::string_view text) {
 }
 
 void write_information_c110(EfdRun& run, std::string_view text) {
-    char code[7];
-    std::snprintf(code, sizeof code, "%06zu", run.next_info_code() % 1000000);
-    write_c110(run, code, text);
+    // Documents with the same text share its code and its one 0450.
+    write_c110(run, run.info_code(EfdRun::text(text.substr(0, 255))), text);
 }
 
 void write_references(EfdRun& run, std::string_view table, std::size_t count) {

@@ -34,7 +34,7 @@ constexpr ColumnSpec kColumns[kIssuedColumns] = {
     digits("ANFCD_CONTROLE", 10), {"ANFCD_SELO", 12}, {"ANFCD_CHAVE_NFE", 44}, {"ANFCD_STS_NFE", 1},
     amount("ANFCD_VALOR_SUF"), amount("ANFCD_VALOR_IRRF"), amount("ANFCD_VALOR_PISRF"),
     amount("ANFCD_VALOR_COFRF"), amount("ANFCD_VALOR_ISSRF"), {"ATINF_MODELO", 2}, {"ATINF_FINALIDADE", 1},
-    {"COD_SERIE_SINTEGRA", 3}, {"ACPAG_TIPO_PGTO", 1}, {"IND_COND_ENTREGA", 1}, digits("MODA_COND_ENTREGA", 1),
+    {"COD_SERIE_SINTEGRA", 3}, {kPaymentIndicatorColumn, 1}, {"IND_COND_ENTREGA", 1}, digits("MODA_COND_ENTREGA", 1),
     {"AEMPR_RAZAO_SOCIAL", 55}, digits("COD_PAIS_IBGE", 5), {"AEMPR_CGC_CPF", 1}, digits("AEMPR_CGC", 15),
     digits("AEMPR_CPF", 11), {"AEMPR_INSC_EST", 15}, digits("COD_MUNIC_IBGE", 7), {"AEMPR_RUA_AV", 40},
     {"AEMPR_NRO", 6, Form::number, 5, 0}, {"AEMPR_COMPL", 10}, {"AEMPR_BAIRRO_DIST", 30},
@@ -65,7 +65,7 @@ constexpr std::string_view kSelect =
     "ANFCD_FRETE,ANFCD_COND_PGTO,ANFCD_TIPO_TRANSP,ANFCD_TRANSP,ANFCD_REDESPACHO,ANFCD_END_ENTR,ANFCD_END_COBR,"
     "ANFCD_PERC_SUF,ANFCD_TOT_NOTA,ANFCD_FLAG_NOTA,ANFCD_CONTROLE,ANFCD_SELO,ANFCD_CHAVE_NFE,ANFCD_STS_NFE,"
     "ANFCD_VALOR_SUF,ANFCD_VALOR_IRRF,ANFCD_VALOR_PISRF,ANFCD_VALOR_COFRF,ANFCD_VALOR_ISSRF,ATINF_MODELO,"
-    "ATINF_FINALIDADE,COD_SERIE_SINTEGRA,ACPAG_TIPO_PGTO,IND_COND_ENTREGA,MODA_COND_ENTREGA,AEMPR_RAZAO_SOCIAL,"
+    "ATINF_FINALIDADE,COD_SERIE_SINTEGRA," ERP_PAYMENT_INDICATOR ",IND_COND_ENTREGA,MODA_COND_ENTREGA,AEMPR_RAZAO_SOCIAL,"
     "COD_PAIS_IBGE,AEMPR_CGC_CPF,AEMPR_CGC,AEMPR_CPF,AEMPR_INSC_EST,COD_MUNIC_IBGE,AEMPR_RUA_AV,AEMPR_NRO,"
     "AEMPR_COMPL,AEMPR_BAIRRO_DIST,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_UNID_MEDIDA,ANFLN_COD_FISCAL,"
     "ANFLN_COD_ORIG,ANFLN_COD_TRIB,ANFLN_PERC_IPI,ANFLN_PERC_ICMS,ANFLN_PERC_FCP,ANFLN_PERC_DIF,ANFLN_PERC_ISS,"
@@ -239,8 +239,10 @@ std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
 
 // The issued invoices of the period the output register has not booked:
 // the file declares only booked invoices (their lines as the register
-// booked them), so each one the register would book (issued, a line whose
-// fiscal code is marked for the books) is named with the reason. An NF-e
+// booked them), so each one the register would book or name as left out
+// (issued, with a line whose fiscal code is marked for the books or has no
+// row, or without lines: booked_invoice.hpp) is named with the reason. An
+// unbooked flag may be NULL, which reads as blank. An NF-e
 // counts as issued once authorised, cancelled, denied or voided; another
 // invoice once printed.
 constexpr std::string_view kUnbookedSelect = "SELECT ANFCD_NUM_NOTA,ATINF_MODELO,ANFCD_STS_NFE,";
@@ -248,7 +250,7 @@ constexpr std::string_view kUnbookedFrom =
     " FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE "
     "AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER WHERE ANFCD_EMPRESA = ";
 constexpr std::string_view kUnbookedWhere =
-    "(ANFCD_FLAG_RSCD IS NULL OR ANFCD_FLAG_RSCD = ' ') AND ((ATINF_MODELO = '55' AND ANFCD_STS_NFE IN "
+    " AND ((ATINF_MODELO = '55' AND ANFCD_STS_NFE IN "
     "('D','I','C','P')) OR (COALESCE(ATINF_MODELO,'  ') <> '55' AND ANFCD_FLAG_NOTA <> ' ')) AND ";
 constexpr std::string_view kUnbookedOrder = " ORDER BY ANFCD_NUM_NOTA";
 
@@ -260,7 +262,7 @@ void name_unbooked_invoices(EfdRun& run, bool skip_denied) {
     sql.text(c) << " AND ANFCD_UNIDADE = ";
     sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
     period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
-    sql << db::Literal(kUnbookedWhere) << db::Literal(kInvoiceHasBookedLine) << db::Literal(kUnbookedOrder);
+    sql << db::Literal(kInvoiceUnbooked) << db::Literal(kUnbookedWhere) << db::Literal(kInvoiceForRegister) << db::Literal(kUnbookedOrder);
     Num<10> number;
     Text<2> model;
     Text<1> status, total_agrees;

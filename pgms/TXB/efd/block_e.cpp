@@ -42,6 +42,7 @@
 #include <string>
 #include <utility>
 
+#include "messages/0200.hpp"
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/row_fetches.hpp"
@@ -533,7 +534,42 @@ db::SqlBuilder e500_statement(const ScanKey& k) {
     return sql;
 }
 
+namespace {
+
+// What the documents of the file carry that only the block-E choice
+// assesses (E200/E210, E300/E310, E500-E530): the states of ST, the states
+// of the rate difference and IPI, in words; empty when they carry none.
+std::string taxes_of_block_e(const BlockETables& t) {
+    std::string st, difal;
+    for (const BlockETables::StSlot& s : t.st_states())
+        if ((!s.returns.is_zero() || !s.reimbursements.is_zero() || !s.other_credits.is_zero() ||
+             !s.retained.is_zero() || !s.special_debits.is_zero()) &&
+            st.find(s.state) == std::string::npos)
+            st += (st.empty() ? "" : " ") + s.state;
+    for (const BlockETables::DifalSlot& s : t.difal_states())
+        if ((!s.fund_credits.is_zero() || !s.fund_debits.is_zero() || !s.difal_credits.is_zero() ||
+             !s.difal_debits.is_zero()) &&
+            difal.find(s.state) == std::string::npos)
+            difal += (difal.empty() ? "" : " ") + s.state;
+    bool ipi = false;
+    for (const BlockETables::IpiPair& pair : t.ipi_totals())
+        for (const BlockETables::IpiDate& d : pair.dates) ipi = ipi || !d.amount.is_zero();
+    std::string words;
+    if (!st.empty()) words += "ST (" + st + ")";
+    if (!difal.empty()) words += (words.empty() ? "" : ", ") + std::string("DIFAL (") + difal + ")";
+    if (ipi) words += (words.empty() ? "" : ", ") + std::string("IPI");
+    return words;
+}
+
+}  // namespace
+
 void write_block_e(EfdRun& run) {
+    // Without the block-E choice the file would leave out the assessments
+    // of the ST, rate difference and IPI its documents carry: refused, by
+    // name, rather than written short.
+    if (!run.params().generates_block_e())
+        if (const std::string taxes = taxes_of_block_e(run.block_e()); !taxes.empty())
+            throw RunFailure{messages::kInvalidOption, "BLOCO E NAO ESCOLHIDO E OS DOCUMENTOS TEM " + taxes};
     run.open(Block::E);
     BlockE e(run);
     e.icms_periods(run.params().generates_block_e());

@@ -268,15 +268,29 @@ public:
         fetch();
         while (!cursor_.ended()) inventory();
         cursor_.close();
+        name_missing_book();
     }
 
 private:
     bool fetch() { return fetch_inventory_row(cursor_, row_, reg_); }
 
+    // Block H by an inventory date whose book holds nothing to declare (not
+    // generated, or without items): the file is written without it, and
+    // the run names the book.
+    void name_missing_book() {
+        const EfdParameterRecord& p = run_.params();
+        if (!p.h_by_inventory_date() || dates_.contains(dmy_to_ymd(p.inventory_date.view()))) return;
+        const std::string_view d = p.inventory_date.view();
+        run_.leave_out("LIVRO DE INVENTARIO DE " + std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) +
+                       "/" + std::string(d.substr(4, 4)) +
+                       " NAO INCLUIDO NO ARQUIVO: NAO GERADO OU SEM ITENS (TXBI0002)");
+    }
+
     // WRITE-H005-GROUP: one inventory date and reason.
     void inventory() {
         run_.has_data(Block::H);
         const std::string date(row_.date.view()), reason(row_.reason.view());
+        dates_.insert(date);
         total_ = Decimal(0);
         const std::size_t sequence = run_.next_sequence(Block::H);
         while (!cursor_.ended() && row_.date.view() == date && row_.reason.view() == reason) item(date, reason);
@@ -358,6 +372,7 @@ private:
     InventoryRow row_;
     RegistryPart reg_;
     Decimal total_;
+    std::set<std::string> dates_;  // the inventory dates declared (yyyymmdd)
 };
 
 // ---------------------------------------------------------------- block K

@@ -171,6 +171,14 @@ void EfdRun::close(Block b) {
     progress(code);
 }
 
+std::string EfdRun::info_code(std::string_view written_text) {
+    if (const auto found = info_code_of_text_.find(written_text); found != info_code_of_text_.end())
+        return found->second;
+    char code[7];
+    std::snprintf(code, sizeof code, "%06zu", ++info_codes_ % 1000000);
+    return info_code_of_text_.emplace(std::string(written_text), code).first->second;
+}
+
 std::string EfdRun::text(std::string_view s) {
     std::string t(s.substr(0, s.find('\0')));
     for (char& c : t)

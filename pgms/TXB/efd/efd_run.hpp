@@ -106,9 +106,11 @@ public:
     bool has(Block block, std::string_view parent, std::string_view key_area, std::size_t sequence = 0) const;
     // The next value of a block's line sequence (1 first).
     std::size_t next_sequence(Block block) { return ++sequences_[static_cast<std::size_t>(block)]; }
-    // The next information code of the documents' complementary
-    // information (1 first), one numbering for the whole run.
-    std::size_t next_info_code() { return ++info_codes_; }
+    // The information code of a document's complementary information
+    // text, as its 0450 states it (the first 255 characters, cleaned): one
+    // code per text for the whole run, the next number (1 first) for a
+    // text not met before, so one text never gets two 0450.
+    std::string info_code(std::string_view written_text);
 
     std::size_t record_count(std::string_view code) const;
     std::size_t block_count(Block b) const { return block_lines_[static_cast<std::size_t>(b)]; }
@@ -175,6 +177,7 @@ private:
     std::array<bool, kBlockCount> opener_pending_{};  // "1": no data yet
     std::size_t steps_ = 0;
     std::size_t info_codes_ = 0;
+    std::map<std::string, std::string, std::less<>> info_code_of_text_;
     std::vector<std::string> left_out_;
     bool muted_ = false;  // the document at hand belongs to a block not chosen
 };

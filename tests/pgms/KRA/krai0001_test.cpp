@@ -327,17 +327,20 @@ TEST_P(Krai0001Run, PrintsEachOrderOnItsPagesWithItsItemsPricesAndTotals) {
                                                "REQUISITO(S) DE QUALIDADE:", kQuality1.substr(0, 54),
                                                kQuality2};
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(desc(20 + i), expected[i]) << i;
-    // Quantities cut to 3 decimals, price 13,10 (12,3456 + 0,50 + 0,25
-    // rounded), totals rounded half up; the dollar line by its rate, the euro line
-    // (no rate) at 1 and too wide for its price field.
-    EXPECT_EQ(lines[20].substr(17, 10), "  2250,000");
-    EXPECT_EQ(lines[21].substr(17, 10), "  1851,850");  // 1234,567 x 1,5
-    EXPECT_EQ(lines[20].substr(86, 9), "    13,10");
+    // The quantity as ordered in the purchase unit (KG, factor 1,5) and the
+    // price of one purchase unit: the stock unit's 13,10 (12,3456 + 0,50 +
+    // 0,25 rounded) x 1,5; the total is the stock quantity (cut to 3
+    // decimals) x 13,10, rounded half up, and so quantity x price. The
+    // dollar line by its rate, in boxes of 100; the euro line (no rate) at
+    // 1 and too wide for its price field.
+    EXPECT_EQ(lines[20].substr(17, 10), "  1500,000");
+    EXPECT_EQ(lines[21].substr(17, 10), "  1234,567");
+    EXPECT_EQ(lines[20].substr(86, 9), "    19,65");
     EXPECT_EQ(lines[20].substr(96, 10), "  29475,00");
-    EXPECT_EQ(lines[21].substr(96, 10), "  24259,24");  // 24259,235 rounded up
+    EXPECT_EQ(lines[21].substr(96, 10), "  24259,24");  // 1851,850 x 13,10 = 24259,235 rounded up
     EXPECT_EQ(lines[20].substr(107, 5), " 5,00");
-    EXPECT_EQ(lines[30].substr(0, 27), "|02|PARAFUSO-M8 |   300,000");
-    EXPECT_EQ(lines[30].substr(86, 9), "     0,63");  // 0,1234 x 5,1234
+    EXPECT_EQ(lines[30].substr(0, 27), "|02|PARAFUSO-M8 |     3,000");
+    EXPECT_EQ(lines[30].substr(86, 9), "    63,00");  // 0,1234 x 5,1234 = 0,63 a piece, 100 a box
     EXPECT_EQ(lines[32].substr(86, 9), "*********");
     EXPECT_EQ(lines[32].substr(96, 10), "**********");
 }

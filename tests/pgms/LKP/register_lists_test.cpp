@@ -337,7 +337,8 @@ TEST_P(RegisterListsTest, EscHandsNothingBack) {
     }
 }
 
-// The code and the description typed narrow a list. The production orders
+// The code typed narrows a list by the start of the code, the description
+// by any part of it. The production orders
 // are a register of lines, one row per order: the description narrows the
 // lines before they are grouped, so an order is listed when one of its
 // operations matches, with that operation's text. A list of a document's
@@ -354,6 +355,9 @@ TEST_P(RegisterListsTest, TheCodeAndTheDescriptionNarrowTheList) {
         {"LKPW0005", "", "", {"00002", "00003"}, "FORNECEDOR UM"},
         {"LKPW0005", "", "dois", {"00003"}, "FORNECEDOR DOIS"},
         {"LKPW0005", "00002", "", {"00002"}, "FORNECEDOR UM"},
+        {"LKPW0005", "0000", "", {"00002", "00003"}, "FORNECEDOR UM"},  // by the start of the code
+        {"LKPW0005", "00003", "um", {}, ""},
+        {"LKPW0130", "5", "", {"50", "51", "52", "53", "54", "55"}, "Sa\xED" "da Tributada"},
         {"LKPW0093", "", "", {"0000000007", "0000000008"}, "CORTE"},
         {"LKPW0093", "", "dobra", {"0000000007"}, "DOBRA"},
         {"LKPW0093", "", "SOLDA", {"0000000008"}, "SOLDA"},

@@ -434,7 +434,7 @@ TEST_P(ImportRun, AFileThatCannotGoIntoEsperaIsNotWritten) {
     in_.write("A.XML", "OK 1");
     fs::create_directory(in_ / "ESPERA");
     in_.write("ESPERA/A.XML", "an older file of that name");
-    EXPECT_EQ(import(spec(), in_.path().string()).result.view(), "01599");
+    EXPECT_EQ(import(spec(), in_.path().string()).result.view(), "01507");
     EXPECT_EQ(rows_everywhere(), 0);
     EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
     EXPECT_EQ(read_file(in_ / "ESPERA" / "A.XML"), "an older file of that name");
@@ -450,7 +450,8 @@ TEST_P(ImportRun, LinkedSubfoldersTakeNoFileOutOfTheFolder) {
     fs::create_directory_symlink(outside.path(), in_ / "ERRO");
     in_.write("A.XML", "OK 1");
     in_.write("B.XML", "FAULTS 1");
-    EXPECT_EQ(import(spec(), in_.path().string()).result.view(), "01599");
+    // Said as a move that failed, not a failed read.
+    EXPECT_EQ(import(spec(), in_.path().string()).result.view(), "01507");
     EXPECT_TRUE(fs::is_empty(outside.path()));
     EXPECT_EQ(in_.files(), (std::set<std::string>{"A.XML", "B.XML"}));
     EXPECT_EQ(rows_everywhere(), 0);

@@ -444,6 +444,23 @@ TEST_P(Mtlp0006Lines, AnExistingOrderLineShowsNothingOpenWhenOverReceived) {
     EXPECT_EQ(at(s, LINE(order_unit_price), 12), "000000001025");
 }
 
+// F7 after a line was shown: the new line shows no description or unit of
+// the line before beside its empty item code.
+TEST_P(Mtlp0006Lines, ANewLineShowsNothingOfTheLineBefore) {
+    marked = {{1, "PARAFUSO-ORDEM"}};
+    const auto s = after({{'C', "MONTA-NRM",
+                           {{LINE(line_mode), "I"},
+                            {LINE(new_line_choice), " I"},
+                            {NOTE(line_number), "001"},
+                            {LINE(item_description), pad("PARAFUSO DA LINHA ANTERIOR", 55)},
+                            {LINE(item_unit), "PC  "}}}});
+    EXPECT_EQ(result_of(s), "00000");
+    EXPECT_EQ(at(s, NOTE(line_number), 3), "002");
+    EXPECT_EQ(at(s, LINE(item_code), 16), pad("", 16));
+    EXPECT_EQ(at(s, LINE(item_description), 55), pad("", 55));
+    EXPECT_EQ(at(s, LINE(item_unit), 4), pad("", 4));
+}
+
 // ---------------------------------------------------------------- line table
 
 // A new line with an item and a received quantity, on a line number.
@@ -472,6 +489,30 @@ TEST_P(Mtlp0006Lines, ANewLineIsStoredMarkedAndTheNextRowMadeReady) {
     EXPECT_EQ(at(s, NOTE(last_line_number), 3), "003");
     EXPECT_EQ(at(s, FIELD(lines_written), 1), "S");
     EXPECT_EQ(fake("DA049N01").calls().size(), 1u);
+}
+
+// A line saved with a typed unit price shows it again as typed (not as its
+// rounded value over its quantity gives it), and saved again unchanged it
+// writes nothing and says so.
+TEST_P(Mtlp0006Lines, ASavedLineShowsItsTypedPriceAndUnchangedWritesNothing) {
+    marked = {{1, "A"}, {2, "B"}};
+    std::vector<ScriptStep> steps = {
+        {'P', "WIN6-MTLP0006",
+         {{LINE(line_mode), "I"},
+          {NOTE(line_number), "003"},
+          {LINE(item_code), pad("NOVO", 16)},
+          {LINE(received_qty), "00000010000"},
+          {LINE(unit_price), "00000000123456"},
+          {LINE(item_value), "000000012346"}}},
+        {'C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), "003"}}},
+    };
+    const auto shown = after(steps);
+    EXPECT_EQ(at(shown, LINE(unit_price), 14), "00000000123456");  // 12,3456, not 123,46 / 10
+    steps.push_back({'P', "WIN6-MTLP0006", {}});
+    const auto saved = after(steps);
+    EXPECT_EQ(result_of(saved), "00000");
+    EXPECT_EQ(fake("DA049C01").calls().size(), 0u);
+    EXPECT_NE(saved.message.find("SEM ALTERAÇÕES"), std::string::npos) << saved.message;
 }
 
 TEST_P(Mtlp0006Lines, WhenTheNextRowIsTakenTheLineBecomesExisting) {

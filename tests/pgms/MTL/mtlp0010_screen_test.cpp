@@ -732,7 +732,8 @@ TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
 }
 
 // The load ends with a warning when a due date is already past: the
-// message line says so, and the dates stay as the invoice gives them.
+// message line names the instalment and its date, and the dates stay as
+// the invoice gives them.
 TEST_P(Mtlp0010Screen, APastDueDateIsAWarningAfterTheLoad) {
     for (const char* today : {"20211205", "20211221"}) {
         SCOPED_TRACE(today);
@@ -743,7 +744,7 @@ TEST_P(Mtlp0010Screen, APastDueDateIsAWarningAfterTheLoad) {
         const auto shown = after_listing({"GRUPO-DUPL", "AVISO-DUPL"});
         const bool past = std::string_view(today) == "20211221";
         EXPECT_EQ(shown.data.substr(kResult10, 5), past ? "00106" : "00000");
-        EXPECT_EQ(shown.message, past ? "Data não pode ser menor que a Data de hoje" : "");
+        EXPECT_EQ(shown.message, past ? "DUPLICATA 001: Vencimento 20/12/2021 menor que a Data de hoje" : "");
         EXPECT_EQ(shown.data.substr(instalment_at(1) + 3, 8), "20122021");
     }
 }

@@ -343,8 +343,8 @@ TEST(NfeReaderRefusal, Codes) {
         {"test environment", test_env.xml(), std::string(kCompanyCnpj), {1586}},
         {"denied", denied.xml(), std::string(kCompanyCnpj), {1587}},
         {"status 150", late.xml(), std::string(kCompanyCnpj), {}},
-        {"recipient not the company", foreign_recipient.xml(), std::string(kCompanyCnpj), {1596}},
-        {"issuer not the company", foreign_issuer.xml(), std::string(kCompanyCnpj), {1588}},
+        {"recipient not the company", foreign_recipient.xml(), std::string(kCompanyCnpj), {0}},
+        {"issuer not the company", foreign_issuer.xml(), std::string(kCompanyCnpj), {0}},
         {"CT-e of other parties", cte_foreign, std::string(kCompanyCnpj), {2120}},
         {"CT-e as published", data_file(testing::kSampleCte), "081639791000104", {2114, 0, 0}},
         {"event file", event, std::string(kCompanyCnpj), {2111}},
@@ -355,6 +355,14 @@ TEST(NfeReaderRefusal, Codes) {
         const ReadResult r = read(c.xml, c.company);
         EXPECT_EQ(codes(r), c.codes) << c.name << ": " << own_line(r);
     }
+    // A document not the company's is refused by the party that differs.
+    const struct {
+        std::string xml, said;
+    } not_the_company[] = {
+        {foreign_recipient.xml(), "NFe destinada ao CNPJ 99888777000166, não à empresa"},
+        {foreign_issuer.xml(), "NFe de entrada (tpNF 0) do CNPJ 44555666000199, não da empresa"},
+    };
+    for (const auto& c : not_the_company) EXPECT_EQ(own_line(read(c.xml, std::string(kCompanyCnpj))), c.said);
     // A CT-e's refusals name a CT-e (the message texts say "NFe").
     const ReadResult cte = read(data_file(testing::kSampleCte), "081639791000104");
     ASSERT_EQ(cte.faults.size(), 3u);
@@ -635,7 +643,7 @@ TEST(NfeReaderValues, PartySelection) {
     } cases[] = {
         {"1", "1", "<CNPJ>11222333000181</CNPJ>", "F", "044555666000199", "00000000000", " ", {}},
         {"1", "4", "<CNPJ>11222333000181</CNPJ>", "C", "044555666000199", "00000000000", " ", {}},
-        {"0", "1", "<CPF>12345678901</CPF>", "C", "000000000000000", "12345678901", "F", {1588}},
+        {"0", "1", "<CPF>12345678901</CPF>", "C", "000000000000000", "12345678901", "F", {0}},
     };
     for (const auto& c : cases) {
         NfeParts p;
@@ -848,7 +856,8 @@ TEST(NfeReaderLimits, DocumentCfopAndMissingGroups) {
     missing.items = " ";
     missing.total = "";
     const std::string no_groups = replace_all(replace_all(missing.xml(), "<total></total>", ""), "<dest><CNPJ>11222333000181</CNPJ></dest>", "");
-    EXPECT_EQ(codes(read(no_groups)), (std::vector<int>{1592, 1593, 1594, 1596}));
+    EXPECT_EQ(codes(read(no_groups)), (std::vector<int>{1592, 1593, 1594, 0}));
+    EXPECT_EQ(own_line(read(no_groups)), "NFe sem destinatário, não destinada à empresa");
 }
 
 }  // namespace

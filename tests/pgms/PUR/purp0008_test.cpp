@@ -347,17 +347,38 @@ TEST_P(Purp0008Test, AFieldCheckThatRefusedBlocksTheSaveUntilItPasses) {
     EXPECT_EQ(header("AOCCD_COMPRADOR", "0000000050"), "02");
 }
 
-TEST_P(Purp0008Test, ADeleteAfterItsCheckRemovesTheOrderWithAllItHolds) {
-    open_order("0000000050");                                   // 1
-    event('C', "EXCLUSAO", {{AT(mode), "E"}});                  // 2
-    event('P', "WIN-PURP0008");                                 // 3
-    open_order("0000000050");                                   // 4
-    run();
-    EXPECT_EQ(result_after(2), "00000");
-    EXPECT_EQ(result_after(3), "00000");
-    EXPECT_EQ(result_after(4), "00003");
-    for (const char* table : {"SUPAOCCD WHERE AOCCD_OC", "SUPAOCIT WHERE AOCIT_OC", "SUPAOCPC WHERE AOCPC_OC",
-                              "SUPAOCOB WHERE AOCOB_OC"})
+// A delete asks "Confirma a Exclusão ?" once: declined, the order stays
+// and the message line says so; confirmed, the order goes with all it
+// holds and the message line says it was deleted.
+TEST_P(Purp0008Test, ADeleteAfterItsCheckAsksThenRemovesTheOrderWithAllItHolds) {
+    struct Case {
+        char answer;
+        const char* result;  // of the save
+        const char* said;
+        const char* rows;    // of each table afterwards
+    };
+    const Case cases[] = {
+        {'N', "00003", "EXCLUSÃO NÃO CONFIRMADA: ORDEM DE COMPRA N 0000000050 MANTIDA", "1"},
+        {'S', "00000", "Ordem de Compra N 0000000050 excluída", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fe = screen::ScriptedFrontEnd{};
+        fe.answer(c.answer);
+        open_order("0000000050");                                   // 1
+        event('C', "EXCLUSAO", {{AT(mode), "E"}});                  // 2
+        event('P', "WIN-PURP0008");                                 // 3
+        open_order("0000000050");                                   // 4
+        run();
+        EXPECT_EQ(result_after(2), "00000");
+        EXPECT_EQ(result_after(3), c.result);
+        EXPECT_EQ(fe.screen_at(3).message, c.said);
+        EXPECT_EQ(result_after(4), c.answer == 'S' ? "00003" : "00000");
+        EXPECT_EQ(count("SUPAOCCD WHERE AOCCD_OC = '0000000050'"), c.rows);
+        cancel(kPurp0008Path);
+        session.first_call.set("S");
+    }
+    for (const char* table : {"SUPAOCIT WHERE AOCIT_OC", "SUPAOCPC WHERE AOCPC_OC", "SUPAOCOB WHERE AOCOB_OC"})
         EXPECT_EQ(count(std::string(table) + " = '0000000050'"), "0") << table;
 }
 
@@ -954,6 +975,7 @@ TEST_P(Purp0008LinesTest, RemovedOrLoweredDeliveriesGiveTheirQuantityBackToTheRe
     event('P', "WIN3-PURP0008", {{AT(inst_mode), "A"}});                               // 6 lowered by 10
     event('P', "WIN2-PURP0008", {{AT(lines_mode), "E"}});                              // 7 the line: 20 more
     open_order("0000000054");                                                          // 8 10 of 891/01
+    fe.answer('S');                                                                    // "Confirma a Exclusão ?"
     event('C', "EXCLUSAO", {{AT(mode), "E"}});                                         // 9
     event('P', "WIN-PURP0008");                                                        // 10
     run();
@@ -985,6 +1007,24 @@ TEST_P(Purp0008LinesTest, ANewLinesDeliverySaveChecksItsUnitValueAgain) {
               "40");
 }
 
+// F5 on a new line, which is written with its first delivery: a blank
+// application is named; with one, F5 says where the line is saved; nothing
+// is written either way.
+TEST_P(Purp0008LinesTest, F5OnANewLineSaysWhatItLacksOrWhereItIsSaved) {
+    const std::string lines_before = count("SUPAOCIT WHERE AOCIT_OC = '0000000053'");
+    open_line("0000000053", "02");                                                 // 1-3
+    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});               // 4
+    event('P', "WIN2-PURP0008", {{LN(application), pad("", 15)}});                 // 5
+    event('P', "WIN2-PURP0008", {{LN(application), pad("MANUTENCAO", 15)}});       // 6
+    run();
+    EXPECT_EQ(after(3, AT(lines_mode), 1), "I");
+    EXPECT_EQ(result_after(5), "00407");
+    EXPECT_EQ(fe.screen_at(5).message, "LINHA 02: Aplicação não pode ser espaço");
+    EXPECT_EQ(result_after(6), "00000");
+    EXPECT_EQ(fe.screen_at(6).message, "LINHA 02: gravada com a sua primeira entrega (F6)");
+    EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000053'"), lines_before);
+}
+
 // A line of an item takes the item's destination and its account from the
 // item's data; it is written with its first delivery only with an
 // application and a destination, and a changed line keeps its application.
@@ -1007,6 +1047,7 @@ TEST_P(Purp0008LinesTest, ALineIsWrittenOnlyWithItsApplicationAndADestination) {
     run();
     EXPECT_EQ(after(4, LN(destination), 2), "  ");
     EXPECT_EQ(result_after(8), "00035");
+    EXPECT_EQ(fe.screen_at(8).message, "ITEM EST-PARAFUSO: sem Destino; cadastre-o nos Dados do Item");
     EXPECT_EQ(after(9, LN(destination), 2), "01");
     EXPECT_EQ(after(9, LN(account), 11), "1.1.4.01   ");                  // a stock destination: the stock account
     EXPECT_EQ(result_after(13), "00407");

@@ -193,6 +193,7 @@ TEST_F(Closing, IcmsTotInItsOrderWithTheOptionalTagsOnTheirValues) {
          },
          {"<vIPI>12.50</vIPI><vIPIDevol>0.00</vIPIDevol>"}, {}},
         {"IPI of a return", [](InvoiceRow& r) {
+             r.put(col::ANFLN_CST_IPI, "50");
              r.put(col::ANFLN_VALOR_IPI, "12.5");
              r.put(col::ATINF_FINALIDADE, "4");
          },
@@ -372,11 +373,11 @@ TEST_F(Closing, FreeTextArrivesWholeAndEscaped) {
 TEST_F(Closing, InstallmentsScaledByTheReductionSummedAndPaid) {
     InvoiceRow r = header();
     r.put(col::ATINF_PERC_REDUTOR, "10");
-    installments({installment("15042020", "000000010000"), installment("10032020", "000000002500")});
+    installments({installment("10032020", "000000002500"), installment("15042020", "000000010000")});
     const std::string xml = write(r);
     EXPECT_EQ(group(xml, "cobr"),
               "<cobr><fat><nFat>123</nFat><vOrig>112.50</vOrig><vDesc>0.00</vDesc><vLiq>112.50</vLiq></fat>"
-              // In the order of their due dates.
+              // In their stored order, numbered by their places.
               "<dup><nDup>001</nDup><dVenc>2020-03-10</dVenc><vDup>22.50</vDup></dup>"
               "<dup><nDup>002</nDup><dVenc>2020-04-15</dVenc><vDup>90.00</vDup></dup></cobr>");
     EXPECT_EQ(group(xml, "pag"), "<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>112.50</vPag></detPag></pag>");

@@ -336,6 +336,7 @@ TEST_F(Groups, PickUpAndDeliveryAddressesOfTheParty) {
 TEST_F(Groups, ItemsAreNumberedByTheirLinesAndCarryTheirApproximateTax) {
     InvoiceRow first = header();
     first.put(col::ANFLN_VALOR_ENTR, "33.33");
+    first.put(col::ANFLN_VALOR_UNIT, "3.333");
     first.put(col::ANFLN_VALOR_LINHA, "33.33");
     InvoiceRow freight = header();
     line(freight, "02", "O");
@@ -344,6 +345,7 @@ TEST_F(Groups, ItemsAreNumberedByTheirLinesAndCarryTheirApproximateTax) {
     InvoiceRow third = header();
     line(third, "03", "P");
     third.put(col::ANFLN_VALOR_ENTR, "10");
+    third.put(col::ANFLN_VALOR_UNIT, "1");
     third.put(col::ANFLN_VALOR_LINHA, "10");
     ScopedFake benefit(routines::CHK00171, [](Args a) {
         // The tax-burden percentage by the item's fiscal class.

@@ -949,6 +949,7 @@ protected:
                         {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ATINF_MODELO, model},
                         {col::COD_SERIE_NFE, "001"}, {col::ATINF_FINALIDADE, "1"}, {col::ATINF_INDPRES, "1"},
                         {col::AEMDF_CONS_FINAL, "0"}, {col::ANFLN_TIPO_LINHA, "P"}, {col::ANFLN_VALOR_ENTR, "10"},
+                        {col::ANFLN_QTD_IMP, "1"}, {col::ANFLN_VALOR_UNIT, "10"},
                         {col::ANFLN_VALOR_LINHA, "10"}, {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_COD_ORIG, "0"}});
     }
     std::optional<std::string> write(std::vector<InvoiceRow> rows, bool fail_at_end = false) {
@@ -989,6 +990,7 @@ TEST_F(GeneratorFromMemory, AFreightLineOfOtherRatesReachesTheTotals) {
                                       {col::ANFLN_TIPO_LINHA, kind}, {col::ANFLN_PRODUTO, product},
                                       {col::ANFLN_COD_TRIB, "00"}, {col::ANFLN_COD_ORIG, "0"},
                                       {col::ANFLN_VALOR_ENTR, goods},
+                                      {col::ANFLN_QTD_IMP, "1"}, {col::ANFLN_VALOR_UNIT, goods},
                                       {col::ANFLN_PERC_IPI, perc_ipi}, {col::ANFLN_BASE_IPI, perc_ipi == "0" ? "0" : goods},
                                       {col::ANFLN_CST_IPI, perc_ipi == "0" ? "" : "50"},
                                       {col::ANFLN_VALOR_IPI, ipi}, {col::ANFLN_PERC_ICMS, "18"},

@@ -168,7 +168,8 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     EXPECT_EQ(query("SELECT ANUMS_SERIE || ANUMS_ULT_NUM FROM GRLANUMS ORDER BY ANUMS_SERIE"),
               "NFE0000000008|NFI0000000041|");
 
-    expect_golden(report(), golden("empty_run.txt"));
+    // The log says how many files the run wrote.
+    expect_golden(report(), golden("three_written.txt"));
     EXPECT_FALSE(fs::exists(param_file()));
     EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
     ASSERT_FALSE(progress_.empty());
@@ -186,9 +187,10 @@ TEST_P(NfeRun, RefusedInvoicesAreNamedAndNothingOfThemIsRecorded) {
     // Invoice 126 has an item without its unit of measure: its line is not
     // selected, so it has no rows.
     add("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000126';");
+    // Left out, each named: the run answers 02146 beside the invoice written.
     ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000999", "S 00000001X3", "S 0000000123",
                                                      "S 0000000126"})),
-              "01444");
+              "02146");
     EXPECT_EQ(files_in_folder().size(), 1u);
     EXPECT_EQ(query("SELECT ANFAN_NUM_NOTA FROM VNDANFAN"), "0000000123|");
     // Only the written invoice drew a number.
@@ -267,7 +269,7 @@ TEST_P(NfeRun, AListLongerThanTheRecordIsRefusedAndNothingWritten) {
     NfeRunParameters hundred = run_parameters(folder().string(), std::vector<std::string>(100, "S 0000000999"));
     hundred.invoice_count.set("100");
     progress_.clear();
-    EXPECT_EQ(run(hundred), "01443");
+    EXPECT_EQ(run(hundred), "02146");
     ASSERT_FALSE(progress_.empty());
     EXPECT_EQ(progress_.back(), "100/100 ");
 }
@@ -695,8 +697,11 @@ TEST_P(NfeRun, AFreightsPisAndCofinsFollowTheirBase) {
     EXPECT_EQ(figures->cofins, Decimal::parse("17.10"));
 }
 
-// The bill states the invoice's value: installments that add up to another
-// value, or one without a due date, refuse the invoice, named.
+// The bill states the invoice's value and days the authority takes:
+// installments that add up to another value, or one without a due date, on
+// a day that does not exist, before the emission (05/03/2020) or before the
+// installment stored ahead of it leave the invoice out, named; the bill is
+// never re-sorted nor renumbered.
 TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
     struct Case {
         std::string why, installments, named;
@@ -709,6 +714,18 @@ TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
          fmt::format(fmt::runtime(row), "01", "20200405", "62.50") + "," +
              fmt::format(fmt::runtime(row), "02", "00000000", "62.50"),
          "PARCELA 02 SEM DATA DE VENCIMENTO"},
+        {"a due date that does not exist",
+         fmt::format(fmt::runtime(row), "01", "20200405", "62.50") + "," +
+             fmt::format(fmt::runtime(row), "02", "20200231", "62.50"),
+         "PARCELA 02 COM DATA DE VENCIMENTO INEXISTENTE 31/02/2020"},
+        {"a due date before the emission",
+         fmt::format(fmt::runtime(row), "01", "20200304", "62.50") + "," +
+             fmt::format(fmt::runtime(row), "02", "20200405", "62.50"),
+         "PARCELA 01 VENCE EM 04/03/2020, ANTES DA EMISSAO 05/03/2020"},
+        {"installments out of the order of their due dates",
+         fmt::format(fmt::runtime(row), "01", "20200505", "62.50") + "," +
+             fmt::format(fmt::runtime(row), "03", "20200405", "62.50"),
+         "PARCELA 03 VENCE EM 05/04/2020, ANTES DA PARCELA 01"},
     };
     add(invoice_sql("S", "0000000123") + std::string(kClassified));
     for (const Case& c : cases) {
@@ -716,7 +733,7 @@ TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
         add("DELETE FROM VNDANFPC;\nINSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, "
             "ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) "
             "VALUES " + c.installments + ";");
-        EXPECT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "01443");
+        EXPECT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "02146");
         EXPECT_TRUE(files_in_folder().empty());
         EXPECT_NE(report().find("NOTA FISCAL S 0000000123 NAO GERADA: " + c.named), std::string::npos) << report();
     }
@@ -729,6 +746,94 @@ TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
     const std::string xml = written_xml(folder(), "000000123");
     EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
     EXPECT_NE(xml.find("<vLiq>125.00</vLiq>"), std::string::npos) << xml;
+}
+
+// A line whose value is not its quantity times its unit price, or whose
+// IPI situation the NF-e cannot state, leaves its invoice out, named with
+// the line and what is wrong; the others are written and the run answers
+// 02146, whether the invoice is alone or not.
+TEST_P(NfeRun, ALineTheNfeCannotStateLeavesItsInvoiceOutNamed) {
+    struct Case {
+        std::string why, update, named;  // the update of invoice 126's line
+    };
+    const std::string ipi = "ANFLN_BASE_IPI = 125, ANFLN_PERC_IPI = 10, ANFLN_VALOR_IPI = 12.5, ANFLN_VALOR_LINHA = 137.5";
+    const Case cases[] = {
+        {"no unit price", "ANFLN_VALOR_UNIT = NULL",
+         "LINHA 01: QUANTIDADE 10.000 X VALOR UNITARIO 0.00 DIFERE DO VALOR DA LINHA 125.00"},
+        {"a unit price that misses the value by a cent", "ANFLN_VALOR_UNIT = 12.499",
+         "LINHA 01: QUANTIDADE 10.000 X VALOR UNITARIO 12.499 DIFERE DO VALOR DA LINHA 125.00"},
+        {"a blank IPI situation with IPI", "ANFLN_CST_IPI = '  ', " + ipi,
+         "LINHA 01: CST DO IPI EM BRANCO NA LINHA COM IPI"},
+        {"an unknown IPI situation", "ANFLN_CST_IPI = '77', " + ipi, "LINHA 01: CST DO IPI 77 SEM GRUPO NA NF-E"},
+        {"an untaxed IPI situation with IPI", "ANFLN_CST_IPI = '53', " + ipi,
+         "LINHA 01: CST DO IPI 53 NAO LEVA O VALOR DO IPI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\nDELETE FROM VNDANFAN;\n");
+        clear_folder();
+        add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000126") + std::string(kClassified) +
+            "UPDATE VNDANFLN SET " + c.update + " WHERE ANFLN_NUM_NOTA = '0000000126';\n");
+        for (const std::vector<std::string>& listed :
+             {std::vector<std::string>{"S 0000000126"}, std::vector<std::string>{"S 0000000126", "S 0000000123"}}) {
+            clear_folder();
+            EXPECT_EQ(run(checked_parameters(folder().string(), listed)), "02146") << report();
+            EXPECT_NE(report().find("NOTA FISCAL S 0000000126 NAO GERADA: " + c.named), std::string::npos)
+                << report();
+            EXPECT_EQ(files_in_folder().size(), listed.size() - 1);
+            EXPECT_EQ(query("SELECT COUNT(*) FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000126'"), "0|");
+        }
+        const std::string xml = written_xml(folder(), "000000123");
+        EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+        EXPECT_NE(report().find("ARQUIVOS XML GERADOS E REGISTRADOS: 1"), std::string::npos) << report();
+    }
+    // The IPI under its situation: written whole.
+    add("UPDATE VNDANFLN SET ANFLN_CST_IPI = '50' WHERE ANFLN_NUM_NOTA = '0000000126';\n");
+    clear_folder();
+    ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000126"})), "00000") << report();
+    const std::string xml = written_xml(folder(), "000000126");
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+    EXPECT_NE(xml.find("<IPITrib><CST>50</CST><vBC>125.00</vBC><pIPI>10.00</pIPI><vIPI>12.50</vIPI></IPITrib>"),
+              std::string::npos)
+        << xml;
+}
+
+// Two lines of 100.03 and a freight of 0.05 at 18 %: the freight's base is
+// shared 0.03 and 0.02, and each item's ICMS is its whole base times its
+// rate (100.06 x 18 % = 18.01, not the 18.01 and 0.01 of its two parts);
+// the totals are the items' sum (36.02, where the stored lines, each
+// rounded apart, make 36.03), and the books state the same.
+TEST_P(NfeRun, EachItemsIcmsIsItsBaseTimesItsRate) {
+    add(std::string(kChargeRegisters) + invoice_sql("S", "0000000123") +
+        "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 1, ANFLN_VALOR_UNIT = 100.03, ANFLN_VALOR_ENTR = 100.03, "
+        "ANFLN_BASE_ICMS = 100.03, ANFLN_VALOR_ICMS = 18.01, ANFLN_VALOR_LINHA = 100.03;\n" +
+        line_sql("0000000123", "FRETE01", "O", "0.05") +
+        "UPDATE VNDANFLN SET ANFLN_LINHA_NOTA = '03' WHERE ANFLN_PRODUTO = 'FRETE01         ';\n" +
+        line_sql("0000000123", "ROL-6204", "P", "100.03") + std::string(kClassified));
+    ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+    const std::string xml = written_xml(folder(), "000000123");
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+    const std::size_t item1 = xml.find("<det nItem=\"1\">"), item2 = xml.find("<det nItem=\"2\">");
+    const std::size_t totals = xml.find("<ICMSTot>");
+    ASSERT_NE(item2, std::string::npos);
+    EXPECT_EQ(element(xml, "vFrete", item1), "0.03");
+    EXPECT_EQ(element(xml, "vBC", item1), "100.06");
+    EXPECT_EQ(element(xml, "vICMS", item1), "18.01");
+    EXPECT_EQ(element(xml, "vFrete", item2), "0.02");
+    EXPECT_EQ(element(xml, "vBC", item2), "100.05");
+    EXPECT_EQ(element(xml, "vICMS", item2), "18.01");
+    EXPECT_EQ(element(xml, "vBC", totals), "200.11");
+    EXPECT_EQ(element(xml, "vICMS", totals), "36.02");
+    EXPECT_EQ(element(xml, "vNF", totals), "200.11");
+    // The books: the freight keeps its line and base, its ICMS what the
+    // items gained by it; the invoice's ICMS the NF-e's.
+    const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", "0000000123");
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->icms_own, Decimal::parse("36.02"));
+    EXPECT_EQ(figures->icms_base, Decimal::parse("200.11"));
+    ASSERT_NE(figures->line("03"), nullptr);
+    EXPECT_EQ(figures->line("03")->icms_base, Decimal::parse("0.05"));
+    EXPECT_TRUE(figures->line("03")->icms.is_zero());
 }
 
 // A complementary invoice (finality 2) names the invoice it completes by
@@ -750,8 +855,8 @@ TEST_P(NfeRun, AComplementaryInvoiceWaitsForItsReferencesKey) {
         std::size_t files;
     };
     const Case cases[] = {
-        {"its reference never issued", {"S 0000000130"}, "01443", 0},
-        {"its reference later in the run", {"S 0000000130", "S 0000000123"}, "01444", 1},
+        {"its reference never issued", {"S 0000000130"}, "02146", 0},
+        {"its reference later in the run", {"S 0000000130", "S 0000000123"}, "02146", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

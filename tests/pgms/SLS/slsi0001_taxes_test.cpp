@@ -189,19 +189,24 @@ TEST_F(NfeTaxGroups, DestinationStateShareByTheYearOfIssue) {
 
 // ---------------------------------------------------------------- IPI, II, impostoDevol
 
+// An IPI the situation cannot state refuses the invoice, named with its
+// line, rather than leaving the item and the totals without it.
 TEST_F(NfeTaxGroups, IpiByItsSituationAndTheReturnedIpi) {
     struct Case {
         std::string why, cst, purpose, value;
         std::string ipi, devol;  // "" for none
+        std::string refused = {};
     } const cases[] = {
         {"taxed", "50", "1", "10", "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>10.00</pIPI>"
                                    "<vIPI>10.00</vIPI></IPITrib></IPI>", ""},
         {"taxed, every value zero", "00", "1", "0", "<IPI><cEnq>999</cEnq><IPITrib><CST>00</CST><vBC>0.00</vBC>"
                                                     "<pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib></IPI>", ""},
-        {"not taxed", "52", "1", "10", "<IPI><cEnq>999</cEnq><IPINT><CST>52</CST></IPINT></IPI>", ""},
-        {"a code of no form", "10", "1", "10", "", ""},
-        {"another code of no form", "98", "1", "10", "", ""},
-        {"no code", "  ", "1", "10", "", ""},
+        {"not taxed", "52", "1", "0", "<IPI><cEnq>999</cEnq><IPINT><CST>52</CST></IPINT></IPI>", ""},
+        {"not taxed, with an IPI value", "52", "1", "10", "", "", "CST DO IPI 52 NAO LEVA O VALOR DO IPI"},
+        {"a code of no form", "10", "1", "10", "", "", "CST DO IPI 10 SEM GRUPO NA NF-E"},
+        {"another code of no form", "98", "1", "0", "", "", "CST DO IPI 98 SEM GRUPO NA NF-E"},
+        {"no code on a line with IPI", "  ", "1", "10", "", "", "CST DO IPI EM BRANCO NA LINHA COM IPI"},
+        {"no code and no IPI", "  ", "1", "0", "", ""},
         {"a return", "50", "4", "10", "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>10.00</pIPI>"
                                       "<vIPI>0.00</vIPI></IPITrib></IPI>",
          "</imposto><impostoDevol><pDevol>100.00</pDevol><IPI><vIPIDevol>10.00</vIPIDevol></IPI></impostoDevol>"
@@ -210,13 +215,20 @@ TEST_F(NfeTaxGroups, IpiByItsSituationAndTheReturnedIpi) {
         {"not a return", "99", "1", "10", "<CST>99</CST><vBC>100.00</vBC>", ""},
     };
     for (const Case& c : cases) {
-        const std::string xml = write([&](InvoiceRow& r) {
+        const Change change = [&](InvoiceRow& r) {
             r.put(col::ATINF_FINALIDADE, c.purpose);
             r.put(col::ANFLN_CST_IPI, c.cst);
             r.put(col::ANFLN_BASE_IPI, c.value == "0" ? "0" : "100");
             r.put(col::ANFLN_PERC_IPI, c.value);
             r.put(col::ANFLN_VALOR_IPI, c.value);
-        });
+        };
+        if (!c.refused.empty()) {
+            InvoiceRow r = header("S");
+            change(r);
+            EXPECT_EQ(try_write({r}), "LINHA 01: " + c.refused) << c.why;
+            continue;
+        }
+        const std::string xml = write(change);
         const std::string imposto = group(xml, "imposto");
         if (c.ipi.empty()) EXPECT_FALSE(has(imposto, "<IPI>")) << c.why << "\n" << imposto;
         else EXPECT_TRUE(has(imposto, c.ipi)) << c.why << "\n" << imposto;

@@ -70,7 +70,8 @@ Written write(const Values& h, const Values& l, const NfeRunParameters& p = para
 
 TEST(TextLayoutClosing, AnInvoiceWithoutValuesClosesWithEmptyFields) {
     Routines r;
-    Written w = write(header(), with(line(), {{col::ANFLN_VALOR_ENTR, "0"}, {col::ANFLN_VALOR_LINHA, "0"}}));
+    Written w = write(header(), with(line(), {{col::ANFLN_VALOR_ENTR, "0"}, {col::ANFLN_VALOR_UNIT, "0"},
+                                              {col::ANFLN_VALOR_LINHA, "0"}}));
     ASSERT_FALSE(w.refusal) << *w.refusal;
     EXPECT_EQ(w.lines.from("W"), (std::vector<std::string>{"W", "W02" + std::string(20, '|'), "X|1", "YA|",
                                                           "YA01|1|90||0.00"}));
@@ -264,8 +265,8 @@ void installments(Routines& r, std::vector<std::pair<std::string, std::string>> 
 
 TEST(TextLayoutClosing, BillAndPaymentRecords) {
     Routines r;
-    // Given out of order: written in the order of their due dates.
-    installments(r, {{"30042020", "000000010000"}, {"05032020", "000000002500"}});
+    // Written in their stored order, numbered by their places.
+    installments(r, {{"05032020", "000000002500"}, {"30042020", "000000010000"}});
     Written w = write(header(), line());
     EXPECT_EQ(w.lines.from("Y"), (std::vector<std::string>{"Y", "Y02|123|125.00||125.00", "Y07|001|2020-03-05|25.00",
                                                            "Y07|002|2020-04-30|100.00", "YA|", "YA01|1|15||125.00"}));
@@ -307,7 +308,7 @@ TEST(TextLayoutClosing, BillAndPaymentRecords) {
 
     // A bill that is not the invoice's value, or an installment without a
     // due date: the invoice is refused, nothing of it written.
-    installments(r, {{"30042020", "000000010000"}, {"05032020", "000000005000"}});
+    installments(r, {{"05032020", "000000005000"}, {"30042020", "000000010000"}});
     Written other = write(header(), line());
     EXPECT_EQ(other.refusal, "TOTAL DAS PARCELAS 150.00 DIFERE DO TOTAL DA NF 125.00");
     EXPECT_TRUE(other.lines.lines.empty());
@@ -426,11 +427,15 @@ TEST(TextLayoutClosing, ServiceValueOfW17CountsOnlyTheItemsWithIss) {
                                              {col::ANFLN_PERC_ICMS, "18"},
                                              {col::ANFLN_VALOR_ICMS, "45"},
                                              {col::ANFLN_VALOR_ENTR, "250"},
+                                             {col::ANFLN_QTD_IMP, "1"},
+                                             {col::ANFLN_VALOR_UNIT, "250"},
                                              {col::ANFLN_VALOR_LINHA, "250"}});
     const Values service = with(line("02"), {{col::ANFLN_TIPO_LINHA, "S"},
                                              {col::ANFLN_BASE_ISS, "180"},
                                              {col::ANFLN_VALOR_ISS, "9"},
                                              {col::ANFLN_VALOR_ENTR, "180"},
+                                             {col::ANFLN_QTD_IMP, "1"},
+                                             {col::ANFLN_VALOR_UNIT, "180"},
                                              {col::ANFLN_VALOR_LINHA, "180"}});
     Written w = write(parameters(), {row_of(header(), product), row_of(header(), service)});
     ASSERT_FALSE(w.refusal) << *w.refusal;

@@ -111,7 +111,8 @@ TEST_P(TextRun, WritesTheListedInvoicesIntoOneLotFileAndRecordsIt) {
               folder().string() + "\\0000000123-env-lot.TXT|");
     EXPECT_EQ(query("SELECT ANFAN_DESCRICAO FROM VNDANFAN WHERE ANFAN_NUM_NOTA = '0000000124'"),
               "ARQUIVO TEXTO DA NFE EMITIDO|");
-    expect_golden(file_bytes(print_file()), golden("empty_run.txt"));
+    // The log names the file and how many invoices it holds.
+    expect_golden(file_bytes(print_file()), golden("lot_written.txt"));
     EXPECT_FALSE(fs::exists(param_file()));
     EXPECT_EQ(progress_, (std::vector<std::string>{"0/2 S 0000000123", "1/2 E 0000000124", "2/2 "}));
 
@@ -153,7 +154,7 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('T', '00007', '004567890000155', '00000000000', 'J', 'TRANSPORTES SÃO CRISTÓVÃO & FILHOS                     ', 'SAO CRISTOVAO       ', '111.222.333.444', 'RUA DOS TRANSPORTADORES                 ', 77, 'VILA INDUSTRIAL               ', 13050000, 'CAMPINAS                      ', 'SP', 'BR');
 UPDATE VNDANFCD SET ANFCD_TRANSP = '00007', ANFCD_OBS_TRNS = 'FPA4E21 SP123456789                                    ' WHERE ANFCD_NUM_NOTA = '0000000130';
 INSERT INTO VNDANFVL (ANFVL_EMPRESA, ANFVL_UNIDADE, ANFVL_TIPO_NOTA, ANFVL_NUM_NOTA, ANFVL_SEQUENCIA, ANFVL_ESPECIE, ANFVL_DESC_ESPECIE, ANFVL_NUMERO, ANFVL_MARCA, ANFVL_QUANTIDADE, ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', 'CX  ', 'CAIXA DE PAPELÃO     ', '1/2       ', 'BOA VISTA ', 2, 12.5, 13.75), ('01', 'MATRIZ  ', 'S', '0000000130', '02', '    ', '                     ', '          ', '          ', 0, 0, 0);
-INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', '20200404', '30', '30 DIAS             ', 80), ('01', 'MATRIZ  ', 'S', '0000000130', '02', '20200305', '00', '                    ', 60);
+INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', '01', '20200305', '00', '                    ', 60), ('01', 'MATRIZ  ', 'S', '0000000130', '02', '20200404', '30', '30 DIAS             ', 80);
 INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'MATRIZ  ', 'S', '0000000130', 'ZZ', '01', 'ICMS RECOLHIDO POR SUBSTITUIÇÃO                        '), ('01', 'MATRIZ  ', 'S', '0000000130', '00', '01', 'PEDIDO 4471                                            '), ('01', 'MATRIZ  ', 'S', '0000000130', '00', '02', 'ENTREGAR NA PORTARIA 2                                 ');
 )SQL";
 
@@ -237,8 +238,6 @@ TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
     registering.billing_flag.set("1");
     const Case cases[] = {
         {"the second invoice's installments not registered", registering, "01444"},
-        {"one of three missing", run_parameters(folder().string(), {"S 0000000123", "S 0000000124", "S 0000000125"}),
-         "01444"},
         {"101 listed", too_many, "01444"},
         {"the second attachment row refused", run_parameters(folder().string(), {"S 0000000123", "S 0000000125"}),
          "01443", true},
@@ -272,6 +271,59 @@ TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
             EXPECT_EQ(progress_.back(), "100/100 ");
         }
     }
+}
+
+// An invoice the layout cannot state (not stored, a line whose value is
+// not its quantity times its price, an IPI situation without its group, a
+// due date that does not exist or comes before the emission) is left out
+// of the lot, named with what is wrong; the lot holds the others, counted
+// in its first line, and the run answers 02146.
+TEST_P(TextRun, AnInvoiceLeftOutIsNamedAndTheLotHoldsTheOthers) {
+    struct Case {
+        std::string why, sql, named;  // sql: what invoice 125 holds besides its line
+    };
+    const std::string bill = "INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, "
+                             "ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', "
+                             "'0000000125', '01', ";
+    const Case cases[] = {
+        {"not stored", "DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000125';\n"
+                       "DELETE FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000125';\n",
+         "NOTA FISCAL NAO ENCONTRADA"},
+        {"no unit price", "UPDATE VNDANFLN SET ANFLN_VALOR_UNIT = NULL WHERE ANFLN_NUM_NOTA = '0000000125';\n",
+         "LINHA 01: QUANTIDADE 10.000 X VALOR UNITARIO 0.00 DIFERE DO VALOR DA LINHA 125.00"},
+        {"an unknown IPI situation",
+         "UPDATE VNDANFLN SET ANFLN_CST_IPI = '77', ANFLN_BASE_IPI = 125, ANFLN_PERC_IPI = 10, ANFLN_VALOR_IPI = "
+         "12.5, ANFLN_VALOR_LINHA = 137.5 WHERE ANFLN_NUM_NOTA = '0000000125';\n",
+         "LINHA 01: CST DO IPI 77 SEM GRUPO NA NF-E"},
+        {"a due date that does not exist", bill + "'20270231', 125);\n",
+         "PARCELA 01 COM DATA DE VENCIMENTO INEXISTENTE 31/02/2027"},
+        {"a due date before the emission", bill + "'20200304', 125);\n",
+         "PARCELA 01 VENCE EM 04/03/2020, ANTES DA EMISSAO 05/03/2020"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\nDELETE FROM VNDANFPC;\nDELETE FROM VNDANFAN;\n"
+            "UPDATE GRLANUMS SET ANUMS_ULT_NUM = '0000000122' WHERE ANUMS_SERIE = 'LNE';\n");
+        for (const auto& f : fs::directory_iterator(folder())) fs::remove(f.path());
+        add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000125") + c.sql);
+        EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000125"})), "02146");
+        const std::string log = file_bytes(print_file());
+        EXPECT_NE(log.find("NOTA FISCAL S 0000000125 NAO GERADA: " + c.named), std::string::npos) << log;
+        EXPECT_NE(log.find("ARQUIVO TEXTO GERADO E REGISTRADO: 0000000123-env-lot.TXT COM 1 NOTA(S) FISCAL(IS)"),
+                  std::string::npos)
+            << log;
+        const std::string lot = file_bytes(lot_file());
+        EXPECT_EQ(erp::testing::nfe_check::text_problems(lot), "");
+        EXPECT_TRUE(lot.starts_with("NOTAFISCAL|1\r\n")) << lot;
+        EXPECT_EQ(lot.find("|125|"), std::string::npos) << lot;
+        EXPECT_EQ(query("SELECT ANFCD_NUM_NOTA || ANFCD_LOTE_NFE FROM VNDANFCD ORDER BY ANFCD_NUM_NOTA"),
+                  c.why == "not stored" ? "00000001230000000123|" : "00000001230000000123|00000001250000000000|");
+    }
+    // Every listed invoice left out: no file and no lot drawn.
+    for (const auto& f : fs::directory_iterator(folder())) fs::remove(f.path());
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000125"})), "02146");
+    EXPECT_TRUE(files_in_folder().empty());
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'LNE'"), "0000000123|");
 }
 
 TEST_P(TextRun, ACodeGivenOnEntryOnlyPrintsTheReportAndDeletesTheParameters) {
@@ -388,9 +440,9 @@ TEST_P(TextRun, ALostConnectionStopsTheRunAtTheInvoiceThatMetIt) {
 }
 
 // An invoice with a line the selection cannot take (its item without
-// fiscal data) is not written without it: the lot is refused, the line and
-// what it lacks named.
-TEST_P(TextRun, AnInvoiceWithALineTheRunCannotWriteIsNamedAndNoLotWritten) {
+// fiscal data) is not written without it: it is left out of the lot, the
+// line and what it lacks named, and the lot holds the other.
+TEST_P(TextRun, AnInvoiceWithALineTheRunCannotWriteIsNamedAndLeftOutOfTheLot) {
     add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124") +
         "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('EST-ARRUELA     ', "
         "'ARRUELA', 'PC  ');\n"
@@ -399,33 +451,33 @@ TEST_P(TextRun, AnInvoiceWithALineTheRunCannotWriteIsNamedAndNoLotWritten) {
         "ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA) VALUES ('01', "
         "'MATRIZ  ', 'S', '0000000124', '02', 'EST-ARRUELA     ', 'PC  ', '5101', '0', '00', 'P', 50, 50, 1.2, 60, "
         "60);\n");
-    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01444");
-    EXPECT_TRUE(files_in_folder().empty());
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "02146");
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{"0000000123-env-lot.TXT"});
+    EXPECT_TRUE(file_bytes(lot_file()).starts_with("NOTAFISCAL|1\r\n"));
     const std::string log = file_bytes(print_file());
     EXPECT_NE(log.find("NOTA FISCAL S 0000000124 NAO GERADA: LINHA 02 (EST-ARRUELA): DADOS FISCAIS DO ITEM NAO"),
               std::string::npos)
         << log;
-    EXPECT_EQ(recorded(), "00000001230000000000|00000001240000000000|0|0000000122|");
+    EXPECT_EQ(recorded(), "00000001230000000123|00000001240000000000|1|0000000123|");
 }
 
-// A line whose CFOP does not fit the destination refuses its invoice as
-// the XML run does, and no lot is written; the checker rejects a lot whose
-// item states such a CFOP.
-TEST_P(TextRun, AnInvoiceWhoseCfopDoesNotFitItsDestinationIsNamedAndNoLotWritten) {
+// A line whose CFOP does not fit the destination leaves its invoice out
+// as the XML run does, the lot holding the other; the checker rejects a lot
+// whose item states such a CFOP.
+TEST_P(TextRun, AnInvoiceWhoseCfopDoesNotFitItsDestinationIsNamedAndLeftOutOfTheLot) {
     add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000124") +
         "INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_NAT_OPER_RED, ACOFI_INTEGRA_ICMS, "
         "ACOFI_IPI_INT_SUBT) VALUES ('01', 'MATRIZ  ', '6101', '6101    ', 'N', 'N');\n"
         "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '6101' WHERE ANFLN_NUM_NOTA = '0000000124';\n");
-    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "01444");
-    EXPECT_TRUE(files_in_folder().empty());
+    EXPECT_EQ(run(run_parameters(folder().string(), {"S 0000000123", "S 0000000124"})), "02146");
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{"0000000123-env-lot.TXT"});
     const std::string log = file_bytes(print_file());
     EXPECT_NE(log.find("NOTA FISCAL S 0000000124 NAO GERADA: LINHA 01: CFOP 6101 NAO CONFERE COM O DESTINO DA NF-E "
                        "(OPERACAO INTERNA)"),
               std::string::npos)
         << log;
-    EXPECT_EQ(recorded(), "00000001230000000000|00000001240000000000|0|0000000122|");
+    EXPECT_EQ(recorded(), "00000001230000000123|00000001240000000000|1|0000000123|");
 
-    ASSERT_EQ(run(run_parameters(folder().string(), {"S 0000000123"})), "00000");
     const std::string lot = file_bytes(lot_file());
     EXPECT_EQ(erp::testing::nfe_check::text_problems(lot), "");
     std::string moved = lot;

@@ -542,6 +542,7 @@ Values sale() {
             {col::ANFLN_COD_TRIB, "00"},      {col::ANFLN_COD_ORIG, "0"},
             {col::ANFLN_CSOSN, "500"},        {col::ANFLN_QTD_IMP, "10"},
             {col::ANFLN_QTD_ENTR, "10"},      {col::ANFLN_VALOR_ENTR, "1000"},
+            {col::ANFLN_VALOR_UNIT, "100"},
             {col::ANFLN_BASE_ICMS, "1000"},   {col::ANFLN_PERC_ICMS, "12"},
             {col::ANFLN_VALOR_ICMS, "120"},   {col::ANFLN_CST_IPI, "50"},
             {col::ANFLN_BASE_IPI, "1000"},    {col::ANFLN_PERC_IPI, "5"},

@@ -10,6 +10,7 @@
 
 #include "tests/pgms/SLS/slsp0005_rig.hpp"
 #include "pgms/SLS/SLSV0008.hpp"
+#include "messages/0000.hpp"
 #include "tests/support/golden.hpp"
 
 namespace erp::sls::testing {
@@ -119,6 +120,86 @@ TEST_P(DemoInvoices, InvoicesOpenToChangesSaveAsTheyCame) {
     }
     EXPECT_EQ(shown(3, AT(customer_short_name), 20), pad("Agr\xED" "cola Paulista", 20));
     EXPECT_EQ(locks(), "");
+}
+
+// An invoice another session holds opens with the lock's refusal and the
+// same descriptions as when this screen holds it: transport mode, carrier,
+// addresses, customer and representative.
+TEST_P(DemoInvoices, AnInvoiceHeldElsewhereShowsTheSameDescriptions) {
+    struct Description {
+        const char* name;
+        std::size_t at, width;
+    };
+    const Description descriptions[] = {
+        {"transport mode", AT(transport_mode_text), 20},
+        {"carrier", AT(carrier_short_name), 20},
+        {"delivery address", AT(delivery_address_text), 80},
+        {"billing address", AT(billing_address_text), 80},
+        {"customer", AT(customer_short_name), 20},
+        {"representative", AT(representative_short_name), 20},
+        {"operation nature", AT(operation_nature_text), 55},
+    };
+    std::vector<std::string> free_results, held_results;
+    for (const bool held_elsewhere : {false, true}) {
+        if (held_elsewhere)
+            db->exec("INSERT INTO GRLABLOQ VALUES ('VNDANFCD', '" + pad("S0000007300", 80) +
+                     "', 'VENDAS         ', 'SLSP0005', 'outro-host:1:1')");
+        fe = screen::ScriptedFrontEnd{};
+        load_typed("S", "0000007300");
+        close();
+        run();
+        std::vector<std::string>& out = held_elsewhere ? held_results : free_results;
+        out.push_back(shown(1, AT(result), 5));
+        for (const Description& d : descriptions) out.push_back(d.name + std::string(": ") + shown(1, d.at, d.width));
+        cancel(kSlsp0005Path);
+    }
+    char in_use[6];
+    std::snprintf(in_use, sizeof in_use, "%05d", messages::kRecordInUse);
+    EXPECT_EQ(free_results[0], "00000");
+    EXPECT_EQ(held_results[0], in_use);
+    for (std::size_t i = 1; i < free_results.size(); ++i) EXPECT_EQ(held_results[i], free_results[i]);
+    EXPECT_NE(free_results[1], "transport mode: " + std::string(20, ' '));
+    EXPECT_NE(free_results[2], "carrier: " + std::string(20, ' '));
+}
+
+// What the demo's screens propose, they accept: each fiscal code a nature
+// of operation or a destination table proposes is active and has its
+// classes' situations where 5102 has them, and each item the purchase
+// order examples and the item lists offer has a registered destination.
+TEST_P(DemoInvoices, WhatTheDemoProposesItAccepts) {
+    const auto rows = [&](const std::string& sql) {
+        std::vector<std::string> out;
+        char value[40];
+        db::for_each_row(ctx(), sql, {db::text(value)}, [&] {
+            std::string v(value, sizeof value);
+            out.push_back(v.substr(0, v.find_last_not_of(' ') + 1));
+            return true;
+        });
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string sql;  // the rows that break it
+    };
+    const Case cases[] = {
+        {"an inactive code a nature proposes",
+         "SELECT ACFNT_CODIGO FROM GRLACFNT, GRLACFRG WHERE ACFRG_EMPRESA = ACFNT_EMPRESA AND "
+         "ACFRG_UNIDADE = ACFNT_UNIDADE AND ACFRG_CODIGO = ACFNT_CODIGO AND SUBSTR(ACFRG_REGRAS, 2, 1) <> 'S'"},
+        {"an inactive code a destination table proposes",
+         "SELECT ANTDS_COD_FISCAL FROM GRLANTDS, GRLACFRG WHERE ACFRG_EMPRESA = ANTDS_EMPRESA AND "
+         "ACFRG_UNIDADE = ANTDS_UNIDADE AND ACFRG_CODIGO = ANTDS_COD_FISCAL AND SUBSTR(ACFRG_REGRAS, 2, 1) <> 'S'"},
+        {"a class with situations under 5102 but none under 5101",
+         "SELECT ATRIB_CLASSE FROM GRLATRIB T WHERE ATRIB_COD_FISCAL = '5102' AND NOT EXISTS (SELECT 1 FROM "
+         "GRLATRIB U WHERE U.ATRIB_EMPRESA = T.ATRIB_EMPRESA AND U.ATRIB_UNIDADE = T.ATRIB_UNIDADE AND "
+         "U.ATRIB_CLASSE = T.ATRIB_CLASSE AND U.ATRIB_COD_FISCAL = '5101')"},
+        {"an item ordered without a registered destination",
+         "SELECT ADCIT_COD_ITEM FROM CSTADCIT WHERE ADCIT_EMPRESA = '01' AND ADCIT_UNIDADE = 'MATRIZ  ' AND "
+         "ADCIT_COD_ITEM IN ('CHAPA-ACO-2MM   ', 'CHAPA-ACO-3MM   ', 'EST-PARAFUSO    ', 'EST-ARRUELA     ') "
+         "AND NOT EXISTS (SELECT 1 FROM GRLADEST WHERE ADEST_CODIGO = ADCIT_DESTINO)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rows(c.sql), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(rows("SELECT ACFRG_CODIGO FROM GRLACFRG WHERE ACFRG_CODIGO = '5101' AND SUBSTR(ACFRG_REGRAS, 2, 1) = 'S'"),
+              std::vector<std::string>{"5101"});
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(DemoInvoices);

@@ -538,16 +538,27 @@ TEST_P(Taxes, AChangedFiscalCodeRecomputesTheLineByItsRules) {
 // the typed price stays and the taxes are worked out from it (goods 300.00,
 // IPI 30.00, ICMS 18 % of 330.00 = 59.40); a listed 25.00 takes its place
 // (250.00, 25.00, 49.50).
-TEST_P(Taxes, CalculatingATypedLineWithoutAListPriceKeepsItsPrice) {
+// F4 computes from what was typed: a unit price typed stays, whatever the
+// price list says (the list is not even asked), on a typed line and on a
+// line of origin "P" without an order; only a line without a price takes
+// the list's.
+TEST_P(Taxes, CalculatingALineWithoutAnOrderKeepsTheTypedPriceAndListsOnlyAMissingOne) {
     struct Case {
         const char* name;
+        const char* origin;
         const char* listed;
+        const char* typed;
+        bool list_asked;
         const char* unit, *goods, *ipi, *icms_base, *icms;
     } cases[] = {
-        {"no list price", "000000000000", "00000030000000000", "000000030000", "000000003000", "000000033000",
-         "000000005940"},
-        {"a list price", "000000002500", "00000025000000000", "000000025000", "000000002500", "000000027500",
-         "000000004950"},
+        {"typed, no list price", "I", "000000000000", "00000030000000000", false, "00000030000000000",
+         "000000030000", "000000003000", "000000033000", "000000005940"},
+        {"typed, a list price", "I", "000000002500", "00000030000000000", false, "00000030000000000",
+         "000000030000", "000000003000", "000000033000", "000000005940"},
+        {"typed on an order line without its order", "P", "000000002500", "00000030000000000", false,
+         "00000030000000000", "000000030000", "000000003000", "000000033000", "000000005940"},
+        {"none typed, a list price", "I", "000000002500", "00000000000000000", true, "00000025000000000",
+         "000000025000", "000000002500", "000000027500", "000000004950"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -560,12 +571,12 @@ TEST_P(Taxes, CalculatingATypedLineWithoutAListPriceKeepsItsPrice) {
         on[routines::CHK00165] = fiscal_operation("S5  ", {2, 20, 21, 30});
         start_with("0000000090");
         event("COD-FISCAL", {{L8(anfln_cod_fiscal), "5102"}, {L8(item_ipi_rate), "1000"}});
-        event("MONTA-NOTA", {{B8(line_origin), "I"},
-                             {L8(anfln_qtd_imp), "00000010000"},
-                             {L8(anfln_valor_unit), "00000030000000000"}});
+        const screen::FieldSetting typed{L8(anfln_valor_unit), k.typed};
+        event("MONTA-NOTA", {{B8(line_origin), k.origin}, {L8(anfln_qtd_imp), "00000010000"}, typed});
+        event("MONTA-NOTA");  // a second F4 changes nothing
         close();
         rerun();
-        EXPECT_GE(count_called("CHK00072"), 1u);  // the price list was asked
+        EXPECT_EQ(count_called("CHK00072") >= 1, k.list_asked);
         EXPECT_EQ(last_result(), "00000");
         EXPECT_EQ(last(L8(anfln_valor_unit), 17), k.unit);
         EXPECT_EQ(last(L8(anfln_valor_entr), 12), k.goods);

@@ -391,10 +391,8 @@ TEST_P(ValidationTest, LineChecks) {
         {"C", "N", "5102", "00002",
          {row("LN", "001", 'E', "Codificação Fiscal 5102 inválida para operações de Entrada"),
           row("LN", "001", 'E', "Codificação Fiscal 5102 inválida p/ operações dentro do Estado")}},
-        // an unregistered code leaves its flags blank: no location check
-        {"C", "N", "9999", "00002",
-         {row("LN", "001", 'E', "CFOP 9999 NÃO CADASTRADO"),
-          row("LN", "001", 'E', "Codificação Fiscal 9999 inválida para operações de Entrada")}},
+        // an unregistered code has no flags or class: its one cause is said once
+        {"C", "N", "9999", "00002", {row("LN", "001", 'E', "CFOP 9999 NÃO CADASTRADO")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + "/" + c.order_type + "/" + c.cfop + "/" + c.supplier);
@@ -652,13 +650,13 @@ TEST_P(ValidationTest, TheScreenListsEachErrorOfTheRun) {
         std::string message;
     };
     const Case cases[] = {
-        {1, 3, 0, "3 ERROS NA VALIDAÇÃO: F12 MOSTRA CADA UM"},
-        {26, 50, 3, "53 ERROS NA VALIDAÇÃO: F12 MOSTRA OS 50 PRIMEIROS, F7 TODOS"},
+        {1, 2, 0, "2 ERROS NA VALIDAÇÃO: F12 MOSTRA CADA UM"},
+        {51, 50, 2, "52 ERROS NA VALIDAÇÃO: F12 MOSTRA OS 50 PRIMEIROS, F7 TODOS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         TearDown();
-        Invoice first;  // an unknown CFOP on each line: two errors a line
+        Invoice first;  // an unknown CFOP on each line: one error a line
         first.cfop = "9999";
         first.lines = c.lines;
         Invoice second;  // an unknown PIS situation
@@ -673,16 +671,14 @@ TEST_P(ValidationTest, TheScreenListsEachErrorOfTheRun) {
         std::memcpy(shown.data(), fe.screens().back().data.data(), sizeof(S));
         ASSERT_EQ(shown.error_count.value().to_int64(), static_cast<std::int64_t>(c.listed));
         EXPECT_EQ(shown.errors_not_listed.value().to_int64(), static_cast<std::int64_t>(c.beyond));
-        const std::string refused = "Codificação Fiscal 9999 inválida para operações de Entrada";
         const auto at = [&](std::size_t i) {
             const ShownError& e = shown.error_list[i];
             return std::string(e.invoice_number.trimmed()) + " " + std::string(e.type.view()) + " " +
                    std::string(e.line.view()) + " " + latin1_to_utf8(e.text.trimmed());
         };
         EXPECT_EQ(at(0), "123 LN 001 CFOP 9999 NÃO CADASTRADO");
-        EXPECT_EQ(at(1), "123 LN 001 " + refused);
-        if (c.beyond == 0) EXPECT_EQ(at(2), "124 LN 001 SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA");
-        else EXPECT_EQ(at(49), "123 LN 025 " + refused);
+        if (c.beyond == 0) EXPECT_EQ(at(1), "124 LN 001 SITUAÇÃO TRIBUTÁRIA PIS 10 NÃO CADASTRADA");
+        else EXPECT_EQ(at(49), "123 LN 050 CFOP 9999 NÃO CADASTRADO");
         EXPECT_EQ(latin1_to_utf8(shown.head.message.trimmed()), c.message);
     }
 }
@@ -723,17 +719,15 @@ TEST_P(ValidationTest, AnInvoicesRefusalsListHeaderFirstEachOnceNamed) {
         {"unknown supplier", unknown_supplier, "",
          {"123 NF 000 FORNECEDOR CNPJ 11.222.333/0001-81 NÃO CADASTRADO",
           "123 LN 001 Não foi possível obter o Item AB-1 no Histórico do Fornecedor",
-          "123 LN 001 Código de Item do fornecedor AB-1 não cadastrado",
           "123 LN 001 Codificação Fiscal 5102 inválida para operações de Entrada",
           "123 LT 001 CONTROLE DE LOTE DO ITEM AB-1 NÃO CADASTRADO",
           "123 LN 002 Não foi possível obter o Item AB-1 no Histórico do Fornecedor",
-          "123 LN 002 Código de Item do fornecedor AB-1 não cadastrado",
           "123 LN 002 Codificação Fiscal 5102 inválida para operações de Entrada",
           "123 LT 002 CONTROLE DE LOTE DO ITEM AB-1 NÃO CADASTRADO"}},
         {"series", series_of_a_known_supplier, earlier_note, {"123 NF 000 SÉRIE 003 NÃO CADASTRADA"}},
         {"header and line", header_and_line, "",
          {" NF 000 Número da Nota Fiscal é Obrigatório",
-          " LN 001 CFOP 9999 NÃO CADASTRADO", " LN 001 Codificação Fiscal 9999 inválida para operações de Entrada"}},
+          " LN 001 CFOP 9999 NÃO CADASTRADO"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

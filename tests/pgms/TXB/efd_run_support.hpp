@@ -30,6 +30,9 @@ inline EfdParameterRecord record(std::string_view first, std::string_view last, 
     r.purpose.set("0");
     r.profile.set("A");
     r.activity.set("0");
+    // Block E as the screen's default has it: the month's documents carry
+    // ST, the rate difference and IPI, which only block E assesses.
+    r.block_e.set("1");
     r.company_data.set("ISENTO");
     r.text_file.set((folder / "efd.txt").string());
     return r;

@@ -574,6 +574,10 @@ TEST_P(TxbMonth, AThousandInvoiceMonthPassesTheChecker) {
     // invoice left unbooked would be named as left out).
     ASSERT_EQ(db->exec(std::string(efd_testing::kWithoutClosingSales)), "");
     ASSERT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
+    // And the inventory book of 31/12/2026 the demo record declares.
+    const std::string riv = demo("LVFLGRIV");
+    erp::testing::run_batch_program(routines::TXBI0002, {"01", "MATRIZ  "}, *db, work_.path() / "LVFLGRIV", &riv,
+                                    (work_.path() / "riv.txt").string());
 
     const std::string file = month_file();
     EXPECT_EQ(erp::testing::efd::joined(erp::testing::efd::problems(file)), "");

@@ -151,6 +151,9 @@ protected:
         EfdParameterRecord r = efd_testing::record(first, last, version, work_.path());
         r.block_c.set("1");
         r.block_d.set("1");
+        // The month's documents carry ST, the rate difference and IPI,
+        // which only block E assesses.
+        r.block_e.set("1");
         return r;
     }
 
@@ -430,8 +433,15 @@ TEST_P(EfdBlockCD, TheMunicipalitiesFollowTheFilesLayout) {
     // A run without a period reaches the 2017 bill in a 2024 file. It also
     // reaches the demo's invoices of no invoice type (S 74 to 77): the file
     // leaves them out, names them, and the run ends with the warning.
+    // Without block E (the file of 2024 has no assessment of its own), so
+    // without documents that carry ST, the rate difference or IPI.
     EfdParameterRecord r = record("01122024", "31122024", "018");
     r.period_flag.set("0");
+    r.block_e.set("0");
+    ASSERT_EQ(db->exec("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA >= '0000008005' AND ANFLN_NUM_NOTA <= '0000008009';\n"
+                       "DELETE FROM VNDANFCD WHERE ANFCD_NUM_NOTA >= '0000008005' AND ANFCD_NUM_NOTA <= '0000008009';\n"
+                       "UPDATE VNDANFLN SET ANFLN_VALOR_IPI = 0;\nUPDATE ADMANRMI SET ANRMI_VALOR_IPI = 0;\n"),
+              "");
     ASSERT_EQ(db->exec(bill(old)), "");
     std::string f = good_run(r, "02146");
     std::vector<std::string> d100 = lines_of(f, "D100");

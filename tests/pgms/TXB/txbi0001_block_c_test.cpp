@@ -80,6 +80,9 @@ protected:
     EfdParameterRecord record(std::string_view first, std::string_view last, std::string_view version) const {
         EfdParameterRecord r = efd_testing::record(first, last, version, work_.path());
         r.block_c.set("1");
+        // The month's documents carry ST, the rate difference and IPI,
+        // which only block E assesses.
+        r.block_e.set("1");
         return r;
     }
 
@@ -310,6 +313,17 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
         // An invoice not declared is not looked at for missing rows.
         {"every line of 8001 outside the books: 8001 left out, not named",
          "UPDATE VNDANFLN SET ANFLN_COD_FISCAL = '5102' WHERE ANFLN_NUM_NOTA = '0000008001';\n", "|8002|8003|", ""},
+        // Unbooked because its fiscal code has no row: the register named
+        // it, and so does the file.
+        {"8001 unbooked, its fiscal code's row gone: named",
+         "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = ' ' WHERE ANFCD_NUM_NOTA = '0000008001';\n"
+         "DELETE FROM GRLACOFI WHERE ACOFI_CODIGO = '5102';\n",
+         "|8002|8003|", "", "02146",
+         "NF S 0000008001 NAO INCLUIDA NO ARQUIVO: NAO ESCRITURADA NO REGISTRO DE SAIDAS (TXBI0003)"},
+        // A NULL booked flag is an unbooked invoice.
+        {"8003 with a NULL booked flag: named",
+         "UPDATE VNDANFCD SET ANFCD_FLAG_RSCD = NULL WHERE ANFCD_NUM_NOTA = '0000008003';\n", "|8002|", "", "02146",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: NAO ESCRITURADA NO REGISTRO DE SAIDAS (TXBI0003)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -524,6 +538,38 @@ TEST_P(EfdBlockC, PaymentAndFreightIndicatorsFollowTheirDates) {
         EXPECT_EQ(fields[10], "") << "DT_E_S of zeros";
         if (std::string(c.date) >= "20120630") { EXPECT_EQ("|" + fields[12] + "|", c.indicators) << "IND_PGTO"; }
         if (std::string(c.date) <= "20120101") { EXPECT_EQ("|" + fields[16] + "|", c.indicators) << "IND_FRT"; }
+    }
+    // A term stored without its kind (a typed invoice's): the invoice's
+    // bill tells it, never an empty field.
+    ASSERT_EQ(db->exec("UPDATE GRLACPAG SET ACPAG_TIPO_PGTO = NULL WHERE ACPAG_PRAZO_PAG = '80';\n"
+                       "UPDATE VNDANFCD SET ANFCD_DATA_EMISSAO = '20261203' WHERE ANFCD_NUM_NOTA = '0000008003';\n"
+                       "DELETE FROM VNDANFPC WHERE ANFPC_NUM_NOTA = '0000008003';\n"),
+              "");
+    struct Bill {
+        const char* instalments;  // SQL, or empty
+        const char* payment;
+    };
+    const Bill bills[] = {
+        {"", "|2|"},
+        {"('01', 'MATRIZ  ', 'S', '0000008003', '01', '20261203', 50), "
+         "('01', 'MATRIZ  ', 'S', '0000008003', '02', '20270103', 50)",
+         "|1|"},
+    };
+    for (const Bill& b : bills) {
+        SCOPED_TRACE(b.payment);
+        if (*b.instalments) {
+            ASSERT_EQ(db->exec(std::string("INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, "
+                                           "ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_VALOR) VALUES ") +
+                               b.instalments + ";\n"),
+                      "");
+        }
+        ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+        const std::string f = file();
+        EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
+        const std::string l = line_with(f, "C100", "|8003|");
+        std::size_t at = 0;
+        for (int bar = 0; bar < 12 && at != std::string::npos; ++bar) at = l.find('|', at + 1);
+        EXPECT_EQ(l.substr(at, 3), b.payment) << l;
     }
 }
 
@@ -912,14 +958,16 @@ TEST_P(EfdBlockC, BillingAndVolumesOfAnIssuedInvoice) {
 }
 
 // The information codes run through the whole file: an invoice with
-// observations takes 000001, the notes continue with 000002 and 000003;
+// observations takes 000001, another with the same text shares it (one
+// 0450 per text), the notes continue with 000002 and 000003;
 // a note statement the database refuses ends the run with 01599 and keeps
 // the old file.
 TEST_P(EfdBlockC, InformationCodesRunOnAndARefusedNoteScanFails) {
     book_december();
     ASSERT_EQ(db->exec("INSERT INTO VNDANFOB (ANFOB_EMPRESA, ANFOB_UNIDADE, ANFOB_TIPO_NOTA, ANFOB_NUM_NOTA, "
                        "ANFOB_LINHA_NOTA, ANFOB_LINHA_OBS, ANFOB_DESCRICAO) VALUES ('01', 'MATRIZ  ', 'S', "
-                       "'0000008001', 'ZZ', '01', 'PEDIDO DO CLIENTE 991');\n"),
+                       "'0000008001', 'ZZ', '01', 'PEDIDO DO CLIENTE 991'), ('01', 'MATRIZ  ', 'S', "
+                       "'0000008003', 'ZZ', '01', 'PEDIDO DO CLIENTE 991');\n"),
               "");
     ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
     const std::string f = file();
@@ -927,7 +975,11 @@ TEST_P(EfdBlockC, InformationCodesRunOnAndARefusedNoteScanFails) {
     EXPECT_NE(note_group(f, "|C100|1|0|C00030|55|00|1|8001|").find("|C110|000001||"), std::string::npos);
     EXPECT_NE(note_group(f, "|C100|0|1|F00791|01|").find("|C110|000002||"), std::string::npos);
     EXPECT_NE(note_group(f, "|C100|0|1|F00791|55|").find("|C110|000003||"), std::string::npos);
+    EXPECT_NE(note_group(f, "|C100|1|0|C00030|01|").find("|C110|000001||"), std::string::npos);
     EXPECT_EQ(line_with(f, "0450", "|000001|"), "|0450|000001|PEDIDO DO CLIENTE 991|");
+    std::size_t same_text = 0;
+    for (const std::string& l : lines_of(f, "0450")) same_text += l.ends_with("|PEDIDO DO CLIENTE 991|") ? 1 : 0;
+    EXPECT_EQ(same_text, 1u) << "one 0450 per text";
 
     std::ofstream(work_.path() / "efd.txt") << "ANTIGO";
     ASSERT_EQ(db->exec("ALTER TABLE GRLADEST RENAME TO GRLADEST_FORA;\n"), "");

@@ -335,6 +335,7 @@ TEST_P(EfdBlockETaxes, TheDemoMonthWritesEveryGroup) {
     EfdParameterRecord r;
     std::memcpy(&r, demo.data(), sizeof r);
     r.text_file.set((work_.path() / "efd.txt").string());
+    r.block_h.set("0");  // the inventory book is not generated here
     const auto items = run(r);
     ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
     const std::string f = file();
@@ -360,6 +361,21 @@ TEST_P(EfdBlockETaxes, ANegativeIpiBookEntryEndsTheRun) {
                   std::string::npos)
             << page;
     }
+}
+
+// Block E not chosen while the month's documents carry ST, the rate
+// difference and IPI: the file would leave out their assessments, so the
+// run refuses it by name and keeps the old file.
+TEST_P(EfdBlockETaxes, WithoutBlockETheTaxesOfTheDocumentsRefuseTheRun) {
+    EfdParameterRecord r = record();
+    r.block_e.set("0");
+    std::ofstream(work_.path() / "efd.txt") << "old";
+    EXPECT_EQ(run(r).result.view(), "00254");
+    EXPECT_EQ(file(), "old");
+    const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+    EXPECT_NE(page.find("REGISTRO: BLOCO E NAO ESCOLHIDO E OS DOCUMENTOS TEM ST (GO), DIFAL (MG), IPI"),
+              std::string::npos)
+        << page;
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(EfdBlockETaxes);

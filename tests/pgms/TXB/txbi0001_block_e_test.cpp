@@ -251,6 +251,7 @@ TEST_P(EfdBlockE, TheDemoMonthAssessesTheBookedExits) {
     EXPECT_EQ(std::string_view(r.block_e_codes[0].data(), 24), "100020003000500060007000");
     EXPECT_EQ(r.block_e.view(), "1");
     r.text_file.set((work_.path() / "efd.txt").string());
+    r.block_h.set("0");  // the inventory book is not generated here
     std::vector<std::string> steps;
     pgms::batch_progress_observer() = [&](const pgms::BatchProgress& p) { steps.emplace_back(p.item); };
     const auto items = run(r);
@@ -324,7 +325,9 @@ TEST_P(EfdBlockE, TwoPeriodsTwoGroups) {
 
 // No ICMS period in the run's days, or the E choice off: the file still
 // has one E100 of its days with its E110 (zeros for a month without
-// movement), as the layout wants in every file.
+// movement), as the layout wants in every file. With the choice off the
+// month's documents carry no ST, rate difference or IPI (their sales and
+// the IPI go), which only the choice assesses.
 TEST_P(EfdBlockE, NoPeriodOrNoChoiceStillAssessesTheMonth) {
     struct Case {
         const char *choice, *lines;
@@ -333,12 +336,16 @@ TEST_P(EfdBlockE, NoPeriodOrNoChoiceStillAssessesTheMonth) {
                                     "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\n"
                                     "|E990|4|\n"},
                           Case{"0", "|E001|0|\n|E100|01122026|31122026|\n"
-                                    "|E110|590,30|0,00|50,00|0,00|947,00|0,00|320,00|0,00|12,00|0,00|0,00|0,00|638,70|0,00|\n"
-                                    "|E990|7|\n"}}) {
+                                    "|E110|314,10|0,00|50,00|0,00|947,00|0,00|320,00|0,00|12,00|0,00|0,00|0,00|914,90|0,00|\n"
+                                    "|E990|6|\n"}}) {
         SCOPED_TRACE(c.choice);
         const bool on = c.choice[0] == '1';
         EfdParameterRecord r = record(on ? "01012025" : "01122026", on ? "31012025" : "31122026", on ? "019" : "020");
         r.block_e.set(c.choice);
+        if (!on)
+            exec("DELETE FROM VNDANFLN WHERE ANFLN_NUM_NOTA >= '0000008005' AND ANFLN_NUM_NOTA <= '0000008009';\n"
+                 "DELETE FROM VNDANFCD WHERE ANFCD_NUM_NOTA >= '0000008005' AND ANFCD_NUM_NOTA <= '0000008009';\n"
+                 "UPDATE VNDANFLN SET ANFLN_VALOR_IPI = 0;\nUPDATE ADMANRMI SET ANRMI_VALOR_IPI = 0;\n");
         const auto items = run(r);
         ASSERT_EQ(items.result.view(), "00000") << items.print.trimmed();
         const std::string f = file();

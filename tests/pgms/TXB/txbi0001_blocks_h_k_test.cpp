@@ -186,7 +186,7 @@ protected:
         r.block_h.set("1");
         r.block_k.set("1");
         r.h_inventory_date.set("0");
-        r.h_inside_period.set("0");
+        r.h_inside_period.set("1");
         r.k_period_kind.set("P");
         r.k200.set("1");
         r.k220.set("1");
@@ -247,9 +247,11 @@ protected:
     erp::testing::TempFolder work_;
 };
 
-// Which inventories the date choices take: none of them every inventory of
-// the company and unit; both with DATA-REG-INV inside the period that one
-// once; the date alone the inventory of that date.
+// Which inventories the date choices take: both with DATA-REG-INV inside
+// the period that one once; the date alone the inventory of that date; the
+// period alone those of the period. Neither would declare every inventory
+// of the company and unit: refused, as the screen refuses it. A date whose
+// book holds nothing is named, and the file written without it.
 TEST_P(BlocksHK, TheDateChoicesPickTheInventories) {
     for (const char* date : {"20251231", "20261130", "20261231"})
         inventory(date, "01", own(date, "INV-ROLAMENTO   ", "1", "10.00"));
@@ -258,22 +260,38 @@ TEST_P(BlocksHK, TheDateChoicesPickTheInventories) {
         const char* inside;
         const char* reg_inv;
         std::vector<std::string> h005;
+        const char* result = "00000";
+        const char* named = nullptr;  // the page's line
     };
     const Case cases[] = {
-        {"0", "0", "00000000", {"|H005|31122025|", "|H005|30112026|", "|H005|31122026|"}},
+        {"0", "0", "00000000", {}, "00615", "REGISTRO: OPCOES-BLOCOH"},
         {"1", "1", "31122026", {"|H005|31122026|"}},
         {"1", "0", "30112026", {"|H005|30112026|"}},
         {"0", "1", "00000000", {"|H005|31122026|"}},
+        {"1", "0", "31102026", {}, "02146",
+         "LIVRO DE INVENTARIO DE 31/10/2026 NAO INCLUIDO NO ARQUIVO: NAO GERADO OU SEM ITENS (TXBI0002)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.date) + c.inside);
+        SCOPED_TRACE(std::string(c.date) + c.inside + c.reg_inv);
         EfdParameterRecord r = record("01122026", "31122026", "020");
         r.block_k.set("0");
         r.h_inventory_date.set(c.date);
         r.h_inside_period.set(c.inside);
         std::memcpy(r.inventory_date.data(), c.reg_inv, 8);
+        std::filesystem::remove(work_.path() / "efd.txt");
+        EXPECT_EQ(submit(r).result.view(), c.result);
+        if (c.named) {
+            const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+            EXPECT_NE(page.find(c.named), std::string::npos) << page;
+        }
+        if (std::string_view(c.result) == "00615") {
+            EXPECT_FALSE(std::filesystem::exists(work_.path() / "efd.txt"));
+            continue;
+        }
+        const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
+        EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
         std::vector<std::string> got;
-        for (const std::string& l : lines(run(r), {"|H005|"})) got.push_back(l.substr(0, 15));
+        for (const std::string& l : lines(file, {"|H005|"})) got.push_back(l.substr(0, 15));
         EXPECT_EQ(got, c.h005);
     }
 }

@@ -117,7 +117,8 @@ protected:
     erp::testing::TempFolder work_;
 };
 
-// The frame of the file (every block off) with a buffer of 64 bytes: every
+// The frame of the file (every block off but E, which the month's ST,
+// rate difference and IPI need) with a buffer of 64 bytes: every
 // line past block 0 goes to the work file in a run of its own, and the
 // merge gives the golden's bytes; no work file is left.
 TEST_P(Txbi0001LineStore, TheFileIsTheSameThroughTheWorkFile) {

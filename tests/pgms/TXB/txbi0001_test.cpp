@@ -1,5 +1,6 @@
-// The fiscal file's frame on the demo: an all-off run writes block 0's
-// head, the empty blocks, blocks B, 1 and 9, passing the EFD checker and
+// The fiscal file's frame on the demo: an all-off run (block E aside, which
+// the month's ST, rate difference and IPI need) writes block 0's head, the
+// empty blocks, block E, blocks B, 1 and 9, passing the EFD checker and
 // matching its golden; refused parameters and a code set on entry leave
 // the old file untouched, no temporary, and the failure page; the period
 // pieces and STDR0025's masks.
@@ -240,6 +241,8 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
         const char* path;  // nullptr: the work folder's file
         const char* code;
         const char* result;
+        void (*edit)(EfdParameterRecord&) = nullptr;  // a choice the screen refuses, written by hand
+        const char* row = nullptr;                    // what the page names
     };
     const std::string folder = work_.path().string();
     const Case cases[] = {
@@ -252,12 +255,43 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
         {"01122026", "31122026", "020", "", "00000", "00425"},
         {"01122026", "31122026", "020", "FOLDER", "00000", "01472"},
         {"01122026", "31122026", "020", nullptr, "00254", "00254"},
+        // The screen's own rules, for a record written by hand.
+        {"01122026", "31122026", "020", nullptr, "00000", "00254", [](EfdParameterRecord& p) { p.purpose.set("2"); },
+         "COD-FIN '2' INVALIDO"},
+        {"01122026", "31122026", "020", nullptr, "00000", "00254", [](EfdParameterRecord& p) { p.profile.set(" "); },
+         "IND-PERFIL ' ' INVALIDO"},
+        {"01122026", "31122026", "020", nullptr, "00000", "00254", [](EfdParameterRecord& p) { p.activity.set("X"); },
+         "IND-ATIV 'X' INVALIDO"},
+        // Block H with neither option would declare every inventory book.
+        {"01112026", "30112026", "020", nullptr, "00000", "00615",
+         [](EfdParameterRecord& p) {
+             p.block_h.set("1");
+             p.h_inventory_date.set("0");
+             p.h_inside_period.set(" ");
+         },
+         "OPCOES-BLOCOH"},
+        {"01122026", "31122026", "020", nullptr, "00000", "00018",
+         [](EfdParameterRecord& p) {
+             p.block_h.set("1");
+             p.h_inventory_date.set("1");
+             p.inventory_date.set(Decimal(31022026));
+         },
+         "DATA-REG-INV 31022026"},
+        {"01122026", "31122026", "020", nullptr, "00000", "00615",
+         [](EfdParameterRecord& p) {
+             p.block_k.set("1");
+             p.k200.set("0");
+             p.k220.set("0");
+             p.k230.set("0");
+         },
+         "OPCOES-BLOCOK"},
     };
     std::ofstream(work_.path() / "efd.txt") << "old";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " " + c.version + " " + c.result);
         EfdParameterRecord r = record(c.first, c.last, c.version);
         if (c.path) r.text_file.set(std::string(c.path) == "FOLDER" ? folder : std::string(c.path));
+        if (c.edit) c.edit(r);
         const auto items = run(r, c.code);
         EXPECT_EQ(items.result.view(), c.result);
         EXPECT_EQ(erp::testing::file_bytes(work_.path() / "efd.txt"), "old");
@@ -271,6 +305,9 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
                             std::string(text.substr(0, text.find_last_not_of(' ') + 1)) + "\n"),
                   std::string::npos)
             << page;
+        if (c.row) {
+            EXPECT_NE(page.find(std::string("REGISTRO: ") + c.row), std::string::npos) << page;
+        }
         if (std::string_view(c.result) == "00205") {
             EXPECT_NE(page.find("VERSAO DO LEIAUTE 017 INVALIDA PARA O PERIODO 01012024 A 31012024"), std::string::npos)
                 << page;

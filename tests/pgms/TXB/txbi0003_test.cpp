@@ -206,6 +206,28 @@ TEST_P(OutputRegister, TakesElectronicInvoicesByStatusAndOthersByTheirFlag) {
     out.line = "02";
     invoice(mixed, {Line{}, out});
 
+    // NULL reads as blank, in the booked flag, the NF-e state and the
+    // invoice register's flag alike (rows written by hand or an import).
+    struct NullCase {
+        const char* number;
+        const char* kind;
+        const char* nulls;  // the columns set to NULL
+        bool booked;
+    };
+    const NullCase null_cases[] = {
+        {"0000000012", "VND", "ANFCD_FLAG_RSCD = NULL", true},
+        {"0000000013", "VND", "ANFCD_FLAG_RSCD = NULL, ANFCD_STS_NFE = NULL", false},
+        {"0000000014", "V01", "ANFCD_FLAG_RSCD = NULL, ANFCD_FLAG_NOTA = NULL, ANFCD_STS_NFE = NULL", false},
+        {"0000000015", "V01", "ANFCD_FLAG_RSCD = NULL, ANFCD_STS_NFE = NULL", true},
+    };
+    for (const NullCase& c : null_cases) {
+        Invoice i;
+        i.number = c.number;
+        i.kind = c.kind;
+        invoice(i, {Line{}});
+        add(std::string("UPDATE VNDANFCD SET ") + c.nulls + " WHERE ANFCD_NUM_NOTA = '" + c.number + "';");
+    }
+
     const RegisterRun r = run();
     EXPECT_EQ(r.result.view(), "00000");
     // Nothing refused, but the report names each invoice of the range it
@@ -214,22 +236,28 @@ TEST_P(OutputRegister, TakesElectronicInvoicesByStatusAndOthersByTheirFlag) {
     for (const char* named : {"0000000005  NAO LANCADA: NF-E NAO AUTORIZADA (SITUACAO ' ')",
                               "0000000006  NAO LANCADA: NF-E NAO AUTORIZADA (SITUACAO 'A')",
                               "0000000008  NAO LANCADA: NF NAO IMPRESSA",
-                              "0000000010  NAO LANCADA: NENHUM COD. FISCAL DA NF MARCADO PARA OS LIVROS"})
+                              "0000000010  NAO LANCADA: NENHUM COD. FISCAL DA NF MARCADO PARA OS LIVROS",
+                              "0000000013  NAO LANCADA: NF-E NAO AUTORIZADA (SITUACAO ' ')",
+                              "0000000014  NAO LANCADA: NF NAO IMPRESSA"})
         EXPECT_NE(report.find(named), std::string::npos) << named << "\n" << report;
-    for (const char* booked : {"0000000001", "0000000004", "0000000007", "0000000009", "0000000011"})
+    for (const char* booked : {"0000000001", "0000000004", "0000000007", "0000000009", "0000000011", "0000000012",
+                               "0000000015"})
         EXPECT_EQ(report.find(std::string(booked) + "  NAO"), std::string::npos) << booked;
     EXPECT_FALSE(fs::exists(param_file()));
     for (const Case& c : cases) {
         EXPECT_EQ(mark(c.number), c.booked ? "S" : "") << c.number;
     }
+    for (const NullCase& c : null_cases) {
+        EXPECT_EQ(mark(c.number), c.booked ? "S" : "") << c.number;
+    }
     EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001", "0000000002", "0000000003", "0000000004",
-                                                          "0000000007", "0000000011"}));
+                                                          "0000000007", "0000000011", "0000000012", "0000000015"}));
     EXPECT_EQ(query("SELECT ARSIT_LINHA_NOTA FROM LVFARSIT WHERE ARSIT_NUM_NF = '0000000011' ORDER BY 1", 1),
               (std::vector<std::string>{"01", "02"}));
     // A booked invoice is not selected again.
     add("DELETE FROM LVFARSHD WHERE ARSHD_NUM_NF = '0000000001';");
     EXPECT_EQ(run().result.view(), "00000");
-    EXPECT_EQ(booked_headers().size(), 5u);
+    EXPECT_EQ(booked_headers().size(), 7u);
 }
 
 TEST_P(OutputRegister, RangesLimitTheRun) {
@@ -319,6 +347,40 @@ TEST_P(OutputRegister, HeaderSituationPaymentAndFreight) {
                     "FROM LVFARSHD WHERE ARSHD_NUM_NF = '0000000005'",
                     11),
               (std::vector<std::string>{"NFE|1|20261210|20261213|20261210|S|C|00042|SP|U|55"}));
+}
+
+// A payment term stored without its kind (a typed invoice's term, blank
+// or NULL) never leaves the payment indicator blank: the invoice's bill
+// tells it, as the fiscal file reads it too.
+TEST_P(OutputRegister, APaymentTermWithoutItsKindReadsTheBill) {
+    struct Case {
+        const char* number;
+        const char* kind;  // ACPAG_TIPO_PGTO as an SQL value
+        std::vector<const char*> due;  // the instalments' due dates
+        const char* payment;
+    };
+    const Case cases[] = {
+        {"0000000001", "NULL", {"20270109", "20270208", "20270310"}, "1"},
+        {"0000000002", "' '", {"20261210"}, "0"},
+        {"0000000003", "NULL", {}, "2"},
+        {"0000000004", "'X'", {"20261210", "00000000"}, "1"},
+        {"0000000005", "'0'", {"20270109"}, "0"},
+    };
+    for (const Case& c : cases) {
+        for (const char* table : {"LVFARSHD", "LVFARSIT", "LVFARSCD", "VNDANFPC"}) add(std::string("DELETE FROM ") + table + ";");
+        add(std::string("UPDATE GRLACPAG SET ACPAG_TIPO_PGTO = ") + c.kind + ";");
+        Invoice i;
+        i.number = c.number;
+        invoice(i, {Line{}});
+        int n = 0;
+        for (const char* due : c.due)
+            add(fmt::format("INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, "
+                            "ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_VALOR) VALUES ('01', 'UNID01  ', 'S', '{}', "
+                            "'{:02}', '{}', 10);",
+                            c.number, ++n, due));
+        ASSERT_EQ(run().result.view(), "00000") << c.number;
+        EXPECT_EQ(query("SELECT ARSHD_IND_PGTO FROM LVFARSHD", 1), (std::vector<std::string>{c.payment})) << c.number;
+    }
 }
 
 TEST_P(OutputRegister, TotalsOfFreightInsuranceAndOtherLines) {

@@ -10,6 +10,8 @@
 
 #include "routines/CHK/CHK00160.hpp"
 #include "routines/STDR/STDR0018.hpp"
+#include "pgms/TXB/text_exports.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "runtime/db/statement.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"
 
@@ -64,6 +66,23 @@ TEST(In86Parameters, FileNames) {
     EXPECT_EQ(in86_file_name("C:\\MEU IN86\\ ", "NFIM.TXT"), "C:\\MEU IN86\\NFIM.TXT");
     EXPECT_EQ(in86_file_name(std::string(256, ' '), "NFIM.TXT"), "NFIM.TXT");
     EXPECT_EQ(in86_file_name(std::string(250, 'X'), "NFIM.TXT").size(), 256u);
+}
+
+// A registration goes into the files as its letters and digits, never
+// cut; the exit date falls back on the emission date.
+TEST(In86Parameters, RegistrationsAndExitDates) {
+    struct Case {
+        const char* stored;
+        std::optional<std::string> written;
+    };
+    for (const Case& c : {Case{"244.555.668.112", "244555668112"}, Case{"111.222.330/446", "111222330446"},
+                          Case{"ISENTO         ", "ISENTO"}, Case{"               ", ""},
+                          Case{"MUN-99887766554", "MUN99887766554"}, Case{"12345678901234 ", "12345678901234"},
+                          Case{"123456789012345", std::nullopt}, Case{"12.345.678.901.234.5", std::nullopt}}) {
+        EXPECT_EQ(registration_text(c.stored, kRegistrationWidth), c.written) << c.stored;
+    }
+    EXPECT_EQ(exit_date("20261211", "20261210"), "20261211");
+    for (const char* none : {"00000000", "        ", ""}) EXPECT_EQ(exit_date(none, "20261210"), "20261210");
 }
 
 // ---------------------------------------------------------------- the set
@@ -208,8 +227,9 @@ protected:
         sql += observation_sql(a, "01", "AB");
         sql += observation_sql(a, "02", "CD");
         // S 12000101: a person, FOB, no carrier, cancelled, volumes.
+        // No exit date stored.
         Invoice b{.number = "0012000101", .customer = "00043", .emitted = "20261215", .payment = "08",
-                  .delivery = "02", .carrier = "00000", .flag = "C"};
+                  .delivery = "02", .carrier = "00000", .flag = "C", .exit = "NULL"};
         sql += invoice_sql(b);
         sql += line_sql(b, {});
         sql += observation_sql(b, "01", "ENTREGAR; NA PORTARIA");
@@ -220,7 +240,8 @@ protected:
                "ANFVL_ESPECIE, ANFVL_DESC_ESPECIE, ANFVL_QUANTIDADE, ANFVL_PESO_LIQ, ANFVL_PESO_BRUTO) VALUES ('01', "
                "'UNID01  ', 'S', '0012000101', '02', 'PL  ', 'PALETE', 1, 100, 120);\n";
         // E 100: the same number, another type; only service lines.
-        Invoice c{.type = "E", .number = "0000000100", .irrf_rate = "1.5", .irrf_base = "300", .irrf = "4.5"};
+        Invoice c{.type = "E", .number = "0000000100", .irrf_rate = "1.5", .irrf_base = "300", .irrf = "4.5",
+                  .exit = "'00000000'"};
         sql += invoice_sql(c);
         sql += line_sql(c, {.line = "01", .kind = "S", .item = "SERV-MONT", .goods = "200", .total = "200",
                             .discount = "5", .ipi = "0", .icms = "0", .iss_rate = "5", .iss_base = "195",
@@ -265,7 +286,12 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(s100, 1, 1), "S");
     EXPECT_EQ(at(s100, 9, 6), "000100");
     EXPECT_EQ(at(s101, 9, 6), "000101") << "the number keeps its last six digits";
-    EXPECT_EQ(at(s100, 23, 14), "12345678000190") << "the CNPJ without its first digit";
+    EXPECT_EQ(at(s100, 23, 14), "12345678000195") << "the CNPJ without its first digit";
+    // The exit date: stored, or the emission date when none is (NULL or
+    // zeros).
+    EXPECT_EQ(at(s100, 37, 8), "10122026");
+    EXPECT_EQ(at(s101, 37, 8), "15122026") << "NULL";
+    EXPECT_EQ(at(nfcd[0], 37, 8), "10122026") << "zeros";
     EXPECT_EQ(at(s101, 23, 14), "   12345678901") << "three blanks and the CPF";
     // Totals: products 1200.00; discount 10; freight 3 + 30; insurance 2 +
     // 7; other 5 (lower-case frete); IPI 50; ST 0; total 1050+200+30+5+7
@@ -277,7 +303,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(s100, 113, 17), "00000000000000500");
     EXPECT_EQ(at(s100, 130, 17), "00000000000005000");
     EXPECT_EQ(at(s100, 164, 17), "00000000000139200");
-    EXPECT_EQ(at(s100, 181, 14), "11122233344499");
+    EXPECT_EQ(at(s100, 181, 14), "111222330446  ") << "111.222.330.446: its letters and digits";
     EXPECT_EQ(at(nfcd[0], 181, 14), std::string(14, ' ')) << "type E: no registration";
     EXPECT_EQ(at(s100, 210, 14), "98765432000155");
     EXPECT_EQ(at(s101, 210, 14), std::string(14, '0')) << "no carrier";
@@ -327,10 +353,12 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     ASSERT_EQ(empr.size(), 3u);
     EXPECT_EQ(at(empr[0], 9, 14), "   12345678901");
     EXPECT_EQ(at(empr[0], 237, 20), std::string(20, ' '));
-    EXPECT_EQ(at(empr[1], 9, 28), "1234567800019012345678000190");
+    EXPECT_EQ(at(empr[1], 9, 28), "1234567800019512345678000195");
     EXPECT_EQ(at(empr[1], 1, 8), "01112026") << "the customer's update date";
     EXPECT_EQ(at(empr[1], 237, 20), "01" + std::string(18, ' '));
-    EXPECT_EQ(at(empr[1], 37, 14), "11122233344455") << "registration cut to 14";
+    EXPECT_EQ(at(empr[1], 37, 14), "110042490114  ") << "110.042.490.114: its letters and digits";
+    EXPECT_EQ(at(empr[1], 51, 14), "MUN99887766554") << "MUN-99887766554";
+    EXPECT_EQ(at(empr[0], 37, 14), "ISENTO        ");
     EXPECT_EQ(at(empr[2], 9, 14), "98765432000155") << "the carrier";
     EXPECT_EQ(at(empr[2], 1, 8), "01112026") << "with the date of the row's customer";
 
@@ -402,6 +430,38 @@ TEST_P(In86Run, AFailureReplacesNothingAndLeavesItsPage) {
         unchanged();
         ASSERT_EQ(db->exec("UPDATE VNDANFLN SET ANFLN_VALOR_LINHA = 200 WHERE ANFLN_LINHA_NOTA = '07'"), "");
     }
+    {  // A registration whose letters and digits do not fit the 14
+       // positions: refused, naming it, never cut.
+        struct Case {
+            const char* change;
+            const char* undo;
+            const char* named;
+            const char* document;  // the first that names the participant
+        };
+        for (const Case& c :
+             {Case{"UPDATE SUPAEMPR SET AEMPR_INSC_EST = '123456789012345' WHERE AEMPR_CODIGO = '00042'",
+                   "UPDATE SUPAEMPR SET AEMPR_INSC_EST = '110.042.490.114' WHERE AEMPR_CODIGO = '00042'",
+                   "inscri\xe7\xe3o estadual 123456789012345 da empresa C 00042 com mais de 14 posi\xe7\xf5" "es",
+                   "E 0000000100"},
+              Case{"UPDATE SUPAEMPR SET AEMPR_INSC_MUN = '998877665544332' WHERE AEMPR_CODIGO = '00007'",
+                   "UPDATE SUPAEMPR SET AEMPR_INSC_MUN = '' WHERE AEMPR_CODIGO = '00007'",
+                   "inscri\xe7\xe3o municipal 998877665544332 da empresa T 00007 com mais de 14 posi\xe7\xf5" "es",
+                   "E 0000000100"},
+              Case{"UPDATE VNDANFCD SET ANFCD_INSC_FAZENDA = '111222330446999' WHERE ANFCD_NUM_NOTA = '0000000100'",
+                   "UPDATE VNDANFCD SET ANFCD_INSC_FAZENDA = '111.222.330.446'",
+                   "inscri\xe7\xe3o da fazenda 111222330446999 da nota S 0000000100 com mais de 14 posi\xe7\xf5" "es",
+                   "S 0000000100"}}) {
+            SCOPED_TRACE(c.change);
+            ASSERT_EQ(db->exec(std::string(c.change) + ";"), "");
+            const In86Result r = run("3");
+            EXPECT_EQ(r.result.view(), "02147");
+            const std::string p = page(r);
+            EXPECT_NE(p.find(c.named), std::string::npos) << p;
+            EXPECT_NE(p.find(std::string("NOTA FISCAL: ") + c.document), std::string::npos) << p;
+            unchanged();
+            ASSERT_EQ(db->exec(std::string(c.undo) + ";"), "");
+        }
+    }
     {  // An outside reader meets a database error and goes on: the run
        // answers 01599 and puts nothing in place.
         const db::DbContext c = ctx();
@@ -464,6 +524,7 @@ TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
         const char* named;
         const char* file;  // the option's header file and the headers it keeps
         std::size_t kept;
+        std::size_t counted = 1;  // invoices left out, each counted once
     };
     const Case cases[] = {
         {"3", "DELETE FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = 'ROL-6205'",
@@ -477,6 +538,13 @@ TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
          "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 07 NATUREZA 6102BB NAO CADASTRADA "
          "(GRLANTOP)",
          "NFCD.TXT", 2},
+        {"3", "DELETE FROM GRLACOFI WHERE ACOFI_CODIGO = '6102'",
+         "INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_ESTOQUE, ACOFI_NAT_OPER_RED, "
+         "ACOFI_RECU_IPI, ACOFI_ISENTO_IPI, ACOFI_OUTRAS_IPI, ACOFI_RECU_ICMS, ACOFI_ISENTO_ICMS, ACOFI_OUTRAS_ICMS) "
+         "VALUES ('01', 'UNID01  ', '6102', 'N', '6102BB  ', 'N', 'N', 'N', 'N', 'S', 'N')",
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 07 COD. FISCAL 6102 NAO CADASTRADO "
+         "(GRLACOFI)",
+         "NFCD.TXT", 2},
         {"3", "UPDATE VNDANFCD SET ANFCD_VIA_TRNS = '99' WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000100'",
          "UPDATE VNDANFCD SET ANFCD_VIA_TRNS = '01'",
          "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: VIA DE TRANSPORTE 99 NAO CADASTRADA "
@@ -489,10 +557,17 @@ TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
          "'SERVICO DE MONTAGEM', 'UN  ')",
          "NOTAS FISCAIS DE SERVICOS: NOTA FISCAL E 0000000100 NAO INCLUIDA: LINHA 01 ITEM SERV-MONT NAO CADASTRADO "
          "(ENGAITCD)",
-         "NSCD.TXT", 1},
+         "NSCD.TXT", 1, 2},
         {"5", "UPDATE SUPAEMPR SET AEMPR_CODIGO = '00099' WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00043'",
          "UPDATE SUPAEMPR SET AEMPR_CODIGO = '00043' WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00099'",
          "NOTAS FISCAIS DE SERVICOS: NOTA FISCAL S 0012000101 NAO INCLUIDA: EMPRESA C 00043 NAO CADASTRADA "
+         "(SUPAEMPR)",
+         "NSCD.TXT", 2},
+        // Both invoice options: S 12000101, of one goods line, is left out
+        // of both, named once under the issued invoices and counted once.
+        {"35", "UPDATE SUPAEMPR SET AEMPR_CODIGO = '00099' WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00043'",
+         "UPDATE SUPAEMPR SET AEMPR_CODIGO = '00043' WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00099'",
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0012000101 NAO INCLUIDA: EMPRESA C 00043 NAO CADASTRADA "
          "(SUPAEMPR)",
          "NSCD.TXT", 2},
     };
@@ -504,7 +579,18 @@ TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
         EXPECT_EQ(r.result.view(), "02146");
         const std::string report = erp::testing::file_bytes(work_.path() / "LVFRIN86");
         EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        const std::string_view named(c.named);
+        const std::string document(named.substr(named.find("NOTA FISCAL "), named.find(" NAO INCLUIDA") -
+                                                                               named.find("NOTA FISCAL ")));
+        std::size_t lines = 0;
+        for (std::size_t at = report.find(document); at != std::string::npos; at = report.find(document, at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << document << " named once: " << report;
+        EXPECT_EQ(pgms::batch_left_out_count(), c.counted);
         EXPECT_EQ(recs(c.file).size(), c.kept);
+        if (std::string_view(c.flags) == "35") {
+            EXPECT_EQ(recs("NFCD.TXT").size(), 2u);
+        }
         if (std::string_view(c.flags) == "3") {
             for (const char* f : {"NFCD.TXT", "NFLN.TXT"})
                 for (const std::string& rec : recs(f)) EXPECT_NE(rec.substr(0, 1) + rec.substr(8, 6), "S000100") << f;

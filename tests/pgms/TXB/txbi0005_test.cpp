@@ -105,7 +105,7 @@ std::string invoice_sql(const Invoice& i) {
         "INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, ANFCD_TIPO_EMPR, "
         "ANFCD_CLIENTE, ANFCD_DATA_EMISSAO, ANFCD_NATU_OPER, ANFCD_TIPO_OPER, ANFCD_SERIE_NF, ANFCD_INSC_FAZENDA, "
         "ANFCD_DATA_ENT_SAI, ANFCD_FRETE, ANFCD_COND_PGTO, ANFCD_TRANSP, ANFCD_FLAG_NOTA, ANFCD_TOT_NOTA) VALUES "
-        "('01', 'UNID01  ', '{}', '{}', 'C', '{}', '{}', '{}', 'VND', '1  ', '111222333444999', '{}', '01', '07', "
+        "('01', 'UNID01  ', '{}', '{}', 'C', '{}', '{}', '{}', 'VND', '1  ', '111.222.330.446', '{}', '01', '07', "
         "'{}', '{}', {});\n",
         i.type, i.number, i.customer, i.emitted, i.nature, i.exit, i.carrier, i.flag, i.total);
 }
@@ -287,8 +287,8 @@ TEST_P(InvoiceRegisterRun, ThePeriodsInvoicesInTheirGroups) {
     EXPECT_EQ(h[6], "10/12/2026 00:00:00");
     EXPECT_EQ(h[7], "11/12/2026 00:00:00");
     EXPECT_EQ(h[9], "5102");
-    EXPECT_EQ(h[10], "11122233344499") << "the exit invoice's tax office registration, 14 digits";
-    EXPECT_EQ(h[12], "12345678000190");
+    EXPECT_EQ(h[10], "111222330446") << "the exit invoice's tax office registration, its digits";
+    EXPECT_EQ(h[12], "12345678000195");
     EXPECT_EQ(h[15], "01500");
     EXPECT_EQ(rs[6], "30|ROL-6204|ROLAMENTO DE ESFERAS 6204 BLINDADO DOS DOIS LADOS C3    5102AA|84829900|PC|"
                      "0000002,5000|00000000001,1234|000000001234,50|000|18,00|05,00|000000000050,00");
@@ -457,6 +457,10 @@ TEST_P(InvoiceRegisterRun, AFailureLeavesTheOldRegisterAndItsLineOnThePage) {
         {"a quantity too wide", "01122026", "31122026",
          "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 12345678.9 WHERE ANFLN_NUM_NOTA = '0000000102'",
          "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 10 WHERE ANFLN_NUM_NOTA = '0000000102'", "02147", "S 0000000102"},
+        {"a state registration of 15 digits", "01122026", "31122026",
+         "UPDATE SUPAEMPR SET AEMPR_INSC_EST = '123456789012345' WHERE AEMPR_CODIGO = '00042'",
+         "UPDATE SUPAEMPR SET AEMPR_INSC_EST = '110.042.490.114' WHERE AEMPR_CODIGO = '00042'", "02147",
+         "INSCRICAO ESTADUAL 123456789012345 COM MAIS"},
         {"a refused statement", "01122026", "31122026", "DROP TABLE GRLACOMC", "", "01599", "MENSAGEM 01599"},
         {"no company", "01122026", "31122026", "DELETE FROM GRLAINST", "", "00199", "MENSAGEM 00199"},
     };
@@ -543,6 +547,11 @@ TEST_P(InvoiceRegisterRun, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
         {"UPDATE VNDANFCD SET ANFCD_NATU_OPER = '5.999' WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000100'",
          "UPDATE VNDANFCD SET ANFCD_NATU_OPER = '5.102   ' WHERE ANFCD_TIPO_NOTA = 'S' AND ANFCD_NUM_NOTA = '0000000100'",
          "NOTA FISCAL S 0000000100 NAO INCLUIDA: NATUREZA DE OPERACAO 5.999 NAO CADASTRADA (GRLANTOP)"},
+        {"DELETE FROM GRLACOFI WHERE ACOFI_CODIGO = '6102'",
+         "INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_ESTOQUE, ACOFI_NAT_OPER_RED, "
+         "ACOFI_RECU_IPI, ACOFI_ISENTO_IPI, ACOFI_OUTRAS_IPI, ACOFI_RECU_ICMS, ACOFI_ISENTO_ICMS, ACOFI_OUTRAS_ICMS) "
+         "VALUES ('01', 'UNID01  ', '6102', 'N', '6102BB  ', 'N', 'N', 'N', 'N', 'S', 'N')",
+         "NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 02 COD. FISCAL 6102 NAO CADASTRADO (GRLACOFI)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

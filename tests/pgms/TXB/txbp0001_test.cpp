@@ -308,7 +308,11 @@ TEST_P(Txbp0001, TheSubmitRunsTheFiscalFile) {
                             text_store(a[1].bytes(), path);
                             return 0;
                         }};
-    generate({{offsetof(B, data_emi_ini), "0101202631012026"}, {offsetof(B, arquivo_texto), pad(text, 256)}});
+    // Block H by the inventories of the period (no inventory date typed,
+    // which the run would refuse as the screen's F5 does).
+    generate({{offsetof(B, data_emi_ini), "0101202631012026"},
+              {offsetof(B, arquivo_texto), pad(text, 256)},
+              {offsetof(B, h_date_option), "0"}});
     fe.step('C', "SOBRE");
     end();
     run();
@@ -322,6 +326,7 @@ TEST_P(Txbp0001, TheSubmitRunsTheFiscalFile) {
 // The period's invoices the output register has not booked are counted by
 // why, in one box before the submit: an NF-e not authorised, an invoice not
 // issued, one without a fiscal code for the books, and those a run books now.
+// A NULL flag or NF-e state reads as blank (S 7: unbooked, not authorised).
 TEST_P(Txbp0001, TheUnbookedInvoicesOfThePeriodAreCountedByWhy) {
     ASSERT_EQ(db->exec(R"SQL(
 INSERT INTO GRLATINF (ATINF_EMPRESA, ATINF_UNIDADE, ATINF_TIPO_NOTA, ATINF_MODELO) VALUES ('01', 'UNID01  ', 'VND', '55'), ('01', 'UNID01  ', 'V01', '01');
@@ -332,11 +337,13 @@ INSERT INTO VNDANFCD (ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_N
   ('01', 'UNID01  ', 'S', '0000000003', '20260112', 'V01', ' ', ' ', ' '),
   ('01', 'UNID01  ', 'S', '0000000004', '20260113', 'VND', 'P', ' ', ' '),
   ('01', 'UNID01  ', 'S', '0000000005', '20260114', 'VND', 'P', ' ', 'S'),
-  ('01', 'UNID01  ', 'S', '0000000006', '20260210', 'VND', ' ', ' ', ' ');
+  ('01', 'UNID01  ', 'S', '0000000006', '20260210', 'VND', ' ', ' ', ' '),
+  ('01', 'UNID01  ', 'S', '0000000007', '20260115', 'VND', NULL, NULL, NULL);
 INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, ANFLN_COD_FISCAL) VALUES
   ('01', 'UNID01  ', 'S', '0000000001', '01', '5102'), ('01', 'UNID01  ', 'S', '0000000002', '01', '5102'),
   ('01', 'UNID01  ', 'S', '0000000003', '01', '5102'), ('01', 'UNID01  ', 'S', '0000000004', '01', '5949'),
-  ('01', 'UNID01  ', 'S', '0000000005', '01', '5102'), ('01', 'UNID01  ', 'S', '0000000006', '01', '5102');
+  ('01', 'UNID01  ', 'S', '0000000005', '01', '5102'), ('01', 'UNID01  ', 'S', '0000000006', '01', '5102'),
+  ('01', 'UNID01  ', 'S', '0000000007', '01', '5102');
 )SQL"),
               "");
     auto submits = record_submits();
@@ -347,7 +354,7 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
     ASSERT_FALSE(fe.message_boxes().empty());
     EXPECT_EQ(fe.message_boxes().front(),
               (std::string{
-                  "Livro de Registro de Saídas: 4 nota(s) do período fora do livro: 1 NF-e não autorizada(s) (a "
+                  "Livro de Registro de Saídas: 5 nota(s) do período fora do livro: 2 NF-e não autorizada(s) (a "
                   "autorização vem do emissor de NF-e); 1 nota(s) não impressa(s); 1 sem código fiscal marcado "
                   "para os livros; 1 a lançar: execute TXBI0003 antes do arquivo"}));
 }
@@ -361,7 +368,7 @@ TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
                             text_store(a[1].bytes(), path);
                             return 0;
                         }};
-    generate({{offsetof(B, data_emi_ini), "0101202431012024"}});
+    generate({{offsetof(B, data_emi_ini), "0101202431012024"}, {offsetof(B, h_date_option), "0"}});
     fe.step('C', "SOBRE");
     end();
     run();

@@ -10,11 +10,13 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/odbc.hpp"
+#include "runtime/db/restore_progress.hpp"
 #include "runtime/db/runner.hpp"
 #include "runtime/db/transaction.hpp"
 #include "tests/support/testdb.hpp"
@@ -112,7 +114,13 @@ TEST_P(ReconnectTest, LostConnectionIsReportedOnceAndOpenedAgainUnderItsIds) {
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_GE(failure_count(conn), failures + 2);
 
-    ASSERT_EQ(restore(conn), Restored::reconnected);
+    // Each try is told before it is made (a screen shows "tentativa 1 de 3").
+    std::vector<std::pair<int, int>> tries;
+    {
+        const ScopedRestoreProgress told([&](int attempt, int of) { tries.emplace_back(attempt, of); });
+        ASSERT_EQ(restore(conn), Restored::reconnected);
+    }
+    EXPECT_EQ(tries, (std::vector<std::pair<int, int>>{{1, 3}}));
     EXPECT_EQ(ctx().conn, conn);
     EXPECT_FALSE(connection_lost(conn));
     EXPECT_EQ(tx_state(conn), TxState::RollbackOnly);

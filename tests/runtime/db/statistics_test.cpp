@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
 
 #include "runtime/db/connection.hpp"
+#include "runtime/db/schema.hpp"
 #include "tests/support/temp_folder.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::db {
 namespace {
@@ -92,6 +100,66 @@ TEST(ConnectionErrors, ARefusedLoginIsToldFromAServerThatDoesNotAnswer) {
     ASSERT_FALSE(silent.ok());
     EXPECT_FALSE(login_refused(silent.error)) << silent.error;
 }
+
+// Under a file-size limit (ulimit -f 8) SQLite fails its first write with
+// "disk I/O error" alone: the connection's error says the limit.
+TEST(ConnectionErrors, ASizeLimitIsSaidOnSqlite) {
+    erp::testing::TempFolder dir;
+    const std::string path = (dir.path() / "erp.db").string();
+    {
+        // A database larger than the limit, as any installation's is, in
+        // the write-ahead-log mode the sessions keep.
+        Direct d(path);
+        d.run("PRAGMA journal_mode = WAL");
+        d.run("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)");
+        d.run("INSERT INTO T (V) WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 200) "
+              "SELECT printf('%0100d', I) FROM N");
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{8192, 8192};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Connection c = connect(ConnectionConfig{"Driver={SQLite3};Database=" + path + ";", "SYBASEANY", ""});
+        if (!c.ok()) std::fprintf(stderr, "%s\n", c.error.c_str());
+        ::_exit(!c.ok() && c.error.find("limite de tamanho do sistema: ulimit -f de 8 KB") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the limit not said";
+}
+
+class RestoredStatistics : public erp::testing::DbTest {};
+
+// A table as pg_restore leaves it (rows loaded, its index built after, no
+// ANALYZE) is counted and the warning names the set-up step; once
+// analysed it is not. SQLite keeps its own statistics: nothing to say.
+TEST_P(RestoredStatistics, TablesNeverAnalysedAreSaid) {
+    const Id conn = ctx().conn;
+    if (db->backend() == erp::testing::Backend::SQLite) {
+        EXPECT_EQ(tables_without_statistics(conn), 0);
+        EXPECT_EQ(missing_statistics_note(conn), "");
+        return;
+    }
+    ASSERT_EQ(run_script(conn, "ANALYZE;\n"), "");
+    EXPECT_EQ(tables_without_statistics(conn), 0);
+    EXPECT_EQ(missing_statistics_note(conn), "");
+    ASSERT_EQ(run_script(conn, "CREATE TABLE RESTORED (K INTEGER NOT NULL, V VARCHAR(10));\n"
+                               "INSERT INTO RESTORED SELECT g, 'v' || (g % 97) FROM generate_series(1, 5000) g;\n"
+                               "CREATE UNIQUE INDEX RESTORED_K ON RESTORED (K);\n"),
+              "");
+    EXPECT_EQ(tables_without_statistics(conn), 1);
+    const std::string note = missing_statistics_note(conn);
+    EXPECT_NE(note.find("1 tabela do banco de dados sem estatísticas"), std::string::npos) << note;
+    EXPECT_NE(note.find("erp-setup --conn"), std::string::npos) << note;
+    EXPECT_NE(note.find("passo 4"), std::string::npos) << note;
+    ASSERT_EQ(run_script(conn, "ANALYZE RESTORED;\n"), "");
+    EXPECT_EQ(tables_without_statistics(conn), 0);
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(RestoredStatistics);
 
 }  // namespace
 }  // namespace erp::db

@@ -2,11 +2,14 @@
 
 #include "temp_dir.hpp"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "runtime/files/process.hpp"
@@ -15,6 +18,32 @@ namespace erp::files {
 namespace {
 
 using LineFileTest = test::TempDirTest;
+
+// Makes this process a mount namespace of its own (a user namespace too when
+// it is no superuser) and mounts a 4 KiB memory file system at `where`.
+// False where the system allows neither.
+bool own_small_disk(const std::string& where) {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        const auto put = [](const char* file, const std::string& text) {
+            std::ofstream out(file);
+            out << text;
+            out.close();
+            return !out.fail();
+        };
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return false;
+    } else if (::unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    std::filesystem::create_directory(where);
+    return ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=4k") == 0;
+}
 
 TEST_F(LineFileTest, WriteDropsTrailingBlanksAndEndsLinesAsTheFileAsks) {
     for (auto [end, expected] : {std::pair{LineEnd::lf, "|0000|ab c|\n\n  x\n"},
@@ -148,13 +177,24 @@ TEST_F(LineFileTest, ParameterFileRoundTripAndDelete) {
 // A failed write says why beside its status: the disk full, a link on the
 // way; taking the cause forgets it.
 TEST_F(LineFileTest, AFailedWriteNotesItsCause) {
-    if (std::filesystem::exists("/dev/full")) {
-        LineFile full("/dev/full");
-        ASSERT_EQ(full.open(OpenMode::output), FileStatus("00"));
-        full.write("uma linha");
-        EXPECT_EQ(full.close(), FileStatus("30"));
-        EXPECT_EQ(take_failure_cause(), "disco cheio");
-        EXPECT_EQ(take_failure_cause(), "");
+    // A full disk: a child process mounts a 4 KiB file system of its own
+    // (where the system lets it) and writes past it.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string disk = path("disco");
+        if (!own_small_disk(disk)) ::_exit(77);
+        LineFile full(disk + "/f.txt");
+        if (!full.open(OpenMode::output).ok()) ::_exit(2);
+        for (int i = 0; i < 100; ++i) full.write(std::string(100, 'x'));
+        const bool failed = full.close() == FileStatus("30");
+        ::_exit(failed && take_failure_cause() == "disco cheio" && take_failure_cause().empty() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) != 77) {
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a full disk not said as such";
     }
     std::filesystem::create_directory(path("alvo"));
     std::filesystem::create_directory_symlink(path("alvo"), path("ligada"));

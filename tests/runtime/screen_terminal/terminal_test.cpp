@@ -183,6 +183,42 @@ TEST(Description, CheckRefusesWhatTheProgramDoesNotHave) {
     EXPECT_NO_THROW(check_description(good, kLayout, fields, nullptr));  // no events registered: not checked
 }
 
+// A value stands before the next label on its line with a blank between
+// them, as a label stands before its value; it may not run into the next
+// value or a fixed text either. Fields shown under different conditions
+// may share columns.
+TEST(Description, AValueThatReachesTheNextLabelIsRefused) {
+    struct Case {
+        const char* fields;  // after "screenset S\nwindow W\n"
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"field NOME 1,10 show\nfield CODIGO 1,25 show label \"Cod\"\n", true},   // NOME ends at 19, a blank at 20
+        {"field NOME 1,10 show\nfield CODIGO 1,24 show label \"Cod\"\n", false},  // the label at 20
+        {"field NOME 1,10 show\nfield CODIGO 1,22 show label \"Cod\"\n", false},  // over the value
+        {"field NOME 1,10 show\nfield CODIGO 1,20 show\n", true},                   // a value right after
+        {"field NOME 1,10 show\nfield CODIGO 1,19 show\n", false},                  // into the next value
+        {"field NOME 1,10 show\nlabel 1,21 \"Texto\"\n", true},
+        {"field NOME 1,10 show\nlabel 1,20 \"Texto\"\n", false},
+        {"field NOME 1,10 show\nfield CODIGO 2,12 show label \"Cod\"\n", true},  // another line
+        {"field NOME 1,10 show when LINHA = \"01\"\nfield CODIGO 1,12 show label \"Cod\" when LINHA = \"02\"\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        Description d = parse_description(std::string("screenset S\nwindow W\n") + c.fields);
+        if (c.accepted) {
+            EXPECT_NO_THROW(check_description(d, kLayout, kFields, nullptr)) << c.fields;
+            continue;
+        }
+        try {
+            check_description(d, kLayout, kFields, nullptr);
+            ADD_FAILURE() << "accepted: " << c.fields;
+        } catch (const DescriptionError& e) {
+            EXPECT_NE(std::string(e.what()).find("alcança"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(Description, NamesResolveToFieldsPartsAndTheHead) {
     const ScreenLayout layout{"PGMS\\TST\\TSTP0001", 300, 8, 138};
     const std::vector<FieldDef> fields{{"USER-NAME", 176, 80}};

@@ -1,0 +1,22 @@
+-- The rights to the windows that the keys of the demo's screens open, for
+-- every demo user who reaches them: the consult windows' own key menus
+-- (F12 of an item's revisions, allocations and fiscal classification, Enter
+-- on an instalment's import guides) open further windows of the wider suite,
+-- which the administrator may start like the windows above them. The
+-- salesperson then gets, as second-user.sql gave, every window right the
+-- administrator holds, those given by the files after it included.
+INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
+SELECT 'ADMIN          ', P.PROGRAMA FROM (
+  SELECT 'LKPW0004' AS PROGRAMA UNION ALL SELECT 'LKPW0006' UNION ALL SELECT 'LKPW0036'
+  UNION ALL SELECT 'LKPW0039' UNION ALL SELECT 'LKPW0045' UNION ALL SELECT 'LKPW0048'
+  UNION ALL SELECT 'LKPW0049' UNION ALL SELECT 'LKPW0054' UNION ALL SELECT 'LKPW0057'
+  UNION ALL SELECT 'LKPW0061' UNION ALL SELECT 'LKPW0064' UNION ALL SELECT 'LKPW0065'
+  UNION ALL SELECT 'LKPW0074' UNION ALL SELECT 'LKPW0075' UNION ALL SELECT 'LKPW0086'
+  UNION ALL SELECT 'LKPW0095' UNION ALL SELECT 'LKPW0111' UNION ALL SELECT 'LKPW0124') P
+WHERE NOT EXISTS (SELECT 1 FROM GRLADIRE D WHERE D.ADIRE_MATRICULA = 'ADMIN          ' AND D.ADIRE_PROGRAMA = P.PROGRAMA);
+INSERT INTO GRLADIRE (ADIRE_MATRICULA, ADIRE_PROGRAMA)
+SELECT 'VENDAS         ', D.ADIRE_PROGRAMA FROM GRLADIRE D
+WHERE D.ADIRE_MATRICULA = 'ADMIN          ' AND D.ADIRE_PROGRAMA LIKE 'LKPW%'
+  AND EXISTS (SELECT 1 FROM GRLAMATR M WHERE M.AMATR_MATRICULA = 'VENDAS         ')
+  AND NOT EXISTS (SELECT 1 FROM GRLADIRE V WHERE V.ADIRE_MATRICULA = 'VENDAS         '
+    AND V.ADIRE_PROGRAMA = D.ADIRE_PROGRAMA);
