@@ -170,8 +170,8 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
 
     expect_golden(report(), golden("empty_run.txt"));
     EXPECT_FALSE(fs::exists(param_file()));
-    EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
     ASSERT_FALSE(progress_.empty());
+    EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
     EXPECT_EQ(progress_.back(), "3/3 ");
 
     // Run again: the same files (the stored key's code kept), the rows
