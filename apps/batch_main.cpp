@@ -207,7 +207,7 @@ int report_outcome(std::ostream& out, const std::string& id, const Text<256>& pr
         report_line = "Sem relatório";
     } else if (print_path != ":LP:" && !files::regular_file_size(print_path)) {
         report_line = "Relatório não gravado: " + latin1_to_utf8(print.trimmed()) + " não existe";
-        if (succeeded(code) || code.view() == "02146") code.set(Decimal(messages::kReadFailed));
+        if (succeeded(code) || pgms::answered_left_out(code.view())) code.set(Decimal(messages::kReadFailed));
     } else {
         report_line = "Relatório: " + latin1_to_utf8(print.trimmed());
     }
@@ -219,7 +219,7 @@ int report_outcome(std::ostream& out, const std::string& id, const Text<256>& pr
     out << report_line << '\n';
     // 3: the run went well but left out what its report names.
     if (succeeded(code)) return 0;
-    return code.view() == "02146" ? 3 : 1;
+    return pgms::answered_left_out(code.view()) ? 3 : 1;
 }
 
 }  // namespace

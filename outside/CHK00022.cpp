@@ -10,8 +10,9 @@
 // unit's quantity depends on the number of pieces (6), the width (7) and
 // the length (8) of a structure ("S", else "N"; GRLAUNIM), "00000" when
 // the unit is there, else 3 with the flags "N".
-// Every other function (the invoice lines screen's sales-unit check, "2")
-// answers "00000" and changes nothing else.
+// Function "2" (the invoice lines screen's sales-unit check) answers
+// "00000" for a unit GRLAUNIM holds, else message 3, and changes nothing
+// else. Every other function answers "00000" and changes nothing else.
 #include "messages/record_not_found.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00022.hpp"
@@ -27,6 +28,7 @@ public:
     }
     int run(Args a) override {
         if (a[0].data[0] == '1') return dimension_flags(a);
+        if (a[0].data[0] == '2') return registered(a);
         if (a[0].data[0] != '3') {
             set_result(a[9], 0);
             return 0;
@@ -48,6 +50,15 @@ public:
     }
 
 private:
+    static int registered(Args a) {
+        char code[4];
+        db::SqlBuilder sql;
+        sql << "SELECT AUNIM_CODIGO FROM GRLAUNIM WHERE AUNIM_CODIGO = ";
+        sql.text(a[1].str());
+        const bool found = read_row(context(a[10], a[11], a[12]), sql, {db::text(code)}) == Read::Row;
+        set_result(a[9], found ? 0 : messages::kRecordNotFound);
+        return 0;
+    }
     static int dimension_flags(Args a) {
         char pieces[1] = {'N'}, length[1] = {'N'}, width[1] = {'N'};
         db::SqlBuilder sql;

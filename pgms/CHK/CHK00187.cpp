@@ -18,6 +18,7 @@
 #include <array>
 #include <cstring>
 
+#include "messages/0200.hpp"
 #include "pgms/common/password_hash.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/password.hpp"
@@ -85,18 +86,18 @@ public:
                 put(encoded, "");
             } else if (!hash_into(plain, encoded)) {
                 put(encoded, "");
-                set_result(result, password::msg_cipher_failed);
+                set_result(result, messages::kInvalidAccess);
             }
             return 0;
         }
         case password::check_op: {
             const PlainText plain(plain_field);
-            if (!matches(plain, encoded)) set_result(result, password::msg_wrong_password);
+            if (!matches(plain, encoded)) set_result(result, messages::kInvalidPassword);
             return 0;
         }
         case 'D':
             put(plain_field, "");
-            set_result(result, password::msg_cipher_failed);
+            set_result(result, messages::kInvalidAccess);
             return 0;
         default:
             return 0;

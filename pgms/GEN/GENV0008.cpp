@@ -162,7 +162,7 @@ private:
             return;
         }
         show_row(stored, row);
-        if (!password_matches(typed, stored)) set_result(result, password::msg_wrong_password);
+        if (!password_matches(typed, stored)) set_result(result, messages::kInvalidPassword);
     }
 
     void go_back(const Text<10>& shown, Num<2>& level, Num<10>& menu, MenuTable& table, const ArgView& result) {

@@ -27,9 +27,11 @@
 #include <array>
 #include <cstring>
 
+#include "messages/0000.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/company_mail.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/PUR/PURV0005.hpp"
 #include "runtime/db/sql.hpp"
@@ -104,7 +106,7 @@ void company_step(const CompanyStep& s) {
         found = false;
     }
     if (!found) {
-        text_store(s.result.bytes(), "00091");
+        routine_kit::set_result(s.result, messages::kInvalidCompany);
         return;
     }
     std::memcpy(s.cgc.data, cgc, std::min(s.cgc.size, sizeof cgc));

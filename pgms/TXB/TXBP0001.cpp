@@ -332,7 +332,7 @@ private:
         if (ok()) notice("Arquivo SPED Fiscal gravado em " + latin1_to_utf8(record.text_file.trimmed()));
         // Written without the documents the report names (a register row
         // missing): the file stands, and the user is told it lacks them.
-        else if (b_.result.view() == "02146")
+        else if (pgms::answered_left_out(b_.result.view()))
             notice("Arquivo SPED Fiscal gravado em " + latin1_to_utf8(record.text_file.trimmed()) +
                    " sem os documentos nomeados no relatório");
     }

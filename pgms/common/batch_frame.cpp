@@ -9,6 +9,7 @@
 #include "messages/2100.hpp"
 #include "messages/read_failed.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/result_code.hpp"
 #include "routines/STDR/STDR0019.hpp"
 #include "routines/STDR/STDR0028.hpp"
 #include "routines/STDR/STDR0033.hpp"
@@ -51,6 +52,8 @@ std::size_t& batch_left_out_count() {
     static std::size_t count = 0;
     return count;
 }
+
+bool answered_left_out(std::string_view result) { return result_is(result, messages::kDocumentsOrItemsLeftOut); }
 
 std::vector<std::string>& batch_told_lines() {
     static std::vector<std::string> lines;
@@ -166,11 +169,7 @@ void BatchRun::set_result(int message) {
     std::copy_n(digits, 5, result_code().data);
 }
 
-bool BatchRun::result_is(int message) const {
-    char digits[6];
-    std::snprintf(digits, sizeof digits, "%05d", std::clamp(message, 0, 99999));
-    return result_code().str() == std::string_view(digits, 5);
-}
+bool BatchRun::result_is(int message) const { return erp::result_is(result_code().str(), message); }
 
 std::string BatchRun::print_file() const { return files::native_path(print_path().str()); }
 

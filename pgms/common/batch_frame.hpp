@@ -101,6 +101,10 @@ inline constexpr std::size_t kAnyRecord = 0;
 // process left out (set by its end step; erp-batch prints it).
 std::size_t& batch_left_out_count();
 
+// True when a run's RESULT-CODE says it went well but left out what its
+// report names (messages::kDocumentsOrItemsLeftOut).
+bool answered_left_out(std::string_view result);
+
 // The lines the last batch run of this process wants the person who started
 // it from a screen to read (Latin-1): what it refused and why. A screen's
 // immediate run shows them with the report's path; erp-batch prints the

@@ -45,7 +45,4 @@ inline constexpr std::string_view variant = "01";
 // What operation "1" of the user reader returns for a stored password.
 inline constexpr std::string_view stored_marker = "********";
 
-inline constexpr int msg_wrong_password = 250;  // "Senha Inválida"
-inline constexpr int msg_cipher_failed = 255;   // "Acesso Inválido"
-
 }  // namespace erp::password

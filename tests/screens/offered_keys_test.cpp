@@ -32,142 +32,171 @@ namespace {
 
 class OfferedKeys : public erp::testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return erp::testing::demo_installation_sql(); }
+  std::string fixture_sql() const override {
+    return erp::testing::demo_installation_sql();
+  }
 
-    // The launcher's rights check for a user and a program: "00000" when
-    // the user may start it.
-    std::string rights(std::string_view user, std::string_view program) {
-        Text<1> op("2");
-        Text<8> target(program);
-        Text<15> user_id(user);
-        Text<5> result("00000");
-        Text<2> company("01");
-        Text<8> unit("MATRIZ");
-        Text<15> type(std::string_view(db->database_type, 15));
-        char env[4], conn[4];
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-        call(routines::CHK00020, op, target, user_id, result, company, unit, type, env, conn);
-        return std::string(result.view());
-    }
+  // The launcher's rights check for a user and a program: "00000" when
+  // the user may start it.
+  std::string rights(std::string_view user, std::string_view program) {
+    Text<1> op("2");
+    Text<8> target(program);
+    Text<15> user_id(user);
+    Text<5> result("00000");
+    Text<2> company("01");
+    Text<8> unit("MATRIZ");
+    Text<15> type(std::string_view(db->database_type, 15));
+    char env[4], conn[4];
+    std::memcpy(env, db->env_handle, 4);
+    std::memcpy(conn, db->conn_handle, 4);
+    call(routines::CHK00020, op, target, user_id, result, company, unit, type,
+         env, conn);
+    return std::string(result.view());
+  }
 };
 
 // The program an event names when it opens a window of another program:
 // "WIN-LKPW0187", "WIN1-LKPW0187", "WIN-LKPW0122DP" name LKPW0187 and
 // LKPW0122; empty for any other event.
 std::string opened_by(std::string_view event) {
-    if (!event.starts_with("WIN")) return {};
-    const std::size_t dash = event.find('-');
-    if (dash == std::string_view::npos || event.size() < dash + 9) return {};
-    const std::string id(event.substr(dash + 1, 8));
-    const bool shaped = std::all_of(id.begin(), id.begin() + 4, [](char c) { return std::isupper(c); }) &&
-                        std::all_of(id.begin() + 4, id.end(), [](char c) { return std::isdigit(c); });
-    return shaped ? id : std::string();
+  if (!event.starts_with("WIN"))
+    return {};
+  const std::size_t dash = event.find('-');
+  if (dash == std::string_view::npos || event.size() < dash + 9)
+    return {};
+  const std::string id(event.substr(dash + 1, 8));
+  const bool shaped = std::all_of(id.begin(), id.begin() + 4,
+                                  [](char c) { return std::isupper(c); }) &&
+                      std::all_of(id.begin() + 4, id.end(),
+                                  [](char c) { return std::isdigit(c); });
+  return shaped ? id : std::string();
 }
 
-void events_of(const std::vector<Step>& steps, std::set<std::string>& out) {
-    for (const Step& s : steps) {
-        if (s.kind == Step::Kind::Raise) out.insert(s.event);
-        events_of(s.body, out);
-    }
+void events_of(const std::vector<Step> &steps, std::set<std::string> &out) {
+  for (const Step &s : steps) {
+    if (s.kind == Step::Kind::Raise)
+      out.insert(s.event);
+    events_of(s.body, out);
+  }
 }
 
-void events_of(const KeyBinding& k, std::set<std::string>& out) {
-    events_of(k.steps, out);
-    for (const MenuAction& a : k.menu) events_of(a.steps, out);
+void events_of(const KeyBinding &k, std::set<std::string> &out) {
+  events_of(k.steps, out);
+  for (const MenuAction &a : k.menu)
+    events_of(a.steps, out);
 }
 
 // The programs the keys of a screen's description open, with the key that
 // offers each ("F2 on LINE-ANFLN-DESTINO").
-std::map<std::string, std::string> opened_by_keys(const Description& d, std::string_view own) {
-    std::map<std::string, std::string> out;
-    const auto note = [&](const KeyBinding& k, const std::string& where) {
-        std::set<std::string> events;
-        events_of(k, events);
-        for (const std::string& e : events) {
-            const std::string id = opened_by(e);
-            if (!id.empty() && id != own) out.emplace(id, k.key + " " + where + " (" + e + ")");
-        }
-    };
-    for (const Window& w : d.windows) {
-        for (const KeyBinding& k : w.keys) note(k, "em " + w.name);
-        for (const Field& f : w.fields)
-            for (const KeyBinding& k : f.keys) note(k, "em " + f.name);
+std::map<std::string, std::string> opened_by_keys(const Description &d,
+                                                  std::string_view own) {
+  std::map<std::string, std::string> out;
+  const auto note = [&](const KeyBinding &k, const std::string &where) {
+    std::set<std::string> events;
+    events_of(k, events);
+    for (const std::string &e : events) {
+      const std::string id = opened_by(e);
+      if (!id.empty() && id != own)
+        out.emplace(id, k.key + " " + where + " (" + e + ")");
     }
-    return out;
+  };
+  for (const Window &w : d.windows) {
+    for (const KeyBinding &k : w.keys)
+      note(k, "em " + w.name);
+    for (const Field &f : w.fields)
+      for (const KeyBinding &k : f.keys)
+        note(k, "em " + f.name);
+  }
+  return out;
 }
 
 // The program's call path and description, when it has one.
-std::string path_of(std::string_view id) { return program_path(id.substr(0, 3), id); }
+std::string path_of(std::string_view id) {
+  return program_path(id.substr(0, 3), id);
+}
 std::filesystem::path description_of(std::string_view id) {
-    return screens_dir() / std::string(id.substr(0, 3)) / (std::string(id) + ".scr");
+  return screens_dir() / std::string(id.substr(0, 3)) /
+         (std::string(id) + ".scr");
 }
 
 TEST_P(OfferedKeys, EveryKeyABarOffersOpensAProgramTheUserMayStart) {
-    struct User {
-        std::string id, selector;
-        int priority;
-    };
-    std::vector<User> users;
+  struct User {
+    std::string id, selector;
+    int priority;
+  };
+  std::vector<User> users;
+  {
+    char id[15], selector[4], priority[1];
+    db::for_each_row(
+        ctx(),
+        "SELECT AMATR_MATRICULA, AMATR_SELETOR, AMATR_PRIORIDADE FROM GRLAMATR "
+        "ORDER BY 1",
+        {db::text(id), db::text(selector), db::text(priority)}, [&] {
+          std::string user(id, 15);
+          user.erase(user.find_last_not_of(' ') + 1);
+          users.push_back({user, std::string(selector, 4), priority[0] - '0'});
+          return true;
+        });
+  }
+  ASSERT_GE(users.size(), 2u); // the administrator and the salesperson
+  std::size_t checked = 0;
+  std::set<std::string> reached_by_all;
+  for (const User &u : users) {
+    SCOPED_TRACE(u.id);
+    // The screens the user's menu opens: its selector's available screen
+    // options of the user's priority that the user may start, and the
+    // menu itself.
+    std::deque<std::string> to_visit{"GENP0008"};
     {
-        char id[15], selector[4], priority[1];
-        db::for_each_row(ctx(), "SELECT AMATR_MATRICULA, AMATR_SELETOR, AMATR_PRIORIDADE FROM GRLAMATR ORDER BY 1",
-                         {db::text(id), db::text(selector), db::text(priority)}, [&] {
-                             std::string user(id, 15);
-                             user.erase(user.find_last_not_of(' ') + 1);
-                             users.push_back({user, std::string(selector, 4), priority[0] - '0'});
-                             return true;
-                         });
+      char destination[40], priority[1];
+      db::SqlBuilder sql;
+      sql << "SELECT AMENU_DESTINO, AMENU_PRIORIDADE FROM GRLAMENU WHERE "
+             "AMENU_SELETOR = ";
+      sql.text(u.selector)
+          << " AND AMENU_TIPO = 'N' AND AMENU_DISPONIVEL = 'S' ORDER BY 1";
+      db::for_each_row(
+          ctx(), sql.str(), {db::text(destination), db::text(priority)}, [&] {
+            const std::string id(destination, 8);
+            if (u.priority <= priority[0] - '0' && rights(u.id, id) == "00000")
+              to_visit.push_back(id);
+            return true;
+          });
     }
-    ASSERT_GE(users.size(), 2u);  // the administrator and the salesperson
-    std::size_t checked = 0;
-    std::set<std::string> reached_by_all;
-    for (const User& u : users) {
-        SCOPED_TRACE(u.id);
-        // The screens the user's menu opens: its selector's available screen
-        // options of the user's priority that the user may start, and the
-        // menu itself.
-        std::deque<std::string> to_visit{"GENP0008"};
-        {
-            char destination[40], priority[1];
-            db::SqlBuilder sql;
-            sql << "SELECT AMENU_DESTINO, AMENU_PRIORIDADE FROM GRLAMENU WHERE AMENU_SELETOR = ";
-            sql.text(u.selector) << " AND AMENU_TIPO = 'N' AND AMENU_DISPONIVEL = 'S' ORDER BY 1";
-            db::for_each_row(ctx(), sql.str(), {db::text(destination), db::text(priority)}, [&] {
-                const std::string id(destination, 8);
-                if (u.priority <= priority[0] - '0' && rights(u.id, id) == "00000") to_visit.push_back(id);
-                return true;
-            });
-        }
-        ASSERT_GT(to_visit.size(), 1u) << "the menu opens no screen";
-        std::set<std::string> seen;
-        while (!to_visit.empty()) {
-            const std::string screen = to_visit.front();
-            to_visit.pop_front();
-            if (!seen.insert(screen).second || !std::filesystem::exists(description_of(screen))) continue;
-            Description d = load_description(description_of(screen));
-            for (const auto& [program, key] : opened_by_keys(d, screen)) {
-                SCOPED_TRACE(screen + ": " + key);
-                ++checked;
-                EXPECT_TRUE(Registry::instance().known(path_of(program))) << program << " não é chamável";
-                EXPECT_EQ(rights(u.id, program), "00000") << u.id << " sem direito a " << program;
-                to_visit.push_back(program);
-            }
-        }
-        if (reached_by_all.empty()) reached_by_all = seen;
-        else
-            std::erase_if(reached_by_all, [&](const std::string& s) { return !seen.contains(s); });
+    ASSERT_GT(to_visit.size(), 1u) << "the menu opens no screen";
+    std::set<std::string> seen;
+    while (!to_visit.empty()) {
+      const std::string screen = to_visit.front();
+      to_visit.pop_front();
+      if (!seen.insert(screen).second ||
+          !std::filesystem::exists(description_of(screen)))
+        continue;
+      Description d = load_description(description_of(screen));
+      for (const auto &[program, key] : opened_by_keys(d, screen)) {
+        SCOPED_TRACE(screen + ": " + key);
+        ++checked;
+        EXPECT_TRUE(Registry::instance().known(path_of(program)))
+            << program << " não é chamável";
+        EXPECT_EQ(rights(u.id, program), "00000")
+            << u.id << " sem direito a " << program;
+        to_visit.push_back(program);
+      }
     }
-    // The invoice header's addresses and the time booking's operations are
-    // among what the administrator's keys open; the salesperson reaches the
-    // invoice screens too.
-    EXPECT_TRUE(reached_by_all.contains("SLSP0005"));
-    EXPECT_TRUE(reached_by_all.contains("LKPW0187"));
-    EXPECT_GT(checked, 100u);
+    if (reached_by_all.empty())
+      reached_by_all = seen;
+    else
+      std::erase_if(reached_by_all,
+                    [&](const std::string &s) { return !seen.contains(s); });
+  }
+  // The invoice header's addresses and the time booking's operations are
+  // among what the administrator's keys open; the salesperson reaches the
+  // invoice screens too.
+  EXPECT_TRUE(reached_by_all.contains("SLSP0005"));
+  EXPECT_TRUE(reached_by_all.contains("LKPW0187"));
+  EXPECT_GT(checked, 100u);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(OfferedKeys);
 
-}  // namespace
-}  // namespace offered_keys_detail
-}  // namespace erp::screen::testing
+} // namespace
+} // namespace offered_keys_detail
+} // namespace erp::screen::testing

@@ -2,9 +2,10 @@
 // afterwards, with the few file helpers the tests use on it.
 #pragma once
 
+#include <stdlib.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,12 +16,14 @@ namespace erp::testing {
 
 class TempFolder {
 public:
+    // Named by mkdtemp, so no other process, checkout or test meets it, and
+    // short ("e" and six letters under the temporary folder, which the test
+    // main keeps short), so the paths the tests build in it fit the
+    // programs' columns whatever the machine.
     TempFolder() {
-        static std::atomic<int> n{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("erp-test-" + std::to_string(getpid()) + "-" + std::to_string(n++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "eXXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), pattern);
+        path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ec;

@@ -142,7 +142,7 @@ TEST_P(Geni0002Run, PathsOfFortyEightCharactersAreUsedWhole) {
     if (db->skipped()) GTEST_SKIP();
     ASSERT_EQ(db->exec(std::string(kRows)), "");
     const std::string dir = tmp.path().string() + "/";
-    ASSERT_LT(dir.size() + 2, 48u);
+    ASSERT_LT(dir.size() + 2, 48u) << "the test's own folder, short by making: " << dir;
     const fs::path params = dir + "P" + std::string(48 - dir.size() - 1, 'p');
     const fs::path print = dir + "R" + std::string(48 - dir.size() - 1, 'r');
     ASSERT_EQ(params.string().size(), 48u);

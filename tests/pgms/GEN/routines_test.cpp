@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "pgms/GEN/trel_common.hpp"
 #include "routines/CBX/CBXP0028.hpp"
@@ -14,9 +15,14 @@
 #include "routines/STDR/STDR0039.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
+#include "tests/support/scoped_env.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace erp {
 namespace {
+
+using testing::ScopedEnv;
+using testing::TempFolder;
 
 std::int64_t day_number_of(std::string_view ymd) {
     Num<8> date;
@@ -66,10 +72,11 @@ struct ConnectionList {
 };
 
 TEST(ConnectionListTest, ListsTheCodesOfTheConnectionFile) {
-    const std::string path = ::testing::TempDir() + "erp_gen_lista.ini";
+    const TempFolder tmp;
+    const std::string path = (tmp / "erp_gen_lista.ini").string();
     std::ofstream(path) << "driver=SQLite3\n[PRODUCAO]\ndescricao=Base principal\ndatabase_type=SQLSERVER\n"
                            "password=segredo\n[TESTE]\ndescricao=Testes\n";
-    setenv("ERP_CONNECTION_FILE", path.c_str(), 1);
+    std::optional<ScopedEnv> file(std::in_place, "ERP_CONNECTION_FILE", path);
     ConnectionList l;
     l.run();
     EXPECT_EQ(l.result.view(), "00000");
@@ -85,15 +92,16 @@ TEST(ConnectionListTest, ListsTheCodesOfTheConnectionFile) {
     l.run();
     EXPECT_EQ(l.result.view(), "00253");
 
-    unsetenv("ERP_CONNECTION_FILE");
+    file.emplace("ERP_CONNECTION_FILE", std::nullopt);
     ConnectionList none;
     none.run();
     EXPECT_EQ(none.result.view(), "00253");
 }
 
 TEST(TemporaryFileTest, NewFilesAreUniqueAndNamedOnlyByLettersAndDigits) {
-    const std::string dir = ::testing::TempDir() + "erp_gen_tmp";
-    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const TempFolder tmp;
+    const std::string dir = (tmp / "erp_gen_tmp").string();
+    std::optional<ScopedEnv> chosen(std::in_place, "ERP_TEMP_DIR", dir);
     Text<1> kind("N");
     Text<8> caller("GEN/../X"), base("A B");
     Text<256> first, second;
@@ -101,27 +109,23 @@ TEST(TemporaryFileTest, NewFilesAreUniqueAndNamedOnlyByLettersAndDigits) {
     Bin4 env, conn;
     call(routines::STDR0039, kind, caller, base, first, type, env, conn);
     call(routines::STDR0039, kind, caller, base, second, type, env, conn);
-    unsetenv("ERP_TEMP_DIR");
+    chosen.reset();
     const std::filesystem::path p(std::string(first.trimmed()));
     EXPECT_EQ(p.parent_path().string(), dir);
     EXPECT_EQ(p.filename().string().substr(0, 7), "GENXAB-");
     EXPECT_TRUE(std::filesystem::exists(p));
     EXPECT_NE(first.view(), second.view());
-    std::filesystem::remove_all(dir);
 }
 
 // Without ERP_TEMP_DIR the files go to the user's own folder, never to a
 // folder others share; a default folder that is a link or that others may
 // write to is refused with a blank path and return code 1.
 TEST(TemporaryFileTest, WithoutAChosenFolderFilesGoToTheUsersOwnPrivateFolder) {
-    const std::filesystem::path home = ::testing::TempDir() + "erp_gen_home";
-    std::filesystem::remove_all(home);
+    const TempFolder tmp;
+    const std::filesystem::path home = tmp / "erp_gen_home";
     std::filesystem::create_directories(home);
-    const char* old_home = std::getenv("HOME");
-    const std::string saved_home = old_home ? old_home : "";
-    unsetenv("ERP_TEMP_DIR");
-    unsetenv("XDG_CACHE_HOME");
-    setenv("HOME", home.c_str(), 1);
+    const ScopedEnv chosen("ERP_TEMP_DIR", std::nullopt), cache("XDG_CACHE_HOME", std::nullopt),
+        own_home("HOME", home.string());
     auto make = [](Text<256>& path) {
         Text<1> kind("N");
         Text<8> caller("GEN"), base("REL");
@@ -147,10 +151,6 @@ TEST(TemporaryFileTest, WithoutAChosenFolderFilesGoToTheUsersOwnPrivateFolder) {
     std::filesystem::create_directory_symlink(home / "elsewhere", home / ".cache" / "erp");
     EXPECT_EQ(make(path), 1);
     EXPECT_TRUE(std::filesystem::is_empty(home / "elsewhere"));
-
-    if (old_home) setenv("HOME", saved_home.c_str(), 1);
-    else unsetenv("HOME");
-    std::filesystem::remove_all(home);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "routines/CHK/CHK00096.hpp"
@@ -14,6 +15,8 @@
 #include "routines/STDR/STDR0037.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
+#include "tests/support/scoped_env.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::lkp::testing {
@@ -39,10 +42,11 @@ class TempFolder : public ::testing::Test {
 protected:
     void use_folder(const std::filesystem::path& p) {
         std::filesystem::create_directories(p);
-        setenv("ERP_TEMP_DIR", p.c_str(), 1);
+        chosen.emplace("ERP_TEMP_DIR", p.string());
     }
-    void TearDown() override { unsetenv("ERP_TEMP_DIR"); }
-    std::filesystem::path base = std::filesystem::path(::testing::TempDir()) / "lkw-outside";
+    erp::testing::TempFolder own;
+    std::optional<erp::testing::ScopedEnv> chosen;
+    const std::filesystem::path base = own.path();
     Text<15> type{"SYBASEANY"};
     char env[4] = {}, conn[4] = {};
 };

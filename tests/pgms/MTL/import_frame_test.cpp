@@ -542,8 +542,10 @@ TEST_P(ImportRun, ReportOfTwoRefusedFilesMatchesItsGoldenFile) {
     in_.write("NOTA-BOA.XML", "OK 1");
     in_.write("Q-NAO-E-NFE.XML", "qualquer coisa");
     // A name cut at 65 in the report, whose path under "ESPERA" still fits
-    // the rows' 100 characters.
-    in_.write(std::string(62, 'L') + ".XML", "FAULTS 1");
+    // the rows' 100 characters (the test's folder is short by making).
+    const std::string cut_name = std::string(62, 'L') + ".XML";
+    ASSERT_LE((in_ / "ESPERA" / cut_name).string().size(), 100u) << in_.path();
+    in_.write(cut_name, "FAULTS 1");
     const BatchItems r = import(spec(), in_.path().string());
     EXPECT_EQ(r.print_path.trimmed(), (work_.path() / "ADMRRECE").string());
     expect_golden(report(), golden_path("refused_files.txt"));

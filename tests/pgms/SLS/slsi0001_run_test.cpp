@@ -171,8 +171,8 @@ TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
     // The log says how many files the run wrote.
     expect_golden(report(), golden("three_written.txt"));
     EXPECT_FALSE(fs::exists(param_file()));
-    EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
     ASSERT_FALSE(progress_.empty());
+    EXPECT_EQ(progress_.front(), "0/3 S 0000000123");
     EXPECT_EQ(progress_.back(), "3/3 ");
 
     // Run again: the same files (the stored key's code kept), the rows

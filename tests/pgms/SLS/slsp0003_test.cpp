@@ -117,8 +117,9 @@ TEST_P(Slsp0003, RangeChecks) {
 // high byte first at 177) and hands the run the kind "I" with the print
 // option low byte first.
 TEST_P(Slsp0003, TheSubmitWritesTheGoldenRecord) {
+    // The golden record is in the source tree, which ctest names.
     const char* dir = std::getenv("ERP_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr) << "run through ctest";
+    if (dir == nullptr) GTEST_SKIP() << "ERP_SOURCE_DIR (the source tree) is not set";
     const std::string golden = file_bytes(std::string(dir) + "/tests/pgms/SLS/golden/VNDLEMCP.golden");
     ASSERT_EQ(golden.size(), 179u);
     auto submits = record_submits();

@@ -725,10 +725,14 @@ TEST_P(Save, ALineWithACodeNotRegisteredIsRefusedNamingTheField) {
     on[routines::CHK00166] = [](Args a) {
         if (a[1].str() != "101") put(a[4], "00003");
     };
+    on[routines::CHK00048] = [](Args a) {
+        if (a[1].str() != "RV") put(a[5], "00003");
+    };
     struct Case {
         std::size_t field;
         std::string value, regime, label;
     } cases[] = {
+        {L8(anfln_destino), "50", "3", "TP VENDA 50:"},
         {L8(anfln_cod_orig), "N", "3", "ORIGEM N:"},
         {L8(anfln_cst_ipi), "  ", "3", "CST IPI:"},
         {L8(anfln_cst_pis), "  ", "3", "CST PIS:"},
@@ -743,7 +747,7 @@ TEST_P(Save, ALineWithACodeNotRegisteredIsRefusedNamingTheField) {
         inserted.clear();
         start_with("0000000090");
         event("LINHA-NFF", {{L8(anfln_linha_nota), "01"}});
-        std::vector<screen::FieldSetting> codes = {{L8(anfln_cod_orig), "0"},  {L8(anfln_cod_trib), "00"},
+        std::vector<screen::FieldSetting> codes = {{L8(anfln_destino), "RV"},  {L8(anfln_cod_orig), "0"},  {L8(anfln_cod_trib), "00"},
                                                    {L8(anfln_cst_ipi), "50"},  {L8(anfln_cst_pis), "01"},
                                                    {L8(anfln_cst_cofins), "01"}, {L8(anfln_csosn), "101"}};
         codes.push_back({c.field, c.value});

@@ -42,14 +42,24 @@ std::vector<std::string> message_texts(const fs::path& root) {
 
 using catalog_tests::sources_under;
 
+// True when `digits` (1 to 5 of them) is the number of a message text.
+bool is_message_number(const std::string& digits, const std::vector<std::string>& texts) {
+    const unsigned long number = std::stoul(digits);
+    return number >= 1 && number <= texts.size() && !texts[number - 1].empty();
+}
+
 // Every line of pgms/, outside/ and apps/ that names a message number of its
-// own, as "file:line: text". A
-// message-number constant is one named kMsg..., or one whose comment quotes
-// the text of its number; a result set to a plain number is one too.
+// own, as "file:line: text". A message-number constant is any constant,
+// whatever its name, that holds one: one named as a message (kMsg...,
+// msg_..., ...Message), one whose comment quotes the text of its number, or
+// one holding a message number's five digits as text ("02146"). A result set
+// to a plain number, or to a message number's five digits, is one too.
 std::vector<std::string> own_message_numbers(const fs::path& root, const std::vector<std::string>& texts) {
-    const std::regex named(R"re(\bconstexpr\b[^=;]*\bkMsg\w*\s*[=,;])re");
-    const std::regex quoted(R"re(\bconstexpr\s+int\s+k\w+\s*=\s*(\d+)\s*;\s*//\s*"([^"]*)")re");
+    const std::regex named(R"re(\bconstexpr\b[^=;(]*\b(?:\w*(?:msg|Msg|MSG)\w*|\w*(?:Message|_message))\s*[=,;{])re");
+    const std::regex quoted(R"re(\bconstexpr\b[^=;(]*\b\w+\s*(?:=\s*(\d+)\s*|\{\s*(\d+)\s*\})\s*;\s*//\s*"([^"]*)")re");
+    const std::regex digits(R"re(\bconstexpr\b[^=;(]*\b\w+\s*(?:=\s*|\{\s*)"(\d{5})")re");
     const std::regex plain(R"re(\b(set_result|put_result)\(\s*[1-9][0-9]*\s*[,)])re");
+    const std::regex stored(R"re(\b(?:text_store|put_digits|put)\(\s*[\w.>()-]*result\w*(?:\.bytes\(\))?\s*,\s*"(\d{5})")re");
     std::vector<std::string> faults;
     for (const char* top : {"pgms", "outside", "apps"}) {
         for (const fs::path& f : sources_under(root, top)) {
@@ -59,17 +69,22 @@ std::vector<std::string> own_message_numbers(const fs::path& root, const std::ve
             for (std::string line; std::getline(in, line);) {
                 ++n;
                 const std::string where = rel + ":" + std::to_string(n) + ": " + line;
+                const std::string code = line.substr(0, line.find("//"));
                 // The cheap look first: the expressions are slow on every line.
-                const bool constant = line.find("constexpr") != std::string::npos;
+                const bool constant = code.find("constexpr") != std::string::npos;
                 std::smatch m;
-                if (constant && line.find("kMsg") != std::string::npos && std::regex_search(line, named)) {
+                if (constant && std::regex_search(code, named)) {
                     faults.push_back(where);
                 } else if (constant && line.find("//") != std::string::npos && std::regex_search(line, m, quoted)) {
-                    const unsigned long number = std::stoul(m[1].str());
-                    if (number >= 1 && number <= texts.size() && texts[number - 1] == m[2].str())
+                    const std::string number = m[1].matched ? m[1].str() : m[2].str();
+                    if (is_message_number(number, texts) && texts[std::stoul(number) - 1] == m[3].str())
                         faults.push_back(where);
-                } else if (line.find("_result(") != std::string::npos &&
-                           std::regex_search(line.substr(0, line.find("//")), plain)) {
+                } else if (constant && code.find('"') != std::string::npos && std::regex_search(code, m, digits)) {
+                    if (is_message_number(m[1].str(), texts)) faults.push_back(where);
+                } else if (code.find("_result(") != std::string::npos && std::regex_search(code, plain)) {
+                    faults.push_back(where);
+                } else if (code.find("result") != std::string::npos && code.find('"') != std::string::npos &&
+                           std::regex_search(code, m, stored) && is_message_number(m[1].str(), texts)) {
                     faults.push_back(where);
                 }
             }
@@ -160,6 +175,17 @@ TEST(MessageCatalogue, TheRuleNamesEachOwnMessageNumber) {
         {"pgms/A/success.cpp", "    set_result(0);", false},
         {"pgms/A/use.cpp", "    set_result(messages::kRecordNotFound);", false},
         {"pgms/A/width.cpp", "constexpr int kRows = 3;  // rows of the table", false},
+        {"pgms/B/any_name.hpp", "inline constexpr int wrong_password = 2;  // \"Registro já cadastrado\"", true},
+        {"pgms/B/braced.hpp", "constexpr int gone{3};  // \"Registro não cadastrado\"", true},
+        {"pgms/B/msg_name.hpp", "inline constexpr int msg_cipher_failed = 1;", true},
+        {"pgms/B/message_name.cpp", "constexpr int kLeftOutMessage = 2;", true},
+        {"apps/digits.cpp", "constexpr std::string_view kLeftOut = \"00003\";", true},
+        {"pgms/B/stored.cpp", "        text_store(s.result.bytes(), \"00003\");", true},
+        {"pgms/B/success_text.cpp", "inline constexpr std::string_view kResultOk = \"00000\";", false},
+        {"pgms/B/not_a_message.cpp", "constexpr std::string_view kLength = \"05445\";", false},
+        {"pgms/B/stored_length.cpp", "    text_store(length.bytes(), \"00003\");", false},
+        {"pgms/B/column.cpp", "constexpr std::size_t kMessageWidth = 62;  // the report's message column", false},
+        {"pgms/B/count.hpp", "inline constexpr int message_count = 3;", false},
     };
     std::vector<std::string> expected;
     for (const Case& c : cases) {

@@ -38,6 +38,7 @@
 #include "runtime/db/sql.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
 namespace erp::gen {
@@ -414,9 +415,8 @@ TEST(TrelCommandLine, MarkerRules) {
 }
 
 TEST(CommandRunner, RunsTheProgramWithoutAShell) {
-    const std::string dir = ::testing::TempDir();
-    const std::string file = dir + "a;b$(x)";
-    std::remove(file.c_str());
+    const erp::testing::TempFolder dir;
+    const std::string file = (dir / "a;b$(x)").string();
     Text<1> op("A");
     Text<18> event("EXTERNO");
     Text<255> line("/usr/bin/touch " + file);
@@ -425,7 +425,6 @@ TEST(CommandRunner, RunsTheProgramWithoutAShell) {
     EXPECT_EQ(call(routines::STDR0044, op, event, line, user, type, env, conn), 0);
     std::ifstream made(file);
     EXPECT_TRUE(made.good());  // one literal file name: no shell read ";" or "$("
-    std::remove(file.c_str());
 }
 
 TEST_P(TrelTest, BatchRunGoesThroughTheLauncher) {
