@@ -297,11 +297,12 @@ TEST_P(InvoiceRegisterRun, ThePeriodsInvoicesInTheirGroups) {
     EXPECT_EQ(check::fields(rs[8])[3], "") << "no classification on a service line";
     EXPECT_EQ(check::fields(rs[9])[2].substr(0, 19), "SERVICO DE MONTAGEM") << "no observation: the item's";
     // Totals, as the invoice figures state them: the ICMS base with the
-    // charge lines' bases (1584,50 + 30 + 7 + 6), goods
+    // charge lines' bases (1584,50 + 30 + 7 + 6), the ICMS with the 18 % of
+    // the 43,00 of charges line 02 takes in the NF-e (7,74), goods
     // and services, freight 3 + 30, insurance 2 + 7, other 1.5 + 4 + 6, the
     // total the sum of the lines (not the header's stale 1234,50), ISS (both
     // ISS and ICMS) at the first rate.
-    EXPECT_EQ(rs[10], "40|000000001627,50|000000000216,00|000000000000,00|000000000000,00|000000001584,50|"
+    EXPECT_EQ(rs[10], "40|000000001627,50|000000000223,74|000000000000,00|000000000000,00|000000001584,50|"
                       "000000000033,00|000000000009,00|000000000010,00|000000000050,00|000000000011,50|"
                       "000000001627,50|000000000006,00|05,00|000000000006,00");
     EXPECT_EQ(rs[11], "50|0|98765432000155|TRANSPORTADORA RAPIDA LTDA|222333444555|"
@@ -363,20 +364,20 @@ TEST_P(InvoiceRegisterRun, TheTotalsAreTheInvoiceFigures) {
                        "ANFLN_VALOR_LINHA = 220" + line_02,
          "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '00', ANFLN_BASE_SUBST = 0, ANFLN_VALOR_SUBST = 0, "
          "ANFLN_VALOR_LINHA = 200" + line_02,
-         forty("000000001627,50", "000000000216,00", "000000000100,00", "000000000020,00", "000000001584,50",
+         forty("000000001627,50", "000000000223,74", "000000000100,00", "000000000020,00", "000000001584,50",
                "000000000033,00", "000000000009,00", "000000000010,00", "000000000050,00", "000000000011,50",
                "000000001647,50"),
          item + "00000000001,1234|000000001234,50|000|18,00|05,00|000000000050,00"},
         {"ST withheld earlier", "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '60', ANFLN_BASE_SUBST = 100, "
                                 "ANFLN_VALOR_SUBST = 20" + line_02,
          "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '00', ANFLN_BASE_SUBST = 0, ANFLN_VALOR_SUBST = 0" + line_02,
-         forty("000000001627,50", "000000000216,00", "000000000000,00", "000000000000,00", "000000001584,50",
+         forty("000000001627,50", "000000000223,74", "000000000000,00", "000000000000,00", "000000001584,50",
                "000000000033,00", "000000000009,00", "000000000010,00", "000000000050,00", "000000000011,50",
                "000000001627,50"),
          item + "00000000001,1234|000000001234,50|000|18,00|05,00|000000000050,00"},
         {"a type that reduces by 10 %", "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 10",
          "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 0",
-         forty("000000001464,75", "000000000194,40", "000000000000,00", "000000000000,00", "000000001426,05",
+         forty("000000001464,75", "000000000201,36", "000000000000,00", "000000000000,00", "000000001426,05",
                "000000000029,70", "000000000008,10", "000000000009,00", "000000000045,00", "000000000010,35",
                "000000001464,75"),
          item + "00000000444,4200|000000001111,05|000|18,00|05,00|000000000045,00"},
