@@ -11,6 +11,7 @@
 #include <set>
 #include <optional>
 #include <regex>
+#include <utility>
 
 #include "tests/support/nfe_schema.hpp"
 
@@ -190,6 +191,69 @@ std::int64_t amount_of(const Node* n, std::string_view path, Problems& p, const 
         return 0;
     }
     return *c;
+}
+
+// A decimal text as an integer scaled by 10^scale; nothing for a text that
+// is not an unsigned decimal of at most `scale` decimals.
+std::optional<__int128> scaled(std::string_view s, int scale) {
+    __int128 v = 0;
+    int decimals = -1;
+    if (s.empty()) return std::nullopt;
+    for (char c : s) {
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (decimals >= 0 && ++decimals > scale) return std::nullopt;
+    }
+    for (int d = decimals < 0 ? 0 : decimals; d < scale; ++d) v *= 10;
+    return v;
+}
+
+// Rules 629 and 630: an item's vProd is qCom x vUnCom, and qTrib x vUnTrib,
+// rounded to the cent (quantities of up to 4 decimals, unit values of up
+// to 10).
+void check_item_values(const Node& inf, Problems& p) {
+    for (const Node* det : inf.all("det")) {
+        const std::string where = "det " + (det->attributes.count("nItem") ? det->attributes.at("nItem") : "?");
+        const Node* prod = det->child("prod");
+        if (prod == nullptr) continue;
+        const auto v_prod = cents(prod->value("vProd"));
+        if (!v_prod) continue;  // named by the amounts' check
+        for (const auto& [qty, unit] : {std::pair<const char*, const char*>{"qCom", "vUnCom"}, {"qTrib", "vUnTrib"}}) {
+            const auto q = scaled(prod->value(qty), 4);
+            const auto u = scaled(prod->value(unit), 10);
+            if (!q || !u) {
+                p.add(where, std::string(qty) + " \"" + prod->value(qty) + "\" or " + unit + " \"" +
+                                 prod->value(unit) + "\" is not a quantity or unit value");
+                continue;
+            }
+            // q x u carries 14 decimals; half a cent is 5 x 10^11 of them.
+            const __int128 product = *q * *u;
+            const __int128 rounded = (product + 500'000'000'000) / 1'000'000'000'000;
+            if (rounded != *v_prod)
+                p.add(where, "vProd " + money(*v_prod) + " is not " + qty + " " + prod->value(qty) + " x " + unit +
+                                 " " + prod->value(unit) + " = " + money(static_cast<std::int64_t>(rounded)));
+        }
+    }
+}
+
+// Every date of the file exists: an element whose text begins "YYYY-MM-DD"
+// (dhEmi, dhSaiEnt, dVenc, dDI, dDesemb, dFab, dVal, ...) names a day of
+// the calendar.
+void check_dates(const Node& n, Problems& p) {
+    static const std::regex date_re(R"(([0-9]{4})-([0-9]{2})-([0-9]{2})(T.*)?)");
+    std::smatch m;
+    if (n.kids.empty() && std::regex_match(n.text, m, date_re)) {
+        const int year = std::stoi(m[1].str()), month = std::stoi(m[2].str()), day = std::stoi(m[3].str());
+        static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        const int last = month >= 1 && month <= 12 ? kDays[month - 1] + (month == 2 && leap ? 1 : 0) : 0;
+        if (day < 1 || day > last) p.add(n.name, "\"" + n.text + "\" is not a date");
+    }
+    for (const Node& k : n.kids) check_dates(k, p);
 }
 
 // CFOP: 1, 2, 3 enter; 5, 6, 7 leave; the second of each for another
@@ -683,6 +747,8 @@ std::string xml_problems(std::string_view xml) {
     }
     check_key(*inf, p);
     check_items(*inf, p);
+    check_item_values(*inf, p);
+    check_dates(*inf, p);
     return p.text;
 }
 

@@ -8,7 +8,9 @@
 //              (modulus 11); rule 897 (cNF neither nNF nor a listed
 //              sequence); every refNFe a whole key; rule 564 (vProd is the sum of the items' vProd
 //              with indTot 1 outside the service form) and its service
-//              twin (vServ); the ICMSTot amounts as sums of the items'
+//              twin (vServ); rules 629 and 630 (each item's vProd is
+//              qCom x vUnCom and qTrib x vUnTrib, to the cent); every
+//              date (dhEmi, dhSaiEnt, dVenc, ...) a day that exists; the ICMSTot amounts as sums of the items'
 //              groups (vBC, vICMS, vICMSDeson, vFCP, vBCST, vST, vFCPST,
 //              vFCPSTRet, vFrete, vSeg, vDesc, vOutro, vII, vIPI,
 //              vIPIDevol, vPIS, vCOFINS, the destination-state shares) and

@@ -32,6 +32,40 @@ TEST(NfeGoldens, EveryXmlGoldenPassesTheNationalRules) {
         EXPECT_EQ(erp::testing::nfe_check::xml_problems(erp::testing::file_bytes(f)), "") << f;
 }
 
+// The check itself on a golden it passes, broken one value at a time: an
+// item whose value is not its quantity times its unit value (rules 629 and
+// 630) and a day the calendar does not hold.
+TEST(NfeGoldens, TheCheckRefusesAnItemOffItsUnitValueAndADayThatDoesNotExist) {
+    std::string good;
+    for (const fs::path& f : files_under("tests/pgms/SLS/golden/slsi0001", ".xml")) {
+        const std::string x = erp::testing::file_bytes(f);
+        if (x.find("<dup>") != std::string::npos && erp::testing::nfe_check::xml_problems(x).empty()) {
+            good = x;
+            break;
+        }
+    }
+    ASSERT_FALSE(good.empty()) << "a golden with a bill that passes the check";
+    const auto with = [&good](const std::string& tag, const std::string& value) {
+        std::string x = good;
+        const std::size_t at = x.find("<" + tag + ">") + tag.size() + 2;
+        x.replace(at, x.find('<', at) - at, value);
+        return x;
+    };
+    struct Case {
+        std::string xml, says;
+    } const cases[] = {
+        {with("vUnCom", "0.00"), "is not qCom"},
+        {with("vUnTrib", "0.00"), "is not qTrib"},
+        {with("qCom", "0.5000"), "is not qCom"},
+        {with("dVenc", "2027-02-31"), "\"2027-02-31\" is not a date"},
+        {with("dhEmi", "2026-04-31T10:15:30-03:00"), "is not a date"},
+    };
+    for (const Case& c : cases) {
+        const std::string found = erp::testing::nfe_check::xml_problems(c.xml);
+        EXPECT_NE(found.find(c.says), std::string::npos) << c.says << "\n" << found;
+    }
+}
+
 TEST(NfeGoldens, EveryTextLayoutGoldenKeepsItsLayoutAndSaysWhatTheXmlSays) {
     std::vector<std::string> demo_xmls;
     for (const fs::path& f : files_under("tests/pgms/SLS/golden/slsi0001/demo", ".xml"))
