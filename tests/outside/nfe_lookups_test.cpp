@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/outside/routine_call.hpp"
 #include "tests/support/testdb.hpp"
@@ -215,11 +216,15 @@ TEST_P(NfeLookups, UnitAbbreviation) {
         EXPECT_EQ(unit[10], c.result);
         EXPECT_EQ(unit[6] + unit[7] + unit[8] + unit[9], "   " + std::string(11, '0'));
     }
-    // The invoice lines screen's sales-unit check: "00000", nothing else.
-    unit.fill_from(3, '9').set(1, "2").set(2, "XX");
-    unit.call();
-    EXPECT_EQ(unit[10], "00000");
-    EXPECT_EQ(unit[5], "999999");
+    // The invoice lines screen's sales-unit check: "00000" for a unit the
+    // register holds, 3 for another, and nothing else changes.
+    for (const auto& [code, result] : {std::pair{"PC79", "00000"}, std::pair{"XX", "00003"}}) {
+        SCOPED_TRACE(code);
+        unit.fill_from(3, '9').set(1, "2").set(2, code);
+        unit.call();
+        EXPECT_EQ(unit[10], result);
+        EXPECT_EQ(unit[5], "999999");
+    }
 }
 
 TEST_P(NfeLookups, CustomerOrderReference) {

@@ -313,10 +313,6 @@ TEST_P(SalesLinesRoutines, RoutinesThatOnlyAccept) {
     deletable.set(1, "005").set(2, "S").set(3, "0000000090").set(4, "01").set(5, "99999");
     deletable.call();
     EXPECT_EQ(deletable[5], "00000");
-    Call unit(t, "CHK00022", {1, 4, 80, 20, 6, 1, 1, 1, 11, 5}, Ends::DatabaseOnly);
-    unit.set(1, "2").set(2, "PC").set(10, "99999");
-    unit.call();
-    EXPECT_EQ(unit[10], "00000");
     Call revision(t, "CHK00011", {1, 16, 2, 8, 15, 8, 15, 80, 5});
     revision.set(1, "6").set(9, "99999");
     revision.call();
