@@ -105,9 +105,12 @@ see "Menu Nivel 01"
 keys F10
 see "FIM DO TREL rc=0"
 
-# ---- deleted, then not found
+# ---- deleted once confirmed, then not found
 at first
 keys F8
+see "Confirma a Exclusão ?"
+keys S
+see "Ordem de Compra N 0000000101 excluída"
 expect_db_row "SELECT COUNT(*) FROM SUPAOCCD WHERE $order" "0"
 expect_db_row "SELECT COUNT(*) FROM SUPAOCOB WHERE AOCOB_OC = '0000000101'" "0"
 gone "Modo A"                                 # "Modo E" while deleting,
