@@ -18,5 +18,6 @@ inline constexpr int kNotAllReferencesResolved = 2143;  // "Não foi possível m
 inline constexpr int kPasswordExpired = 2145;  // "Senha expirou, atualização obrigatória"
 inline constexpr int kDocumentsOrItemsLeftOut = 2146;  // "Documentos ou itens não incluídos: ver o relatório"
 inline constexpr int kValueTooWideForField = 2147;  // "Valor maior que o tamanho do campo no arquivo"
+inline constexpr int kWriteFailed = 2148;  // "Falha na Gravação do Registro selecionado"
 
 }  // namespace erp::messages

@@ -48,9 +48,10 @@
 // with a line that says so. A file that could not be moved between the
 // folders (a name taken, a link planted as a subfolder, no permission)
 // makes the run answer 01507 "Erro ao trocar o Arquivo de Diretório"; a
-// file left for the next run because its reading or its writing failed
-// makes it answer 01599 (the batch frame's end step); never "00000". The
-// cause is said on standard error either way.
+// document whose rows could not be written (the database full or gone, a
+// row refused) 02148 "Falha na Gravação do Registro selecionado"; a file
+// left for the next run because its reading failed 01599 (the batch
+// frame's end step); never "00000". The cause is said on standard error.
 //
 // Only a failure of the report or of the run-parameter file ends the run
 // early (STDR0028); the report is closed first. The lines of our own are in
@@ -75,6 +76,7 @@
 #include "messages/1400.hpp"
 #include "messages/1500.hpp"
 #include "messages/1600.hpp"
+#include "messages/2100.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
@@ -204,7 +206,10 @@ public:
             }
             if (!names_.empty()) run_.progress(names_.size(), names_.size(), {});
             unlock();
+            // The headline says what failed: a move, else a write (before
+            // the frame's end step answers a failed read).
             if (move_failed_ && run_.result_is(0)) run_.set_result(messages::kFileNotMoved);
+            if (write_failed_ && run_.result_is(0)) run_.set_result(messages::kWriteFailed);
             if (!path_past_column_.empty() && run_.result_is(0))
                 run_.refuse(messages::kPathAccessFailed, "o caminho " + latin1_to_utf8(path_past_column_) +
                                                              " passa de " + std::to_string(kAttachmentWidth) +
@@ -556,7 +561,10 @@ private:
         const std::string attachment = waiting_path(name_);
 
         db::Transaction tx;
-        if (!tx.begin(ctx_)) return database_trouble(kWriteFailed);
+        if (!tx.begin(ctx_)) {
+            write_failed_ = true;
+            return database_trouble(kWriteFailed);
+        }
         bool ok = true;
         db::StatementRunner w(ctx_);
         db::SqlBuilder sql;
@@ -583,6 +591,7 @@ private:
             run([&](db::SqlBuilder& s) { reference_statement(s, key, ref); });
         if (!ok) {
             tx.rollback();
+            write_failed_ = true;
             return database_trouble(kWriteFailed);
         }
         if (!move_into("ESPERA")) {
@@ -606,12 +615,14 @@ private:
                     // its name (or imports it when they are not there), and
                     // the report says the outcome is unknown and where the
                     // file is kept.
+                    write_failed_ = true;
                     trouble(kOutcomeUnknown);
                     print(files::rename_file(subfolder_path("ESPERA"), path_) == files::kByteOk ? kKeptInFolder
                                                                                                 : kKeptInWaiting);
                     return;
                 }
             }
+            write_failed_ = true;
             trouble(kWriteFailed);
             if (files::rename_file(subfolder_path("ESPERA"), path_) != files::kByteOk) move_trouble(kLeftInWaiting);
         }
@@ -641,7 +652,8 @@ private:
     Num<15> cnpj_;
     bool locked_ = false;
     bool fatal_ = false;
-    bool move_failed_ = false;  // a file could not be moved between the folders
+    bool move_failed_ = false;   // a file could not be moved between the folders
+    bool write_failed_ = false;  // a document's rows could not be written
     std::string path_past_column_;  // the first file path under "ESPERA" too long for WRENF_ANEXO, Latin-1
     std::vector<std::string> names_;  // Latin-1
     std::string last_key_;            // date and time of the last document's key

@@ -499,6 +499,9 @@ private:
             run_->set_result(messages::kNfeBatchFileNotMade);
         } else if (walk && !valid_folder()) {
             run_->set_result(messages::kPathAccessFailed);
+            // A folder reached through a link takes no file: said as such.
+            if (const std::string native = files::native_path(folder_); files::link_on_the_way(native))
+                run_->refuse(messages::kPathAccessFailed, "a pasta " + native + " passa por uma ligação simbólica");
         } else {
             if (walk) walk_invoices(stamp.view());
             bookkeeping();
@@ -520,7 +523,7 @@ private:
     bool valid_folder() {
         folder_ = nfe_folder_text(params_.xml_folder.view());
         return !folder_.empty() && folder_.size() + kFileNameTail <= kMaxStoredPath &&
-               files::is_folder(files::native_path(folder_));
+               files::is_folder(files::native_path(folder_)) && !files::link_on_the_way(files::native_path(folder_));
     }
 
     void walk_invoices(std::string_view stamp) {

@@ -69,7 +69,6 @@ std::string id_of(const std::string& path) { return path.substr(path.rfind('\\')
 class FifoWatchdog {
 public:
     FifoWatchdog(std::string fifo, std::chrono::seconds limit) : fifo_(std::move(fifo)), limit_(limit) {}
-    ~FifoWatchdog() { stop(); }
     // Runs `body` under watch: false when it waited on the FIFO too long.
     template <class Body>
     bool within_time(Body body) {
@@ -99,7 +98,6 @@ public:
     }
 
 private:
-    void stop() {}
     std::string fifo_;
     std::chrono::seconds limit_;
     std::mutex mutex_;

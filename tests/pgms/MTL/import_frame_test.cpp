@@ -346,8 +346,9 @@ TEST_P(ImportRun, AnInsertFailingHalfwayRollsTheDocumentBackAndLeavesTheFile) {
             return r;
         }),
         in_.path().string());
-    // A document left for the next run: the run does not answer success.
-    EXPECT_EQ(run.result.view(), "01599");
+    // A document left for the next run: the run does not answer success,
+    // and says a write failed.
+    EXPECT_EQ(run.result.view(), "02148");
     EXPECT_EQ(count("UTLWRENF"), 1);
     EXPECT_EQ(count("UTLWRELN"), 1);
     EXPECT_EQ(count("UTLWRELT"), 1);
@@ -403,7 +404,7 @@ TEST_P(ImportRun, ACommitWhoseConnectionIsLostIsCheckedOrSaidUnknown) {
         refuse = refused;
         in_.write("A.XML", "OK 1");
         const BatchItems r = import(spec(), in_.path().string());
-        EXPECT_EQ(r.result.view(), "01599");
+        EXPECT_EQ(r.result.view(), "02148");
         EXPECT_EQ(rows_everywhere(), 0);
         EXPECT_EQ(in_.files(), std::set<std::string>{"A.XML"});
         EXPECT_TRUE(in_.files("ESPERA").empty());

@@ -334,6 +334,20 @@ TEST_P(NfeRun, ANameHeldByAFolderOrALinkStopsTheRecording) {
     }
 }
 
+// The run's folder reached through a link: the run answers 01472 and says
+// the link, before any invoice is written or numbered.
+TEST_P(NfeRun, AFolderThroughALinkIsSaidAsSuch) {
+    add(invoice_sql("S", "0000000123"));
+    const fs::path linked = work_.path() / "ligada";
+    fs::create_directory_symlink(folder(), linked);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(run_parameters(linked.string(), {"S 0000000123"})), "01472");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("a pasta " + linked.string() + " passa por uma ligação simbólica"), std::string::npos) << said;
+    EXPECT_TRUE(files_in_folder().empty());
+    EXPECT_EQ(query("SELECT ANUMS_ULT_NUM FROM GRLANUMS WHERE ANUMS_SERIE = 'NFI'"), "0000000040|");
+}
+
 TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
     add(invoice_sql("S", "0000000123", "00002") + invoice_sql("S", "0000000124", "00003"));
     // Five references: an NF-e, a model 1 and a 1A invoice, a producer's

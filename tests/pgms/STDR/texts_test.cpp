@@ -71,9 +71,9 @@ TEST(TextTables, MissingMessagesAreBlank) {
 }
 
 TEST(TextTables, NumbersOutsideTheTableGiveBlanks) {
-    EXPECT_EQ(erp::message_count, 2147);
+    EXPECT_EQ(erp::message_count, 2148);
     EXPECT_EQ(erp::help_count, 2387);
-    for (int n : {0, -1, 2148, 99999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::message_text(n), blanks) << n;
+    for (int n : {0, -1, 2149, 99999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::message_text(n), blanks) << n;
     for (int n : {0, -1, 2388, 9999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::help_text(n), blanks) << n;
 }
 
