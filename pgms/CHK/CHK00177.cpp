@@ -43,7 +43,6 @@
 #include "routines/CHK/CHK00048.hpp"
 #include "routines/CHK/CHK00072.hpp"
 #include "routines/CHK/CHK00164.hpp"
-#include "routines/CHK/CHK00165.hpp"
 #include "routines/CHK/CHK00167.hpp"
 #include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00177.hpp"
@@ -61,7 +60,6 @@ constexpr std::string_view kNature = routines::CHK00167;
 constexpr std::string_view kNatureRules = routines::CHK00164;
 constexpr std::string_view kDestination = routines::CHK00048;
 constexpr std::string_view kItemFiscal = routines::CHK00025;
-constexpr std::string_view kFiscalCode = routines::CHK00165;
 constexpr std::string_view kTaxData = routines::CHK00171;
 constexpr std::string_view kItemMaster = routines::CHK00043;
 constexpr std::string_view kServerDate = routines::STDR0033;
@@ -270,14 +268,8 @@ private:
     // line. False when refused or failed.
     bool check_fiscal_code(Reading& r, const LineTableRow& row, Text<1>& function, Text<4>& fiscal_code,
                            pgms::FiscalCodeSettings& settings) {
-        {
-            std::vector<ArgView> a{arg(function), arg(fiscal_code)};
-            settings.outputs(a);
-            for (ArgView v : {r.result(), r.company(), r.unit(), r.database_type(), r.env_handle(),
-                              r.conn_handle()})
-                a.push_back(v);
-            r.rc = Registry::instance().call(kFiscalCode, Args(a.data(), a.size()));
-        }
+        r.rc = pgms::read_fiscal_code(function.data()[0], fiscal_code, settings, r.result(),
+                                      {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()});
         if (!r.ok()) return false;
         namespace rule = pgms::rule;
         if (rule_flag(settings, rule::kActive) == "N") return refuse(r, messages::kInactiveFiscalCode);

@@ -12,13 +12,13 @@
 
 #include "messages/0800.hpp"
 #include "pgms/GEN/GENV0009.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0004.hpp"
 #include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00090.hpp"
 #include "routines/CHK/CHK00135.hpp"
 #include "routines/CHK/CHK00137.hpp"
-#include "routines/CHK/CHK00165.hpp"
 #include "routines/CHK/CHK00166.hpp"
 #include "routines/CHK/CHK00191.hpp"
 #include "routines/DEL/DA078R01.hpp"
@@ -34,7 +34,6 @@ using frame::KeyPiece;
 using frame::Lookup;
 
 inline constexpr std::string_view kClassCheck = routines::CHK00025;
-inline constexpr std::string_view kFiscalCheck = routines::CHK00165;
 inline constexpr std::string_view kPisCofinsCheck = routines::CHK00137;
 inline constexpr std::string_view kIpiCheck = routines::CHK00135;
 inline constexpr std::string_view kIcmsCheck = routines::CHK00090;
@@ -170,18 +169,13 @@ private:
     // is an inactive code (840).
     void check_fiscal_code() {
         if (!ok()) return;
-        Text<1> function("2");
-        Text<8> nature, t8;
-        Text<4> group, other[3];
-        Num<3, 7> shares[5];
-        std::array<Text<1>, 48> f;
-        routine(kFiscalCheck, function, b_.fiscal_code, b_.fiscal_text, nature, group, other[0], other[1],
-                other[2], f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13],
-                f[14], f[15], f[16], f[17], f[18], f[19], f[20], f[21], f[22], f[23], f[24], f[25], f[26], f[27],
-                f[28], f[29], f[30], f[31], f[32], f[33], f[34], f[35], f[36], f[37], f[38], f[39], f[40], f[41],
-                f[42], f[43], f[44], f[45], f[46], f[47], shares[0], shares[1], shares[2], shares[3], shares[4],
-                t8, b_.result);
-        if (ok() && f[1] == "N") set_result(messages::kInactiveFiscalCode);
+        // The description stays as it was for a code not registered.
+        pgms::FiscalCodeSettings settings;
+        settings.description = b_.fiscal_text;
+        pgms::read_fiscal_code('2', b_.fiscal_code, settings, arg(b_.result),
+                               {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_});
+        b_.fiscal_text = settings.description;
+        if (ok() && settings.is(pgms::rule::kActive, 'N')) set_result(messages::kInactiveFiscalCode);
     }
 
     // A situation code through its routine (code, text, short text,

@@ -16,24 +16,9 @@ namespace lkpw0008_local {
 namespace {
 using B = NoteObservationsWindow;
 
-struct Observations {
-    static constexpr WindowSpec spec = detail_spec<B>("LKPW0008", "01.00", "02/09/97", kNoteObservationsScreenset,
-                                                      "HACE", offsetof(B, call_mode), "LKPR0008");
-};
-struct AdditionalInformation {
-    static constexpr WindowSpec spec = detail_spec<B>("LKPW0030", "01.00", "02/09/97", kNoteInformationScreenset,
-                                                      "HACE", offsetof(B, call_mode), "LKPR0030");
-};
-}  // namespace
-
-template <class Which>
-class NoteObservations : public DetailWindow<NoteObservations<Which>, NoteObservationsWindow> {
-    using Self = NoteObservations<Which>;
-
-public:
-    NoteObservations() : DetailWindow<Self, NoteObservationsWindow>(Which::spec) {}
-
-    static constexpr DetailSpec detail{};
+// What both windows of a note show: its head under the key, its lines.
+struct NoteLines {
+    using Block = B;
     static constexpr KeyField start_keys[] = {{1, 10, offsetof(B, note_number)}};
     static constexpr BlockField reader_fields[] = {
         {offsetof(B, note_number), 10},   {offsetof(B, supplier_type), 1}, {offsetof(B, supplier_code), 5},
@@ -41,15 +26,19 @@ public:
         {offsetof(B, supplier_cgc), 15},  {offsetof(B, supplier_cpf), 11}, {offsetof(B, tax_id_kind), 1},
         {offsetof(B, supplier_name), 20}, {offsetof(B, rows), 5445},
     };
-
-    static constexpr auto events = frame::events<Self>({
-        {'C', "SOBRE", &Self::about},
-        {'C', "ATUALIZA-DADOS", &Self::refresh},
-    });
 };
+struct Observations : NoteLines {
+    static constexpr WindowSpec spec = detail_spec<B>("LKPW0008", "01.00", "02/09/97", kNoteObservationsScreenset,
+                                                      "HACE", offsetof(B, call_mode), "LKPR0008");
+};
+struct AdditionalInformation : NoteLines {
+    static constexpr WindowSpec spec = detail_spec<B>("LKPW0030", "01.00", "02/09/97", kNoteInformationScreenset,
+                                                      "HACE", offsetof(B, call_mode), "LKPR0030");
+};
+}  // namespace
 
-using LKPW0008 = NoteObservations<Observations>;
-using LKPW0030 = NoteObservations<AdditionalInformation>;
+using LKPW0008 = DocumentLinesWindow<Observations>;
+using LKPW0030 = DocumentLinesWindow<AdditionalInformation>;
 ERP_REGISTER_SCREEN(LKPW0008, Observations::spec.frame, routines::LKPW0008);
 ERP_REGISTER_SCREEN(LKPW0030, AdditionalInformation::spec.frame, routines::LKPW0030);
 

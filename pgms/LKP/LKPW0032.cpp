@@ -15,24 +15,9 @@ namespace lkpw0032_local {
 namespace {
 using B = InvoiceObservationsWindow;
 
-struct Observations {
-    static constexpr WindowSpec spec = detail_spec<B>("LKPW0032", "01.00", "14/03/11", kInvoiceObservationsScreenset,
-                                                      "HACE", offsetof(B, call_mode), "LKPR0032");
-};
-struct AdditionalInformation {
-    static constexpr WindowSpec spec = detail_spec<B>("LKPW0031", "01.00", "14/03/11", kInvoiceInformationScreenset,
-                                                      "HACE", offsetof(B, call_mode), "LKPR0031");
-};
-}  // namespace
-
-template <class Which>
-class InvoiceObservations : public DetailWindow<InvoiceObservations<Which>, InvoiceObservationsWindow> {
-    using Self = InvoiceObservations<Which>;
-
-public:
-    InvoiceObservations() : DetailWindow<Self, InvoiceObservationsWindow>(Which::spec) {}
-
-    static constexpr DetailSpec detail{};
+// What both windows of an invoice show: its head under the key, its lines.
+struct InvoiceLines {
+    using Block = B;
     static constexpr KeyField start_keys[] = {{1, 1, offsetof(B, invoice_type)}, {2, 10, offsetof(B, invoice_number)}};
     static constexpr BlockField reader_fields[] = {
         {offsetof(B, invoice_type), 1}, {offsetof(B, invoice_number), 10}, {offsetof(B, flag), 1},
@@ -41,15 +26,19 @@ public:
         {offsetof(B, partner_cgc), 15}, {offsetof(B, partner_cpf), 11},    {offsetof(B, tax_id_kind), 1},
         {offsetof(B, partner_name), 20}, {offsetof(B, rows), 5445},
     };
-
-    static constexpr auto events = frame::events<Self>({
-        {'C', "SOBRE", &Self::about},
-        {'C', "ATUALIZA-DADOS", &Self::refresh},
-    });
 };
+struct Observations : InvoiceLines {
+    static constexpr WindowSpec spec = detail_spec<B>("LKPW0032", "01.00", "14/03/11", kInvoiceObservationsScreenset,
+                                                      "HACE", offsetof(B, call_mode), "LKPR0032");
+};
+struct AdditionalInformation : InvoiceLines {
+    static constexpr WindowSpec spec = detail_spec<B>("LKPW0031", "01.00", "14/03/11", kInvoiceInformationScreenset,
+                                                      "HACE", offsetof(B, call_mode), "LKPR0031");
+};
+}  // namespace
 
-using LKPW0032 = InvoiceObservations<Observations>;
-using LKPW0031 = InvoiceObservations<AdditionalInformation>;
+using LKPW0032 = DocumentLinesWindow<Observations>;
+using LKPW0031 = DocumentLinesWindow<AdditionalInformation>;
 ERP_REGISTER_SCREEN(LKPW0032, Observations::spec.frame, routines::LKPW0032);
 ERP_REGISTER_SCREEN(LKPW0031, AdditionalInformation::spec.frame, routines::LKPW0031);
 

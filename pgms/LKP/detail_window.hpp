@@ -145,4 +145,27 @@ protected:
     }
 };
 
+// A document's lines window: the document's head under its key and its 99
+// lines, row n holding line n, and nothing besides the about box and a
+// redisplay. A document shows two kinds of lines (its observations, its
+// additional information) through two windows that differ only in their
+// spec (name, screenset, reader): `Lines` gives `spec` and, shared by the
+// two, `Block`, `start_keys` and `reader_fields`.
+template <class Lines>
+class DocumentLinesWindow : public DetailWindow<DocumentLinesWindow<Lines>, typename Lines::Block> {
+    using Self = DocumentLinesWindow<Lines>;
+
+public:
+    DocumentLinesWindow() : DetailWindow<Self, typename Lines::Block>(Lines::spec) {}
+
+    static constexpr DetailSpec detail{};
+    static constexpr auto& start_keys = Lines::start_keys;
+    static constexpr auto& reader_fields = Lines::reader_fields;
+
+    static constexpr auto events = frame::events<Self>({
+        {'C', "SOBRE", &Self::about},
+        {'C', "ATUALIZA-DADOS", &Self::refresh},
+    });
+};
+
 }  // namespace erp::lkp

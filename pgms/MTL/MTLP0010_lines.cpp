@@ -306,8 +306,12 @@ void MTLP0010::line_checks() {
     if (!ok()) return;
     application_code(order);
     if (!ok()) return;
-    recompute(0, 4, 18, 22, 31, 38, 3, record96_.pis_rate);     // PIS
-    recompute(1, 8, 19, 23, 32, 43, 4, record96_.cofins_rate);  // COFINS
+    recompute(0, {rule::kStInPisBase, rule::kIpiInPisBase, rule::kIcmsInPisBase, rule::kPisApplies, pgms::kPisShare},
+              record96_.pis_rate);
+    recompute(1,
+              {rule::kStInCofinsBase, rule::kIpiInCofinsBase, rule::kIcmsInCofinsBase, rule::kCofinsApplies,
+               pgms::kCofinsShare},
+              record96_.cofins_rate);
 }
 
 // The line's order, or its lack: a line without order is cleared of one
@@ -410,11 +414,11 @@ void MTLP0010::line_fiscal_checks(bool order) {
     fiscal_code();
     name_missing("CFOP", e.cfop.view(), false);
     if (!ok()) return;
-    if (flag(2) == 'N') return set_result(messages::kInactiveFiscalCode);
-    if (flag(3) == 'S' && !order) return set_result(messages::kFiscalCodeNeedsOrder);
+    if (fiscal_.is(rule::kActive, 'N')) return set_result(messages::kInactiveFiscalCode);
+    if (fiscal_.flag(rule::kNeedsOrder) && !order) return set_result(messages::kFiscalCodeNeedsOrder);
     tax_situations();
     if (!ok()) return;
-    if (flag(5) == 'S') {
+    if (fiscal_.flag(rule::kReturn)) {
         Text<1> three("3");
         Text<4> t4a, t4b, r[5];
         Text<1> t1a, t1b, t1c, t1d;
@@ -444,7 +448,7 @@ void MTLP0010::line_fiscal_checks(bool order) {
 // the item's check flag.
 void MTLP0010::line_value_checks(bool order, const Decimal& open_quantity) {
     LineEdit& e = b_.line;
-    if (flag(13) == 'S' && zero(e.gross_quantity.view()) && zero(e.quantity.view()))
+    if (fiscal_.flag(rule::kMovesStock) && zero(e.gross_quantity.view()) && zero(e.quantity.view()))
         return set_result(messages::kReceivedQuantityZero);
     if (order) {
         const Decimal limit = open_quantity + divide(open_quantity * tolerance_.value(), Decimal(100), 7);
@@ -459,8 +463,8 @@ void MTLP0010::line_value_checks(bool order, const Decimal& open_quantity) {
         const Decimal order_value = (order_price_.value() * e.quantity.value()).truncated(2);
         if (e.item_value.value() != order_value) b_.warnings[6].set(Decimal(messages::kValueDiffersFromOrder));
     }
-    if (flag(11) == 'S' && zero(e.item_value.view())) return set_result(messages::kMaterialValueZero);
-    if (flag(5) == 'S' && flag(11) == 'S') {
+    if (fiscal_.flag(rule::kNeedsValue) && zero(e.item_value.view())) return set_result(messages::kMaterialValueZero);
+    if (fiscal_.flag(rule::kReturn) && fiscal_.flag(rule::kNeedsValue)) {
         Text<1> two("2");
         Num<10, 2> v1, v2, v3;
         routine(kReturnLine, two, b_.note_number, b_.supplier_type, b_.supplier_code, e.sequence, e.item, v1, v2,
@@ -468,7 +472,8 @@ void MTLP0010::line_value_checks(bool order, const Decimal& open_quantity) {
         if (!ok()) return;
     }
     e.check_flag.set("N");
-    if (record103_.checks_items() && flag(13) == 'S' && flag(5) == 'N' && e.flags[12].view() == "N") {
+    if (record103_.checks_items() && fiscal_.flag(rule::kMovesStock) && fiscal_.is(rule::kReturn, 'N') &&
+        e.flags[12].view() == "N") {
         routine(kItemCheck, e.item, result());
         if (ok()) e.check_flag.set("S");
         else set_result(0);
@@ -626,10 +631,10 @@ void MTLP0010::origin_and_situations() {
 void MTLP0010::entry_groups() {
     const std::string_view in_state = record143_.class_code(1).view(),
                            other_state = record143_.class_code(2).view(), abroad = record143_.class_code(3).view();
-    const std::string_view group = fiscal_group_.view();
+    const std::string_view group = fiscal_.group.view();
     if (group != in_state && group != other_state && group != abroad)
         return set_result(messages::kFiscalCodeNotForEntries);
-    if (flag(10) != 'N') return;
+    if (!fiscal_.is(rule::kAnyRegion, 'N')) return;
     const bool same_country = b_.supplier_country.view() == company_country_.view();
     if (b_.supplier_state.view() == company_state_.view() && group != in_state)
         b_.warnings[2].set(Decimal(messages::kFiscalCodeNotInState));
@@ -657,18 +662,18 @@ void MTLP0010::application_code(bool order) {
 
 // PIS or COFINS from the goods value and the fiscal code's flags, with
 // the company's rate (from CHK00096's record).
-void MTLP0010::recompute(int tax, std::size_t, std::size_t st_flag, std::size_t ipi_flag, std::size_t icms_flag,
-               std::size_t recompute_flag, std::size_t pct, const Text<4>& company_rate_digits) {
+void MTLP0010::recompute(int tax, const TaxRules& rules, const Text<4>& company_rate_digits) {
     LineEdit& e = b_.line;
     const std::string_view digits = company_rate_digits.view();
-    if (flag(5) != 'N' || digits.find_first_not_of("0123456789") != std::string_view::npos || zero(digits))
+    if (!fiscal_.is(rule::kReturn, 'N') || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        zero(digits))
         return;
     Num<2, 2> company_rate;
     put_digits(company_rate, digits, DigitsCheck::as_given);
     Num<10, 2>& base = e.taxes[tax];
     Num<10, 2>& value = e.taxes[7 + tax];
     Num<2, 2>& rate = e.rates[tax];
-    if (flag(recompute_flag) != 'S') {
+    if (!fiscal_.flag(rules.applies)) {
         base.clear();
         value.clear();
         rate.clear();
@@ -676,10 +681,10 @@ void MTLP0010::recompute(int tax, std::size_t, std::size_t st_flag, std::size_t 
     }
     rate = company_rate;
     Decimal amount = e.item_value.value();
-    if (flag(icms_flag) == 'N') amount = amount - e.taxes[10].value();
-    if (flag(ipi_flag) == 'S') amount = amount + e.taxes[11].value();
-    if (flag(st_flag) == 'S') amount = amount + e.taxes[9].value();
-    base.set(divide(amount * fiscal_pct_[pct - 1].value(), Decimal(100), 2, Rounding::half_away_from_zero));
+    if (fiscal_.is(rules.icms_in_base, 'N')) amount = amount - e.taxes[10].value();
+    if (fiscal_.flag(rules.ipi_in_base)) amount = amount + e.taxes[11].value();
+    if (fiscal_.flag(rules.st_in_base)) amount = amount + e.taxes[9].value();
+    base.set(divide(amount * fiscal_.share(rules.share).value(), Decimal(100), 2, Rounding::half_away_from_zero));
     value.set(divide(base.value() * rate.value(), Decimal(100), 2, Rounding::half_away_from_zero));
 }
 
@@ -747,7 +752,7 @@ void MTLP0010::fiscal_code() {
     if (issued && was_blank) {
         fiscal_lookup();
         if (ok()) {
-            e.cfop = corresponding_;
+            e.cfop = fiscal_.corresponding;
             fiscal_lookup();
             if (!ok()) set_result(messages::kCorrespondingFiscalCodeNotFound);
             return;
@@ -761,21 +766,16 @@ void MTLP0010::fiscal_code() {
     fiscal_lookup();
 }
 
+// The row keeps twelve of the flags, in this order, for the line writers.
+constexpr rule::Flag kRowFlags[12] = {
+    rule::kWriterFlag4,  rule::kReturn,       rule::kWriterFlag6,  rule::kWriterFlag7,
+    rule::kWriterFlag8,  rule::kNeedsValue,   rule::kMovesStock,   rule::kWriterFlag16,
+    rule::kWriterFlag25, rule::kWriterFlag34, rule::kWriterFlag39, rule::kWriterFlag44};
+
 void MTLP0010::fiscal_lookup() {
-    Text<1> one("1");
-    Text<55> description;
-    Text<8> t8;
-    Text<4> t4a, t4b;
-    std::vector<ArgView> a = {arg(one), arg(b_.line.cfop), arg(description), arg(t8), arg(fiscal_group_),
-                              arg(corresponding_), arg(t4a), arg(t4b)};
-    for (std::size_t k = 0; k < 48; ++k) a.push_back(ArgView{fiscal_flags_.data() + k, 1});
-    for (auto& p : fiscal_pct_) a.push_back(arg(p));
-    Text<8> t8b;
-    a.push_back(arg(t8b));
-    a.push_back(arg(result()));
-    call_list(kFiscalCode, a, true);
-    static constexpr int kToRow[12] = {4, 5, 6, 7, 8, 11, 13, 16, 25, 34, 39, 44};
-    for (std::size_t k = 0; k < 12; ++k) b_.line.flags[k].data()[0] = flag(kToRow[k]);
+    pgms::read_fiscal_code('1', b_.line.cfop, fiscal_, arg(result()),
+                           {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_});
+    for (std::size_t k = 0; k < 12; ++k) b_.line.flags[k].data()[0] = fiscal_.raw(kRowFlags[k]);
 }
 
 }  // namespace erp::mtl::mtlp0010_local

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "pgms/MTL/entry_situations.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX/CBXP0019.hpp"
@@ -56,7 +57,6 @@
 #include "routines/CHK/CHK00149.hpp"
 #include "routines/CHK/CHK00150.hpp"
 #include "routines/CHK/CHK00155.hpp"
-#include "routines/CHK/CHK00165.hpp"
 #include "routines/CHK/CHK00166.hpp"
 #include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00186.hpp"
@@ -93,6 +93,8 @@
 #include "runtime/files/file_status.hpp"
 
 namespace erp::mtl::mtlp0010_local {
+
+namespace rule = pgms::rule;
 
 inline constexpr std::string_view kDateTime = routines::STDR0033;
 inline constexpr std::string_view kCompany = routines::CHK00144;
@@ -143,7 +145,6 @@ inline constexpr std::string_view kSameSupplier = routines::CHK00150;
 inline constexpr std::string_view kOrderLine = routines::CHK00115;
 inline constexpr std::string_view kInstalment = routines::CHK00078;
 inline constexpr std::string_view kExchangeRate = routines::CHK00042;
-inline constexpr std::string_view kFiscalCode = routines::CHK00165;
 inline constexpr std::string_view kApplication = routines::CHK00007;
 inline constexpr std::string_view kItemFlags = routines::CHK00003;
 inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;
@@ -283,7 +284,7 @@ private:
     Text<15> order_application_;
     Text<16> order_item_;
     Text<2> order_code2_;
-    Text<4> order_unit_, item_unit_, corresponding_;
+    Text<4> order_unit_, item_unit_;
     Num<8, 7> order_factor_;
     Text<5> order_currency_;
     Num<10, 2> order_price_;
@@ -291,10 +292,8 @@ private:
     Num<8> instalment_date_;
     Num<8, 3> ordered_, received_;
     Num<2, 2> tolerance_;
-    Text<48> fiscal_flags_;
-    Text<4> fiscal_group_;
+    pgms::FiscalCodeSettings fiscal_;  // the line's fiscal code (CHK00165)
     Text<1> order_status_;
-    Num<3, 7> fiscal_pct_[5];
     // What the item reads return for the later steps: the item's type (its
     // read), a flag and a two-character code (its flags), its fiscal data
     // and the defaults proposed for the line.
@@ -446,14 +445,17 @@ private:
     void origin_and_situations();
     void entry_groups();
     void application_code(bool order);
-    void recompute(int tax, std::size_t, std::size_t st_flag, std::size_t ipi_flag, std::size_t icms_flag,
-                   std::size_t recompute_flag, std::size_t pct, const Text<4>& company_rate_digits);
+    // The fiscal code's flags and base share that make PIS or COFINS.
+    struct TaxRules {
+        rule::Flag st_in_base, ipi_in_base, icms_in_base, applies;
+        pgms::BaseShare share;
+    };
+    void recompute(int tax, const TaxRules& rules, const Text<4>& company_rate_digits);
     void order_header();
     void order_line();
     void instalment_quantities();
     void fiscal_code();
     void fiscal_lookup();
-    char flag(std::size_t n) const { return fiscal_flags_.data()[n - 1]; }
 
     // ---------------------------------------------------------------- references
     std::size_t references_in_table();

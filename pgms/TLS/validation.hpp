@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "pgms/TLS/TLSP0002.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/db/context.hpp"
 #include "runtime/fields/field.hpp"
@@ -276,7 +277,6 @@ private:
     void fiscal_code_checks();
     void quantity_checks();
     void person_checks();
-    bool cfop_flag(int k, char v) const;
     void order_header_call();
     void order_line_call();
     void item_history_call();
@@ -417,7 +417,6 @@ private:
     Text<2> item_group_;               // passed blank to CHK00018
     Text<1> item_kind_3_, item_kind_10_;
     Text<15> item_nbmsh_;              // ITEM-NBMSH
-    Text<8> blank_nature_;             // blanks, passed to CHK00165
     // The order of a line received against one (CHK00149, CHK00115).
     struct Order {
         Num<2> delivery_key;           // CHK00149 argument 4, for CHK00078
@@ -456,8 +455,7 @@ private:
     Num<8> delivery_dates_[3];         // DELIVERY-DATES, day, month, year
     Num<8, 3> delivery_ordered_, delivery_received_, delivery_third_, delivery_open_;
     Num<5, 4> exchange_rate_;          // EXCHANGE-RATE
-    Text<4> cfop_class_;               // FISCAL-CODE-CLASS
-    std::array<Text<1>, 48> cfop_flags_;  // FISCAL-CODE-FLAGS
+    pgms::FiscalCodeSettings cfop_;    // the line's fiscal code: FISCAL-CODE-CLASS (group), FISCAL-CODE-FLAGS
     Text<15> person_code_;             // PERSON-CODE
     Num<10> lot_number_;
     Num<8, 3> lot_check_quantity_;

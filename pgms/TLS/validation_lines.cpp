@@ -14,12 +14,13 @@
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00150.hpp"
-#include "routines/CHK/CHK00165.hpp"
 #include "routines/CHK/CHK00229.hpp"
 #include "routines/STDR/STDR0013.hpp"
 #include "runtime/db/statement.hpp"
 
 namespace erp::tls {
+
+namespace rule = pgms::rule;
 
 void ValidationRun::open_lines() {
     line_cursor_.reset();
@@ -243,19 +244,9 @@ void ValidationRun::fiscal_code_checks() {
     InterfaceLineRow& l = line_;
     MessageList& errors = s_.line_errors;
     if (ok()) {
-        Text<1> op("1");
-        Text<55> description;
-        Text<4> others[3];
-        Num<3, 7> shares[5];
-        Text<8> tail8;
-        std::array<Text<1>, 48>& f = cfop_flags_;
-        call(routines::CHK00165, op, l.cfop, description, blank_nature_, cfop_class_, others[0],
-             others[1], others[2], f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12],
-             f[13], f[14], f[15], f[16], f[17], f[18], f[19], f[20], f[21], f[22], f[23], f[24], f[25], f[26],
-             f[27], f[28], f[29], f[30], f[31], f[32], f[33], f[34], f[35], f[36], f[37], f[38], f[39], f[40],
-             f[41], f[42], f[43], f[44], f[45], f[46], f[47], shares[0], shares[1], shares[2], shares[3],
-             shares[4], tail8, s_.result, run_.session.company, run_.session.unit, run_.session.database_type,
-             run_.env, run_.conn);
+        pgms::read_fiscal_code('1', l.cfop, cfop_, arg(s_.result),
+                               {arg(run_.session.company), arg(run_.session.unit), arg(run_.session.database_type),
+                                arg(run_.env), arg(run_.conn)});
         // A code the register does not hold has no flags or class to check:
         // its refusal is the one cause said.
         if (!ok()) {
@@ -263,19 +254,20 @@ void ValidationRun::fiscal_code_checks() {
             return;
         }
     }
-    if (ok() && cfop_flag(2, 'N')) add_naming_cfop(errors, messages::kInactiveFiscalCode);
-    if (ok() && cfop_flag(3, 'S') && l.without_order()) add_naming_cfop(errors, messages::kFiscalCodeNeedsOrder);
-    if (ok() && cfop_flag(5, 'S')) billing_check();
+    if (ok() && cfop_.is(rule::kActive, 'N')) add_naming_cfop(errors, messages::kInactiveFiscalCode);
+    if (ok() && cfop_.flag(rule::kNeedsOrder) && l.without_order())
+        add_naming_cfop(errors, messages::kFiscalCodeNeedsOrder);
+    if (ok() && cfop_.flag(rule::kReturn)) billing_check();
     const UnitFiscalGroups& groups = run_.fiscal_groups();
     const std::string_view in_state = groups.entry_in_state.view(), out_of_state = groups.entry_out_of_state.view(),
                            abroad = groups.entry_abroad.view();
-    const std::string_view cls = cfop_class_.view();
+    const std::string_view cls = cfop_.group.view();
     if (ok() && cls != in_state && cls != out_of_state && cls != abroad)
         add_naming_cfop(errors, messages::kFiscalCodeNotForEntries);
     // Where the supplier is, against the code's class: a supplier nobody
     // registered has no state or country to hold it against (its own
     // refusal says why the invoice fails).
-    if (ok() && cfop_flag(10, 'N') && supplier_found_) {
+    if (ok() && cfop_.is(rule::kAnyRegion, 'N') && supplier_found_) {
         const bool same_country = partner_.codes[2].view() == run_.receiving_country.view();
         const bool same_state = partner_.codes[1].view() == run_.receiving_state.view();
         if (same_country && same_state && cls != in_state) add_naming_cfop(errors, messages::kFiscalCodeNotInState);
@@ -297,8 +289,8 @@ void ValidationRun::quantity_checks() {
     // refuse every invoice of such a supplier.
     if (!(l.icms_situation.trimmed().empty() && !all_zero(l.csosn)))
         code_check(kTableIcmsSituations, l.icms_situation, Text<80>{});
-    if (ok() && all_zero(l.gross) && cfop_flag(13, 'S')) add(errors, messages::kReceivedQuantityZero);
-    if (ok() && all_zero(l.received) && cfop_flag(13, 'S')) add(errors, messages::kReceivedQuantityZero);
+    if (ok() && all_zero(l.gross) && cfop_.flag(rule::kMovesStock)) add(errors, messages::kReceivedQuantityZero);
+    if (ok() && all_zero(l.received) && cfop_.flag(rule::kMovesStock)) add(errors, messages::kReceivedQuantityZero);
     // The receipt may exceed the delivery's open quantity by the item's
     // tolerance, computed without intermediate rounding.
     if (ok() && l.with_order()) {
@@ -308,7 +300,7 @@ void ValidationRun::quantity_checks() {
     }
     if (ok() && all_zero(l.unit_value)) add(errors, messages::kUnitValueZero);
     if (l.with_order()) check_prices();
-    if (ok() && all_zero(l.value) && cfop_flag(11, 'S')) add(errors, messages::kMaterialValueZero);
+    if (ok() && all_zero(l.value) && cfop_.flag(rule::kNeedsValue)) add(errors, messages::kMaterialValueZero);
 }
 
 // The person the line is charged to (the order's, or the purchase
@@ -319,7 +311,7 @@ void ValidationRun::person_checks() {
     MessageList& errors = s_.line_errors;
     if (l.with_order()) person_code_ = order_.person_code;
     else person_code_ = run_.purchase().default_person_code;
-    if (ok() && cfop_flag(5, 'S') && cfop_flag(11, 'S')) {
+    if (ok() && cfop_.flag(rule::kReturn) && cfop_.flag(rule::kNeedsValue)) {
         Text<1> op("2");
         Num<10> note;
         Num<3> zeros;
@@ -333,11 +325,6 @@ void ValidationRun::person_checks() {
         person_call();
         add_result(errors);
     }
-}
-
-// Flag k (from 1) of the line's fiscal operation code is `v`.
-bool ValidationRun::cfop_flag(int k, char v) const {
-    return cfop_flags_[static_cast<std::size_t>(k - 1)].data()[0] == v;
 }
 
 // The order's unit price against the line's: an error or a warning by the

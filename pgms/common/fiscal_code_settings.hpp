@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "runtime/call/program.hpp"
@@ -22,10 +23,16 @@ enum Flag : int {
     kNoReductionCode = 1,       // "N": the item's ICMS base-reduction code applies
     kActive = 2,                // "N": the code may not be used
     kNeedsOrder = 3,            // "S": the line must come from an order
+    kWriterFlag4 = 4,           // handed to the receiving-note line writers
     kReturn = 5,                // "S": a return (devolution) code
+    kWriterFlag6 = 6,           // handed to the receiving-note line writers
     kWriterFlag7 = 7,           // handed to the line writers
+    kWriterFlag8 = 8,           // handed to the receiving-note line writers
     kWriterFlag9 = 9,           // handed to the line writers
+    kAnyRegion = 10,            // "N": the code's group must fit where the partner is
+    kNeedsValue = 11,           // "S": the line must carry a material value
     kMovesStock = 13,           // "S": the operation moves stock
+    kWriterFlag16 = 16,         // handed to the receiving-note line writers
     kStLevied = 17,             // "S": ICMS substitution applies
     kStInPisBase = 18,          // "S": the ST value is part of the PIS base
     kStInCofinsBase = 19,       // "S": the ST value is part of the COFINS base
@@ -34,12 +41,16 @@ enum Flag : int {
     kIpiInPisBase = 22,         // "S": the IPI value is part of the PIS base
     kIpiInCofinsBase = 23,      // "S": the IPI value is part of the COFINS base
     kIpiInStBase = 24,          // "S": the IPI value is part of the ST base
+    kWriterFlag25 = 25,         // handed to the receiving-note line writers
     kIcmsApplies = 30,          // "S": ICMS applies
     kIcmsInPisBase = 31,        // "N": the ICMS value is taken out of the PIS base
     kIcmsInCofinsBase = 32,     // "N": the ICMS value is taken out of the COFINS base
     kDifferentialApplies = 33,  // "S": the destination state's rate difference applies
+    kWriterFlag34 = 34,         // handed to the receiving-note line writers
     kPisApplies = 38,           // "S": PIS applies
+    kWriterFlag39 = 39,         // handed to the receiving-note line writers
     kCofinsApplies = 43,        // "S": COFINS applies
+    kWriterFlag44 = 44,         // handed to the receiving-note line writers
 };
 }  // namespace rule
 
@@ -72,5 +83,21 @@ struct FiscalCodeSettings {
         a.push_back(arg(closing));
     }
 };
+
+// What a routine takes after its RESULT-CODE: the session's company and
+// unit, its database type and the two handles.
+struct SessionTail {
+    ArgView company, unit, database_type, env, conn;
+};
+
+// CHK00165 (named in fiscal_code_settings.cpp).
+extern const std::string_view fiscal_code_settings_path;
+
+// The settings read: CHK00165 with `function` ("1"; "2" is the same read for
+// the screens that show the description) for `code`, its outputs into
+// `settings`, its answer into `result`. A code not registered leaves the
+// settings as they were. The call's return code.
+int read_fiscal_code(char function, Text<4>& code, FiscalCodeSettings& settings, const ArgView& result,
+                     const SessionTail& tail);
 
 }  // namespace erp::pgms
