@@ -598,7 +598,9 @@ private:
     // After an action: a marked action (mark_unchanged), a check or read
     // that put "A" or "I" into the mode byte (a load, or a new record made
     // ready), a read, a clear and a save without a refusal make what the
-    // block holds what leaving compares with, and forget what was typed.
+    // block holds what leaving compares with, and forget what was typed;
+    // after any other action, what the program wrote into a field not
+    // typed since is taken as stored too (values are compared, not keys).
     // handed_mode: the mode byte as the screen handed the block back.
     void keep_program_writes(char letter, char handed_mode);
     // Whether a field the person changed holds something else than the
@@ -610,7 +612,8 @@ private:
     // nothing of the leaving runs (the front end drops the rest of its
     // steps, the mode byte goes back to what it held when the screen was
     // shown: shown_mode) and the screen stays with what was typed. False
-    // then.
+    // then. Answered yes to an Esc that goes back from a window of the form
+    // (screen::leaving_back), the typed fields get their stored values back.
     bool leave_confirmed(char shown_mode);
     // The typed fields back to what the screen holds as stored, none noted.
     void give_up_typing();
