@@ -41,7 +41,8 @@ keys Tab Tab Enter                          # past the CPF to the list
 see "Nota Fiscal Importada"
 see "Número 0000004521"
 keys F6
-see "Data não pode ser menor que a Data de hoje"   # due dates already past: kept, with a warning
+see "DUPLICATA 001: Vencimento"               # due dates already past: kept, with a warning
+see "menor que a Data de hoje"
 see "Chave 35211101234567800019055001000004521100045218"
 see "Produtos         2.970,00     Total NF         2.970,00"
 see "Linhas 0002"

@@ -59,7 +59,7 @@ type_text "11"
 keys Tab
 see "Chave NF-e 35 2403 12345678000190 55 001 000000123"   # the stored key with the supplier's CNPJ, drawn last
 see "NRM 0000000011"
-see "Fornecedor F 00010  Aços Fornecedora CNPJ 12.345.678/0001-90"
+see "Fornecedor F 00010  Aços Fornecedora     CNPJ 12.345.678/0001-90"
 see "Tipo NF NFE  NF-e de compra"
 see "Série 001  Série 1"
 see "Número NF 12'3"

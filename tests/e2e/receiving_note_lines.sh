@@ -139,7 +139,7 @@ keys Enter
 see "Modo A Tipo I"
 see "Item PORCA-M8"
 see "Qtd recebida         10,000"
-see "Valor unit.             12,3460  Valor item            123,46"
+see "Valor unit.             12,3456  Valor item            123,46"   # the price as typed
 see "CFOP 1102"
 
 # ---- the note deleted with its line; reopening says it is not there

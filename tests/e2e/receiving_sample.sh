@@ -85,7 +85,8 @@ type_text "NFE"
 keys Tab
 gone "Status ER"
 keys F6
-see "Data não pode ser menor que a Data de hoje"   # the due dates already past: a warning
+see "DUPLICATA 001: Vencimento"               # the due dates already past: a warning
+see "menor que a Data de hoje"
 see "Entrada $(date +%d/%m/%Y)"
 see "Chave ${sample:0:44}"
 see "Protocolo 315230052780138"
