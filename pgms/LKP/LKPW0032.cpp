@@ -27,20 +27,16 @@ struct InvoiceLines {
         {offsetof(B, partner_name), 20}, {offsetof(B, rows), 5445},
     };
 };
-struct Observations : InvoiceLines {
-    static constexpr WindowSpec spec = detail_spec<B>("LKPW0032", "01.00", "14/03/11", kInvoiceObservationsScreenset,
-                                                      "HACE", offsetof(B, call_mode), "LKPR0032");
-};
-struct AdditionalInformation : InvoiceLines {
-    static constexpr WindowSpec spec = detail_spec<B>("LKPW0031", "01.00", "14/03/11", kInvoiceInformationScreenset,
-                                                      "HACE", offsetof(B, call_mode), "LKPR0031");
-};
+constexpr WindowSpec kObservations = detail_spec<B>("LKPW0032", "01.00", "14/03/11", kInvoiceObservationsScreenset,
+                                                    "HACE", offsetof(B, call_mode), "LKPR0032");
+constexpr WindowSpec kInformation = detail_spec<B>("LKPW0031", "01.00", "14/03/11", kInvoiceInformationScreenset,
+                                                   "HACE", offsetof(B, call_mode), "LKPR0031");
 }  // namespace
 
-using LKPW0032 = DocumentLinesWindow<Observations>;
-using LKPW0031 = DocumentLinesWindow<AdditionalInformation>;
-ERP_REGISTER_SCREEN(LKPW0032, Observations::spec.frame, routines::LKPW0032);
-ERP_REGISTER_SCREEN(LKPW0031, AdditionalInformation::spec.frame, routines::LKPW0031);
+using LKPW0032 = DocumentLinesWindow<InvoiceLines, kObservations>;
+using LKPW0031 = DocumentLinesWindow<InvoiceLines, kInformation>;
+ERP_REGISTER_SCREEN(LKPW0032, kObservations.frame, routines::LKPW0032);
+ERP_REGISTER_SCREEN(LKPW0031, kInformation.frame, routines::LKPW0031);
 
 }  // namespace lkpw0032_local
 }  // namespace erp::lkp

@@ -149,14 +149,14 @@ protected:
 // lines, row n holding line n, and nothing besides the about box and a
 // redisplay. A document shows two kinds of lines (its observations, its
 // additional information) through two windows that differ only in their
-// spec (name, screenset, reader): `Lines` gives `spec` and, shared by the
-// two, `Block`, `start_keys` and `reader_fields`.
-template <class Lines>
-class DocumentLinesWindow : public DetailWindow<DocumentLinesWindow<Lines>, typename Lines::Block> {
-    using Self = DocumentLinesWindow<Lines>;
+// spec (name, screenset, reader): `Lines` gives what the two share,
+// `Block`, `start_keys` and `reader_fields`.
+template <class Lines, const WindowSpec& Spec>
+class DocumentLinesWindow : public DetailWindow<DocumentLinesWindow<Lines, Spec>, typename Lines::Block> {
+    using Self = DocumentLinesWindow<Lines, Spec>;
 
 public:
-    DocumentLinesWindow() : DetailWindow<Self, typename Lines::Block>(Lines::spec) {}
+    DocumentLinesWindow() : DetailWindow<Self, typename Lines::Block>(Spec) {}
 
     static constexpr DetailSpec detail{};
     static constexpr auto& start_keys = Lines::start_keys;

@@ -576,7 +576,7 @@ void MTLP0010::date_order(Num<8>& first, Num<8>& second, int message) {
 // and the code, so the clerk knows what to register before trying
 // again ("SÉRIE 003 NÃO CADASTRADA").
 void MTLP0010::name_missing(std::string_view what, std::string_view code, bool feminine) {
-    if (result().view() != "00003") return;
+    if (!result_is(result(), messages::kRecordNotFound)) return;
     const std::string_view end = feminine ? "A" : "O";
     const std::string_view c = trimmed_view(code);
     if (c.empty()) set_result(messages::kRecordNotFound, std::string(what) + " NÃO INFORMAD" + std::string(end));

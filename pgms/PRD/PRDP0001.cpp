@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/0200.hpp"
 #include "messages/0300.hpp"
@@ -375,7 +376,7 @@ private:
     // A register's "Registro não cadastrado" (3) names the register and the
     // code that is missing from it.
     void name_missing(std::string_view what, std::string_view code) {
-        if (result().view() != "00003") return;
+        if (!result_is(result(), messages::kRecordNotFound)) return;
         const std::string_view c = code.substr(0, code.find_last_not_of(' ') + 1);
         set_result(messages::kRecordNotFound, std::string(what) + " " + std::string(c) + " não cadastrado");
     }
@@ -403,7 +404,7 @@ private:
     void check_end_date() {
         if (!ok()) return;
         call(kDateRange, b_.start_date, b_.end_date, b_.result);
-        if (b_.result.view() == "00079") set_result(messages::kEndDateBeforeStart);
+        if (result_is(b_.result, messages::kFinalDateBeforeInitial)) set_result(messages::kEndDateBeforeStart);
         if (ok() && dmy_to_ymd(b_.end_date.view()) < std::string(b_.closing_date.view()))
             set_result(messages::kDateBeforeMonthClosing);
         if (ok() && b_.end_date.view().substr(2, 6) != b_.start_date.view().substr(2, 6))

@@ -135,12 +135,10 @@ private:
         Text<1> one("1");
         routine(kCompanyParams, one, company_params_, b_.result);
         if (!ok()) return;
-        const std::string_view p = company_params_.view();
-        constexpr std::size_t positions[] = {2, 221, 222, 224, 225, 226, 227};
-        for (std::size_t i = 0; i < 7; ++i) b_.company_values[i].set(p.substr(positions[i] - 1, 1));
-        b_.split.set(p.substr(0, 1));
-        b_.params_228.set(p.substr(227, 5));
-        b_.param_238.set(p.substr(237, 1));
+        take_company_switches(company_params_, b_.company_values);
+        take_switch(b_.split, company_params_, 1);
+        b_.params_228 = company_params_.line_currency;
+        take_switch(b_.param_238, company_params_, 238);
         prime_quotations();
         // The lists are filled with the remembered codes standing as read.
         const Text<2> delivery = b_.delivery_choice;
@@ -517,7 +515,7 @@ private:
     };
 
     B b_;
-    Text<247> company_params_;   // COMPANY-PARAMETERS
+    ReceivingSettings company_params_;  // COMPANY-PARAMETERS
     Holding held_;
 
 public:

@@ -242,8 +242,7 @@ private:
         Text<1> one("1");
         routine(kCompanyParams, one, company_params_, b_.result);
         if (!ok()) return;
-        constexpr std::size_t positions[] = {2, 221, 222, 224, 225, 226, 227, 1, 228, 229, 230, 231, 232, 238};
-        for (std::size_t i = 0; i < 14; ++i) b_.company_values[i].set(company_params_.view().substr(positions[i] - 1, 1));
+        take_company_switches(company_params_, b_.company_values);
         Text<1> zero_code("0");
         quotation_call(zero_code);
     }
@@ -870,7 +869,7 @@ private:
     B b_;
     Text<80> start_settings_;     // the settings record as read at the start
     Text<2> print_option_;        // PRINT-OPTION
-    Text<247> company_params_;    // COMPANY-PARAMETERS
+    ReceivingSettings company_params_;  // COMPANY-PARAMETERS
     Text<1> buyer_status_;        // BUYER-STATUS
     std::array<std::string, kGeneratedOrders> generated_{};  // GENERATED-ORDERS: type + number
     Checks checks_;

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
+#include "pgms/shared/parameter_records.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -19,6 +21,23 @@ namespace erp::pur {
 template <class F, class L>
 void take_first_entry(F& field, const L& list) {
     field.set(slice(list, 0, F::size()));
+}
+
+// A switch of the company's receiving settings (CHK00121's record, a
+// position from 1) into a one-character field of a screen.
+inline void take_switch(Text<1>& field, const ReceivingSettings& s, std::size_t position) {
+    field.set(slice(s.view(), position - 1, 1));
+}
+
+// The switches of the company's receiving settings that the order-making
+// screens show, in the order of their COMPANY-VALUES: PURP0009 shows the
+// first seven, PURP0010 all fourteen.
+inline constexpr std::size_t kCompanySwitchPositions[] = {2, 221, 222, 224, 225, 226, 227,
+                                                          1, 228, 229, 230, 231, 232, 238};
+template <std::size_t N>
+void take_company_switches(const ReceivingSettings& s, Text<1> (&values)[N]) {
+    static_assert(N <= std::size(kCompanySwitchPositions));
+    for (std::size_t i = 0; i < N; ++i) take_switch(values[i], s, kCompanySwitchPositions[i]);
 }
 
 // The defaults of a new order as the settings keep them.

@@ -40,6 +40,7 @@
 #include "pgms/SLS/SLSV0010.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -109,140 +110,134 @@ struct RowShape {
     std::size_t contract_date;              // the date column stored twice
 };
 
+// ------------------------------------------------- the columns both share
+
+// Both queries end with the same 33 columns: the sales order's terms, the
+// item and its sales data, the installment. Their numbers in the lines
+// query / the charge-item query.
+constexpr std::size_t kOrderColumnCount = 33;
+constexpr std::array<Column, kOrderColumnCount> kOrderColumns = {
+    text(2),                                     //  7 /  5 APECD_COND_PGTO
+    text(2),                                     //  8 /  6 APECD_COND_ENTR
+    text(2),                                     //  9 /  7 APECD_COND_TRNS
+    row_text(2, ERP_ROW(order_destination)),     // 10 /  8 APECD_DESTINO
+    text(5),                                     // 11 /  9 APECD_REPRE
+    converted(),                                 // 12 / 10 APEPC_PERC_COMI
+    row_text(15, ERP_ROW(order_afm)),            // 13 / 11 APECD_AFM
+    code(5),                                     // 14 / 12 APECD_REDESPACHO
+    row_text(5, ERP_ROW(price_table)),           // 15 / 13 APECD_TABELA_PRECO
+    converted(),                                 // 16 / 14 APECD_DESCONTO
+    row_text(16, ERP_ROW(item_code)),            // 17 / 15 APEIT_COD_ITEM
+    row_text(2, ERP_ROW(item_revision)),         // 18 / 16 APEIT_REV_ITEM
+    row_text(15, ERP_ROW(item_application)),     // 19 / 17 APEIT_APLICACAO
+    row_text(4, ERP_ROW(unit_of_measure)),       // 20 / 18 AITCD_UNID_MEDIDA
+    row_text(1, ERP_ROW(item_origin)),           // 21 / 19 AITDT_PROCEDENCIA
+    converted(),                                 // 22 / 20 AVITM_PERC_ICMS
+    row_text(1, ERP_ROW(sales_item_type)),       // 23 / 21 AVITM_TIPO
+    row_text(3, ERP_ROW(sales_item_topic)),      // 24 / 22 AVITM_TOPICO
+    row_text(1, ERP_ROW(sales_origin_code)),     // 25 / 23 AVITM_COD_ORIG
+    row_code(1, ERP_ROW(delivery_priority)),     // 26 / 24 APEPC_PRIORIDADE
+    row_date(ERP_ROW(contract_date)),            // 27 / 25 APEPC_DATA_CONTR
+    row_date(ERP_ROW(forecast_date)),            // 28 / 26 APEPC_DATA_PREV
+    text(2),                                     // 29 / 27 APEPC_LOC_ENTREGA
+    text(2),                                     // 30 / 28 APEPC_LOC_COBRANCA
+    row_text(2, ERP_ROW(delivery_destination)),  // 31 / 29 APEPC_DESTINO
+    converted(),                                 // 32 / 30 APEPC_QTD_PEDIDA
+    converted(),                                 // 33 / 31 APEPC_QTD_RESERVADA
+    converted(),                                 // 34 / 32 APEPC_QTD_ENTREGUE
+    converted(),                                 // 35 / 33 APEPC_QTD_PAGA
+    row_text(5, ERP_ROW(currency_code)),         // 36 / 34 APEPC_MOEDA
+    converted(),                                 // 37 / 35 APEPC_VALOR_ENC
+    converted(),                                 // 38 / 36 APEPC_VLR_DESCONTO
+    converted(),                                 // 39 / 37 APEPC_PERC_DESCONT
+};
+
+// A query's own first columns, then the shared ones.
+template <std::size_t N>
+constexpr std::array<Column, N + kOrderColumnCount> with_order_columns(const std::array<Column, N>& own) {
+    std::array<Column, N + kOrderColumnCount> all{};
+    std::copy(own.begin(), own.end(), all.begin());
+    std::copy(kOrderColumns.begin(), kOrderColumns.end(), all.begin() + N);
+    return all;
+}
+
+// The conversions of the shared columns, where `own` is the number of the
+// query's own columns before them: the installment's quantities, then (the
+// `shipped` conversion between) the percentages and values.
+constexpr std::array<Conversion, 4> order_quantities(std::size_t own) {
+    return {quantity(own + 26, ERP_ROW(ordered_quantity)), quantity(own + 27, ERP_ROW(reserved_quantity)),
+            quantity(own + 28, ERP_ROW(delivered_quantity)), quantity(own + 29, ERP_ROW(paid_quantity))};
+}
+constexpr std::array<Conversion, 6> order_figures(std::size_t own) {
+    return {percent(own + 6, ERP_ROW(commission_percent)),     percent(own + 16, ERP_ROW(icms_percent)),
+            amount(own + 31, ERP_ROW(order_value)),            amount(own + 32, ERP_ROW(discount_value)),
+            percent(own + 33, ERP_ROW(line_discount_percent)), percent(own + 10, ERP_ROW(order_discount_percent))};
+}
+
+// A query's conversions in the order they run: `first` (the net weight, or
+// nothing), the quantities, the quantity shipped and invoiced, the rest.
+template <std::size_t F>
+constexpr std::array<Conversion, F + 11> conversions(const std::array<Conversion, F>& first, std::size_t own,
+                                                     std::size_t shipped_column) {
+    std::array<Conversion, F + 11> all{};
+    auto at = std::copy(first.begin(), first.end(), all.begin());
+    const auto quantities = order_quantities(own);
+    at = std::copy(quantities.begin(), quantities.end(), at);
+    *at++ = quantity(shipped_column, ERP_ROW(shipping_quantity), ERP_ROW(line_quantity));
+    const auto figures = order_figures(own);
+    std::copy(figures.begin(), figures.end(), at);
+    return all;
+}
+
+// The shared columns that go to the parameters 16-22.
+constexpr std::array<OrderValue, 7> order_values(std::size_t own) {
+    return {OrderValue{own + 8, kRedispatchCarrier}, {own + 5, kRepresentative},    {own + 1, kPaymentTerms},
+            {own + 2, kDeliveryTerms},               {own + 3, kTransportTerms},    {own + 23, kDeliveryLocation},
+            {own + 24, kBillingLocation}};
+}
+// The contract date, stored twice.
+constexpr std::size_t contract_date_column(std::size_t own) { return own + 21; }
+
 // --------------------------------------------------------- the lines query
 
-constexpr Column kLineColumns[] = {
-    row_code(2, ERP_ROW(line_number)),           //  1 LINHA_OE
-    row_code(10, ERP_ROW(sales_order)),          //  2 NUMERO_PEDIDO
-    row_text(2, ERP_ROW(order_line)),            //  3 LINHA_PEDIDO
-    row_text(3, ERP_ROW(order_delivery)),        //  4 ENTREGA_PEDIDO
-    converted(),                                 //  5 PESO_LIQ_ITEM
-    converted(),                                 //  6 QUANTIDADE_OE
-    text(2),                                     //  7 APECD_COND_PGTO
-    text(2),                                     //  8 APECD_COND_ENTR
-    text(2),                                     //  9 APECD_COND_TRNS
-    row_text(2, ERP_ROW(order_destination)),     // 10 APECD_DESTINO
-    text(5),                                     // 11 APECD_REPRE
-    converted(),                                 // 12 APEPC_PERC_COMI
-    row_text(15, ERP_ROW(order_afm)),            // 13 APECD_AFM
-    code(5),                                     // 14 APECD_REDESPACHO
-    row_text(5, ERP_ROW(price_table)),           // 15 APECD_TABELA_PRECO
-    converted(),                                 // 16 APECD_DESCONTO
-    row_text(16, ERP_ROW(item_code)),            // 17 APEIT_COD_ITEM
-    row_text(2, ERP_ROW(item_revision)),         // 18 APEIT_REV_ITEM
-    row_text(15, ERP_ROW(item_application)),     // 19 APEIT_APLICACAO
-    row_text(4, ERP_ROW(unit_of_measure)),       // 20 AITCD_UNID_MEDIDA
-    row_text(1, ERP_ROW(item_origin)),           // 21 AITDT_PROCEDENCIA
-    converted(),                                 // 22 AVITM_PERC_ICMS
-    row_text(1, ERP_ROW(sales_item_type)),       // 23 AVITM_TIPO
-    row_text(3, ERP_ROW(sales_item_topic)),      // 24 AVITM_TOPICO
-    row_text(1, ERP_ROW(sales_origin_code)),     // 25 AVITM_COD_ORIG
-    row_code(1, ERP_ROW(delivery_priority)),     // 26 APEPC_PRIORIDADE
-    row_date(ERP_ROW(contract_date)),            // 27 APEPC_DATA_CONTR
-    row_date(ERP_ROW(forecast_date)),            // 28 APEPC_DATA_PREV
-    text(2),                                     // 29 APEPC_LOC_ENTREGA
-    text(2),                                     // 30 APEPC_LOC_COBRANCA
-    row_text(2, ERP_ROW(delivery_destination)),  // 31 APEPC_DESTINO
-    converted(),                                 // 32 APEPC_QTD_PEDIDA
-    converted(),                                 // 33 APEPC_QTD_RESERVADA
-    converted(),                                 // 34 APEPC_QTD_ENTREGUE
-    converted(),                                 // 35 APEPC_QTD_PAGA
-    row_text(5, ERP_ROW(currency_code)),         // 36 APEPC_MOEDA
-    converted(),                                 // 37 APEPC_VALOR_ENC
-    converted(),                                 // 38 APEPC_VLR_DESCONTO
-    converted(),                                 // 39 APEPC_PERC_DESCONT
-};
+constexpr std::size_t kLineOwnColumns = 6;
+constexpr auto kLineColumns = with_order_columns(std::array<Column, kLineOwnColumns>{
+    row_code(2, ERP_ROW(line_number)),    //  1 LINHA_OE
+    row_code(10, ERP_ROW(sales_order)),   //  2 NUMERO_PEDIDO
+    row_text(2, ERP_ROW(order_line)),     //  3 LINHA_PEDIDO
+    row_text(3, ERP_ROW(order_delivery)), //  4 ENTREGA_PEDIDO
+    converted(),                          //  5 PESO_LIQ_ITEM
+    converted(),                          //  6 QUANTIDADE_OE
+});
 static_assert(std::size(kLineColumns) == 39);
 
-// The twelve conversions of a line, in the order they run.
-constexpr Conversion kLineConversions[] = {
-    quantity(5, ERP_ROW(net_weight)),
-    quantity(32, ERP_ROW(ordered_quantity)),
-    quantity(33, ERP_ROW(reserved_quantity)),
-    quantity(34, ERP_ROW(delivered_quantity)),
-    quantity(35, ERP_ROW(paid_quantity)),
-    quantity(6, ERP_ROW(shipping_quantity), ERP_ROW(line_quantity)),
-    percent(12, ERP_ROW(commission_percent)),
-    percent(22, ERP_ROW(icms_percent)),
-    amount(37, ERP_ROW(order_value)),
-    amount(38, ERP_ROW(discount_value)),
-    percent(39, ERP_ROW(line_discount_percent)),
-    percent(16, ERP_ROW(order_discount_percent)),
-};
+// The twelve conversions of a line: the net weight first.
+constexpr auto kLineConversions =
+    conversions(std::array<Conversion, 1>{quantity(5, ERP_ROW(net_weight))}, kLineOwnColumns, 6);
+constexpr auto kLineOrderValues = order_values(kLineOwnColumns);
 
-constexpr OrderValue kLineOrderValues[] = {
-    {14, kRedispatchCarrier}, {11, kRepresentative},   {7, kPaymentTerms},     {8, kDeliveryTerms},
-    {9, kTransportTerms},     {29, kDeliveryLocation}, {30, kBillingLocation},
-};
-
-constexpr RowShape kLineShape{kLineColumns, kLineConversions, kLineOrderValues, 27};
+constexpr RowShape kLineShape{kLineColumns, kLineConversions, kLineOrderValues,
+                              contract_date_column(kLineOwnColumns)};
 
 // ---------------------------------------------------- the charge-item query
 
-constexpr Column kChargeColumns[] = {
-    row_code(10, ERP_ROW(sales_order)),          //  1 APECD_PEDIDO
-    row_text(2, ERP_ROW(order_line)),            //  2 APEIT_LINHA
-    row_text(3, ERP_ROW(order_delivery)),        //  3 APEPC_PARCELA
-    converted(),                                 //  4 the constant 1
-    text(2),                                     //  5 APECD_COND_PGTO
-    text(2),                                     //  6 APECD_COND_ENTR
-    text(2),                                     //  7 APECD_COND_TRNS
-    row_text(2, ERP_ROW(order_destination)),     //  8 APECD_DESTINO
-    text(5),                                     //  9 APECD_REPRE
-    converted(),                                 // 10 APEPC_PERC_COMI
-    row_text(15, ERP_ROW(order_afm)),            // 11 APECD_AFM
-    code(5),                                     // 12 APECD_REDESPACHO
-    row_text(5, ERP_ROW(price_table)),           // 13 APECD_TABELA_PRECO
-    converted(),                                 // 14 APECD_DESCONTO
-    row_text(16, ERP_ROW(item_code)),            // 15 APEIT_COD_ITEM
-    row_text(2, ERP_ROW(item_revision)),         // 16 APEIT_REV_ITEM
-    row_text(15, ERP_ROW(item_application)),     // 17 APEIT_APLICACAO
-    row_text(4, ERP_ROW(unit_of_measure)),       // 18 AITCD_UNID_MEDIDA
-    row_text(1, ERP_ROW(item_origin)),           // 19 AITDT_PROCEDENCIA
-    converted(),                                 // 20 AVITM_PERC_ICMS
-    row_text(1, ERP_ROW(sales_item_type)),       // 21 AVITM_TIPO
-    row_text(3, ERP_ROW(sales_item_topic)),      // 22 AVITM_TOPICO
-    row_text(1, ERP_ROW(sales_origin_code)),     // 23 AVITM_COD_ORIG
-    row_code(1, ERP_ROW(delivery_priority)),     // 24 APEPC_PRIORIDADE
-    row_date(ERP_ROW(contract_date)),            // 25 APEPC_DATA_CONTR
-    row_date(ERP_ROW(forecast_date)),            // 26 APEPC_DATA_PREV
-    text(2),                                     // 27 APEPC_LOC_ENTREGA
-    text(2),                                     // 28 APEPC_LOC_COBRANCA
-    row_text(2, ERP_ROW(delivery_destination)),  // 29 APEPC_DESTINO
-    converted(),                                 // 30 APEPC_QTD_PEDIDA
-    converted(),                                 // 31 APEPC_QTD_RESERVADA
-    converted(),                                 // 32 APEPC_QTD_ENTREGUE
-    converted(),                                 // 33 APEPC_QTD_PAGA
-    row_text(5, ERP_ROW(currency_code)),         // 34 APEPC_MOEDA
-    converted(),                                 // 35 APEPC_VALOR_ENC
-    converted(),                                 // 36 APEPC_VLR_DESCONTO
-    converted(),                                 // 37 APEPC_PERC_DESCONT
-};
+constexpr std::size_t kChargeOwnColumns = 4;
+constexpr auto kChargeColumns = with_order_columns(std::array<Column, kChargeOwnColumns>{
+    row_code(10, ERP_ROW(sales_order)),   //  1 APECD_PEDIDO
+    row_text(2, ERP_ROW(order_line)),     //  2 APEIT_LINHA
+    row_text(3, ERP_ROW(order_delivery)), //  3 APEPC_PARCELA
+    converted(),                          //  4 the constant 1
+});
 static_assert(std::size(kChargeColumns) == 37);
 
 // The eleven conversions of a charge row: the installment's quantities,
 // the constant 1 as the quantity shipped and invoiced, then the
 // percentages and values as for a line. There is no net weight.
-constexpr Conversion kChargeConversions[] = {
-    quantity(30, ERP_ROW(ordered_quantity)),
-    quantity(31, ERP_ROW(reserved_quantity)),
-    quantity(32, ERP_ROW(delivered_quantity)),
-    quantity(33, ERP_ROW(paid_quantity)),
-    quantity(4, ERP_ROW(shipping_quantity), ERP_ROW(line_quantity)),
-    percent(10, ERP_ROW(commission_percent)),
-    percent(20, ERP_ROW(icms_percent)),
-    amount(35, ERP_ROW(order_value)),
-    amount(36, ERP_ROW(discount_value)),
-    percent(37, ERP_ROW(line_discount_percent)),
-    percent(14, ERP_ROW(order_discount_percent)),
-};
+constexpr auto kChargeConversions = conversions(std::array<Conversion, 0>{}, kChargeOwnColumns, 4);
+constexpr auto kChargeOrderValues = order_values(kChargeOwnColumns);
 
-constexpr OrderValue kChargeOrderValues[] = {
-    {12, kRedispatchCarrier}, {9, kRepresentative},    {5, kPaymentTerms},     {6, kDeliveryTerms},
-    {7, kTransportTerms},     {27, kDeliveryLocation}, {28, kBillingLocation},
-};
-
-constexpr RowShape kChargeShape{kChargeColumns, kChargeConversions, kChargeOrderValues, 25};
+constexpr RowShape kChargeShape{kChargeColumns, kChargeConversions, kChargeOrderValues,
+                                contract_date_column(kChargeOwnColumns)};
 
 #undef ERP_ROW
 

@@ -22,6 +22,7 @@
 #include "messages/1200.hpp"
 #include "messages/2000.hpp"
 #include "messages/2100.hpp"
+#include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
@@ -188,7 +189,7 @@ private:
         }
         // A read the database refused says so; it is not "no book".
         b_.book_exists.set("N");
-        if (b_.result.view() != "01599") set_result(0);
+        if (!result_is(b_.result, messages::kReadFailed)) set_result(0);
     }
 
     void kind_check() {

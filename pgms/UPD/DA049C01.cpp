@@ -29,52 +29,10 @@ class DA049C01
                     16, 11, 11, 11, 15, 12, 12, 11, 11, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 4, 4, 4, 4, 4,
                     4, 8, 8, 1, 5, 10, 1, 1, 1, 1, 10, 1, 2, 8, 15, 3, 1, 1, 2, 5, 1, 1, 2, 5> {
     void write(const ParamList& p, WriterFrame& f) override {
-        const std::string received = purchase_quantity(p(26), p(29));
+        const std::string received = purchase_quantity(p(kChangedLine.received), p(29));
         const std::string gross = purchase_quantity(p(28), p(29));
-        const Column set[] = {{"ANRMI_TIPO", text(p(3))},
-                              {"ANRMI_TIPO_OC", text(p(4))},
-                              {"ANRMI_OC", digits(p(5))},
-                              {"ANRMI_LINHA_OC", digits(p(6))},
-                              {"ANRMI_PARCELA", digits(p(7))},
-                              {"ANRMI_COD_FISCAL", text(p(11))},
-                              {"ANRMI_COD_ORIG", text(p(12))},
-                              {"ANRMI_COD_TRIB", text(p(13))},
-                              {"ANRMI_NBMSH", text(p(14))},
-                              {"ANRMI_CST_IPI", text(p(15))},
-                              {"ANRMI_CST_PIS", text(p(16))},
-                              {"ANRMI_CST_COFINS", text(p(17))},
-                              {"ANRMI_APLICACAO", text(p(23))},
-                              {"ANRMI_COD_PROJETO", text(p(24))},
-                              {"ANRMI_COD_ITEM", text(p(25))},
-                              {"ANRMI_QTD_RECEBIDA", decimal(std::string_view(received), 3)},
-                              {"ANRMI_QTD_BRUTA", decimal(std::string_view(gross), 3)},
-                              {"ANRMI_VLR_MATERIAL", decimal(p(30), 2)},
-                              {"ANRMI_CUSTO_MAT", decimal(p(30), 2)},
-                              {"ANRMI_PESO_MAT", decimal(p(32), 3)},
-                              {"ANRMI_BASE_PIS", decimal(p(34), 2)},
-                              {"ANRMI_BASE_COFINS", decimal(p(35), 2)},
-                              {"ANRMI_BASE_SUBT", decimal(p(36), 2)},
-                              {"ANRMI_BASE_IPI", decimal(p(37), 2)},
-                              {"ANRMI_BASE_ISS", decimal(p(38), 2)},
-                              {"ANRMI_BASE_ICM", decimal(p(39), 2)},
-                              {"ANRMI_VALOR_PIS", decimal(p(40), 2)},
-                              {"ANRMI_VALOR_COFINS", decimal(p(41), 2)},
-                              {"ANRMI_VALOR_SUBT", decimal(p(42), 2)},
-                              {"ANRMI_VALOR_ICM", decimal(p(43), 2)},
-                              {"ANRMI_VALOR_IPI", decimal(p(44), 2)},
-                              {"ANRMI_VALOR_ISS", decimal(p(45), 2)},
-                              {"ANRMI_PERC_PIS", decimal(p(46), 2)},
-                              {"ANRMI_PERC_COFINS", decimal(p(47), 2)},
-                              {"ANRMI_PERC_SUBT", decimal(p(48), 2)},
-                              {"ANRMI_PERC_ICM", decimal(p(49), 2)},
-                              {"ANRMI_PERC_IPI", decimal(p(50), 2)},
-                              {"ANRMI_PERC_ISS", decimal(p(51), 2)},
-                              {"ANRMI_DATA_COTACAO", date_dmy(p(53))},
-                              {"ANRMI_LINHA_NF_AB", digits(p(63))}};
-        const Column where[] = {{"ANRMI_EMPRESA", text(f.company())},
-                                {"ANRMI_UNIDADE", text(f.unit())},
-                                {"ANRMI_NUM_NRM", digits(p(1))},
-                                {"ANRMI_LINHA_NRM", digits(p(2))}};
+        const std::vector<Column> set = line_row(p, kChangedLine, false, received, gross);
+        const std::vector<Column> where = line_key(p, f);
         f.update("ADMANRMI", set, where);
         keep_note_totals(f, p(1));
         if (!f.failed() && f.result() == 0) routine_kit::set_result(p(74), 0);
