@@ -790,6 +790,15 @@ private:
                 break;
             }
             seen.set(static_cast<std::size_t>(n));
+            // A situation the books cannot state keeps the invoice out,
+            // named with its line (a cancelled, denied or voided document
+            // is booked without its lines' values or situations).
+            if (!void_document()) {
+                const std::string why = line_situation_refusal(text(COD_ORIG), text(COD_TRIB), text(CST_IPI),
+                                                               text(CST_PIS), text(CST_COFINS),
+                                                               !value(VALOR_IPI).is_zero());
+                if (!why.empty()) return refuse("NAO LANCADA: LINHA " + std::string(number) + " " + why);
+            }
             const pgms::LineFigures* figures = figures_->line(number);
             if (figures == nullptr) return refuse_unless_lost(kFiguresFailedText);
             // A document cancelled, denied or voided is booked with its

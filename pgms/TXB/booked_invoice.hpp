@@ -3,6 +3,8 @@
 // declare the same invoices with the same lines.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -129,5 +131,45 @@ inline constexpr std::string_view kInvoiceTotalAgreesColumn =
     "THEN ' ' ELSE 'S' END";
 #undef ERP_INVOICE_LINES_SUM
 inline constexpr std::string_view kInvoiceTotalDiffersWords = "VALOR TOTAL DA NF DIFERENTE DA SOMA DAS LINHAS (VNDANFCD)";
+
+// The tax situations of an invoice line as the books state them: the
+// fiscal file writes the ICMS situation as the goods' origin and the
+// two-digit code of the situation table (CST_ICMS, three digits, in C170
+// and C190), the IPI, PIS and COFINS situations as stored (empty when
+// blank: not stated). The validator refuses a code that is not one of its
+// table's, so a line with such a code keeps its invoice out of the output
+// register and the fiscal file, named with the line and the situation.
+namespace situation_tables {
+inline bool one_of(std::string_view code, std::initializer_list<std::string_view> table) {
+    return std::find(table.begin(), table.end(), code) != table.end();
+}
+inline bool not_stated(std::string_view code) { return code.find_first_not_of(' ') == std::string_view::npos; }
+}  // namespace situation_tables
+
+// Empty when the line's situations can be stated; else the words naming
+// the first one that cannot (capitals, no accents), the stored value
+// between quotes so a blank shows.
+// `ipi_charged`: the line carries IPI, whose situation must then be stated
+// (the IPI assessment takes it by situation).
+inline std::string line_situation_refusal(std::string_view origin, std::string_view icms, std::string_view ipi,
+                                          std::string_view pis, std::string_view cofins, bool ipi_charged) {
+    using situation_tables::not_stated;
+    using situation_tables::one_of;
+    const auto quoted = [](std::string_view v) { return "'" + std::string(v) + "'"; };
+    if (origin.size() != 1 || origin[0] < '0' || origin[0] > '8')
+        return "ORIGEM DA MERCADORIA " + quoted(origin) + " INVALIDA";
+    if (!one_of(icms, {"00", "10", "20", "30", "40", "41", "50", "51", "60", "70", "90"}))
+        return "CST DO ICMS " + quoted(icms) + " INVALIDO";
+    if (not_stated(ipi) && ipi_charged) return "CST DO IPI EM BRANCO NA LINHA COM IPI";
+    if (!not_stated(ipi) &&
+        !one_of(ipi, {"00", "01", "02", "03", "04", "05", "49", "50", "51", "52", "53", "54", "55", "99"}))
+        return "CST DO IPI " + quoted(ipi) + " INVALIDO";
+    const std::initializer_list<std::string_view> social = {
+        "01", "02", "03", "04", "05", "06", "07", "08", "09", "49", "50", "51", "52", "53", "54", "55", "56",
+        "60", "61", "62", "63", "64", "65", "66", "67", "70", "71", "72", "73", "74", "75", "98", "99"};
+    if (!not_stated(pis) && !one_of(pis, social)) return "CST DO PIS " + quoted(pis) + " INVALIDO";
+    if (!not_stated(cofins) && !one_of(cofins, social)) return "CST DO COFINS " + quoted(cofins) + " INVALIDO";
+    return {};
+}
 
 }  // namespace erp::txb

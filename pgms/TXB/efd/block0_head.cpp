@@ -6,11 +6,19 @@
 // contacts from the partner register (CHK00157), its fiscal register from
 // CHK00053 "5": a taxpayer flag "N" (not registered for ICMS), a state
 // registration equal to the parameter record's no-registration text or one
-// without a digit ("ISENTO") leaves IE empty. The outside routines never stop the run: RESULT-CODE goes back
-// to "00000" after each.
+// without a digit ("ISENTO") has no IE to state. The outside routines never
+// stop the run: RESULT-CODE goes back to "00000" after each.
+//
+// The validator refuses a file whose head lacks a value the layout makes
+// obligatory: the company's IE and municipality code (0000), its postal
+// code, street and district (0005), the accountant's name, CPF, CRC and
+// e-mail (0100). A register that lacks one ends the run before any
+// document is read (00003, "Registro nao cadastrado"), the failure page
+// naming the record, the field and the register row to complete.
 #include <algorithm>
 #include <cstring>
 
+#include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "routines/CHK/CHK00053.hpp"
 #include "routines/CHK/CHK00057.hpp"
@@ -132,12 +140,26 @@ void read_company(EfdRun& run, Session& s) {
 // The digits of a contact text, at most 11.
 std::string contact_digits(std::string_view text) { return EfdRun::digits(text, 11); }
 
+// The run ends naming the record and field a register lacks.
+[[noreturn]] void missing(std::string_view field, std::string words) {
+    throw RunFailure{messages::kRecordNotFound, std::string(field) + ": " + std::move(words)};
+}
+
+// The company as the failure page names it: its partner type and code.
+std::string company_named(const CompanyData& c) { return "EMPRESA " + c.participant_type + " " + c.participant_code; }
+
 void write_0000(EfdRun& run) {
     const CompanyData& c = run.company();
     const EfdParameterRecord& p = run.params();
     const bool individual = c.person_type == "F";
-    const bool no_ie = c.taxpayer == "N" || c.state_registration == p.company_data.view() ||
-                       c.state_registration.find_first_of("0123456789") == std::string::npos;
+    if (c.taxpayer == "N")
+        missing("0000 IE", company_named(c) + " NAO CONTRIBUINTE DO ICMS: SEM INSCRICAO ESTADUAL (VNDAEMDF)");
+    if (c.state_registration == p.company_data.view() ||
+        c.state_registration.find_first_of("0123456789") == std::string::npos)
+        missing("0000 IE", "INSCRICAO ESTADUAL DA " + company_named(c) + " NAO CADASTRADA (SUPAEMPR)");
+    if (c.municipality_code.empty())
+        missing("0000 COD_MUN", "MUNICIPIO " + trimmed(c.city) + "/" + trimmed(c.state) + " DA " + company_named(c) +
+                                    " NAO CADASTRADO (GRLAMUNI)");
     auto line = EfdRun::line("0000");
     line.add(p.layout_version.view())
         .add(p.purpose.view())
@@ -147,7 +169,7 @@ void write_0000(EfdRun& run) {
         .add(individual ? std::string() : c.cnpj.substr(1, 14))
         .add(individual ? c.cpf : std::string())
         .add(c.state)
-        .add(no_ie ? std::string() : EfdRun::digits(c.state_registration, 14))
+        .add(EfdRun::digits(c.state_registration, 14))
         .add(c.municipality_code)
         .add(trimmed(c.municipal_registration))
         .add(trimmed(c.suframa.substr(0, 9)))
@@ -159,6 +181,11 @@ void write_0000(EfdRun& run) {
 void write_0005(EfdRun& run) {
     const CompanyData& c = run.company();
     const std::string fantasy = all_blank(c.short_name) ? c.name.substr(0, 20) : c.short_name;
+    if (all_zero(c.postal_code)) missing("0005 CEP", "CEP DA " + company_named(c) + " NAO CADASTRADO (SUPAEMPR)");
+    if (trimmed(c.street).empty())
+        missing("0005 END", "ENDERECO DA " + company_named(c) + " NAO CADASTRADO (SUPAEMPR)");
+    if (trimmed(c.district).empty())
+        missing("0005 BAIRRO", "BAIRRO DA " + company_named(c) + " NAO CADASTRADO (SUPAEMPR)");
     auto line = EfdRun::line("0005");
     line.add(trimmed(fantasy))
         .add(all_zero(c.postal_code) ? std::string() : c.postal_code)
@@ -274,10 +301,16 @@ void write_0100(EfdRun& run) {
     Text<50> email;
     call(routines::CHK00057, code, key, name, cpf, cnpj, crc, street, number, complement, district, postal, city,
          state, n8a, t10, phone, fax, email, n8b, s.result, s.company, s.unit, s.database_type, s.env, s.conn);
+    const bool found = s.ok();
     s.reset();
+    if (!found) missing("0100", "CONTADOR DA EMPRESA NAO CADASTRADO (GRLACONT)");
+    if (trimmed(name.view()).empty()) missing("0100 NOME", "NOME DO CONTADOR NAO CADASTRADO (GRLACONT)");
+    if (all_zero(cpf.view())) missing("0100 CPF", "CPF DO CONTADOR NAO CADASTRADO (GRLACONT)");
+    if (trimmed(crc.view()).empty()) missing("0100 CRC", "CRC DO CONTADOR NAO CADASTRADO (GRLACONT)");
+    if (trimmed(email.view()).empty()) missing("0100 EMAIL", "E-MAIL DO CONTADOR NAO CADASTRADO (GRLACONT)");
     auto line = EfdRun::line("0100");
     line.add(trimmed(name.view()))
-        .add(all_zero(cpf.view()) ? std::string() : std::string(cpf.view()))
+        .add(std::string(cpf.view()))
         .add(trimmed(crc.view()))
         .add(all_zero(cnpj.view()) ? std::string() : std::string(cnpj.view().substr(1, 14)))
         .add(all_zero(postal.view()) ? std::string() : std::string(postal.view()))

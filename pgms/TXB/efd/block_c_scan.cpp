@@ -237,6 +237,61 @@ std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
                               "SCAN-ISSUED-INVOICES REGISTROS");
 }
 
+// The lines of the period's booked invoices with their tax situations: an
+// invoice with a line whose situation the file cannot state (an origin, an
+// ICMS situation, an IPI, PIS or COFINS situation not in its table:
+// booked_invoice.hpp) is not declared, and named with the line. A
+// cancelled, denied or voided document keeps only its C100 and states no
+// situation.
+constexpr std::string_view kSituationSelect =
+    "SELECT ANFCD_NUM_NOTA,ATINF_MODELO,ANFCD_STS_NFE,ANFCD_FLAG_NOTA,ANFLN_LINHA_NOTA,ANFLN_COD_ORIG,"
+    "ANFLN_COD_TRIB,ANFLN_CST_IPI,ANFLN_CST_PIS,ANFLN_CST_COFINS,"
+    "CASE WHEN ANFLN_VALOR_IPI IS NOT NULL AND ANFLN_VALOR_IPI <> 0 THEN 'S' ELSE 'N' END FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON "
+    "ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER "
+    "INNER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND "
+    "ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA WHERE ANFCD_EMPRESA = ";
+constexpr std::string_view kSituationOrder = " ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
+constexpr std::size_t kSituationWidths[] = {10, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1};
+
+void name_unstated_situations(EfdRun& run, bool skip_denied, std::set<std::string>& left_out) {
+    db::SqlBuilder sql;
+    sql << db::Literal(kSituationSelect);
+    Text<2> c(run.batch().company().str());
+    Text<8> u(run.batch().unit().str());
+    sql.text(c) << " AND ANFCD_UNIDADE = ";
+    sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
+    period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
+    sql << db::Literal("ANFCD_FLAG_RSCD <> ' ' AND ") << db::Literal(kIssuedBookedInvoice)
+        << db::Literal(kSituationOrder);
+    std::string buffer(40, ' ');
+    std::string_view col[std::size(kSituationWidths)];
+    db::Query query(run.context());
+    query.exec(sql);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < std::size(kSituationWidths); ++i) {
+        query.bind({buffer.data() + at, kSituationWidths[i]});
+        col[i] = std::string_view(buffer).substr(at, kSituationWidths[i]);
+        at += kSituationWidths[i];
+    }
+    while (query.fetch()) {
+        const std::string key = document_key(col[0]);
+        if (left_out.contains(key)) continue;
+        const std::string_view model = col[1], status = col[2];
+        if (model != "  " && !reported_model(model)) continue;
+        if (skip_denied && (status == "D" || status == "I")) continue;
+        if (status == "D" || status == "I" || col[3] == "C") continue;
+        const std::string why = line_situation_refusal(col[5], col[6], col[7], col[8], col[9], col[10] == "S");
+        if (why.empty()) continue;
+        left_out.insert(key);
+        run.leave_out("NF S " + std::string(col[0]) + " NAO INCLUIDA NO ARQUIVO: LINHA " + std::string(col[4]) + " " +
+                      why);
+    }
+    const bool failed = query.failed();
+    query.close();
+    // Which invoices can be declared cannot be told: no file.
+    if (failed) throw RunFailure{messages::kReadFailed, "SCAN-ISSUED-INVOICES SITUACOES"};
+}
+
 // The issued invoices of the period the output register has not booked:
 // the file declares only booked invoices (their lines as the register
 // booked them), so each one the register would book or name as left out
@@ -308,7 +363,8 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     // are no longer reported: such an NF-e is left out.
     const bool skip_denied = run.version_from("017");
     name_unbooked_invoices(run, skip_denied);
-    const std::set<std::string> left_out = issued_invoices_left_out(run, skip_denied);
+    std::set<std::string> left_out = issued_invoices_left_out(run, skip_denied);
+    name_unstated_situations(run, skip_denied, left_out);
     const db::SqlBuilder sql = statement(run.batch().company().str(), run.batch().unit().str(), &run.params());
     IssuedScan scan(run, sql);
     if (scan.refused()) {

@@ -337,6 +337,59 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
     }
 }
 
+// A booked invoice whose line states a situation the file cannot write
+// (an ICMS situation "0 " would be CST_ICMS "00 " in its C170 and C190) is
+// not declared, and named with the line and the stored value: 8003 (model
+// 01, its items in C170) and 8001 (an NF-e, its C190 alone) by turns.
+TEST_P(EfdBlockC, ASituationTheFileCannotStateLeavesTheInvoiceOut) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"), "") << "the invoices alone";
+    struct Case {
+        const char* invoice;
+        const char* set;  // on its line 01
+        const char* present;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"0000008003", "ANFLN_COD_TRIB = '0 '", "|8001|8002|",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 CST DO ICMS '0 ' INVALIDO"},
+        {"0000008003", "ANFLN_COD_TRIB = '  '", "|8001|8002|",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 CST DO ICMS '  ' INVALIDO"},
+        {"0000008001", "ANFLN_COD_ORIG = NULL", "|8002|8003|",
+         "NF S 0000008001 NAO INCLUIDA NO ARQUIVO: LINHA 01 ORIGEM DA MERCADORIA ' ' INVALIDA"},
+        {"0000008003", "ANFLN_CST_IPI = '5 '", "|8001|8002|",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 CST DO IPI '5 ' INVALIDO"},
+        {"0000008003", "ANFLN_CST_IPI = NULL", "|8001|8002|",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 CST DO IPI EM BRANCO NA LINHA COM IPI"},
+        {"0000008003", "ANFLN_CST_PIS = '00'", "|8001|8002|",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 CST DO PIS '00' INVALIDO"},
+        {"0000008003", "ANFLN_CST_COFINS = 'X1'", "|8001|8002|",
+         "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 CST DO COFINS 'X1' INVALIDO"},
+    };
+    const auto where = [](const char* invoice) {
+        return std::string(" WHERE ANFLN_NUM_NOTA = '") + invoice + "' AND ANFLN_LINHA_NOTA = '01';\n";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.invoice) + " " + c.set);
+        ASSERT_EQ(db->exec(std::string("UPDATE VNDANFLN SET ") + c.set + where(c.invoice)), "");
+        run_december("02146", c.named);
+        if (HasFatalFailure()) return;
+        const std::string f = file();
+        EXPECT_EQ(document_numbers(f), c.present);
+        EXPECT_EQ(efd_testing::checked(f, *db, work_.path()), "");
+        ASSERT_EQ(db->exec("UPDATE VNDANFLN SET ANFLN_COD_ORIG = '0', ANFLN_COD_TRIB = '00', ANFLN_CST_IPI = '50', "
+                           "ANFLN_CST_PIS = '01', ANFLN_CST_COFINS = '01'" + where(c.invoice)),
+                  "");
+    }
+    // Not stated (blank) PIS and COFINS situations are written empty.
+    ASSERT_EQ(db->exec("UPDATE VNDANFLN SET ANFLN_CST_PIS = NULL, ANFLN_CST_COFINS = '  '" +
+                       where("0000008003")),
+              "");
+    run_december("00000", nullptr);
+    EXPECT_EQ(document_numbers(file()), "|8001|8002|8003|");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
+}
+
 // The shares of the rate difference by year, and the hand-over's call.
 TEST_P(EfdBlockC, TheRateDifferenceSharesFollowTheYear) {
     book_december();

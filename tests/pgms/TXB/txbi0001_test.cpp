@@ -140,7 +140,9 @@ TEST_P(Txbi0001, TheDemoRecordWritesDecember2026) {
 
 // Record 0000, 0005 and 0100 from the company, its fiscal register and the
 // accountant as they vary; each case changes the demo rows, runs and reads
-// the line.
+// the line, or, where a register lacks a value the layout makes obligatory,
+// finds the run refused (00003) naming the record, the field and the row,
+// the earlier file kept; `undo` puts the rows back for the next case.
 TEST_P(Txbi0001, TheHeadFollowsTheCompanyAndTheAccountant) {
     struct Case {
         const char* name;
@@ -148,44 +150,84 @@ TEST_P(Txbi0001, TheHeadFollowsTheCompanyAndTheAccountant) {
         const char* version;
         const char* first;
         const char* last;
-        const char* line;  // the start of the line expected
+        const char* line;     // the start of the line expected, or
+        const char* refused;  // the row the failure page names
+        const char* undo = "";
     };
     const Case cases[] = {
         {"person F: CPF, no CNPJ",
          "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'F', AEMPR_CPF = '12345678909' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
-         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP|110042490114|"},
-        {"the registration a text without digits: IE empty",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP|110042490114|", nullptr},
+        {"the registration a text without digits: refused",
          "UPDATE SUPAEMPR SET AEMPR_INSC_EST = 'ISENTO' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
-         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda||12345678909|SP||"},
+         "020", "01122026", "31122026", nullptr,
+         "0000 IE: INSCRICAO ESTADUAL DA EMPRESA E 00001 NAO CADASTRADA (SUPAEMPR)"},
         {"registered taxpayer: IE written, its digits only",
          "UPDATE SUPAEMPR SET AEMPR_CGC_CPF = 'J', AEMPR_INSC_EST = '110.042.490.114' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"
          "INSERT INTO VNDAEMDF (AEMDF_TIPO, AEMDF_CODIGO, AEMDF_SUFRAMA, AEMDF_CONTB_ICMS) VALUES ('E', '00001', '987654321012345', 'S');\n",
-         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|110042490114|3509502|12345|987654321|"},
-        {"no ICMS taxpayer: IE empty",
+         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|110042490114|3509502|12345|987654321|", nullptr},
+        {"no ICMS taxpayer: refused",
          "UPDATE VNDAEMDF SET AEMDF_CONTB_ICMS = 'N' WHERE AEMDF_TIPO = 'E' AND AEMDF_CODIGO = '00001';\n",
-         "019", "01012025", "31012025", "|0000|019|0|01012025|31012025|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP||3509502|"},
-        {"unknown municipality: empty",
+         "019", "01012025", "31012025", nullptr,
+         "0000 IE: EMPRESA E 00001 NAO CONTRIBUINTE DO ICMS: SEM INSCRICAO ESTADUAL (VNDAEMDF)",
+         "UPDATE VNDAEMDF SET AEMDF_CONTB_ICMS = 'S' WHERE AEMDF_TIPO = 'E' AND AEMDF_CODIGO = '00001';\n"},
+        {"unknown municipality: refused",
          "UPDATE SUPAEMPR SET AEMPR_CIDADE = 'NENHURES' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
-         "020", "01122026", "31122026", "|0000|020|0|01122026|31122026|Ind\xFAstria Demonstra\xE7\xE3o Ltda|00000000000191||SP|||12345|"},
+         "020", "01122026", "31122026", nullptr,
+         "0000 COD_MUN: MUNICIPIO NENHURES/SP DA EMPRESA E 00001 NAO CADASTRADO (GRLAMUNI)",
+         "UPDATE SUPAEMPR SET AEMPR_CIDADE = 'CAMPINAS' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"},
         {"0005: blank short name, number 0, twelve digits",
          "UPDATE SUPAEMPR SET AEMPR_NOME_ABREV = ' ', AEMPR_NRO = 0, AEMPR_FONE_CONT1 = '+55 (11) 3456-7890', "
          "AEMPR_FAX_CONT1 = '(11) 3456-7890' WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
-         "020", "01122026", "31122026", "|0005|Ind\xFAstria Demonstra\xE7|13087000|Avenida Industrial|||Distrito Industrial|55113456789|1134567890||"},
-        {"0100: no CPF, no CNPJ, no number",
+         "020", "01122026", "31122026", "|0005|Ind\xFAstria Demonstra\xE7|13087000|Avenida Industrial|||Distrito Industrial|55113456789|1134567890||", nullptr},
+        {"0005: no postal code: refused",
+         "UPDATE SUPAEMPR SET AEMPR_CEP = 0 WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n",
+         "020", "01122026", "31122026", nullptr, "0005 CEP: CEP DA EMPRESA E 00001 NAO CADASTRADO (SUPAEMPR)",
+         "UPDATE SUPAEMPR SET AEMPR_CEP = 13087000 WHERE AEMPR_TIPO = 'E' AND AEMPR_CODIGO = '00001';\n"},
+        {"0100: no CPF, no CNPJ, no number: refused for the CPF",
          "UPDATE GRLACONT SET ACONT_CPF = '00000000000', ACONT_CNPJ = '000000000000000', ACONT_NRO = '00000', ACONT_CIDADE = 'NENHURES';\n",
-         "020", "01122026", "31122026", "|0100|Maria Contadora da Silva||1SP123456/O||13015000|Rua dos Contadores||Sala 3|Centro|1934567890||contabil@demo.com.br||"},
+         "020", "01122026", "31122026", nullptr, "0100 CPF: CPF DO CONTADOR NAO CADASTRADO (GRLACONT)",
+         "UPDATE GRLACONT SET ACONT_CPF = '12345678909';\n"},
+        {"0100: no CNPJ, no number, unknown city: those left empty",
+         "", "020", "01122026", "31122026",
+         "|0100|Maria Contadora da Silva|12345678909|1SP123456/O||13015000|Rua dos Contadores||Sala 3|Centro|1934567890||contabil@demo.com.br||", nullptr},
+        {"0100: no CRC: refused",
+         "UPDATE GRLACONT SET ACONT_CRC = ' ';\n", "020", "01122026", "31122026", nullptr,
+         "0100 CRC: CRC DO CONTADOR NAO CADASTRADO (GRLACONT)", "UPDATE GRLACONT SET ACONT_CRC = '1SP123456/O';\n"},
+        {"0100: no e-mail: refused",
+         "UPDATE GRLACONT SET ACONT_EMAIL = NULL;\n", "020", "01122026", "31122026", nullptr,
+         "0100 EMAIL: E-MAIL DO CONTADOR NAO CADASTRADO (GRLACONT)",
+         "UPDATE GRLACONT SET ACONT_EMAIL = 'contabil@demo.com.br';\n"},
+        {"0100: no accountant: refused",
+         "DELETE FROM GRLACONT;\n", "020", "01122026", "31122026", nullptr,
+         "0100: CONTADOR DA EMPRESA NAO CADASTRADO (GRLACONT)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(db->exec(c.sql), "");
-        ASSERT_EQ(run(record(c.first, c.last, c.version)).result.view(), "00000");
+        if (*c.sql) {
+            ASSERT_EQ(db->exec(c.sql), "");
+        }
+        const std::string before = c.refused ? erp::testing::file_bytes(work_.path() / "efd.txt") : std::string();
+        const auto items = run(record(c.first, c.last, c.version));
         const std::string file = erp::testing::file_bytes(work_.path() / "efd.txt");
-        const std::string code = std::string(c.line).substr(0, 6);
-        const std::size_t at = file.find(code);
-        ASSERT_NE(at, std::string::npos);
-        const std::string line = file.substr(at, file.find("\r\n", at) - at);
-        EXPECT_EQ(line.substr(0, std::strlen(c.line)), c.line) << line;
-        EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
+        if (c.refused) {
+            EXPECT_EQ(items.result.view(), "00003");
+            EXPECT_EQ(file, before) << "the earlier file kept";
+            const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+            EXPECT_NE(page.find(std::string("REGISTRO: ") + c.refused + "\n"), std::string::npos) << page;
+            EXPECT_EQ(temporaries(), 0u);
+        } else {
+            ASSERT_EQ(items.result.view(), "00000");
+            const std::string code = std::string(c.line).substr(0, 6);
+            const std::size_t at = file.find(code);
+            ASSERT_NE(at, std::string::npos);
+            const std::string line = file.substr(at, file.find("\r\n", at) - at);
+            EXPECT_EQ(line.substr(0, std::strlen(c.line)), c.line) << line;
+            EXPECT_EQ(efd_testing::checked(file, *db, work_.path()), "");
+        }
+        if (*c.undo) {
+            ASSERT_EQ(db->exec(c.undo), "");
+        }
     }
 }
 

@@ -603,6 +603,49 @@ TEST_P(OutputRegister, AMissingRegisterRowLeavesTheInvoiceOutWholeAndNamed) {
               (std::vector<std::string>{"01", "02"}));
 }
 
+// A tax situation the books cannot state (an origin outside 0 to 8, an
+// ICMS situation outside its table, an IPI, PIS or COFINS situation stated
+// but outside its table) keeps the invoice out, named with the line and
+// the stored value; a cancelled invoice states no situation and is booked.
+TEST_P(OutputRegister, ASituationTheBooksCannotStateLeavesTheInvoiceOut) {
+    struct Case {
+        const char* set;  // on line 01 of invoice 2
+        const char* named;
+    };
+    const Case cases[] = {
+        {"ANFLN_COD_TRIB = '0 '", "0000000002  NAO LANCADA: LINHA 01 CST DO ICMS '0 ' INVALIDO"},
+        {"ANFLN_COD_TRIB = NULL", "0000000002  NAO LANCADA: LINHA 01 CST DO ICMS '  ' INVALIDO"},
+        {"ANFLN_COD_TRIB = '99'", "0000000002  NAO LANCADA: LINHA 01 CST DO ICMS '99' INVALIDO"},
+        {"ANFLN_COD_ORIG = ' '", "0000000002  NAO LANCADA: LINHA 01 ORIGEM DA MERCADORIA ' ' INVALIDA"},
+        {"ANFLN_COD_ORIG = '9'", "0000000002  NAO LANCADA: LINHA 01 ORIGEM DA MERCADORIA '9' INVALIDA"},
+        {"ANFLN_CST_IPI = '5 '", "0000000002  NAO LANCADA: LINHA 01 CST DO IPI '5 ' INVALIDO"},
+        {"ANFLN_CST_IPI = NULL", "0000000002  NAO LANCADA: LINHA 01 CST DO IPI EM BRANCO NA LINHA COM IPI"},
+        {"ANFLN_CST_PIS = 'ZZ'", "0000000002  NAO LANCADA: LINHA 01 CST DO PIS 'ZZ' INVALIDO"},
+        {"ANFLN_CST_COFINS = '1 '", "0000000002  NAO LANCADA: LINHA 01 CST DO COFINS '1 ' INVALIDO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        two_invoices();
+        add(std::string("UPDATE VNDANFLN SET ") + c.set +
+            " WHERE ANFLN_NUM_NOTA = '0000000002' AND ANFLN_LINHA_NOTA = '01';");
+        const RegisterRun r = run();
+        EXPECT_EQ(r.result.view(), "02146");
+        EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001"}));
+        EXPECT_EQ(mark("0000000002"), "");
+        const std::string report = printed();
+        EXPECT_NE(report.find(c.named), std::string::npos) << report;
+    }
+    // IPI without IPI, PIS and COFINS not stated (blank) are booked as they
+    // are; so is a cancelled invoice whatever its lines state.
+    two_invoices();
+    add("UPDATE VNDANFLN SET ANFLN_CST_IPI = '  ', ANFLN_VALOR_IPI = 0, ANFLN_CST_PIS = NULL, "
+        "ANFLN_CST_COFINS = '  ' WHERE ANFLN_NUM_NOTA = '0000000001';\n"
+        "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '0 ' WHERE ANFLN_NUM_NOTA = '0000000002';\n"
+        "UPDATE VNDANFCD SET ANFCD_FLAG_NOTA = 'C', ANFCD_STS_NFE = 'C' WHERE ANFCD_NUM_NOTA = '0000000002';");
+    EXPECT_EQ(run().result.view(), "00000") << printed();
+    EXPECT_EQ(booked_headers(), (std::vector<std::string>{"0000000001", "0000000002"}));
+}
+
 TEST_P(OutputRegister, AWriterThatFailsRollsTheInvoiceBack) {
     Invoice first;
     first.number = "0000000001";
@@ -703,9 +746,10 @@ TEST_P(OutputRegister, TheTableHoldsAtMost89999Lines) {
     }
     add(sql);
     add("INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
-        "ANFLN_PRODUTO, ANFLN_COD_FISCAL, ANFLN_TIPO_LINHA, ANFLN_PERC_ICMS, ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA) "
+        "ANFLN_PRODUTO, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_TIPO_LINHA, ANFLN_PERC_ICMS, "
+        "ANFLN_VALOR_ENTR, ANFLN_VALOR_LINHA) "
         "SELECT ANFCD_EMPRESA, ANFCD_UNIDADE, ANFCD_TIPO_NOTA, ANFCD_NUM_NOTA, L.N, 'ROL-6204        ', '5102', "
-        "'P', 18, 10, 10 FROM VNDANFCD, (SELECT SUBSTR(CAST(100 + A.D * 10 + B.D AS CHAR(3)), 2, 2) AS N FROM "
+        "'0', '00', 'P', 18, 10, 10 FROM VNDANFCD, (SELECT SUBSTR(CAST(100 + A.D * 10 + B.D AS CHAR(3)), 2, 2) AS N FROM "
         "(SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
         "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) A, (SELECT 0 AS D "
         "UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL "
