@@ -66,6 +66,7 @@ namespace fs = std::filesystem;
 struct GenLine {
     bool unregistered_item = false;  // a product code no item row holds
     bool unregistered_code = false;  // a fiscal code with no row of its own
+    std::string origin = "0";         // the goods' origin as stored
     std::string cst = "00";           // ICMS situation as stored
     std::string ipi_cst = "50";       // IPI situation as stored
     int quantity_milli = 1000;        // quantity x 1000 (three decimals stored)
@@ -82,6 +83,7 @@ struct GenInvoice {
     int day = 10;               // emission day of the month; 0 the day before the month
     bool total_off = false;     // stored total a cent off its lines
     int instalments = 0;        // 0 none, 1 good, 2 zero date, 3 31/02, 4 before emission, 5 out of order
+    int freight_cents = 0;      // freight charged on a line of its own (none when 0)
     std::vector<GenLine> lines;
 };
 
@@ -91,7 +93,7 @@ struct GenMonth {
 
 void showValue(const GenLine& l, std::ostream& os) {
     os << "{item " << (l.unregistered_item ? "unregistered" : "ROLAMENTO-6204") << ", code "
-       << (l.unregistered_code ? "unregistered" : "registered") << ", CST '" << l.cst << "', IPI CST '" << l.ipi_cst
+       << (l.unregistered_code ? "unregistered" : "registered") << ", CST '" << l.cst << "', origin '" << l.origin << "', IPI CST '" << l.ipi_cst
        << "', qty " << l.quantity_milli / 1000 << "." << fmt::format("{:03}", l.quantity_milli % 1000) << ", unit "
        << (l.unit_kind == 1 ? "NULL" : l.unit_kind == 2 ? "0" : std::to_string(l.unit_cents) + "c") << ", discount "
        << l.discount_cents << "c}";
@@ -104,7 +106,7 @@ void showValue(const GenInvoice& i, std::ostream& os) {
                                                "out of order"};
     os << "{model " << (i.nfe ? "55" : "01") << ", customer " << kCustomers[i.customer] << ", NF-e state "
        << kStates[i.nfe_state] << ", day " << i.day << ", total " << (i.total_off ? "a cent off" : "equal")
-       << ", instalments " << kInstalments[i.instalments] << ", lines [";
+       << ", instalments " << kInstalments[i.instalments] << ", freight line " << i.freight_cents << "c, lines [";
     for (const GenLine& l : i.lines) showValue(l, os), os << " ";
     os << "]}";
 }
@@ -130,9 +132,13 @@ struct Arbitrary<GenLine> {
         static const std::vector<std::string> kCst = {"00", "10", "20", "30", "40", "41", "50", "51",
                                                       "60", "70", "90", "  ", "99", "0 "};
         static const std::vector<std::string> kIpi = {"50", "50", "51", "52", "53", "99", "  ", "77"};
+        // The origins of the table, blank and unknown.
+        static const std::vector<std::string> kOrigin = {"0", "1", "2", "3", "4", "5", "6", "7", "8", " ", "9"};
         return gen::build<GenLine>(
             gen::set(&GenLine::unregistered_item, gen::weightedElement<bool>({{9, false}, {1, true}})),
             gen::set(&GenLine::unregistered_code, gen::weightedElement<bool>({{9, false}, {1, true}})),
+            gen::set(&GenLine::origin, gen::weightedOneOf<std::string>({{6, gen::just(std::string("0"))},
+                                                                        {2, gen::elementOf(kOrigin)}})),
             gen::set(&GenLine::cst, gen::weightedOneOf<std::string>({{6, gen::just(std::string("00"))},
                                                                      {4, gen::elementOf(kCst)}})),
             gen::set(&GenLine::ipi_cst, gen::elementOf(kIpi)),
@@ -155,6 +161,8 @@ struct Arbitrary<GenInvoice> {
             gen::set(&GenInvoice::day, gen::weightedOneOf<int>({{8, gen::inRange(1, 29)}, {1, gen::just(0)}})),
             gen::set(&GenInvoice::total_off, gen::weightedElement<bool>({{8, false}, {1, true}})),
             gen::set(&GenInvoice::instalments, gen::inRange(0, 6)),
+            gen::set(&GenInvoice::freight_cents,
+                     gen::weightedOneOf<int>({{4, gen::just(0)}, {1, gen::inRange(1, 100'000)}})),
             gen::set(&GenInvoice::lines, gen::resize(3, gen::nonEmpty(gen::container<std::vector<GenLine>>(
                                                            gen::arbitrary<GenLine>())))));
     }
@@ -180,30 +188,12 @@ namespace {
 // Shapes a known fault of the runs still mishandles are left out of the
 // generated months until the fault is mended: each drawn invoice is moved
 // off them to the nearest shape the runs handle, one line a shape. Remove
-// a line once its runs handle the shape.
-void leave_out_known_faults(GenInvoice& i) {
-    for (GenLine& l : i.lines) {
-        // A unit price NULL or zero: the NF-e runs write vUnCom 0.00 beside
-        // the line's value and answer 00000.
-        l.unit_kind = 0;
-        // A blank or unknown IPI situation: the NF-e runs refuse the
-        // invoice for its total, not for the line's IPI situation.
-        if (l.ipi_cst == "  " || l.ipi_cst == "77") l.ipi_cst = "50";
-        // A fiscal code with no row of its own: the fiscal file drops the
-        // booked invoice without a word.
-        l.unregistered_code = false;
-    }
-    // An instalment dated 31/02 or before the emission: the NF-e runs
-    // write it (or renumber the bill) and answer 00000.
-    if (i.instalments == 3 || i.instalments == 4) i.instalments = 1;
-    // An NF-e state stored NULL: the output register neither books nor
-    // names the invoice.
-    if (i.nfe_state == 1) i.nfe_state = 0;
-}
+// a line once its runs handle the shape. Every fault known when this test
+// was written is mended; the list is empty.
+void leave_out_known_faults(GenInvoice&) {}
 
-// Shapes this test found mishandled that the known faults above do not
-// cover, reported with their smallest case; left out the same way until
-// mended.
+// Shapes this test found mishandled beyond the known faults, each reported
+// with its smallest case; left out the same way until mended.
 void leave_out_found_faults(GenInvoice& i) {
     for (GenLine& l : i.lines) {
         // A discount past the line's goods (a negative line): IN86 writes
@@ -214,14 +204,16 @@ void leave_out_found_faults(GenInvoice& i) {
         // output register books it and the fiscal file writes CST_ICMS
         // "0  " or "00 ".
         if (l.cst == "0 " || l.cst == "  ") l.cst = "00";
+        // A blank origin: the fiscal file writes CST_ICMS " 30".
+        if (l.origin == " ") l.origin = "0";
+        // ICMS situation 90 on a line of no value: the text layout writes
+        // pICMS where the XML's ICMS90 has none.
+        if (l.cst == "90" && (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000 == 0) l.cst = "00";
+        // A blank or unknown IPI situation on a model 01 invoice: the
+        // fiscal file writes its C170 with that CST_IPI and leaves its IPI
+        // out of E510.
+        if (!i.nfe && (l.ipi_cst == "  " || l.ipi_cst == "77")) l.ipi_cst = "50";
     }
-}
-
-// The answers a run still gives for an invoice it leaves out, in place of
-// 02146, until it is mended: the NF-e runs answer 01443 when they leave out
-// every listed invoice and 01444 beside a good one.
-bool still_answered_wrongly(const std::string& run, const std::string& result) {
-    return (run == "SLSI0001" || run == "SLSI0002") && (result == "01443" || result == "01444");
 }
 
 // ---------------------------------------------------------------- storing a month
@@ -291,13 +283,33 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "ANFLN_TIPO_LINHA, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, "
             "ANFLN_VALOR_ICMS, ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, ANFLN_VALOR_DSPFIN, "
             "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', "
-            "'{}', 'PC  ', '{}', '0', '{}', '{}', '01', '01', '8482.10.10     ', '0', 5.00, {}.00, 1.65, 7.60, "
+            "'{}', 'PC  ', '{}', '{}', '{}', '{}', '01', '01', '8482.10.10     ', '0', 5.00, {}.00, 1.65, 7.60, "
             "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});\n",
-            number, n, l.unregistered_item ? "NAO-CADASTRADO  " : "ROLAMENTO-6204  ", cfop, l.cst, l.ipi_cst,
+            number, n, l.unregistered_item ? "NAO-CADASTRADO  " : "ROLAMENTO-6204  ", cfop, l.origin, l.cst, l.ipi_cst,
             icms_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
             l.quantity_milli % 1000, unit, cents_text(goods), cents_text(goods), cents_text(base), cents_text(goods),
             cents_text(goods), cents_text(ipi), cents_text(rate_of(base, icms_rate)), cents_text(discount),
             cents_text(rate_of(goods, 165)), cents_text(rate_of(goods, 760)), cents_text(line));
+    }
+    // Freight charged on a line of its own (the demo's FRETE-80), under
+    // the first line's fiscal code, in the ICMS base at the same rate.
+    if (g.freight_cents > 0) {
+        ++n;
+        const bool out_of_state = g.customer == 1;
+        const int icms_rate = out_of_state ? 1200 : 1800;
+        total += g.freight_cents;
+        sql += fmt::format(
+            "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+            "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
+            "ANFLN_CST_PIS, ANFLN_CST_COFINS, ANFLN_NBMSH, ANFLN_IND_APUR, ANFLN_PERC_IPI, ANFLN_PERC_ICMS, "
+            "ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, "
+            "ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, "
+            "ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, ANFLN_VALOR_DSPFIN, ANFLN_VALOR_PIS, "
+            "ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', 'FRETE-80        ', "
+            "'UN  ', '{}', '0', '00', '50', '01', '01', '               ', '0', 0, {}.00, 0, 0, 1, 1, {}, 'O', 0, {}, "
+            "0, 0, 0, {}, 0, 0, 0, 0, 0, 0, {});\n",
+            number, n, out_of_state ? "6107" : "5101", icms_rate / 100, cents_text(g.freight_cents),
+            cents_text(g.freight_cents), cents_text(rate_of(g.freight_cents, icms_rate)), cents_text(g.freight_cents));
     }
     if (g.total_off) total += 1;
     std::string key(44, ' ');
@@ -604,7 +616,7 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
     // Invoice by invoice: in every output that takes it, whole and with its
     // figures, or named by the run with 02146.
     const auto judge = [&](const RunOutput& out, const std::set<std::string>& takes) {
-        const bool left_out_answer = out.result == "02146" || still_answered_wrongly(out.name, out.result);
+        const bool left_out_answer = out.result == "02146";
         if (out.result != "00000" && !left_out_answer)
             RC_FAIL(out.name + " answered " + out.result + "\n" + out.report);
         if (!out.problems.empty()) RC_FAIL(out.name + " wrote a file its checker rejects:\n" + out.problems);
@@ -627,10 +639,14 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
                 written->second != amount(figures->accounting.str()))
                 RC_FAIL(out.name + " states S " + numbers[i] + " at " + written->second + ", its figures at " +
                         amount(figures->accounting.str()));
+            // Every goods line; a freight line of its own may stand as one
+            // more or be shared out over the goods.
             const auto lines = out.lines.find(n);
-            if (lines != out.lines.end() && lines->second != static_cast<int>(gen.invoices[i].lines.size()))
-                RC_FAIL(out.name + " writes " + std::to_string(lines->second) + " of the " +
-                        std::to_string(gen.invoices[i].lines.size()) + " lines of S " + numbers[i]);
+            const int goods_lines = static_cast<int>(gen.invoices[i].lines.size());
+            const bool freight = gen.invoices[i].freight_cents > 0;
+            if (lines != out.lines.end() && lines->second != goods_lines && !(freight && lines->second == goods_lines + 1))
+                RC_FAIL(out.name + " writes " + std::to_string(lines->second) + " lines of the " +
+                        std::to_string(goods_lines) + " goods lines of S " + numbers[i]);
         }
     };
     if (std::getenv("ERP_PROPERTY_TRACE"))
