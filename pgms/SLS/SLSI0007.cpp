@@ -46,6 +46,7 @@
 
 #include "pgms/SLS/address_area.hpp"
 #include "pgms/SLS/nfe_billing.hpp"
+#include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
@@ -364,6 +365,9 @@ constexpr Cell kProductLineA[] = {
 constexpr Cell kProductLineB[] = {{21, ITEM_DESCRICAO}, {77, APLICACAO}, {93, AFM}};
 constexpr Cell kOrderCells[] = {{119, kColumnCount, {}, "/"}, {120, LINHA_PED}, {122, kColumnCount, {}, "/"},
                                 {123, ENTRE_PED}};
+// A Simples Nacional line's situation on line B, columns 4-19 (the CSOSN
+// holds three digits).
+constexpr std::string_view kCsosnLabel = "CSOSN ";
 constexpr Caption kShareCaptions[] = {{21, "VALOR DA PARCELA IMPORTADA"}, {63, " %CI "}, {74, " CODIGO FCI "}};
 constexpr std::string_view kObservationLabel = "OBSERVACAO: ";
 
@@ -456,6 +460,7 @@ private:
         left_out_.clear();
         if (run_->result_is(0)) find_left_out();
         if (run_->result_is(0)) find_unstated();
+        if (run_->result_is(0)) find_faulty_lines();
         if (run_->result_is(0)) select_and_print();
 
         if (report_->page_number() == 0) {
@@ -556,6 +561,71 @@ private:
                          });
         close_bill();
         left_out_.insert(left_out_.end(), found.begin(), found.end());
+    }
+
+    // The invoices of the selection with a goods or service line the NF-e
+    // runs refuse: its value not its quantity times its unit price, or an
+    // IPI situation the NF-e cannot state. The proof prints no invoice its
+    // NF-e cannot have; each is named, with its line, after the others, as
+    // the NF-e runs name it.
+    void find_faulty_lines() {
+        std::vector<pgms::LeftOutDocument> found;
+        Text<1> type, kind;
+        Text<10> invoice;
+        Text<2> line;
+        Text<3> ipi_situation;
+        Text<40> quantity, unit_price, value, ipi_base, ipi, reducer;
+        db::SqlBuilder lines;
+        lines << "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA,ANFLN_TIPO_LINHA,ANFLN_QTD_IMP,"
+                 "ANFLN_VALOR_UNIT,ANFLN_VALOR_ENTR,ANFLN_CST_IPI,ANFLN_BASE_IPI,ANFLN_VALOR_IPI,ATINF_PERC_REDUTOR"
+                 " FROM VNDANFCD INNER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
+                 " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
+                 " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
+                 " AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER WHERE ANFCD_EMPRESA = ";
+        if (!slsi0007_detail::add_proof_range(lines, params_, run_->company().str(), run_->unit().str())) return;
+        lines << " ANFLN_TIPO_LINHA IN ('P','S') ORDER BY ANFCD_NUM_NOTA,ANFCD_TIPO_NOTA,ANFLN_LINHA_NOTA";
+        db::for_each_row(
+            ctx_, lines,
+            {db::text(type), db::text(invoice), db::text(line), db::text(kind), db::text(quantity),
+             db::text(unit_price), db::text(value), db::text(ipi_situation), db::text(ipi_base), db::text(ipi),
+             db::text(reducer)},
+            [&] {
+                std::string document = type.str() + " " + invoice.str();
+                if (skipped_.contains(document)) return true;
+                // The amounts as the NF-e states them: reduced by the invoice
+                // type's reducer, the unit price then the reduced value over
+                // the quantity.
+                const Decimal factor = pgms::reduction_factor(number_of(reducer.view()));
+                const Decimal count = number_of(quantity.view());
+                const Decimal goods = pgms::reduced_amount(number_of(value.view()), factor);
+                Decimal unit = number_of(unit_price.view());
+                if (!factor.is_zero()) unit = count.is_zero() ? (unit * factor).rounded(9) : divide(goods, count, 9);
+                std::string why = product_value_fault(count, unit, goods);
+                if (why.empty()) {
+                    const std::string_view cst = ipi_situation.view();
+                    why = ipi_situation_fault(cst.substr(0, cst.find_last_not_of(' ') + 1),
+                                              pgms::reduced_amount(number_of(ipi_base.view()), factor),
+                                              pgms::reduced_amount(number_of(ipi.view()), factor));
+                }
+                if (why.empty()) return true;
+                skipped_.insert(document);
+                found.push_back({std::move(document), "LINHA " + line.str() + ": " + why});
+                return true;
+            });
+        left_out_.insert(left_out_.end(), found.begin(), found.end());
+    }
+
+    // A number as the database gives it in text, zero when blank (NULL) or
+    // not a number.
+    static Decimal number_of(std::string_view text) {
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos) return Decimal();
+        text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+        try {
+            return Decimal::parse(text);
+        } catch (const std::exception&) {
+            return Decimal();
+        }
     }
 
     // One page of the invoices left out, each on its line.
@@ -1049,13 +1119,20 @@ private:
     void product_line() {
         keep_iss_rate();
         std::string a = cells(kWidth, kProductLineA);
-        // A Simples Nacional line: the CSOSN its NF-e item carries, in place
-        // of the tax situation (origin and three digits, before the unit).
+        std::string b = cells(125, kProductLineB);
+        // A Simples Nacional line: its NF-e item states the CSOSN, not the
+        // stored tax situation. Three digits do not fit the two columns of
+        // the situation without running into the unit, so line A keeps the
+        // origin alone and line B states the CSOSN whole under the product
+        // code, where the form has room.
         const pgms::LineFigures* f = figures_ ? figures_->line(text(LINHA_NOTA)) : nullptr;
-        if (f && pgms::simples_line(f->csosn)) pgms::place_at(a, 55, f->csosn.substr(0, 3));
+        if (f && pgms::simples_line(f->csosn)) {
+            pgms::place_at(a, 55, "  ");
+            pgms::place_at(b, 4, kCsosnLabel);
+            pgms::place_at(b, 4 + kCsosnLabel.size(), f->csosn);
+        }
         add(totals_.products, value(VALOR_ENTR));
         add_tax_amounts();
-        std::string b = cells(125, kProductLineB);
         const std::string order = edit(value_of_digits(PEDIDO), "9999999999", {.blank_when_zero = true});
         pgms::place_at(b, 109, order);
         if (!value_of_digits(PEDIDO).is_zero()) place_cells(b, kOrderCells);

@@ -89,16 +89,22 @@ std::vector<std::pair<std::string, std::string>> item_icms(const std::string& xm
 }
 
 // The same of each product line of a proof: the situation printed at
-// columns 54 to 57 and the ICMS rate at 100, its comma a point.
+// columns 54 to 56 (a Simples Nacional line: the origin there and the
+// CSOSN on the line under it, after "CSOSN " at column 4, never in the
+// unit's columns) and the ICMS rate at 100, its comma a point.
 std::vector<std::pair<std::string, std::string>> proof_icms(const std::vector<std::string>& lines) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const std::string& l : lines) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& l = lines[n];
         if (l.size() < 104 || !std::isdigit(static_cast<unsigned char>(l[0])) ||
             !std::isdigit(static_cast<unsigned char>(l[1])) || l[2] != ' ' ||
             !std::isdigit(static_cast<unsigned char>(l[53])))
             continue;
         std::string situation = l.substr(53, 4);
         situation.erase(situation.find_last_not_of(' ') + 1);
+        EXPECT_EQ(l[56], ' ') << l;  // the situation never runs into the unit
+        const std::string below = n + 1 < lines.size() ? lines[n + 1] : std::string();
+        if (below.substr(0, 9) == "   CSOSN ") situation += below.substr(9, 3);
         std::string rate = l.substr(99, 5);
         rate.erase(0, rate.find_first_not_of(' '));
         std::replace(rate.begin(), rate.end(), ',', '.');

@@ -105,6 +105,94 @@ TEST_P(ProofFigures, FiscalCodesThatDoNotFitTheirBoxesAreCountedNotCut) {
     }
 }
 
+// A line's situation and unit of measure both readable, neither over the
+// other: a normal line states origin and tax situation before the unit; a
+// Simples Nacional line its origin there and its CSOSN, whole, on the line
+// under it.
+TEST_P(ProofFigures, TheSituationNeverRunsIntoTheUnit) {
+    struct Case {
+        std::string number, csosn;
+        std::string line_a;  // columns 54 to 61
+        std::string line_b;  // columns 1 to 19
+    };
+    const Case cases[] = {
+        {"0000000401", "000", "090 PC79", std::string(19, ' ')},
+        {"0000000402", "102", "0   PC79", "   CSOSN 102       "},
+        {"0000000403", "900", "0   PC79", "   CSOSN 900       "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Invoice i;
+        i.number = c.number;
+        ASSERT_EQ(db->exec(invoice_sql(i) + line_sql(i, Line{}) +
+                           fmt::format("UPDATE VNDANFLN SET ANFLN_CSOSN = '{}', ANFLN_COD_TRIB = '90', "
+                                       "ANFLN_UNID_MEDIDA = 'PC79' WHERE ANFLN_NUM_NOTA = '{}';\n",
+                                       c.csosn, c.number)),
+                  "");
+        ProofFakes fakes;
+        const std::string record = parameters("N", "S", c.number, c.number);
+        ASSERT_EQ(
+            run_proof(*db, work_.path() / "VNDLNFCO", &record, (work_.path() / "VNDRNFIM").string()).result.view(),
+            "00000");
+        std::vector<std::string> lines;
+        std::istringstream in(read_file(work_.path() / "VNDRNFIM"));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        bool found = false;
+        for (std::size_t n = 0; n + 1 < lines.size(); ++n) {
+            if (!lines[n].starts_with("01 ROL-6204")) continue;
+            found = true;
+            EXPECT_EQ(lines[n].substr(53, 8), c.line_a) << lines[n];
+            EXPECT_EQ(lines[n + 1].substr(0, 19), c.line_b) << lines[n + 1];
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+// A line the NF-e runs refuse leaves its invoice out of the proof, named
+// with the line and what is wrong, as the NF-e runs name it; the good
+// (reduced) invoice beside it prints, and the run answers 02146.
+TEST_P(ProofFigures, ALineTheNfeRefusesLeavesItsInvoiceOutNamed) {
+    struct Case {
+        std::string number, set;
+        std::string why, tail;  // how the naming line goes on, and how it ends
+    };
+    const Case cases[] = {
+        {"0000000501", "ANFLN_VALOR_UNIT = NULL", "LINHA 01: QUANTIDADE 10", "DIFERE DO VALOR DA LINHA 125.00"},
+        {"0000000502", "ANFLN_QTD_IMP = 3", "LINHA 01: QUANTIDADE 3", "DIFERE DO VALOR DA LINHA 125.00"},
+        {"0000000503", "ANFLN_CST_IPI = NULL", "LINHA 01: CST DO IPI EM BRANCO NA LINHA COM IPI", ""},
+        {"0000000504", "ANFLN_CST_IPI = '53'", "LINHA 01: CST DO IPI 53 NAO LEVA O VALOR DO IPI", ""},
+        {"0000000505", "ANFLN_CST_IPI = '07'", "LINHA 01: CST DO IPI 07 SEM GRUPO NA NF-E", ""},
+    };
+    Invoice good;
+    good.number = "0000000500";
+    std::string sql = invoice_sql(good) + line_sql(good, Line{});
+    for (const Case& c : cases) {
+        Invoice i;
+        i.number = c.number;
+        sql += invoice_sql(i) + line_sql(i, Line{});
+        sql += fmt::format("UPDATE VNDANFLN SET {} WHERE ANFLN_NUM_NOTA = '{}';\n", c.set, c.number);
+        // A type that reduces nothing: on a reduced invoice the NF-e takes
+        // the unit price from the reduced value over the quantity.
+        sql += fmt::format("UPDATE VNDANFCD SET ANFCD_TIPO_OPER = 'SAI' WHERE ANFCD_NUM_NOTA = '{}';\n", c.number);
+    }
+    ASSERT_EQ(db->exec(sql), "");
+    ProofFakes fakes;
+    const std::string record = parameters("N", "S", "0000000500", "0000000505");
+    ASSERT_EQ(run_proof(*db, work_.path() / "VNDLNFCO", &record, (work_.path() / "VNDRNFIM").string()).result.view(),
+              "02146");
+    const std::string p = read_file(work_.path() / "VNDRNFIM");
+    EXPECT_TRUE(has(p, "S   0000000500")) << p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string named = "NOTA FISCAL S " + c.number + " NAO INCLUIDA: " + c.why;
+        const std::size_t at = p.find(named);
+        ASSERT_NE(at, std::string::npos) << p;
+        const std::string line = p.substr(at, p.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(c.tail)) << line;
+        EXPECT_FALSE(has(p, "S   " + c.number)) << "printed though left out";
+    }
+}
+
 // Invoices whose additional information starts lower and lower on the
 // page: its heading is never printed without a line under it.
 TEST_P(ProofFigures, TheAdditionalInformationHeadingIsNeverAloneAtTheFootOfAPage) {

@@ -83,6 +83,7 @@ struct Line {
     std::string perc_iss = "0";
     std::string valor_icms = "22.5";
     std::string valor_ipi = "6.25";
+    std::string cst_ipi = "50";  // a taxed exit
     std::string base_icms = "125";
     std::string base_iss = "0";
     std::string valor_iss = "0";
@@ -100,12 +101,12 @@ inline std::string line_sql(const Invoice& i, const Line& l) {
         "ANFLN_PERC_ISS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, "
         "ANFLN_BASE_ICMS, ANFLN_BASE_ISS, ANFLN_BASE_SUBST, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, ANFLN_VALOR_ISS, "
         "ANFLN_VALOR_DSC, ANFLN_VALOR_DSPFIN, ANFLN_VALOR_SUBST, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, "
-        "ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', '{}', '{}', '{}', '{}', '{}', '{}', '{:<16}', 'PC  ', '5101', "
-        "'0', '00', '84829900       ', 'REVENDA        ', 'AFM-1          ', {}, {}, {}, {}, {}, {}, {}, '{}', {}, "
-        "{}, 0, {}, {}, {}, {}, {}, 0, {}, {}, {});\n",
+        "ANFLN_VALOR_LINHA, ANFLN_CST_IPI) VALUES ('01', 'MATRIZ  ', '{}', '{}', '{}', '{}', '{}', '{}', '{:<16}', "
+        "'PC  ', '5101', '0', '00', '84829900       ', 'REVENDA        ', 'AFM-1          ', {}, {}, {}, {}, {}, {}, "
+        "{}, '{}', {}, {}, 0, {}, {}, {}, {}, {}, 0, {}, {}, {}, '{}');\n",
         i.type, i.number, l.line, l.order, l.order_line, l.delivery, l.item, l.perc_ipi, l.perc_icms, l.perc_iss,
         l.qty, l.qty, l.unit_value, l.value, l.kind, l.base_icms, l.base_iss, l.valor_ipi, l.valor_icms, l.valor_iss,
-        l.desconto, l.dspfin, l.frete, l.seguro, l.value);
+        l.desconto, l.dspfin, l.frete, l.seguro, l.value, l.cst_ipi);
 }
 
 // Observation n of a line ("00" the invoice's own, "ZZ" the additional

@@ -162,6 +162,7 @@ protected:
             s.kind = "S";
             s.item = "SERV-MONT";
             s.value = "0";
+            s.unit_value = "0";
             s.valor_icms = "0";
             s.valor_ipi = "0";
             s.base_icms = "0";
@@ -234,6 +235,7 @@ TEST_P(ProofPrint, ARangeOfInvoicesMatchesItsGoldenPrint) {
         s.kind = "S";
         s.item = "SERV-MONT";
         s.value = "10";
+        s.unit_value = "1";
         s.base_iss = "10";
         s.valor_iss = "0.5";
         s.perc_iss = "5";
@@ -482,13 +484,19 @@ TEST_P(ProofRows, UnitValueAndLineValueAreCutNotRounded) {
     ProofFakes fakes;
     Line l;
     l.unit_value = "12.3456789";
-    l.value = "1234567890.12";  // ten integer digits in a nine-digit mask
+    l.value = "123.46";
     l.base_icms = "0";
     l.valor_icms = "0";
-    const auto lines = print_lines({l});
+    Line big = l;
+    big.line = "02";
+    big.qty = "100000";
+    big.unit_value = "12345.6789012";
+    big.value = "1234567890.12";  // ten integer digits in a nine-digit mask
+    const auto lines = print_lines({l, big});
     const std::string a = product_line(lines, "01");
     EXPECT_EQ(a.substr(75, 10), "     12,34") << a;
-    EXPECT_EQ(a.substr(86, 12), "234567890,12") << a;
+    const std::string b = product_line(lines, "02");
+    EXPECT_EQ(b.substr(86, 12), "234567890,12") << b;
 }
 
 TEST_P(ProofRows, TotalsFollowTheClassOfEachRow) {
@@ -527,6 +535,7 @@ TEST_P(ProofRows, TotalsFollowTheClassOfEachRow) {
     Line safety;
     safety.item = "SEGURO-PECA";
     safety.value = "300";
+    safety.unit_value = "30";
     const Case cases[] = {
         {"freight 10,00 of a product and 5,00 of a freight line", {product, freight}, 0, "VALOR FRETE",
          "          15,00"},
