@@ -41,15 +41,13 @@ const std::map<std::string, std::size_t, std::less<>>& field_counts() {
 // The fields the layout marks obligatory ("O"), by record, REG not
 // counted: each holds a value (a zero amount "0" or "0,00", never empty).
 // The conditional ones ("OC") are checked where their condition is known.
-// Not yet here: the company's own IE and COD_MUN (0000), CEP (0005) and
-// the accountant's CPF, CRC and EMAIL (0100), which the file's tests still
-// leave out of their registers; C191's amounts, which the FCP rule below
-// checks; D100's municipalities.
+// Not yet here: C191's amounts, which the FCP rule below checks; D100's
+// municipalities.
 const std::map<std::string, std::vector<std::size_t>, std::less<>>& required_fields() {
     using V = std::vector<std::size_t>;
     static const std::map<std::string, V, std::less<>> fields = {
-        {"0000", V{1, 2, 3, 4, 5, 8, 13, 14}}, {"0001", V{1}}, {"0002", V{1}}, {"0005", V{1}},
-        {"0015", V{1, 2}}, {"0100", V{1}}, {"0150", V{1, 2, 3, 9}}, {"0175", V{1, 2, 3}},
+        {"0000", V{1, 2, 3, 4, 5, 8, 9, 10, 13, 14}}, {"0001", V{1}}, {"0002", V{1}}, {"0005", V{1, 2, 3, 6}},
+        {"0015", V{1, 2}}, {"0100", V{1, 2, 3, 12}}, {"0150", V{1, 2, 3, 9}}, {"0175", V{1, 2, 3}},
         {"0190", V{1, 2}}, {"0200", V{1, 2, 5, 6}}, {"0205", V{2, 3}}, {"0206", V{1}}, {"0210", V{1, 2, 3}},
         {"0220", V{1, 2}}, {"0300", V{1, 2, 3, 5}}, {"0305", V{1, 2}}, {"0400", V{1, 2}}, {"0450", V{1, 2}},
         {"0460", V{1, 2}}, {"0500", V{1, 2, 3, 4, 5, 6}}, {"0600", V{1, 2, 3}},
