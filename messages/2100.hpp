@@ -19,5 +19,6 @@ inline constexpr int kPasswordExpired = 2145;  // "Senha expirou, atualização 
 inline constexpr int kDocumentsOrItemsLeftOut = 2146;  // "Documentos ou itens não incluídos: ver o relatório"
 inline constexpr int kValueTooWideForField = 2147;  // "Valor maior que o tamanho do campo no arquivo"
 inline constexpr int kWriteFailed = 2148;  // "Falha na Gravação do Registro selecionado"
+inline constexpr int kLayoutVersionNotOfPeriod = 2149;  // "Versão do Leiaute não corresponde ao Período Informado"
 
 }  // namespace erp::messages

@@ -11,7 +11,7 @@
 namespace erp {
 
 inline constexpr std::size_t text_width = 62;
-inline constexpr int message_count = 2148;
+inline constexpr int message_count = 2149;
 inline constexpr int help_count = 2387;
 
 // The 62 Latin-1 bytes (blank-padded) of message n, 1 to message_count.

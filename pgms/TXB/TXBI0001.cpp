@@ -19,10 +19,10 @@
 // allows (00254, 00615, 00018: a record may be written by hand), the
 // inventory date of block H not
 // after the period (01997), the layout version the one of both days
-// (00205), the text file's folder writable (STDR0002 "5": 00425, 01472). A failure of any kind (a refused parameter, a duplicate line key
+// (02149), the text file's folder writable (STDR0002 "5": 00425, 01472). A failure of any kind (a refused parameter, a duplicate line key
 // 00863, a failed read 01599, an amount due whose state has no revenue
-// code for the tax 00003, a file that
-// could not be written, a RESULT-CODE other than "00000" on entry) leaves
+// code for the tax 00003, a file that could not be made 01472 or
+// written 02148, a RESULT-CODE other than "00000" on entry) leaves
 // the earlier file untouched and no temporary, its number in RESULT-CODE,
 // and a one-page report on the print path: the number, the system's text
 // of it (the one the console shows) and the row at fault. A good run leaves
@@ -42,6 +42,7 @@
 #include "messages/1400.hpp"
 #include "messages/1900.hpp"
 #include "messages/2000.hpp"
+#include "messages/2100.hpp"
 #include "messages/read_failed.hpp"
 #include "pgms/STDR/texts.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
@@ -178,7 +179,7 @@ private:
             return {messages::kDateOutsidePeriod, "DATA-REG-INV: " + words};
         const std::string_view version = params_.layout_version.view();
         if (version != version_of_day(first) || version != version_of_day(last))
-            return {messages::kInvalidPeriod,
+            return {messages::kLayoutVersionNotOfPeriod,
                     "VERSAO DO LEIAUTE " + std::string(version) + " INVALIDA PARA O PERIODO " + std::string(first) +
                         " A " + std::string(last) + " (VERSAO DO PERIODO " + std::string(version_of_day(first)) + ")"};
         Text<1> op("5");
@@ -257,6 +258,11 @@ private:
         const std::string temporary = target + "." + std::to_string(::getpid()) + ".tmp";
         pgms::TextLayoutFile file(temporary);
         bool ok = run.file_ok(file.open(), kTextFile);
+        // The headline names what failed: a file that could not be made or
+        // take its name is a path that could not be used (01472); one
+        // whose lines could not all be written (a full disk, the size
+        // limit) a failed write (02148).
+        const bool opened = ok;
         std::size_t written = 0;
         efd::RunFailure merge_failure{0, {}};
         try {
@@ -271,6 +277,7 @@ private:
             ok = false;
         }
         if (file.is_open()) ok = run.file_ok(file.close(), kTextFile) && ok;
+        const bool written_whole = ok;
         if (ok && files::replace_file(temporary, target) != 0) {
             run.file_failed("o arquivo SPED não pôde tomar o seu nome");
             ok = false;
@@ -278,8 +285,8 @@ private:
         if (!ok) {
             files::delete_file(temporary);
             if (merge_failure.message != 0) return merge_failure;
-            return {messages::kPathAccessFailed,
-                    "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
+            const int message = opened && !written_whole ? messages::kWriteFailed : messages::kPathAccessFailed;
+            return {message, "ARQUIVO-TEXTO " + std::string(params_.text_file.trimmed()).substr(0, 100)};
         }
         efd.progress("ARQUIVO-TEXTO");
         return {0, {}};

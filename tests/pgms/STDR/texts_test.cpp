@@ -71,9 +71,9 @@ TEST(TextTables, MissingMessagesAreBlank) {
 }
 
 TEST(TextTables, NumbersOutsideTheTableGiveBlanks) {
-    EXPECT_EQ(erp::message_count, 2148);
+    EXPECT_EQ(erp::message_count, 2149);
     EXPECT_EQ(erp::help_count, 2387);
-    for (int n : {0, -1, 2149, 99999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::message_text(n), blanks) << n;
+    for (int n : {0, -1, 2150, 99999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::message_text(n), blanks) << n;
     for (int n : {0, -1, 2388, 9999, INT_MAX, INT_MIN}) EXPECT_EQ(erp::help_text(n), blanks) << n;
 }
 
@@ -131,7 +131,7 @@ TEST(TextRoutines, WriteExactlySixtyTwoBytes) {
         {erp::routines::STDR0029, "02145", field("Senha expirou, atualização obrigatória")},
         {erp::routines::STDR0029, "00000", blanks},
         {erp::routines::STDR0029, "02146", field("Documentos ou itens não incluídos: ver o relatório")},
-        {erp::routines::STDR0029, "02148", blanks},
+        {erp::routines::STDR0029, "02150", blanks},
         {erp::routines::STDR0029, "0a356", blanks},
         {erp::routines::STDR0023, "2293", field("Confirma a execução do Programa ?")},
         {erp::routines::STDR0023, "0001", field("Digite o Código do Item")},

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "pgms/STDR/texts.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
@@ -30,6 +33,7 @@
 #include "tests/support/batch_run.hpp"
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/overlapping_runs.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace erp::txb {
@@ -293,7 +297,7 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
         {"31122026", "01122026", "020", nullptr, "00000", "00079"},
         // Two months: the file is monthly.
         {"01112026", "31122026", "020", nullptr, "00000", "02080"},
-        {"01012024", "31012024", "017", nullptr, "00000", "00205"},
+        {"01012024", "31012024", "017", nullptr, "00000", "02149"},
         {"01122026", "31122026", "020", "", "00000", "00425"},
         {"01122026", "31122026", "020", "FOLDER", "00000", "01472"},
         {"01122026", "31122026", "020", nullptr, "00254", "00254"},
@@ -350,11 +354,41 @@ TEST_P(Txbi0001, ARefusedRunLeavesTheOldFileAndAFailurePage) {
         if (c.row) {
             EXPECT_NE(page.find(std::string("REGISTRO: ") + c.row), std::string::npos) << page;
         }
-        if (std::string_view(c.result) == "00205") {
+        if (std::string_view(c.result) == "02149") {
             EXPECT_NE(page.find("VERSAO DO LEIAUTE 017 INVALIDA PARA O PERIODO 01012024 A 31012024"), std::string::npos)
                 << page;
         }
     }
+}
+
+// A text file that passes the process's file-size limit while its lines
+// are written: the headline says the write failed (02148), the cause line
+// says the limit, the earlier file stays and no temporary is left.
+TEST_P(Txbi0001, AWritePastTheSizeLimitIsAFailedWrite) {
+    std::ofstream(work_.path() / "efd.txt") << "old";
+    const EfdParameterRecord r = record("01122026", "31122026", "020");
+    // The month booked first, without the limit.
+    ASSERT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
+    const auto status = erp::testing::run_overlapping(db->config(), 1, [&](std::size_t, erp::testing::RunSession& s) {
+        const std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{1536, 1536};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const auto items = erp::testing::run_batch_program(
+            routines::TXBI0001, {"01", "MATRIZ  "}, std::string_view(db->database_type, 15), s.env, s.conn,
+            work_.path() / "LVFLGEFD", &bytes, (work_.path() / "print.txt").string());
+        return items.result.view() == "02148" ? 0 : 1;
+    });
+    EXPECT_EQ(status, std::vector<int>{0});
+    EXPECT_EQ(erp::testing::file_bytes(work_.path() / "efd.txt"), "old");
+    EXPECT_EQ(temporaries(), 0u);
+    const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+    const std::string_view text = erp::message_text(2148);
+    EXPECT_NE(page.find("MENSAGEM 02148 " + std::string(text.substr(0, text.find_last_not_of(' ') + 1)) + "\n"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("REGISTRO: ARQUIVO-TEXTO " + (work_.path() / "efd.txt").string()), std::string::npos) << page;
+    EXPECT_NE(page.find("CAUSA: "), std::string::npos) << page;
 }
 
 TEST_P(Txbi0001, MissingOrEmptyParametersAReadOnlyFolderAndABrokenReadAreRefused) {
