@@ -255,9 +255,12 @@ TEST_P(PostingRun, AFatalStatusOnTheParameterFileKeepsIt) {
         ++reported;
         return 0;
     });
-    fs::create_directory(out_.path() / "CTBLGCOP");  // a folder: status of the error class
+    // A folder where the parameter file should be: the run refuses it before
+    // its first step, naming the path, and so reports no file status.
+    fs::create_directory(out_.path() / "CTBLGCOP");
     const auto r = run(nullptr);
-    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(r.result.view(), "01472");
+    EXPECT_EQ(reported, 0);
     EXPECT_EQ(parameter_deletes, 0);
     EXPECT_EQ(r.print.view(), std::string(256, ' '));
     EXPECT_TRUE(entries().empty());

@@ -605,7 +605,8 @@ TEST_P(Puri0004Run, AnOutboxThatIsALinkLeavesEachLetterOutWithWhy) {
     EXPECT_EQ(queue(), "");
     const std::string print = file_bytes(tmp / "l.txt");
     EXPECT_NE(print.find(" 0000000703        F00320-FERRAGENS CAMPINAS"), std::string::npos) << print;
-    EXPECT_NE(print.find(utf8_to_latin1("passa por uma ligação simbólica")), std::string::npos) << print;
+    // The cause may wrap with the length of the test's folder.
+    EXPECT_NE(print.find(utf8_to_latin1("uma ligação simbólica")), std::string::npos) << print;
 }
 
 // An empty or cut record selects nothing: nothing printed, queued or

@@ -308,6 +308,15 @@ TEST_P(Txbp0001, TheSubmitRunsTheFiscalFile) {
                             text_store(a[1].bytes(), path);
                             return 0;
                         }};
+    // The company and its accountant with what the file's head must state.
+    ASSERT_EQ(db->exec(R"SQL(
+INSERT INTO GRLAPAIS (PAIS, DESCRICAO_PAIS, COD_PAIS_IBGE) VALUES ('BR', 'BRASIL', '01058');
+INSERT INTO GRLAMUNI (UNIDADE_FEDERACAO, MUNICIPIO, COD_MUNIC_IBGE) VALUES ('SP', 'CAMPINAS', '3509502');
+INSERT INTO GRLAINST (AINST_TITULO, AINST_TIPO, AINST_CODIGO, AINST_EMPRESA, AINST_UNIDADE) VALUES ('TESTE', 'E', '00001', '01', 'UNID01  ');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL, AEMPR_CGC_CPF, AEMPR_CGC, AEMPR_PAIS, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_RUA_AV, AEMPR_BAIRRO_DIST, AEMPR_INSC_EST, AEMPR_CEP) VALUES ('E', '00001', 'EMPRESA DE TESTE', 'J', '000000000000191', 'BR', 'SP', 'CAMPINAS', 'RUA B', 'CENTRO', '110042490114', 13015000);
+INSERT INTO GRLACONT (ACONT_EMPRESA, ACONT_UNIDADE, ACONT_NOME, ACONT_CPF, ACONT_CNPJ, ACONT_CRC, ACONT_RUA, ACONT_NRO, ACONT_BAIRRO, ACONT_CEP, ACONT_CIDADE, ACONT_ESTADO, ACONT_EMAIL) VALUES ('01', 'UNID01  ', 'CONTADOR', '12345678909', '000000000000000', '1SP123456/O', 'RUA C', '00010', 'CENTRO', '13015000', 'CAMPINAS', 'SP', 'contabil@teste.com.br');
+)SQL"),
+              "");
     // Block H by the inventories of the period (no inventory date typed,
     // which the run would refuse as the screen's F5 does).
     generate({{offsetof(B, data_emi_ini), "0101202631012026"},
