@@ -253,6 +253,27 @@ constexpr std::string_view kSituationSelect =
 constexpr std::string_view kSituationOrder = " ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 constexpr std::size_t kSituationWidths[] = {10, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1};
 
+// The numbers of the invoices with a line for the books, read once: the
+// same test made per line in the read below is slow on a large month.
+std::set<std::string> invoices_with_booked_line(EfdRun& run, const Text<2>& c, const Text<8>& u) {
+    db::SqlBuilder sql;
+    sql << db::Literal("SELECT DISTINCT BL.ANFLN_NUM_NOTA FROM VNDANFLN BL,GRLACOFI BC WHERE BL.ANFLN_EMPRESA = ");
+    sql.text(c) << " AND BL.ANFLN_UNIDADE = ";
+    sql.text(u) << db::Literal(" AND BL.ANFLN_TIPO_NOTA = 'S' AND BC.ACOFI_EMPRESA = BL.ANFLN_EMPRESA AND "
+                               "BC.ACOFI_UNIDADE = BL.ANFLN_UNIDADE AND BC.ACOFI_CODIGO = BL.ANFLN_COD_FISCAL AND "
+                               "BC.ACOFI_LIVROS = 'S'");
+    std::set<std::string> numbers;
+    std::string buffer(10, ' ');
+    db::Query query(run.context());
+    query.exec(sql);
+    query.bind({buffer.data(), buffer.size()});
+    while (query.fetch()) numbers.insert(buffer);
+    const bool failed = query.failed();
+    query.close();
+    if (failed) throw RunFailure{messages::kReadFailed, "SCAN-ISSUED-INVOICES SITUACOES"};
+    return numbers;
+}
+
 void name_unstated_situations(EfdRun& run, bool skip_denied, std::set<std::string>& left_out) {
     db::SqlBuilder sql;
     sql << db::Literal(kSituationSelect);
@@ -261,8 +282,10 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, std::set<std::strin
     sql.text(c) << " AND ANFCD_UNIDADE = ";
     sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
     period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
-    sql << db::Literal("ANFCD_FLAG_RSCD <> ' ' AND ") << db::Literal(kIssuedBookedInvoice)
-        << db::Literal(kSituationOrder);
+    // Only what the register booked; of those, the invoices with a line for
+    // the books are kept below.
+    sql << db::Literal("ANFCD_FLAG_RSCD <> ' '") << db::Literal(kSituationOrder);
+    const std::set<std::string> booked = invoices_with_booked_line(run, c, u);
     std::string buffer(40, ' ');
     std::string_view col[std::size(kSituationWidths)];
     db::Query query(run.context());
@@ -275,7 +298,7 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, std::set<std::strin
     }
     while (query.fetch()) {
         const std::string key = document_key(col[0]);
-        if (left_out.contains(key)) continue;
+        if (left_out.contains(key) || !booked.contains(std::string(col[0]))) continue;
         const std::string_view model = col[1], status = col[2];
         if (model != "  " && !reported_model(model)) continue;
         if (skip_denied && (status == "D" || status == "I")) continue;
