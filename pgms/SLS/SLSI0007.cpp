@@ -595,17 +595,17 @@ private:
                 // The amounts as the NF-e states them: reduced by the invoice
                 // type's reducer, the unit price then the reduced value over
                 // the quantity.
-                const Decimal factor = pgms::reduction_factor(number_of(reducer.view()));
-                const Decimal count = number_of(quantity.view());
-                const Decimal goods = pgms::reduced_amount(number_of(value.view()), factor);
-                Decimal unit = number_of(unit_price.view());
+                const Decimal factor = pgms::reduction_factor(pgms::number_of(reducer.view()));
+                const Decimal count = pgms::number_of(quantity.view());
+                const Decimal goods = pgms::reduced_amount(pgms::number_of(value.view()), factor);
+                Decimal unit = pgms::number_of(unit_price.view());
                 if (!factor.is_zero()) unit = count.is_zero() ? (unit * factor).rounded(9) : divide(goods, count, 9);
                 std::string why = product_value_fault(count, unit, goods);
                 if (why.empty()) {
                     const std::string_view cst = ipi_situation.view();
                     why = ipi_situation_fault(cst.substr(0, cst.find_last_not_of(' ') + 1),
-                                              pgms::reduced_amount(number_of(ipi_base.view()), factor),
-                                              pgms::reduced_amount(number_of(ipi.view()), factor));
+                                              pgms::reduced_amount(pgms::number_of(ipi_base.view()), factor),
+                                              pgms::reduced_amount(pgms::number_of(ipi.view()), factor));
                 }
                 if (why.empty()) return true;
                 skipped_.insert(document);
@@ -613,19 +613,6 @@ private:
                 return true;
             });
         left_out_.insert(left_out_.end(), found.begin(), found.end());
-    }
-
-    // A number as the database gives it in text, zero when blank (NULL) or
-    // not a number.
-    static Decimal number_of(std::string_view text) {
-        const auto first = text.find_first_not_of(' ');
-        if (first == std::string_view::npos) return Decimal();
-        text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-        try {
-            return Decimal::parse(text);
-        } catch (const std::exception&) {
-            return Decimal();
-        }
     }
 
     // One page of the invoices left out, each on its line.

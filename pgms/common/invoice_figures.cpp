@@ -14,19 +14,6 @@ namespace {
 
 const Decimal kHundred(100);
 
-// A number as the database gives it in text ("150.00", "162", blank for
-// NULL); zero when it is not a number.
-Decimal number_of(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return Decimal();
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    try {
-        return Decimal::parse(text);
-    } catch (const std::exception&) {
-        return Decimal();
-    }
-}
-
 std::string trimmed(std::string_view text) {
     const auto last = text.find_last_not_of(' ');
     return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
@@ -66,6 +53,17 @@ constexpr std::string_view kSelect =
 constexpr std::size_t kFieldWidth = 40;
 
 }  // namespace
+
+Decimal number_of(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return Decimal();
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    try {
+        return Decimal::parse(text);
+    } catch (const std::exception&) {
+        return Decimal();
+    }
+}
 
 Decimal reduction_factor(const Decimal& reducer_percent) {
     if (reducer_percent.is_zero()) return Decimal();

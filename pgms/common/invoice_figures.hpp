@@ -67,6 +67,10 @@ struct LineFigures : StoredLineAmounts {
 
 // The factor of a reducer percentage (zero: no reduction): one less the
 // percentage as a fraction of four decimals.
+// A number as the database gives it in text ("150.00", "162", blank for
+// NULL); zero when it is not a number.
+Decimal number_of(std::string_view text);
+
 Decimal reduction_factor(const Decimal& reducer_percent);
 
 // An amount times a factor (a zero factor leaves it), rounded to cents.
