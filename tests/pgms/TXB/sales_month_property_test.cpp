@@ -206,9 +206,10 @@ void leave_out_found_faults(GenInvoice& i) {
         if (l.cst == "0 " || l.cst == "  ") l.cst = "00";
         // A blank origin: the fiscal file writes CST_ICMS " 30".
         if (l.origin == " ") l.origin = "0";
-        // ICMS situation 90 on a line of no value: the text layout writes
-        // pICMS where the XML's ICMS90 has none.
-        if (l.cst == "90" && (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000 == 0) l.cst = "00";
+        // ICMS situation 90 on a line of no value (its goods less its
+        // discount): the text layout writes pICMS where the XML's ICMS90
+        // has none.
+        if (l.cst == "90" && goods == l.discount_cents) l.cst = "00";
         // A blank or unknown IPI situation on a model 01 invoice: the
         // fiscal file writes its C170 with that CST_IPI and leaves its IPI
         // out of E510.
@@ -218,7 +219,9 @@ void leave_out_found_faults(GenInvoice& i) {
 
 // ---------------------------------------------------------------- storing a month
 
-// The month of case `k`: from January 2027 on, one a case.
+// The month of case `k`: from January 2027 on, one a case, up to December
+// 2099 (a run of more cases than that is refused).
+constexpr int kMonthsAvailable = (2099 - 2027 + 1) * 12;
 struct Month {
     int year, month;
     std::string yyyymm() const { return fmt::format("{:04}{:02}", year, month); }
@@ -457,6 +460,8 @@ void run_nfe(erp::testing::TestDatabase& db, const fs::path& w, const std::vecto
 
 void SalesMonthProperty::check_month(const GenMonth& gen) {
     const int k = next_case_++;
+    // The NF-e takes years 20xx only: the months run out at December 2099.
+    RC_ASSERT(k < kMonthsAvailable);
     const Month m{2027 + k / 12, 1 + k % 12};
     clock_ = m.yyyymm() + "281530000000";
     erp::testing::TempFolder work;
