@@ -269,6 +269,13 @@ bool In86Run::write(In86FileId id, const pgms::FixedRecord& record) {
 }
 
 bool In86Run::put_number(pgms::FixedRecord& r, std::size_t field, const Decimal& value) {
+    // No field of the files carries a sign: a value below zero that comes
+    // this far ends the run, never written as its opposite.
+    if (value.is_negative()) {
+        fail(messages::kReadFailed, {"valor negativo " + value.str() + " em " + std::string(r.layout().name) +
+                                     ", campo sem sinal"});
+        return false;
+    }
     if (r.number(field, value)) return true;
     fail(messages::kTooManyEntries, {"valor " + value.str() + " maior que o campo em " + std::string(r.layout().name)});
     return false;
@@ -415,7 +422,7 @@ void In86Run::register_participant(const ParticipantArea& p) {
     rec.city = p.group.city;
     rec.state = p.group.state;
     rec.country = p.country;
-    rec.updated.set(row_[DT_ULT_ATUAL]);
+    rec.updated = p.updated;
     registry_write_once(registries_[kParticipants], {reinterpret_cast<char*>(&rec), sizeof rec});
 }
 

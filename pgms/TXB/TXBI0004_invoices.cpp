@@ -351,6 +351,7 @@ void In86Run::fill_customer(ParticipantArea& p) {
     p.group.city.set(row_[CIDADE]);
     p.group.state.set(row_[ESTADO]);
     p.country.set(row_[PAIS]);
+    p.updated.set(row_[DT_ULT_ATUAL]);
 }
 
 void In86Run::address_text(ParticipantArea& p) {
@@ -448,7 +449,49 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     }
     h.text(C_TRANSPORT, row_[ACTRN_ABREVIADA].substr(0, 15));
     h.text(C_DELIVERY, row_[MODA_COND_ENTREGA] == "1" ? "FOB" : "CIF");
+    issued_volumes_and_observations(h, type, number);
+    if (failed()) return;
+    h.text(C_CANCELLED, row_[FLAG_NOTA] == "C" ? "S" : "N");
+    h.text(C_PAYMENT, row_[TIPO_PGTO] == "0" ? "1" : "2");
 
+    // The customer and the carrier go to the participants' table with the
+    // invoice, once it is written.
+    ParticipantArea customer;
+    fill_customer(customer);
+    address_text(customer);
+    const std::optional<ParticipantArea> carrier = issued_carrier();
+    h.text(C_CARRIER, carrier ? tax_id(carrier->flag.view(), carrier->cnpj.view(), carrier->cpf.view())
+                              : "00000000000000");
+
+    pending_.clear();
+    refused_.clear();
+    while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
+        process_issued_row();
+        if (failed()) return;
+        fetch(query, kIssuedColumns, buffer);
+    }
+    if (failed()) return;
+    if (!refused_.empty()) {
+        leave_out_refused(invoice_);
+        invoices_left_out_.insert(invoice_);
+        invoice_.clear();
+        return;
+    }
+    if (!write_pending(kNFLN)) return;
+    register_participant(customer);
+    if (carrier && !failed()) register_participant(*carrier);
+    if (failed()) return;
+    // products, discount, freight, insurance, other, IPI, ST, total
+    constexpr int kOrder[] = {C_PRODUCTS, C_DISCOUNT, C_FREIGHT, C_INSURANCE, C_OTHER, C_IPI, C_ST, C_TOTAL};
+    for (std::size_t i = 0; i < 8; ++i)
+        if (!put_number(h, static_cast<std::size_t>(kOrder[i]), totals_[i])) return;
+    write(kNFCD, h);
+    invoice_.clear();
+    document_progress("NFCD.TXT");
+}
+
+void In86Run::issued_volumes_and_observations(pgms::FixedRecord& h, const std::string& type,
+                                              const std::string& number) {
     // Volumes: quantities, gross and net weights summed; the species of
     // the first.
     {
@@ -480,8 +523,6 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
         }
         if (!put_number(h, C_VOLUMES, quantity) || !put_number(h, C_GROSS, gross) || !put_number(h, C_NET, net)) return;
     }
-    h.text(C_CANCELLED, row_[FLAG_NOTA] == "C" ? "S" : "N");
-    h.text(C_PAYMENT, row_[TIPO_PGTO] == "0" ? "1" : "2");
 
     // Observations: each line up to its ";" (one is put two places after
     // its last character when the line leaves room), one after another.
@@ -496,48 +537,66 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
              run_.database_type(), run_.env(), run_.conn());
         h.text(C_OBSERVATION, observation_text(table.data(), count.value()));
     }
+}
 
-    ParticipantArea customer;
-    fill_customer(customer);
-    address_text(customer);
-    register_participant(customer);
+// The invoice's carrier, read from its register (CHK00157); none when the
+// invoice names none (code zeros).
+std::optional<ParticipantArea> In86Run::issued_carrier() {
+    if (row_.text[TRANSP].find_first_not_of('0') == std::string::npos) return std::nullopt;
+    ParticipantArea c;
+    c.kind.set("T");
+    text_store(c.code.bytes(), row_[TRANSP]);
+    c.updated.set(row_[DT_ULT_ATUAL]);
+    Text<20> u1, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11;
+    Text<2> u2, u5;
+    Num<5> u3;
+    Text<11> u4;
+    Num<8> e12;
+    Text<10> e13;
+    Text<55> e14;
+    Num<5> result;
+    call(routines::CHK00157, c.kind, c.code, c.cnpj, c.cpf, c.name, u1, u2, u3, u4, u5, c.flag,
+         c.state_registration, c.municipal_registration, c.group.street, c.group.number, c.group.complement,
+         c.group.district, c.group.postal_code, c.group.city, c.group.state, c.country, e1, e2, e3, e4, e5, e6, e7,
+         e8, e9, e10, e11, e12, e13, e14, result, run_.database_type(), run_.env(), run_.conn());
+    address_text(c);
+    return c;
+}
 
-    if (row_.text[TRANSP].find_first_not_of('0') == std::string::npos) {
-        h.text(C_CARRIER, "00000000000000");
-    } else {
-        ParticipantArea c;
-        c.kind.set("T");
-        text_store(c.code.bytes(), row_[TRANSP]);
-        Text<20> u1, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11;
-        Text<2> u2, u5;
-        Num<5> u3;
-        Text<11> u4;
-        Num<8> e12;
-        Text<10> e13;
-        Text<55> e14;
-        Num<5> result;
-        call(routines::CHK00157, c.kind, c.code, c.cnpj, c.cpf, c.name, u1, u2, u3, u4, u5, c.flag,
-             c.state_registration, c.municipal_registration, c.group.street, c.group.number, c.group.complement,
-             c.group.district, c.group.postal_code, c.group.city, c.group.state, c.country, e1, e2, e3, e4, e5, e6,
-             e7, e8, e9, e10, e11, e12, e13, e14, result, run_.database_type(), run_.env(), run_.conn());
-        address_text(c);
-        h.text(C_CARRIER, tax_id(c.flag.view(), c.cnpj.view(), c.cpf.view()));
-        register_participant(c);
+namespace {
+// An amount on the report: at least two decimals, no zeros after them
+// ("-50.00", "-0.001").
+std::string amount_text(const Decimal& value) {
+    std::string s = (value.scale() < 2 ? value.truncated(2) : value).str();
+    const std::size_t point = s.find('.');
+    while (point != std::string::npos && s.size() - point > 3 && s.back() == '0') s.pop_back();
+    return s;
+}
+}  // namespace
+
+void In86Run::refuse_negative(std::string_view what, const std::vector<NamedAmount>& amounts) {
+    if (!refused_.empty()) return;
+    std::string named;
+    for (const auto& [name, value] : amounts)
+        if (value.is_negative()) named += (named.empty() ? "" : ", ") + std::string(name) + " " + amount_text(value);
+    if (!named.empty()) refused_ = std::string(what) + " COM VALOR NEGATIVO: " + named;
+}
+
+void In86Run::leave_out_refused(const std::string& key) {
+    left_out_lines_.push_back(option_ + ": NOTA FISCAL " + key + " NAO INCLUIDA: " + refused_);
+    pending_.clear();
+    refused_.clear();
+}
+
+bool In86Run::write_pending(In86FileId id) {
+    for (const PendingRecord& p : pending_) {
+        if (!write(id, p.record)) return false;
+        if (!p.nature.empty()) register_nature(p.nature, p.nature_description);
+        if (!p.item.empty()) register_item(p.item, p.item_description);
+        if (failed()) return false;
     }
-
-    while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
-        process_issued_row();
-        if (failed()) return;
-        fetch(query, kIssuedColumns, buffer);
-    }
-    if (failed()) return;
-    // products, discount, freight, insurance, other, IPI, ST, total
-    constexpr int kOrder[] = {C_PRODUCTS, C_DISCOUNT, C_FREIGHT, C_INSURANCE, C_OTHER, C_IPI, C_ST, C_TOTAL};
-    for (std::size_t i = 0; i < 8; ++i)
-        if (!put_number(h, static_cast<std::size_t>(kOrder[i]), totals_[i])) return;
-    write(kNFCD, h);
-    invoice_.clear();
-    document_progress("NFCD.TXT");
+    pending_.clear();
+    return true;
 }
 
 void In86Run::process_issued_row() {
@@ -558,6 +617,12 @@ void In86Run::process_issued_row() {
     // shared over the items (its own line then holds nothing).
     const std::string_view kind = row_[TIPO_LINHA];
     const std::string_view product = row_[PRODUTO];
+    // What the line adds to the header, each part of it one the header
+    // states without a sign.
+    std::vector<NamedAmount> amounts = {
+        {"VALOR DA LINHA", f->accounting}, {"MERCADORIA", f->goods},   {"DESCONTO", f->discount},
+        {"FRETE", f->freight},             {"SEGURO", f->insurance},   {"OUTRAS DESPESAS", f->other_expenses},
+        {"IPI", f->ipi},                   {"ST", f->st_charged}};
     if (kind == "P" || kind == "O") {
         add(DISCOUNT, f->discount);
         add(IPI, f->ipi);
@@ -571,15 +636,18 @@ void In86Run::process_issued_row() {
     add(TOTAL, f->accounting);
     if (kind == "P") {
         add(PRODUCTS, f->goods);
-        if (!failed()) write_issued_line(*f);
-    } else if (kind == "O") {
+        if (!failed()) write_issued_line(*f, std::move(amounts));
+        return;
+    }
+    refuse_negative("LINHA " + std::string(row_[LINHA_NOTA]), amounts);
+    if (kind == "O") {
         if (product.starts_with("FRETE")) add(FREIGHT, f->goods);
         else if (product.starts_with("SEGURO")) add(INSURANCE, f->goods);
         else add(OTHER, f->goods);
     }
 }
 
-void In86Run::write_issued_line(const pgms::LineFigures& f) {
+void In86Run::write_issued_line(const pgms::LineFigures& f, std::vector<NamedAmount> amounts) {
     pgms::FixedRecord l(kNflnLayout);
     l.text(L_TYPE, row_[TIPO_NOTA]);
     l.text(L_MODEL, row_[MODELO]);
@@ -604,16 +672,21 @@ void In86Run::write_issued_line(const pgms::LineFigures& f) {
         unit_value = divide(f.goods, row_.num(QTD_IMP), 9);
     // The ST this invoice charges: the ST withheld earlier is no part of it.
     const Decimal st_base = f.st_charged.is_zero() ? Decimal() : f.st_base;
-    const std::pair<int, Decimal> amounts[] = {
+    const std::pair<int, Decimal> fields[] = {
         {L_QUANTITY, row_.num(QTD_IMP)}, {L_UNIT_VALUE, unit_value}, {L_VALUE, f.goods},
         {L_DISCOUNT, f.discount},        {L_IPI_RATE, row_.num(PERC_IPI)}, {L_IPI_BASE, f.ipi_base},
         {L_IPI_VALUE, f.ipi},            {L_ICMS_RATE, row_.num(PERC_ICMS)}, {L_ICMS_BASE, f.icms_base},
         {L_ICMS_VALUE, f.icms},          {L_ST_BASE, st_base},             {L_ST_VALUE, f.st_charged}};
-    for (const auto& [field, value] : amounts)
+    amounts.insert(amounts.end(), {{"QUANTIDADE", row_.num(QTD_IMP)}, {"VALOR UNITARIO", unit_value},
+                                   {"ALIQUOTA DO IPI", row_.num(PERC_IPI)}, {"BASE DO IPI", f.ipi_base},
+                                   {"ALIQUOTA DO ICMS", row_.num(PERC_ICMS)}, {"BASE DO ICMS", f.icms_base},
+                                   {"ICMS", f.icms}, {"BASE DO ST", st_base}});
+    refuse_negative("LINHA " + std::string(row_[LINHA_NOTA]), amounts);
+    if (!refused_.empty()) return;
+    for (const auto& [field, value] : fields)
         if (!put_number(l, static_cast<std::size_t>(field), value)) return;
-    if (!write(kNFLN, l)) return;
-    register_nature(row_[NAT_OPER_RED], row_[NTOP_DESCRICAO]);
-    register_item(row_[PRODUTO], row_[AITCD_DESCRICAO]);
+    pending_.push_back({std::move(l), std::string(row_[NAT_OPER_RED]), std::string(row_[NTOP_DESCRICAO]),
+                        std::string(row_[PRODUTO]), std::string(row_[AITCD_DESCRICAO])});
 }
 
 // ---------------------------------------------------------------- service invoices
@@ -638,16 +711,20 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
     h.digits(S_NUMBER, number);
     h.date(S_DATE, row_[DATA_EMISSAO]);
     h.text(S_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
+    pending_.clear();
+    refused_.clear();
+    refuse_negative("IRRF", {{"ALIQUOTA DO IRRF", row_.num(PERC_IRRF)}, {"BASE DO IRRF", row_.num(BASE_IRRF)},
+                             {"IRRF", row_.num(VALOR_IRRF)}});
     Decimal services, discount;
-    if (!put_number(h, S_IRRF_RATE, row_.num(PERC_IRRF)) || !put_number(h, S_IRRF_BASE, row_.num(BASE_IRRF)) ||
-        !put_number(h, S_IRRF, row_.num(VALOR_IRRF)))
+    if (refused_.empty() && (!put_number(h, S_IRRF_RATE, row_.num(PERC_IRRF)) ||
+                             !put_number(h, S_IRRF_BASE, row_.num(BASE_IRRF)) ||
+                             !put_number(h, S_IRRF, row_.num(VALOR_IRRF))))
         return;
     h.text(S_CANCELLED, row_[FLAG_NOTA] == "C" ? "S" : "N");
 
     ParticipantArea customer;
     fill_customer(customer);
     address_text(customer);
-    register_participant(customer);
 
     while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
         if (row_[TIPO_LINHA] == "S") {
@@ -657,22 +734,36 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
                 fail(messages::kTooManyEntries, {"total da nota maior que 9999999999,99"});
                 return;
             }
-            pgms::FixedRecord l(kNslnLayout);
-            l.text(V_SERIES, row_[SERIE_NF]);
-            l.digits(V_NUMBER, number);
-            l.date(V_DATE, row_[DATA_EMISSAO]);
-            l.digits(V_LINE, row_[LINHA_NOTA]);
-            l.text(V_PRODUCT, row_[PRODUTO]);
-            l.text(V_DESCRIPTION, row_[AITCD_DESCRICAO].substr(0, 45));
-            if (!put_number(l, V_VALUE, row_.num(VALOR_ENTR)) || !put_number(l, V_DISCOUNT, row_.num(VALOR_DSC)) ||
-                !put_number(l, V_ISS_RATE, row_.num(PERC_ISS)) || !put_number(l, V_ISS_BASE, row_.num(BASE_ISS)) ||
-                !put_number(l, V_ISS, row_.num(VALOR_ISS)))
-                return;
-            if (!write(kNSLN, l)) return;
-            register_item(row_[PRODUTO], row_[AITCD_DESCRICAO]);
+            refuse_negative("LINHA " + std::string(row_[LINHA_NOTA]),
+                            {{"VALOR DO SERVICO", row_.num(VALOR_ENTR)}, {"DESCONTO", row_.num(VALOR_DSC)},
+                             {"ALIQUOTA DO ISS", row_.num(PERC_ISS)}, {"BASE DO ISS", row_.num(BASE_ISS)},
+                             {"ISS", row_.num(VALOR_ISS)}});
+            if (refused_.empty()) {
+                pgms::FixedRecord l(kNslnLayout);
+                l.text(V_SERIES, row_[SERIE_NF]);
+                l.digits(V_NUMBER, number);
+                l.date(V_DATE, row_[DATA_EMISSAO]);
+                l.digits(V_LINE, row_[LINHA_NOTA]);
+                l.text(V_PRODUCT, row_[PRODUTO]);
+                l.text(V_DESCRIPTION, row_[AITCD_DESCRICAO].substr(0, 45));
+                if (!put_number(l, V_VALUE, row_.num(VALOR_ENTR)) || !put_number(l, V_DISCOUNT, row_.num(VALOR_DSC)) ||
+                    !put_number(l, V_ISS_RATE, row_.num(PERC_ISS)) || !put_number(l, V_ISS_BASE, row_.num(BASE_ISS)) ||
+                    !put_number(l, V_ISS, row_.num(VALOR_ISS)))
+                    return;
+                pending_.push_back({std::move(l), {}, {}, std::string(row_[PRODUTO]),
+                                    std::string(row_[AITCD_DESCRICAO])});
+            }
         }
         fetch(query, kServiceColumns, buffer);
     }
+    if (failed()) return;
+    if (!refused_.empty()) {
+        leave_out_refused(invoice_);
+        invoice_.clear();
+        return;
+    }
+    if (!write_pending(kNSLN)) return;
+    register_participant(customer);
     if (failed()) return;
     if (!put_number(h, S_SERVICES, services) || !put_number(h, S_DISCOUNT, discount)) return;
     write(kNSCD, h);

@@ -350,9 +350,11 @@ void In86Run::write_stock_row(db::Query& query, std::vector<char>& buffer) {
     r.date(K_DATE, row_[DATA_EMISSAO]);
     r.text(K_UNIT, row_[UNID_MEDIDA].substr(0, 3));
     r.text(K_DIRECTION, row_[ENTR_SAIDA]);
-    if (!put_number(r, K_QUANTITY, row_.num(QTD_IMP)) ||
-        !put_number(r, K_UNIT_VALUE, unit_value(row_.num(VALOR_ENTR), row_.num(QTD_IMP))) ||
-        !put_number(r, K_VALUE, row_.num(VALOR_ENTR)))
+    // The direction (E or S) carries the movement's sign: an exit stored
+    // with its quantity and value below zero is written as their size.
+    const Decimal quantity = row_.num(QTD_IMP).abs(), value = row_.num(VALOR_ENTR).abs();
+    if (!put_number(r, K_QUANTITY, quantity) || !put_number(r, K_UNIT_VALUE, unit_value(value, quantity)) ||
+        !put_number(r, K_VALUE, value))
         return;
     if (!write(kRCPE, r)) return;
     register_item(row_[PRODUTO], row_[AITCD_DESCRICAO]);

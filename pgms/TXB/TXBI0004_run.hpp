@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pgms/TXB/TXBI0004.hpp"
@@ -102,9 +103,13 @@ struct ParticipantArea {
     Text<2> country;
     Text<80> address;
     AddressGroup group;  // ADDRESS-GROUP, 125
+    Text<8> updated;     // yyyymmdd: the register row's last change
 
     bool person() const { return flag.view() == "F"; }
 };
+
+// An amount of a document with its name on the report ("VALOR DA LINHA").
+using NamedAmount = std::pair<std::string_view, Decimal>;
 
 // The registry records.
 struct ParticipantRecord {
@@ -245,9 +250,23 @@ private:
     // The key of the row at hand, as document_loop names its document.
     std::string row_key(std::span<const RowColumn> columns) const;
     void write_issued_document(db::Query& query, std::vector<char>& buffer);
+    void issued_volumes_and_observations(pgms::FixedRecord& header, const std::string& type,
+                                         const std::string& number);
+    std::optional<ParticipantArea> issued_carrier();
     void process_issued_row();
-    void write_issued_line(const pgms::LineFigures& figures);
+    void write_issued_line(const pgms::LineFigures& figures, std::vector<NamedAmount> amounts);
     void write_service_document(db::Query& query, std::vector<char>& buffer);
+    // A document is written whole or not at all: none of the files carries
+    // a sign, so a value below zero (a discount past its line's goods, a
+    // quantity, price, rate or tax stored negative) leaves its document
+    // out. `refuse_negative` keeps the first such part of the document at
+    // hand (`what`, the line, and each negative amount of `amounts`, by
+    // name); `leave_out_refused` names the document on the run's report.
+    void refuse_negative(std::string_view what, const std::vector<NamedAmount>& amounts);
+    void leave_out_refused(const std::string& key);
+    // Writes the held records of the document at hand into `id` and their
+    // codes into the natures and items registries.
+    bool write_pending(In86FileId id);
     void document_progress(std::string_view file);
     // The other options' steps.
     void write_receiving_document(db::Query& query, std::vector<char>& buffer);
@@ -292,6 +311,15 @@ private:
     std::set<std::string> invoices_left_out_;  // by the issued-invoice option, by key
     std::array<Decimal, 8> totals_{};  // issued: products, discount, freight, insurance, other, IPI, ST,
                                        // total; receiving: goods, IPI, ST
+    // The records of the document at hand, held until it is known whole,
+    // each with the nature and item codes its table files take (blank:
+    // none), and why the document is left out (empty: it is written).
+    struct PendingRecord {
+        pgms::FixedRecord record;
+        std::string nature, nature_description, item, item_description;
+    };
+    std::vector<PendingRecord> pending_;
+    std::string refused_;
     // The figures of the issued invoice at hand (pgms/common/invoice_figures),
     // which its header and lines state instead of the amounts as stored.
     std::optional<pgms::InvoiceFigures> figures_;

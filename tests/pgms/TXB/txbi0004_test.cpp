@@ -259,6 +259,7 @@ protected:
         record_ = parameters(flags, out_.path().string() + "/");
         return run_in86(*db, work_.path() / "LVFLIN86", &record_, print(), code);
     }
+    void expect_left_out(const struct LeftOutCase& c);
     Clock clock_;
     std::string record_;
 };
@@ -512,21 +513,58 @@ TEST_P(In86Run, AFailureReplacesNothingAndLeavesItsPage) {
     EXPECT_EQ(recs("NFCD.TXT").size(), 3u);
 }
 
+// A change that leaves one document out of an option's files: the run
+// answers 02146, names the document once with why, counts it once, writes
+// the others whole and every file passes its checker; then the undo.
+struct LeftOutCase {
+    const char* flags;
+    const char* change;
+    const char* undo;
+    const char* named;
+    const char* file;  // the option's header file and the headers it keeps
+    std::size_t kept;
+    std::size_t counted = 1;  // invoices left out, each counted once
+};
+
+void In86Run::expect_left_out(const LeftOutCase& c) {
+    SCOPED_TRACE(c.change);
+    for (const auto& e : fs::directory_iterator(out_.path())) fs::remove(e.path());
+    ASSERT_EQ(db->exec(std::string(c.change) + ";"), "");
+    const In86Result r = run(c.flags);
+    EXPECT_EQ(r.result.view(), "02146");
+    // The report's lines, a long one's continuation lines joined to it.
+    std::string report = erp::testing::file_bytes(work_.path() / "LVFRIN86");
+    for (std::size_t at = report.find("\n    "); at != std::string::npos; at = report.find("\n    ", at))
+        report.replace(at, 5, " ");
+    EXPECT_NE(report.find(c.named), std::string::npos) << report;
+    const std::string_view named(c.named);
+    const std::string document(named.substr(named.find("NOTA FISCAL "), named.find(" NAO INCLUIDA") -
+                                                                           named.find("NOTA FISCAL ")));
+    std::size_t lines = 0;
+    for (std::size_t at = report.find(document); at != std::string::npos; at = report.find(document, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << document << " named once: " << report;
+    EXPECT_EQ(pgms::batch_left_out_count(), c.counted);
+    EXPECT_EQ(recs(c.file).size(), c.kept);
+    if (std::string_view(c.flags) == "35") {
+        EXPECT_EQ(recs("NFCD.TXT").size(), 2u);
+    }
+    if (std::string_view(c.flags).find('3') != std::string_view::npos) {
+        // "NOTA FISCAL S 0000000100": type and the number's last six digits.
+        const std::string left_out = document.substr(12, 1) + document.substr(document.size() - 6);
+        for (const char* f : {"NFCD.TXT", "NFLN.TXT"})
+            for (const std::string& rec : recs(f)) EXPECT_NE(rec.substr(0, 1) + rec.substr(8, 6), left_out) << f;
+    }
+    for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
+    ASSERT_EQ(db->exec(std::string(c.undo) + ";"), "");
+}
+
 // An invoice lacking a register row its option's query joins goes to none
 // of the option's files, never with part of its lines: the report names it
 // with its first missing row, the set of the others is put in place and the
 // run answers 02146.
 TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
-    struct Case {
-        const char* flags;
-        const char* change;
-        const char* undo;
-        const char* named;
-        const char* file;  // the option's header file and the headers it keeps
-        std::size_t kept;
-        std::size_t counted = 1;  // invoices left out, each counted once
-    };
-    const Case cases[] = {
+    const LeftOutCase cases[] = {
         {"3", "DELETE FROM ENGAITCD WHERE RTRIM(AITCD_COD_ITEM) = 'ROL-6205'",
          "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_UNID_MEDIDA) VALUES ('ROL-6205        ', "
          "'ROLAMENTO 6205', 'PC  ')",
@@ -571,34 +609,75 @@ TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
          "(SUPAEMPR)",
          "NSCD.TXT", 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        for (const auto& e : fs::directory_iterator(out_.path())) fs::remove(e.path());
-        ASSERT_EQ(db->exec(std::string(c.change) + ";"), "");
-        const In86Result r = run(c.flags);
-        EXPECT_EQ(r.result.view(), "02146");
-        const std::string report = erp::testing::file_bytes(work_.path() / "LVFRIN86");
-        EXPECT_NE(report.find(c.named), std::string::npos) << report;
-        const std::string_view named(c.named);
-        const std::string document(named.substr(named.find("NOTA FISCAL "), named.find(" NAO INCLUIDA") -
-                                                                               named.find("NOTA FISCAL ")));
-        std::size_t lines = 0;
-        for (std::size_t at = report.find(document); at != std::string::npos; at = report.find(document, at + 1))
-            ++lines;
-        EXPECT_EQ(lines, 1u) << document << " named once: " << report;
-        EXPECT_EQ(pgms::batch_left_out_count(), c.counted);
-        EXPECT_EQ(recs(c.file).size(), c.kept);
-        if (std::string_view(c.flags) == "35") {
-            EXPECT_EQ(recs("NFCD.TXT").size(), 2u);
-        }
-        if (std::string_view(c.flags) == "3") {
-            for (const char* f : {"NFCD.TXT", "NFLN.TXT"})
-                for (const std::string& rec : recs(f)) EXPECT_NE(rec.substr(0, 1) + rec.substr(8, 6), "S000100") << f;
-        }
-        for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
-        ASSERT_EQ(db->exec(std::string(c.undo) + ";"), "");
-    }
+    for (const LeftOutCase& c : cases) expect_left_out(c);
     // Every row back: every invoice in both options.
+    EXPECT_EQ(run("35").result.view(), "00000");
+    EXPECT_EQ(recs("NFCD.TXT").size(), 3u);
+    EXPECT_EQ(recs("NSCD.TXT").size(), 3u);
+}
+
+// No field of the files carries a sign: an invoice with a value below zero
+// (a discount past its line's goods, a quantity, price, rate or tax stored
+// negative) goes to none of its option's files; the report names it with
+// the line and each negative amount, and the run answers 02146.
+TEST_P(In86Run, AnInvoiceWithANegativeValueIsLeftOutWholeAndNamed) {
+    constexpr const char* kLine07 = " WHERE ANFLN_TIPO_NOTA = 'S' AND ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '07'";
+    const std::string undo07 = std::string("UPDATE VNDANFLN SET ANFLN_QTD_IMP = 10, ANFLN_VALOR_UNIT = 100, "
+                                           "ANFLN_PERC_IPI = 5, ANFLN_VALOR_ICMS = 0") + kLine07;
+    const std::string quantity = std::string("UPDATE VNDANFLN SET ANFLN_QTD_IMP = -10") + kLine07;
+    const std::string price = std::string("UPDATE VNDANFLN SET ANFLN_VALOR_UNIT = -20") + kLine07;
+    const std::string rate = std::string("UPDATE VNDANFLN SET ANFLN_PERC_IPI = -5") + kLine07;
+    const std::string icms = std::string("UPDATE VNDANFLN SET ANFLN_VALOR_ICMS = -36") + kLine07;
+    const LeftOutCase cases[] = {
+        // A discount past the line (0.001 at 0.01, goods 0.00, discount
+        // 50.00): the line and the invoice at -50.00.
+        {"3",
+         "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 0.001, ANFLN_VALOR_UNIT = 0.01, ANFLN_VALOR_ENTR = 0, "
+         "ANFLN_VALOR_DSC = 50, ANFLN_BASE_IPI = 0, ANFLN_VALOR_IPI = 0, ANFLN_BASE_ICMS = -50, "
+         "ANFLN_VALOR_ICMS = -9, ANFLN_VALOR_LINHA = -50 WHERE ANFLN_NUM_NOTA = '0012000101'",
+         "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 10, ANFLN_VALOR_UNIT = 100, ANFLN_VALOR_ENTR = 1000, "
+         "ANFLN_VALOR_DSC = 0, ANFLN_BASE_IPI = 1000, ANFLN_VALOR_IPI = 50, ANFLN_BASE_ICMS = 1000, "
+         "ANFLN_VALOR_ICMS = 180, ANFLN_VALOR_LINHA = 1050 WHERE ANFLN_NUM_NOTA = '0012000101'",
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0012000101 NAO INCLUIDA: LINHA 01 COM VALOR NEGATIVO: VALOR DA "
+         "LINHA -50.00, BASE DO ICMS -50.00, ICMS -9.00",
+         "NFCD.TXT", 2},
+        {"3", quantity.c_str(), undo07.c_str(),
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 07 COM VALOR NEGATIVO: QUANTIDADE "
+         "-10.00",
+         "NFCD.TXT", 2},
+        {"3", price.c_str(), undo07.c_str(),
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 07 COM VALOR NEGATIVO: VALOR "
+         "UNITARIO -20.00",
+         "NFCD.TXT", 2},
+        {"3", rate.c_str(), undo07.c_str(),
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 07 COM VALOR NEGATIVO: ALIQUOTA "
+         "DO IPI -5.00",
+         "NFCD.TXT", 2},
+        {"3", icms.c_str(), undo07.c_str(),
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 07 COM VALOR NEGATIVO: ICMS -36.00",
+         "NFCD.TXT", 2},
+        // A freight line below zero: S 100 is left out of both options,
+        // named once under the issued invoices and counted once.
+        {"35",
+         "UPDATE VNDANFLN SET ANFLN_VALOR_ENTR = -30, ANFLN_VALOR_LINHA = -30 WHERE ANFLN_TIPO_NOTA = 'S' AND "
+         "ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '03'",
+         "UPDATE VNDANFLN SET ANFLN_VALOR_ENTR = 30, ANFLN_VALOR_LINHA = 30 WHERE ANFLN_TIPO_NOTA = 'S' AND "
+         "ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '03'",
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 03 COM VALOR NEGATIVO: VALOR DA "
+         "LINHA -30.00",
+         "NSCD.TXT", 2},
+        // The service invoices: an ISS and an IRRF below zero.
+        {"5",
+         "UPDATE VNDANFLN SET ANFLN_VALOR_ISS = -5 WHERE ANFLN_TIPO_NOTA = 'E' AND ANFLN_LINHA_NOTA = '02'",
+         "UPDATE VNDANFLN SET ANFLN_VALOR_ISS = 5 WHERE ANFLN_TIPO_NOTA = 'E' AND ANFLN_LINHA_NOTA = '02'",
+         "NOTAS FISCAIS DE SERVICOS: NOTA FISCAL E 0000000100 NAO INCLUIDA: LINHA 02 COM VALOR NEGATIVO: ISS -5.00",
+         "NSCD.TXT", 2},
+        {"5", "UPDATE VNDANFCD SET ANFCD_VALOR_IRRF = -4.5 WHERE ANFCD_TIPO_NOTA = 'E'",
+         "UPDATE VNDANFCD SET ANFCD_VALOR_IRRF = 4.5 WHERE ANFCD_TIPO_NOTA = 'E'",
+         "NOTAS FISCAIS DE SERVICOS: NOTA FISCAL E 0000000100 NAO INCLUIDA: IRRF COM VALOR NEGATIVO: IRRF -4.50",
+         "NSCD.TXT", 2},
+    };
+    for (const LeftOutCase& c : cases) expect_left_out(c);
     EXPECT_EQ(run("35").result.view(), "00000");
     EXPECT_EQ(recs("NFCD.TXT").size(), 3u);
     EXPECT_EQ(recs("NSCD.TXT").size(), 3u);
