@@ -60,6 +60,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
+#include "pgms/TXB/negative_amounts.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
@@ -801,6 +802,12 @@ private:
             }
             const pgms::LineFigures* figures = figures_->line(number);
             if (figures == nullptr) return refuse_unless_lost(kFiguresFailedText);
+            // The books state no amount below zero (negative_amounts.hpp).
+            if (!void_document()) {
+                const std::string negative = negative_figures(*figures);
+                if (!negative.empty())
+                    return refuse("NAO LANCADA: LINHA " + std::string(number) + " COM VALOR NEGATIVO: " + negative);
+            }
             // A document cancelled, denied or voided is booked with its
             // number and situation, and no values.
             const pgms::LineFigures line = void_document() ? without_values(*figures) : *figures;

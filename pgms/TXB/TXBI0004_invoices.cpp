@@ -20,6 +20,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
+#include "pgms/TXB/negative_amounts.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00157.hpp"
@@ -563,22 +564,9 @@ std::optional<ParticipantArea> In86Run::issued_carrier() {
     return c;
 }
 
-namespace {
-// An amount on the report: at least two decimals, no zeros after them
-// ("-50.00", "-0.001").
-std::string amount_text(const Decimal& value) {
-    std::string s = (value.scale() < 2 ? value.truncated(2) : value).str();
-    const std::size_t point = s.find('.');
-    while (point != std::string::npos && s.size() - point > 3 && s.back() == '0') s.pop_back();
-    return s;
-}
-}  // namespace
-
 void In86Run::refuse_negative(std::string_view what, const std::vector<NamedAmount>& amounts) {
     if (!refused_.empty()) return;
-    std::string named;
-    for (const auto& [name, value] : amounts)
-        if (value.is_negative()) named += (named.empty() ? "" : ", ") + std::string(name) + " " + amount_text(value);
+    const std::string named = negative_amounts(amounts);
     if (!named.empty()) refused_ = std::string(what) + " COM VALOR NEGATIVO: " + named;
 }
 

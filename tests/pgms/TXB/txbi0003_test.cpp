@@ -607,8 +607,9 @@ TEST_P(OutputRegister, AMissingRegisterRowLeavesTheInvoiceOutWholeAndNamed) {
 
 // A tax situation the books cannot state (an origin outside 0 to 8, an
 // ICMS situation outside its table, an IPI, PIS or COFINS situation stated
-// but outside its table) keeps the invoice out, named with the line and
-// the stored value; a cancelled invoice states no situation and is booked.
+// but outside its table) or an amount below zero keeps the invoice out,
+// named with the line and the stored value; a cancelled invoice states no
+// situation and is booked.
 TEST_P(OutputRegister, ASituationTheBooksCannotStateLeavesTheInvoiceOut) {
     struct Case {
         const char* set;  // on line 01 of invoice 2
@@ -624,6 +625,12 @@ TEST_P(OutputRegister, ASituationTheBooksCannotStateLeavesTheInvoiceOut) {
         {"ANFLN_CST_IPI = NULL", "0000000002  NAO LANCADA: LINHA 01 CST DO IPI EM BRANCO NA LINHA COM IPI"},
         {"ANFLN_CST_PIS = 'ZZ'", "0000000002  NAO LANCADA: LINHA 01 CST DO PIS 'ZZ' INVALIDO"},
         {"ANFLN_CST_COFINS = '1 '", "0000000002  NAO LANCADA: LINHA 01 CST DO COFINS '1 ' INVALIDO"},
+        // No amount below zero: a discount past the line's goods (named
+        // by its figure: the freight of line 02 shared into it, -10.00), an
+        // ICMS stored negative.
+        {"ANFLN_VALOR_ENTR = 0, ANFLN_VALOR_DSC = 50, ANFLN_VALOR_LINHA = -50",
+         "0000000002  NAO LANCADA: LINHA 01 COM VALOR NEGATIVO: VALOR DA LINHA -10.00"},
+        {"ANFLN_VALOR_ICMS = -9", "0000000002  NAO LANCADA: LINHA 01 COM VALOR NEGATIVO: ICMS -9.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);

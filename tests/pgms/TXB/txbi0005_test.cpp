@@ -202,10 +202,10 @@ protected:
         sql += invoice_sql(f);
         sql += line_sql(f, {.line = "01", .item = "ROLAMENTO-6204-Z", .ipi = "0", .icms = "0", .iss_rate = "5",
                             .iss_base = "100", .iss = "5"});
-        // S 103: a domestic person, a negative amount.
+        // S 103: a domestic person.
         Invoice p{.number = "0000000103", .customer = "00044", .carrier = "00000"};
         sql += invoice_sql(p);
-        sql += line_sql(p, {.line = "01", .goods = "-10.00", .total = "-10.00"});
+        sql += line_sql(p, {.line = "01", .goods = "10.00", .total = "10.00"});
         // S 300, November: outside the period.
         Invoice d{.number = "0000000300", .emitted = "20261130"};
         sql += invoice_sql(d);
@@ -328,7 +328,7 @@ TEST_P(InvoiceRegisterRun, ThePeriodsInvoicesInTheirGroups) {
     EXPECT_EQ(x[21], "ARGENTINA");
     EXPECT_EQ(rs[15].substr(0, 20), "30|ROLAMENTO-6204-Z|");
     EXPECT_TRUE(rs[16].ends_with("|000000000000,00|00,00|000000000000,00")) << "ISS without ICMS: zeros";
-    // S 103: a person at home, a negative amount as its magnitude.
+    // S 103: a person at home.
     const auto y = find(rs, "20", 6, "000000103");
     ASSERT_EQ(y.size(), 24u);
     EXPECT_EQ(y[12], "98765432100");
@@ -553,6 +553,10 @@ TEST_P(InvoiceRegisterRun, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
          "ACOFI_RECU_IPI, ACOFI_ISENTO_IPI, ACOFI_OUTRAS_IPI, ACOFI_RECU_ICMS, ACOFI_ISENTO_ICMS, ACOFI_OUTRAS_ICMS) "
          "VALUES ('01', 'UNID01  ', '6102', 'N', '6102BB  ', 'N', 'N', 'N', 'N', 'S', 'N')",
          "NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 02 COD. FISCAL 6102 NAO CADASTRADO (GRLACOFI)"},
+        // An amount below zero, which no field states.
+        {"UPDATE VNDANFLN SET ANFLN_VALOR_DSC = -1 WHERE ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '02'",
+         "UPDATE VNDANFLN SET ANFLN_VALOR_DSC = 0 WHERE ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '02'",
+         "NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 02 COM VALOR NEGATIVO: DESCONTO (VNDANFLN)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
