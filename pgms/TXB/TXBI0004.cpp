@@ -37,6 +37,7 @@
 #include "routines/TXB/TXBI0004.hpp"
 #include "runtime/db/snapshot.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/date.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -422,7 +423,9 @@ void In86Run::register_participant(const ParticipantArea& p) {
     rec.city = p.group.city;
     rec.state = p.group.state;
     rec.country = p.country;
-    rec.updated = p.updated;
+    // The date of the register's data: its last change, or the run's when
+    // it holds none that exists (the layout has no empty date).
+    rec.updated.set(valid_date_ymd(p.updated.view()) ? p.updated.view() : std::string_view(run_date_));
     registry_write_once(registries_[kParticipants], {reinterpret_cast<char*>(&rec), sizeof rec});
 }
 

@@ -29,6 +29,7 @@
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::txb::in86 {
 
@@ -437,6 +438,10 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     h.date(C_DATE, row_[DATA_EMISSAO]);
     h.text(C_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
     h.date(C_EXIT, exit_date(row_[DATA_ENT_SAI], row_[DATA_EMISSAO]));
+    pending_.clear();
+    refused_.clear();
+    refuse_date("DATA DE EMISSAO", row_[DATA_EMISSAO]);
+    refuse_date("DATA DE SAIDA", exit_date(row_[DATA_ENT_SAI], row_[DATA_EMISSAO]));
     totals_.fill(Decimal());
     figures_ = pgms::read_invoice_figures(run_.context(), run_.company().str(), run_.unit().str(), type, number);
     if (!figures_) {
@@ -464,8 +469,6 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     h.text(C_CARRIER, carrier ? tax_id(carrier->flag.view(), carrier->cnpj.view(), carrier->cpf.view())
                               : "00000000000000");
 
-    pending_.clear();
-    refused_.clear();
     while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
         process_issued_row();
         if (failed()) return;
@@ -568,6 +571,14 @@ void In86Run::refuse_negative(std::string_view what, const std::vector<NamedAmou
     if (!refused_.empty()) return;
     const std::string named = negative_amounts(amounts);
     if (!named.empty()) refused_ = std::string(what) + " COM VALOR NEGATIVO: " + named;
+}
+
+void In86Run::refuse_date(std::string_view what, std::string_view ymd) {
+    if (!refused_.empty() || valid_date_ymd(ymd)) return;
+    const std::string shown = ymd.size() == 8 ? std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) +
+                                                    "/" + std::string(ymd.substr(0, 4))
+                                              : std::string(ymd);
+    refused_ = std::string(what) + " " + shown + " INEXISTENTE";
 }
 
 void In86Run::leave_out_refused(const std::string& key) {
@@ -701,6 +712,7 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
     h.text(S_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
     pending_.clear();
     refused_.clear();
+    refuse_date("DATA DE EMISSAO", row_[DATA_EMISSAO]);
     refuse_negative("IRRF", {{"ALIQUOTA DO IRRF", row_.num(PERC_IRRF)}, {"BASE DO IRRF", row_.num(BASE_IRRF)},
                              {"IRRF", row_.num(VALOR_IRRF)}});
     Decimal services, discount;

@@ -9,7 +9,8 @@ namespace erp::testing::in86_check {
 
 namespace {
 
-// N: digits; D: a date ddmmyyyy (all zeros for none); A: any text;
+// N: digits; D: a date ddmmyyyy, a day that exists (the layout has no
+// empty date: zeros are refused like 31/02); A: any text;
 // a string of letters: one of those one-character codes.
 struct Field {
     int pos;
@@ -70,8 +71,7 @@ const std::map<std::string_view, Layout>& layouts() {
 bool digits(std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 bool real_date(std::string_view d) {
-    if (!digits(d)) return false;
-    if (d == "00000000") return true;
+    if (d.size() != 8 || !digits(d)) return false;
     const int day = std::stoi(std::string(d.substr(0, 2))), month = std::stoi(std::string(d.substr(2, 2))),
               year = std::stoi(std::string(d.substr(4, 4)));
     if (month < 1 || month > 12 || day < 1 || year < 1900) return false;

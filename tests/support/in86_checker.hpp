@@ -1,6 +1,7 @@
 // The outside check of IN86 audit files, written from the published
 // layout of the files (fixed-width records, one per line ended by CR LF;
-// text blank-padded, numbers unsigned zero-padded digits, dates ddmmyyyy):
+// text blank-padded, numbers unsigned zero-padded digits, dates ddmmyyyy,
+// each a day that exists, never zeros):
 // every record of a file has its file's length, and each field of the
 // documented layouts holds what its kind allows.
 #pragma once

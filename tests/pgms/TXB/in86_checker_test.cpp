@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/in86_checker.hpp"
@@ -51,6 +52,45 @@ TEST(In86Checker, TheParticipantsAreTheRegistersWholeAndValid) {
          {{"11222333000181", "110042490114"}}},
     };
     for (const Case& c : cases) EXPECT_FALSE(participant_problems(c.file, c.registered).empty()) << c.what;
+}
+
+// Every date field holds a day that exists: zeros (no date) are refused
+// like 31/02 or a month 13, in the invoice headers as in the table files.
+TEST(In86Checker, EveryDateIsADayThatExists) {
+    // One NFCD.TXT record: every field of digits zeros, the emission date
+    // at 15 and the exit date at 37.
+    const auto nfcd = [](const std::string& emission, const std::string& exit) {
+        std::string r(349, '0');
+        r.replace(0, 8, "S55001  ");
+        r.replace(14, 8, emission);
+        r.replace(22, 14, "12345678000195");
+        r.replace(36, 8, exit);
+        r.replace(180, 104, std::string(104, ' '));
+        r.replace(223, 17, std::string(17, '0'));
+        r.replace(250, 34, std::string(34, '0'));
+        r.replace(284, 3, "CIF");
+        r.replace(302, 2, "N1");
+        return r + "\r\n";
+    };
+    using erp::testing::in86_check::problems;
+    EXPECT_EQ(problems("NFCD.TXT", nfcd("10122026", "29022024")), std::vector<std::string>{});
+    const std::pair<std::string, std::string> bad[] = {
+        {"00000000", "NFCD.TXT record 1: position 37 holds \"00000000\""},
+        {"31022027", "NFCD.TXT record 1: position 37 holds \"31022027\""},
+        {"29022027", "NFCD.TXT record 1: position 37 holds \"29022027\""},
+        {"01132026", "NFCD.TXT record 1: position 37 holds \"01132026\""},
+        {"00122026", "NFCD.TXT record 1: position 37 holds \"00122026\""},
+    };
+    for (const auto& [exit, named] : bad)
+        EXPECT_EQ(problems("NFCD.TXT", nfcd("10122026", exit)), std::vector<std::string>{named}) << exit;
+    EXPECT_EQ(problems("NFCD.TXT", nfcd("00000000", "10122026")),
+              std::vector<std::string>{"NFCD.TXT record 1: position 15 holds \"00000000\""});
+    // A table file's date of its data.
+    std::string empr_record = empr("12345678000195", "110042490114", "SP");
+    EXPECT_EQ(problems("EMPR.TXT", empr_record), std::vector<std::string>{});
+    empr_record.replace(0, 8, "00000000");
+    EXPECT_EQ(problems("EMPR.TXT", empr_record),
+              std::vector<std::string>{"EMPR.TXT record 1: position 1 holds \"00000000\""});
 }
 
 }  // namespace

@@ -619,7 +619,8 @@ TEST_P(In86Run, AnInvoiceLackingARegisterRowIsLeftOutWholeAndNamed) {
 // No field of the files carries a sign: an invoice with a value below zero
 // (a discount past its line's goods, a quantity, price, rate or tax stored
 // negative) goes to none of its option's files; the report names it with
-// the line and each negative amount, and the run answers 02146.
+// the line and each negative amount, and the run answers 02146. So does
+// one with a date that is no day.
 TEST_P(In86Run, AnInvoiceWithANegativeValueIsLeftOutWholeAndNamed) {
     constexpr const char* kLine07 = " WHERE ANFLN_TIPO_NOTA = 'S' AND ANFLN_NUM_NOTA = '0000000100' AND ANFLN_LINHA_NOTA = '07'";
     const std::string undo07 = std::string("UPDATE VNDANFLN SET ANFLN_QTD_IMP = 10, ANFLN_VALOR_UNIT = 100, "
@@ -666,6 +667,15 @@ TEST_P(In86Run, AnInvoiceWithANegativeValueIsLeftOutWholeAndNamed) {
          "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: LINHA 03 COM VALOR NEGATIVO: VALOR DA "
          "LINHA -30.00",
          "NSCD.TXT", 2},
+        // A date no field can hold: an exit date that is no day, on the
+        // header of each option.
+        {"3",
+         "UPDATE VNDANFCD SET ANFCD_DATA_ENT_SAI = '20270231' WHERE ANFCD_TIPO_NOTA = 'S' AND "
+         "ANFCD_NUM_NOTA = '0000000100'",
+         "UPDATE VNDANFCD SET ANFCD_DATA_ENT_SAI = '20261210' WHERE ANFCD_TIPO_NOTA = 'S' AND "
+         "ANFCD_NUM_NOTA = '0000000100'",
+         "NOTAS FISCAIS EMITIDAS: NOTA FISCAL S 0000000100 NAO INCLUIDA: DATA DE SAIDA 31/02/2027 INEXISTENTE",
+         "NFCD.TXT", 2},
         // The service invoices: an ISS and an IRRF below zero.
         {"5",
          "UPDATE VNDANFLN SET ANFLN_VALOR_ISS = -5 WHERE ANFLN_TIPO_NOTA = 'E' AND ANFLN_LINHA_NOTA = '02'",
