@@ -476,7 +476,7 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     }
     if (failed()) return;
     if (!refused_.empty()) {
-        leave_out_refused(invoice_);
+        leave_out_refused("NOTA FISCAL " + invoice_);
         invoices_left_out_.insert(invoice_);
         invoice_.clear();
         return;
@@ -581,8 +581,8 @@ void In86Run::refuse_date(std::string_view what, std::string_view ymd) {
     refused_ = std::string(what) + " " + shown + " INEXISTENTE";
 }
 
-void In86Run::leave_out_refused(const std::string& key) {
-    left_out_lines_.push_back(option_ + ": NOTA FISCAL " + key + " NAO INCLUIDA: " + refused_);
+void In86Run::leave_out_refused(const std::string& document) {
+    left_out_lines_.push_back(option_ + ": " + document + " NAO INCLUIDA: " + refused_);
     pending_.clear();
     refused_.clear();
 }
@@ -758,7 +758,7 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
     }
     if (failed()) return;
     if (!refused_.empty()) {
-        leave_out_refused(invoice_);
+        leave_out_refused("NOTA FISCAL " + invoice_);
         invoice_.clear();
         return;
     }

@@ -199,8 +199,17 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
     h.date(R_DATE, row_[DATA_EMISSAO]);
     h.text(R_SUPPLIER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
     h.date(R_ENTRY, row_[DATA_CHE]);
-    if (!put_number(h, R_FREIGHT, row_.num(VALOR_FRETE)) || !put_number(h, R_INSURANCE, row_.num(VALOR_SEGURO)) ||
-        !put_number(h, R_TOTAL, row_.num(VALOR_NF)))
+    // A note with a date that is no day or an amount below zero goes to
+    // neither file, named (refuse_negative).
+    pending_.clear();
+    refused_.clear();
+    refuse_date("DATA DE EMISSAO", row_[DATA_EMISSAO]);
+    refuse_date("DATA DE ENTRADA", row_[DATA_CHE]);
+    refuse_negative("NOTA", {{"FRETE", row_.num(VALOR_FRETE)}, {"SEGURO", row_.num(VALOR_SEGURO)},
+                             {"VALOR DA NOTA", row_.num(VALOR_NF)}});
+    if (refused_.empty() &&
+        (!put_number(h, R_FREIGHT, row_.num(VALOR_FRETE)) || !put_number(h, R_INSURANCE, row_.num(VALOR_SEGURO)) ||
+         !put_number(h, R_TOTAL, row_.num(VALOR_NF))))
         return;
 
     // The company's registration as substitute taxpayer for the supplier's
@@ -252,7 +261,6 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
     ParticipantArea supplier;
     fill_customer(supplier);
     address_text(supplier);
-    register_participant(supplier);
 
     totals_.fill(Decimal());
     while (row_ok_ && !failed() && row_[NUM_NRM] == note) {
@@ -260,6 +268,14 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
         if (failed()) return;
         fetch(query, kReceivingColumns, buffer);
     }
+    if (failed()) return;
+    if (!refused_.empty()) {
+        leave_out_refused("NRM " + note);
+        invoice_.clear();
+        return;
+    }
+    if (!write_pending(kNRMI)) return;
+    register_participant(supplier);
     if (failed()) return;
     // The goods, IPI and substitution totals of the selected lines.
     if (!put_number(h, R_GOODS, totals_[0]) || !put_number(h, R_IPI, totals_[1]) || !put_number(h, R_ST, totals_[2]))
@@ -287,6 +303,13 @@ void In86Run::write_receiving_line(pgms::FixedRecord& header) {
     l.text(M_STOCK, row_[ESTOQUE]);
     l.text(M_IPI_CLASS, tax_class(row_, RECU_IPI, CRED_IPI, ISENTO_IPI, OUTRAS_IPI));
     l.text(M_ICMS_CLASS, tax_class(row_, RECU_ICMS, CRED_ICMS, ISENTO_ICMS, OUTRAS_ICMS));
+    refuse_negative("LINHA " + std::string(row_[LINHA_NRM]),
+                    {{"QUANTIDADE", row_.num(QTD_IMP)}, {"VALOR", row_.num(VALOR_ENTR)},
+                     {"ALIQUOTA DO IPI", row_.num(PERC_IPI)}, {"BASE DO IPI", row_.num(BASE_IPI)},
+                     {"IPI", row_.num(VALOR_IPI)}, {"ALIQUOTA DO ICMS", row_.num(PERC_ICMS)},
+                     {"BASE DO ICMS", row_.num(BASE_ICMS)}, {"ICMS", row_.num(VALOR_ICMS)},
+                     {"BASE DO ST", row_.num(BASE_SUBST)}, {"ST", row_.num(VALOR_SUBST)}});
+    if (!refused_.empty()) return;
     const std::pair<int, Decimal> amounts[] = {
         {M_QUANTITY, row_.num(QTD_IMP)},       {M_UNIT_VALUE, unit_value(row_.num(VALOR_ENTR), row_.num(QTD_IMP))},
         {M_VALUE, row_.num(VALOR_ENTR)},       {M_IPI_RATE, row_.num(PERC_IPI)},
@@ -296,13 +319,12 @@ void In86Run::write_receiving_line(pgms::FixedRecord& header) {
         {M_ST_VALUE, row_.num(VALOR_SUBST)}};
     for (const auto& [field, value] : amounts)
         if (!put_number(l, static_cast<std::size_t>(field), value)) return;
-    // Into the header: goods, IPI, substitution ICMS, without their signs.
-    totals_[0] += row_.num(VALOR_ENTR).abs();
-    totals_[1] += row_.num(VALOR_IPI).abs();
-    totals_[2] += row_.num(VALOR_SUBST).abs();
-    if (!write(kNRMI, l)) return;
-    register_nature(row_[NAT_OPER_RED], row_[NTOP_DESCRICAO]);
-    register_item(row_[PRODUTO], row_[AITCD_DESCRICAO]);
+    // Into the header: goods, IPI, substitution ICMS.
+    totals_[0] += row_.num(VALOR_ENTR);
+    totals_[1] += row_.num(VALOR_IPI);
+    totals_[2] += row_.num(VALOR_SUBST);
+    pending_.push_back({std::move(l), std::string(row_[NAT_OPER_RED]), std::string(row_[NTOP_DESCRICAO]),
+                        std::string(row_[PRODUTO]), std::string(row_[AITCD_DESCRICAO])});
 }
 
 // ---------------------------------------------------------------- import guides

@@ -262,11 +262,12 @@ private:
     // out, and so does a date that is no day. `refuse_negative` keeps the
     // first such part of the document at hand (`what`, the line, and each
     // negative amount of `amounts`, by name); `leave_out_refused` names the
-    // document on the run's report.
+    // document ("NOTA FISCAL S 0000000100", "NRM 0000000001") on the run's
+    // report.
     void refuse_negative(std::string_view what, const std::vector<NamedAmount>& amounts);
     // The same for a date (yyyymmdd) that is no day: no date field is empty.
     void refuse_date(std::string_view what, std::string_view ymd);
-    void leave_out_refused(const std::string& key);
+    void leave_out_refused(const std::string& document);
     // Writes the held records of the document at hand into `id` and their
     // codes into the natures and items registries.
     bool write_pending(In86FileId id);
