@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -281,6 +282,10 @@ private:
     void add_other_parties_row(db::Query& query, std::vector<char>& buffer);
     void add_inventory_amounts(bool own);
     void write_inventory_file();
+    // An inventory row (item and date, yyyymmdd) left out of INVE, named
+    // with why.
+    void name_inventory_row(std::string_view item, std::string_view date, const std::string& why);
+    std::string inventory_amount_words(bool own, RowField field, const Decimal& amount) const;
     void name_value_without_quantity(std::string_view item, std::string_view date, std::string_view kind,
                                      const Decimal& value);
     void write_bill_of_material_line(db::Query& query, std::vector<char>& buffer);
@@ -294,6 +299,9 @@ private:
     std::array<Registry, kRegistryCount> registries_;
     std::unique_ptr<files::IndexedFile> inventory_work_;  // LVFW0452
     std::string inventory_work_path_;
+    // The inventory rows (item and date) with an amount below zero, and
+    // the words naming the first.
+    std::map<std::string, std::string> negative_inventory_;
     SetFileOps ops_;
 
     struct Failure {

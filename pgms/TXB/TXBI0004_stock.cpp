@@ -26,6 +26,7 @@
 #include "messages/1400.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
+#include "pgms/TXB/negative_amounts.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
@@ -140,9 +141,14 @@ void In86Run::add_inventory_amounts(bool own) {
         w.description.set(row_[AITCD_DESCRICAO]);
         w.unit.set(row_[UNID_MEDIDA]);
     }
-    // Each amount added without its sign; a sum too wide for the work
-    // record ends the run.
+    // Each amount added without its sign, the first one below zero kept
+    // with its item and date: no field of INVE carries a sign, so the item
+    // is left out of that date's inventory and named. A sum too wide for
+    // the work record ends the run.
     const auto add = [&](auto& field, RowField f, std::size_t digits) {
+        if (row_.num(f).is_negative())
+            negative_inventory_.try_emplace(std::string(w.item.view()) + std::string(w.date.view()),
+                                            inventory_amount_words(own, f, row_.num(f)));
         const Decimal sum = field.value() + row_.num(f).abs();
         if (!pgms::fits_integer_digits(sum, digits)) {
             fail(messages::kTooManyEntries,
@@ -187,6 +193,11 @@ void In86Run::write_inventory_file() {
             inventory_work_status(st.is_error() ? st : files::FileStatus("30"));
             return;
         }
+        if (const auto negative = negative_inventory_.find(std::string(w.item.view()) + std::string(w.date.view()));
+            negative != negative_inventory_.end()) {
+            name_inventory_row(w.item.view(), w.date.view(), negative->second);
+            continue;
+        }
         const auto put = [&](const char* kind, const Decimal& quantity, const Decimal& value) {
             if (quantity.is_zero()) {
                 if (!value.is_zero()) name_value_without_quantity(w.item.view(), w.date.view(), kind, value);
@@ -213,17 +224,33 @@ void In86Run::write_inventory_file() {
 // (own stock, goods with or of other parties) is left out of the file and
 // named on the run's report, so the run answers 02146 and the file's sum of
 // values is known to fall short of the inventory book's.
+namespace {
+std::string_view stock_words(std::string_view kind) {
+    return kind == "1"   ? "ESTOQUE PROPRIO"
+           : kind == "2" ? "ESTOQUE EM PODER DE TERCEIROS"
+                         : "ESTOQUE DE TERCEIROS EM NOSSO PODER";
+}
+}  // namespace
+
 void In86Run::name_value_without_quantity(std::string_view item, std::string_view date, std::string_view kind,
                                           const Decimal& value) {
-    const std::string_view stock = kind == "1"   ? "ESTOQUE PROPRIO"
-                                   : kind == "2" ? "ESTOQUE EM PODER DE TERCEIROS"
-                                                 : "ESTOQUE DE TERCEIROS EM NOSSO PODER";
     std::string amount = value.rounded(2).str();
     std::replace(amount.begin(), amount.end(), '.', ',');
+    name_inventory_row(item, date, fmt::format("{} COM VALOR {} E SEM QUANTIDADE", stock_words(kind), amount));
+}
+
+std::string In86Run::inventory_amount_words(bool own, RowField field, const Decimal& amount) const {
+    const bool quantity = field == QTD_IMP || field == QTD_DE || field == QTD_EM;
+    const std::string_view kind = own ? "1" : field == QTD_EM || field == VALOR_EM ? "2" : "3";
+    return fmt::format("{} COM {} {}", stock_words(kind), quantity ? "QUANTIDADE NEGATIVA" : "VALOR NEGATIVO",
+                       negative_amount_text(amount));
+}
+
+void In86Run::name_inventory_row(std::string_view item, std::string_view date, const std::string& why) {
     const std::size_t end = item.find_last_not_of(' ');
-    left_out_lines_.push_back(fmt::format("{}: ITEM {} EM {}/{}/{} NAO INCLUIDO: {} COM VALOR {} E SEM QUANTIDADE",
-                                          option_, end == std::string_view::npos ? item : item.substr(0, end + 1),
-                                          date.substr(6, 2), date.substr(4, 2), date.substr(0, 4), stock, amount));
+    left_out_lines_.push_back(fmt::format("{}: ITEM {} EM {}/{}/{} NAO INCLUIDO: {}", option_,
+                                          end == std::string_view::npos ? item : item.substr(0, end + 1),
+                                          date.substr(6, 2), date.substr(4, 2), date.substr(0, 4), why));
 }
 
 // ---------------------------------------------------------------- bills of material

@@ -413,6 +413,13 @@ TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
          "UPDATE ADMANRMC SET ANRMC_DATA_CHE = '20261206' WHERE ANRMC_NUM_NRM = '0000000001'",
          "NOTAS FISCAIS RECEBIDAS: NRM 0000000001 NAO INCLUIDA: DATA DE ENTRADA 32/12/2026 INEXISTENTE", "NRMC.TXT",
          2},
+        // An inventory quantity below zero: the item goes from that date's
+        // inventory, named.
+        {"a", "UPDATE LVFARITE SET ARITE_QTD_DE = -4 WHERE ARITE_COD_EMP = '00042'",
+         "UPDATE LVFARITE SET ARITE_QTD_DE = 4 WHERE ARITE_COD_EMP = '00042'",
+         "INVENTARIO: ITEM ROL-6205 EM 31/12/2026 NAO INCLUIDO: ESTOQUE DE TERCEIROS EM NOSSO PODER COM QUANTIDADE "
+         "NEGATIVA -4.00",
+         "INVE.TXT", 3},
         // Order 13 has a posting and no product row.
         {"b",
          "INSERT INTO CPRAOPTR (AOPTR_EMPRESA, AOPTR_UNIDADE, AOPTR_NUM_OP, AOPTR_DATA, AOPTR_COD_ITEM, "
