@@ -174,12 +174,9 @@ private:
 
     // C "WIN1-PURP0009": the texts of the current choices.
     void describe_choices() {
-        b_.list_op.set("D");
-        delivery_place();
-        billing_place();
-        collection_place();
-        freight();
-        carrier();
+        describe_defaults(b_, order_defaults(),
+                          {b_.delivery_text, b_.billing_text, b_.collection_text, b_.freight_text, b_.carrier_name},
+                          b_.blank_flag, reads());
         set_result(0);
     }
 

@@ -185,12 +185,10 @@ private:
         b_.list_op.set("D");
         buyers();
         if (!ok()) return;
-        b_.list_op.set("D");
-        delivery_place();
-        billing_place();
-        collection_place();
-        freight();
-        carrier();
+        describe_defaults(b_, order_defaults(),
+                          {b_.default_delivery_text, b_.default_billing_text, b_.default_collection_text,
+                           b_.default_freight_text, b_.default_carrier_name},
+                          b_.carrier_check, reads());
         set_result(0);
     }
 

@@ -77,4 +77,32 @@ inline void partner_status_check(Text<1>& answer, Text<2>& status, OrderReadTail
     call(routines::CHK00045, one, answer, status, t.result, t.session.database_type, t.env, t.conn);
 }
 
+// The texts beside a new order's defaults: each place's and the freight
+// terms' text, the carrier's short name.
+struct OrderDefaultsTexts {
+    Text<20>& delivery;
+    Text<20>& billing;
+    Text<20>& collection;
+    Text<20>& freight;
+    Text<20>& carrier;
+};
+
+// The texts of the defaults as they stand: each list asked to describe
+// ("D") its code, then the carrier read with its status into
+// `carrier_answer`, each while the read before it answered "00000"; a zero
+// carrier is not read.
+template <class Block>
+void describe_defaults(Block& b, const OrderDefaultsFields& codes, const OrderDefaultsTexts& texts,
+                       Text<1>& carrier_answer, OrderReadTail t) {
+    const auto ok = [&] { return succeeded(t.result); };
+    b.list_op.set("D");
+    if (ok()) place_list_read(b, codes.delivery, texts.delivery, t);
+    if (ok()) place_list_read(b, codes.billing, texts.billing, t);
+    if (ok()) place_list_read(b, codes.collection, texts.collection, t);
+    if (ok()) freight_list_read(b, codes.freight, texts.freight, t);
+    if (!ok() || codes.carrier.value().is_zero()) return;
+    Text<2> status;
+    if (carrier_read(codes.carrier, texts.carrier, status, t)) partner_status_check(carrier_answer, status, t);
+}
+
 }  // namespace erp::pur
