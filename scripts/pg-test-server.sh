@@ -68,19 +68,24 @@ pg_test_server_start() {
     PG_TEST_DIR=$(mktemp -d /tmp/erp-pg-test.XXXXXX)
     _pg_test_initdb "$PG_TEST_DIR" || return 1
 
-    # The first free port from 55432 on.
-    local port=55432
-    while (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
-
     local durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
     [ "${PG_TEST_DURABLE:-0}" = 1 ] && durability=
-    "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$PG_TEST_DIR/data" -w -t 30 \
-        -l "$PG_TEST_DIR/server.log" \
-        -o "-p $port -c listen_addresses=127.0.0.1 -k $PG_TEST_DIR $durability -c max_connections=200" \
-        start >/dev/null </dev/null || {
-        cat "$PG_TEST_DIR/server.log" >&2
-        return 1
-    }
+    # The first free port from 55432 on. Another checkout starting its
+    # tests at the same moment may take the same port first: the server
+    # then does not start, and the next free port is tried.
+    local port=55432 try
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+        while (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
+        "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$PG_TEST_DIR/data" -w -t 30 \
+            -l "$PG_TEST_DIR/server.log" \
+            -o "-p $port -c listen_addresses=127.0.0.1 -k $PG_TEST_DIR $durability -c max_connections=200" \
+            start >/dev/null </dev/null && break
+        if [ "$try" = 10 ]; then
+            cat "$PG_TEST_DIR/server.log" >&2
+            return 1
+        fi
+        port=$((port + 1))
+    done
     ERP_TEST_PG=$(_pg_test_conn "$port")
     export ERP_TEST_PG
     echo "PostgreSQL de teste na porta $port"

@@ -28,7 +28,6 @@
 // the company settings are kept by no column of this installation.
 // RESULT-CODE is "00000" after a good write and left as it came otherwise.
 #include "pgms/common/receiving_line_writer.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "routines/INS/DA049N01.hpp"
 
 namespace erp::pgms {
@@ -38,16 +37,7 @@ class DA049N01
     : public Writer<Tail::company_unit, 10, 3, 1, 1, 10, 2, 2, 1, 1, 1, 4, 1, 2, 15, 2, 2, 2, 1, 1, 1, 1, 1, 15, 50,
                     16, 2, 11, 11, 15, 12, 11, 11, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 4, 4, 4, 4, 4, 4, 8,
                     10, 8, 1, 5, 10, 1, 1, 1, 10, 1, 2, 8, 15, 3, 1, 1, 2, 5, 1, 1, 2, 5> {
-    void write(const ParamList& p, WriterFrame& f) override {
-        const std::string received = purchase_quantity(p(kInsertedLine.received), p(29));
-        const std::string gross = purchase_quantity(p(28), p(29));
-        std::vector<Column> cols = line_key(p, f);
-        const std::vector<Column> row = line_row(p, kInsertedLine, true, received, gross);
-        cols.insert(cols.end(), row.begin(), row.end());
-        f.insert("ADMANRMI", cols);
-        keep_note_totals(f, p(1));
-        if (!f.failed() && f.result() == 0) routine_kit::set_result(p(73), 0);
-    }
+    void write(const ParamList& p, WriterFrame& f) override { write_line(p, f, kInsertedLine); }
 };
 ERP_REGISTER_PROGRAM(DA049N01, routines::DA049N01);
 

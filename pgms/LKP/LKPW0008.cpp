@@ -27,16 +27,11 @@ struct NoteLines {
         {offsetof(B, supplier_name), 20}, {offsetof(B, rows), 5445},
     };
 };
-constexpr WindowSpec kObservations = detail_spec<B>("LKPW0008", "01.00", "02/09/97", kNoteObservationsScreenset,
-                                                    "HACE", offsetof(B, call_mode), "LKPR0008");
-constexpr WindowSpec kInformation = detail_spec<B>("LKPW0030", "01.00", "02/09/97", kNoteInformationScreenset,
-                                                   "HACE", offsetof(B, call_mode), "LKPR0030");
+constexpr LinesWindowPair kWindows = lines_window_pair<B>(
+    "02/09/97", {"LKPW0008", kNoteObservationsScreenset, "LKPR0008"}, {"LKPW0030", kNoteInformationScreenset, "LKPR0030"});
 }  // namespace
 
-using LKPW0008 = DocumentLinesWindow<NoteLines, kObservations>;
-using LKPW0030 = DocumentLinesWindow<NoteLines, kInformation>;
-ERP_REGISTER_SCREEN(LKPW0008, kObservations.frame, routines::LKPW0008);
-ERP_REGISTER_SCREEN(LKPW0030, kInformation.frame, routines::LKPW0030);
+ERP_REGISTER_LINES_WINDOWS(NoteLines, kWindows, LKPW0008, LKPW0030)
 
 }  // namespace lkpw0008_local
 }  // namespace erp::lkp

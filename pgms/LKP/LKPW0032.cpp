@@ -27,16 +27,12 @@ struct InvoiceLines {
         {offsetof(B, partner_name), 20}, {offsetof(B, rows), 5445},
     };
 };
-constexpr WindowSpec kObservations = detail_spec<B>("LKPW0032", "01.00", "14/03/11", kInvoiceObservationsScreenset,
-                                                    "HACE", offsetof(B, call_mode), "LKPR0032");
-constexpr WindowSpec kInformation = detail_spec<B>("LKPW0031", "01.00", "14/03/11", kInvoiceInformationScreenset,
-                                                   "HACE", offsetof(B, call_mode), "LKPR0031");
+constexpr LinesWindowPair kWindows =
+    lines_window_pair<B>("14/03/11", {"LKPW0032", kInvoiceObservationsScreenset, "LKPR0032"},
+                         {"LKPW0031", kInvoiceInformationScreenset, "LKPR0031"});
 }  // namespace
 
-using LKPW0032 = DocumentLinesWindow<InvoiceLines, kObservations>;
-using LKPW0031 = DocumentLinesWindow<InvoiceLines, kInformation>;
-ERP_REGISTER_SCREEN(LKPW0032, kObservations.frame, routines::LKPW0032);
-ERP_REGISTER_SCREEN(LKPW0031, kInformation.frame, routines::LKPW0031);
+ERP_REGISTER_LINES_WINDOWS(InvoiceLines, kWindows, LKPW0032, LKPW0031)
 
 }  // namespace lkpw0032_local
 }  // namespace erp::lkp

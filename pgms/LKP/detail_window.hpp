@@ -168,4 +168,34 @@ public:
     });
 };
 
+// The two lines windows of one document: each window's name, screenset and
+// reader; both of version "01.00" of `version_date`, with the keys "HACE".
+struct LinesWindowNames {
+    std::string_view id, screenset, reader;
+};
+struct LinesWindowPair {
+    WindowSpec observations, information;
+};
+template <class Block>
+constexpr LinesWindowPair lines_window_pair(std::string_view version_date, LinesWindowNames observations,
+                                            LinesWindowNames information) {
+    auto spec = [&](const LinesWindowNames& n) {
+        return detail_spec<Block>(n.id, "01.00", version_date, n.screenset, "HACE", offsetof(Block, call_mode),
+                                  n.reader);
+    };
+    return {spec(observations), spec(information)};
+}
+
+// Registers a document's two lines windows, `Observations` and
+// `Information`, by the pair of specs `pair` over the shared `Lines`.
+#define ERP_REGISTER_LINES_WINDOWS(Lines, pair, Observations, Information)                 \
+    using Observations = ::erp::lkp::DocumentLinesWindow<Lines, pair.observations>;         \
+    using Information = ::erp::lkp::DocumentLinesWindow<Lines, pair.information>;           \
+    namespace Observations##_registration {                                                 \
+    ERP_REGISTER_SCREEN(Observations, pair.observations.frame, routines::Observations);     \
+    }                                                                                       \
+    namespace Information##_registration {                                                  \
+    ERP_REGISTER_SCREEN(Information, pair.information.frame, routines::Information);        \
+    }
+
 }  // namespace erp::lkp

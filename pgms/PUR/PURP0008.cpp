@@ -9,14 +9,13 @@
 #include "messages/1700.hpp"
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/PUR/order_reads.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CBX/CBXP0010.hpp"
 #include "routines/CBX/CBXP0013.hpp"
 #include "routines/CBX/CBXP0015.hpp"
 #include "routines/CBX/CBXP0016.hpp"
 #include "routines/CBX/CBXP0017.hpp"
-#include "routines/CHK/CHK00028.hpp"
-#include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00046.hpp"
 #include "routines/CHK/CHK00069.hpp"
 #include "routines/CHK/CHK00077.hpp"
@@ -46,10 +45,8 @@ inline constexpr std::string_view kPurchasingParams = routines::CHK00095;
 inline constexpr std::string_view kCompanyParams = routines::CHK00121;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kSupplier = routines::CHK00069;
-inline constexpr std::string_view kPartnerStatus = routines::CHK00045;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
 inline constexpr std::string_view kReceipts = routines::CHK00077;
-inline constexpr std::string_view kPartner = routines::CHK00028;
 inline constexpr std::string_view kDeleteCheck = routines::CHK00046;
 inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
@@ -373,8 +370,7 @@ void PURP0008::supplier() {
 }
 
 void PURP0008::partner_check() {
-    Text<1> one("1");
-    call(kPartnerStatus, one, b_.ind_1, partner_status_, b_.result, session_->database_type, env_, conn_);
+    partner_status_check(b_.ind_1, partner_status_, {b_.result, *session_, env_, conn_});
 }
 
 void PURP0008::supplier_terms() {
@@ -384,16 +380,8 @@ void PURP0008::supplier_terms() {
 
 void PURP0008::carrier() {
     if (!ok() || b_.carrier.value().is_zero()) return;
-    Text<1> c("C"), t("T");
-    Num<15> cgc;
-    Num<11> cpf;
-    Text<1> x1;
-    Text<55> name;
-    Text<15> x15;
-    Text<2> x2a, x2b;
-    call(kPartner, c, t, b_.carrier, cgc, cpf, x1, name, b_.carrier_name, x15, partner_status_, x2a, x2b,
-         b_.result, session_->database_type, env_, conn_);
-    if (ok() && b_.inserting()) partner_check();
+    const OrderReadTail tail{b_.result, *session_, env_, conn_};
+    if (carrier_read(b_.carrier, b_.carrier_name, partner_status_, tail) && b_.inserting()) partner_check();
 }
 
 void PURP0008::delete_check() {

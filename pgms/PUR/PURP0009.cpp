@@ -28,18 +28,14 @@
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0009.hpp"
+#include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CBX/CBXP0016.hpp"
-#include "routines/CBX/CBXP0017.hpp"
-#include "routines/CHK/CHK00028.hpp"
-#include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00116.hpp"
-#include "routines/CHK/CHK00121.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00252.hpp"
 #include "routines/INS/DA053N01.hpp"
@@ -61,14 +57,9 @@ using B = Purp0009Block;
 inline constexpr std::string_view kReader = routines::PURV0009;
 inline constexpr std::string_view kServerDate = routines::STDR0033;
 inline constexpr std::string_view kQuotations = routines::CHK00050;
-inline constexpr std::string_view kCompanyParams = routines::CHK00121;
 inline constexpr std::string_view kCollectionSupplier = routines::CHK00116;
-inline constexpr std::string_view kPartner = routines::CHK00028;
-inline constexpr std::string_view kPartnerStatus = routines::CHK00045;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
-inline constexpr std::string_view kPlaces = routines::CBXP0016;
-inline constexpr std::string_view kFreights = routines::CBXP0017;
 inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
 inline constexpr std::string_view kLineInsert = routines::DA056N01;
 inline constexpr std::string_view kDeliveryInsert = routines::DA057N02;
@@ -110,6 +101,9 @@ public:
     PURP0009() : SessionScreen(kPurp0009Spec, b_.bytes()) {}
 
 private:
+    // The tail of the reads shared with PURP0010 (order_reads.hpp).
+    OrderReadTail reads() { return {b_.result, *session_, env_, conn_}; }
+
     // ---- start
     void reset() override {
         b_ = B{};
@@ -132,10 +126,7 @@ private:
             set_result(0);
         }
         if (!ok()) return;
-        Text<1> one("1");
-        routine(kCompanyParams, one, company_params_, b_.result);
-        if (!ok()) return;
-        take_company_switches(company_params_, b_.company_values);
+        if (!read_company_settings(company_params_, b_.company_values, reads())) return;
         take_switch(b_.split, company_params_, 1);
         b_.params_228 = company_params_.line_currency;
         take_switch(b_.param_238, company_params_, 238);
@@ -183,46 +174,27 @@ private:
 
     // C "WIN1-PURP0009": the texts of the current choices.
     void describe_choices() {
-        b_.list_op.set("D");
-        delivery_place();
-        billing_place();
-        collection_place();
-        freight();
-        carrier();
+        describe_defaults(b_, order_defaults(),
+                          {b_.delivery_text, b_.billing_text, b_.collection_text, b_.freight_text, b_.carrier_name},
+                          b_.blank_flag, reads());
         set_result(0);
     }
 
     void place(Text<2>& code, Text<20>& text) {
-        if (!ok()) return;
-        call(kPlaces, b_.list_op, code, text, b_.place_count, b_.place_list, b_.result, session_->database_type, env_,
-             conn_);
+        if (ok()) place_list_read(b_, code, text, reads());
     }
     void delivery_place() { place(b_.delivery_choice, b_.delivery_text); }
     void billing_place() { place(b_.billing_choice, b_.billing_text); }
     void collection_place() { place(b_.collection_choice, b_.collection_text); }
     void freight() {
-        if (!ok()) return;
-        call(kFreights, b_.list_op, b_.freight_choice, b_.freight_text, b_.freight_count, b_.freight_list, b_.result,
-             session_->database_type, env_, conn_);
+        if (ok()) freight_list_read(b_, b_.freight_choice, b_.freight_text, reads());
     }
 
     // The partner read of a carrier: its short name, its status.
     bool carrier_read(Num<5>& code, Text<20>& short_name, Text<2>& status) {
-        Text<1> c("C"), t("T");
-        Num<15> cgc;
-        Num<11> cpf;
-        Text<1> x1;
-        Text<55> name;
-        Text<15> x15;
-        Text<2> x2a, x2b;
-        call(kPartner, c, t, code, cgc, cpf, x1, name, short_name, x15, status, x2a, x2b, b_.result,
-             session_->database_type, env_, conn_);
-        return ok();
+        return pur::carrier_read(code, short_name, status, reads());
     }
-    void status_check(Text<2>& status) {
-        Text<1> one("1");
-        call(kPartnerStatus, one, b_.blank_flag, status, b_.result, session_->database_type, env_, conn_);
-    }
+    void status_check(Text<2>& status) { partner_status_check(b_.blank_flag, status, reads()); }
 
     // "COD-TRANSP": the chosen carrier.
     void carrier() {

@@ -30,22 +30,18 @@
 #include "messages/0800.hpp"
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "routines/CBX/CBXP0010.hpp"
-#include "routines/CBX/CBXP0016.hpp"
-#include "routines/CBX/CBXP0017.hpp"
 #include "routines/CHK/CHK00013.hpp"
 #include "routines/CHK/CHK00025.hpp"
-#include "routines/CHK/CHK00028.hpp"
-#include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00116.hpp"
-#include "routines/CHK/CHK00121.hpp"
 #include "routines/CHK/CHK00149.hpp"
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00200.hpp"
@@ -80,7 +76,6 @@ inline constexpr std::string_view kTempFile = routines::STDR0039;
 inline constexpr std::string_view kRunNow = routines::STDR0007;
 inline constexpr std::string_view kQuotations = routines::CHK00050;
 inline constexpr std::string_view kPurchaseHistory = routines::CHK00156;
-inline constexpr std::string_view kCompanyParams = routines::CHK00121;
 inline constexpr std::string_view kRequisitions = routines::CHK00013;
 inline constexpr std::string_view kRequisitionSupplier = routines::CHK00116;
 inline constexpr std::string_view kItemTaxes = routines::CHK00025;
@@ -88,12 +83,8 @@ inline constexpr std::string_view kItemValue = routines::CHK00200;
 inline constexpr std::string_view kOpenOrder = routines::CHK00149;
 inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kExpediter = routines::CHK00207;
-inline constexpr std::string_view kPartner = routines::CHK00028;
-inline constexpr std::string_view kPartnerStatus = routines::CHK00045;
 inline constexpr std::string_view kGeneratedList = routines::CHK00243;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
-inline constexpr std::string_view kPlaces = routines::CBXP0016;
-inline constexpr std::string_view kFreights = routines::CBXP0017;
 inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
 inline constexpr std::string_view kHeaderRevision = routines::DA053C02;
 inline constexpr std::string_view kLineInsert = routines::DA056N01;
@@ -148,6 +139,9 @@ public:
     PURP0010() : SessionScreen(kPurp0010Spec, b_.bytes()) {}
 
 private:
+    // The tail of the reads shared with PURP0009 (order_reads.hpp).
+    OrderReadTail reads() { return {b_.result, *session_, env_, conn_}; }
+
     // ---- start
     void reset() override {
         b_ = B{};
@@ -191,12 +185,10 @@ private:
         b_.list_op.set("D");
         buyers();
         if (!ok()) return;
-        b_.list_op.set("D");
-        delivery_place();
-        billing_place();
-        collection_place();
-        freight();
-        carrier();
+        describe_defaults(b_, order_defaults(),
+                          {b_.default_delivery_text, b_.default_billing_text, b_.default_collection_text,
+                           b_.default_freight_text, b_.default_carrier_name},
+                          b_.carrier_check, reads());
         set_result(0);
     }
 
@@ -239,22 +231,15 @@ private:
         call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, buyer_status_, b_.buyer_count, b_.buyer_list, b_.result,
              session_->database_type, env_, conn_);
         if (!ok()) return;
-        Text<1> one("1");
-        routine(kCompanyParams, one, company_params_, b_.result);
-        if (!ok()) return;
-        take_company_switches(company_params_, b_.company_values);
+        if (!read_company_settings(company_params_, b_.company_values, reads())) return;
         Text<1> zero_code("0");
         quotation_call(zero_code);
     }
 
     // R "WIN1-PURP0010": the place and freight lists.
     void defaults_window() {
-        if (!ok()) return;
-        call(kPlaces, b_.list_op, b_.default_delivery, b_.default_delivery_text, b_.place_count, b_.place_list,
-             b_.result, session_->database_type, env_, conn_);
-        if (!ok()) return;
-        call(kFreights, b_.list_op, b_.default_freight, b_.default_freight_text, b_.freight_count, b_.freight_list,
-             b_.result, session_->database_type, env_, conn_);
+        place(b_.default_delivery, b_.default_delivery_text);
+        freight();
     }
 
     char cv(std::size_t position) const {
@@ -291,32 +276,19 @@ private:
     void quotation_limit() { date_check(b_.quotation_limit); }
     void order_limit() { date_check(b_.order_limit); }
     void place(Text<2>& code, Text<20>& text) {
-        if (!ok()) return;
-        call(kPlaces, b_.list_op, code, text, b_.place_count, b_.place_list, b_.result, session_->database_type, env_,
-             conn_);
+        if (ok()) place_list_read(b_, code, text, reads());
     }
     void delivery_place() { place(b_.default_delivery, b_.default_delivery_text); }
     void billing_place() { place(b_.default_billing, b_.default_billing_text); }
     void collection_place() { place(b_.default_collection, b_.default_collection_text); }
     void freight() {
-        if (!ok()) return;
-        call(kFreights, b_.list_op, b_.default_freight, b_.default_freight_text, b_.freight_count, b_.freight_list,
-             b_.result, session_->database_type, env_, conn_);
+        if (ok()) freight_list_read(b_, b_.default_freight, b_.default_freight_text, reads());
     }
     void carrier() {
         if (!ok() || b_.default_carrier.value().is_zero()) return;
-        Text<1> c("C"), t("T");
-        Num<15> cgc;
-        Num<11> cpf;
-        Text<1> x1;
-        Text<55> name;
-        Text<15> x15;
-        Text<2> status, x2a, x2b;
-        call(kPartner, c, t, b_.default_carrier, cgc, cpf, x1, name, b_.default_carrier_name, x15, status, x2a, x2b,
-             b_.result, session_->database_type, env_, conn_);
-        if (!ok()) return;
-        Text<1> one("1");
-        call(kPartnerStatus, one, b_.carrier_check, status, b_.result, session_->database_type, env_, conn_);
+        Text<2> status;
+        if (carrier_read(b_.default_carrier, b_.default_carrier_name, status, reads()))
+            partner_status_check(b_.carrier_check, status, reads());
     }
 
     void lookup() {

@@ -18,7 +18,6 @@
 // up to date (receiving_note_charges.hpp). RESULT-CODE is "00000"
 // after a good write and left as it came otherwise.
 #include "pgms/common/receiving_line_writer.hpp"
-#include "pgms/common/routine_kit.hpp"
 #include "routines/UPD/DA049C01.hpp"
 
 namespace erp::pgms {
@@ -28,15 +27,7 @@ class DA049C01
     : public Writer<Tail::company_unit, 10, 3, 1, 1, 10, 2, 2, 1, 1, 1, 4, 1, 2, 15, 2, 2, 2, 1, 1, 1, 1, 1, 15, 50,
                     16, 11, 11, 11, 15, 12, 12, 11, 11, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 4, 4, 4, 4, 4,
                     4, 8, 8, 1, 5, 10, 1, 1, 1, 1, 10, 1, 2, 8, 15, 3, 1, 1, 2, 5, 1, 1, 2, 5> {
-    void write(const ParamList& p, WriterFrame& f) override {
-        const std::string received = purchase_quantity(p(kChangedLine.received), p(29));
-        const std::string gross = purchase_quantity(p(28), p(29));
-        const std::vector<Column> set = line_row(p, kChangedLine, false, received, gross);
-        const std::vector<Column> where = line_key(p, f);
-        f.update("ADMANRMI", set, where);
-        keep_note_totals(f, p(1));
-        if (!f.failed() && f.result() == 0) routine_kit::set_result(p(74), 0);
-    }
+    void write(const ParamList& p, WriterFrame& f) override { write_line(p, f, kChangedLine); }
 };
 ERP_REGISTER_PROGRAM(DA049C01, routines::DA049C01);
 

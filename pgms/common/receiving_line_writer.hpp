@@ -1,7 +1,8 @@
 // What the receiving-note line writers DA049N01, DA049C01 and DA049R01
 // share: the quantities stored in purchase units (divided by the line's
 // factor), the row of a line as the insert and the update write it, and the
-// note's charges and header kept current after each line write.
+// note's charges and header kept current after each line write, and the
+// write of a line itself (write_line).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "pgms/common/receiving_note_charges.hpp"
+#include "pgms/common/routine_kit.hpp"
 #include "pgms/common/writer.hpp"
 #include "runtime/fields/decimal.hpp"
 
@@ -45,9 +47,11 @@ struct LineParams {
     std::size_t weight;        // material weight
     std::size_t first_base;    // the PIS base, then the other bases, values and rates (18)
     std::size_t invoice_line;  // the invoice's line
+    std::size_t result;        // RESULT-CODE
+    bool new_line;             // the insert's
 };
-inline constexpr LineParams kInsertedLine{27, 31, 33, 62};
-inline constexpr LineParams kChangedLine{26, 32, 34, 63};
+inline constexpr LineParams kInsertedLine{27, 31, 33, 62, 73, true};
+inline constexpr LineParams kChangedLine{26, 32, 34, 63, 74, false};
 
 // The row of a line past its key, as the insert (`new_line`: with the
 // item's revision and the columns a new line starts at zero) or the update
@@ -97,5 +101,23 @@ inline std::vector<Column> line_row(const ParamList& p, const LineParams& at, bo
 // The note's number of lines, its charges over its lines and its total,
 // from the lines as they now stand.
 inline void keep_note_totals(WriterFrame& f, const ArgView& note) { receiving_note_charges::keep_note_charges(f, note); }
+
+// The write of one line, by the insert (kInsertedLine: the row added) or the
+// update (kChangedLine: the row rewritten by its key), then the note's
+// totals; RESULT-CODE "00000" after a good write, left as it came otherwise.
+inline void write_line(const ParamList& p, WriterFrame& f, const LineParams& at) {
+    const std::string received = purchase_quantity(p(at.received), p(29));
+    const std::string gross = purchase_quantity(p(28), p(29));
+    const std::vector<Column> row = line_row(p, at, at.new_line, received, gross);
+    if (at.new_line) {
+        std::vector<Column> cols = line_key(p, f);
+        cols.insert(cols.end(), row.begin(), row.end());
+        f.insert("ADMANRMI", cols);
+    } else {
+        f.update("ADMANRMI", row, line_key(p, f));
+    }
+    keep_note_totals(f, p(1));
+    if (!f.failed() && f.result() == 0) routine_kit::set_result(p(at.result), 0);
+}
 
 }  // namespace erp::pgms

@@ -11,6 +11,11 @@
 #include "tests/pgms/SLS/slsp0005_rig.hpp"
 #include "tests/support/test_fields.hpp"
 
+#include <algorithm>
+
+#include "pgms/frame/screen_frame.hpp"
+#include "runtime/screen/terminal_front_end.hpp"
+
 namespace erp::sls::testing {
 namespace {
 
@@ -546,6 +551,47 @@ TEST_P(Totals, TheTotalsSaveWritesTheHeldInvoiceOnly) {
     EXPECT_EQ(shown(5, AT(header_amounts) + 24, 12), "000000007000") << "the discount comes back";
     EXPECT_EQ(shown(7, AT(result), 5), "00003") << "a new invoice has no totals to write";
     EXPECT_EQ(count("VNDANFCD WHERE ANFCD_VALOR_SUF > 0"), 1u);
+}
+
+// Esc on the totals window (F7) asks before a value typed there and not
+// saved is given up: "N" stays on the window with it, "S" goes back with
+// the stored value put back, so that leaving the screen then asks nothing
+// more. Nothing typed, or a value typed and typed back, asks nothing.
+TEST_P(Totals, EscOnTheWindowAsksBeforeATypedValueIsGivenUp) {
+    const std::string question = latin1_to_utf8(frame::kLeaveUnsavedText);
+    struct Case {
+        const char* name;
+        std::vector<std::string> percents;  // typed in turn into "% SUFRAMA"
+        char answer;                        // to the question on Esc, if asked
+        long asked;                         // questions in all, the screen's close included
+        const char* percent_after;          // "% SUFRAMA" as the screen ends
+    } cases[] = {
+        {"nothing typed", {}, 'S', 0, "0000"},
+        {"a rate typed, stay", {"0700"}, 'N', 2, "0700"},
+        {"a rate typed, leave", {"0700"}, 'S', 1, "0000"},
+        {"a rate typed and typed back", {"0700", "0000"}, 'S', 0, "0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fe = screen::ScriptedFrontEnd{};
+        fe.use_descriptions(screen::described_keys());
+        load("0000000090");
+        fe.key("F7");
+        for (const std::string& v : c.percents) fe.step(' ', "", {set(TOT(suframa_percent), v)});
+        fe.key("Esc");
+        fe.answer(c.answer);
+        close();
+        fe.answer('S');
+        run();
+        const long asked = std::count_if(fe.dialogs().begin(), fe.dialogs().end(), [&](const screen::ShownDialog& d) {
+            return d.kind == screen::DialogKind::Options && d.texts.size() > 1 && d.texts[1] == question;
+        });
+        EXPECT_EQ(asked, c.asked);
+        const std::string before_close = fe.screens().back().data;
+        EXPECT_EQ(before_close.substr(TOT(suframa_percent), 4), c.percent_after);
+        EXPECT_EQ(count("VNDANFCD WHERE ANFCD_PERC_SUF > 0"), 0u) << "nothing saved";
+        cancel(kSlsp0005Path);
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Saves);

@@ -129,7 +129,7 @@ TEST_P(Txbp0001, LayoutVersionByThePeriodsFirstDay) {
 // heading, the screen's fields and the three company records.
 TEST_P(Txbp0001, TheGenerationWritesTheGoldenRecord) {
     const char* dir = std::getenv("ERP_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr) << "run through ctest";
+    if (dir == nullptr) GTEST_SKIP() << "ERP_SOURCE_DIR (the source tree) is not set";
     const std::string golden = file_bytes(std::string(dir) + "/tests/pgms/TXB/golden/TXBP0001_LVFLGEFD.golden");
     ASSERT_EQ(golden.size(), sizeof(R));
     auto submits = record_submits();

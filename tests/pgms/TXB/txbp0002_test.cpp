@@ -186,7 +186,7 @@ TEST_P(Txbp0002, TheLockOfTheDate) {
 // flags are blanked first; the window stays open.
 TEST_P(Txbp0002, GenerateWritesTheGoldenRecordAndSubmits) {
     const char* dir = std::getenv("ERP_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr) << "run through ctest";
+    if (dir == nullptr) GTEST_SKIP() << "ERP_SOURCE_DIR (the source tree) is not set";
     const std::string golden = file_bytes(std::string(dir) + "/tests/pgms/TXB/golden/LVFLGRIV.golden");
     ASSERT_EQ(golden.size(), 195u);
     auto submits = record_submits("00254");

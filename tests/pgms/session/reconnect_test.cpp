@@ -14,6 +14,8 @@
 //   stays.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,10 +101,18 @@ ERP_REGISTER_SCREEN(TSTP0151, kSpec, "PGMS\\TST\\TSTP0151.DLL");
 
 std::string server_dir;  // the private server's folder; empty: no PostgreSQL
 std::string server_conn;
+std::string skip_reason;  // why there is no server
+
+// The script that runs the private server, in the source tree (which ctest
+// names); empty when the tree is not known.
+std::string server_script() {
+    const char* src = std::getenv("ERP_SOURCE_DIR");
+    return src == nullptr ? std::string() : std::string(src) + "/scripts/pg-test-server.sh";
+}
 
 // Runs pg_private_server_<cmd> (scripts/pg-test-server.sh) on the folder.
 bool server(std::string_view cmd) {
-    const std::string script = std::string(std::getenv("ERP_SOURCE_DIR")) + "/scripts/pg-test-server.sh";
+    const std::string script = server_script();
     const std::string line = "bash -c 'source \"$0\" && pg_private_server_" + std::string(cmd) + " \"$1\"' '" +
                              script + "' '" + server_dir + "'";
     return std::system(line.c_str()) == 0;
@@ -136,12 +146,20 @@ long admin_count(const std::string& sql) {
 class ReconnectTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        skip_reason = "sem ERP_TEST_PG: o servidor próprio do teste é PostgreSQL";
         if (!std::getenv("ERP_TEST_PG")) return;  // PostgreSQL runs only
-        server_dir = std::filesystem::temp_directory_path() / ("erp-reconnect-" + std::to_string(getpid()));
-        std::filesystem::create_directories(server_dir);
+        skip_reason = "ERP_SOURCE_DIR (a árvore dos fontes, com o script do servidor) não definido";
+        if (server_script().empty()) return;
+        // A folder of its own (mkdtemp), so that another checkout's run at
+        // the same time never meets it.
+        std::string pattern = (std::filesystem::temp_directory_path() / "erp-reconnect-XXXXXX").string();
+        skip_reason = "a pasta do servidor não pôde ser criada";
+        if (::mkdtemp(pattern.data()) == nullptr) return;
+        server_dir = pattern;
         if (!server("start")) {
             std::filesystem::remove_all(server_dir);
             server_dir.clear();
+            skip_reason = "o servidor próprio do teste não partiu";
             return;
         }
         std::ifstream in(server_dir + "/conn");
@@ -159,7 +177,7 @@ protected:
     }
 
     void SetUp() override {
-        if (server_dir.empty()) GTEST_SKIP() << "sem ERP_TEST_PG: o servidor próprio do teste é PostgreSQL";
+        if (server_dir.empty()) GTEST_SKIP() << skip_reason;
         db::set_restore_policy({3, std::chrono::milliseconds(400)});
         ASSERT_EQ(admin("DELETE FROM GRLABLOQ;\nDELETE FROM GRLACOMA;\nDELETE FROM TSTAREG;\n"
                         "INSERT INTO TSTAREG VALUES ('1', 'antigo');\n"),

@@ -1,0 +1,194 @@
+// SLSP0005, the invoice header screen: the checks of the header's code
+// fields (terms, representative, nature and type of operation, carriers,
+// transport, vehicle state) and those a save runs again when they refused.
+#include "pgms/SLS/SLSP0005_screen.hpp"
+
+#include "messages/0000.hpp"
+#include "messages/0400.hpp"
+#include "messages/1100.hpp"
+#include "messages/1400.hpp"
+
+namespace erp::sls::slsp0005 {
+
+namespace {
+
+// The header's code checks a save runs again when their last run refused,
+// each with the field's name for the message and the text beside it.
+#define SLSP0005_CHECK(event, label, field, text)                                                         \
+    frame::RequiredField{event, label, offsetof(Slsp0005Block, field), sizeof(Slsp0005Block::field), \
+                         offsetof(Slsp0005Block, text), sizeof(Slsp0005Block::text)}
+constexpr frame::RequiredField kRecheckedFields[] = {
+    SLSP0005_CHECK("NAT-OPERACAO", "NATUREZA", operation_nature, operation_nature_text),
+    SLSP0005_CHECK("TIPO-NOTA-FISCAL", "TIPO DE NOTA", operation_type, operation_type_text),
+    SLSP0005_CHECK("COND-PGTO-NFF", "CONDIÇÃO DE PAGAMENTO", payment_terms, payment_terms_text),
+    SLSP0005_CHECK("COND-ENTREGA", "CONDIÇÃO DE ENTREGA", freight_terms, freight_terms_text),
+    SLSP0005_CHECK("VIA-TRANSPORTE", "VIA DE TRANSPORTE", transport_mode, transport_mode_text),
+    SLSP0005_CHECK("TRANSPORTADORA", "TRANSPORTADORA", carrier_code, carrier_short_name),
+    SLSP0005_CHECK("REDESPACHO", "REDESPACHO", redispatch_carrier_code, redispatch_carrier_short_name),
+    SLSP0005_CHECK("REPRESENTANTE", "REPRESENTANTE", representative_code, representative_short_name),
+};
+#undef SLSP0005_CHECK
+
+}  // namespace
+
+// The field checks a save runs again when their last run refused: a
+// code the screen refused is never written by a later save.
+void SLSP0005::after_action(char letter) {
+    if (letter != 'C') return;
+    for (const frame::RequiredField& f : kRecheckedFields)
+        if (b_.event == f.event) {
+            if (ok()) refused_fields_.erase(f.event);
+            else refused_fields_.insert(f.event);
+        }
+}
+
+bool SLSP0005::refused_fields_pass() {
+    for (const frame::RequiredField& f : kRecheckedFields) {
+        if (!refused_fields_.contains(f.event)) continue;
+        if (recheck(std::span(&f, 1))) return false;
+        refused_fields_.erase(f.event);
+    }
+    return true;
+}
+
+void SLSP0005::invoice_check(std::string_view code) {
+    Text<1> fn(code);
+    Num<2> w2;
+    Text<2> wt;
+    with_tail(kInvoiceCheck, fn, b_.invoice_type, b_.invoice_number, w2, b_.customer_type, b_.customer_code, wt);
+}
+
+// "COD-EMPRESA1".
+void SLSP0005::customer_status() {
+    if (!ok()) return;
+    Text<1> one("1");
+    with_short_tail(kStatusCheck, one, b_.status_check_code, b_.customer_status);
+}
+
+// "COND-PGTO-NFF".
+void SLSP0005::payment_terms() {
+    if (!ok()) return;
+    Text<1> one("1");
+    Text<80> w80;
+    Text<36> w36;
+    Num<3> a, c, e;
+    Text<1> d, f;
+    Amount g;
+    Rate h, i;
+    b_.payment_terms_text.clear();
+    with_tail(kPaymentTerms, one, b_.payment_terms, w80, b_.payment_terms_text, w36, a, c, d, e, f, g, h, i);
+}
+
+// A partner's short name and status (representative, carrier).
+void SLSP0005::partner(char type, Num<5>& code, Text<20>& short_name) {
+    issuer_.code.set("C");
+    issuer_.type.data()[0] = type;
+    with_short_tail(kPartner, issuer_.code, issuer_.type, code, issuer_.cnpj, issuer_.cpf, issuer_.id_kind,
+                    issuer_.name, short_name, issuer_.state_registration, issuer_.status, issuer_.code2,
+                    issuer_.code3);
+}
+
+void SLSP0005::partner_status() {
+    Text<1> one("1");
+    with_short_tail(kStatusCheck, one, b_.status_check_code, issuer_.status);
+}
+
+// "REPRESENTANTE".
+void SLSP0005::representative() {
+    if (!ok()) return;
+    b_.representative_short_name.clear();
+    partner('R', b_.representative_code, b_.representative_short_name);
+    if (!ok()) return set_result(messages::kInvalidRepresentative);
+    partner_status();
+    if (!ok()) set_result(messages::kInactiveRepresentative);
+}
+
+// "NAT-OPERACAO".
+void SLSP0005::nature() {
+    if (!ok()) return;
+    Text<1> w;
+    b_.operation_nature_text.clear();
+    with_short_tail(kNature, b_.operation_nature, b_.operation_nature_text, w);
+}
+
+// "TIPO-NOTA-FISCAL".
+void SLSP0005::operation_type() {
+    if (!ok()) return;
+    Text<1> one("1");
+    Text<1> w1, w2;
+    b_.operation_type_text.clear();
+    std::array<ArgView, 23> a{};
+    std::size_t i = 0;
+    for (const ArgView v : {arg(one), arg(b_.operation_type), arg(b_.operation_type_text)}) a[i++] = v;
+    for (std::size_t f = 0; f < 5; ++f) a[i++] = ArgView{b_.operation_flags.data() + f, 1};
+    for (const ArgView v :
+         {arg(b_.operation_flag8), arg(w1), arg(w2), arg(b_.operation_deducts_quantity),
+          arg(b_.operation_deducts_value), arg(b_.operation_text_flag), arg(b_.operation_text_code),
+          arg(b_.operation_code2), arg(b_.operation_direction), arg(b_.result), arg(area_->company),
+          arg(area_->unit), arg(area_->database_type), env_, conn_})
+        a[i++] = v;
+    Registry::instance().call(kOperationType, Args(a.data(), i));
+    if (!ok()) return;
+    if (!(b_.operation_direction == b_.invoice_type))
+        return set_result(b_.is_exit() ? messages::kInvoiceTypeMustBeExit : messages::kInvoiceTypeMustBeEntry);
+    if (!b_.is_new() && (!(b_.deduct_order_quantity == b_.operation_deducts_quantity) ||
+                                  !(b_.deduct_order_value == b_.operation_deducts_value))) {
+        invoice_check("3");
+        if (!ok()) set_result(messages::kInvoiceTypeAlreadyDeducts);
+    }
+}
+
+// A proposed nature and operation type show their descriptions at once,
+// read as leaving the fields reads them; a refusal waits for the field
+// to be left or the save.
+void SLSP0005::proposed_descriptions() {
+    if (!b_.operation_nature.trimmed().empty()) nature();
+    set_result(0);
+    if (!b_.operation_type.trimmed().empty()) operation_type();
+    set_result(0);
+}
+
+// "VAL-TIPO-NAT".
+void SLSP0005::nature_and_type() {
+    if (!ok()) return;
+    Text<1> two("2");
+    with_tail(kNatureAndType, two, b_.operation_nature, b_.customer_category, b_.operation_type);
+}
+
+// "TRANSPORTADORA" and "REDESPACHO": a zero carrier is accepted.
+void SLSP0005::carrier_check(Num<5>& code, Text<20>& short_name) {
+    short_name.clear();
+    if (!ok() || code.value().is_zero()) return;
+    partner('T', code, short_name);
+    if (ok()) partner_status();
+}
+
+void SLSP0005::carrier() { carrier_check(b_.carrier_code, b_.carrier_short_name); }
+
+void SLSP0005::redispatch() { carrier_check(b_.redispatch_carrier_code, b_.redispatch_carrier_short_name); }
+
+// "COND-ENTREGA" and "VIA-TRANSPORTE": a refused code keeps no text.
+void SLSP0005::freight_terms() {
+    if (!ok()) return;
+    freight_list_call();
+    if (!ok()) b_.freight_terms_text.clear();
+}
+
+void SLSP0005::transport_mode() {
+    if (!ok()) return;
+    transport_list_call();
+    if (!ok()) b_.transport_mode_text.clear();
+}
+
+// "UF-VEICULO".
+void SLSP0005::vehicle_state() {
+    if (!ok() || b_.vehicle_state.trimmed().empty()) return;
+    Text<1> blank;
+    Text<80> w80;
+    Text<20> w20;
+    Num<2> a, c;
+    Text<15> w15;
+    with_short_tail(kStateCode, blank, b_.vehicle_state, w80, w20, a, c, w15);
+}
+
+}  // namespace erp::sls::slsp0005
