@@ -116,6 +116,8 @@ void MTLP0010::instalment_corrected() {
     r->due_date = b_.billing.due_date;
     r->document = b_.billing.document;
     r->status.clear();
+    for (const auto field : {b_.billing.due_date.bytes(), b_.billing.document.bytes(), b_.billing.value.bytes()})
+        typed_taken(field);
 }
 
 }  // namespace erp::mtl::mtlp0010_local

@@ -172,6 +172,8 @@ void MTLP0010::line_corrected() {
     r->ncm = b_.line.ncm;
     r->spare_3 = b_.line.application;
     r->status.clear();
+    for (const auto field : {b_.line.cfop.bytes(), b_.line.ncm.bytes(), b_.line.application.bytes()})
+        typed_taken(field);
 }
 
 // GUARDA-NRMI: a fiscal code, classification or application code typed

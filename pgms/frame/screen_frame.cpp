@@ -120,7 +120,10 @@ void register_screen(const FrameSpec& spec, std::vector<screen::EventDef> table)
     const bool named_releases =
         std::any_of(table.begin(), table.end(), [](const screen::EventDef& e) { return e.letter == 'B'; });
     for (const char letter : spec.letters) {
-        if (letter == 'C' || letter == 'P') continue;  // the table's names only
+        // The table's names only, and the frame's own going back from a
+        // window.
+        if (letter == 'C') all.push_back({'C', std::string(kWindowBackEvent)});
+        if (letter == 'C' || letter == 'P') continue;
         if (letter == 'B' && named_releases) continue;
         if (letter == 'R')
             all.push_back({'R', spec.any_read_restarts ? "" : "PRINCIPAL"});
@@ -273,6 +276,7 @@ int ScreenProgram::run_frame(char& first_call) {
             own_words_.clear();
             unchanged_marked_ = restarted_ = cleared_ = record_dropped_ = false;
             shown_only_.clear();
+            note_handed_typing();
             const Reconnect reconnect = act_once_connected();
             keep_program_writes(acted, handed_mode);
             after_action(letter().view()[0]);
@@ -345,6 +349,15 @@ bool record_mode(char mode) { return mode == 'A' || mode == 'I'; }
 bool delete_mode(char mode) { return mode == 'E'; }
 }  // namespace
 
+void ScreenProgram::note_handed_typing() {
+    handed_typing_.clear();
+    for (const screen::FieldDef& f : changed_) {
+        if (f.offset + f.width > data_.size()) continue;
+        const auto at = data_.begin() + static_cast<std::ptrdiff_t>(f.offset);
+        handed_typing_.emplace_back(f, std::vector<char>(at, at + static_cast<std::ptrdiff_t>(f.width)));
+    }
+}
+
 void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     if (restarted_) return;  // the start step took the block
     // A check or read that put "A" or "I" into the mode byte loaded the
@@ -354,6 +367,13 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     const bool loaded = unchanged_marked_ || (letter == 'R' && ok()) ||
                         ((letter == 'C' || letter == 'R') && mode_now != handed_mode && record_mode(mode_now));
     if (loaded) holds_record_ = true;
+    // A typed field the action wrote something else into (another row
+    // shown in the window, a value proposed over it) no longer holds what
+    // the person typed: what the program put there is what it holds as
+    // stored.
+    for (const auto& [f, typed] : std::exchange(handed_typing_, {}))
+        if (!std::equal(typed.begin(), typed.end(), data_.begin() + static_cast<std::ptrdiff_t>(f.offset)))
+            shown_only_.emplace_back(f.offset, f.width);
     // What was typed into a field that only chooses what is shown is taken
     // as stored.
     for (const auto& [at, width] : std::exchange(shown_only_, {})) {
@@ -385,21 +405,34 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     for (const auto& [at, bytes] : stored) std::copy(bytes.begin(), bytes.end(), unchanged_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-bool ScreenProgram::unsaved_changes() {
+namespace {
+// Whether a field lies within the window's fields (every field when no
+// window is named).
+bool of_window(const screen::FieldDef& f, const std::vector<screen::FieldDef>* window) {
+    if (!window) return true;
+    return std::any_of(window->begin(), window->end(), [&](const screen::FieldDef& w) {
+        return f.offset < w.offset + w.width && w.offset < f.offset + f.width;
+    });
+}
+}  // namespace
+
+bool ScreenProgram::unsaved_changes(const std::vector<screen::FieldDef>* window) {
     if (unchanged_.size() != data_.size()) return false;
     return std::any_of(changed_.begin(), changed_.end(), [&](const screen::FieldDef& f) {
-        return !std::equal(data_.begin() + static_cast<std::ptrdiff_t>(f.offset),
+        return of_window(f, window) &&
+               !std::equal(data_.begin() + static_cast<std::ptrdiff_t>(f.offset),
                            data_.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width),
                            unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset));
     });
 }
 
-void ScreenProgram::give_up_typing() {
+void ScreenProgram::give_up_typing(const std::vector<screen::FieldDef>& window) {
     if (unchanged_.size() != data_.size()) return;
     for (const screen::FieldDef& f : changed_)
-        std::copy_n(unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset), f.width,
-                    data_.begin() + static_cast<std::ptrdiff_t>(f.offset));
-    changed_.clear();
+        if (of_window(f, &window))
+            std::copy_n(unchanged_.begin() + static_cast<std::ptrdiff_t>(f.offset), f.width,
+                        data_.begin() + static_cast<std::ptrdiff_t>(f.offset));
+    std::erase_if(changed_, [&](const screen::FieldDef& f) { return of_window(f, &window); });
 }
 
 bool ScreenProgram::leave_confirmed(char shown_mode) {
@@ -409,13 +442,18 @@ bool ScreenProgram::leave_confirmed(char shown_mode) {
         leave_answered_ = false;
         return true;
     }
-    if (leave_answered_ || !holds_record_ || !unsaved_changes()) return true;
+    // Going back from a window of the form (a line window to its list, a
+    // sub-form to the form that opened it): what is at stake is what was
+    // typed in that window, compared with what the program showed there,
+    // whether or not the screen holds a record of its own.
+    const bool back = !closed && screen::leaving_back();
+    const std::vector<screen::FieldDef> window = back ? screen::leaving_window() : std::vector<screen::FieldDef>{};
+    if (leave_answered_ || (!back && !holds_record_) || !unsaved_changes(back ? &window : nullptr)) return true;
     if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') {
         leave_answered_ = true;  // the rest of the leaving's steps run without asking again
-        // Leaving a window of the form (a line window back to its list):
-        // what was typed there is given up, and the fields hold again what
-        // is stored, so that no later save writes it.
-        if (!closed && screen::leaving_back()) give_up_typing();
+        // What was typed in the window left is given up, and its fields
+        // hold again what is stored, so that no later save writes it.
+        if (back) give_up_typing(window);
         return true;
     }
     if (closed) mode().data()[0] = shown_mode;  // the screen's mode as it was before the close
@@ -527,6 +565,9 @@ void ScreenProgram::act() {
         }
         break;
     case 'C':
+        // Going back from a window: the leave check above did the work.
+        if (!event_is(kWindowBackEvent)) run_event(letter);
+        break;
     case 'P':
         run_event(letter);
         break;

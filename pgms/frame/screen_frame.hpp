@@ -305,6 +305,13 @@ inline constexpr std::string_view kConnectionStillLostText =
 inline constexpr std::string_view kLeaveUnsavedText =
     "Existem altera\xE7\xF5""es n\xE3o gravadas. Sair sem gravar?";
 
+// The event a window's Esc raises before it goes back to the window below
+// (a sub-form to the form that opened it): every screen program answers it
+// in the frame, which asks first when a value typed in the window differs
+// from what the program showed there (kLeaveUnsavedText); the program's
+// own steps never see it.
+inline constexpr std::string_view kWindowBackEvent = "VOLTA-JANELA";
+
 inline constexpr int kWaitHelp = 2286;       // "Aguarde ! Programa em Processamento"
 inline constexpr int kHelpConfirmDelete = 1648;  // "Confirma a Exclusão ?"
 // The least time between two progress reports to the screen.
@@ -458,6 +465,10 @@ protected:
     void not_a_change(std::span<const char> field) {
         shown_only_.emplace_back(static_cast<std::size_t>(field.data() - data_.data()), field.size());
     }
+    // A value typed into the field that the program took into what the
+    // screen keeps for its save (a row of a list saved whole later): held
+    // as stored from now on, so leaving the window asks nothing about it.
+    void typed_taken(std::span<const char> field) { not_a_change(field); }
     // The key typed names nothing the screen may hold (its load refused):
     // the screen holds no record, and what was typed is nothing to lose.
     void mark_no_record() { record_dropped_ = true; }
@@ -605,18 +616,25 @@ private:
     void keep_program_writes(char letter, char handed_mode);
     // Whether a field the person changed holds something else than the
     // screen held as stored (typed back as it was, it is no change).
-    bool unsaved_changes();
+    // Only those of the window's fields, when one is named.
+    bool unsaved_changes(const std::vector<screen::FieldDef>* window = nullptr);
     // The screen that holds a record, left by the person (the first event
     // of a key that closes it, Esc: most often the release of its locks, or
     // the close itself) with unsaved changes, asks once; answered no,
     // nothing of the leaving runs (the front end drops the rest of its
     // steps, the mode byte goes back to what it held when the screen was
     // shown: shown_mode) and the screen stays with what was typed. False
-    // then. Answered yes to an Esc that goes back from a window of the form
-    // (screen::leaving_back), the typed fields get their stored values back.
+    // then. An Esc that goes back from a window of the form
+    // (screen::leaving_back) asks when a field typed in that window
+    // (screen::leaving_window) differs from what is stored, record or none;
+    // answered yes, those fields get their stored values back.
     bool leave_confirmed(char shown_mode);
-    // The typed fields back to what the screen holds as stored, none noted.
-    void give_up_typing();
+    // The typed fields of the window back to what the screen holds as
+    // stored, none of them noted any more.
+    void give_up_typing(const std::vector<screen::FieldDef>& window);
+    // Before an action: what the typed fields hold as the screen handed
+    // them over (keep_program_writes sees which the action wrote over).
+    void note_handed_typing();
 
     const FrameSpec& spec_;
     std::span<char> data_;
@@ -631,6 +649,7 @@ private:
     std::vector<char> fresh_;  // the data block as the start step left it
     std::vector<char> unchanged_;  // the block as stored: what leaving compares the fields typed with
     std::vector<screen::FieldDef> changed_;  // the entry fields the person changed since
+    std::vector<std::pair<screen::FieldDef, std::vector<char>>> handed_typing_;  // note_handed_typing
     bool unchanged_marked_ = false;  // the action loaded a record (mark_unchanged)
     bool holds_record_ = false;      // a record is on screen, loaded or made ready as new
     bool restarted_ = false;         // the action ran the start step

@@ -126,14 +126,31 @@ bool take_pick() { return picked.exchange(false); }
 
 namespace {
 std::atomic<bool> leaving_now{false}, leaving_stopped{false}, leaving_back_now{false};
+
+struct LeftWindow {
+    std::mutex lock;
+    std::vector<FieldDef> fields;
+};
+LeftWindow& left_window() {
+    static LeftWindow w;
+    return w;
+}
 }  // namespace
 
-void set_leaving(bool leaving, bool back) {
+void set_leaving(bool leaving, bool back, std::vector<FieldDef> window) {
     leaving_now = leaving;
     leaving_back_now = leaving && back;
+    LeftWindow& w = left_window();
+    const std::lock_guard guard(w.lock);
+    w.fields = leaving && back ? std::move(window) : std::vector<FieldDef>{};
 }
 bool leaving() { return leaving_now; }
 bool leaving_back() { return leaving_back_now; }
+std::vector<FieldDef> leaving_window() {
+    LeftWindow& w = left_window();
+    const std::lock_guard guard(w.lock);
+    return w.fields;
+}
 void stop_leaving() { leaving_stopped = true; }
 bool take_stop_leaving() { return leaving_stopped.exchange(false); }
 

@@ -138,16 +138,22 @@ bool take_pick();
 
 // The event comes from the steps of a key that leaves the screen (they end
 // by closing it: Esc, most often after releasing the screen's locks), or
-// that leaves a window of the form for the one below it without saving
-// (Esc on a line window: `back`, no P among its steps): the front ends set
+// that leaves a window of the form without saving, for the one below it or
+// for another shown in its place (Esc on a line window: `back` or `show`,
+// no P among its steps): the front ends set
 // it with every event they raise, and say which of the two it is. A
 // program that must ask before it is left asks at the first of them; told
 // to stay, it stops the rest of them (stop_leaving), and the front end
 // drops them when the screen comes back, so nothing of the leaving has run.
-void set_leaving(bool leaving, bool back = false);
+// Going back, the front end names the entry fields of the window left
+// (`window`): what leaving gives up is what was typed there.
+void set_leaving(bool leaving, bool back = false, std::vector<FieldDef> window = {});
 bool leaving();
-// The leaving goes back to the window below, the screen stays open.
+// The leaving goes back to another window of the form, the screen stays
+// open.
 bool leaving_back();
+// The entry fields of the window a leaving back leaves (empty otherwise).
+std::vector<FieldDef> leaving_window();
 void stop_leaving();
 bool take_stop_leaving();
 

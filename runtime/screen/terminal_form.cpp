@@ -320,6 +320,11 @@ bool goes_back(const std::vector<Step>& steps) {
                        [](const Step& s) { return s.kind == Step::Kind::Back || goes_back(s.body); });
 }
 
+bool shows(const std::vector<Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const Step& s) { return s.kind == Step::Kind::Show || shows(s.body); });
+}
+
 bool saves(const std::vector<Step>& steps) {
     return std::any_of(steps.begin(), steps.end(), [](const Step& s) {
         return (s.kind == Step::Kind::Raise && s.letter == 'P') || saves(s.body);
@@ -338,14 +343,15 @@ void Form::queue_action(const std::vector<Step>& steps, const Field* from, bool 
     }
     queue(steps, from, of_key);
     // An action that leaves the screen, or Esc leaving a window of the form
-    // for the one below without saving (a line window back to its list):
-    // its events say so, so that the program may ask before the first of
-    // them.
-    const bool back = esc && !below_.empty() && goes_back(steps) && !saves(steps);
+    // without saving, for the one below (a line window back to its list) or
+    // for another shown in its place: its events say so, so that the
+    // program may ask before the first of them.
+    const bool back = esc && ((!below_.empty() && goes_back(steps)) || shows(steps)) && !saves(steps);
     if (closes(steps) || back)
         for (std::size_t i = first; i < queue_.size(); ++i) {
             queue_[i].leaving = true;
             queue_[i].back = back && !closes(steps);
+            queue_[i].left = window_;
         }
 }
 
@@ -442,7 +448,7 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
             case Step::Kind::Raise:
                 if (p.from) set_event_field({p.from->label, std::string(bytes_of(data, p.from->area))});
                 else set_event_field({});
-                set_leaving(p.leaving, p.back);
+                set_leaving(p.leaving, p.back, p.back ? window_entries(p.left) : std::vector<FieldDef>{});
                 return Raised{s.letter, s.event};
             case Step::Kind::Repeat: {
                 // The body, then the test that ends the repeat or runs it again.
@@ -450,11 +456,13 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
                 again.step.when.clear();
                 again.leaving = p.leaving;
                 again.back = p.back;
+                again.left = p.left;
                 queue_.push_front(std::move(again));
                 for (auto it = s.body.rbegin(); it != s.body.rend(); ++it) {
                     queue_.push_front({*it, false, p.from, p.of_key});
                     queue_.front().leaving = p.leaving;
                     queue_.front().back = p.back;
+                    queue_.front().left = p.left;
                 }
                 break;
             }
@@ -493,18 +501,31 @@ bool raises_a_save(const Window& w) {
 
 }  // namespace
 
+namespace {
+
+void add_entries(const Window& w, std::vector<FieldDef>& out) {
+    for (const Field& f : w.fields) {
+        if (f.entry != Entry::Entry || f.clock) continue;
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const FieldDef& o) {
+            return o.offset == f.area.offset && o.width == f.area.width;
+        });
+        if (!seen) out.push_back({f.name, f.area.offset, f.area.width});
+    }
+}
+
+}  // namespace
+
 std::vector<FieldDef> Form::entry_fields() const {
     std::vector<FieldDef> out;
     if (std::none_of(d_.windows.begin(), d_.windows.end(), [](const Window& w) { return raises_a_save(w); }))
         return out;
-    for (const Window& w : d_.windows)
-        for (const Field& f : w.fields) {
-            if (f.entry != Entry::Entry || f.clock) continue;
-            const bool seen = std::any_of(out.begin(), out.end(), [&](const FieldDef& o) {
-                return o.offset == f.area.offset && o.width == f.area.width;
-            });
-            if (!seen) out.push_back({f.name, f.area.offset, f.area.width});
-        }
+    for (const Window& w : d_.windows) add_entries(w, out);
+    return out;
+}
+
+std::vector<FieldDef> Form::window_entries(std::size_t window) const {
+    std::vector<FieldDef> out;
+    if (window < d_.windows.size()) add_entries(d_.windows[window], out);
     return out;
 }
 

@@ -146,6 +146,7 @@ private:
         bool of_key = false;     // a step of the field's own key
         bool leaving = false;    // a step of an action that ends by closing the screen
         bool back = false;       // leaving: the action goes back to the window below instead
+        std::size_t left = 0;    // back: the window it leaves
         bool key_ended = false;  // the mark after the field's own key
         std::string before;      // key_ended: the field's value when the key was pressed
         std::size_t window = 0, dialogs = 0;  // key_ended: the window and open dialogs then
@@ -197,6 +198,8 @@ private:
     // the one below when they go back without saving.
     void queue_action(const std::vector<Step>& steps, const Field* from = nullptr, bool of_key = false,
                       bool esc = false);
+    // The entry fields of a window (its clocks aside), each area once.
+    std::vector<FieldDef> window_entries(std::size_t window) const;
     // The first key typed after the cursor entered a field: the value goes,
     // when the key is one the field takes.
     void replace_value(const Field& f, const Key& k, std::span<char> data);

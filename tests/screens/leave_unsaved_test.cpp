@@ -370,7 +370,141 @@ TEST_P(LeaveUnsaved, ALineWindowLeftWithAValueNotSavedAsks) {
     EXPECT_EQ(asked(fe), 0);
 }
 
+// A sub-form left with Esc asks when a value typed there differs from
+// what the program showed: "N" stays on it with the typing, "S" goes back
+// with the typing given up (so that closing the screen then asks nothing
+// more). Nothing typed, or a value typed and typed back: no question. The
+// referenced-documents screen's detail window, opened on a new reference
+// of the demo's receiving note 1.
+TEST_P(LeaveUnsaved, ASubFormLeftWithAValueNotSavedAsks) {
+    const char* screenset = "PGMS\\MTL\\MTLP0009";
+    Description d = load_description(description_path(screens_dir(), screenset));
+    check_against_program(d);
+    const ScreenLayout& layout = *find_layout(screenset);
+    const std::vector<FieldDef>& fields = *find_fields(screenset);
+    const std::size_t result_at = described(d, fields, "RESULT").offset;
+    const FieldDef note = described(d, fields, "NRM-NUMBER"), number = described(d, fields, "DETAIL-NUMBER");
+    ASSERT_NE(number.width, 0u);
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;  // in turn, in the window's number
+        char answer;                     // to the question on the window, if asked
+        long asked;                      // questions in all, the screen's close included
+        bool stays;                      // the window stays after Esc, with the typing
+    } cases[] = {
+        {"nothing typed", {}, 'S', 0, false},
+        {"a number typed, stay", {"0000000045"}, 'N', 2, true},
+        {"a number typed, leave", {"0000000045"}, 'S', 1, false},
+        {"a number typed and typed back", {"0000000045", ""}, 'S', 0, false},
+    };
+    std::string shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedFrontEnd fe;
+        fe.use_descriptions(described_keys(screens_dir()));
+        fe.step('C', "NUMERO-NRM", {{result_at, "00000"}, {note.offset, "0000000001"}})
+            .step('C', "REFERENCIADAS", {{result_at, "00000"}});
+        fe.key("F4");
+        // Typed back: the number as the window showed it (the first case's).
+        for (const std::string& v : c.typed) fe.step(' ', "", {{number.offset, v.empty() ? shown : v}});
+        fe.key("Esc");
+        fe.answer(c.answer);
+        fe.step(' ', "", {{layout.mode_offset, "F"}, {result_at, "00000"}}).answer('S');
+        run(screenset, fe);
+        EXPECT_EQ(asked(fe), c.asked);
+        ASSERT_GE(fe.screens().size(), 4u);
+        const std::string before_close = fe.screens().back().data;
+        EXPECT_EQ(before_close.substr(result_at, 5), "00000");
+        const std::string left = before_close.substr(number.offset, number.width);
+        if (shown.empty()) shown = left;
+        EXPECT_EQ(left, c.stays ? c.typed.back() : shown);
+    }
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(LeaveUnsaved);
+
+bool raises_a_save(const std::vector<Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(), [](const Step& s) {
+        return (s.kind == Step::Kind::Raise && s.letter == 'P') || raises_a_save(s.body);
+    });
+}
+
+bool saves(const Window& w) {
+    const auto keyed = [](const std::vector<KeyBinding>& keys) {
+        return std::any_of(keys.begin(), keys.end(), [](const KeyBinding& k) {
+            return raises_a_save(k.steps) || std::any_of(k.menu.begin(), k.menu.end(), [](const MenuAction& a) {
+                       return raises_a_save(a.steps);
+                   });
+        });
+    };
+    return keyed(w.keys) || raises_a_save(w.on_open) ||
+           std::any_of(w.fields.begin(), w.fields.end(),
+                       [&](const Field& f) { return raises_a_save(f.on_leave) || keyed(f.keys); });
+}
+
+bool is_entry(const Field& f) { return f.entry == Entry::Entry && !f.clock; }
+
+// Why a window whose Esc leaves it without saving need not ask first; empty
+// when it must.
+std::string leaves_nothing_typed(const Description& d, const Window& w) {
+    if (std::none_of(w.fields.begin(), w.fields.end(), is_entry)) return "no entry field";
+    // A larger view of values another window of the form holds as entry
+    // fields (a long text in lines): what is typed is that form's own,
+    // asked about when that form is left.
+    const bool view = std::all_of(w.fields.begin(), w.fields.end(), [&](const Field& f) {
+        return !is_entry(f) || std::any_of(d.windows.begin(), d.windows.end(), [&](const Window& o) {
+                   return &o != &w && std::any_of(o.fields.begin(), o.fields.end(), [&](const Field& g) {
+                              return is_entry(g) && g.base_name() == f.base_name();
+                          });
+               });
+    });
+    if (view) return "a view of another window's fields";
+    // Esc is the window's only key (help and the about box aside): nothing
+    // else takes what is typed there, so Esc takes it, and it stays in
+    // effect (choices the program keeps for the user).
+    const bool only_esc = std::all_of(w.keys.begin(), w.keys.end(), [](const KeyBinding& k) {
+        return k.key == "Esc" || k.key == "F1" || k.key == "F3";
+    });
+    if (only_esc) return "its Esc takes its values";
+    return {};
+}
+
+// The invoice header's totals window, whose screen is being divided: its
+// Esc comes with that work.
+constexpr std::string_view kReworked = "PGMS\\SLS\\SLSP0005 WIN1-SLSP0005";
+
+// Every window of every registered description whose Esc leaves it for
+// another window of the form without saving (`back` or `show`, no P) on a
+// screen that saves raises an event before it goes, at which the frame
+// asks when a value typed there differs from what is stored; unless the
+// window gives nothing typed up (leaves_nothing_typed).
+TEST(LeaveUnsavedRule, EveryWindowsEscThatGivesUpTypingAsksFirst) {
+    const std::vector<std::string> programs = Registry::instance().paths();
+    std::vector<std::string> asking, missing;
+    for (const auto& file : all_descriptions()) {
+        Description d = load_description(file);
+        if (std::find(programs.begin(), programs.end(), d.screenset + ".DLL") == programs.end()) continue;
+        check_against_program(d);
+        if (std::none_of(d.windows.begin(), d.windows.end(), saves)) continue;  // nothing typed is ever kept
+        for (const Window& w : d.windows) {
+            const KeyBinding* esc = w.key("Esc");
+            if (!esc) continue;
+            const auto leaves = std::find_if(esc->steps.begin(), esc->steps.end(), [](const Step& s) {
+                return s.kind == Step::Kind::Back || s.kind == Step::Kind::Show;
+            });
+            if (leaves == esc->steps.end() || raises_a_save(esc->steps)) continue;
+            const std::string where = d.screenset + " " + w.name;
+            if (!leaves_nothing_typed(d, w).empty() || where == kReworked) continue;
+            // The first event of the leaving, raised whatever the window holds.
+            const bool asks = std::any_of(esc->steps.begin(), leaves, [](const Step& s) {
+                return s.kind == Step::Kind::Raise && s.when.empty();
+            });
+            (asks ? asking : missing).push_back(where);
+        }
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "Esc goes back without raising an event first";
+    EXPECT_GE(asking.size(), 15u) << ::testing::PrintToString(asking);
+}
 
 }  // namespace
 }  // namespace leave_unsaved_detail

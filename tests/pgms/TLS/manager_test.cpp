@@ -34,6 +34,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/files/line_file.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "runtime/screen/terminal_front_end.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/pgms/trel/stand_in_login.hpp"
 #include "tests/support/golden.hpp"
@@ -207,6 +208,46 @@ TEST_P(ManagerTest, VersionTextIsCutAtItsFirstNul) {
     const S first = shown(fe, 0);
     EXPECT_EQ(first.main_caption.view(), pad("TEREL - Interface de Recebimento - Vers\xE3o 01", 55));
     EXPECT_EQ(first.clean_up_caption.view(), pad("TEREL - Limpeza dos Arquivos de Interfaces - Vers\xE3o 01", 65));
+}
+
+// The configuration dialog, played by its description (F9 opens it), left
+// with Esc: a changed importer asks; "S" gives the typing up, so the end
+// stores what was stored; "N" stays with it and Enter confirms it. Nothing
+// typed, or the importer typed and typed back: no question.
+TEST_P(ManagerTest, ConfigurationLeftWithAChangedValueAsks) {
+    const std::size_t importer = offsetof(S, importer_id);
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;  // importers typed in turn
+        char answer;                     // to the question, if asked
+        bool confirm;                    // Enter on the dialog after the answer
+        long asked;
+        const char* stored;              // the importer stored at the end
+    } cases[] = {
+        {"nothing typed", {}, 'S', false, 0, "MTLI0011"},
+        {"typed, leave", {"ZELI0001"}, 'S', false, 1, "MTLI0011"},
+        {"typed, stay and confirm", {"ZELI0001"}, 'N', true, 1, "ZELI0001"},
+        {"typed and typed back", {"ZELI0001", "MTLI0011"}, 'S', false, 0, "MTLI0011"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec("DELETE FROM GRLACONF WHERE ACONF_PROGRAMA = 'TLSP0002'"), "");
+        cancel(kManagerPath);
+        screen::ScriptedFrontEnd fe;
+        fe.use_descriptions(screen::described_keys());
+        fe.key("F9");
+        for (const std::string& v : c.typed) fe.step(' ', "", {{importer, v}});
+        fe.key("Esc");
+        fe.answer(c.answer);
+        if (c.confirm) fe.key("Enter");
+        run(fe);
+        const long asked = std::count_if(fe.dialogs().begin(), fe.dialogs().end(), [](const screen::ShownDialog& d) {
+            return d.kind == screen::DialogKind::Options && d.texts.size() > 1 &&
+                   d.texts[1] == "Existem altera\xC3\xA7\xC3\xB5" "es n\xC3\xA3o gravadas. Sair sem gravar?";
+        });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(text(kSettingsRow, 80).substr(50, 8), c.stored);
+    }
 }
 
 // A stored record is shown and updated at the end: only the print option,
