@@ -200,20 +200,10 @@ void leave_out_found_faults(GenInvoice& i) {
         // the invoice's total without its sign.
         const long long goods = (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000;
         if (l.discount_cents > goods) l.discount_cents = static_cast<int>(goods);
-        // An ICMS situation blank or of one digit and a blank ("0 "): the
-        // output register books it and the fiscal file writes CST_ICMS
-        // "0  " or "00 ".
-        if (l.cst == "0 " || l.cst == "  ") l.cst = "00";
-        // A blank origin: the fiscal file writes CST_ICMS " 30".
-        if (l.origin == " ") l.origin = "0";
         // ICMS situation 90 on a line of no value (its goods less its
         // discount): the text layout writes pICMS where the XML's ICMS90
         // has none.
         if (l.cst == "90" && goods == l.discount_cents) l.cst = "00";
-        // A blank or unknown IPI situation on a model 01 invoice: the
-        // fiscal file writes its C170 with that CST_IPI and leaves its IPI
-        // out of E510.
-        if (!i.nfe && (l.ipi_cst == "  " || l.ipi_cst == "77")) l.ipi_cst = "50";
     }
 }
 
