@@ -15,6 +15,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::txb::efd {
 
@@ -315,6 +316,55 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, std::set<std::strin
     if (failed) throw RunFailure{messages::kReadFailed, "SCAN-ISSUED-INVOICES SITUACOES"};
 }
 
+// The instalments of the period's booked model 01 invoices: C141 states
+// each due date, and one that does not exist (31/02) the file cannot
+// state, so such an invoice is not declared and is named with the
+// instalment. A due date of zeros stands for the issue date (C141).
+constexpr std::string_view kDueDateSelect =
+    "SELECT ANFCD_NUM_NOTA,ATINF_MODELO,ANFCD_STS_NFE,ANFCD_FLAG_NOTA,ANFPC_SEQUENCIA,ANFPC_VENCIMENTO FROM "
+    "VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND "
+    "ATINF_TIPO_NOTA = ANFCD_TIPO_OPER INNER JOIN VNDANFPC ON ANFPC_EMPRESA = ANFCD_EMPRESA AND ANFPC_UNIDADE = "
+    "ANFCD_UNIDADE AND ANFPC_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFPC_NUM_NOTA = ANFCD_NUM_NOTA WHERE ANFCD_EMPRESA = ";
+constexpr std::size_t kDueDateWidths[] = {10, 2, 1, 1, 2, 8};
+
+void name_impossible_due_dates(EfdRun& run, bool skip_denied, std::set<std::string>& left_out) {
+    db::SqlBuilder sql;
+    sql << db::Literal(kDueDateSelect);
+    Text<2> c(run.batch().company().str());
+    Text<8> u(run.batch().unit().str());
+    sql.text(c) << " AND ANFCD_UNIDADE = ";
+    sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
+    period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
+    sql << db::Literal("ANFCD_FLAG_RSCD <> ' ' ORDER BY ANFCD_NUM_NOTA,ANFPC_SEQUENCIA");
+    const std::set<std::string> booked = invoices_with_booked_line(run, c, u);
+    std::string buffer(24, ' ');
+    std::string_view col[std::size(kDueDateWidths)];
+    db::Query query(run.context());
+    query.exec(sql);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < std::size(kDueDateWidths); ++i) {
+        query.bind({buffer.data() + at, kDueDateWidths[i]});
+        col[i] = std::string_view(buffer).substr(at, kDueDateWidths[i]);
+        at += kDueDateWidths[i];
+    }
+    while (query.fetch()) {
+        const std::string key = document_key(col[0]);
+        if (left_out.contains(key) || col[1] != "01" || !booked.contains(std::string(col[0]))) continue;
+        const std::string_view status = col[2], due = col[5];
+        if (skip_denied && (status == "D" || status == "I")) continue;
+        if (status == "D" || status == "I" || col[3] == "C") continue;
+        if (due.find_first_not_of("0 ") == std::string_view::npos || valid_date_ymd(due)) continue;
+        left_out.insert(key);
+        run.leave_out("NF S " + std::string(col[0]) + " NAO INCLUIDA NO ARQUIVO: PARCELA " + std::string(col[4]) +
+                      " COM DATA DE VENCIMENTO INEXISTENTE " + std::string(due.substr(6, 2)) + "/" +
+                      std::string(due.substr(4, 2)) + "/" + std::string(due.substr(0, 4)));
+    }
+    const bool failed = query.failed();
+    query.close();
+    // Which invoices can be declared cannot be told: no file.
+    if (failed) throw RunFailure{messages::kReadFailed, "SCAN-ISSUED-INVOICES PARCELAS"};
+}
+
 // The issued invoices of the period the output register has not booked:
 // the file declares only booked invoices (their lines as the register
 // booked them), so each one the register would book or name as left out
@@ -388,6 +438,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     name_unbooked_invoices(run, skip_denied);
     std::set<std::string> left_out = issued_invoices_left_out(run, skip_denied);
     name_unstated_situations(run, skip_denied, left_out);
+    name_impossible_due_dates(run, skip_denied, left_out);
     const db::SqlBuilder sql = statement(run.batch().company().str(), run.batch().unit().str(), &run.params());
     IssuedScan scan(run, sql);
     if (scan.refused()) {

@@ -338,9 +338,11 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
 }
 
 // A booked invoice whose line states a situation the file cannot write
-// (an ICMS situation "0 " would be CST_ICMS "00 " in its C170 and C190) is
-// not declared, and named with the line and the stored value: 8003 (model
-// 01, its items in C170) and 8001 (an NF-e, its C190 alone) by turns.
+// (an ICMS situation "0 " would be CST_ICMS "00 " in its C170 and C190),
+// or whose instalment falls due on a day that does not exist, is not
+// declared, and named with the line or instalment and the stored value:
+// 8003 (model 01, its items in C170) and 8001 (an NF-e, its C190 alone) by
+// turns.
 TEST_P(EfdBlockC, ASituationTheFileCannotStateLeavesTheInvoiceOut) {
     book_december();
     ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"), "") << "the invoices alone";
@@ -381,6 +383,20 @@ TEST_P(EfdBlockC, ASituationTheFileCannotStateLeavesTheInvoiceOut) {
                            "ANFLN_CST_PIS = '01', ANFLN_CST_COFINS = '01'" + where(c.invoice)),
                   "");
     }
+    // An instalment due on a day that does not exist (C141 cannot state
+    // it): the model 01 invoice is named with the instalment; a due date of
+    // zeros stands for the issue date.
+    const char* const instalment = " WHERE ANFPC_NUM_NOTA = '0000008003' AND ANFPC_SEQUENCIA = '02';\n";
+    ASSERT_EQ(db->exec(std::string("UPDATE VNDANFPC SET ANFPC_VENCIMENTO = '20270231'") + instalment), "");
+    run_december("02146", "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: PARCELA 02 COM DATA DE VENCIMENTO INEXISTENTE "
+                          "31/02/2027");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(document_numbers(file()), "|8001|8002|");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
+    ASSERT_EQ(db->exec(std::string("UPDATE VNDANFPC SET ANFPC_VENCIMENTO = '00000000'") + instalment), "");
+    run_december("00000", nullptr);
+    EXPECT_EQ(document_numbers(file()), "|8001|8002|8003|");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
     // Not stated (blank) PIS and COFINS situations are written empty.
     ASSERT_EQ(db->exec("UPDATE VNDANFLN SET ANFLN_CST_PIS = NULL, ANFLN_CST_COFINS = '  '" +
                        where("0000008003")),
