@@ -161,7 +161,8 @@ bool reported_model(std::string_view m) { return m == "01" || m == "1B" || m == 
 // and those whose stored total is not the sum of their lines.
 // The scan above would leave such an invoice out, or declare it without
 // the lines the row lacks; the file declares none of them and the run
-// names each with its first missing row. The item rows of a line are
+// names each with its first missing row, or its customer's street, which
+// the participant's 0150 must state (END). The item rows of a line are
 // looked at only in an invoice the scan declares (one with a line whose
 // fiscal code is marked for the books).
 constexpr std::string_view kOmissionSelect =
@@ -169,7 +170,7 @@ constexpr std::string_view kOmissionSelect =
     "SERIE_NOTA_FISCAL,ANFCD_COND_PGTO,ACPAG_PRAZO_PAG,ANFCD_FRETE,COND_ENTR_VENDA,ANFCD_CLIENTE,AEMPR_CODIGO,"
     "AEMPR_PAIS,PAIS,AEMPR_CIDADE,MUNICIPIO,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_COD_FISCAL,ACOFI_CODIGO,"
     "AVITM_COD_ITEM,ADCIT_COD_ITEM,AITCD_COD_ITEM,ADCIT_CLASS_FISCAL,ACLFI_CLASS_FISCAL,AITCD_UNID_MEDIDA,"
-    "AUNIM_CODIGO";
+    "AUNIM_CODIGO,CASE WHEN COALESCE(TRIM(AEMPR_RUA_AV),'') = '' THEN ' ' ELSE 'S' END";
 constexpr std::string_view kOmissionFrom =
     " FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE "
     "AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER LEFT OUTER JOIN GRLASERI ON SERIE_NOTA_FISCAL = ANFCD_SERIE_NF "
@@ -192,19 +193,21 @@ constexpr std::string_view kOmissionFrom =
 constexpr std::string_view kOmissionWhere = "ANFCD_FLAG_RSCD <> ' ' AND (";
 constexpr std::string_view kOmissionWhereRegisters =
     " OR ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
-    "OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR MUNICIPIO IS NULL OR "
+    "OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR COALESCE(TRIM(AEMPR_RUA_AV),'') = '' OR PAIS IS NULL "
+    "OR MUNICIPIO IS NULL OR "
     "ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ((AVITM_COD_ITEM IS NULL OR "
     "ADCIT_COD_ITEM IS NULL OR AITCD_COD_ITEM IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR AUNIM_CODIGO IS NULL) AND ";
 constexpr std::string_view kIssuedOmissionOrder = ")) ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 constexpr std::size_t kOmissionWidths[] = {10, 2, 1, 3, 3, 3, 3, 2, 2, 2, 2, 5, 5, 2,
-                                           2,  30, 30, 2, 16, 4, 4, 16, 16, 16, 15, 15, 4, 4, 1};
+                                           2,  30, 30, 2, 16, 4, 4, 16, 16, 16, 15, 15, 4, 4, 1, 1};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
-    {28, kInvoiceTotalDiffersWords},
+    {29, kInvoiceTotalDiffersWords},
     {4, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {3}},
     {6, "SERIE {} NAO CADASTRADA (GRLASERI)", {5}},
     {8, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {7}},
     {10, "CONDICAO DE ENTREGA {} NAO CADASTRADA (GRLACETR)", {9}},
     {12, "CLIENTE {} NAO CADASTRADO (SUPAEMPR)", {11}},
+    {28, "CLIENTE {} SEM ENDERECO (SUPAEMPR)", {11}},
     {14, "PAIS {} DO CLIENTE NAO CADASTRADO (GRLAPAIS)", {13}},
     {16, "MUNICIPIO {} DO CLIENTE NAO CADASTRADO (GRLAMUNI)", {15}},
     {17, "NF SEM LINHAS (VNDANFLN)"},

@@ -81,7 +81,7 @@ struct GenLine {
 // One generated invoice.
 struct GenInvoice {
     bool nfe = true;            // model 55 (type SAI), else model 01 (S01)
-    int customer = 0;           // 0 C 00030 (SP), 1 C 08006 (a person in MG), 2 unregistered
+    int customer = 0;           // an entry of kCustomers
     int nfe_state = 0;          // 0 blank, 1 NULL, 2 authorised, 3 cancelled
     int day = 10;               // emission day of the month; 0 the day before the month
     bool total_off = false;     // stored total a cent off its lines
@@ -96,6 +96,24 @@ struct GenMonth {
     std::vector<GenInvoice> invoices;
 };
 
+// The customers an invoice may name: the demo's, of each kind, and one no
+// register holds.
+struct Customer {
+    const char* code;
+    const char* state;
+    const char* shown;
+    int region;  // 0 in the state, 1 another state, 2 abroad
+};
+constexpr Customer kCustomers[] = {
+    {"00030", "SP", "C 00030 (SP, CNPJ)", 0},
+    {"08006", "MG", "C 08006 (MG, a person)", 1},
+    {"99991", "SP", "unregistered", 0},
+    {"09831", "SP", "C 09831 (SP, IE formatted 123.456.785.119)", 0},
+    {"00064", "SP", "C 00064 (SP, no commercial rows)", 0},
+    {"00752", "SP", "C 00752 (SP, a person, IE ISENTO)", 0},
+    {"09833", "EX", "C 09833 (Argentina)", 2},
+};
+
 void showValue(const GenLine& l, std::ostream& os) {
     os << "{item " << (l.unregistered_item ? "unregistered" : "ROLAMENTO-6204") << ", code "
        << (l.unregistered_code ? "unregistered" : "registered") << ", CST '" << l.cst << "', origin '" << l.origin << "', IPI CST '" << l.ipi_cst
@@ -107,10 +125,9 @@ void showValue(const GenLine& l, std::ostream& os) {
 
 void showValue(const GenInvoice& i, std::ostream& os) {
     static const char* const kStates[] = {"blank", "NULL", "authorised", "cancelled"};
-    static const char* const kCustomers[] = {"C 00030 (SP, CNPJ)", "C 08006 (MG, CPF)", "unregistered"};
     static const char* const kInstalments[] = {"none", "good", "zero date", "31/02", "before emission",
                                                "out of order"};
-    os << "{model " << (i.nfe ? "55" : "01") << ", customer " << kCustomers[i.customer] << ", NF-e state "
+    os << "{model " << (i.nfe ? "55" : "01") << ", customer " << kCustomers[i.customer].shown << ", NF-e state "
        << kStates[i.nfe_state] << ", day " << i.day << ", total " << (i.total_off ? "a cent off" : "equal")
        << ", instalments " << kInstalments[i.instalments] << ", charge lines " << i.freight_cents << "c/" << i.insurance_cents << "c/"
        << i.other_cents << "c, lines [";
@@ -175,7 +192,8 @@ struct Arbitrary<GenInvoice> {
     static Gen<GenInvoice> arbitrary() {
         return gen::build<GenInvoice>(
             gen::set(&GenInvoice::nfe, gen::weightedElement<bool>({{3, true}, {1, false}})),
-            gen::set(&GenInvoice::customer, gen::weightedElement<int>({{12, 0}, {4, 1}, {1, 2}})),
+            gen::set(&GenInvoice::customer,
+                     gen::weightedElement<int>({{12, 0}, {4, 1}, {1, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}})),
             gen::set(&GenInvoice::nfe_state, gen::inRange(0, 4)),
             gen::set(&GenInvoice::day, gen::weightedOneOf<int>({{16, gen::inRange(1, 29)}, {1, gen::just(0)}})),
             gen::set(&GenInvoice::total_off, gen::weightedElement<bool>({{16, false}, {1, true}})),
@@ -219,6 +237,9 @@ void leave_out_known_faults(GenInvoice&) {}
 // Shapes this test found mishandled beyond the known faults, each reported
 // with its smallest case; left out the same way until mended.
 void leave_out_found_faults(GenInvoice& i) {
+    // A customer abroad (no CNPJ or CPF): IN86 writes its EMPR record with
+    // the tax id "00000000000000" where a party abroad's is blank.
+    if (kCustomers[i.customer].region == 2) i.customer = 0;
     for (GenLine& l : i.lines) {
         // A discount past the line's goods (a negative line): IN86 writes
         // the invoice's total without its sign.
@@ -274,8 +295,12 @@ char key_digit(const std::string& first43) {
 // charges, the header's total their sum.
 std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& number) {
     const std::string date = g.day == 0 ? m.day_before() : m.yyyymm() + fmt::format("{:02}", g.day);
-    const char* const customers[] = {"00030", "08006", "99991"};
-    const char* const states[] = {"SP", "MG", "SP"};
+    const Customer& customer = kCustomers[g.customer];
+    // The fiscal codes and ICMS rate of the customer's region; the codes
+    // 5124, 6124 and 7127 have no row.
+    const char* const cfops[] = {"5101", "6107", "7101"};
+    const char* const unregistered_cfops[] = {"5124", "6124", "7127"};
+    const int icms_rate = customer.region == 0 ? 1800 : customer.region == 1 ? 1200 : 0;
     std::string sql;
     long long total = 0;
     int n = 0;
@@ -286,14 +311,12 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
         const long long ipi = rate_of(goods, 500);
         const long long charges = static_cast<long long>(l.freight_cents) + l.insurance_cents + l.other_cents;
         const long long base = goods - discount + charges;
-        const bool out_of_state = g.customer == 1;
-        const int icms_rate = out_of_state ? 1200 : 1800;
         const long long line = goods - discount + ipi + charges;
         total += line;
         const std::string unit = l.unit_kind == 1   ? "NULL"
                                  : l.unit_kind == 2 ? "0"
                                                     : cents_text(l.unit_cents);
-        const std::string cfop = l.unregistered_code ? (out_of_state ? "6124" : "5124") : (out_of_state ? "6107" : "5101");
+        const std::string cfop = (l.unregistered_code ? unregistered_cfops : cfops)[customer.region];
         sql += fmt::format(
             "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
             "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
@@ -306,7 +329,8 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});\n",
             number, n, l.unregistered_item ? "NAO-CADASTRADO  " : "ROLAMENTO-6204  ", cfop, l.origin, l.cst, l.ipi_cst,
             icms_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
-            l.quantity_milli % 1000, unit, cents_text(goods), cents_text(goods), cents_text(base), cents_text(goods),
+            l.quantity_milli % 1000, unit, cents_text(goods), cents_text(goods), cents_text(icms_rate ? base : 0),
+            cents_text(goods),
             cents_text(goods), cents_text(ipi), cents_text(rate_of(base, icms_rate)), cents_text(discount),
             cents_text(l.freight_cents), cents_text(l.insurance_cents), cents_text(l.other_cents),
             cents_text(rate_of(goods, 165)), cents_text(rate_of(goods, 760)), cents_text(line));
@@ -319,8 +343,6 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
     for (const auto& [product, cents] : charge_lines) {
         if (cents <= 0) continue;
         ++n;
-        const bool out_of_state = g.customer == 1;
-        const int icms_rate = out_of_state ? 1200 : 1800;
         total += cents;
         sql += fmt::format(
             "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
@@ -332,7 +354,8 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', '{}', "
             "'UN  ', '{}', '0', '00', '50', '01', '01', '               ', '0', 0, {}.00, 0, 0, 1, 1, {}, 'O', 0, {}, "
             "0, 0, 0, {}, 0, 0, 0, 0, 0, 0, {});\n",
-            number, n, product, out_of_state ? "6107" : "5101", icms_rate / 100, cents_text(cents), cents_text(cents),
+            number, n, product, cfops[customer.region], icms_rate / 100, cents_text(cents),
+            cents_text(icms_rate ? cents : 0),
             cents_text(rate_of(cents, icms_rate)), cents_text(cents));
     }
     if (g.total_off) total += 1;
@@ -350,7 +373,7 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
         "ANFCD_NATU_OPER, ANFCD_VIA_TRNS) VALUES "
         "('01', 'MATRIZ  ', 'S', '{}', 'C', '{}', '{}', '{}', '{}', '001', '   ', '               ', '{}', '{}', "
         "'80', '80', '{}', ' ', '{}', {}, 0, 0, {}, '5101    ', '73');\n",
-        number, customers[g.customer], date, g.nfe ? "SAI" : "S01", g.nfe ? "NFE" : "NF ", states[g.customer], date,
+        number, customer.code, date, g.nfe ? "SAI" : "S01", g.nfe ? "NFE" : "NF ", customer.state, date,
         g.nfe_state == 3 ? "C" : "I", key, g.nfe ? sts[g.nfe_state] : "' '", cents_text(total));
     // The instalments: the total in two, by the shape asked.
     if (g.instalments != 0) {
@@ -504,8 +527,11 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
     // Store the month.
     std::vector<std::string> numbers;
     std::string sql;
+    // Numbers of its own: a hundred a case (a month may draw more than the
+    // eight its size asks for).
+    RC_ASSERT(gen.invoices.size() < 100u);
     for (std::size_t i = 0; i < gen.invoices.size(); ++i) {
-        const std::string number = fmt::format("0000{:06}", 600000 + k * 10 + static_cast<int>(i));
+        const std::string number = fmt::format("0000{:06}", 600000 + k * 100 + static_cast<int>(i));
         numbers.push_back(number);
         sql += invoice_sql(gen.invoices[i], m, number);
     }
@@ -615,16 +641,20 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
         std::vector<erp::testing::in86_check::RegisteredParticipant> registered;
         for (const std::string& r : register_testing::rows(
                  ctx(), "SELECT AEMPR_CODIGO, AEMPR_CGC_CPF, AEMPR_CGC, AEMPR_CPF, AEMPR_INSC_EST FROM SUPAEMPR WHERE "
-                        "AEMPR_TIPO = 'C' AND AEMPR_CODIGO IN ('00030', '08006')", 5)) {
+                        "AEMPR_TIPO = 'C'", 5)) {
             const auto f = split(r, '|');
             bool named_by_a_written_invoice = false;
             for (std::size_t i = 0; i < numbers.size(); ++i)
                 named_by_a_written_invoice = named_by_a_written_invoice ||
                                              (in86.totals.count(six(numbers[i])) &&
-                                              f[0] == (gen.invoices[i].customer == 0 ? "00030" : "08006"));
+                                              f[0] == kCustomers[gen.invoices[i].customer].code);
             if (!named_by_a_written_invoice) continue;
-            const std::string id =
-                f[1] == "F" ? "   " + f[3] : (std::string(15, '0') + f[2]).substr(f[2].size() + 1);
+            // A party abroad has neither: its tax id is blank.
+            const bool abroad = f[2].find_first_not_of("0 ") == std::string::npos &&
+                                f[3].find_first_not_of("0 ") == std::string::npos;
+            const std::string id = abroad        ? std::string(14, ' ')
+                                   : f[1] == "F" ? "   " + f[3]
+                                                 : (std::string(15, '0') + f[2]).substr(f[2].size() + 1);
             registered.push_back({id, f[4]});
         }
         for (const std::string& s : erp::testing::in86_check::participant_problems(
