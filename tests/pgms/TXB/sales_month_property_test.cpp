@@ -64,7 +64,7 @@ namespace fs = std::filesystem;
 
 // One line of a generated invoice.
 struct GenLine {
-    bool unregistered_item = false;  // a product code no item row holds
+    int item = 0;                     // an entry of kItems
     bool unregistered_code = false;  // a fiscal code with no row of its own
     std::string origin = "0";         // the goods' origin as stored
     std::string cst = "00";           // ICMS situation as stored
@@ -77,6 +77,11 @@ struct GenLine {
     // charges, in its value and its ICMS base.
     int freight_cents = 0, insurance_cents = 0, other_cents = 0;
 };
+
+// The items a line may name: the demo's bearing, one no item row holds,
+// and copies of the bearing without its commercial row (VNDAVITM) or its
+// cost row (CSTADCIT).
+constexpr const char* kItems[] = {"ROLAMENTO-6204  ", "NAO-CADASTRADO  ", "ROL-SEM-COMERC  ", "ROL-SEM-CUSTO   "};
 
 // One generated invoice.
 struct GenInvoice {
@@ -115,7 +120,7 @@ constexpr Customer kCustomers[] = {
 };
 
 void showValue(const GenLine& l, std::ostream& os) {
-    os << "{item " << (l.unregistered_item ? "unregistered" : "ROLAMENTO-6204") << ", code "
+    os << "{item " << kItems[l.item] << ", code "
        << (l.unregistered_code ? "unregistered" : "registered") << ", CST '" << l.cst << "', origin '" << l.origin << "', IPI CST '" << l.ipi_cst
        << "', qty " << l.quantity_milli / 1000 << "." << fmt::format("{:03}", l.quantity_milli % 1000) << ", unit "
        << (l.unit_kind == 1 ? "NULL" : l.unit_kind == 2 ? "0" : std::to_string(l.unit_cents) + "c") << ", discount "
@@ -164,7 +169,7 @@ struct Arbitrary<GenLine> {
         static const std::vector<std::string> kOrigin = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
         static const std::vector<std::string> kBadOrigin = {" ", "9"};
         return gen::build<GenLine>(
-            gen::set(&GenLine::unregistered_item, gen::weightedElement<bool>({{30, false}, {1, true}})),
+            gen::set(&GenLine::item, gen::weightedElement<int>({{60, 0}, {2, 1}, {1, 2}, {1, 3}})),
             gen::set(&GenLine::unregistered_code, gen::weightedElement<bool>({{30, false}, {1, true}})),
             gen::set(&GenLine::origin, gen::weightedOneOf<std::string>({{12, gen::just(std::string("0"))},
                                                                         {4, gen::elementOf(kOrigin)},
@@ -327,7 +332,7 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', "
             "'{}', 'PC  ', '{}', '{}', '{}', '{}', '01', '01', '8482.10.10     ', '0', 5.00, {}.00, 1.65, 7.60, "
             "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});\n",
-            number, n, l.unregistered_item ? "NAO-CADASTRADO  " : "ROLAMENTO-6204  ", cfop, l.origin, l.cst, l.ipi_cst,
+            number, n, kItems[l.item], cfop, l.origin, l.cst, l.ipi_cst,
             icms_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
             l.quantity_milli % 1000, unit, cents_text(goods), cents_text(goods), cents_text(icms_rate ? base : 0),
             cents_text(goods),
@@ -437,9 +442,25 @@ std::vector<std::string> split(const std::string& line, char sep) {
 class SalesMonthProperty : public erp::testing::DbTest {
 protected:
     // The demo, with insurance and other-charge items registered as the
-    // demo's freight item is.
+    // demo's freight item is, and the bearing copied without its commercial
+    // row and without its cost row.
     std::string fixture_sql() const override {
-        return sls::nfe_demo_golden::demo_scripts() +
+        std::string copies;
+        const std::pair<const char*, const char*> tables[] = {{"ENGAITCD", "AITCD"}, {"ENGAITDT", "AITDT"},
+                                                              {"VNDADFIT", "ADFIT"}, {"VNDAVITM", "AVITM"},
+                                                              {"CSTADCIT", "ADCIT"}};
+        for (const auto& [table, prefix] : tables)
+            for (const char* item : {kItems[2], kItems[3]}) {
+                if ((item == kItems[2] && std::string(table) == "VNDAVITM") ||
+                    (item == kItems[3] && std::string(table) == "CSTADCIT"))
+                    continue;
+                copies += fmt::format(
+                    "CREATE TEMPORARY TABLE ITEM_COPY AS SELECT * FROM {0} WHERE {1}_COD_ITEM = 'ROLAMENTO-6204  ';\n"
+                    "UPDATE ITEM_COPY SET {1}_COD_ITEM = '{2}';\nINSERT INTO {0} SELECT * FROM ITEM_COPY;\n"
+                    "DROP TABLE ITEM_COPY;\n",
+                    table, prefix, item);
+            }
+        return sls::nfe_demo_golden::demo_scripts() + copies +
                "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES "
                "('SEGURO-80       ', 'Seguro cobrado na nota', 'AT', 'UN  '), "
                "('OUTRAS-80       ', 'Outras despesas cobradas na nota', 'AT', 'UN  ');\n"
