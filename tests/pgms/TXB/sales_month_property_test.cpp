@@ -76,6 +76,9 @@ struct GenLine {
     // Charges apportioned to the line: freight, insurance and other
     // charges, in its value and its ICMS base.
     int freight_cents = 0, insurance_cents = 0, other_cents = 0;
+    // ICMS situation 51 (deferral) stored without a rate or ICMS, its base
+    // kept, as the screens store a deferred line.
+    bool deferred = false;
 };
 
 // The items a line may name: the demo's bearing, one no item row holds,
@@ -125,7 +128,7 @@ void showValue(const GenLine& l, std::ostream& os) {
        << "', qty " << l.quantity_milli / 1000 << "." << fmt::format("{:03}", l.quantity_milli % 1000) << ", unit "
        << (l.unit_kind == 1 ? "NULL" : l.unit_kind == 2 ? "0" : std::to_string(l.unit_cents) + "c") << ", discount "
        << l.discount_cents << "c, charges " << l.freight_cents << "c/" << l.insurance_cents << "c/" << l.other_cents
-       << "c}";
+       << "c" << (l.deferred ? ", deferred without rate" : "") << "}";
 }
 
 void showValue(const GenInvoice& i, std::ostream& os) {
@@ -186,7 +189,8 @@ struct Arbitrary<GenLine> {
                                                                          {3, gen::inRange(1, 5'000)},
                                                                          {1, gen::inRange(5'000, 10'000'000)}})),
             gen::set(&GenLine::freight_cents, charge()), gen::set(&GenLine::insurance_cents, charge()),
-            gen::set(&GenLine::other_cents, charge()));
+            gen::set(&GenLine::other_cents, charge()),
+            gen::set(&GenLine::deferred, gen::weightedElement<bool>({{1, false}, {1, true}})));
     }
     // A charge: mostly none.
     static Gen<int> charge() { return gen::weightedOneOf<int>({{8, gen::just(0)}, {1, gen::inRange(1, 50'000)}}); }
@@ -245,6 +249,12 @@ void leave_out_found_faults(GenInvoice& i) {
     // A customer abroad (no CNPJ or CPF): IN86 writes its EMPR record with
     // the tax id "00000000000000" where a party abroad's is blank.
     if (kCustomers[i.customer].region == 2) i.customer = 0;
+    for (GenLine& l : i.lines) {
+        // ICMS situation 51 stored without a rate on an NF-e to a person in
+        // another state: the XML's ICMSUFDest states pICMSInter 0.00, which
+        // the schema refuses (4, 7 or 12 %).
+        if (l.deferred && kCustomers[i.customer].region == 1) l.deferred = false;
+    }
     for (GenLine& l : i.lines) {
         // A discount past the line's goods (a negative line): IN86 writes
         // the invoice's total without its sign.
@@ -322,6 +332,7 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
                                  : l.unit_kind == 2 ? "0"
                                                     : cents_text(l.unit_cents);
         const std::string cfop = (l.unregistered_code ? unregistered_cfops : cfops)[customer.region];
+        const int line_rate = l.deferred && l.cst == "51" ? 0 : icms_rate;
         sql += fmt::format(
             "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
             "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
@@ -333,10 +344,10 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "'{}', 'PC  ', '{}', '{}', '{}', '{}', '01', '01', '8482.10.10     ', '0', 5.00, {}.00, 1.65, 7.60, "
             "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});\n",
             number, n, kItems[l.item], cfop, l.origin, l.cst, l.ipi_cst,
-            icms_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
+            line_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
             l.quantity_milli % 1000, unit, cents_text(goods), cents_text(goods), cents_text(icms_rate ? base : 0),
             cents_text(goods),
-            cents_text(goods), cents_text(ipi), cents_text(rate_of(base, icms_rate)), cents_text(discount),
+            cents_text(goods), cents_text(ipi), cents_text(rate_of(base, line_rate)), cents_text(discount),
             cents_text(l.freight_cents), cents_text(l.insurance_cents), cents_text(l.other_cents),
             cents_text(rate_of(goods, 165)), cents_text(rate_of(goods, 760)), cents_text(line));
     }
