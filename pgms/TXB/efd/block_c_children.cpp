@@ -199,12 +199,19 @@ void write_issued_billing(EfdRun& run, std::string_view type, std::string_view n
     const auto entry = [&](std::size_t i) -> const InstalmentEntry& {
         return field_at<InstalmentEntry>(table.bytes(), i * sizeof(InstalmentEntry));
     };
+    // An instalment of no value bills nothing: C140 and C141 state only
+    // those of a value (the file takes no title or instalment of zero).
+    const auto billed = [&](std::size_t i) { return !Decimal::from_digits(entry(i).value.view(), 2, false).is_zero(); };
     Decimal total;
-    for (std::size_t i = 0; i < c && i < 20; ++i) total += Decimal::from_digits(entry(i).value.view(), 2, false);
-    write_c140(run, '0', Decimal::from_digits(number, 0, false), c, total);
+    std::size_t billed_count = 0;
+    for (std::size_t i = 0; i < c && i < 20; ++i)
+        if (billed(i)) total += Decimal::from_digits(entry(i).value.view(), 2, false), ++billed_count;
+    if (billed_count == 0) return;
+    write_c140(run, '0', Decimal::from_digits(number, 0, false), billed_count, total);
     const std::string issue_dmy =
         std::string(issue_ymd.substr(6, 2)) + std::string(issue_ymd.substr(4, 2)) + std::string(issue_ymd.substr(0, 4));
     for (std::size_t i = 0; i < c && i < 20; ++i) {
+        if (!billed(i)) continue;
         const InstalmentEntry& e = entry(i);
         const std::string_view due = e.due.view();
         write_c141(run, static_cast<std::size_t>(Decimal::from_digits(e.sequence.view(), 0, false).to_int64()),

@@ -15,6 +15,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
+#include "runtime/fields/date.hpp"
 
 namespace erp::txb::efd {
 
@@ -160,7 +161,8 @@ bool reported_model(std::string_view m) { return m == "01" || m == "1B" || m == 
 // and those whose stored total is not the sum of their lines.
 // The scan above would leave such an invoice out, or declare it without
 // the lines the row lacks; the file declares none of them and the run
-// names each with its first missing row. The item rows of a line are
+// names each with its first missing row, or its customer's street, which
+// the participant's 0150 must state (END). The item rows of a line are
 // looked at only in an invoice the scan declares (one with a line whose
 // fiscal code is marked for the books).
 constexpr std::string_view kOmissionSelect =
@@ -168,7 +170,7 @@ constexpr std::string_view kOmissionSelect =
     "SERIE_NOTA_FISCAL,ANFCD_COND_PGTO,ACPAG_PRAZO_PAG,ANFCD_FRETE,COND_ENTR_VENDA,ANFCD_CLIENTE,AEMPR_CODIGO,"
     "AEMPR_PAIS,PAIS,AEMPR_CIDADE,MUNICIPIO,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,ANFLN_COD_FISCAL,ACOFI_CODIGO,"
     "AVITM_COD_ITEM,ADCIT_COD_ITEM,AITCD_COD_ITEM,ADCIT_CLASS_FISCAL,ACLFI_CLASS_FISCAL,AITCD_UNID_MEDIDA,"
-    "AUNIM_CODIGO";
+    "AUNIM_CODIGO,CASE WHEN COALESCE(TRIM(AEMPR_RUA_AV),'') = '' THEN ' ' ELSE 'S' END";
 constexpr std::string_view kOmissionFrom =
     " FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE "
     "AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER LEFT OUTER JOIN GRLASERI ON SERIE_NOTA_FISCAL = ANFCD_SERIE_NF "
@@ -191,19 +193,21 @@ constexpr std::string_view kOmissionFrom =
 constexpr std::string_view kOmissionWhere = "ANFCD_FLAG_RSCD <> ' ' AND (";
 constexpr std::string_view kOmissionWhereRegisters =
     " OR ATINF_TIPO_NOTA IS NULL OR SERIE_NOTA_FISCAL IS NULL OR ACPAG_PRAZO_PAG IS NULL "
-    "OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR PAIS IS NULL OR MUNICIPIO IS NULL OR "
+    "OR COND_ENTR_VENDA IS NULL OR AEMPR_CODIGO IS NULL OR COALESCE(TRIM(AEMPR_RUA_AV),'') = '' OR PAIS IS NULL "
+    "OR MUNICIPIO IS NULL OR "
     "ANFLN_NUM_NOTA IS NULL OR ACOFI_CODIGO IS NULL OR ((AVITM_COD_ITEM IS NULL OR "
     "ADCIT_COD_ITEM IS NULL OR AITCD_COD_ITEM IS NULL OR ACLFI_CLASS_FISCAL IS NULL OR AUNIM_CODIGO IS NULL) AND ";
 constexpr std::string_view kIssuedOmissionOrder = ")) ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 constexpr std::size_t kOmissionWidths[] = {10, 2, 1, 3, 3, 3, 3, 2, 2, 2, 2, 5, 5, 2,
-                                           2,  30, 30, 2, 16, 4, 4, 16, 16, 16, 15, 15, 4, 4, 1};
+                                           2,  30, 30, 2, 16, 4, 4, 16, 16, 16, 15, 15, 4, 4, 1, 1};
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
-    {28, kInvoiceTotalDiffersWords},
+    {29, kInvoiceTotalDiffersWords},
     {4, "TIPO DE NF {} NAO CADASTRADO (GRLATINF)", {3}},
     {6, "SERIE {} NAO CADASTRADA (GRLASERI)", {5}},
     {8, "CONDICAO DE PAGAMENTO {} NAO CADASTRADA (GRLACPAG)", {7}},
     {10, "CONDICAO DE ENTREGA {} NAO CADASTRADA (GRLACETR)", {9}},
     {12, "CLIENTE {} NAO CADASTRADO (SUPAEMPR)", {11}},
+    {28, "CLIENTE {} SEM ENDERECO (SUPAEMPR)", {11}},
     {14, "PAIS {} DO CLIENTE NAO CADASTRADO (GRLAPAIS)", {13}},
     {16, "MUNICIPIO {} DO CLIENTE NAO CADASTRADO (GRLAMUNI)", {15}},
     {17, "NF SEM LINHAS (VNDANFLN)"},
@@ -315,6 +319,55 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, std::set<std::strin
     if (failed) throw RunFailure{messages::kReadFailed, "SCAN-ISSUED-INVOICES SITUACOES"};
 }
 
+// The instalments of the period's booked model 01 invoices: C141 states
+// each due date, and one that does not exist (31/02) the file cannot
+// state, so such an invoice is not declared and is named with the
+// instalment. A due date of zeros stands for the issue date (C141).
+constexpr std::string_view kDueDateSelect =
+    "SELECT ANFCD_NUM_NOTA,ATINF_MODELO,ANFCD_STS_NFE,ANFCD_FLAG_NOTA,ANFPC_SEQUENCIA,ANFPC_VENCIMENTO FROM "
+    "VNDANFCD LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND "
+    "ATINF_TIPO_NOTA = ANFCD_TIPO_OPER INNER JOIN VNDANFPC ON ANFPC_EMPRESA = ANFCD_EMPRESA AND ANFPC_UNIDADE = "
+    "ANFCD_UNIDADE AND ANFPC_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFPC_NUM_NOTA = ANFCD_NUM_NOTA WHERE ANFCD_EMPRESA = ";
+constexpr std::size_t kDueDateWidths[] = {10, 2, 1, 1, 2, 8};
+
+void name_impossible_due_dates(EfdRun& run, bool skip_denied, std::set<std::string>& left_out) {
+    db::SqlBuilder sql;
+    sql << db::Literal(kDueDateSelect);
+    Text<2> c(run.batch().company().str());
+    Text<8> u(run.batch().unit().str());
+    sql.text(c) << " AND ANFCD_UNIDADE = ";
+    sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
+    period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
+    sql << db::Literal("ANFCD_FLAG_RSCD <> ' ' ORDER BY ANFCD_NUM_NOTA,ANFPC_SEQUENCIA");
+    const std::set<std::string> booked = invoices_with_booked_line(run, c, u);
+    std::string buffer(24, ' ');
+    std::string_view col[std::size(kDueDateWidths)];
+    db::Query query(run.context());
+    query.exec(sql);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < std::size(kDueDateWidths); ++i) {
+        query.bind({buffer.data() + at, kDueDateWidths[i]});
+        col[i] = std::string_view(buffer).substr(at, kDueDateWidths[i]);
+        at += kDueDateWidths[i];
+    }
+    while (query.fetch()) {
+        const std::string key = document_key(col[0]);
+        if (left_out.contains(key) || col[1] != "01" || !booked.contains(std::string(col[0]))) continue;
+        const std::string_view status = col[2], due = col[5];
+        if (skip_denied && (status == "D" || status == "I")) continue;
+        if (status == "D" || status == "I" || col[3] == "C") continue;
+        if (due.find_first_not_of("0 ") == std::string_view::npos || valid_date_ymd(due)) continue;
+        left_out.insert(key);
+        run.leave_out("NF S " + std::string(col[0]) + " NAO INCLUIDA NO ARQUIVO: PARCELA " + std::string(col[4]) +
+                      " COM DATA DE VENCIMENTO INEXISTENTE " + std::string(due.substr(6, 2)) + "/" +
+                      std::string(due.substr(4, 2)) + "/" + std::string(due.substr(0, 4)));
+    }
+    const bool failed = query.failed();
+    query.close();
+    // Which invoices can be declared cannot be told: no file.
+    if (failed) throw RunFailure{messages::kReadFailed, "SCAN-ISSUED-INVOICES PARCELAS"};
+}
+
 // The issued invoices of the period the output register has not booked:
 // the file declares only booked invoices (their lines as the register
 // booked them), so each one the register would book or name as left out
@@ -388,6 +441,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     name_unbooked_invoices(run, skip_denied);
     std::set<std::string> left_out = issued_invoices_left_out(run, skip_denied);
     name_unstated_situations(run, skip_denied, left_out);
+    name_impossible_due_dates(run, skip_denied, left_out);
     const db::SqlBuilder sql = statement(run.batch().company().str(), run.batch().unit().str(), &run.params());
     IssuedScan scan(run, sql);
     if (scan.refused()) {

@@ -64,7 +64,7 @@ namespace fs = std::filesystem;
 
 // One line of a generated invoice.
 struct GenLine {
-    bool unregistered_item = false;  // a product code no item row holds
+    int item = 0;                     // an entry of kItems
     bool unregistered_code = false;  // a fiscal code with no row of its own
     std::string origin = "0";         // the goods' origin as stored
     std::string cst = "00";           // ICMS situation as stored
@@ -73,17 +73,30 @@ struct GenLine {
     int unit_cents = 1000;            // the unit price in cents
     int unit_kind = 0;                // 0 the price, 1 NULL, 2 zero
     int discount_cents = 0;           // may pass the line's goods
+    // Charges apportioned to the line: freight, insurance and other
+    // charges, in its value and its ICMS base.
+    int freight_cents = 0, insurance_cents = 0, other_cents = 0;
+    // ICMS situation 51 (deferral) stored without a rate or ICMS, its base
+    // kept, as the screens store a deferred line.
+    bool deferred = false;
 };
+
+// The items a line may name: the demo's bearing, one no item row holds,
+// and copies of the bearing without its commercial row (VNDAVITM) or its
+// cost row (CSTADCIT).
+constexpr const char* kItems[] = {"ROLAMENTO-6204  ", "NAO-CADASTRADO  ", "ROL-SEM-COMERC  ", "ROL-SEM-CUSTO   "};
 
 // One generated invoice.
 struct GenInvoice {
     bool nfe = true;            // model 55 (type SAI), else model 01 (S01)
-    int customer = 0;           // 0 C 00030 (SP), 1 C 08006 (a person in MG), 2 unregistered
+    int customer = 0;           // an entry of kCustomers
     int nfe_state = 0;          // 0 blank, 1 NULL, 2 authorised, 3 cancelled
     int day = 10;               // emission day of the month; 0 the day before the month
     bool total_off = false;     // stored total a cent off its lines
     int instalments = 0;        // 0 none, 1 good, 2 zero date, 3 31/02, 4 before emission, 5 out of order
-    int freight_cents = 0;      // freight charged on a line of its own (none when 0)
+    // Charges on lines of their own (none when 0): freight (FRETE-80),
+    // insurance (SEGURO-80) and other charges (OUTRAS-80).
+    int freight_cents = 0, insurance_cents = 0, other_cents = 0;
     std::vector<GenLine> lines;
 };
 
@@ -91,22 +104,41 @@ struct GenMonth {
     std::vector<GenInvoice> invoices;
 };
 
+// The customers an invoice may name: the demo's, of each kind, and one no
+// register holds.
+struct Customer {
+    const char* code;
+    const char* state;
+    const char* shown;
+    int region;  // 0 in the state, 1 another state, 2 abroad
+};
+constexpr Customer kCustomers[] = {
+    {"00030", "SP", "C 00030 (SP, CNPJ)", 0},
+    {"08006", "MG", "C 08006 (MG, a person)", 1},
+    {"99991", "SP", "unregistered", 0},
+    {"09831", "SP", "C 09831 (SP, IE formatted 123.456.785.119)", 0},
+    {"00064", "SP", "C 00064 (SP, no commercial rows)", 0},
+    {"00752", "SP", "C 00752 (SP, a person, IE ISENTO)", 0},
+    {"09833", "EX", "C 09833 (Argentina)", 2},
+};
+
 void showValue(const GenLine& l, std::ostream& os) {
-    os << "{item " << (l.unregistered_item ? "unregistered" : "ROLAMENTO-6204") << ", code "
+    os << "{item " << kItems[l.item] << ", code "
        << (l.unregistered_code ? "unregistered" : "registered") << ", CST '" << l.cst << "', origin '" << l.origin << "', IPI CST '" << l.ipi_cst
        << "', qty " << l.quantity_milli / 1000 << "." << fmt::format("{:03}", l.quantity_milli % 1000) << ", unit "
        << (l.unit_kind == 1 ? "NULL" : l.unit_kind == 2 ? "0" : std::to_string(l.unit_cents) + "c") << ", discount "
-       << l.discount_cents << "c}";
+       << l.discount_cents << "c, charges " << l.freight_cents << "c/" << l.insurance_cents << "c/" << l.other_cents
+       << "c" << (l.deferred ? ", deferred without rate" : "") << "}";
 }
 
 void showValue(const GenInvoice& i, std::ostream& os) {
     static const char* const kStates[] = {"blank", "NULL", "authorised", "cancelled"};
-    static const char* const kCustomers[] = {"C 00030 (SP, CNPJ)", "C 08006 (MG, CPF)", "unregistered"};
     static const char* const kInstalments[] = {"none", "good", "zero date", "31/02", "before emission",
                                                "out of order"};
-    os << "{model " << (i.nfe ? "55" : "01") << ", customer " << kCustomers[i.customer] << ", NF-e state "
+    os << "{model " << (i.nfe ? "55" : "01") << ", customer " << kCustomers[i.customer].shown << ", NF-e state "
        << kStates[i.nfe_state] << ", day " << i.day << ", total " << (i.total_off ? "a cent off" : "equal")
-       << ", instalments " << kInstalments[i.instalments] << ", freight line " << i.freight_cents << "c, lines [";
+       << ", instalments " << kInstalments[i.instalments] << ", charge lines " << i.freight_cents << "c/" << i.insurance_cents << "c/"
+       << i.other_cents << "c, lines [";
     for (const GenLine& l : i.lines) showValue(l, os), os << " ";
     os << "]}";
 }
@@ -128,27 +160,40 @@ using erp::txb::sales_month_property::GenMonth;
 template <>
 struct Arbitrary<GenLine> {
     static Gen<GenLine> arbitrary() {
+        // Each shape a run must refuse is drawn rarely enough that about
+        // half the invoices are whole, so that the outputs are checked on
+        // what they write as much as on what they name.
         // The ICMS situations of the table, blank and unknown ones.
-        static const std::vector<std::string> kCst = {"00", "10", "20", "30", "40", "41", "50", "51",
-                                                      "60", "70", "90", "  ", "99", "0 "};
-        static const std::vector<std::string> kIpi = {"50", "50", "51", "52", "53", "99", "  ", "77"};
+        static const std::vector<std::string> kCst = {"00", "10", "20", "30", "40", "41", "50", "51", "60", "70", "90"};
+        static const std::vector<std::string> kBadCst = {"  ", "99", "0 "};
+        static const std::vector<std::string> kIpi = {"50", "50", "51", "52", "53", "99"};
+        static const std::vector<std::string> kBadIpi = {"  ", "77"};
         // The origins of the table, blank and unknown.
-        static const std::vector<std::string> kOrigin = {"0", "1", "2", "3", "4", "5", "6", "7", "8", " ", "9"};
+        static const std::vector<std::string> kOrigin = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+        static const std::vector<std::string> kBadOrigin = {" ", "9"};
         return gen::build<GenLine>(
-            gen::set(&GenLine::unregistered_item, gen::weightedElement<bool>({{9, false}, {1, true}})),
-            gen::set(&GenLine::unregistered_code, gen::weightedElement<bool>({{9, false}, {1, true}})),
-            gen::set(&GenLine::origin, gen::weightedOneOf<std::string>({{6, gen::just(std::string("0"))},
-                                                                        {2, gen::elementOf(kOrigin)}})),
-            gen::set(&GenLine::cst, gen::weightedOneOf<std::string>({{6, gen::just(std::string("00"))},
-                                                                     {4, gen::elementOf(kCst)}})),
-            gen::set(&GenLine::ipi_cst, gen::elementOf(kIpi)),
+            gen::set(&GenLine::item, gen::weightedElement<int>({{60, 0}, {2, 1}, {1, 2}, {1, 3}})),
+            gen::set(&GenLine::unregistered_code, gen::weightedElement<bool>({{30, false}, {1, true}})),
+            gen::set(&GenLine::origin, gen::weightedOneOf<std::string>({{12, gen::just(std::string("0"))},
+                                                                        {4, gen::elementOf(kOrigin)},
+                                                                        {1, gen::elementOf(kBadOrigin)}})),
+            gen::set(&GenLine::cst, gen::weightedOneOf<std::string>({{12, gen::just(std::string("00"))},
+                                                                     {8, gen::elementOf(kCst)},
+                                                                     {1, gen::elementOf(kBadCst)}})),
+            gen::set(&GenLine::ipi_cst, gen::weightedOneOf<std::string>({{16, gen::elementOf(kIpi)},
+                                                                         {1, gen::elementOf(kBadIpi)}})),
             gen::set(&GenLine::quantity_milli, gen::inRange(1, 100'000)),
             gen::set(&GenLine::unit_cents, gen::inRange(1, 500'000)),
-            gen::set(&GenLine::unit_kind, gen::weightedElement<int>({{6, 0}, {1, 1}, {1, 2}})),
+            gen::set(&GenLine::unit_kind, gen::weightedElement<int>({{24, 0}, {1, 1}, {1, 2}})),
             gen::set(&GenLine::discount_cents, gen::weightedOneOf<int>({{6, gen::just(0)},
                                                                          {3, gen::inRange(1, 5'000)},
-                                                                         {1, gen::inRange(5'000, 10'000'000)}})));
+                                                                         {1, gen::inRange(5'000, 10'000'000)}})),
+            gen::set(&GenLine::freight_cents, charge()), gen::set(&GenLine::insurance_cents, charge()),
+            gen::set(&GenLine::other_cents, charge()),
+            gen::set(&GenLine::deferred, gen::weightedElement<bool>({{1, false}, {1, true}})));
     }
+    // A charge: mostly none.
+    static Gen<int> charge() { return gen::weightedOneOf<int>({{8, gen::just(0)}, {1, gen::inRange(1, 50'000)}}); }
 };
 
 template <>
@@ -156,13 +201,19 @@ struct Arbitrary<GenInvoice> {
     static Gen<GenInvoice> arbitrary() {
         return gen::build<GenInvoice>(
             gen::set(&GenInvoice::nfe, gen::weightedElement<bool>({{3, true}, {1, false}})),
-            gen::set(&GenInvoice::customer, gen::weightedElement<int>({{6, 0}, {2, 1}, {1, 2}})),
+            gen::set(&GenInvoice::customer,
+                     gen::weightedElement<int>({{12, 0}, {4, 1}, {1, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}})),
             gen::set(&GenInvoice::nfe_state, gen::inRange(0, 4)),
-            gen::set(&GenInvoice::day, gen::weightedOneOf<int>({{8, gen::inRange(1, 29)}, {1, gen::just(0)}})),
-            gen::set(&GenInvoice::total_off, gen::weightedElement<bool>({{8, false}, {1, true}})),
-            gen::set(&GenInvoice::instalments, gen::inRange(0, 6)),
+            gen::set(&GenInvoice::day, gen::weightedOneOf<int>({{16, gen::inRange(1, 29)}, {1, gen::just(0)}})),
+            gen::set(&GenInvoice::total_off, gen::weightedElement<bool>({{16, false}, {1, true}})),
+            gen::set(&GenInvoice::instalments,
+                     gen::weightedElement<int>({{8, 0}, {8, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}})),
             gen::set(&GenInvoice::freight_cents,
                      gen::weightedOneOf<int>({{4, gen::just(0)}, {1, gen::inRange(1, 100'000)}})),
+            gen::set(&GenInvoice::insurance_cents,
+                     gen::weightedOneOf<int>({{6, gen::just(0)}, {1, gen::inRange(1, 100'000)}})),
+            gen::set(&GenInvoice::other_cents,
+                     gen::weightedOneOf<int>({{6, gen::just(0)}, {1, gen::inRange(1, 100'000)}})),
             gen::set(&GenInvoice::lines, gen::resize(3, gen::nonEmpty(gen::container<std::vector<GenLine>>(
                                                            gen::arbitrary<GenLine>())))));
     }
@@ -195,25 +246,24 @@ void leave_out_known_faults(GenInvoice&) {}
 // Shapes this test found mishandled beyond the known faults, each reported
 // with its smallest case; left out the same way until mended.
 void leave_out_found_faults(GenInvoice& i) {
+    // A customer abroad (no CNPJ or CPF): IN86 writes its EMPR record with
+    // the tax id "00000000000000" where a party abroad's is blank.
+    if (kCustomers[i.customer].region == 2) i.customer = 0;
+    for (GenLine& l : i.lines) {
+        // ICMS situation 51 stored without a rate on an NF-e to a person in
+        // another state: the XML's ICMSUFDest states pICMSInter 0.00, which
+        // the schema refuses (4, 7 or 12 %).
+        if (l.deferred && kCustomers[i.customer].region == 1) l.deferred = false;
+    }
     for (GenLine& l : i.lines) {
         // A discount past the line's goods (a negative line): IN86 writes
         // the invoice's total without its sign.
         const long long goods = (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000;
         if (l.discount_cents > goods) l.discount_cents = static_cast<int>(goods);
-        // An ICMS situation blank or of one digit and a blank ("0 "): the
-        // output register books it and the fiscal file writes CST_ICMS
-        // "0  " or "00 ".
-        if (l.cst == "0 " || l.cst == "  ") l.cst = "00";
-        // A blank origin: the fiscal file writes CST_ICMS " 30".
-        if (l.origin == " ") l.origin = "0";
         // ICMS situation 90 on a line of no value (its goods less its
         // discount): the text layout writes pICMS where the XML's ICMS90
         // has none.
         if (l.cst == "90" && goods == l.discount_cents) l.cst = "00";
-        // A blank or unknown IPI situation on a model 01 invoice: the
-        // fiscal file writes its C170 with that CST_IPI and leaves its IPI
-        // out of E510.
-        if (!i.nfe && (l.ipi_cst == "  " || l.ipi_cst == "77")) l.ipi_cst = "50";
     }
 }
 
@@ -255,12 +305,17 @@ char key_digit(const std::string& first43) {
 
 // The SQL of invoice `number` of `g` in month `m`: each line's taxes worked
 // out as the screens store them (IPI 5 % on the goods, ICMS on the goods
-// less the discount, PIS and COFINS on the goods), its value the goods
-// less the discount plus the IPI, the header's total their sum.
+// less the discount plus the charges apportioned to it, PIS and COFINS on
+// the goods), its value the goods less the discount plus the IPI and the
+// charges, the header's total their sum.
 std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& number) {
     const std::string date = g.day == 0 ? m.day_before() : m.yyyymm() + fmt::format("{:02}", g.day);
-    const char* const customers[] = {"00030", "08006", "99991"};
-    const char* const states[] = {"SP", "MG", "SP"};
+    const Customer& customer = kCustomers[g.customer];
+    // The fiscal codes and ICMS rate of the customer's region; the codes
+    // 5124, 6124 and 7127 have no row.
+    const char* const cfops[] = {"5101", "6107", "7101"};
+    const char* const unregistered_cfops[] = {"5124", "6124", "7127"};
+    const int icms_rate = customer.region == 0 ? 1800 : customer.region == 1 ? 1200 : 0;
     std::string sql;
     long long total = 0;
     int n = 0;
@@ -269,15 +324,15 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
         const long long goods = (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000;
         const long long discount = l.discount_cents;
         const long long ipi = rate_of(goods, 500);
-        const long long base = goods - discount;
-        const bool out_of_state = g.customer == 1;
-        const int icms_rate = out_of_state ? 1200 : 1800;
-        const long long line = goods - discount + ipi;
+        const long long charges = static_cast<long long>(l.freight_cents) + l.insurance_cents + l.other_cents;
+        const long long base = goods - discount + charges;
+        const long long line = goods - discount + ipi + charges;
         total += line;
         const std::string unit = l.unit_kind == 1   ? "NULL"
                                  : l.unit_kind == 2 ? "0"
                                                     : cents_text(l.unit_cents);
-        const std::string cfop = l.unregistered_code ? (out_of_state ? "6124" : "5124") : (out_of_state ? "6107" : "5101");
+        const std::string cfop = (l.unregistered_code ? unregistered_cfops : cfops)[customer.region];
+        const int line_rate = l.deferred && l.cst == "51" ? 0 : icms_rate;
         sql += fmt::format(
             "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
             "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
@@ -287,20 +342,24 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "ANFLN_VALOR_ICMS, ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, ANFLN_VALOR_DSPFIN, "
             "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', "
             "'{}', 'PC  ', '{}', '{}', '{}', '{}', '01', '01', '8482.10.10     ', '0', 5.00, {}.00, 1.65, 7.60, "
-            "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});\n",
-            number, n, l.unregistered_item ? "NAO-CADASTRADO  " : "ROLAMENTO-6204  ", cfop, l.origin, l.cst, l.ipi_cst,
-            icms_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
-            l.quantity_milli % 1000, unit, cents_text(goods), cents_text(goods), cents_text(base), cents_text(goods),
-            cents_text(goods), cents_text(ipi), cents_text(rate_of(base, icms_rate)), cents_text(discount),
+            "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});\n",
+            number, n, kItems[l.item], cfop, l.origin, l.cst, l.ipi_cst,
+            line_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
+            l.quantity_milli % 1000, unit, cents_text(goods), cents_text(goods), cents_text(icms_rate ? base : 0),
+            cents_text(goods),
+            cents_text(goods), cents_text(ipi), cents_text(rate_of(base, line_rate)), cents_text(discount),
+            cents_text(l.freight_cents), cents_text(l.insurance_cents), cents_text(l.other_cents),
             cents_text(rate_of(goods, 165)), cents_text(rate_of(goods, 760)), cents_text(line));
     }
-    // Freight charged on a line of its own (the demo's FRETE-80), under
-    // the first line's fiscal code, in the ICMS base at the same rate.
-    if (g.freight_cents > 0) {
+    // Charges on lines of their own (the demo's FRETE-80, and SEGURO-80 and
+    // OUTRAS-80 of this test's registers), under the first line's fiscal
+    // code, in the ICMS base at the same rate.
+    const std::pair<const char*, int> charge_lines[] = {
+        {"FRETE-80        ", g.freight_cents}, {"SEGURO-80       ", g.insurance_cents}, {"OUTRAS-80       ", g.other_cents}};
+    for (const auto& [product, cents] : charge_lines) {
+        if (cents <= 0) continue;
         ++n;
-        const bool out_of_state = g.customer == 1;
-        const int icms_rate = out_of_state ? 1200 : 1800;
-        total += g.freight_cents;
+        total += cents;
         sql += fmt::format(
             "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
             "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
@@ -308,11 +367,12 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, "
             "ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, "
             "ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, ANFLN_VALOR_DSPFIN, ANFLN_VALOR_PIS, "
-            "ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', 'FRETE-80        ', "
+            "ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', '{}', "
             "'UN  ', '{}', '0', '00', '50', '01', '01', '               ', '0', 0, {}.00, 0, 0, 1, 1, {}, 'O', 0, {}, "
             "0, 0, 0, {}, 0, 0, 0, 0, 0, 0, {});\n",
-            number, n, out_of_state ? "6107" : "5101", icms_rate / 100, cents_text(g.freight_cents),
-            cents_text(g.freight_cents), cents_text(rate_of(g.freight_cents, icms_rate)), cents_text(g.freight_cents));
+            number, n, product, cfops[customer.region], icms_rate / 100, cents_text(cents),
+            cents_text(icms_rate ? cents : 0),
+            cents_text(rate_of(cents, icms_rate)), cents_text(cents));
     }
     if (g.total_off) total += 1;
     std::string key(44, ' ');
@@ -329,7 +389,7 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
         "ANFCD_NATU_OPER, ANFCD_VIA_TRNS) VALUES "
         "('01', 'MATRIZ  ', 'S', '{}', 'C', '{}', '{}', '{}', '{}', '001', '   ', '               ', '{}', '{}', "
         "'80', '80', '{}', ' ', '{}', {}, 0, 0, {}, '5101    ', '73');\n",
-        number, customers[g.customer], date, g.nfe ? "SAI" : "S01", g.nfe ? "NFE" : "NF ", states[g.customer], date,
+        number, customer.code, date, g.nfe ? "SAI" : "S01", g.nfe ? "NFE" : "NF ", customer.state, date,
         g.nfe_state == 3 ? "C" : "I", key, g.nfe ? sts[g.nfe_state] : "' '", cents_text(total));
     // The instalments: the total in two, by the shape asked.
     if (g.instalments != 0) {
@@ -392,7 +452,36 @@ std::vector<std::string> split(const std::string& line, char sep) {
 
 class SalesMonthProperty : public erp::testing::DbTest {
 protected:
-    std::string fixture_sql() const override { return sls::nfe_demo_golden::demo_scripts(); }
+    // The demo, with insurance and other-charge items registered as the
+    // demo's freight item is, and the bearing copied without its commercial
+    // row and without its cost row.
+    std::string fixture_sql() const override {
+        std::string copies;
+        const std::pair<const char*, const char*> tables[] = {{"ENGAITCD", "AITCD"}, {"ENGAITDT", "AITDT"},
+                                                              {"VNDADFIT", "ADFIT"}, {"VNDAVITM", "AVITM"},
+                                                              {"CSTADCIT", "ADCIT"}};
+        for (const auto& [table, prefix] : tables)
+            for (const char* item : {kItems[2], kItems[3]}) {
+                if ((item == kItems[2] && std::string(table) == "VNDAVITM") ||
+                    (item == kItems[3] && std::string(table) == "CSTADCIT"))
+                    continue;
+                copies += fmt::format(
+                    "CREATE TEMPORARY TABLE ITEM_COPY AS SELECT * FROM {0} WHERE {1}_COD_ITEM = 'ROLAMENTO-6204  ';\n"
+                    "UPDATE ITEM_COPY SET {1}_COD_ITEM = '{2}';\nINSERT INTO {0} SELECT * FROM ITEM_COPY;\n"
+                    "DROP TABLE ITEM_COPY;\n",
+                    table, prefix, item);
+            }
+        return sls::nfe_demo_golden::demo_scripts() + copies +
+               "INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES "
+               "('SEGURO-80       ', 'Seguro cobrado na nota', 'AT', 'UN  '), "
+               "('OUTRAS-80       ', 'Outras despesas cobradas na nota', 'AT', 'UN  ');\n"
+               "INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_CNT_RECEITA) VALUES "
+               "('01', 'MATRIZ  ', 'SEGURO-80       ', '31101009   '), ('01', 'MATRIZ  ', 'OUTRAS-80       ', "
+               "'31101009   ');\n"
+               "INSERT INTO CSTADCIT (ADCIT_EMPRESA, ADCIT_UNIDADE, ADCIT_COD_ITEM, ADCIT_TIPO_ITEM, "
+               "ADCIT_CLASS_FISCAL) VALUES ('01', 'MATRIZ  ', 'SEGURO-80       ', '09', '00             '), "
+               "('01', 'MATRIZ  ', 'OUTRAS-80       ', '09', '00             ');\n";
+    }
 
     // One generated month: stored, run through the seven programs, checked.
     void check_month(const GenMonth& month);
@@ -470,8 +559,11 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
     // Store the month.
     std::vector<std::string> numbers;
     std::string sql;
+    // Numbers of its own: a hundred a case (a month may draw more than the
+    // eight its size asks for).
+    RC_ASSERT(gen.invoices.size() < 100u);
     for (std::size_t i = 0; i < gen.invoices.size(); ++i) {
-        const std::string number = fmt::format("0000{:06}", 600000 + k * 10 + static_cast<int>(i));
+        const std::string number = fmt::format("0000{:06}", 600000 + k * 100 + static_cast<int>(i));
         numbers.push_back(number);
         sql += invoice_sql(gen.invoices[i], m, number);
     }
@@ -581,16 +673,20 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
         std::vector<erp::testing::in86_check::RegisteredParticipant> registered;
         for (const std::string& r : register_testing::rows(
                  ctx(), "SELECT AEMPR_CODIGO, AEMPR_CGC_CPF, AEMPR_CGC, AEMPR_CPF, AEMPR_INSC_EST FROM SUPAEMPR WHERE "
-                        "AEMPR_TIPO = 'C' AND AEMPR_CODIGO IN ('00030', '08006')", 5)) {
+                        "AEMPR_TIPO = 'C'", 5)) {
             const auto f = split(r, '|');
             bool named_by_a_written_invoice = false;
             for (std::size_t i = 0; i < numbers.size(); ++i)
                 named_by_a_written_invoice = named_by_a_written_invoice ||
                                              (in86.totals.count(six(numbers[i])) &&
-                                              f[0] == (gen.invoices[i].customer == 0 ? "00030" : "08006"));
+                                              f[0] == kCustomers[gen.invoices[i].customer].code);
             if (!named_by_a_written_invoice) continue;
-            const std::string id =
-                f[1] == "F" ? "   " + f[3] : (std::string(15, '0') + f[2]).substr(f[2].size() + 1);
+            // A party abroad has neither: its tax id is blank.
+            const bool abroad = f[2].find_first_not_of("0 ") == std::string::npos &&
+                                f[3].find_first_not_of("0 ") == std::string::npos;
+            const std::string id = abroad        ? std::string(14, ' ')
+                                   : f[1] == "F" ? "   " + f[3]
+                                                 : (std::string(15, '0') + f[2]).substr(f[2].size() + 1);
             registered.push_back({id, f[4]});
         }
         for (const std::string& s : erp::testing::in86_check::participant_problems(
@@ -620,6 +716,7 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
 
     // Invoice by invoice: in every output that takes it, whole and with its
     // figures, or named by the run with 02146.
+    std::map<std::string, std::pair<int, int>> written_named;  // by run: invoices written, invoices named
     const auto judge = [&](const RunOutput& out, const std::set<std::string>& takes) {
         const bool left_out_answer = out.result == "02146";
         if (out.result != "00000" && !left_out_answer)
@@ -633,6 +730,7 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
             const bool named = out.report.find(numbers[i]) != std::string::npos ||
                                (out.name == "SLSI0002" && out.report.find("ARQUIVO TEXTO NAO GERADO") != std::string::npos);
             const auto written = out.totals.find(n);
+            ++(written == out.totals.end() ? written_named[out.name].second : written_named[out.name].first);
             if (written == out.totals.end()) {
                 if (!named || !left_out_answer)
                     RC_FAIL(out.name + " left out S " + numbers[i] + " " +
@@ -644,12 +742,13 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
                 written->second != amount(figures->accounting.str()))
                 RC_FAIL(out.name + " states S " + numbers[i] + " at " + written->second + ", its figures at " +
                         amount(figures->accounting.str()));
-            // Every goods line; a freight line of its own may stand as one
+            // Every goods line; a charge line of its own may stand as one
             // more or be shared out over the goods.
             const auto lines = out.lines.find(n);
-            const int goods_lines = static_cast<int>(gen.invoices[i].lines.size());
-            const bool freight = gen.invoices[i].freight_cents > 0;
-            if (lines != out.lines.end() && lines->second != goods_lines && !(freight && lines->second == goods_lines + 1))
+            const GenInvoice& g = gen.invoices[i];
+            const int goods_lines = static_cast<int>(g.lines.size());
+            const int charge_lines = (g.freight_cents > 0) + (g.insurance_cents > 0) + (g.other_cents > 0);
+            if (lines != out.lines.end() && (lines->second < goods_lines || lines->second > goods_lines + charge_lines))
                 RC_FAIL(out.name + " writes " + std::to_string(lines->second) + " lines of the " +
                         std::to_string(goods_lines) + " goods lines of S " + numbers[i]);
         }
@@ -671,6 +770,11 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
     judge(efd, booked);
     judge(in86, in_period);
     judge(renf, in_period);
+    if (std::getenv("ERP_PROPERTY_TRACE")) {
+        std::cerr << "  written/named:";
+        for (const auto& [name, wn] : written_named) std::cerr << " " << name << " " << wn.first << "/" << wn.second;
+        std::cerr << "\n";
+    }
 }
 
 // The months of a CI run unless RC_PARAMS says otherwise, and its seed.

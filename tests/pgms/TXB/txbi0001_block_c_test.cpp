@@ -338,9 +338,11 @@ TEST_P(EfdBlockC, AnInvoiceIsDeclaredWholeOrNotAtAll) {
 }
 
 // A booked invoice whose line states a situation the file cannot write
-// (an ICMS situation "0 " would be CST_ICMS "00 " in its C170 and C190) is
-// not declared, and named with the line and the stored value: 8003 (model
-// 01, its items in C170) and 8001 (an NF-e, its C190 alone) by turns.
+// (an ICMS situation "0 " would be CST_ICMS "00 " in its C170 and C190),
+// or whose instalment falls due on a day that does not exist, is not
+// declared, and named with the line or instalment and the stored value:
+// 8003 (model 01, its items in C170) and 8001 (an NF-e, its C190 alone) by
+// turns.
 TEST_P(EfdBlockC, ASituationTheFileCannotStateLeavesTheInvoiceOut) {
     book_december();
     ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"), "") << "the invoices alone";
@@ -381,6 +383,33 @@ TEST_P(EfdBlockC, ASituationTheFileCannotStateLeavesTheInvoiceOut) {
                            "ANFLN_CST_PIS = '01', ANFLN_CST_COFINS = '01'" + where(c.invoice)),
                   "");
     }
+    // An instalment due on a day that does not exist (C141 cannot state
+    // it): the model 01 invoice is named with the instalment; a due date of
+    // zeros stands for the issue date.
+    const char* const instalment = " WHERE ANFPC_NUM_NOTA = '0000008003' AND ANFPC_SEQUENCIA = '02';\n";
+    ASSERT_EQ(db->exec(std::string("UPDATE VNDANFPC SET ANFPC_VENCIMENTO = '20270231'") + instalment), "");
+    run_december("02146", "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: PARCELA 02 COM DATA DE VENCIMENTO INEXISTENTE "
+                          "31/02/2027");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(document_numbers(file()), "|8001|8002|");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
+    ASSERT_EQ(db->exec(std::string("UPDATE VNDANFPC SET ANFPC_VENCIMENTO = '00000000'") + instalment), "");
+    run_december("00000", nullptr);
+    EXPECT_EQ(document_numbers(file()), "|8001|8002|8003|");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
+    // A customer whose register holds no street: its 0150 could not state
+    // END.
+    ASSERT_EQ(db->exec("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, "
+                       "AEMPR_RAZAO_SOCIAL, AEMPR_INSC_EST, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS) SELECT 'C', '00099', "
+                       "AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_INSC_EST, AEMPR_ESTADO, "
+                       "AEMPR_CIDADE, AEMPR_PAIS FROM SUPAEMPR WHERE AEMPR_TIPO = 'C' AND AEMPR_CODIGO = '00030';\n"
+                       "UPDATE VNDANFCD SET ANFCD_CLIENTE = '00099' WHERE ANFCD_NUM_NOTA = '0000008003';\n"),
+              "");
+    run_december("02146", "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: CLIENTE 00099 SEM ENDERECO (SUPAEMPR)");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(document_numbers(file()), "|8001|8002|");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
+    ASSERT_EQ(db->exec("UPDATE VNDANFCD SET ANFCD_CLIENTE = '00030' WHERE ANFCD_NUM_NOTA = '0000008003';\n"), "");
     // Not stated (blank) PIS and COFINS situations are written empty.
     ASSERT_EQ(db->exec("UPDATE VNDANFLN SET ANFLN_CST_PIS = NULL, ANFLN_CST_COFINS = '  '" +
                        where("0000008003")),
@@ -1003,6 +1032,13 @@ TEST_P(EfdBlockC, BillingAndVolumesOfAnIssuedInvoice) {
     EXPECT_NE(g.find("|C141|1|03122026|1,00|"), std::string::npos) << "the issue date for a missing due date";
     EXPECT_NE(g.find("|C141|20|15012027|20,00|"), std::string::npos);
     EXPECT_EQ(g.find("|C141|21|"), std::string::npos);
+    // An instalment of no value bills nothing: neither counted nor stated.
+    ASSERT_EQ(db->exec("UPDATE VNDANFPC SET ANFPC_VALOR = 0 WHERE ANFPC_SEQUENCIA = '02';\n"), "");
+    ASSERT_EQ(run(record("01122026", "31122026", "020")).result.view(), "00000");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
+    const std::string zero = note_group(file(), "|C100|1|0|C00030|01|");
+    EXPECT_NE(zero.find("|C140|0|00||8003|19|208,00|"), std::string::npos) << zero;
+    EXPECT_EQ(zero.find("|C141|2|"), std::string::npos);
     // 50 x 1.250 = 62.50 gross, 50 x 1.105 = 55.25 net.
     EXPECT_NE(g.find("|C160|T00791||50|62,50|55,25|SP|"), std::string::npos) << g;
     std::size_t carrier = 0;
