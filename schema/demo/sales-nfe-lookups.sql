@@ -31,7 +31,7 @@ INSERT INTO VNDAEMEN (AEMEN_TIPO, AEMEN_CODIGO, AEMEN_ENDERECO_COD, AEMEN_ENDERE
   AEMEN_CPF, AEMEN_INSC_EST)
 VALUES ('C', '07901', '01', 'Rodovia Anhanguera km 104               ', '00042', 'Galpão 3  ',
   'Jardim Santa Clara            ', '13181001', 'SUMARÉ                        ', 'SP', 'BR', 'J',
-  '045987654000202', '00000000000', '671234567119   '),
+  '045987654000270', '00000000000', '671234560111   '),
   ('C', '07901', '02', 'Rua Treze de Maio                       ', '00870', 'Loja 2    ',
   'Centro                        ', '13185070', 'HORTOLÂNDIA                   ', 'SP', 'BR', 'F',
   '000000000000000', '12345678909', 'ISENTO         '),

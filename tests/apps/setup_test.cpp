@@ -1,19 +1,24 @@
 // erp-setup: a new installation on SQLite (a new file) and on PostgreSQL (an
 // empty database named by a connection file) has every table and the first
 // administrator, whose first login leads to the password change; the demo
-// adds its company and menu, its amounts stored to their columns' decimals; a
+// adds its company and menu, its amounts stored to their columns' decimals,
+// its tax ids, state registrations and access keys with their check digits
+// and its supplier NF-e files agreeing with the rows that name them; a
 // failure leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 #include <random>
 #include <sstream>
 
@@ -24,6 +29,8 @@
 #include "runtime/db/schema.hpp"
 #include "runtime/db/statement.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/state_registration.hpp"
+#include "tests/support/tax_id.hpp"
 #include "tests/support/test_fields.hpp"
 #include "runtime/db/table_copy.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
@@ -206,38 +213,223 @@ TEST_P(SetupTest, DemoAddsItsCompanyAndMenu) {
     }
 }
 
-// Every NF-e access key the demo stores (receiving notes, sales invoices,
-// imported invoices, the output register) ends in the check digit its 43
-// digits give by the published rule: modulus 11 with weights 2 to 9 from
-// the right, 0 where the rest is 0 or 1.
-TEST_P(SetupTest, EveryDemoAccessKeyHasItsCheckDigit) {
-    const Outcome r = run_setup(true);
-    ASSERT_EQ(r.status, 0) << r.err;
-    const auto check_digit = [](std::string_view digits) {
-        int sum = 0, weight = 2;
-        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-            sum += (*it - '0') * weight;
-            weight = weight == 9 ? 2 : weight + 1;
+// The rows of a SELECT of text columns, each value without its blanks at
+// either end (a NULL empty).
+std::vector<std::vector<std::string>> text_rows(const db::DbContext& ctx, const std::string& sql,
+                                                std::size_t columns) {
+    std::vector<std::array<char, 128>> fields(columns);
+    db::Query q(ctx);
+    q.exec(sql);
+    for (auto& f : fields) q.bind(db::text(f));
+    std::vector<std::vector<std::string>> out;
+    while (q.fetch()) {
+        auto& row = out.emplace_back();
+        for (const auto& f : fields) {
+            const std::string v(f.data(), f.size());
+            const std::size_t first = v.find_first_not_of(' ');
+            row.push_back(first == std::string::npos ? "" : v.substr(first, v.find_last_not_of(' ') - first + 1));
         }
-        const int rest = sum % 11;
-        return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
-    };
+    }
+    EXPECT_FALSE(q.failed()) << sql;
+    return out;
+}
+
+bool no_number(std::string_view s) { return s.find_first_not_of("0 ") == std::string_view::npos; }
+
+// A CNPJ as the registers store it: 14 digits, or 15 whose first is 0.
+std::string cnpj_digits(const std::string& stored) {
+    return stored.size() == 15 && stored[0] == '0' ? stored.substr(1) : stored;
+}
+
+std::string letters_and_digits(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+    return out;
+}
+
+// The tax ids and state registrations of the demo's parties, each by the
+// published rules (tests/support/tax_id.hpp, state_registration.hpp): the
+// company, suppliers, customers, carriers and representatives, their
+// delivery addresses, the accountant, the issuers and carriers of the
+// invoices in the receiving interface and the import declarations' third
+// parties. A party abroad has none; a CNPJ of zeros where the kind is not
+// given is none given.
+void check_demo_parties(const db::DbContext& ctx) {
+    // name, kind (J, F or none), CNPJ, CPF, country, state, registration
+    static const char* const kSources[] = {
+        "SELECT AEMPR_TIPO || ' ' || AEMPR_CODIGO, AEMPR_CGC_CPF, AEMPR_CGC, AEMPR_CPF, AEMPR_PAIS, AEMPR_ESTADO, "
+        "AEMPR_INSC_EST FROM SUPAEMPR",
+        "SELECT AEMEN_TIPO || ' ' || AEMEN_CODIGO || ' endereço ' || AEMEN_ENDERECO_COD, AEMEN_CGC_CPF, AEMEN_CGC, "
+        "AEMEN_CPF, AEMEN_PAIS, AEMEN_ESTADO, AEMEN_INSC_EST FROM VNDAEMEN",
+        "SELECT 'contador ' || ACONT_EMPRESA, 'F', '', ACONT_CPF, 'BR', '', '' FROM GRLACONT",
+        "SELECT 'escritório do contador ' || ACONT_EMPRESA, '', ACONT_CNPJ, '', 'BR', '', '' FROM GRLACONT",
+        "SELECT 'emitente da interface ' || WRENF_CHAVE_NFE, WRENF_TIPO_CGC_CPF, WRENF_CGC_EMPRESA, "
+        "WRENF_CPF_EMPRESA, 'BR', WRENF_UF, WRENF_IE FROM UTLWRENF",
+        "SELECT 'transportador da interface ' || WRENF_CHAVE_NFE, '', WRENF_CGC_FRETE, '', 'BR', '', '' "
+        "FROM UTLWRENF",
+        "SELECT 'transportador da interface (CPF) ' || WRENF_CHAVE_NFE, CASE WHEN WRENF_CPF_FRETE IS NULL OR "
+        "WRENF_CPF_FRETE = '' OR WRENF_CPF_FRETE = '00000000000' THEN '' ELSE 'F' END, '', WRENF_CPF_FRETE, 'BR', "
+        "'', '' FROM UTLWRENF",
+        "SELECT 'terceiro da DI ' || ANFDI_NUM_NOTA || ' ' || ANFDI_NUM_GUIA, '', ANFDI_CNPJ_TERC, '', 'BR', '', '' "
+        "FROM VNDANFDI"};
+    std::size_t checked = 0;
+    for (const char* sql : kSources) {
+        for (const auto& r : text_rows(ctx, sql, 7)) {
+            const std::string &name = r[0], &kind = r[1], cnpj = cnpj_digits(r[2]), &cpf = r[3];
+            if (!r[4].empty() && r[4] != "BR") continue;  // abroad
+            if (kind == "F") {
+                EXPECT_TRUE(erp::testing::valid_cpf(cpf)) << name << ": CPF \"" << cpf << "\"";
+                ++checked;
+            } else if (kind == "J" || !no_number(r[2])) {
+                EXPECT_TRUE(erp::testing::valid_cnpj(cnpj)) << name << ": CNPJ \"" << r[2] << "\"";
+                ++checked;
+            }
+            const std::string ie = letters_and_digits(r[6]);
+            if (!ie.empty() && ie != "ISENTO") {
+                EXPECT_TRUE(erp::testing::valid_state_registration(r[5], ie))
+                    << name << ": IE \"" << r[6] << "\" de " << r[5];
+            }
+        }
+    }
+    EXPECT_GT(checked, 30u);
+}
+
+// Every access key the demo stores (receiving notes and their freight bills,
+// sales invoices, the receiving interface and its referenced invoices, the
+// output register) has its parts and check digit by the published layout,
+// and names as issuer a party of the registers.
+void check_demo_access_keys(const db::DbContext& ctx) {
+    std::set<std::string> registered;
+    for (const auto& r : text_rows(ctx, "SELECT AEMPR_CGC, AEMPR_CPF FROM SUPAEMPR", 2)) {
+        registered.insert(cnpj_digits(r[0]));
+        registered.insert("000" + r[1]);
+    }
     std::size_t keys = 0;
     for (const char* column : {"ANRMC_CHAVE_NFE FROM ADMANRMC", "ANFCD_CHAVE_NFE FROM VNDANFCD",
-                               "WRENF_CHAVE_NFE FROM UTLWRENF", "ARSHD_CHAVE_NFE FROM LVFARSHD"}) {
-        char key[44];
-        db::Query q(ctx());
-        q.exec(std::string("SELECT ") + column);
-        q.bind(db::text(key));
-        while (q.fetch()) {
-            const std::string_view k(key, sizeof key);
-            if (k.find_first_not_of("0123456789") != std::string_view::npos) continue;  // none stored
+                               "WRENF_CHAVE_NFE FROM UTLWRENF", "WRERF_REFNFE FROM UTLWRERF",
+                               "ARSHD_CHAVE_NFE FROM LVFARSHD", "ANRFE_CHAVE_CTE FROM ADMANRFE"}) {
+        for (const auto& r : text_rows(ctx, std::string("SELECT ") + column, 1)) {
+            const std::string& key = r[0];
+            if (no_number(key)) continue;  // none stored
             ++keys;
-            EXPECT_EQ(k[43], check_digit(k.substr(0, 43))) << column << ": " << k;
+            EXPECT_EQ(erp::testing::access_key_problems(key), "") << column << ": " << key;
+            if (key.size() == 44) {
+                EXPECT_TRUE(registered.count(key.substr(6, 14))) << column << ": " << key << ", emitente sem cadastro";
+            }
         }
-        EXPECT_FALSE(q.failed()) << column;
     }
-    EXPECT_GT(keys, 5u);
+    EXPECT_GT(keys, 10u);
+}
+
+// The values of every <tag> element of a flat XML text, in order.
+std::vector<std::string> element_values(const std::string& xml, const std::string& tag) {
+    std::vector<std::string> out;
+    const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+    for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const std::size_t from = at + open.size(), to = xml.find(close, from);
+        if (to == std::string::npos) break;
+        out.push_back(xml.substr(from, to - from));
+    }
+    return out;
+}
+
+std::string first_value(const std::string& xml, const std::string& tag, std::size_t from = 0) {
+    const std::vector<std::string> all = element_values(xml.substr(std::min(from, xml.size())), tag);
+    return all.empty() ? "" : all.front();
+}
+
+std::string zero_padded(const std::string& s, std::size_t n) {
+    return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
+}
+
+// The demo's supplier NF-e files (schema/demo/importacao): each named after
+// its key, the key in infNFe's Id and in the authorisation's chNFe the one
+// its ide and emit values make, every CNPJ and CPF with its check digits;
+// the receiving interface holds each under its key, with the issuer's
+// CNPJ, which is the register's, and names the file; and every file the
+// interface names is one of them.
+void check_demo_sample_files(const db::DbContext& ctx) {
+    std::map<std::string, std::vector<std::string>> interface;  // key: file, issuer's CNPJ, register's CNPJ
+    for (const auto& r : text_rows(ctx,
+                                   "SELECT WRENF_CHAVE_NFE, WRENF_ANEXO, WRENF_CGC_EMPRESA, AEMPR_CGC FROM UTLWRENF "
+                                   "LEFT JOIN SUPAEMPR ON AEMPR_TIPO = WRENF_TIPO_EMPRESA AND AEMPR_CODIGO = "
+                                   "WRENF_COD_EMPRESA",
+                                   4))
+        interface[r[0]] = {r[1], cnpj_digits(r[2]), cnpj_digits(r[3])};
+    const fs::path folder = fs::path(db::schema_dir()) / "demo" / "importacao";
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        files.insert(name);
+        SCOPED_TRACE(name);
+        const std::string xml = erp::testing::file_bytes(entry.path());
+        ASSERT_TRUE(name.ends_with("-nfe.xml"));
+        const std::string key = name.substr(0, name.size() - 8);
+        EXPECT_EQ(erp::testing::access_key_problems(key), "");
+        EXPECT_NE(xml.find("<infNFe Id=\"NFe" + key + "\""), std::string::npos);
+        EXPECT_EQ(element_values(xml, "chNFe"), std::vector<std::string>{key});
+        const std::string ide = first_value(xml, "ide"), dh = first_value(ide, "dhEmi");
+        const std::string emit = first_value(xml, "CNPJ", xml.find("<emit>"));
+        EXPECT_EQ(zero_padded(first_value(ide, "cUF"), 2) + (dh.size() >= 7 ? dh.substr(2, 2) + dh.substr(5, 2) : "") +
+                      emit + first_value(ide, "mod") + zero_padded(first_value(ide, "serie"), 3) +
+                      zero_padded(first_value(ide, "nNF"), 9) + first_value(ide, "tpEmis") +
+                      zero_padded(first_value(ide, "cNF"), 8) + first_value(ide, "cDV"),
+                  key);
+        for (const std::string& c : element_values(xml, "CNPJ")) EXPECT_TRUE(erp::testing::valid_cnpj(c)) << c;
+        for (const std::string& c : element_values(xml, "CPF")) EXPECT_TRUE(erp::testing::valid_cpf(c)) << c;
+        ASSERT_TRUE(interface.count(key)) << "sem linha na interface";
+        EXPECT_EQ(interface[key], (std::vector<std::string>{"importacao/ESPERA/" + name, emit, emit}));
+    }
+    EXPECT_GE(files.size(), 2u);
+    for (const auto& [key, row] : interface) {
+        if (row[0].starts_with("importacao/ESPERA/")) {
+            EXPECT_TRUE(files.count(row[0].substr(18))) << key << ": " << row[0];
+        }
+    }
+}
+
+// The checks themselves, on numbers whose digits the Receita's and the
+// taxpayer's guide's worked examples give, and on each of them one digit off.
+TEST(DemoTaxIdChecks, FollowThePublishedExamples) {
+    using erp::testing::access_key_problems;
+    using erp::testing::valid_cnpj;
+    using erp::testing::valid_cpf;
+    EXPECT_TRUE(valid_cnpj("11222333000181"));
+    EXPECT_FALSE(valid_cnpj("11222333000182"));
+    EXPECT_FALSE(valid_cnpj("11222333000144"));
+    EXPECT_FALSE(valid_cnpj("00000000000000")) << "one digit repeated";
+    EXPECT_FALSE(valid_cnpj("1122233300018"));
+    EXPECT_TRUE(valid_cpf("52998224725"));
+    EXPECT_FALSE(valid_cpf("52998224726"));
+    EXPECT_FALSE(valid_cpf("11111111111")) << "one digit repeated";
+    EXPECT_EQ(access_key_problems("52060433009911002506550120000007800267301615"), "");
+    EXPECT_EQ(access_key_problems("52060433009911002506550120000007800267301614"), "dígito verificador 4 em vez de 5");
+    EXPECT_EQ(access_key_problems("35261200000000000191550010000080011000080018"), "");
+    EXPECT_EQ(access_key_problems("3526120000000000019155001000008001100008001"), "não tem 44 dígitos");
+    EXPECT_NE(access_key_problems("35261211222333000144550010000080011000080016").find("emitente"), std::string::npos);
+    EXPECT_NE(access_key_problems("99261200000000000191550010000080011000080018").find("cUF 99"), std::string::npos);
+}
+
+// Every tax id, state registration and access key of the demo passes the
+// checks its authority publishes, and the supplier files it imports agree
+// with the rows that name them: a number typed wrong in a demo script stops
+// the build here instead of in a fiscal file.
+TEST_P(SetupTest, EveryDemoTaxIdAndAccessKeyHasItsCheckDigits) {
+    const Outcome r = run_setup(true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    {
+        SCOPED_TRACE("cadastros");
+        check_demo_parties(ctx());
+    }
+    {
+        SCOPED_TRACE("chaves de acesso");
+        check_demo_access_keys(ctx());
+    }
+    {
+        SCOPED_TRACE("arquivos de importação");
+        check_demo_sample_files(ctx());
+    }
 }
 
 // An amount the demo computes in SQL (a stock value as quantity times unit

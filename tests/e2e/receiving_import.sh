@@ -43,7 +43,7 @@ see "Número 0000004521"
 keys F6
 see "DUPLICATA 001: Vencimento"               # due dates already past: kept, with a warning
 see "menor que a Data de hoje"
-see "Chave 35211101234567800019055001000004521100045218"
+see "Chave 35211147123890000192550010000045211100045216"
 see "Produtos         2.970,00     Total NF         2.970,00"
 see "Linhas 0002"
 see "Duplicatas 002"
@@ -67,11 +67,11 @@ keys Escape
 see "Nota Fiscal Importada"
 
 # ---- F5: the checks, then the save as receiving note 11
-key=35211101234567800019055001000004521100045218
+key=35211147123890000192550010000045211100045216
 [ "$(db_row "SELECT WRENF_ANEXO FROM UTLWRENF WHERE WRENF_CHAVE_NFE = '$key';")" = "importacao/ESPERA/$key-nfe.xml" ] ||
   fail "a linha da interface não é a instalada"
 [ "$(pwd -P)" != "$(cd "$work" && pwd -P)" ] || fail "o teste roda na pasta do arquivo de conexão"
-[ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_CHAVE_NFE = '35211101234567800019055001000004521100045218';")" = 0 ] || fail "nota já recebida"
+[ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_CHAVE_NFE = '35211147123890000192550010000045211100045216';")" = 0 ] || fail "nota já recebida"
 keys F5
 saved() { [ "$(db_row "SELECT COUNT(*) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000011';")" = 1 ]; }
 wait_for saved || fail "a nota 11 não foi gravada"

@@ -26,14 +26,14 @@ see "Chave NF-e 00 0000 00000000000000 00 000"   # the new note's blank key, dra
 keys Tab                                   # supplier type F as offered
 type_text "10"
 keys Tab                                   # supplier 00010
-see "CNPJ 12.345.678/0001-90"              # the supplier read's CNPJ, shown formatted
+see "CNPJ 47.123.890/0001-92"              # the supplier read's CNPJ, shown formatted
 see "Tipo NF NFE"                          # its note type, series and nature
 see "Série 001"
 see "Natureza 1102"
 keys Tab Tab Tab                           # CNPJ, note type, series
 type_text "12'3"
 keys Tab
-see "12345678000190 55 001 000000123"      # the supplier's CNPJ and the invoice number in the key
+see "47123890000192 55 001 000000123"      # the supplier's CNPJ and the invoice number in the key
 type_text "04032024"
 keys Tab
 see "Chave NF-e 35 2403"                   # the issue's year and month in the key
@@ -57,9 +57,9 @@ gone "Aços Fornecedora"
 keys BTab                                  # back to the number field
 type_text "11"
 keys Tab
-see "Chave NF-e 35 2403 12345678000190 55 001 000000123"   # the stored key with the supplier's CNPJ, drawn last
+see "Chave NF-e 35 2403 47123890000192 55 001 000000123"   # the stored key with the supplier's CNPJ, drawn last
 see "NRM 0000000011"
-see "Fornecedor F 00010  Aços Fornecedora     CNPJ 12.345.678/0001-90"
+see "Fornecedor F 00010  Aços Fornecedora     CNPJ 47.123.890/0001-92"
 see "Tipo NF NFE  NF-e de compra"
 see "Série 001  Série 1"
 see "Número NF 12'3"

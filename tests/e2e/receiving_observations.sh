@@ -25,7 +25,7 @@ see "Nota de Recebimento de Materiais"
 type_text "1"
 keys Tab
 see "NRM 0000000001"
-see "Chave NF-e 35 2403 12345678000190"    # the note's key, drawn after its read
+see "Chave NF-e 35 2403 47123890000192"    # the note's key, drawn after its read
 
 # ---- its observations, from the actions of F12
 open_observations() {

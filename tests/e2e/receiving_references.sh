@@ -38,7 +38,7 @@ keys Tab
 type_text "68"
 keys Tab                                   # the note is read
 see "Documento 0000006868"
-see "12.345.678/0001-90"
+see "47.123.890/0001-92"
 keys Enter                                 # from the kind to the number
 keys Enter                                 # the last field: confirmed into the list
 see "Referências 003"

@@ -60,7 +60,7 @@ TEST_P(NfeDemo, EveryListedInvoiceIsValidAgainstTheSchema) {
     }
     // What the demo invoices show.
     for (std::string_view piece : {
-             "<retirada><CNPJ>45987654000202</CNPJ><xLgr>Rodovia Anhanguera km 104</xLgr><nro>00042</nro>",
+             "<retirada><CNPJ>45987654000270</CNPJ><xLgr>Rodovia Anhanguera km 104</xLgr><nro>00042</nro>",
              "<xMun>SUMARE</xMun><UF>SP</UF></retirada><entrega><CPF>12345678909</CPF>",
              "<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF><cPais>0845</cPais><xPais>URUGUAI</xPais>",
              "<xPed>PO</xPed><nItemPed>0010</nItemPed>",
