@@ -25,6 +25,8 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/connection.hpp"
 #include "runtime/db/handles.hpp"
+#include "runtime/db/sql.hpp"
+#include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/byte_stream.hpp"
@@ -41,7 +43,8 @@ void usage(std::ostream& out) {
            "\n"
            "Executa um programa batch (como MTLI0011) com a lista de dez itens, numa sessão\n"
            "aberta pelo arquivo de conexão (--conn, ou ERP_CONNECTION_FILE), e mostra o\n"
-           "andamento. Empresa e unidade são as da instalação, salvo se informadas.\n"
+           "andamento. Usuário, empresa e unidade são os da instalação (o usuário: o seu\n"
+           "administrador), salvo se informados.\n"
            "Com uma PASTA, grava o arquivo de parâmetros dos importadores (UTLLRECE):\n"
            "o título da instalação e a pasta de importação. Com --params, o programa\n"
            "recebe uma cópia do arquivo dado. O relatório vai para um arquivo temporário,\n"
@@ -52,13 +55,22 @@ void usage(std::ostream& out) {
 
 struct Options {
     std::string user, company, unit, print, params, program, folder;
-    bool company_given = false, unit_given = false;
+    bool company_given = false, unit_given = false, user_given = false;
 };
 
-std::string login_name() {
-    const char* u = std::getenv("LOGNAME");
-    if (!u || !*u) u = std::getenv("USER");
-    return u && *u ? u : "BATCH";
+// The installation's user, for a run started without --user: its
+// administrator, the first user of priority 0 in the user register (ADMIN
+// in a new installation). Empty when the register holds none.
+std::string installation_user(CliSession& s) {
+    char user[15];
+    const db::DbContext ctx{s.type().view(), s.env_id(), s.conn_id()};
+    if (!db::read_one(ctx,
+                      "SELECT AMATR_MATRICULA FROM GRLAMATR WHERE AMATR_PRIORIDADE = '0' ORDER BY AMATR_MATRICULA",
+                      {db::text(user)}))
+        return {};
+    std::string_view code(user, sizeof user);
+    code = code.substr(0, code.find_last_not_of(' ') + 1);
+    return latin1_to_utf8(code);
 }
 
 std::string message_text(std::string_view code) {
@@ -74,7 +86,6 @@ std::string message_text(std::string_view code) {
 std::optional<int> read_options(int argc, const char* const* argv, Options& o, std::ostream& out,
                                 std::ostream& err) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    o.user = login_name();
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
         const std::string& a = args[i];
@@ -88,7 +99,7 @@ std::optional<int> read_options(int argc, const char* const* argv, Options& o, s
         }
         const std::string& v = args[++i];
         if (a == "--conn") setenv("ERP_CONNECTION_FILE", v.c_str(), 1);
-        else if (a == "--user") o.user = v;
+        else if (a == "--user") o.user = v, o.user_given = true;
         else if (a == "--company") o.company = v, o.company_given = true;
         else if (a == "--unit") o.unit = v, o.unit_given = true;
         else if (a == "--print") o.print = v;
@@ -256,6 +267,11 @@ int batch_main(int argc, const char* const* argv, std::ostream& out, std::ostrea
     call(routines::CHK00108, heading, installation, result, s.type(), s.env(), s.conn());
     Text<2> company(o.company_given ? utf8_to_latin1(o.company) : installation.company.str());
     Text<8> unit(o.unit_given ? utf8_to_latin1(o.unit) : installation.unit.str());
+    if (!o.user_given) o.user = installation_user(s);
+    if (o.user.empty()) {
+        err << "erp-batch: o cadastro de usuários não tem administrador (prioridade 0): informe --user\n";
+        return 2;
+    }
     Text<15> user(utf8_to_latin1(o.user));
 
     // The run-parameter file and the print path, as STDR0007 makes them.

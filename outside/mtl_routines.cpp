@@ -10,7 +10,6 @@
 
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00005.hpp"
-#include "routines/CHK/CHK00011.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00030.hpp"
 #include "routines/CHK/CHK00035.hpp"
@@ -123,11 +122,9 @@ const bool registered = [] {
         {routines::CHK00005, {1, 10, 3, 1, 10, 2, 11, 5, TAIL}, 7},
         // the invoice lines screen: whether a line may be deleted (a counter
         // digits 3 from 1 to 5 in place of the function code, invoice type
-        // and number, line) and the item's revision (function "6": item,
-        // revision, digits 8, text 15, digits 8, text 15, text 80); its
-        // sales-unit check is CHK00022.cpp
+        // and number, line); its sales-unit check is CHK00022.cpp and its
+        // revision check CHK00011.cpp
         {routines::CHK00133, {3, 1, 10, 2, 5, TAIL}, 4},
-        {routines::CHK00011, {1, 16, 2, 8, 15, 8, 15, 80, 5, TAIL}, 8},
         // the receipt line's second and third currency values at its
         // quotation date (the inventory book): date, cost, the two values,
         // the two currency codes; the values stay as stored on the line

@@ -404,6 +404,8 @@ private:
                     pick(n);
                 }
             }
+            // A lot the invoice line did not take is named in the refusal.
+            if (result_number() == messages::kLotNotUsedOnLine) name_in_message("LOTE", b_.entered_lot.view());
             if (ok() && value(b_.return_quantity).is_zero() && value(b_.entry_balance_quantity).is_zero())
                 set_result(messages::kLotFullyReturned);
         }

@@ -73,12 +73,14 @@ void MTLP0010::instalment_check() {
     }
     if (ok()) call(kDateCheck, b_.billing.due_date, result());
     // A due date already past is kept as the invoice gives it: the clerk
-    // is told, and the save goes on.
+    // is told which instalment's due date it is, and the save goes on.
     if (ok()) {
         date_order(b_.work_date, b_.billing.due_date, messages::kDateBeforeToday);
         if (!ok()) {
             set_result(0);
-            message_box(messages::kDateBeforeToday);
+            const std::size_t row = row_number(b_.current_instalment.view(), kInstalmentRows);
+            Text<62> words(utf8_to_latin1(past_due_words(row, b_.billing.due_date.view())));
+            call(frame::kMessageBox, words);
         }
     }
     if (ok()) {

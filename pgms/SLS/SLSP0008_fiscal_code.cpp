@@ -152,9 +152,10 @@ bool SLSP0008::usable_fiscal_code(std::string_view not_done) {
     return false;
 }
 
-// The save's check of the line's codes (the sale type, kLineCodes and the
-// ICMS situation or CSOSN of the unit's regime): the first one blank or not
-// registered refuses the save, named after its field.
+// The save's check of the line's codes (the sale type, kLineCodes, the
+// revision and the NCM, and the ICMS situation or CSOSN of the unit's
+// regime): the first one blank or not registered refuses the save, named
+// after its field.
 bool SLSP0008::line_codes_registered() {
     // The sale type names a row of the destinations' register: read again
     // (not its field's whole event, which proposes rates and codes), so a
@@ -165,6 +166,12 @@ bool SLSP0008::line_codes_registered() {
         return false;
     }
     if (recheck(kLineCodes)) return false;
+    // The revision and the NCM, when typed on a new line or changed from
+    // what the stored line holds.
+    const bool fresh = mode_char() == 'I';
+    if (fresh || l().anfln_revisao.view() != current_row().anfln_revisao.view()) revision();
+    if (ok() && (fresh || l().anfln_nbmsh.view() != current_row().anfln_nbmsh.view())) fiscal_class();
+    if (!ok()) return false;
     if (!simples_regime()) return !recheck(std::span(&kIcmsSituation, 1));
     // Under the Simples Nacional every line bears a CSOSN: "000", which
     // only the normal regime carries, is none.

@@ -172,7 +172,9 @@ void SLSP0008::line_from_item(bool new_line, bool typed) {
     }
 }
 
-// "REV-PRODUTO".
+// "REV-PRODUTO": the revision is one the item's revisions hold; a refusal
+// names the revision ("REVISÃO ZZ: Código ou Tabela de Códigos de Revisão
+// não cadastrada").
 void SLSP0008::revision() {
     if (!ok()) return;
     if (!l().made_item() && l().anfln_revisao.trimmed().empty()) return;
@@ -180,6 +182,31 @@ void SLSP0008::revision() {
     Text<15> c, d;
     Text<80> e;
     routine(kRevision, code("6"), l().anfln_produto, l().anfln_revisao, a, c, b, d, e);
+    if (!ok()) name_in_message("REVISÃO", l().anfln_revisao.view());
+}
+
+// "CLASS-FISCAL": an NCM typed on the line is a fiscal classification of
+// the company and unit (GRLACLFI, through CHK00025 "1" without an item); a
+// blank one is the item's, which the save puts on the line.
+void SLSP0008::fiscal_class() {
+    if (!ok() || l().anfln_nbmsh.trimmed().empty()) return;
+    Text<16> no_item;
+    Text<15> none;
+    Text<40> t40;
+    Rate r1, r2, r3;
+    Text<4> t4;
+    Text<1> a, b, t1;
+    Text<2> t2;
+    Num<7> n7;
+    Text<3> t3;
+    Num<2> n2;
+    Num<4> n4;
+    Text<1> t1b;
+    routine(kClassification, code("1"), no_item, l().anfln_nbmsh, t40, r1, r2, r3, t4, a, b, t2, t1, none, n7, t3,
+            n2, n4, t1b);
+    if (ok()) return;
+    set_result(messages::kFiscalClassNotFound);
+    name_in_message("NCM", l().anfln_nbmsh.view());
 }
 
 // CHK00048: the sale type's short text and its financial-expense flag.

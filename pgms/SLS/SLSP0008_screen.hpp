@@ -473,6 +473,7 @@ private:
 
     // "REV-PRODUTO".
     void revision();
+    void fiscal_class();
 
     // ---------------------------------------------------------------- sale type
     // CHK00048: the sale type's short text and its financial-expense flag.
@@ -724,7 +725,7 @@ public:
         {'C', "COD-PRODUTO", &SLSP0008::item},
         {'C', "REV-PRODUTO", &SLSP0008::revision},
         {'C', "MONTA-NOTA", &SLSP0008::compute_line},
-        {'C', "CLASS-FISCAL", &SLSP0008::nothing},
+        {'C', "CLASS-FISCAL", &SLSP0008::fiscal_class},
         // Esc on the line window: the frame asks first when the line holds
         // a change not saved; the step itself does nothing.
         {'C', "VOLTA-LINHA", &SLSP0008::nothing},

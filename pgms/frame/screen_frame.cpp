@@ -203,9 +203,15 @@ std::string lower_latin1(std::string_view latin1) {
 
 // Whether a message says that what was typed is not registered: "Registro
 // não cadastrado", "Código de Item não cadastrado", "Código ou Tabela de
-// Situação Tributária não Cadastrada", ...
+// Situação Tributária não Cadastrada", "Aplicação Inexistente", "Empresa
+// inexistente no cadastro", and a code or a location said to be invalid
+// ("Código Representante Inválido", "Localização inválida").
 bool says_not_registered(std::string_view latin1) {
-    return lower_latin1(latin1).find("n\xE3o cadastrad") != std::string::npos;
+    const std::string text = lower_latin1(latin1);
+    if (text.find("n\xE3o cadastrad") != std::string::npos || text.find("inexistente") != std::string::npos)
+        return true;
+    return (text.starts_with("c\xF3\x64igo ") || text.starts_with("localiza\xE7\xE3o ")) &&
+           text.find("inv\xE1lid") != std::string::npos;
 }
 
 // Whether such a message names the register itself; only the plain
@@ -225,8 +231,10 @@ void ScreenProgram::name_refusal(char letter) {
         const std::string label = screen_frame_detail::label_as_name(f.label);
         const bool typed = f.value.find_first_not_of(' ') != std::string::npos;
         // A text that names its register needs only the code typed; the
-        // plain one, or a blank code, the field's label as well.
-        if (typed && screen_frame_detail::names_its_register(text.view())) name_in_message({}, f.value);
+        // plain one, or a blank code, the field's label as well (a field
+        // without a label of its own: the code alone).
+        if (typed && (label.empty() || screen_frame_detail::names_its_register(text.view())))
+            name_in_message({}, f.value);
         else if (!label.empty()) name_in_message(latin1_to_utf8(label), f.value);
         return;
     }

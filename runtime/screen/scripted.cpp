@@ -32,6 +32,14 @@ ScriptedFrontEnd& ScriptedFrontEnd::step(char letter, std::string_view event, st
     return *this;
 }
 
+ScriptedFrontEnd& ScriptedFrontEnd::leave_field(std::string_view label, FieldSetting typed, std::string_view check,
+                                                std::vector<FieldSetting> others) {
+    others.insert(others.begin(), std::move(typed));
+    left_[steps_.size()] = std::string(label);
+    steps_.push_back({'C', std::string(check), std::move(others)});
+    return *this;
+}
+
 ScriptedFrontEnd& ScriptedFrontEnd::key(std::string_view name) {
     keys_[steps_.size()] = std::string(name);
     steps_.push_back(ScriptStep{});
@@ -91,12 +99,15 @@ void ScriptedFrontEnd::screen(ScreenCall& call) {
     if (next_ == steps_.size())
         throw ScriptExhausted(fmt::format("roteiro esgotado: a tela {} pediu o passo {} de um roteiro de {}",
                                           call.screenset(), next_ + 1, steps_.size()));
+    const auto left = left_.find(next_);
     const ScriptStep& s = steps_[next_++];
     for (const FieldSetting& f : s.fields) {
         call.set(f.offset, f.bytes);
         typed_.push_back({{}, f.offset, f.bytes.size()});
     }
-    set_event_field({});  // a scripted step is no field's
+    // A scripted step is no field's, unless it leaves one.
+    if (left != left_.end()) set_event_field({left->second, s.fields.front().bytes});
+    else set_event_field({});
     set_leaving(false);   // a scripted close comes as the mode byte "F"
     call.raise(s.letter, s.event);
 }

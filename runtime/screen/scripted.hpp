@@ -92,6 +92,11 @@ public:
 
     // Appends a step; returns *this so steps can be chained.
     ScriptedFrontEnd& step(char letter, std::string_view event, std::vector<FieldSetting> fields = {});
+    // Appends a field left changed: `typed` written into the block (with
+    // the other settings), then the field's check raised as the terminal
+    // raises it, naming the field (label, Latin-1) and the value typed.
+    ScriptedFrontEnd& leave_field(std::string_view label, FieldSetting typed, std::string_view check,
+                                  std::vector<FieldSetting> others = {});
     // Appends a key press: the key's steps of the screen's description run
     // as the terminal runs them, one screen call per event they raise; the
     // script goes on with its next step once they have all run. Needs the
@@ -133,6 +138,7 @@ private:
     std::size_t next_ = 0;
     std::unique_ptr<DescribedKeys> described_;
     std::map<std::size_t, std::string> keys_;  // the steps that press a key, by position
+    std::map<std::size_t, std::string> left_;  // the steps that leave a field: its label, by position
     bool pressing_ = false;  // a key's steps are still running
     std::deque<char> answers_;
     std::vector<FieldDef> typed_;  // the areas the steps' field settings wrote, not yet taken

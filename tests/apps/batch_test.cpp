@@ -6,8 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/batch_main.hpp"
 #include "pgms/common/batch_frame.hpp"
@@ -43,9 +46,9 @@ TEST_P(ErpBatchCallError, EndsWithAMessageAndAFailureStatus) {
     const std::string conn = dir + "/erp.conn";
     std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
     setenv("ERP_TEMP_DIR", dir.c_str(), 1);
-    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "tstb9998"};
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "OPERADOR", "tstb9998"};
     std::ostringstream out, err;
-    const int status = batch_main(4, argv, out, err);
+    const int status = batch_main(6, argv, out, err);
     unsetenv("ERP_TEMP_DIR");
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out.str(), "");
@@ -193,11 +196,11 @@ TEST_P(BatchEndStep, ErpBatchExitsWithAFailureStatus) {
     const std::string conn = dir + "/erp.conn";
     std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
     setenv("ERP_TEMP_DIR", dir.c_str(), 1);
-    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "tstb9996"};
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "OPERADOR", "tstb9996"};
     for (const char* mode : {"W", "C"}) {
         tstb9996_mode() = mode;
         std::ostringstream out, err;
-        const int status = batch_main(4, argv, out, err);
+        const int status = batch_main(6, argv, out, err);
         if (std::string_view(mode) == "C") {
             EXPECT_EQ(status, 0) << err.str();
             EXPECT_EQ(out.str(), "TSTB9996: 00000\nSem relatório\n");
@@ -238,18 +241,18 @@ TEST_P(BatchEndStep, ErpBatchSaysWhetherTheReportWasWritten) {
     // would take no byte).
     if (std::filesystem::exists("/dev/full")) {
         tstb9996_mode() = "P";
-        const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--print", "/dev/full", "tstb9996"};
+        const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "OPERADOR", "--print", "/dev/full", "tstb9996"};
         std::ostringstream out, err;
-        EXPECT_EQ(batch_main(6, argv, out, err), 1);
+        EXPECT_EQ(batch_main(8, argv, out, err), 1);
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find("o caminho /dev/full não é um arquivo comum"), std::string::npos) << err.str();
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.print);
         tstb9996_mode() = c.mode;
-        const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--print", c.print.c_str(), "tstb9996"};
+        const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "OPERADOR", "--print", c.print.c_str(), "tstb9996"};
         std::ostringstream out, err;
-        EXPECT_EQ(batch_main(6, argv, out, err), c.status) << err.str();
+        EXPECT_EQ(batch_main(8, argv, out, err), c.status) << err.str();
         if (c.whole) {
             EXPECT_EQ(out.str(), c.out);
         } else {
@@ -280,6 +283,66 @@ public:
 };
 ERP_REGISTER_PROGRAM(TSTB9994, "PGMS\\TST\\TSTB9994.DLL");
 
+// A batch program that keeps the user it was started for.
+std::string& tstb9993_user() {
+    static std::string user;
+    return user;
+}
+class TSTB9993 : public Program {
+public:
+    std::span<const std::size_t> parameters() const override { return pgms::BatchListParams::list(); }
+    int run(Args a) override {
+        tstb9993_user() = a[4].str();
+        std::memcpy(a[3].data, "00000", 5);
+        return 0;
+    }
+};
+ERP_REGISTER_PROGRAM(TSTB9993, "PGMS\\TST\\TSTB9993.DLL");
+
+// Without --user the run is the installation's: its administrator (the
+// first user of priority 0), never the login of the operating system; a
+// register without one is refused before the run, saying to give --user.
+class ErpBatchUser : public erp::testing::DbTest {};
+
+TEST_P(ErpBatchUser, TheRunTakesTheInstallationsAdministratorUnlessAnotherIsGiven) {
+    if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
+    const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
+    const std::string conn = dir + "/erp.conn";
+    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
+    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    setenv("LOGNAME", "maria", 1);
+    const auto run = [&](std::vector<const char*> argv) {
+        tstb9993_user().clear();
+        std::ostringstream out, err;
+        const int status = batch_main(static_cast<int>(argv.size()), argv.data(), out, err);
+        return std::make_pair(status, err.str());
+    };
+    const auto [none, said] = run({"erp-batch", "--conn", conn.c_str(), "tstb9993"});
+    EXPECT_EQ(none, 2);
+    EXPECT_NE(said.find("informe --user"), std::string::npos) << said;
+    EXPECT_EQ(tstb9993_user(), "");
+    // The first administrator of every installation, then a user of
+    // priority 1 whose code comes first and a second administrator.
+    std::ifstream admin(std::string(std::getenv("ERP_SOURCE_DIR")) + "/schema/install/40-admin.sql");
+    ASSERT_TRUE(admin) << "schema/install/40-admin.sql";
+    const std::string install((std::istreambuf_iterator<char>(admin)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(db->exec(install), "");
+    ASSERT_EQ(db->exec("CREATE TEMP TABLE OTHERS AS SELECT * FROM GRLAMATR WHERE AMATR_MATRICULA = 'ADMIN';"
+                       "UPDATE OTHERS SET AMATR_MATRICULA = 'AAA', AMATR_PRIORIDADE = '1';"
+                       "INSERT INTO GRLAMATR SELECT * FROM OTHERS;"
+                       "UPDATE OTHERS SET AMATR_MATRICULA = 'ZELADOR', AMATR_PRIORIDADE = '0';"
+                       "INSERT INTO GRLAMATR SELECT * FROM OTHERS;"),
+              "");
+    EXPECT_EQ(run({"erp-batch", "--conn", conn.c_str(), "tstb9993"}).first, 0);
+    EXPECT_EQ(tstb9993_user(), "ADMIN          ");
+    EXPECT_EQ(run({"erp-batch", "--conn", conn.c_str(), "--user", "AAA", "tstb9993"}).first, 0);
+    EXPECT_EQ(tstb9993_user(), "AAA            ");
+    unsetenv("LOGNAME");
+    unsetenv("ERP_TEMP_DIR");
+}
+
+ERP_DB_TEST_ON_BOTH_BACKENDS(ErpBatchUser);
+
 class ErpBatchProgress : public erp::testing::DbTest {};
 
 TEST_P(ErpBatchProgress, ACountWithoutATotalIsShownAlone) {
@@ -288,9 +351,9 @@ TEST_P(ErpBatchProgress, ACountWithoutATotalIsShownAlone) {
     const std::string conn = dir + "/erp.conn";
     std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
     setenv("ERP_TEMP_DIR", dir.c_str(), 1);
-    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "tstb9994"};
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "OPERADOR", "tstb9994"};
     std::ostringstream out, err;
-    batch_main(4, argv, out, err);
+    batch_main(6, argv, out, err);
     unsetenv("ERP_TEMP_DIR");
     EXPECT_NE(err.str().find("TSTB9994 1 primeiro\n"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("TSTB9994 2/3 segundo\n"), std::string::npos) << err.str();

@@ -177,7 +177,7 @@ TEST_P(SpecialPathSweep, ErpBatchRefusesASpecialPathOrALongArgumentBeforeTheRun)
     for (const std::string& path : batch_programs()) {
         ++programs;
         for (const Case& c : cases) {
-            std::vector<std::string> args = {"erp-batch", "--conn", conn};
+            std::vector<std::string> args = {"erp-batch", "--conn", conn, "--user", "OPERADOR"};
             args.insert(args.end(), c.options.begin(), c.options.end());
             args.push_back(id_of(path));
             if (c.with_folder) args.push_back(folder.string());

@@ -313,15 +313,40 @@ TEST_P(SalesLinesRoutines, RoutinesThatOnlyAccept) {
     deletable.set(1, "005").set(2, "S").set(3, "0000000090").set(4, "01").set(5, "99999");
     deletable.call();
     EXPECT_EQ(deletable[5], "00000");
-    Call revision(t, "CHK00011", {1, 16, 2, 8, 15, 8, 15, 80, 5});
-    revision.set(1, "6").set(9, "99999");
-    revision.call();
-    EXPECT_EQ(revision[9], "00000");
     // CHK00104 has no RESULT-CODE: three zero quantities.
     Call committed(t, "CHK00104", {1, 16, 8, 8, 15, 15, 11, 11, 11});
     committed.set(1, "D").set(2, "PARAFUSO").set(7, "12345678901").set(9, "x");
     EXPECT_EQ(committed.call(), 0);
     EXPECT_EQ(committed[7] + committed[8] + committed[9], std::string(33, '0'));
+}
+
+// The item revision check: a revision the item's revisions hold, or for an
+// item without revisions its current one "00" (or none); any other is
+// refused with message 53. Another function answers "00000".
+TEST_P(SalesLinesRoutines, TheRevisionCheckTakesOnlyARevisionOfTheItem) {
+    ASSERT_EQ(db->exec("INSERT INTO ENGAIREV (AIREV_COD_ITEM, AIREV_REVISAO, AIREV_DATA) VALUES "
+                       "('SUPORTE-MOTOR   ', '01', '20250310'), ('SUPORTE-MOTOR   ', '02', '20260805')"),
+              "");
+    Tail t(ctx());
+    struct Case {
+        const char* function;
+        const char* item;
+        const char* revision;
+        const char* result;
+    } const cases[] = {
+        {"6", "SUPORTE-MOTOR", "02", "00000"}, {"5", "SUPORTE-MOTOR", "01", "00000"},
+        {"6", "SUPORTE-MOTOR", "03", "00053"}, {"6", "SUPORTE-MOTOR", "00", "00053"},
+        {"6", "SUPORTE-MOTOR", "  ", "00053"}, {"6", "PARAFUSO", "00", "00000"},
+        {"6", "PARAFUSO", "  ", "00000"},      {"6", "PARAFUSO", "ZZ", "00053"},
+        {"1", "PARAFUSO", "ZZ", "00000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.function) + " " + c.item + " " + c.revision);
+        Call revision(t, "CHK00011", {1, 16, 2, 8, 15, 8, 15, 80, 5});
+        revision.set(1, c.function).set(2, c.item).set(3, c.revision).set(9, "99999");
+        revision.call();
+        EXPECT_EQ(revision[9], c.result);
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(SalesLinesRoutines);

@@ -1,11 +1,19 @@
 // A field whose value names a register row is checked against the register
-// when it is left, on the demo database of both back ends. The invoice line
-// (SLSP0008, line 01 of the demo's invoice S 90 opened from the list):
-// every field of the line window whose F2 lists a register, typed with a
-// code the register does not hold, is refused by its own check. The table
-// names each such field of the description, so a new code field comes with
-// its case. (The save's own checks of the line's codes are proved with the
-// screen's routines in tests/pgms/SLS.)
+// when it is left, on the demo database of both back ends:
+// - every description of the catalogue: each entry field whose F2 opens
+//   another program's list, typed with a code no register of the demo holds
+//   (the screen holding a demo record first, where it holds one), is
+//   refused by its own check, and the message names the code. Fields that
+//   take such a code by design (a range's bounds, a new record's key, a
+//   list's filter) stand in a table with the reason; those found taking one
+//   and not yet mended stand in a table of their own, which the test
+//   shrinks;
+// - the invoice line (SLSP0008, line 01 of the demo's invoice S 90 opened
+//   from the list): every field of the line window whose F2 lists a
+//   register is refused by its own check. The table names each such field
+//   of the description, so a new code field comes with its case. (The
+//   save's own checks of the line's codes are proved with the screen's
+//   routines in tests/pgms/SLS.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,20 +85,16 @@ TEST_P(CodeFields, AnInvoiceLineCodeNoRegisterHoldsIsRefusedByItsField) {
   check_against_program(d);
   const Window *line = d.window("WIN2-SLSP0008");
   ASSERT_NE(line, nullptr);
-  // The item's revision and the NCM are checked by routines of the wider
-  // suite that this installation stands in for with checks that accept
-  // every code: they are named here, not yet held to the rule.
   struct Case {
     const char *field;
     const char *unregistered; // a code the demo's register does not hold
-    bool checked = true;
   } cases[] = {
       {"LINE-ANFLN-PRODUTO", "NAO-EXISTE"},
-      {"LINE-ANFLN-REVISAO", "ZZ", false},
+      {"LINE-ANFLN-REVISAO", "ZZ"},
       {"LINE-ANFLN-DESTINO", "50"},
       {"LINE-ANFLN-COD-FISCAL", "5999"},
       {"LINE-ANFLN-APLICACAO", "NAOEXISTE"},
-      {"LINE-ANFLN-NBMSH", "99999999", false},
+      {"LINE-ANFLN-NBMSH", "99999999"},
       {"LINE-ANFLN-COD-ORIG", "9"},
       {"LINE-ANFLN-COD-TRIB", "99"},
       {"LINE-ANFLN-CST-IPI", "98"},
@@ -131,8 +135,6 @@ TEST_P(CodeFields, AnInvoiceLineCodeNoRegisterHoldsIsRefusedByItsField) {
     fe.step(' ', "", {{mode_at, "F"}, {result_at, "00000"}}).answer('S');
   };
   for (const Case &c : cases) {
-    if (!c.checked)
-      continue;
     SCOPED_TRACE(c.field);
     const Field *f = nullptr;
     for (const Field &x : line->fields)
@@ -159,6 +161,283 @@ TEST_P(CodeFields, AnInvoiceLineCodeNoRegisterHoldsIsRefusedByItsField) {
     EXPECT_NE(at_field.screens().back().data.substr(result_at, 5), "00000")
         << "aceito no campo: " << at_field.screens().back().message;
   }
+}
+
+// The program an event of a key opens when it names another program's
+// window ("WIN-LKPW0017", "WIN2-LKPW0122"); empty for any other event.
+std::string opened_program(std::string_view event, std::string_view own) {
+  if (!event.starts_with("WIN"))
+    return {};
+  const std::size_t dash = event.find('-');
+  if (dash == std::string_view::npos || event.size() < dash + 9)
+    return {};
+  const std::string id(event.substr(dash + 1, 8));
+  const bool shaped =
+      std::all_of(id.begin(), id.begin() + 4, [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+      std::all_of(id.begin() + 4, id.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return shaped && id != own ? id : std::string();
+}
+
+// A code of the field's width that no register of the demo holds: digits
+// for a field of digits, letters otherwise.
+std::string unregistered_code(const Field &f) {
+  const std::size_t w = f.area.width;
+  if (f.kind == FieldKind::Digits || f.kind == FieldKind::Number)
+    return w == 1 ? std::string("9") : std::string(w - 1, '9') + "7";
+  std::string code(std::min<std::size_t>(w, 12), 'Z');
+  code.resize(w, ' ');
+  return code;
+}
+
+// The documents the screens other than the registers hold, each loaded by
+// its key.
+const std::vector<std::pair<std::string, std::vector<LoadStep>>> &document_loads() {
+  static const std::vector<std::pair<std::string, std::vector<LoadStep>>> loads = {
+      {"PGMS\\SLS\\SLSP0005", {{"NUMERO-NFF", {{"INVOICE-TYPE", "S"}, {"INVOICE-NUMBER", "0000007300"}}}}},
+      {"PGMS\\MTL\\MTLP0006", {{"NUMERO-NRM", {{"NOTE-NRM-NUMBER", "0000000001"}}}, {"NUMERO-NRM1", {}}}},
+  };
+  return loads;
+}
+
+// Fields whose F2 opens a list but that take a value no register holds by
+// design, with the reason.
+struct Unchecked {
+  const char *screenset;
+  const char *field;
+  const char *reason;
+};
+#define RANGE "a bound of a report's range: any code bounds it, none need be registered"
+#define NEW_KEY "the key of the screen's record: a code not held starts a new record"
+#define FILTER "a filter of the list: a code no register holds lists nothing"
+const std::vector<Unchecked> &unchecked_fields() {
+  static const std::vector<Unchecked> table = {
+      {"PGMS\\GEN\\GENP0005", "MACHINE", NEW_KEY},
+      {"PGMS\\GEN\\GENP0006", "USER", NEW_KEY},
+      {"PGMS\\SLS\\SLSP0005", "INVOICE-NUMBER", NEW_KEY},
+      {"PGMS\\SLS\\SLSP0006", "DECLARATION-NUMBER", NEW_KEY},
+      {"PGMS\\SLS\\SLSP0006", "ADDITION-SEQUENCE", NEW_KEY},
+      {"PGMS\\SLS\\SLSP0010", "SHIPPING-ORDER-NUMBER",
+       "no check when left: F4 reads the order and refuses one not held"},
+      {"PGMS\\LKP\\LKPW0001", "APPLICATION", FILTER},
+      {"PGMS\\LKP\\LKPW0001", "LOCATION", FILTER},
+      {"PGMS\\LKP\\LKPW0006", "APPLICATION", FILTER},
+      {"PGMS\\MTL\\MTLP0004", "LOT", "a lot typed for stock coming in is a new lot of the item"},
+      {"PGMS\\MTL\\MTLP0013", "FORM-DEST-LOT", "the lot the transfer brings the stock into may be a new lot"},
+      {"PGMS\\PRD\\PRDP0002", "FIRST-ORDER", RANGE},
+      {"PGMS\\PRD\\PRDP0002", "LAST-ORDER", RANGE},
+      {"PGMS\\PRD\\PRDP0002", "FIRST-SUBCENTRE", RANGE},
+      {"PGMS\\PRD\\PRDP0002", "LAST-SUBCENTRE", RANGE},
+      {"PGMS\\PRD\\PRDP0002", "FIRST-MACHINE", RANGE},
+      {"PGMS\\PRD\\PRDP0002", "LAST-MACHINE", RANGE},
+      {"PGMS\\SLS\\SLSP0003", "CUSTOMER-FIRST", RANGE},
+      {"PGMS\\SLS\\SLSP0003", "CUSTOMER-LAST", RANGE},
+      {"PGMS\\SLS\\SLSP0003", "STATE-FIRST", RANGE},
+      {"PGMS\\SLS\\SLSP0003", "STATE-LAST", RANGE},
+      {"PGMS\\SLS\\SLSP0003", "STATUS-FIRST", RANGE},
+      {"PGMS\\SLS\\SLSP0003", "STATUS-LAST", RANGE},
+      {"PGMS\\TXB\\TXBP0002", "ITEM-FROM", RANGE},
+      {"PGMS\\TXB\\TXBP0002", "ITEM-TO", RANGE},
+      {"PGMS\\TXB\\TXBP0002", "ORIGIN-FROM", RANGE},
+      {"PGMS\\TXB\\TXBP0002", "ORIGIN-TO", RANGE},
+  };
+  return table;
+}
+#undef RANGE
+#undef NEW_KEY
+#undef FILTER
+
+// Code fields this test finds taking a code no register holds, not mended
+// yet, each with what it meets. The test fails once one of them refuses
+// the code, so that it leaves this table.
+const std::vector<Unchecked> &open_code_fields() {
+  static const std::vector<Unchecked> table = {
+      {"PGMS\\MTL\\MTLP0001", "DOCUMENT-CODE", "the stock document list keeps a code it does not hold"},
+      {"PGMS\\MTL\\MTLP0012", "FORM-EXIT-DOC", "the stock document list keeps a code it does not hold"},
+      {"PGMS\\MTL\\MTLP0012", "FORM-ENTRY-DOC", "the stock document list keeps a code it does not hold"},
+      {"PGMS\\MTL\\MTLP0013", "FORM-EXIT-DOC", "the stock document list keeps a code it does not hold"},
+      {"PGMS\\MTL\\MTLP0013", "FORM-ENTRY-DOC", "the stock document list keeps a code it does not hold"},
+      {"PGMS\\MTL\\MTLP0006", "NOTE-SUPPLIER-CODE", "not checked on a stored note"},
+      {"PGMS\\MTL\\MTLP0006", "NOTE-OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
+      {"PGMS\\SLS\\SLSP0005", "OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
+      {"PGMS\\MTL\\MTLP0010", "NATURE", "the nature check CHK00239 answers 00000 for any nature"},
+      {"PGMS\\MTL\\MTLP0006", "FIELDS-LINE-FISCAL-CLASS", "checked only on a line window opened"},
+      {"PGMS\\MTL\\MTLP0009", "DETAIL-NUMBER", "refused for the detail's kind, left blank, before the number"},
+      {"PGMS\\MTL\\MTLP0010", "SUPPLIER-CODE", "checked only on a note made ready"},
+      {"PGMS\\MTL\\MTLP0010", "INVOICE-TYPE", "checked only on a note made ready"},
+      {"PGMS\\MTL\\MTLP0010", "SERIES", "checked only on a note made ready"},
+      {"PGMS\\MTL\\MTLP0010", "REFERENCE-NOTE-NUMBER", "checked only on a note made ready"},
+      {"PGMS\\MTL\\MTLP0010", "LINE-CFOP", "no check when left; the save checks the line"},
+      {"PGMS\\MTL\\MTLP0010", "LINE-NCM", "no check when left; the save checks the line"},
+      {"PGMS\\MTL\\MTLP0010", "LINE-APPLICATION", "no check when left; the save checks the line"},
+      {"PGMS\\MTL\\MTLP0010", "BILLING-DOCUMENT", "no check when left"},
+      {"PGMS\\PRD\\PRDP0001", "OPERATION", "a booking without an order does not check the operation"},
+      {"PGMS\\PRD\\PRDP0006", "QUALIFICATION", "the register keeps the refusal for its save"},
+  };
+  return table;
+}
+
+// The screens a caller starts with parameters of its own (the session
+// record, a key), which this test does not start: their code fields are
+// proved in their programs' tests.
+const std::set<std::string> &started_by_caller() {
+  static const std::set<std::string> screens = {
+      "PGMS\\PUR\\PURP0001", "PGMS\\PUR\\PURP0002", "PGMS\\PUR\\PURP0005", "PGMS\\PUR\\PURP0006",
+      "PGMS\\PUR\\PURP0007", "PGMS\\PUR\\PURP0008", "PGMS\\PUR\\PURP0009", "PGMS\\PUR\\PURP0010",
+      "PGMS\\TEC\\TECP0001", "PGMS\\TEC\\TECP0002",
+  };
+  return screens;
+}
+
+// The steps that load a demo record on the screen before its fields are
+// typed: the register screens' cases, and the documents the other screens
+// hold. Gives the number of steps added.
+std::size_t load_record(const Description &d, const std::vector<FieldDef> &fields, std::size_t result_at,
+                        ScriptedFrontEnd &fe) {
+  std::vector<LoadStep> steps;
+  for (const RegisterScreenCase &c : register_screens())
+    if (d.screenset == c.screenset)
+      steps = c.load;
+  for (const auto &[screenset, load] : document_loads())
+    if (d.screenset == screenset)
+      steps = load;
+  const auto where = [&](std::string_view name) {
+    for (const Window &w : d.windows)
+      for (const Field &f : w.fields)
+        if (f.name == name)
+          return FieldDef{f.name, f.area.offset, f.area.width};
+    for (const FieldDef &f : fields)
+      if (f.name == name)
+        return f;
+    return FieldDef{};
+  };
+  for (const LoadStep &s : steps) {
+    std::vector<FieldSetting> typed{{result_at, "00000"}};
+    for (const Typed &t : s.typed) {
+      const FieldDef f = where(t.field);
+      std::string v(t.value);
+      v.resize(f.width, ' ');
+      typed.push_back({f.offset, v});
+    }
+    fe.step('C', s.event, typed);
+  }
+  return steps.size();
+}
+
+// Every description of the catalogue: each entry field whose F2 opens
+// another program's list, typed with a code no register of the demo holds
+// and left, is refused by its own check, and the message names the code.
+TEST_P(CodeFields, EveryCodeFieldOfTheCatalogueRefusesACodeNoRegisterHolds) {
+  const std::vector<std::string> programs = Registry::instance().paths();
+  std::vector<std::string> accepted, exempt_unused;
+  std::set<std::pair<std::string, std::string>> exempt_used;
+  int refused = 0;
+  for (const auto &file : all_descriptions()) {
+    Description d = load_description(file);
+    const std::string path = d.screenset + ".DLL";
+    const std::string own = d.screenset.substr(d.screenset.rfind('\\') + 1);
+    std::vector<const Field *> code_fields;
+    for (const Window &w : d.windows)
+      for (const Field &f : w.fields) {
+        if (f.entry != Entry::Entry)
+          continue;
+        if (const KeyBinding *k = f.key("F2"))
+          for (const Step &s : k->steps)
+            if (s.kind == Step::Kind::Raise && !opened_program(s.event, own).empty()) {
+              code_fields.push_back(&f);
+              break;
+            }
+      }
+    if (code_fields.empty())
+      continue;
+    const bool runnable =
+        std::find(programs.begin(), programs.end(), path) != programs.end() &&
+        Registry::instance().declared_parameters(path) == std::vector<std::size_t>{415, 4, 4};
+    if (runnable)
+      check_against_program(d);
+    for (const Field *f : code_fields) {
+      SCOPED_TRACE(d.screenset + " " + f->name);
+      const auto in = [&](const std::vector<Unchecked> &table) {
+        return std::any_of(table.begin(), table.end(), [&](const Unchecked &u) {
+          return d.screenset == u.screenset && f->name == u.field;
+        });
+      };
+      if (in(unchecked_fields())) {
+        exempt_used.insert({d.screenset, f->name});
+        continue;
+      }
+      const bool open = in(open_code_fields());
+      if (open)
+        exempt_used.insert({d.screenset, f->name});
+      if (!runnable) {
+        if (!started_by_caller().contains(d.screenset))
+          accepted.push_back(d.screenset + " " + f->name + " (não se abre sozinha)");
+        continue;
+      }
+      const std::vector<FieldDef> &fields = *find_fields(d.screenset);
+      std::size_t result_at = 0;
+      for (const FieldDef &x : fields)
+        if (x.name == "RESULT")
+          result_at = x.offset;
+      // The field's steps up to its first check: what they set, then the
+      // check.
+      std::string check;
+      std::vector<FieldSetting> sets{{result_at, "00000"}};
+      for (const Step &s : f->on_leave) {
+        if (s.kind == Step::Kind::Raise && s.letter == 'C') {
+          check = s.event;
+          break;
+        }
+        if (s.kind != Step::Kind::Set || !s.when.empty())
+          continue;
+        if (s.name == "MODE")
+          sets.push_back({find_layout(d.screenset)->mode_offset, s.value.substr(0, 1)});
+        for (const FieldDef &x : fields)
+          if (x.name == s.name) {
+            std::string v = s.value;
+            v.resize(x.width, ' ');
+            sets.push_back({x.offset, v});
+          }
+      }
+      if (check.empty()) {
+        if (!open)
+          accepted.push_back(d.screenset + " " + f->name + " (sem verificação)");
+        continue;
+      }
+      const std::string code = unregistered_code(*f);
+      ScriptedFrontEnd fe;
+      fe.use_descriptions(described_keys(screens_dir()));
+      // The screen first holds a record of the demo, as a person has it
+      // before typing into the record's fields.
+      const std::size_t loaded = load_record(d, fields, result_at, fe);
+      fe.leave_field(f->label, {f->area.offset, code}, check, sets)
+          .step(' ', "", {{find_layout(d.screenset)->mode_offset, "F"}, {result_at, "00000"}})
+          .answer('S');
+      run(d.screenset, fe);
+      std::string fault;
+      const std::string trimmed = code.substr(0, code.find_last_not_of(' ') + 1);
+      if (fe.screens().size() < loaded + 2)
+        fault = " (a tela não voltou)";
+      else if (fe.screens()[loaded + 1].data.substr(result_at, 5) == "00000")
+        fault = " " + trimmed + " aceito";
+      else if (fe.screens()[loaded + 1].message.find(latin1_to_utf8(trimmed)) == std::string::npos)
+        fault = " " + trimmed + ": " + fe.screens()[loaded + 1].message;
+      if (open && fault.empty())
+        accepted.push_back(d.screenset + " " + f->name + " recusa o código: tire-o da tabela dos abertos");
+      else if (!open && !fault.empty())
+        accepted.push_back(d.screenset + " " + f->name + fault);
+      else if (!open)
+        ++refused;
+    }
+  }
+  for (const auto *table : {&unchecked_fields(), &open_code_fields()})
+    for (const Unchecked &u : *table)
+      if (!exempt_used.contains({u.screenset, u.field}))
+        exempt_unused.push_back(std::string(u.screenset) + " " + u.field);
+  for (const std::string &a : accepted)
+    ADD_FAILURE() << a;
+  for (const std::string &u : exempt_unused)
+    ADD_FAILURE() << "na tabela, mas não é campo de código: " << u;
+  EXPECT_GT(refused, 50);
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(CodeFields);

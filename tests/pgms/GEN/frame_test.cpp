@@ -301,9 +301,10 @@ TEST_F(FrameTest, NonZeroResultIsShownAgainAfterEveryActionUntilCleared) {
     EXPECT_EQ(fe.screen_at(4).data.substr(150, 5), "00000");
 }
 
-// A message saying that what was typed is not registered names the code,
-// and the field where the text does not name the register or nothing was
-// typed; the message number stays. Other messages, and refusals after a
+// A message saying that what was typed is not registered ("não
+// cadastrado", "inexistente", a code or a location "inválido") names the
+// code, and the field where the text does not name the register or nothing
+// was typed; the message number stays. Other messages, and refusals after a
 // save the screen names nothing for, stay bare.
 TEST_F(FrameTest, ANotRegisteredRefusalNamesTheCodeTyped) {
     struct Case {
@@ -318,7 +319,12 @@ TEST_F(FrameTest, ANotRegisteredRefusalNamesTheCodeTyped) {
         {'C', 1325, "Origem", "9", "9: Código de Origem da Mercadoria não cadastrado"},
         {'C', 85, "NCM", "9999.99.99", "9999.99.99: Código ou Tabela de Classificação Fiscal não Cadastrada"},
         {'C', 1438, "CST IPI.:", "  ", "CST IPI: Código ou Tabela de Situação Tributária não cadastrada"},
-        {'C', 3, "", "999", "Registro não cadastrado"},
+        {'C', 3, "", "999", "999: Registro não cadastrado"},  // a field without a label: the code alone
+        {'C', 16, "Aplicação", "ZZ", "ZZ: Aplicação Inexistente"},
+        {'C', 199, "Transport.", "99997", "99997: Empresa inexistente no cadastro"},
+        {'C', 337, "Localização", "ZZ", "ZZ: Localização inválida"},
+        {'C', 94, "Repres.", "99997", "99997: Código Representante Inválido"},
+        {'C', 18, "Data", "31022024", "Data Inválida"},
         {'C', 2, "Atividade", "999", "Registro já cadastrado"},
         {'C', 250, "Senha", "X", "Senha Inválida"},
         {'P', 1438, "CST ICMS", "99", "Código ou Tabela de Situação Tributária não cadastrada"},

@@ -690,7 +690,8 @@ TEST_P(Mtlp0010Screen, AnUnresolvedReferenceWarnsOnlyWithTheSwitchOn) {
 
 // An instalment corrected before the header checks (no working date yet)
 // is compared with today's date all the same. A due date already past is
-// kept as typed, with message 106 in a box; a date another instalment has
+// kept as typed, with a box naming the instalment and its due date; a date
+// another instalment has
 // is refused.
 TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
     struct Case {
@@ -725,8 +726,9 @@ TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
         call(program_path, area, env, conn);
         const std::size_t last = script.screens().size() - 1;
         EXPECT_EQ(script.screen_at(last).data.substr(kResult10, 5), c.result);
+        // The box names the instalment and the date it means.
         EXPECT_EQ(script.message_boxes(),
-                  c.past ? std::vector<std::string>{"Data não pode ser menor que a Data de hoje"}
+                  c.past ? std::vector<std::string>{"DUPLICATA 001: Vencimento 04/12/2021 menor que a Data de hoje"}
                          : std::vector<std::string>{});
     }
 }

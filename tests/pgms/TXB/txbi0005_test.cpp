@@ -657,10 +657,12 @@ TEST_P(InvoiceRegisterDemo, ErpBatchWritesTheDemoRegisterWithProgress) {
     const fs::path before = fs::current_path();
     fs::current_path(out_.path());
     ::setenv("ERP_TEMP_DIR", work_.path().c_str(), 1);
-    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--params", params.c_str(), "--print", print.c_str(),
+    // The demo's rows without the installation's administrator: the run's
+    // user is given.
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "ADMIN", "--params", params.c_str(), "--print", print.c_str(),
                           "TXBI0005"};
     std::ostringstream out, err;
-    const int status = apps::batch_main(8, argv, out, err);
+    const int status = apps::batch_main(10, argv, out, err);
     ::unsetenv("ERP_TEMP_DIR");
     fs::current_path(before);
     EXPECT_EQ(status, 0) << err.str();
@@ -689,10 +691,12 @@ TEST_P(InvoiceRegisterDemo, ErpBatchPrintsTheWarningAndTheCountOfWhatWasLeftOut)
     std::ofstream(params, std::ios::binary) << p.view();
     const std::string print = (work_.path() / "renf.txt").string();
     ::setenv("ERP_TEMP_DIR", work_.path().c_str(), 1);
-    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--params", params.c_str(), "--print", print.c_str(),
+    // The demo's rows without the installation's administrator: the run's
+    // user is given.
+    const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "ADMIN", "--params", params.c_str(), "--print", print.c_str(),
                           "TXBI0005"};
     std::ostringstream out, err;
-    const int status = apps::batch_main(8, argv, out, err);
+    const int status = apps::batch_main(10, argv, out, err);
     ::unsetenv("ERP_TEMP_DIR");
     EXPECT_EQ(status, 3) << err.str();
     EXPECT_EQ(out.str(), "TXBI0005: 02146 Documentos ou itens n\xc3\xa3o inclu\xc3\xad" "dos: ver o relat\xc3\xb3rio\n"
