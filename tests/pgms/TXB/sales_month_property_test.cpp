@@ -82,6 +82,9 @@ struct GenLine {
     // A service (the demo's SERVICO-80): ISS 5 % on its value less the
     // discount, no IPI nor ICMS (situation 41), no charges.
     bool service = false;
+    // The Simples Nacional's situation (blank: a normal line): no ICMS but
+    // under 900, a credit of 2.56 % under 101.
+    std::string csosn = "   ";
 };
 
 // The items a line may name: the demo's bearing, one no item row holds,
@@ -132,7 +135,8 @@ void showValue(const GenLine& l, std::ostream& os) {
        << "', qty " << l.quantity_milli / 1000 << "." << fmt::format("{:03}", l.quantity_milli % 1000) << ", unit "
        << (l.unit_kind == 1 ? "NULL" : l.unit_kind == 2 ? "0" : std::to_string(l.unit_cents) + "c") << ", discount "
        << l.discount_cents << "c, charges " << l.freight_cents << "c/" << l.insurance_cents << "c/" << l.other_cents
-       << "c" << (l.deferred ? ", deferred without rate" : "") << (l.service ? ", a service" : "") << "}";
+       << "c" << (l.deferred ? ", deferred without rate" : "") << (l.service ? ", a service" : "") << ", CSOSN '" << l.csosn
+       << "'}";
 }
 
 void showValue(const GenInvoice& i, std::ostream& os) {
@@ -195,7 +199,11 @@ struct Arbitrary<GenLine> {
             gen::set(&GenLine::freight_cents, charge()), gen::set(&GenLine::insurance_cents, charge()),
             gen::set(&GenLine::other_cents, charge()),
             gen::set(&GenLine::deferred, gen::weightedElement<bool>({{1, false}, {1, true}})),
-            gen::set(&GenLine::service, gen::weightedElement<bool>({{9, false}, {1, true}})));
+            gen::set(&GenLine::service, gen::weightedElement<bool>({{9, false}, {1, true}})),
+            gen::set(&GenLine::csosn,
+                     gen::weightedOneOf<std::string>(
+                         {{12, gen::just(std::string("   "))},
+                          {1, gen::elementOf(std::vector<std::string>{"101", "102", "103", "300", "400", "500", "900"})}})));
     }
     // A charge: mostly none.
     static Gen<int> charge() { return gen::weightedOneOf<int>({{8, gen::just(0)}, {1, gen::inRange(1, 50'000)}}); }
@@ -258,10 +266,18 @@ void leave_out_found_faults(GenInvoice& i) {
     // which the schema refuses.
     if (i.instalments == 6 && i.nfe) i.instalments = 1;
     for (GenLine& l : i.lines) {
-        // ICMS situation 51 stored without a rate on an NF-e to a person in
-        // another state: the XML's ICMSUFDest states pICMSInter 0.00, which
-        // the schema refuses (4, 7 or 12 %).
-        if (l.deferred && kCustomers[i.customer].region == 1) l.deferred = false;
+        // A line without an ICMS rate (situation 51 stored without one, a
+        // CSOSN but 900) on an NF-e to a person in another state: the XML's
+        // ICMSUFDest states pICMSInter 0.00, which the schema refuses (4, 7
+        // or 12 %).
+        if (i.nfe && kCustomers[i.customer].region == 1) {
+            l.deferred = false;
+            if (l.csosn != "900") l.csosn = "   ";
+        }
+        // A Simples line on an NF-e with a charge line of its own at a rate
+        // shared out over it: the text layout writes the N10 group with vBC
+        // where the XML states none.
+        if (i.nfe && (i.freight_cents > 0 || i.insurance_cents > 0 || i.other_cents > 0)) l.csosn = "   ";
     }
     for (GenLine& l : i.lines) {
         // A discount past the line's goods (a negative line): IN86 writes
@@ -374,7 +390,9 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
                                  : l.unit_kind == 2 ? "0"
                                                     : cents_text(l.unit_cents);
         const std::string cfop = (l.unregistered_code ? unregistered_cfops : cfops)[customer.region];
-        const int line_rate = l.deferred && l.cst == "51" ? 0 : icms_rate;
+        const bool simples = l.csosn != "   ";
+        const int line_rate = (l.deferred && l.cst == "51") || (simples && l.csosn != "900") ? 0 : icms_rate;
+        const long long credit = l.csosn == "101" ? rate_of(goods - discount, 256) : 0;
         sql += fmt::format(
             "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
             "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
@@ -382,17 +400,19 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, "
             "ANFLN_TIPO_LINHA, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, "
             "ANFLN_VALOR_ICMS, ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, ANFLN_VALOR_DSPFIN, "
-            "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', "
+            "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA, ANFLN_CSOSN, ANFLN_PERC_CREDSN, "
+            "ANFLN_VALOR_CREDSN) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', "
             "'{}', 'PC  ', '{}', '{}', '{}', '{}', '01', '01', '8482.10.10     ', '0', {}, {}.00, 1.65, 7.60, "
-            "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});\n",
+            "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, '{}', {}, {});\n",
             number, n, kItems[l.item], cfop, l.origin, l.cst, l.ipi_cst, ipi_free ? "0" : "5.00",
             line_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
             l.quantity_milli % 1000, unit, cents_text(goods), cents_text(ipi_free ? 0 : goods),
-            cents_text(icms_rate ? base : 0),
+            cents_text(icms_rate && (!simples || l.csosn == "900") ? base : 0),
             cents_text(goods),
             cents_text(goods), cents_text(ipi), cents_text(rate_of(base, line_rate)), cents_text(discount),
             cents_text(l.freight_cents), cents_text(l.insurance_cents), cents_text(l.other_cents),
-            cents_text(rate_of(goods, 165)), cents_text(rate_of(goods, 760)), cents_text(line));
+            cents_text(rate_of(goods, 165)), cents_text(rate_of(goods, 760)), cents_text(line), l.csosn,
+            credit ? "2.56" : "0", cents_text(credit));
     }
     // Charges on lines of their own (the demo's FRETE-80, and SEGURO-80 and
     // OUTRAS-80 of this test's registers), under the first line's fiscal
