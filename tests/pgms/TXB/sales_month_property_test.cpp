@@ -79,6 +79,12 @@ struct GenLine {
     // ICMS situation 51 (deferral) stored without a rate or ICMS, its base
     // kept, as the screens store a deferred line.
     bool deferred = false;
+    // A service (the demo's SERVICO-80): ISS 5 % on its value less the
+    // discount, no IPI nor ICMS (situation 41), no charges.
+    bool service = false;
+    // The Simples Nacional's situation (blank: a normal line): no ICMS but
+    // under 900, a credit of 2.56 % under 101.
+    std::string csosn = "   ";
 };
 
 // The items a line may name: the demo's bearing, one no item row holds,
@@ -93,7 +99,8 @@ struct GenInvoice {
     int nfe_state = 0;          // 0 blank, 1 NULL, 2 authorised, 3 cancelled
     int day = 10;               // emission day of the month; 0 the day before the month
     bool total_off = false;     // stored total a cent off its lines
-    int instalments = 0;        // 0 none, 1 good, 2 zero date, 3 31/02, 4 before emission, 5 out of order
+    int instalments = 0;        // 0 none, 1 good, 2 zero date, 3 31/02, 4 before emission, 5 out of order,
+                                // 6 the first of no value
     // Charges on lines of their own (none when 0): freight (FRETE-80),
     // insurance (SEGURO-80) and other charges (OUTRAS-80).
     int freight_cents = 0, insurance_cents = 0, other_cents = 0;
@@ -128,13 +135,14 @@ void showValue(const GenLine& l, std::ostream& os) {
        << "', qty " << l.quantity_milli / 1000 << "." << fmt::format("{:03}", l.quantity_milli % 1000) << ", unit "
        << (l.unit_kind == 1 ? "NULL" : l.unit_kind == 2 ? "0" : std::to_string(l.unit_cents) + "c") << ", discount "
        << l.discount_cents << "c, charges " << l.freight_cents << "c/" << l.insurance_cents << "c/" << l.other_cents
-       << "c" << (l.deferred ? ", deferred without rate" : "") << "}";
+       << "c" << (l.deferred ? ", deferred without rate" : "") << (l.service ? ", a service" : "") << ", CSOSN '" << l.csosn
+       << "'}";
 }
 
 void showValue(const GenInvoice& i, std::ostream& os) {
     static const char* const kStates[] = {"blank", "NULL", "authorised", "cancelled"};
     static const char* const kInstalments[] = {"none", "good", "zero date", "31/02", "before emission",
-                                               "out of order"};
+                                               "out of order", "the first of no value"};
     os << "{model " << (i.nfe ? "55" : "01") << ", customer " << kCustomers[i.customer].shown << ", NF-e state "
        << kStates[i.nfe_state] << ", day " << i.day << ", total " << (i.total_off ? "a cent off" : "equal")
        << ", instalments " << kInstalments[i.instalments] << ", charge lines " << i.freight_cents << "c/" << i.insurance_cents << "c/"
@@ -190,7 +198,12 @@ struct Arbitrary<GenLine> {
                                                                          {1, gen::inRange(5'000, 10'000'000)}})),
             gen::set(&GenLine::freight_cents, charge()), gen::set(&GenLine::insurance_cents, charge()),
             gen::set(&GenLine::other_cents, charge()),
-            gen::set(&GenLine::deferred, gen::weightedElement<bool>({{1, false}, {1, true}})));
+            gen::set(&GenLine::deferred, gen::weightedElement<bool>({{1, false}, {1, true}})),
+            gen::set(&GenLine::service, gen::weightedElement<bool>({{9, false}, {1, true}})),
+            gen::set(&GenLine::csosn,
+                     gen::weightedOneOf<std::string>(
+                         {{12, gen::just(std::string("   "))},
+                          {1, gen::elementOf(std::vector<std::string>{"101", "102", "103", "300", "400", "500", "900"})}})));
     }
     // A charge: mostly none.
     static Gen<int> charge() { return gen::weightedOneOf<int>({{8, gen::just(0)}, {1, gen::inRange(1, 50'000)}}); }
@@ -202,12 +215,12 @@ struct Arbitrary<GenInvoice> {
         return gen::build<GenInvoice>(
             gen::set(&GenInvoice::nfe, gen::weightedElement<bool>({{3, true}, {1, false}})),
             gen::set(&GenInvoice::customer,
-                     gen::weightedElement<int>({{12, 0}, {4, 1}, {1, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}})),
+                     gen::weightedElement<int>({{12, 0}, {4, 1}, {1, 2}, {2, 3}, {1, 4}, {1, 5}, {2, 6}})),
             gen::set(&GenInvoice::nfe_state, gen::inRange(0, 4)),
             gen::set(&GenInvoice::day, gen::weightedOneOf<int>({{16, gen::inRange(1, 29)}, {1, gen::just(0)}})),
             gen::set(&GenInvoice::total_off, gen::weightedElement<bool>({{16, false}, {1, true}})),
             gen::set(&GenInvoice::instalments,
-                     gen::weightedElement<int>({{8, 0}, {8, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}})),
+                     gen::weightedElement<int>({{8, 0}, {8, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}})),
             gen::set(&GenInvoice::freight_cents,
                      gen::weightedOneOf<int>({{4, gen::just(0)}, {1, gen::inRange(1, 100'000)}})),
             gen::set(&GenInvoice::insurance_cents,
@@ -249,11 +262,22 @@ void leave_out_found_faults(GenInvoice& i) {
     // A customer abroad (no CNPJ or CPF): IN86 writes its EMPR record with
     // the tax id "00000000000000" where a party abroad's is blank.
     if (kCustomers[i.customer].region == 2) i.customer = 0;
+    // An instalment of no value on an NF-e: the XML states vDup 0.00,
+    // which the schema refuses.
+    if (i.instalments == 6 && i.nfe) i.instalments = 1;
     for (GenLine& l : i.lines) {
-        // ICMS situation 51 stored without a rate on an NF-e to a person in
-        // another state: the XML's ICMSUFDest states pICMSInter 0.00, which
-        // the schema refuses (4, 7 or 12 %).
-        if (l.deferred && kCustomers[i.customer].region == 1) l.deferred = false;
+        // A line without an ICMS rate (situation 51 stored without one, a
+        // CSOSN but 900) on an NF-e to a person in another state: the XML's
+        // ICMSUFDest states pICMSInter 0.00, which the schema refuses (4, 7
+        // or 12 %).
+        if (i.nfe && kCustomers[i.customer].region == 1) {
+            l.deferred = false;
+            if (l.csosn != "900") l.csosn = "   ";
+        }
+        // A Simples line on an NF-e with a charge line of its own at a rate
+        // shared out over it: the text layout writes the N10 group with vBC
+        // where the XML states none.
+        if (i.nfe && (i.freight_cents > 0 || i.insurance_cents > 0 || i.other_cents > 0)) l.csosn = "   ";
     }
     for (GenLine& l : i.lines) {
         // A discount past the line's goods (a negative line): IN86 writes
@@ -303,6 +327,33 @@ char key_digit(const std::string& first43) {
     return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
 }
 
+// A service line `n` of invoice `number` for `customer`, added to `sql`:
+// under 5933 in the state, 6933 out of it (this test's registers), its
+// value the services less the discount; answers that value.
+long long service_line_sql(const GenLine& l, const Customer& customer, const std::string& number, int n,
+                           std::string& sql) {
+    const long long value = (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000;
+    const long long net = value - l.discount_cents;
+    const std::string unit = l.unit_kind == 1 ? "NULL" : l.unit_kind == 2 ? "0" : cents_text(l.unit_cents);
+    const char* const cfops[] = {"5933", "6933", "7933"};
+    sql += fmt::format(
+        "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
+        "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
+        "ANFLN_CST_PIS, ANFLN_CST_COFINS, ANFLN_CSOSN, ANFLN_NBMSH, ANFLN_IND_APUR, ANFLN_PERC_IPI, ANFLN_PERC_ICMS, "
+        "ANFLN_PERC_ISS, ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, "
+        "ANFLN_VALOR_ENTR, ANFLN_TIPO_LINHA, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_ISS, ANFLN_BASE_PIS, "
+        "ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, ANFLN_VALOR_ICMS, ANFLN_VALOR_ISS, ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, "
+        "ANFLN_VALOR_SEGURO, ANFLN_VALOR_DSPFIN, ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', "
+        "'MATRIZ  ', 'S', '{}', '{:02}', 'SERVICO-80      ', 'UN  ', '{}', '0', '41', '  ', '01', '01', '000', "
+        "'00             ', '0', 0, 0, 5.00, 1.65, 7.60, {}.{:03}, {}.{:03}, {}, {}, 'S', 0, 0, {}, {}, {}, 0, 0, {}, "
+        "{}, 0, 0, 0, {}, {}, {});\n",
+        number, n, cfops[customer.region], l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
+        l.quantity_milli % 1000, unit, cents_text(value), cents_text(net), cents_text(value), cents_text(value),
+        cents_text(rate_of(net, 500)), cents_text(l.discount_cents), cents_text(rate_of(value, 165)),
+        cents_text(rate_of(value, 760)), cents_text(net));
+    return net;
+}
+
 // The SQL of invoice `number` of `g` in month `m`: each line's taxes worked
 // out as the screens store them (IPI 5 % on the goods, ICMS on the goods
 // less the discount plus the charges apportioned to it, PIS and COFINS on
@@ -321,9 +372,16 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
     int n = 0;
     for (const GenLine& l : g.lines) {
         ++n;
+        if (l.service) {
+            total += service_line_sql(l, customer, number, n, sql);
+            continue;
+        }
         const long long goods = (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000;
         const long long discount = l.discount_cents;
-        const long long ipi = rate_of(goods, 500);
+        // IPI situations 51 to 53 (zero rate, immune, suspended) bear no
+        // IPI; the others (a blank or unknown one too) 5 % on the goods.
+        const bool ipi_free = l.ipi_cst == "51" || l.ipi_cst == "52" || l.ipi_cst == "53";
+        const long long ipi = ipi_free ? 0 : rate_of(goods, 500);
         const long long charges = static_cast<long long>(l.freight_cents) + l.insurance_cents + l.other_cents;
         const long long base = goods - discount + charges;
         const long long line = goods - discount + ipi + charges;
@@ -332,7 +390,9 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
                                  : l.unit_kind == 2 ? "0"
                                                     : cents_text(l.unit_cents);
         const std::string cfop = (l.unregistered_code ? unregistered_cfops : cfops)[customer.region];
-        const int line_rate = l.deferred && l.cst == "51" ? 0 : icms_rate;
+        const bool simples = l.csosn != "   ";
+        const int line_rate = (l.deferred && l.cst == "51") || (simples && l.csosn != "900") ? 0 : icms_rate;
+        const long long credit = l.csosn == "101" ? rate_of(goods - discount, 256) : 0;
         sql += fmt::format(
             "INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_NOTA, ANFLN_LINHA_NOTA, "
             "ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG, ANFLN_COD_TRIB, ANFLN_CST_IPI, "
@@ -340,16 +400,19 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
             "ANFLN_PERC_PIS, ANFLN_PERC_COFINS, ANFLN_QTD_IMP, ANFLN_QTD_ENTR, ANFLN_VALOR_UNIT, ANFLN_VALOR_ENTR, "
             "ANFLN_TIPO_LINHA, ANFLN_BASE_IPI, ANFLN_BASE_ICMS, ANFLN_BASE_PIS, ANFLN_BASE_COFINS, ANFLN_VALOR_IPI, "
             "ANFLN_VALOR_ICMS, ANFLN_VALOR_DSC, ANFLN_VALOR_FRETE, ANFLN_VALOR_SEGURO, ANFLN_VALOR_DSPFIN, "
-            "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', "
-            "'{}', 'PC  ', '{}', '{}', '{}', '{}', '01', '01', '8482.10.10     ', '0', 5.00, {}.00, 1.65, 7.60, "
-            "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});\n",
-            number, n, kItems[l.item], cfop, l.origin, l.cst, l.ipi_cst,
+            "ANFLN_VALOR_PIS, ANFLN_VALOR_COFINS, ANFLN_VALOR_LINHA, ANFLN_CSOSN, ANFLN_PERC_CREDSN, "
+            "ANFLN_VALOR_CREDSN) VALUES ('01', 'MATRIZ  ', 'S', '{}', '{:02}', "
+            "'{}', 'PC  ', '{}', '{}', '{}', '{}', '01', '01', '8482.10.10     ', '0', {}, {}.00, 1.65, 7.60, "
+            "{}.{:03}, {}.{:03}, {}, {}, 'P', {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, '{}', {}, {});\n",
+            number, n, kItems[l.item], cfop, l.origin, l.cst, l.ipi_cst, ipi_free ? "0" : "5.00",
             line_rate / 100, l.quantity_milli / 1000, l.quantity_milli % 1000, l.quantity_milli / 1000,
-            l.quantity_milli % 1000, unit, cents_text(goods), cents_text(goods), cents_text(icms_rate ? base : 0),
+            l.quantity_milli % 1000, unit, cents_text(goods), cents_text(ipi_free ? 0 : goods),
+            cents_text(icms_rate && (!simples || l.csosn == "900") ? base : 0),
             cents_text(goods),
             cents_text(goods), cents_text(ipi), cents_text(rate_of(base, line_rate)), cents_text(discount),
             cents_text(l.freight_cents), cents_text(l.insurance_cents), cents_text(l.other_cents),
-            cents_text(rate_of(goods, 165)), cents_text(rate_of(goods, 760)), cents_text(line));
+            cents_text(rate_of(goods, 165)), cents_text(rate_of(goods, 760)), cents_text(line), l.csosn,
+            credit ? "2.56" : "0", cents_text(credit));
     }
     // Charges on lines of their own (the demo's FRETE-80, and SEGURO-80 and
     // OUTRAS-80 of this test's registers), under the first line's fiscal
@@ -391,20 +454,28 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
         "'80', '80', '{}', ' ', '{}', {}, 0, 0, {}, '5101    ', '73');\n",
         number, customer.code, date, g.nfe ? "SAI" : "S01", g.nfe ? "NFE" : "NF ", customer.state, date,
         g.nfe_state == 3 ? "C" : "I", key, g.nfe ? sts[g.nfe_state] : "' '", cents_text(total));
-    // The instalments: the total in two, by the shape asked.
-    if (g.instalments != 0) {
+    // The instalments: the total in two, by the shape asked (a total of a
+    // cent in one, one of nothing in none, unless asked for one of no
+    // value).
+    if (g.instalments != 0 && (total > 1 || (g.instalments == 6 && total > 0))) {
         std::string first = fmt::format("{:04}{:02}15", m.year + 1, m.month), second = fmt::format("{:04}{:02}20", m.year + 1, m.month);
         if (g.instalments == 2) first = "00000000";
         if (g.instalments == 3) second = fmt::format("{:04}0231", m.year + 1);
         if (g.instalments == 4) first = fmt::format("{:04}0101", m.year - 1);
         if (g.instalments == 5) std::swap(first, second);
-        const long long half = total / 2;
+        const long long half = g.instalments == 6 ? 0 : total / 2;
         sql += fmt::format(
             "INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, "
             "ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '{}', "
             "'01', '{}', '30', '30 DIAS', {}), ('01', 'MATRIZ  ', 'S', '{}', '02', '{}', '60', '60 DIAS', {});\n",
             number, first, cents_text(half), number, second, cents_text(total - half));
     }
+    if (g.instalments != 0 && total == 1 && g.instalments != 6)
+        sql += fmt::format(
+            "INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, ANFPC_SEQUENCIA, "
+            "ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) VALUES ('01', 'MATRIZ  ', 'S', '{}', "
+            "'01', '{:04}{:02}15', '30', '30 DIAS', 0.01);\n",
+            number, m.year + 1, m.month);
     return sql;
 }
 
@@ -456,7 +527,11 @@ protected:
     // demo's freight item is, and the bearing copied without its commercial
     // row and without its cost row.
     std::string fixture_sql() const override {
-        std::string copies;
+        // 6933: 5933's row under the code of a service to another state.
+        std::string copies =
+            "CREATE TEMPORARY TABLE CODE_COPY AS SELECT * FROM GRLACOFI WHERE ACOFI_EMPRESA = '01' AND "
+            "ACOFI_UNIDADE = 'MATRIZ  ' AND ACOFI_CODIGO = '5933';\nUPDATE CODE_COPY SET ACOFI_CODIGO = '6933';\n"
+            "INSERT INTO GRLACOFI SELECT * FROM CODE_COPY;\nDROP TABLE CODE_COPY;\n";
         const std::pair<const char*, const char*> tables[] = {{"ENGAITCD", "AITCD"}, {"ENGAITDT", "AITDT"},
                                                               {"VNDADFIT", "ADFIT"}, {"VNDAVITM", "AVITM"},
                                                               {"CSTADCIT", "ADCIT"}};
@@ -746,7 +821,10 @@ void SalesMonthProperty::check_month(const GenMonth& gen) {
             // more or be shared out over the goods.
             const auto lines = out.lines.find(n);
             const GenInvoice& g = gen.invoices[i];
-            const int goods_lines = static_cast<int>(g.lines.size());
+            // IN86's NFLN holds the goods lines alone (services go to NSLN).
+            int goods_lines = static_cast<int>(g.lines.size());
+            if (out.name == "TXBI0004")
+                for (const GenLine& l : g.lines) goods_lines -= l.service ? 1 : 0;
             const int charge_lines = (g.freight_cents > 0) + (g.insurance_cents > 0) + (g.other_cents > 0);
             if (lines != out.lines.end() && (lines->second < goods_lines || lines->second > goods_lines + charge_lines))
                 RC_FAIL(out.name + " writes " + std::to_string(lines->second) + " lines of the " +
