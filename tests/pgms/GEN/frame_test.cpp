@@ -187,9 +187,10 @@ TEST(ScreenRegistryTest, EventsAndLayoutAreKnownBeforeTheProgramRuns) {
     EXPECT_EQ(layout->event_offset(), offsetof(TestBlock, action.event));
     const auto* events = screen::find_events("PGMS\\TST\\TSTP0001");
     ASSERT_NE(events, nullptr);
-    // R "PRINCIPAL" and the frame's letters (any name), then the table.
+    // R "PRINCIPAL", the frame's letters (any name) and its own going back
+    // from a window, then the table.
     const std::vector<screen::EventDef> expected = {
-        {'R', "PRINCIPAL"}, {'H', ""},          {'B', ""},          {'E', ""},
+        {'R', "PRINCIPAL"}, {'H', ""},          {'C', "VOLTA-JANELA"}, {'B', ""},          {'E', ""},
         {'F', ""},          {'C', "SOBRE"},     {'C', "FALHA"},     {'C', "RECUSA"},
         {'P', "RECUSA"},    {'C', "LIMPA"},
         {'C', "ARQUIVO"},   {'C', "LONGO"},     {'C', "REGISTRO"},  {'C', "ESPERA"},
@@ -523,7 +524,7 @@ TEST(WideScreenTest, EveryOneOf120EventsRunsItsOwnStepWithTheLetterAfterTheProgr
     EXPECT_EQ(fe.screens().back().data.substr(157, 3), "000");
     const auto* registered = screen::find_events("PGMS\\TST\\TSTP0120");
     ASSERT_NE(registered, nullptr);
-    EXPECT_EQ(registered->size(), 121u);
+    EXPECT_EQ(registered->size(), 122u);  // the table's, R "PRINCIPAL" and the frame's "VOLTA-JANELA"
     EXPECT_EQ(screen::find_layout("PGMS\\TST\\TSTP0120")->letter_offset(), 133u);
 }
 

@@ -5,6 +5,7 @@
 // the areas of a lookup window and a companion screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "runtime/screen/terminal_front_end.hpp"
 #include "tests/pgms/TEC/operation_sheet_fixture.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
@@ -283,5 +285,47 @@ TEST_P(Tecp0001Test, TheAreasOfALookupWindowAndOfACompanionScreen) {
 }
 
 }  // namespace
+// The operations window, played by its description (F6 opens it on the
+// sheet's first operation), left with Esc: a lot typed asks; "N" stays
+// with it, "S" goes back with the stored lot, so that closing the screen
+// asks nothing more. Nothing typed, the lot typed back, or typed and then
+// the operation shown again (Enter: the program writes the stored lot over
+// the typing): no question.
+TEST_P(Tecp0001Test, TheOperationsWindowLeftWithAChangedLotAsks) {
+    const std::string stored = "00000001000", typed = "00000002000";
+    struct Case {
+        const char* name;
+        std::vector<std::string> lots;  // typed in turn
+        bool show_again;                // Enter before Esc
+        char answer;
+        long asked;
+        const std::string& left;        // the lot when the screen closes
+    } cases[] = {
+        {"nothing typed", {}, false, 'S', 0, stored},
+        {"typed, stay", {typed}, false, 'N', 2, typed},
+        {"typed, leave", {typed}, false, 'S', 1, stored},
+        {"typed and typed back", {typed, stored}, false, 'S', 0, stored},
+        {"typed, then the operation shown again", {typed}, true, 'S', 0, stored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        fe.use_descriptions(screen::described_keys());
+        open_sheet();
+        fe.key("F6");
+        for (const std::string& v : c.lots) fe.step(' ', "", {{DETAIL(lot), v}});
+        if (c.show_again) fe.key("Enter");
+        fe.key("Esc");
+        fe.answer(c.answer).answer('S');
+        run();
+        const long asked = std::count_if(fe.dialogs().begin(), fe.dialogs().end(), [](const screen::ShownDialog& d) {
+            return d.kind == screen::DialogKind::Options && d.texts.size() > 1 &&
+                   d.texts[1] == "Existem altera\xC3\xA7\xC3\xB5" "es n\xC3\xA3o gravadas. Sair sem gravar?";
+        });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(fe.screens().back().data.substr(DETAIL(lot), 11), c.left);
+    }
+}
+
 ERP_DB_TEST_ON_BOTH_BACKENDS(Tecp0001Test);
 }  // namespace erp::tec::testing
