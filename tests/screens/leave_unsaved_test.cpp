@@ -469,10 +469,6 @@ std::string leaves_nothing_typed(const Description& d, const Window& w) {
     return {};
 }
 
-// The invoice header's totals window, whose screen is being divided: its
-// Esc comes with that work.
-constexpr std::string_view kReworked = "PGMS\\SLS\\SLSP0005 WIN1-SLSP0005";
-
 // Every window of every registered description whose Esc leaves it for
 // another window of the form without saving (`back` or `show`, no P) on a
 // screen that saves raises an event before it goes, at which the frame
@@ -494,7 +490,7 @@ TEST(LeaveUnsavedRule, EveryWindowsEscThatGivesUpTypingAsksFirst) {
             });
             if (leaves == esc->steps.end() || raises_a_save(esc->steps)) continue;
             const std::string where = d.screenset + " " + w.name;
-            if (!leaves_nothing_typed(d, w).empty() || where == kReworked) continue;
+            if (!leaves_nothing_typed(d, w).empty()) continue;
             // The first event of the leaving, raised whatever the window holds.
             const bool asks = std::any_of(esc->steps.begin(), leaves, [](const Step& s) {
                 return s.kind == Step::Kind::Raise && s.when.empty();
