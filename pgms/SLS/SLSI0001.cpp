@@ -148,7 +148,12 @@ int NfeXmlGenerator::give_name(const std::string& path) const {
     return files::replace_file(nfe_temporary_file(path), files::native_path(path));
 }
 
-bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
+bool NfeXmlGenerator::fetch() {
+    std::string fault;
+    if (!fetch_invoice_row(*rows_, row_, factor_, true, &fault)) return false;
+    if (stored_value_fault_.empty()) stored_value_fault_ = std::move(fault);
+    return true;
+}
 
 std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows, WrittenFile& file,
                                                           std::string& path, std::string_view stored_key,
@@ -166,6 +171,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
         return std::optional<std::string>(std::move(why));
     };
 
+    stored_value_fault_.clear();
     if (!fetch()) return refuse(rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA");
     copy_header();
     invoice_stamp_ = invoice_stamp(stamp_, stored_time);
@@ -204,6 +210,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
     if (const auto why = service_form_refusal(items_)) return refuse(*why);
+    if (!stored_value_fault_.empty()) return refuse(stored_value_fault_);
     if (const auto why = product_value_refusal(items_)) return refuse(*why);
     if (const auto why = contribution_refusal(items_)) return refuse(*why);
     if (const auto why = ipi_refusal(items_)) return refuse(*why);

@@ -157,6 +157,9 @@ private:
     InvoiceRowSource* rows_ = nullptr;
     InvoiceRow row_;
     Decimal factor_;
+    // The first product or service line of the invoice whose quantity times
+    // unit price is not its value as stored (before the reduction), named.
+    std::string stored_value_fault_;
     ItemModel items_;
     files::XmlWriter xml_;
     // The run's folder, opened once: each invoice's file is made in it by

@@ -148,6 +148,9 @@ private:
     RecordSink* sink_ = nullptr;
     InvoiceRow row_;
     Decimal factor_;
+    // The first product or service line of the invoice whose quantity times
+    // unit price is not its value as stored (before the reduction), named.
+    std::string stored_value_fault_;
     ItemModel items_;
 
     // The invoice.

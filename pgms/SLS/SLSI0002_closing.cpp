@@ -77,7 +77,7 @@ void TextLayoutWriter::keep_closing_fields() {
     closing_.freight_mode.set(row_.text(col::MODA_COND_ENTREGA));
     text_store(closing_.carrier.bytes(), row_.text(col::ANFCD_TRANSP));
     closing_.vehicle.set(row_.text(col::ANFCD_OBS_TRNS));
-    closing_.payment_type.set(row_.text(col::ACPAG_TIPO_PGTO));
+    closing_.payment_type.set(row_.text(col::PAYMENT_INDICATOR));
     text_store(closing_.registration_ymd.bytes(), row_.text(col::ANFCD_DATA_CAD));
 }
 

@@ -37,7 +37,12 @@ void TextLayoutWriter::begin_run(const NfeRunParameters& params, std::string_vie
     session_ = session;
 }
 
-bool TextLayoutWriter::fetch() { return fetch_invoice_row(*rows_, row_, factor_); }
+bool TextLayoutWriter::fetch() {
+    std::string fault;
+    if (!fetch_invoice_row(*rows_, row_, factor_, true, &fault)) return false;
+    if (stored_value_fault_.empty()) stored_value_fault_ = std::move(fault);
+    return true;
+}
 
 namespace {
 
@@ -61,6 +66,7 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     rows_ = &rows;
     HeldLines held;
     sink_ = &held;
+    stored_value_fault_.clear();
     if (!fetch()) return rows.failed() ? "ERRO NA LEITURA DA NOTA FISCAL" : "NOTA FISCAL NAO ENCONTRADA";
     invoice_stamp_ = invoice_stamp(stamp_, stored_time);
     copy_header();
@@ -91,6 +97,7 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
     if (const auto why = service_form_refusal(items_)) return *why;
+    if (!stored_value_fault_.empty()) return stored_value_fault_;
     if (const auto why = product_value_refusal(items_)) return *why;
     if (const auto why = contribution_refusal(items_)) return *why;
     if (const auto why = ipi_refusal(items_)) return *why;

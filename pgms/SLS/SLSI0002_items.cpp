@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "pgms/SLS/nfe_icms_groups.hpp"
 #include "pgms/SLS/nfe_item_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/result_code.hpp"
@@ -126,9 +127,35 @@ const IcmsRecord kN08{"N08",
 const IcmsRecord kN09{"N09",
                       {orig, cst, mod_bc, p_red_bc, v_bc, p_icms, v_icms, mod_bcst, p_mva_st, p_red_bc_st, v_bc_st,
                        p_icms_st, v_icms_st, deson, mot, v_bc_fcp, p_fcp, v_fcp, v_bc_fcp_st, p_fcp_st, v_fcp_st}};
+// Situation 90 writes a field only where the XML's ICMS90 group writes
+// its element: the group leaves out the own ICMS (modBC to vICMS) while
+// both its amount and its FCP are zero, whatever rate the line holds, and
+// likewise the substitution and each of its optional parts.
+template <std::size_t N>
+struct Tag {
+    char name[N];
+    constexpr Tag(const char (&t)[N]) {
+        for (std::size_t i = 0; i < N; ++i) name[i] = t[i];
+    }
+    constexpr std::string_view view() const { return {name, N - 1}; }
+};
+template <Tag T>
+bool in_icms90(const ItemEntry& e) {
+    return icms_child_written(NfeStep::icms90, e, T.view());
+}
+template <Tag T>
+constexpr IcmsField as_icms90(IcmsField f) {
+    f.when = &in_icms90<T>;
+    return f;
+}
 const IcmsRecord kN10{"N10",
-                      {orig, cst, mod_bc, v_bc, p_red_bc, p_icms, v_icms, v_bc_fcp, p_fcp, v_fcp, mod_bcst, p_mva_st,
-                       p_red_bc_st, v_bc_st, p_icms_st, v_icms_st, v_bc_fcp_st, p_fcp_st, v_fcp_st, deson, mot}};
+                      {orig, cst, as_icms90<"modBC">(mod_bc), as_icms90<"vBC">(v_bc), as_icms90<"pRedBC">(p_red_bc),
+                       as_icms90<"pICMS">(p_icms), as_icms90<"vICMS">(v_icms), as_icms90<"vBCFCP">(v_bc_fcp),
+                       as_icms90<"pFCP">(p_fcp), as_icms90<"vFCP">(v_fcp), as_icms90<"modBCST">(mod_bcst),
+                       as_icms90<"pMVAST">(p_mva_st), as_icms90<"pRedBCST">(p_red_bc_st),
+                       as_icms90<"vBCST">(v_bc_st), as_icms90<"pICMSST">(p_icms_st),
+                       as_icms90<"vICMSST">(v_icms_st), as_icms90<"vBCFCPST">(v_bc_fcp_st),
+                       as_icms90<"pFCPST">(p_fcp_st), as_icms90<"vFCPST">(v_fcp_st), deson, mot}};
 
 #undef ERP_CODE
 #undef ERP_VALUE

@@ -592,15 +592,14 @@ private:
             [&] {
                 std::string document = type.str() + " " + invoice.str();
                 if (skipped_.contains(document)) return true;
-                // The amounts as the NF-e states them: reduced by the invoice
-                // type's reducer, the unit price then the reduced value over
-                // the quantity.
+                // The line as stored, as the NF-e runs check it before the
+                // invoice type's reducer (whose unit price follows from the
+                // reduced value) applies; its IPI as the NF-e states it,
+                // reduced.
                 const Decimal factor = pgms::reduction_factor(pgms::number_of(reducer.view()));
-                const Decimal count = pgms::number_of(quantity.view());
-                const Decimal goods = pgms::reduced_amount(pgms::number_of(value.view()), factor);
-                Decimal unit = pgms::number_of(unit_price.view());
-                if (!factor.is_zero()) unit = count.is_zero() ? (unit * factor).rounded(9) : divide(goods, count, 9);
-                std::string why = product_value_fault(count, unit, goods);
+                std::string why = product_value_fault(pgms::number_of(quantity.view()),
+                                                      pgms::number_of(unit_price.view()),
+                                                      pgms::number_of(value.view()));
                 if (why.empty()) {
                     const std::string_view cst = ipi_situation.view();
                     why = ipi_situation_fault(cst.substr(0, cst.find_last_not_of(' ') + 1),

@@ -371,7 +371,9 @@ constexpr NfePiece<P> kPagPieces[] = {
 void write_pag(NfeStepContext& c, const ClosingState& state) {
     NfeXmlGenerator& g = c.generator;
     DetPagWork w;
-    const std::string_view indicator = g.first_row().text(col::ACPAG_TIPO_PGTO).substr(0, 1);
+    // The invoice's payment indicator, the one the books state: cash (0)
+    // or term (1); "other" (2) has no code in the group and is left out.
+    const std::string_view indicator = g.first_row().text(col::PAYMENT_INDICATOR).substr(0, 1);
     if (indicator == "0" || indicator == "1") w.indicator.set(indicator);
     else w.indicator.omit();
     // An adjustment, a return or an invoice without installments is paid

@@ -469,6 +469,14 @@ const Group* group_of(NfeStep step, const ItemEntry& e) {
 
 }  // namespace
 
+bool icms_child_written(NfeStep step, const ItemEntry& e, std::string_view tag) {
+    const Group* g = group_of(step, e);
+    if (g == nullptr) return false;
+    bool written = false;
+    for_each_written(*g, e, [&](const P& p, const Source* s) { written = written || (s != nullptr && p.tag == tag); });
+    return written;
+}
+
 IcmsGroupAmounts icms_group_amounts(char tax_regime, const ItemEntry& e) {
     IcmsGroupAmounts a;
     const Group* g = group_of(icms_step(tax_regime, e.cst.view()), e);

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "pgms/SLS/nfe_item_groups.hpp"
 #include "pgms/SLS/nfe_items.hpp"
@@ -18,6 +19,11 @@ namespace erp::sls {
 // The ICMS element that the step (icms00 ... icms90, or icms_sn) writes for
 // the item; empty for a CSOSN outside the six Simples Nacional groups.
 std::string icms_element(NfeStep step, const ItemEntry& e);
+
+// Whether the step's group writes the child `tag` for the item (false for a
+// step without a group): the text layout leaves empty what the XML leaves
+// out, so that both files of one invoice say the same.
+bool icms_child_written(NfeStep step, const ItemEntry& e, std::string_view tag);
 
 // The amounts of the item's ICMS group that the invoice totals sum, as the
 // group writes them: zero for a child the group leaves out.

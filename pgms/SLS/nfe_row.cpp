@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "routines/STDR/STDR0017.hpp"
@@ -339,7 +340,8 @@ void reduce_row(InvoiceRow& row, const Decimal& factor) {
     for (col::Column c : kReducedLine) times(c);
 }
 
-bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& factor, bool reduce) {
+bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& factor, bool reduce,
+                       std::string* stored_fault) {
     row.reset();
     if (!source.next(row)) {
         row.reset();
@@ -350,6 +352,15 @@ bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& facto
     convert_numbers(row);
     const Decimal reducer = row.value(col::ATINF_PERC_REDUTOR);
     factor = pgms::reduction_factor(reducer);
+    if (stored_fault != nullptr) {
+        stored_fault->clear();
+        const std::string_view kind = row.text(col::ANFLN_TIPO_LINHA).substr(0, 1);
+        if (kind == "P" || kind == "S") {
+            const std::string why = product_value_fault(row.value(col::ANFLN_QTD_IMP), row.value(col::ANFLN_VALOR_UNIT),
+                                                        row.value(col::ANFLN_VALOR_ENTR));
+            if (!why.empty()) *stored_fault = "LINHA " + std::string(row.text(col::ANFLN_LINHA_NOTA)) + ": " + why;
+        }
+    }
     if (reduce) reduce_row(row, factor);
     return true;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/common/invoice_figures.hpp"
 #include "runtime/db/context.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
@@ -50,7 +51,7 @@ enum Column : std::size_t {
     AEMPR_CGC, AEMPR_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_CGC_CPF, AEMPR_INSC_EST, AEMPR_INSC_MUN,
     AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_CIDADE, AEMPR_ESTADO,
     AEMPR_FONE_CONT1, AEMPR_FAX_CONT1, AEMPR_PAIS, ANTOP_DESCRICAO, ANFCD_INSC_FAZENDA, ACPAG_DESC_ABREV,
-    ACPAG_TIPO_PGTO, MODA_COND_ENTREGA, ATINF_MODELO, ATINF_FINALIDADE, ATINF_INDPRES, ATINF_PERC_REDUTOR,
+    PAYMENT_INDICATOR, MODA_COND_ENTREGA, ATINF_MODELO, ATINF_FINALIDADE, ATINF_INDPRES, ATINF_PERC_REDUTOR,
     DESCRICAO_PAIS, COD_PAIS_IBGE, COD_SERIE_NFE, COD_MUNIC_IBGE, ANFLN_LINHA_NOTA, ANFLN_PEDIDO,
     ANFLN_LINHA_PED, ANFLN_ENTRE_PED, ANFLN_PRODUTO, ANFLN_UNID_MEDIDA, ANFLN_COD_FISCAL, ANFLN_COD_ORIG,
     ANFLN_COD_TRIB, ANFLN_CST_ISS, ANFLN_CSOSN, ANFLN_IND_TOT, ANFLN_MOD_BCICMS, ANFLN_MOD_BCST, ANFLN_AFM,
@@ -115,7 +116,9 @@ inline constexpr RowColumn kRowColumns[col::kInvoiceColumns] = {
     {"ANTOP_DESCRICAO", 619, 55, Fetch::Text},
     {"ANFCD_INSC_FAZENDA", 674, 15, Fetch::Text},
     {"ACPAG_DESC_ABREV", 689, 20, Fetch::Text},
-    {"ACPAG_TIPO_PGTO", 709, 1, Fetch::Text},
+    // The payment indicator (0 cash, 1 term, 2 other), the payment term's
+    // kind or, for a term stored without one, read off the bill.
+    {ERP_PAYMENT_INDICATOR, 709, 1, Fetch::Text},
     {"MODA_COND_ENTREGA", 710, 1, Fetch::Digits},
     {"ATINF_MODELO", 711, 2, Fetch::Text},
     {"ATINF_FINALIDADE", 713, 1, Fetch::Text},
@@ -266,7 +269,7 @@ struct InvoiceRow {
 };
 static_assert(sizeof(InvoiceRow) == kRowSize);
 
-// The selection of one listed invoice with its lines (3533 characters).
+// The selection of one listed invoice with its lines (4122 characters).
 // `number` must be ten digits (SqlValueError otherwise).
 db::SqlBuilder invoice_selection(std::string_view company, std::string_view unit, std::string_view type,
                                  std::string_view number);
@@ -364,7 +367,14 @@ private:
 // came; `factor` keeps its value then. The text layout takes the amounts as
 // stored (`reduce` false: the factor is given, the row left unreduced) and
 // applies the factor to the bill alone.
-bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& factor, bool reduce = true);
+//
+// `stored_fault`, when given, receives what is wrong with a product or
+// service line as stored, before the reduction (whose unit price follows
+// from the reduced value): "LINHA nn: " and the fault of its quantity times
+// its unit price against its value (product_value_fault), empty when it
+// holds or the row is of another kind.
+bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& factor, bool reduce = true,
+                       std::string* stored_fault = nullptr);
 
 // The reduction alone (after the conversion), for the given reducer
 // percentage's factor; exposed for the tests.

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/common/invoice_figures.hpp"
+
 namespace erp::txb {
 
 // An invoice not yet booked: its booked flag blank, or NULL (a row written
@@ -15,22 +17,8 @@ namespace erp::txb {
 // scope.
 inline constexpr std::string_view kInvoiceUnbooked = "(ANFCD_FLAG_RSCD IS NULL OR ANFCD_FLAG_RSCD = ' ')";
 
-// The payment indicator of the books (IND_PGTO) as one column: the payment
-// term's kind (ACPAG_TIPO_PGTO) when it is one of "0" (cash), "1" (term) or
-// "2" (other); a term stored without a kind (blank or NULL, or a value the
-// books do not know) is read off the invoice's bill (VNDANFPC): no
-// instalment "2", every instalment due by the emission date "0", an
-// instalment due later (or without a due date) "1". The books and the
-// fiscal file read the same column, so they state the same indicator.
-// VNDANFCD's and GRLACPAG's columns are in scope.
-#define ERP_INVOICE_BILL_KEY                                                                                      \
-    "PI.ANFPC_EMPRESA = ANFCD_EMPRESA AND PI.ANFPC_UNIDADE = ANFCD_UNIDADE AND PI.ANFPC_TIPO_NOTA = "            \
-    "ANFCD_TIPO_NOTA AND PI.ANFPC_NUM_NOTA = ANFCD_NUM_NOTA"
-#define ERP_PAYMENT_INDICATOR                                                                                    \
-    "CASE WHEN ACPAG_TIPO_PGTO IN ('0','1','2') THEN ACPAG_TIPO_PGTO WHEN NOT EXISTS (SELECT 1 FROM VNDANFPC PI " \
-    "WHERE " ERP_INVOICE_BILL_KEY ") THEN '2' WHEN EXISTS (SELECT 1 FROM VNDANFPC PI WHERE " ERP_INVOICE_BILL_KEY \
-    " AND (PI.ANFPC_VENCIMENTO IS NULL OR PI.ANFPC_VENCIMENTO < '19000101' OR "                                  \
-    "PI.ANFPC_VENCIMENTO > ANFCD_DATA_EMISSAO)) THEN '1' ELSE '0' END"
+// The payment indicator of the books (IND_PGTO) as one column, the rule the
+// NF-e's indPag follows too (pgms/common/invoice_figures.hpp).
 inline constexpr std::string_view kPaymentIndicatorColumn = ERP_PAYMENT_INDICATOR;
 
 // An issued invoice is booked whole once one of its lines has a fiscal code

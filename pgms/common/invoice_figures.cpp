@@ -315,13 +315,17 @@ bool st_withheld_earlier(std::string_view situation, std::string_view csosn) {
     return situation == "60" || csosn == "500";
 }
 
+void reduce_stored_amounts(StoredLineAmounts& s, const Decimal& factor) {
+    for (Decimal* d : {&s.goods, &s.discount, &s.freight, &s.insurance, &s.other_expenses, &s.ipi_base, &s.ipi,
+                       &s.icms_base, &s.icms, &s.st_base, &s.st, &s.dif_base, &s.dif, &s.pis_base, &s.pis,
+                       &s.cofins_base, &s.cofins, &s.line_total})
+        *d = reduced_amount(*d, factor);
+}
+
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) {
     LineFigures f;
     static_cast<StoredLineAmounts&>(f) = stored;
-    for (Decimal* d : {&f.goods, &f.discount, &f.freight, &f.insurance, &f.other_expenses, &f.ipi_base, &f.ipi,
-                       &f.icms_base, &f.icms, &f.st_base, &f.st, &f.dif_base, &f.dif, &f.pis_base, &f.pis,
-                       &f.cofins_base, &f.cofins, &f.line_total})
-        *d = reduced_amount(*d, factor);
+    reduce_stored_amounts(f, factor);
 
     // The FCP is part of the line's ICMS rate and value; the document
     // states it apart. A Simples Nacional line (with a CSOSN; normal lines
@@ -411,10 +415,6 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.fiscal_code = trimmed(text(COD_FISCAL));
         s.goods = value(VALOR_ENTR);
         s.discount = value(VALOR_DSC);
-        if (s.kind == 'O') {
-            s.goods = net_charge(s.goods, s.discount);
-            s.discount = Decimal();
-        }
         s.freight = value(VALOR_FRETE);
         s.insurance = value(VALOR_SEGURO);
         s.other_expenses = value(VALOR_DSPFIN);
@@ -443,13 +443,25 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         if (text(COM_FCP)[0] == 'S' && !value(PERC_SUBST).is_zero()) s.fcp_st_rate = value(PERC_FCP).truncated(2);
         reducer = value(PERC_REDUTOR);
         figures.factor = reduction_factor(reducer);
+        // Each amount reduced apart first, as the NF-e's row is; only then
+        // is a charge netted of its discount and shared over the items. The
+        // charge's line value holds its net charge: it takes the net of the
+        // reduced parts, as the NF-e's total does, for the net reduced whole.
+        const Decimal stored_net = net_charge(s.goods, s.discount);
+        reduce_stored_amounts(s, figures.factor);
+        if (s.kind == 'O') {
+            s.goods = net_charge(s.goods, s.discount);
+            s.discount = Decimal();
+            s.line_total += s.goods - reduced_amount(stored_net, figures.factor);
+        }
         stored.push_back(std::move(s));
     }
     const bool failed = query.failed();
     query.close();
     if (failed || stored.empty()) return std::nullopt;
     fold_charges_into_items(stored);
-    for (const StoredLineAmounts& s : stored) figures.lines.push_back(figure_line(s, figures.factor));
+    // Reduced already: figured with no factor.
+    for (const StoredLineAmounts& s : stored) figures.lines.push_back(figure_line(s, Decimal()));
     total_invoice(figures);
     return figures;
 }

@@ -20,6 +20,24 @@
 #include "runtime/db/context.hpp"
 #include "runtime/fields/decimal.hpp"
 
+// The payment indicator of an invoice as one column of a statement: the
+// payment term's kind (ACPAG_TIPO_PGTO) when it is one of "0" (cash), "1"
+// (term) or "2" (other); a term stored without a kind (blank or NULL, or a
+// value no output knows) is read off the invoice's bill (VNDANFPC): no
+// instalment "2", every instalment due by the emission date "0", an
+// instalment due later (or without a due date) "1". The books' IND_PGTO,
+// the fiscal file's and the NF-e's indPag (which states "0" and "1" and
+// leaves "2" out) all read this column, so they state the same indicator.
+// VNDANFCD's and GRLACPAG's columns are in scope.
+#define ERP_INVOICE_BILL_KEY                                                                                      \
+    "PI.ANFPC_EMPRESA = ANFCD_EMPRESA AND PI.ANFPC_UNIDADE = ANFCD_UNIDADE AND PI.ANFPC_TIPO_NOTA = "            \
+    "ANFCD_TIPO_NOTA AND PI.ANFPC_NUM_NOTA = ANFCD_NUM_NOTA"
+#define ERP_PAYMENT_INDICATOR                                                                                    \
+    "CASE WHEN ACPAG_TIPO_PGTO IN ('0','1','2') THEN ACPAG_TIPO_PGTO WHEN NOT EXISTS (SELECT 1 FROM VNDANFPC PI " \
+    "WHERE " ERP_INVOICE_BILL_KEY ") THEN '2' WHEN EXISTS (SELECT 1 FROM VNDANFPC PI WHERE " ERP_INVOICE_BILL_KEY \
+    " AND (PI.ANFPC_VENCIMENTO IS NULL OR PI.ANFPC_VENCIMENTO < '19000101' OR "                                  \
+    "PI.ANFPC_VENCIMENTO > ANFCD_DATA_EMISSAO)) THEN '1' ELSE '0' END"
+
 namespace erp::pgms {
 
 // One invoice line's amounts as stored (VNDANFLN), with the FCP rate that
@@ -172,7 +190,15 @@ inline Decimal net_charge(const Decimal& value, const Decimal& discount) { retur
 // lines hold blanks or "000"): its NF-e item states the CSOSN, not a CST.
 inline bool simples_line(std::string_view csosn) { return csosn.find_first_not_of(" 0") != std::string_view::npos; }
 
-// The figures of one line for the invoice type's reduction factor.
+// The line's stored amounts (goods to line value) each times the invoice
+// type's reduction factor, rounded to the cent, apart (a zero factor leaves
+// them): the reduction the NF-e applies to each row as it reads it, before a
+// charge is netted of its discount or shared over the items.
+void reduce_stored_amounts(StoredLineAmounts& s, const Decimal& factor);
+
+// The figures of one line for the invoice type's reduction factor (its
+// amounts reduced by reduce_stored_amounts; a zero factor for a line reduced
+// already).
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor);
 
 // An invoice's figures: its lines in line order and their sums.
@@ -192,7 +218,9 @@ void total_invoice(InvoiceFigures& figures);
 
 // Reads the invoice (company, unit, type "S"/"E", ten-digit number): its
 // lines, its type's reducer and, for each line, the FCP rate of the
-// invoice's state when the line's fiscal class bears FCP. Nothing when the
+// invoice's state when the line's fiscal class bears FCP. In the NF-e's
+// order: each line's amounts reduced, then its charges netted and folded
+// (fold_charges_into_items), then each line figured. Nothing when the
 // invoice has no lines or the read failed.
 std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std::string_view company,
                                                    std::string_view unit, std::string_view type,

@@ -112,8 +112,8 @@ std::string number_or_empty(const LineStyle& style, char mask, const Decimal& va
 // A record described as a table of fields over its sources (an item entry,
 // the invoice it belongs to ...): each field is a code copied at its full
 // width, a text up to its width, a number through the style's formatter cut
-// at its width (empty when zero unless the field says always; empty
-// whatever its value when its condition does not hold), or nothing.
+// at its width (empty when zero unless the field says always), or nothing;
+// a field whose condition does not hold is empty whatever its kind.
 enum class TableKind : unsigned char { code, text, number, empty };
 
 template <class... Source>
@@ -131,14 +131,14 @@ struct TableField {
 template <class Fields, class... Source>
 void add_table_fields(RecordLine& line, const LineStyle& style, const Fields& fields, const Source&... source) {
     for (const auto& f : fields) {
+        if (f.when && !f.when(source...)) {
+            line.add(up_to(f.width), "");
+            continue;
+        }
         switch (f.kind) {
             case TableKind::code: line.add(fixed(f.width), f.code(source...)); break;
             case TableKind::text: line.add(up_to(f.width), f.code(source...)); break;
             case TableKind::number: {
-                if (f.when && !f.when(source...)) {
-                    line.add(up_to(f.width), "");
-                    break;
-                }
                 const Decimal v = f.number(source...);
                 line.add(up_to(f.width), f.always ? number_text(style, f.mask, v, f.width)
                                                   : number_or_empty(style, f.mask, v, f.width));

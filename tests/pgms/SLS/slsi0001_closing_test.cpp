@@ -55,7 +55,7 @@ void line(InvoiceRow& r, std::string_view number, std::string_view value = "125"
 InvoiceRow header() {
     InvoiceRow r = slsi0001_rig::header();
     slsi0001_rig::put(r, {{col::ANFCD_DATA_CAD, "20200304"}, {col::MODA_COND_ENTREGA, "0"},
-                          {col::ANFCD_TRANSP, "00000"}, {col::ACPAG_TIPO_PGTO, "1"}});
+                          {col::ANFCD_TRANSP, "00000"}, {col::PAYMENT_INDICATOR, "1"}});
     return r;
 }
 
@@ -426,7 +426,7 @@ TEST_F(Closing, PaymentMeansByPurposeAndInstallments) {
     for (const Case& c : cases) {
         InvoiceRow r = header();
         r.put(col::ATINF_FINALIDADE, c.purpose);
-        r.put(col::ACPAG_TIPO_PGTO, c.payment_type);
+        r.put(col::PAYMENT_INDICATOR, c.payment_type);
         if (c.with_installments)
             installments({installment("15042020", "000000010000"), installment("15052020", "000000002500")});
         else

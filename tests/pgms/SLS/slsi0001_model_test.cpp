@@ -134,9 +134,9 @@ TEST(AccessKey, CheckDigitsOfKnownKeys) {
 
 // ---------------------------------------------------------------- selection
 
-TEST(InvoiceSelection, IsOneStatementOf3533CharactersWithTheValuesQuoted) {
+TEST(InvoiceSelection, IsOneStatementOf4122CharactersWithTheValuesQuoted) {
     const db::SqlBuilder sql = invoice_selection("01", "01      ", "S", "0000000123");
-    EXPECT_EQ(sql.str().size(), 3533u);
+    EXPECT_EQ(sql.str().size(), 4122u);
     EXPECT_NE(sql.str().find(" WHERE ANFCD_EMPRESA = '01' AND ANFCD_UNIDADE = '01      ' AND ANFCD_TIPO_NOTA = 'S' "
                              "AND ANFCD_NUM_NOTA = '0000000123' AND AEMPR_TIPO = ANFCD_TIPO_EMPR"),
               std::string::npos);

@@ -762,6 +762,37 @@ TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
     EXPECT_NE(xml.find("<vLiq>125.00</vLiq>"), std::string::npos) << xml;
 }
 
+// A payment term stored without its kind (blank or NULL): indPag is read
+// off the invoice's bill as the books read IND_PGTO: every instalment due
+// by the emission cash (0), one due later term (1), no bill none (the
+// books' "other", which detPag has no code for). A kind stored stands.
+TEST_P(NfeRun, APaymentTermWithoutItsKindStatesTheIndicatorOfItsBill) {
+    struct Case {
+        std::string why, kind, due;  // due: the one instalment's date, empty for no bill
+        std::string det_pag;
+    };
+    const Case cases[] = {
+        {"blank, due at the emission", "' '", "20200305", "<indPag>0</indPag><tPag>15</tPag>"},
+        {"NULL, due after the emission", "NULL", "20200405", "<indPag>1</indPag><tPag>15</tPag>"},
+        {"blank, no bill", "' '", "", "<tPag>90</tPag>"},
+        {"cash stored, due later", "'0'", "20200405", "<indPag>0</indPag><tPag>15</tPag>"},
+    };
+    add(invoice_sql("S", "0000000123") + std::string(kClassified));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        clear_folder();
+        add("UPDATE GRLACPAG SET ACPAG_TIPO_PGTO = " + c.kind + ";\nDELETE FROM VNDANFPC;\n" +
+            (c.due.empty() ? std::string()
+                           : "INSERT INTO VNDANFPC (ANFPC_EMPRESA, ANFPC_UNIDADE, ANFPC_TIPO_NOTA, ANFPC_NUM_NOTA, "
+                             "ANFPC_SEQUENCIA, ANFPC_VENCIMENTO, ANFPC_COD_VENC, ANFPC_TEXTO_VENC, ANFPC_VALOR) "
+                             "VALUES ('01', 'MATRIZ  ', 'S', '0000000123', '01', '" + c.due + "', '  ', '', 125);"));
+        ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+        const std::string xml = written_xml(folder(), "000000123");
+        EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+        EXPECT_NE(xml.find("<detPag>" + c.det_pag), std::string::npos) << xml;
+    }
+}
+
 // A line whose value is not its quantity times its unit price, or whose
 // IPI situation the NF-e cannot state, leaves its invoice out, named with
 // the line and what is wrong; the others are written and the run answers
@@ -769,6 +800,7 @@ TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
 TEST_P(NfeRun, ALineTheNfeCannotStateLeavesItsInvoiceOutNamed) {
     struct Case {
         std::string why, update, named;  // the update of invoice 126's line
+        std::string reducer = "0";       // the invoice type's
     };
     const std::string ipi = "ANFLN_BASE_IPI = 125, ANFLN_PERC_IPI = 10, ANFLN_VALOR_IPI = 12.5, ANFLN_VALOR_LINHA = 137.5";
     const Case cases[] = {
@@ -776,6 +808,10 @@ TEST_P(NfeRun, ALineTheNfeCannotStateLeavesItsInvoiceOutNamed) {
          "LINHA 01: QUANTIDADE 10.000 X VALOR UNITARIO 0.00 DIFERE DO VALOR DA LINHA 125.00"},
         {"a unit price that misses the value by a cent", "ANFLN_VALOR_UNIT = 12.499",
          "LINHA 01: QUANTIDADE 10.000 X VALOR UNITARIO 12.499 DIFERE DO VALOR DA LINHA 125.00"},
+        // A type that reduces: the line is checked as stored, before the
+        // reduction gives it a unit price of its reduced value.
+        {"no unit price on a type that reduces", "ANFLN_VALOR_UNIT = NULL",
+         "LINHA 01: QUANTIDADE 10.000 X VALOR UNITARIO 0.00 DIFERE DO VALOR DA LINHA 125.00", "12.5"},
         {"a blank IPI situation with IPI", "ANFLN_CST_IPI = '  ', " + ipi,
          "LINHA 01: CST DO IPI EM BRANCO NA LINHA COM IPI"},
         {"an unknown IPI situation", "ANFLN_CST_IPI = '77', " + ipi, "LINHA 01: CST DO IPI 77 SEM GRUPO NA NF-E"},
@@ -787,7 +823,8 @@ TEST_P(NfeRun, ALineTheNfeCannotStateLeavesItsInvoiceOutNamed) {
         add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\nDELETE FROM VNDANFAN;\n");
         clear_folder();
         add(invoice_sql("S", "0000000123") + invoice_sql("S", "0000000126") + std::string(kClassified) +
-            "UPDATE VNDANFLN SET " + c.update + " WHERE ANFLN_NUM_NOTA = '0000000126';\n");
+            "UPDATE VNDANFLN SET " + c.update + " WHERE ANFLN_NUM_NOTA = '0000000126';\n" +
+            "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = " + c.reducer + ";\n");
         for (const std::vector<std::string>& listed :
              {std::vector<std::string>{"S 0000000126"}, std::vector<std::string>{"S 0000000126", "S 0000000123"}}) {
             clear_folder();
@@ -848,6 +885,46 @@ TEST_P(NfeRun, EachItemsIcmsIsItsBaseTimesItsRate) {
     ASSERT_NE(figures->line("03"), nullptr);
     EXPECT_EQ(figures->line("03")->icms_base, Decimal::parse("0.05"));
     EXPECT_TRUE(figures->line("03")->icms.is_zero());
+}
+
+// An invoice type with a reducer (12.50 %): each stored amount is reduced
+// first, then a charge is netted of its discount and shared, in the NF-e
+// and in the invoice's figures alike, so the books state its cents.
+//   Goods 125.00 (ICMS 22.50) and freight 0.09 at 18 %: reduced 109.38 and
+//   0.08; the item's ICMS 19.69 + (109.46 x 18 % = 19.70 less 109.38 x
+//   18 % = 19.69) = 19.70 (the freight shared before its reduction would
+//   add 0.02 x 0.875 = 0.02).
+//   Freight 0.05 less a discount of 0.02: 0.04 less 0.02 = 0.02 (netted
+//   first, 0.03 x 0.875 = 0.03).
+TEST_P(NfeRun, AReducedInvoiceTypeReducesEachAmountBeforeAChargeIsShared) {
+    struct Case {
+        std::string why, value, discount, freight, v_icms;
+    };
+    const Case cases[] = {
+        {"a freight's ICMS on the item", "0.09", "0", "0.08", "19.70"},
+        {"a freight less its discount", "0.05", "0.02", "0.02", "19.69"},
+    };
+    add(std::string(kChargeRegisters) + "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 12.5;\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\n");
+        clear_folder();
+        add(invoice_sql("S", "0000000123") + line_sql("0000000123", "FRETE01", "O", c.value, c.discount) +
+            std::string(kClassified));
+        ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+        const std::string xml = written_xml(folder(), "000000123");
+        EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+        const std::size_t totals = xml.find("<ICMSTot>");
+        EXPECT_EQ(element(xml, "vFrete", totals), c.freight);
+        EXPECT_EQ(element(xml, "vICMS", totals), c.v_icms);
+        const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", "0000000123");
+        ASSERT_TRUE(figures);
+        ASSERT_NE(figures->line("02"), nullptr);
+        EXPECT_EQ(figures->line("02")->goods, Decimal::parse(element(xml, "vFrete", totals)));
+        EXPECT_EQ(figures->icms_base, Decimal::parse(element(xml, "vBC", totals)));
+        EXPECT_EQ(figures->icms_own, Decimal::parse(element(xml, "vICMS", totals)));
+        EXPECT_EQ(figures->accounting, Decimal::parse(element(xml, "vNF", totals)));
+    }
 }
 
 // A complementary invoice (finality 2) names the invoice it completes by

@@ -42,7 +42,7 @@ Values header() {
             {col::ATINF_FINALIDADE, "1"},          {col::COD_SERIE_NFE, "001"},
             {col::ATINF_INDPRES, "1"},
             {col::AEMDF_CONTB_ICMS, "S"},          {col::AEMDF_CONS_FINAL, "0"},
-            {col::MODA_COND_ENTREGA, "1"},         {col::ACPAG_TIPO_PGTO, "1"}};
+            {col::MODA_COND_ENTREGA, "1"},         {col::PAYMENT_INDICATOR, "1"}};
 }
 
 // A product line worth 125.00 without taxes.
@@ -286,9 +286,9 @@ TEST(TextLayoutClosing, BillAndPaymentRecords) {
     } cases[] = {
         {{{col::ATINF_FINALIDADE, "3"}}, "YA01|1|90||0.00"},
         {{{col::ATINF_FINALIDADE, "4"}}, "YA01|1|90||0.00"},
-        {{{col::ACPAG_TIPO_PGTO, "0"}}, "YA01|0|15||125.00"},
-        {{{col::ACPAG_TIPO_PGTO, "2"}}, "YA01||15||125.00"},
-        {{{col::ACPAG_TIPO_PGTO, " "}}, "YA01||15||125.00"},
+        {{{col::PAYMENT_INDICATOR, "0"}}, "YA01|0|15||125.00"},
+        {{{col::PAYMENT_INDICATOR, "2"}}, "YA01||15||125.00"},
+        {{{col::PAYMENT_INDICATOR, " "}}, "YA01||15||125.00"},
     };
     for (const Case& c : cases) {
         Written cw = write(with(header(), c.header), line());

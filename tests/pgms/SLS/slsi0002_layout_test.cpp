@@ -675,8 +675,16 @@ TEST(TextLayoutItem, IcmsRecordsBySituation) {
         {"51 deferral", {{col::ANFLN_COD_TRIB, "51"}}, "00",
          "N07|0|51|3|0.00|125.00|0.00|0.00|100.00|0.00|0.00||||0.00|0.00|0.00"},
         {"60 retained", {{col::ANFLN_COD_TRIB, "60"}}, "00", "N08|0|60|0.00|0.00|0.00|0.00|||||||"},
-        {"99 as 90", {{col::ANFLN_COD_TRIB, "99"}}, "00", "N10|0|99|3||||||||0||||||||||"},
-        {"blank as 90", {{col::ANFLN_COD_TRIB, "  "}}, "00", "N10|0|  |3||||||||0||||||||||"},
+        // 90 writes what the XML's ICMS90 writes: no own ICMS (modBC to
+        // vICMS) while its amount and FCP are zero, whatever rate the line
+        // holds (a line of no value), no substitution without its amount.
+        {"99 as 90", {{col::ANFLN_COD_TRIB, "99"}}, "00", "N10|0|99|||||||||||||||||||"},
+        {"blank as 90", {{col::ANFLN_COD_TRIB, "  "}}, "00", "N10|0|  |||||||||||||||||||"},
+        {"90 of no value", {{col::ANFLN_COD_TRIB, "90"}, {col::ANFLN_PERC_ICMS, "12"}, {col::ANFLN_MOD_BCST, "4"}},
+         "00", "N10|0|90|||||||||||||||||||"},
+        {"90 with its ICMS", {{col::ANFLN_COD_TRIB, "90"}, {col::ANFLN_PERC_ICMS, "12"},
+                              {col::ANFLN_BASE_ICMS, "100"}, {col::ANFLN_VALOR_ICMS, "12"}},
+         "00", "N10|0|90|3|100.00||12.00|12.00||||||||||||||"},
         {"20 relieved", {{col::ANFLN_COD_TRIB, "20"}, {col::ANFLN_PERC_ICMS, "12"}, {col::ANFLN_RED_BCICMS, "10"},
                          {col::ANFLN_BASE_ICMS, "90"}, {col::ANFLN_VALOR_ICMS, "10.80"}},
          // No FCP: no FCP base either.

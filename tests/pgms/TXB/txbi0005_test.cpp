@@ -343,7 +343,9 @@ TEST_P(InvoiceRegisterRun, ThePeriodsInvoicesInTheirGroups) {
 // them: the ST this invoice charges (situation 10) counts, the ST an
 // earlier link withheld (situation 60) does not, and a type that reduces
 // by 10 % reduces every amount of every line (each to the cent), the
-// unit value following from the reduced value; the ISS is not reduced.
+// unit value following from the reduced value, before the charges are
+// shared over the items, as the NF-e reads its rows; the ISS is not
+// reduced.
 TEST_P(InvoiceRegisterRun, TheTotalsAreTheInvoiceFigures) {
     const auto forty = [](std::string_view icms_base, std::string_view icms, std::string_view st_base,
                           std::string_view st, std::string_view goods, std::string_view freight,
@@ -377,7 +379,7 @@ TEST_P(InvoiceRegisterRun, TheTotalsAreTheInvoiceFigures) {
          item + "00000000001,1234|000000001234,50|000|18,00|05,00|000000000050,00"},
         {"a type that reduces by 10 %", "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 10",
          "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 0",
-         forty("000000001464,75", "000000000201,36", "000000000000,00", "000000000000,00", "000000001426,05",
+         forty("000000001464,75", "000000000201,37", "000000000000,00", "000000000000,00", "000000001426,05",
                "000000000029,70", "000000000008,10", "000000000009,00", "000000000045,00", "000000000010,35",
                "000000001464,75"),
          item + "00000000444,4200|000000001111,05|000|18,00|05,00|000000000045,00"},
