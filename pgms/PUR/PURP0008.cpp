@@ -14,7 +14,6 @@
 #include "routines/CBX/CBXP0010.hpp"
 #include "routines/CBX/CBXP0013.hpp"
 #include "routines/CBX/CBXP0015.hpp"
-#include "routines/CBX/CBXP0016.hpp"
 #include "routines/CBX/CBXP0017.hpp"
 #include "routines/CHK/CHK00046.hpp"
 #include "routines/CHK/CHK00069.hpp"
@@ -52,7 +51,6 @@ inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
 inline constexpr std::string_view kExpediters = routines::CBXP0013;
 inline constexpr std::string_view kTerms = routines::CBXP0015;
-inline constexpr std::string_view kPlaces = routines::CBXP0016;
 inline constexpr std::string_view kTransports = routines::CBXP0017;
 inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
 inline constexpr std::string_view kHeaderUpdate = routines::DA053C01;
@@ -302,9 +300,7 @@ void PURP0008::term_list() {
 }
 
 void PURP0008::place_list(Text<2>& code, Text<20>& name) {
-    if (!ok()) return;
-    call(kPlaces, b_.list_op, code, name, b_.place_count, b_.place_list, b_.result, session_->database_type,
-         env_, conn_);
+    if (ok()) place_list_read(b_, code, name, {b_.result, *session_, env_, conn_});
 }
 
 void PURP0008::transport_list() {
