@@ -284,10 +284,6 @@ void leave_out_found_faults(GenInvoice& i) {
         // the invoice's total without its sign.
         const long long goods = (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000;
         if (l.discount_cents > goods) l.discount_cents = static_cast<int>(goods);
-        // ICMS situation 90 on a line of no value (its goods less its
-        // discount): the text layout writes pICMS where the XML's ICMS90
-        // has none.
-        if (l.cst == "90" && goods == l.discount_cents) l.cst = "00";
     }
 }
 
