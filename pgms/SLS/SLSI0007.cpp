@@ -89,6 +89,15 @@ constexpr std::string_view kParameterFile = "VNDLNFCO";
 constexpr std::string_view kPrintFile = "VNDRNFIM";
 constexpr std::size_t kWidth = 132;
 
+// An installment stored below zero, named as the other outputs name an
+// amount below zero ("PARCELA 01: VALOR DA PARCELA -25.00"); empty for one
+// of no sign. The proof's columns, as the NF-e's, hold none.
+std::string negative_instalment(const std::string& sequence, std::string_view stored) {
+    const Decimal value = pgms::number_of(stored);
+    if (!value.is_negative()) return {};
+    return "PARCELA " + sequence + ": VALOR DA PARCELA " + (value.scale() < 2 ? value.truncated(2) : value).str();
+}
+
 // ---------------------------------------------------------------- the selected record
 
 // How a column is fetched and what the fetch step makes of it.
@@ -518,8 +527,9 @@ private:
     // The invoices of the selection whose bill the NF-e runs cannot state: a
     // due date that does not exist or comes before the emission or the
     // installment ahead of it (one without a date is a row of the search
-    // above). The proof prints no bill the invoice cannot have; each is
-    // named after the others.
+    // above), or an installment's value below zero (no bill states a sign).
+    // The proof prints no bill the invoice cannot have; each is named after
+    // the others.
     void find_unstated() {
         std::vector<pgms::LeftOutDocument> found;
         const auto note = [&](std::string document, std::string why) {
@@ -531,8 +541,11 @@ private:
         Text<10> invoice;
         Text<2> sequence;
         Text<8> issued, due;
+        Text<40> value;
+        std::string negative;  // the first installment of the invoice at hand below zero
         db::SqlBuilder bills;
-        bills << "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_DATA_EMISSAO,ANFPC_SEQUENCIA,ANFPC_VENCIMENTO"
+        bills << "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_DATA_EMISSAO,ANFPC_SEQUENCIA,ANFPC_VENCIMENTO,"
+                 "ANFPC_VALOR"
                  " FROM VNDANFCD,VNDANFPC WHERE ANFPC_EMPRESA = ANFCD_EMPRESA AND ANFPC_UNIDADE = ANFCD_UNIDADE"
                  " AND ANFPC_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFPC_NUM_NOTA = ANFCD_NUM_NOTA AND ANFCD_EMPRESA = ";
         if (!slsi0007_detail::add_proof_range(bills, params_, run_->company().str(), run_->unit().str())) return;
@@ -543,10 +556,13 @@ private:
             if (dates.empty()) return;
             const std::string why = due_date_fault(dates, emission);
             if (!why.empty()) note(document, why);
+            else if (!negative.empty()) note(document, negative);
             dates.clear();
+            negative.clear();
         };
         db::for_each_row(ctx_, bills,
-                         {db::text(type), db::text(invoice), db::text(issued), db::text(sequence), db::text(due)},
+                         {db::text(type), db::text(invoice), db::text(issued), db::text(sequence), db::text(due),
+                          db::text(value)},
                          [&] {
                              const std::string here = type.str() + " " + invoice.str();
                              if (here != document) {
@@ -557,6 +573,7 @@ private:
                              // Stored YYYYMMDD; no date at all reads as zeros.
                              dates.push_back({sequence.str(), all_digits(due.view()) ? ymd_to_dmy(due.view())
                                                                                      : std::string("00000000")});
+                             if (negative.empty()) negative = negative_instalment(sequence.str(), value.view());
                              return true;
                          });
         close_bill();

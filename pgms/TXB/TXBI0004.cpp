@@ -470,8 +470,8 @@ void In86Run::copy_registries() {
                 const auto& p = *reinterpret_cast<const ParticipantRecord*>(rec.data());
                 pgms::FixedRecord out(kEmprLayout);
                 out.date(E_DATE, p.updated.view());
-                const std::string id = p.person() ? "   " + std::string(p.key.view().substr(4, 11))
-                                                     : std::string(p.key.view().substr(1, 14));
+                const std::string id = tax_id(p.flag.view(), p.key.view(), p.key.view().substr(4, 11),
+                                              abroad(p.country.view()));
                 out.text(E_ID, id);
                 out.text(E_ID2, id);
                 // The registrations fit (registration()); the other

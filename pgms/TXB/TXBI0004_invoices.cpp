@@ -212,9 +212,10 @@ constexpr std::size_t kTotalDigits = 10;
 
 }  // namespace
 
-std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf) {
-    if (text_equal(flag, "F")) return "   " + std::string(cpf);
-    return std::string(cnpj.substr(1, 14));
+std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf, bool abroad) {
+    std::string id = text_equal(flag, "F") ? "   " + std::string(cpf) : std::string(cnpj.substr(1, 14));
+    if (abroad && id.find_first_not_of(" 0") == std::string::npos) id.assign(14, ' ');
+    return id;
 }
 
 namespace {
@@ -356,6 +357,10 @@ void In86Run::fill_customer(ParticipantArea& p) {
     p.updated.set(row_[DT_ULT_ATUAL]);
 }
 
+bool In86Run::abroad(std::string_view country) const {
+    return !text_equal(country, "") && !text_equal(country, params_.country.view());
+}
+
 void In86Run::address_text(ParticipantArea& p) {
     Text<1> function("1");
     call(routines::CHK00080, function, p.group, p.address, run_.company(), run_.unit(), run_.database_type(),
@@ -436,7 +441,7 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     h.text(C_SERIES, row_[SERIE_NF]);
     h.digits(C_NUMBER, number);
     h.date(C_DATE, row_[DATA_EMISSAO]);
-    h.text(C_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
+    h.text(C_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF], abroad(row_[PAIS])));
     h.date(C_EXIT, exit_date(row_[DATA_ENT_SAI], row_[DATA_EMISSAO]));
     pending_.clear();
     refused_.clear();
@@ -466,7 +471,8 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     fill_customer(customer);
     address_text(customer);
     const std::optional<ParticipantArea> carrier = issued_carrier();
-    h.text(C_CARRIER, carrier ? tax_id(carrier->flag.view(), carrier->cnpj.view(), carrier->cpf.view())
+    h.text(C_CARRIER, carrier ? tax_id(carrier->flag.view(), carrier->cnpj.view(), carrier->cpf.view(),
+                                         abroad(carrier->country.view()))
                               : "00000000000000");
 
     while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
@@ -709,7 +715,7 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
     h.text(S_SERIES, row_[SERIE_NF]);
     h.digits(S_NUMBER, number);
     h.date(S_DATE, row_[DATA_EMISSAO]);
-    h.text(S_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
+    h.text(S_CUSTOMER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF], abroad(row_[PAIS])));
     pending_.clear();
     refused_.clear();
     refuse_date("DATA DE EMISSAO", row_[DATA_EMISSAO]);

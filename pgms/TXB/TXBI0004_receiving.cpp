@@ -197,7 +197,7 @@ void In86Run::write_receiving_document(db::Query& query, std::vector<char>& buff
     h.text(R_SERIES, row_[SERIE_NF]);
     h.digits(R_NUMBER, number_to_digits(row_[NUM_NF]));
     h.date(R_DATE, row_[DATA_EMISSAO]);
-    h.text(R_SUPPLIER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
+    h.text(R_SUPPLIER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF], abroad(row_[PAIS])));
     h.date(R_ENTRY, row_[DATA_CHE]);
     // A note with a date that is no day or an amount below zero goes to
     // neither file, named (refuse_negative).
@@ -291,7 +291,7 @@ void In86Run::write_receiving_line(pgms::FixedRecord& header) {
     l.text(M_SERIES, row_[SERIE_NF]);
     l.digits(M_NUMBER, header.field(R_NUMBER));
     l.date(M_DATE, row_[DATA_EMISSAO]);
-    l.text(M_SUPPLIER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF]));
+    l.text(M_SUPPLIER, tax_id(row_[CGC_CPF], row_[CGC], row_[CPF], abroad(row_[PAIS])));
     l.digits(M_LINE, row_[LINHA_NRM]);
     l.text(M_ITEM, row_[PRODUTO]);
     l.text(M_DESCRIPTION, row_[AITCD_DESCRICAO].substr(0, 45));

@@ -233,6 +233,9 @@ private:
     bool fetch(db::Query& query, std::span<const RowColumn> columns, std::vector<char>& buffer);
     bool convert(const RowColumn& c, std::string_view fetched);
     void fill_customer(ParticipantArea& p);
+    // A participant of a country other than the company's (a blank country
+    // counts as the company's).
+    bool abroad(std::string_view country) const;
     void address_text(ParticipantArea& p);
     using DocumentStep = void (In86Run::*)(db::Query&, std::vector<char>&);
     // The loop of an option; a row the converter or a field refuses names
@@ -342,8 +345,9 @@ extern const pgms::FixedLayout kNfcdLayout, kNflnLayout, kNscdLayout, kNslnLayou
     kItemLayout, kNrmcLayout, kNrmiLayout, kNfimLayout, kRcpeLayout, kInveLayout, kEsteLayout;
 
 // A participant's tax id of 14: three blanks and the CPF for a person
-// (flag "F"), else the CNPJ without its first digit.
-std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf);
+// (flag "F"), else the CNPJ without its first digit; all blank for a
+// participant abroad whose register holds neither (zeros).
+std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf, bool abroad);
 
 // The IPI or ICMS class of a line: when the tax is recoverable, "1" with
 // an amount (the credit or the tax), else "2" exempt, "3" other, else "1";

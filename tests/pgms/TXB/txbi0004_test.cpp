@@ -371,6 +371,42 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(item[0], "13122026" "ROL-6204        " "    " "ROLAMENTO DE ESFERAS 6204 BLINDADO DOS DOIS L");
 }
 
+TEST_P(In86Run, AParticipantAbroadWithoutTaxIdIsWrittenBlank) {
+    // Customer C 00043 of S 12000101 in a country other than the run's:
+    // with neither CNPJ nor CPF its tax id is blank in NFCD and EMPR (the
+    // layout's rule for a participant abroad), never zeros; one abroad that
+    // has a CPF keeps it; one at home keeps its zeros, which the checker
+    // refuses (the register is wrong, not the file).
+    struct Case {
+        const char* change;
+        const char* id;
+    };
+    for (const Case& c :
+         {Case{"AEMPR_CPF = '00000000000', AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR'", "              "},
+          Case{"AEMPR_CPF = '00000000000', AEMPR_CGC_CPF = 'J', AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR'",
+               "              "},
+          Case{"AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR'", "   12345678901"},
+          Case{"AEMPR_CPF = '00000000000', AEMPR_CGC_CPF = 'J', AEMPR_PAIS = '01'", "00000000000000"}}) {
+        SCOPED_TRACE(c.change);
+        ASSERT_EQ(db->exec(std::string("UPDATE SUPAEMPR SET ") + c.change + " WHERE AEMPR_CODIGO = '00043';"), "");
+        const In86Result r = run("3");
+        ASSERT_EQ(r.result.view(), "00000");
+        ASSERT_EQ(db->exec("UPDATE SUPAEMPR SET AEMPR_CPF = '12345678901', AEMPR_CGC_CPF = 'F', AEMPR_ESTADO = 'MG', "
+                           "AEMPR_PAIS = '02' WHERE AEMPR_CODIGO = '00043';"),
+                  "");
+        const auto nfcd = recs("NFCD.TXT");
+        ASSERT_EQ(nfcd.size(), 3u);
+        EXPECT_EQ(nfcd[2].substr(22, 14), c.id);
+        std::string written;  // the participant's EMPR record
+        for (const std::string& e : recs("EMPR.TXT"))
+            if (e.substr(8, 28) == std::string(c.id) + c.id) written = e + "\r\n";
+        ASSERT_NE(written, "") << "EMPR";
+        if (std::string_view(c.id) == "   12345678901") continue;  // the fixture's CPF has no check digits
+        EXPECT_EQ(check::participant_problems(written, {{c.id, "ISENTO"}}).empty(),
+                  std::string_view(c.id) != "00000000000000");
+    }
+}
+
 TEST_P(In86Run, FilesOfEachFlag) {
     struct Case {
         const char* flags;
