@@ -259,9 +259,6 @@ void leave_out_known_faults(GenInvoice&) {}
 // Shapes this test found mishandled beyond the known faults, each reported
 // with its smallest case; left out the same way until mended.
 void leave_out_found_faults(GenInvoice& i) {
-    // A customer abroad (no CNPJ or CPF): IN86 writes its EMPR record with
-    // the tax id "00000000000000" where a party abroad's is blank.
-    if (kCustomers[i.customer].region == 2) i.customer = 0;
     // An instalment of no value on an NF-e: the XML states vDup 0.00,
     // which the schema refuses.
     if (i.instalments == 6 && i.nfe) i.instalments = 1;
@@ -278,12 +275,6 @@ void leave_out_found_faults(GenInvoice& i) {
         // shared out over it: the text layout writes the N10 group with vBC
         // where the XML states none.
         if (i.nfe && (i.freight_cents > 0 || i.insurance_cents > 0 || i.other_cents > 0)) l.csosn = "   ";
-    }
-    for (GenLine& l : i.lines) {
-        // A discount past the line's goods (a negative line): IN86 writes
-        // the invoice's total without its sign.
-        const long long goods = (static_cast<long long>(l.quantity_milli) * l.unit_cents + 500) / 1000;
-        if (l.discount_cents > goods) l.discount_cents = static_cast<int>(goods);
     }
 }
 
