@@ -15,6 +15,7 @@ namespace erp::mtl {
 // FISCAL-CODE-SETTINGS: what CHK00165 returns for a fiscal operation code,
 // kept for the current line (the one record of the settings).
 using FiscalCodeSettings = pgms::FiscalCodeSettings;
+namespace rule = pgms::rule;
 
 // The five base percentages by tax.
 enum class BasePct : std::size_t { Ipi = 0, Icms = 1, Pis = 2, Cofins = 3, St = 4 };
@@ -92,7 +93,7 @@ struct CurrentLine {
 // settings, what the item and order-line reads gave and the header values.
 struct LineWork {
     FiscalCodeSettings settings;    // FISCAL-CODE-SETTINGS
-    Text<1> loaded_flag5;           // flags 5 and 13 as the line was shown
+    Text<1> loaded_flag5;           // the return and stock flags as the line was shown
     Text<1> loaded_flag13;
     Num<3, 7> st_added_value_rate;  // ST-ADDED-VALUE-RATE (CHK00171)
     Num<2, 7> st_reference_rate;    // ST-REFERENCE-RATE (CHK00171)

@@ -187,8 +187,8 @@ void MTLP0006::show_line() {
         if (ok()) taxes_.read_settings();
         if (!ok()) return;
     }
-    work_.loaded_flag5.data()[0] = work_.settings.raw(5);
-    work_.loaded_flag13.data()[0] = work_.settings.raw(13);
+    work_.loaded_flag5.data()[0] = work_.settings.raw(rule::kReturn);
+    work_.loaded_flag13.data()[0] = work_.settings.raw(rule::kMovesStock);
     l.returned_qty.clear();
     l.returned_value.clear();
     if (!new_line()) {
@@ -255,7 +255,7 @@ void MTLP0006::instalment_in_stock_units() {
 // "QTD-BRUTA-NRM".
 void MTLP0006::gross_quantity() {
     if (!ok()) return;
-    if (ln().gross_qty.value().is_zero() && work_.settings.is(13, 'S')) set_result(messages::kReceivedQuantityZero);
+    if (ln().gross_qty.value().is_zero() && work_.settings.flag(rule::kMovesStock)) set_result(messages::kReceivedQuantityZero);
 }
 
 // "QTD-REC-NRM".
@@ -324,7 +324,7 @@ void MTLP0006::application() {
 // "DEVOLUCAO": a return line, new or without returns yet.
 void MTLP0006::return_check() {
     if (!ok()) return;
-    if (!work_.settings.is(5, 'S') || !work_.settings.is(11, 'S')) return;
+    if (!work_.settings.flag(rule::kReturn) || !work_.settings.flag(rule::kNeedsValue)) return;
     if (!new_line() && !ln().returned_qty.value().is_zero()) return;
     Text<1> two("2");
     Num<10, 2> a1, a2, a3;

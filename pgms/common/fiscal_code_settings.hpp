@@ -23,7 +23,7 @@ enum Flag : int {
     kNoReductionCode = 1,       // "N": the item's ICMS base-reduction code applies
     kActive = 2,                // "N": the code may not be used
     kNeedsOrder = 3,            // "S": the line must come from an order
-    kWriterFlag4 = 4,           // handed to the receiving-note line writers
+    kStBaseNoIpi = 4,           // "S": the IPI value never enters the ST base; handed to the receiving-note line writers
     kReturn = 5,                // "S": a return (devolution) code
     kWriterFlag6 = 6,           // handed to the receiving-note line writers
     kWriterFlag7 = 7,           // handed to the line writers
@@ -72,6 +72,8 @@ struct FiscalCodeSettings {
     bool flag(int position) const { return raw(position) == 'S'; }
     bool is(int position, char value) const { return raw(position) == value; }
     const Num<3, 7>& share(BaseShare s) const { return shares[s]; }
+    // Flag `position` as a routine's one-character argument.
+    ArgView flag_arg(int position) { return ArgView{flags.data() + position - 1, 1}; }
 
     // The routine's outputs after the code, in its order: each flag is an
     // argument of one character.
