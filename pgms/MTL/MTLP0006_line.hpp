@@ -83,6 +83,15 @@ struct CurrentLine {
 
     bool is_new() const { return line_mode.view() == "I"; }
     bool is_loaded() const { return line_mode.view() == "A"; }
+    // A stored line, shown or marked for deletion.
+    bool existing() const { return is_loaded() || line_mode.view() == "E"; }
+    bool order_line() const { return line_kind.view() == "C"; }
+    // NEW-LINE-CHOICE: the order type, then the line kind, chosen for a new line.
+    Text<1> chosen_order_type() const { return Text<1>(new_line_choice.view().substr(0, 1)); }
+    Text<1> chosen_line_kind() const { return Text<1>(new_line_choice.view().substr(1, 1)); }
+    // A line of no order ("I"): by the kind chosen for a new line, by its
+    // own kind for another.
+    bool independent() const { return (is_new() ? chosen_line_kind() : line_kind).view() == "I"; }
     bool references_invoice_line() const { return invoice_line_ref.view() != "00"; }
     bool inspected() const { return inspection_number.view() != "0000000000"; }
     bool service_item() const { return item_service_flag.view() == "S"; }

@@ -11,6 +11,7 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -141,8 +142,8 @@ void MTLP0006::show_line() {
     l.pis_situation = e->row_pis_situation;
     l.cofins_situation = e->row_cofins_situation;
     if (new_line()) {
-        l.line_kind.set(l.new_line_choice.view().substr(1, 1));
-        n().po_type.set(l.new_line_choice.view().substr(0, 1));
+        l.line_kind = l.chosen_line_kind();
+        n().po_type = l.chosen_order_type();
         l.unit_price.clear();
         if (!order_line_kind()) {
             n().po_number = e->row_po_number;
@@ -705,7 +706,7 @@ void MTLP0006::line_save() {
     if (!stored) {
         if (ok())
             set_result(messages::kRecordNotFound, line_words + " NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
-        else if (result().view() == "00003") name_in_message(line_words + " NÃO GRAVADA", {});
+        else if (result_is(result(), messages::kRecordNotFound)) name_in_message(line_words + " NÃO GRAVADA", {});
         return;
     }
     if (unchanged && !(f().opens_line_observation() && f().line_observation_changed())) {

@@ -169,8 +169,7 @@ void LineTaxes::fiscal_code_check() {
     if (!ok()) return;
     if (s.is(rule::kActive, 'N')) return set_result(messages::kInactiveFiscalCode);
     const bool is_new = l.is_new();
-    const char kind = is_new ? l.new_line_choice.data()[1] : l.line_kind.data()[0];
-    if (s.is(rule::kNeedsOrder, 'S') && kind == 'I') return set_result(messages::kFiscalCodeNeedsOrder);
+    if (s.is(rule::kNeedsOrder, 'S') && l.independent()) return set_result(messages::kFiscalCodeNeedsOrder);
     if (l.is_loaded()) {
         const bool confirmed = !l.confirmed_qty.value().is_zero() || !l.confirmation_date.value().is_zero();
         const bool inspected = !l.inspection_number.value().is_zero();

@@ -164,10 +164,16 @@ void SLSP0008::flag_changes() {
         if (changed && !rate.value().is_zero()) b_.recompute_flag.set("S");
     };
     mark(factor_changed(pgms::kIpiShare), c.anfln_perc_ipi);
-    mark(flag_changed(rule::kNoReductionCode) || flag_changed(rule::kIpiInIcmsBase) || factor_changed(pgms::kIcmsShare), c.anfln_perc_icms);
+    mark(flag_changed(rule::kNoReductionCode) || flag_changed(rule::kIpiInIcmsBase) ||
+             factor_changed(pgms::kIcmsShare),
+         c.anfln_perc_icms);
     mark(flag_changed(rule::kIpiInStBase) || factor_changed(pgms::kStShare), c.anfln_perc_subst);
-    mark(flag_changed(rule::kIpiInPisBase) || flag_changed(rule::kIcmsInPisBase) || flag_changed(rule::kStInPisBase) || factor_changed(pgms::kPisShare), c.anfln_perc_pis);
-    mark(flag_changed(rule::kIpiInCofinsBase) || flag_changed(rule::kIcmsInCofinsBase) || flag_changed(rule::kStInCofinsBase) || factor_changed(pgms::kCofinsShare), c.anfln_perc_cofins);
+    mark(flag_changed(rule::kIpiInPisBase) || flag_changed(rule::kIcmsInPisBase) || flag_changed(rule::kStInPisBase) ||
+             factor_changed(pgms::kPisShare),
+         c.anfln_perc_pis);
+    mark(flag_changed(rule::kIpiInCofinsBase) || flag_changed(rule::kIcmsInCofinsBase) ||
+             flag_changed(rule::kStInCofinsBase) || factor_changed(pgms::kCofinsShare),
+         c.anfln_perc_cofins);
     keep_operation_copies();
 }
 

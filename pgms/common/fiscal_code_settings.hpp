@@ -68,12 +68,13 @@ struct FiscalCodeSettings {
     std::array<Num<3, 7>, 5> shares;
     Text<8> closing;
 
-    char raw(int position) const { return flags.data()[position - 1]; }
-    bool flag(int position) const { return raw(position) == 'S'; }
-    bool is(int position, char value) const { return raw(position) == value; }
+    // A flag by its name: a bare number does not compile.
+    char raw(rule::Flag f) const { return flags.data()[f - 1]; }
+    bool flag(rule::Flag f) const { return raw(f) == 'S'; }
+    bool is(rule::Flag f, char value) const { return raw(f) == value; }
     const Num<3, 7>& share(BaseShare s) const { return shares[s]; }
     // Flag `position` as a routine's one-character argument.
-    ArgView flag_arg(int position) { return ArgView{flags.data() + position - 1, 1}; }
+    ArgView flag_arg(rule::Flag f) { return ArgView{flags.data() + f - 1, 1}; }
 
     // The routine's outputs after the code, in its order: each flag is an
     // argument of one character.
