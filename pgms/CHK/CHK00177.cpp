@@ -286,7 +286,7 @@ private:
                          const Text<4>& fiscal_code, const pgms::FiscalCodeSettings& settings, const TaxData& tax,
                          const ItemMaster& master) {
         namespace rule = pgms::rule;
-        const auto flag = [&](int k) { return rule_flag(settings, k); };
+        const auto flag = [&](rule::Flag k) { return rule_flag(settings, k); };
         row.financial_charge = destination.financial_charge;
         row.writer_class = item.tax_class;
         row.fiscal_class = item.fiscal_class;
@@ -298,7 +298,7 @@ private:
         row.fiscal_code = fiscal_code;
         // Offsets 257 to 273 take, each by its meaning, the code's rule
         // flags that the line builder reads.
-        const std::pair<Text<1>*, int> rule_fields[] = {
+        const std::pair<Text<1>*, rule::Flag> rule_fields[] = {
             {&row.fiscal_flag_17, rule::kStLevied},
             {&row.subst_in_pis_base, rule::kStInPisBase},
             {&row.subst_in_cofins_base, rule::kStInCofinsBase},
@@ -337,9 +337,9 @@ private:
         row.subst_applies.set(substitution ? "S" : "N");
     }
 
-    // The code's rule flag at position k (from 1).
-    static Text<1> rule_flag(const pgms::FiscalCodeSettings& settings, int k) {
-        return Text<1>(std::string_view(&settings.flags.data()[k - 1], 1));
+    // The code's rule flag k.
+    static Text<1> rule_flag(const pgms::FiscalCodeSettings& settings, pgms::rule::Flag k) {
+        return Text<1>(std::string(1, settings.raw(k)));
     }
 
     static bool refuse(Reading& r, int message) {

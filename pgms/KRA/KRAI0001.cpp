@@ -189,6 +189,20 @@ std::string short_date(std::string_view ymd) {
     return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" + std::string(ymd.substr(2, 2));
 }
 
+// The order number as the form shows it: its last six digits.
+std::string_view shown_order_number(const Text<10>& order) { return order.view().substr(order.size() - 6); }
+
+// A postal code of eight digits as "NNNNN-NNN".
+std::string shown_postal_code(const Decimal& cep) {
+    const std::string digits = whole_digits(cep, 8);
+    return digits.substr(0, 5) + "-" + digits.substr(5, 3);
+}
+
+// The delivery place's text prints on two lines of the form: the first from
+// its start, the second from its 44th character (the form cuts each to its
+// field; the 43rd character falls between them).
+inline constexpr std::size_t kDeliverySecondLine = 43;
+
 using Kind = pgms::SelectionPiece::Kind;
 constexpr pgms::SelectionPiece kOrderPiece{" AOCCD_OC = ", " AOCCD_OC >= ", " AND AOCCD_OC <= ", Kind::digits};
 constexpr pgms::SelectionPiece kBuyerPiece{" AOCCD_COMPRADOR = ", " AOCCD_COMPRADOR >= ", " AND AOCCD_COMPRADOR <= ",
@@ -570,18 +584,15 @@ private:
     // The order's header values, its text, its delivery place and carrier.
     void order_header() {
         const Row& r = row_;
-        values_[S::OrderNumber] = r.order.view().substr(4, 6);
+        values_[S::OrderNumber] = shown_order_number(r.order);
         values_[S::Revision] = r.revision.view();
         values_[S::IssueDate] = short_date(r.issued.view());
         values_[S::SupplierCode] = r.partner.view();
         values_[S::SupplierName] = r.name.view();
         const Decimal cep = report_number(r.postcode.view());
-        values_[S::SupplierAddress] =
-            address_line(r.street.view(), report_number(r.number.view()), r.complement.view(), r.district.view(), cep,
-                         r.city.view(), r.state.view())
-                .substr(0, 76);
-        const std::string postal = whole_digits(cep, 8);
-        values_[S::PostalCode] = postal.substr(0, 5) + "-" + postal.substr(5, 3);
+        values_[S::SupplierAddress] = address_line(r.street.view(), report_number(r.number.view()), r.complement.view(),
+                                                   r.district.view(), cep, r.city.view(), r.state.view());
+        values_[S::PostalCode] = shown_postal_code(cep);
         values_[S::Phone] = r.phone.view();
         values_[S::Fax] = r.fax.view();
         values_[S::City] = r.city.view();
@@ -604,8 +615,8 @@ private:
             Num<5> result;
             call(routines::CHK00213, code, place, text, short_text, result, run_->database_type(), run_->env(),
                  run_->conn());
-            values_[S::DeliveryText1] = text.view().substr(0, 42);
-            values_[S::DeliveryText2] = text.view().substr(43, 37);
+            values_[S::DeliveryText1] = text.view();
+            values_[S::DeliveryText2] = text.view().substr(kDeliverySecondLine);
         }
         // The carrier.
         {
@@ -740,16 +751,16 @@ private:
             const Decimal purchase_price = (price * conversion).rounded(2);
             total_ += line_total;
             values_[S::LineNumber] = first ? std::string(r.line.view()) : std::string();
-            values_[S::ItemCode] = first ? std::string(r.item.view().substr(0, 12)) : std::string();
+            values_[S::ItemCode] = first ? std::string(r.item.view()) : std::string();
             values_.num(S::Quantity) = purchase_quantity;
             values_[S::Description] =
                 next_description < descriptions_.size() ? descriptions_[next_description++] : std::string();
-            values_[S::PurchaseUnit] = r.purchase_unit.view().substr(0, 2);
+            values_[S::PurchaseUnit] = r.purchase_unit.view();
             values_.num(S::UnitPrice) = purchase_price;
             values_.num(S::LineTotal) = line_total;
             values_.num(S::Ipi) = report_number(r.ipi.view());
             values_[S::DeliveryDate] = short_date(r.delivery_date.view());
-            values_[S::Application] = r.application.view().substr(0, 13);
+            values_[S::Application] = r.application.view();
             values_[S::BaseDate] = short_date(r.base_date.view());
             page_start();
             form(FormLine::I1);

@@ -11,8 +11,8 @@
 #include "messages/0500.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/common/invoice_line_table.hpp"
+#include "pgms/common/line_check_call.hpp"
 #include "routines/CHK/CHK00084.hpp"
-#include "routines/CHK/CHK00177.hpp"
 #include "routines/CHK/CHK00179.hpp"
 #include "routines/CHK/CHK00242.hpp"
 #include "routines/LKP/LKPR0012.hpp"
@@ -22,7 +22,6 @@ namespace erp::lkp {
 namespace {
 
 constexpr std::string_view kStateRate = routines::CHK00084;
-constexpr std::string_view kLineCheck = routines::CHK00177;
 constexpr std::string_view kPaymentCondition = routines::CHK00242;
 constexpr std::string_view kInvoiceGenerator = routines::CHK00179;
 
@@ -245,16 +244,27 @@ private:
         Filled<8> operation_code(' ');
         Filled<3> refused('0');
         std::copy_n(count_field_, 3, refused.b);
-        {
-            std::vector<ArgView> a{function.view(), origin.view(), r.p(62), r.p(14), r.p(61),
-                                   r.p(46), r.p(47), operation.view()};
-            for (auto& f : flags) a.push_back(f.view());
-            for (ArgView v : {a18.view(), a19.view(), a20.view(), operation_code.view(), r.p(48),
-                              table, count, refused.view(), r.result(), r.company(), r.unit(),
-                              r.database_type(), r.env_handle(), r.conn_handle()})
-                a.push_back(v);
-            r.rc = Registry::instance().call(kLineCheck, Args(a.data(), a.size()));
-        }
+        r.rc = pgms::call_line_check({
+            .function = function.view(),
+            .source = origin.view(),
+            .party_state = r.p(62),
+            .party_code = r.p(14),
+            .state_registration = r.p(61),
+            .party_document = r.p(46),
+            .alternative_allowed = r.p(47),
+            .nature = operation.view(),
+            .rules = {flags[0].view(), flags[1].view(), flags[2].view(), flags[3].view(), flags[4].view(),
+                      flags[5].view(), flags[6].view(), flags[7].view(), flags[8].view(), a18.view()},
+            .nature_code = a19.view(),
+            .direction = a20.view(),
+            .nature_text = operation_code.view(),
+            .unused_22 = r.p(48),
+            .line_table = table,
+            .line_count = count,
+            .refused_row = refused.view(),
+            .result = r.result(),
+            .tail = {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()},
+        });
         if (!r.ok()) return;
 
         // The payment condition's percentage.

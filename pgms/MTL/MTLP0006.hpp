@@ -33,6 +33,10 @@ struct Mtlp0006Head {
     Num<5> result;           // 165 RESULT-CODE (the screen's; the note's is the record's item 110)
     Text<1> option1;         // 170
     Text<1> option2;         // 171
+
+    bool is_new() const { return mode.view() == "I"; }
+    bool is_loaded() const { return mode.view() == "A"; }
+    bool delete_asked() const { return mode.view() == "E"; }
 };
 static_assert(sizeof(Mtlp0006Head) == 172);
 

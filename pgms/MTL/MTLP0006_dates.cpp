@@ -1,10 +1,12 @@
 // MTLP0006, the receiving-note screen: the note's issue date, arrival date
 // and time (not before the issue nor the cost closing), and the
 // inspection-report reads the arrival date is checked against.
+#include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/0200.hpp"
 #include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/common/result_code.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 
@@ -26,7 +28,7 @@ bool MTLP0006::arrival_after_closing() {
     call(kDateRange, f().cost_date, n().nrm_arrival_date, answer);
     // Only a date before the closing is refused here: a date that is no
     // calendar date is its field's check to refuse.
-    if (answer.view() != "00079") return true;
+    if (!result_is(answer, messages::kFinalDateBeforeInitial)) return true;
     const auto shown = [](std::string_view d) {
         return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
     };

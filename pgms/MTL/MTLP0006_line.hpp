@@ -15,6 +15,7 @@ namespace erp::mtl {
 // FISCAL-CODE-SETTINGS: what CHK00165 returns for a fiscal operation code,
 // kept for the current line (the one record of the settings).
 using FiscalCodeSettings = pgms::FiscalCodeSettings;
+namespace rule = pgms::rule;
 
 // The five base percentages by tax.
 enum class BasePct : std::size_t { Ipi = 0, Icms = 1, Pis = 2, Cofins = 3, St = 4 };
@@ -82,6 +83,15 @@ struct CurrentLine {
 
     bool is_new() const { return line_mode.view() == "I"; }
     bool is_loaded() const { return line_mode.view() == "A"; }
+    // A stored line, shown or marked for deletion.
+    bool existing() const { return is_loaded() || line_mode.view() == "E"; }
+    bool order_line() const { return line_kind.view() == "C"; }
+    // NEW-LINE-CHOICE: the order type, then the line kind, chosen for a new line.
+    Text<1> chosen_order_type() const { return Text<1>(new_line_choice.view().substr(0, 1)); }
+    Text<1> chosen_line_kind() const { return Text<1>(new_line_choice.view().substr(1, 1)); }
+    // A line of no order ("I"): by the kind chosen for a new line, by its
+    // own kind for another.
+    bool independent() const { return (is_new() ? chosen_line_kind() : line_kind).view() == "I"; }
     bool references_invoice_line() const { return invoice_line_ref.view() != "00"; }
     bool inspected() const { return inspection_number.view() != "0000000000"; }
     bool service_item() const { return item_service_flag.view() == "S"; }
@@ -92,7 +102,7 @@ struct CurrentLine {
 // settings, what the item and order-line reads gave and the header values.
 struct LineWork {
     FiscalCodeSettings settings;    // FISCAL-CODE-SETTINGS
-    Text<1> loaded_flag5;           // flags 5 and 13 as the line was shown
+    Text<1> loaded_flag5;           // the return and stock flags as the line was shown
     Text<1> loaded_flag13;
     Num<3, 7> st_added_value_rate;  // ST-ADDED-VALUE-RATE (CHK00171)
     Num<2, 7> st_reference_rate;    // ST-REFERENCE-RATE (CHK00171)

@@ -11,6 +11,7 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -141,8 +142,8 @@ void MTLP0006::show_line() {
     l.pis_situation = e->row_pis_situation;
     l.cofins_situation = e->row_cofins_situation;
     if (new_line()) {
-        l.line_kind.set(l.new_line_choice.view().substr(1, 1));
-        n().po_type.set(l.new_line_choice.view().substr(0, 1));
+        l.line_kind = l.chosen_line_kind();
+        n().po_type = l.chosen_order_type();
         l.unit_price.clear();
         if (!order_line_kind()) {
             n().po_number = e->row_po_number;
@@ -187,8 +188,8 @@ void MTLP0006::show_line() {
         if (ok()) taxes_.read_settings();
         if (!ok()) return;
     }
-    work_.loaded_flag5.data()[0] = work_.settings.raw(5);
-    work_.loaded_flag13.data()[0] = work_.settings.raw(13);
+    work_.loaded_flag5.data()[0] = work_.settings.raw(rule::kReturn);
+    work_.loaded_flag13.data()[0] = work_.settings.raw(rule::kMovesStock);
     l.returned_qty.clear();
     l.returned_value.clear();
     if (!new_line()) {
@@ -255,7 +256,7 @@ void MTLP0006::instalment_in_stock_units() {
 // "QTD-BRUTA-NRM".
 void MTLP0006::gross_quantity() {
     if (!ok()) return;
-    if (ln().gross_qty.value().is_zero() && work_.settings.is(13, 'S')) set_result(messages::kReceivedQuantityZero);
+    if (ln().gross_qty.value().is_zero() && work_.settings.flag(rule::kMovesStock)) set_result(messages::kReceivedQuantityZero);
 }
 
 // "QTD-REC-NRM".
@@ -324,7 +325,7 @@ void MTLP0006::application() {
 // "DEVOLUCAO": a return line, new or without returns yet.
 void MTLP0006::return_check() {
     if (!ok()) return;
-    if (!work_.settings.is(5, 'S') || !work_.settings.is(11, 'S')) return;
+    if (!work_.settings.flag(rule::kReturn) || !work_.settings.flag(rule::kNeedsValue)) return;
     if (!new_line() && !ln().returned_qty.value().is_zero()) return;
     Text<1> two("2");
     Num<10, 2> a1, a2, a3;
@@ -705,7 +706,7 @@ void MTLP0006::line_save() {
     if (!stored) {
         if (ok())
             set_result(messages::kRecordNotFound, line_words + " NÃO GRAVADA: O BANCO DE DADOS RECUSOU A GRAVAÇÃO");
-        else if (result().view() == "00003") name_in_message(line_words + " NÃO GRAVADA", {});
+        else if (result_is(result(), messages::kRecordNotFound)) name_in_message(line_words + " NÃO GRAVADA", {});
         return;
     }
     if (unchanged && !(f().opens_line_observation() && f().line_observation_changed())) {

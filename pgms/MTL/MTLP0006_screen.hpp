@@ -297,27 +297,21 @@ private:
     const StockSettings& stock_parameters() { return as_record<StockSettings>(unit_parameters_); }
     const ReceivingSettings& receiving_settings() { return as_record<ReceivingSettings>(unit_parameters121_); }
     const SalesSettings& sales_settings() { return as_record<SalesSettings>(unit_record_); }
-    // "S": the arrival date is checked against the line ledger (position 84).
-    bool checks_line_ledger() { return stock_parameters().flag_84.view() == "S"; }
-    // "S": a duplicate supplier document is looked for, and the freight
-    // payables are asked for (position 86).
-    bool checks_duplicates() { return stock_parameters().second_check.view() == "S"; }
+    bool checks_line_ledger() { return stock_parameters().checks_line_ledger(); }
+    bool checks_duplicates() { return stock_parameters().checks_duplicates(); }
     const CostRecord& cost_record() { return field_at<CostRecord>(cost_record_.bytes()); }
 
     // The note's header fields.
-    bool new_note_number() { return n().nrm_number.view() == "0000000000"; }
-    // The note type: issued by the company itself ("0") or by the supplier ("1").
-    bool own_issue() { return n().invoice_type_issuer.view() == "0"; }
-    bool supplier_issue() { return n().invoice_type_issuer.view() == "1"; }
-    bool type_with_payables() { return n().invoice_type_payables.view() == "S"; }
-    // A CT-e, the document model "57".
-    bool freight_bill_model() { return n().invoice_type_sintegra.view() == "57"; }
-    bool with_freight_bill() { return n().nrm_freight_flag.view() == "S"; }
-    bool without_lines() { return n().nrm_line_count.view() == "000"; }
-    bool without_line_rows() { return n().line_table_count.view() == "000"; }
-    // Foreign partners stand in the state "EX".
-    bool supplier_abroad() { return n().supplier_state.view() == "EX"; }
-    bool individual_supplier() { return n().supplier_cnpj_cpf.view() == "F"; }
+    bool new_note_number() { return n().new_note_number(); }
+    bool own_issue() { return n().own_issue(); }
+    bool supplier_issue() { return n().supplier_issue(); }
+    bool type_with_payables() { return n().type_with_payables(); }
+    bool freight_bill_model() { return n().freight_bill_model(); }
+    bool with_freight_bill() { return n().with_freight_bill(); }
+    bool without_lines() { return n().without_lines(); }
+    bool without_line_rows() { return n().without_line_rows(); }
+    bool supplier_abroad() { return n().supplier_abroad(); }
+    bool individual_supplier() { return n().individual_supplier(); }
 
     // The routine tail: company, unit, database type and the two handles.
     template <class... F>
@@ -345,9 +339,9 @@ private:
     // ---------------------------------------------------------------- reader
     void read(std::string_view operation);
 
-    bool is_new() { return b_.head.mode.view() == "I"; }
-    bool is_loaded() { return b_.head.mode.view() == "A"; }
-    bool delete_asked() { return b_.head.mode.view() == "E"; }
+    bool is_new() { return b_.head.is_new(); }
+    bool is_loaded() { return b_.head.is_loaded(); }
+    bool delete_asked() { return b_.head.delete_asked(); }
 
     // ---------------------------------------------------------------- header events
     void note_number();
@@ -468,8 +462,8 @@ private:
     CurrentLine& ln() { return f().line; }
     bool new_line() { return ln().is_new(); }
     bool loaded_line() { return ln().is_loaded(); }
-    bool existing_line() { return ln().line_mode.view() == "A" || ln().line_mode.view() == "E"; }
-    bool order_line_kind() { return ln().line_kind.view() == "C"; }
+    bool existing_line() { return ln().existing(); }
+    bool order_line_kind() { return ln().order_line(); }
     // A difference that cannot fall below zero: an over-received
     // instalment has nothing open.
     static Decimal zero_floor(const Decimal& d) { return d.is_negative() ? Decimal() : d; }

@@ -27,7 +27,6 @@
 #include "routines/CHK/CHK00092.hpp"
 #include "routines/CHK/CHK00135.hpp"
 #include "routines/CHK/CHK00137.hpp"
-#include "routines/CHK/CHK00165.hpp"
 #include "routines/CHK/CHK00171.hpp"
 #include "runtime/fields/decimal.hpp"
 
@@ -35,7 +34,6 @@ namespace erp::mtl {
 
 namespace {
 
-inline constexpr std::string_view kFiscalCodeSettings = routines::CHK00165;
 inline constexpr std::string_view kTaxProposal = routines::CHK00171;
 inline constexpr std::string_view kItemBilling = routines::CHK00073;
 inline constexpr std::string_view kOriginCheck = routines::CHK00092;
@@ -126,23 +124,7 @@ bool LineTaxes::run(std::string_view event) {
 // ---------------------------------------------------------------- routines
 
 void LineTaxes::read_settings() {
-    const RoutineTail t = tail_();
-    FiscalCodeSettings& s = w_.settings;
-    Text<1> one("1");
-    std::array<ArgView, 69> a{};
-    std::size_t i = 0;
-    a[i++] = arg(one);
-    a[i++] = arg(b_.fields.fiscal_code);
-    std::vector<ArgView> outputs;
-    s.outputs(outputs);
-    for (const ArgView v : outputs) a[i++] = v;
-    a[i++] = arg(b_.head.result);
-    a[i++] = t.company;
-    a[i++] = t.unit;
-    a[i++] = t.database_type;
-    a[i++] = t.env;
-    a[i++] = t.conn;
-    Registry::instance().call(kFiscalCodeSettings, Args(a.data(), i));
+    pgms::read_fiscal_code('1', b_.fields.fiscal_code, w_.settings, arg(b_.head.result), tail_());
 }
 
 void LineTaxes::propose() {
@@ -174,7 +156,7 @@ void LineTaxes::propose() {
 }
 
 bool LineTaxes::substitution_applies() const {
-    return w_.header.note_bears_st() && w_.item_bears_st() && w_.settings.is(17, 'S') &&
+    return w_.header.note_bears_st() && w_.item_bears_st() && w_.settings.is(rule::kStLevied, 'S') &&
            !w_.st_reference_rate.value().is_zero();
 }
 
@@ -185,23 +167,22 @@ void LineTaxes::fiscal_code_check() {
     const CurrentLine& l = b_.fields.line;
     read_settings();
     if (!ok()) return;
-    if (s.is(2, 'N')) return set_result(messages::kInactiveFiscalCode);
+    if (s.is(rule::kActive, 'N')) return set_result(messages::kInactiveFiscalCode);
     const bool is_new = l.is_new();
-    const char kind = is_new ? l.new_line_choice.data()[1] : l.line_kind.data()[0];
-    if (s.is(3, 'S') && kind == 'I') return set_result(messages::kFiscalCodeNeedsOrder);
+    if (s.is(rule::kNeedsOrder, 'S') && l.independent()) return set_result(messages::kFiscalCodeNeedsOrder);
     if (l.is_loaded()) {
         const bool confirmed = !l.confirmed_qty.value().is_zero() || !l.confirmation_date.value().is_zero();
         const bool inspected = !l.inspection_number.value().is_zero();
-        if (s.is(5, 'N') && !b_.fields.generated_number.value().is_zero())
+        if (s.is(rule::kReturn, 'N') && !b_.fields.generated_number.value().is_zero())
             return set_result(messages::kReturnNoteNeedsReturnCode);
-        if (s.is(5, 'N') && !l.returned_qty.value().is_zero())
+        if (s.is(rule::kReturn, 'N') && !l.returned_qty.value().is_zero())
             return set_result(messages::kNoteHasReturnNeedsReturnCode);
-        if (s.is(5, 'S') && inspected) return set_result(messages::kInspectedNoteCannotReturn);
-        if (s.raw(5) != w_.loaded_flag5.data()[0] && confirmed) return set_result(messages::kReturnLineConfirmed);
-        if (s.raw(13) != w_.loaded_flag13.data()[0] && confirmed) return set_result(messages::kLineConfirmedStockFlag);
+        if (s.is(rule::kReturn, 'S') && inspected) return set_result(messages::kInspectedNoteCannotReturn);
+        if (s.raw(rule::kReturn) != w_.loaded_flag5.data()[0] && confirmed) return set_result(messages::kReturnLineConfirmed);
+        if (s.raw(rule::kMovesStock) != w_.loaded_flag13.data()[0] && confirmed) return set_result(messages::kLineConfirmedStockFlag);
         if (l.service_item() && inspected) return set_result(messages::kServiceLineCannotHaveInspection);
     }
-    if (s.is(5, 'S')) {
+    if (s.is(rule::kReturn, 'S')) {
         item_billing_check();
         if (!ok()) return set_result(messages::kItemHasNoReturnBillingData);
     }
@@ -252,7 +233,7 @@ void LineTaxes::item_billing_check() {
 void LineTaxes::region_check() {
     const FiscalCodeSettings& s = w_.settings;
     const LineHeaderValues& h = w_.header;
-    if (!s.is(10, 'N')) return;
+    if (!s.is(rule::kAnyRegion, 'N')) return;
     if (b_.note.supplier_state == b_.fields.company_state) {
         if (s.group != h.group_same_state) set_result(messages::kFiscalCodeNotInState);
     } else if (h.supplier_country == h.company_country) {
@@ -347,7 +328,7 @@ void LineTaxes::ipi_tax() {
 void LineTaxes::icms_tax() {
     NrmReaderRecord& n = b_.note;
     Decimal amount = b_.fields.line.item_value.value();
-    if (w_.settings.is(21, 'S')) amount += n.line_value_ipi.value();
+    if (w_.settings.is(rule::kIpiInIcmsBase, 'S')) amount += n.line_value_ipi.value();
     store(n.line_base_icm, percent_of(amount, base_pct(BasePct::Icms)));
     icms_value();
 }
@@ -357,7 +338,7 @@ void LineTaxes::st_tax() {
     NrmReaderRecord& n = b_.note;
     const FiscalCodeSettings& s = w_.settings;
     Decimal amount = b_.fields.line.item_value.value();
-    if (!s.is(4, 'S') && !s.is(24, 'N')) amount += n.line_value_ipi.value();
+    if (!s.is(rule::kStBaseNoIpi, 'S') && !s.is(rule::kIpiInStBase, 'N')) amount += n.line_value_ipi.value();
     store(n.line_base_subt, amount + percent_of(amount, w_.st_added_value_rate.value()));
     store(n.line_base_subt, percent_of(n.line_base_subt.value(), base_pct(BasePct::St)));
     st_value();
@@ -367,11 +348,11 @@ void LineTaxes::st_tax() {
 // code keeps it in (flag icms "S"), plus the IPI and substitution values
 // when the code adds them. A flag neither "S" nor "N" leaves the base as it
 // is.
-void LineTaxes::contribution_base(Num<10, 2>& base, std::size_t icms_flag, std::size_t ipi_flag,
-                                  std::size_t st_flag, BasePct pct) {
+void LineTaxes::contribution_base(Num<10, 2>& base, rule::Flag icms_flag, rule::Flag ipi_flag, rule::Flag st_flag,
+                                  BasePct pct) {
     const FiscalCodeSettings& s = w_.settings;
     const NrmReaderRecord& n = b_.note;
-    auto yes_no = [&](std::size_t flag) { return s.is(flag, 'S') || s.is(flag, 'N'); };
+    auto yes_no = [&](rule::Flag flag) { return s.is(flag, 'S') || s.is(flag, 'N'); };
     if (!yes_no(icms_flag) || !yes_no(ipi_flag) || !yes_no(st_flag)) return;
     Decimal amount = b_.fields.line.item_value.value();
     if (s.is(icms_flag, 'N')) amount -= n.line_value_icm.value();
@@ -381,12 +362,13 @@ void LineTaxes::contribution_base(Num<10, 2>& base, std::size_t icms_flag, std::
 }
 
 void LineTaxes::pis_tax() {
-    contribution_base(b_.note.line_base_pis, 31, 22, 18, BasePct::Pis);
+    contribution_base(b_.note.line_base_pis, rule::kIcmsInPisBase, rule::kIpiInPisBase, rule::kStInPisBase, BasePct::Pis);
     pis_value();
 }
 
 void LineTaxes::cofins_tax() {
-    contribution_base(b_.note.line_base_cofins, 32, 23, 19, BasePct::Cofins);
+    contribution_base(b_.note.line_base_cofins, rule::kIcmsInCofinsBase, rule::kIpiInCofinsBase, rule::kStInCofinsBase,
+                      BasePct::Cofins);
     cofins_value();
 }
 
@@ -424,7 +406,7 @@ void LineTaxes::cofins_value() {
 // ---------------------------------------------------------------- field checks
 
 void LineTaxes::check_item_value() {
-    if (b_.fields.line.item_value.value().is_zero() && w_.settings.is(11, 'S'))
+    if (b_.fields.line.item_value.value().is_zero() && w_.settings.is(rule::kNeedsValue, 'S'))
         set_result(messages::kMaterialValueZero);
 }
 
@@ -435,7 +417,7 @@ void LineTaxes::check_saved_item_value() {
 
 // The three checks every tax has: a base the code requires, a rate for a
 // base, a value for a base or a rate.
-void LineTaxes::check_base(const Num<10, 2>& base, std::size_t required_flag, int message) {
+void LineTaxes::check_base(const Num<10, 2>& base, rule::Flag required_flag, int message) {
     if (base.value().is_zero() && w_.settings.is(required_flag, 'S')) set_result(message);
 }
 
@@ -447,12 +429,12 @@ void LineTaxes::check_value(const Num<10, 2>& value, const Num<10, 2>& base, con
     if (value.value().is_zero() && (!base.value().is_zero() || !rate.value().is_zero())) set_result(message);
 }
 
-void LineTaxes::check_ipi_base() { check_base(b_.note.line_base_ipi, 20, messages::kIpiBaseZero); }
+void LineTaxes::check_ipi_base() { check_base(b_.note.line_base_ipi, rule::kIpiApplies, messages::kIpiBaseZero); }
 void LineTaxes::check_ipi_rate() { check_rate(b_.note.line_rate_ipi, b_.note.line_base_ipi, messages::kIpiRateZero); }
 void LineTaxes::check_ipi_value() {
     check_value(b_.note.line_value_ipi, b_.note.line_base_ipi, b_.note.line_rate_ipi, messages::kIpiValueZero);
 }
-void LineTaxes::check_icms_base() { check_base(b_.note.line_base_icm, 30, messages::kIcmsBaseZero); }
+void LineTaxes::check_icms_base() { check_base(b_.note.line_base_icm, rule::kIcmsApplies, messages::kIcmsBaseZero); }
 void LineTaxes::check_icms_rate() { check_rate(b_.note.line_rate_icm, b_.note.line_base_icm, messages::kIcmsRateZero); }
 void LineTaxes::check_icms_value() {
     check_value(b_.note.line_value_icm, b_.note.line_base_icm, b_.note.line_rate_icm, messages::kIcmsValueZero);
@@ -464,12 +446,12 @@ void LineTaxes::check_st_rate() { check_rate(b_.note.line_rate_subt, b_.note.lin
 void LineTaxes::check_st_value() {
     check_value(b_.note.line_value_subt, b_.note.line_base_subt, b_.note.line_rate_subt, messages::kStValueZero);
 }
-void LineTaxes::check_pis_base() { check_base(b_.note.line_base_pis, 38, messages::kPisBaseZero); }
+void LineTaxes::check_pis_base() { check_base(b_.note.line_base_pis, rule::kPisApplies, messages::kPisBaseZero); }
 void LineTaxes::check_pis_rate() { check_rate(b_.note.line_rate_pis, b_.note.line_base_pis, messages::kPisRateZero); }
 void LineTaxes::check_pis_value() {
     check_value(b_.note.line_value_pis, b_.note.line_base_pis, b_.note.line_rate_pis, messages::kPisValueZero);
 }
-void LineTaxes::check_cofins_base() { check_base(b_.note.line_base_cofins, 43, messages::kCofinsBaseZero); }
+void LineTaxes::check_cofins_base() { check_base(b_.note.line_base_cofins, rule::kCofinsApplies, messages::kCofinsBaseZero); }
 void LineTaxes::check_cofins_rate() {
     check_rate(b_.note.line_rate_cofins, b_.note.line_base_cofins, messages::kCofinsRateZero);
 }

@@ -21,9 +21,7 @@ namespace erp::mtl {
 
 // The routine tail every call ends with: company, unit, database type and
 // the two handles.
-struct RoutineTail {
-    ArgView company, unit, database_type, env, conn;
-};
+using RoutineTail = pgms::SessionTail;
 
 class LineTaxes {
 public:
@@ -74,7 +72,7 @@ private:
     void ipi_tax();
     void icms_tax();
     void st_tax();
-    void contribution_base(Num<10, 2>& base, std::size_t icms_flag, std::size_t ipi_flag, std::size_t st_flag,
+    void contribution_base(Num<10, 2>& base, rule::Flag icms_flag, rule::Flag ipi_flag, rule::Flag st_flag,
                            BasePct pct);
     void pis_tax();
     void cofins_tax();
@@ -87,7 +85,7 @@ private:
     // Field checks.
     void check_item_value();
     void check_saved_item_value();
-    void check_base(const Num<10, 2>& base, std::size_t required_flag, int message);
+    void check_base(const Num<10, 2>& base, rule::Flag required_flag, int message);
     void check_rate(const Num<2, 2>& rate, const Num<10, 2>& base, int message);
     void check_value(const Num<10, 2>& value, const Num<10, 2>& base, const Num<2, 2>& rate, int message);
     void check_ipi_base();

@@ -33,6 +33,9 @@ static_assert(sizeof(WithheldTax) == 28);
 // LINE-TABLE row in an order of its own, with the item's description and
 // the number the line writer returns.
 struct LineEdit {
+    // The flag CHK00098 gives the item's destination ("N": no item check).
+    Text<1>& destination_flag() { return flags[12]; }
+
     Num<3> line;                 //    0 row 1-3
     Num<3> sequence;             //    3 row 4-6
     Text<1> kind;                //    6 row 7
@@ -59,7 +62,7 @@ struct LineEdit {
     Num<2, 2> rates[7];          //  416 PIS, COFINS, SUBT, IPI, ISS, ICMS, DESC
     Text<4> supplier_cfop;       //  444 row 383-386
     Text<4> cfop;                //  448 row 387-390
-    Text<1> flags[13];           //  452 row 391-403
+    Text<1> flags[13];           //  452 row 391-403: twelve of the fiscal code's (see row_flag), the item's destination flag
     Num<10> returned_number;     //  465
     Text<1> check_flag;          //  475 row 414
     Text<1> origin;              //  476

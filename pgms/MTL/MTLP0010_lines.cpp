@@ -475,7 +475,7 @@ void MTLP0010::line_value_checks(bool order, const Decimal& open_quantity) {
     }
     e.check_flag.set("N");
     if (record103_.checks_items() && fiscal_.flag(rule::kMovesStock) && fiscal_.is(rule::kReturn, 'N') &&
-        e.flags[12].view() == "N") {
+        e.destination_flag().view() == "N") {
         routine(kItemCheck, e.item, result());
         if (ok()) e.check_flag.set("S");
         else set_result(0);
@@ -543,7 +543,7 @@ void MTLP0010::item_fiscal_checks() {
     Text<80> description;
     Text<20> t20;
     Text<1> t1b;
-    routine(kDestination, one, destination, description, t20, t1b, e.flags[12], result());
+    routine(kDestination, one, destination, description, t20, t1b, e.destination_flag(), result());
     if (!ok()) return;
     Text<15> item_class = e.ncm;
     classification_read(three, item_class);
@@ -768,16 +768,10 @@ void MTLP0010::fiscal_code() {
     fiscal_lookup();
 }
 
-// The row keeps twelve of the flags, in this order, for the line writers.
-constexpr rule::Flag kRowFlags[12] = {
-    rule::kWriterFlag4,  rule::kReturn,       rule::kWriterFlag6,  rule::kWriterFlag7,
-    rule::kWriterFlag8,  rule::kNeedsValue,   rule::kMovesStock,   rule::kWriterFlag16,
-    rule::kWriterFlag25, rule::kWriterFlag34, rule::kWriterFlag39, rule::kWriterFlag44};
-
 void MTLP0010::fiscal_lookup() {
     pgms::read_fiscal_code('1', b_.line.cfop, fiscal_, arg(result()),
                            {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_});
-    for (std::size_t k = 0; k < 12; ++k) b_.line.flags[k].data()[0] = fiscal_.raw(kRowFlags[k]);
+    for (std::size_t k = 0; k < std::size(kRowFlags); ++k) b_.line.flags[k].data()[0] = fiscal_.raw(kRowFlags[k]);
 }
 
 }  // namespace erp::mtl::mtlp0010_local

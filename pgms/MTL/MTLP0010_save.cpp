@@ -189,7 +189,12 @@ void MTLP0010::save_line() {
                               arg(b_.invoice_number), arg(b_.issue_date), arg(b_.entry_date),
                               arg(b_.entry_time), arg(e.sequence), arg(e.kind), arg(e.order_type),
                               arg(e.order_number), arg(e.order_line), arg(e.order_instalment), arg(e.cfop)};
-    for (int f : {3, 2, 1, 0, 4, 10, 11, 8, 9, 7}) a.push_back(arg(e.flags[f]));
+    for (const std::size_t k :
+         {row_flag(rule::kWriterFlag7), row_flag(rule::kWriterFlag6), row_flag(rule::kReturn),
+          row_flag(rule::kStBaseNoIpi), row_flag(rule::kWriterFlag8), row_flag(rule::kWriterFlag39),
+          row_flag(rule::kWriterFlag44), row_flag(rule::kWriterFlag25), row_flag(rule::kWriterFlag34),
+          row_flag(rule::kWriterFlag16)})
+        a.push_back(arg(e.flags[k]));
     for (ArgView v : {arg(e.origin), arg(e.icms_situation), arg(e.csosn), arg(e.cest), arg(e.ex_tipi), arg(e.ncm),
                       arg(e.cst_ipi), arg(e.cst_pis), arg(e.cst_cofins), arg(e.application), arg(e.description),
                       arg(e.item), arg(e.code2), arg(e.quantity), arg(e.gross_quantity), arg(e.factor),

@@ -96,6 +96,21 @@ namespace erp::mtl::mtlp0010_local {
 
 namespace rule = pgms::rule;
 
+// The line row keeps twelve of the fiscal code's flags, in this order, for
+// the line writers.
+inline constexpr rule::Flag kRowFlags[12] = {
+    rule::kStBaseNoIpi,  rule::kReturn,       rule::kWriterFlag6,  rule::kWriterFlag7,
+    rule::kWriterFlag8,  rule::kNeedsValue,   rule::kMovesStock,   rule::kWriterFlag16,
+    rule::kWriterFlag25, rule::kWriterFlag34, rule::kWriterFlag39, rule::kWriterFlag44};
+
+// Where the row keeps flag `f`; a flag the row does not keep does not
+// compile.
+consteval std::size_t row_flag(rule::Flag f) {
+    for (std::size_t k = 0; k < std::size(kRowFlags); ++k)
+        if (kRowFlags[k] == f) return k;
+    throw "not a flag the line row keeps";
+}
+
 inline constexpr std::string_view kDateTime = routines::STDR0033;
 inline constexpr std::string_view kCompany = routines::CHK00144;
 inline constexpr std::string_view kUser = routines::CHK00031;

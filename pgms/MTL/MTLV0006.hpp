@@ -188,6 +188,20 @@ struct NrmReaderRecord {
 
     // Row n (1 to 200) of LINE-TABLE.
     LineEntry& line(std::size_t n) { return line_table.rows[n - 1]; }
+
+    bool new_note_number() const { return nrm_number.view() == "0000000000"; }
+    // The note type: issued by the company itself ("0") or by the supplier ("1").
+    bool own_issue() const { return invoice_type_issuer.view() == "0"; }
+    bool supplier_issue() const { return invoice_type_issuer.view() == "1"; }
+    bool type_with_payables() const { return invoice_type_payables.view() == "S"; }
+    // A CT-e, the document model "57".
+    bool freight_bill_model() const { return invoice_type_sintegra.view() == "57"; }
+    bool with_freight_bill() const { return nrm_freight_flag.view() == "S"; }
+    bool without_lines() const { return nrm_line_count.view() == "000"; }
+    bool without_line_rows() const { return line_table_count.view() == "000"; }
+    // Foreign partners stand in the state "EX".
+    bool supplier_abroad() const { return supplier_state.view() == "EX"; }
+    bool individual_supplier() const { return supplier_cnpj_cpf.view() == "F"; }
 };
 
 // Calls MTLV0006 with the whole record; returns the reader's last return

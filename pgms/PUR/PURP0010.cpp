@@ -32,6 +32,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/order_settings.hpp"
+#include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/save_bracket.hpp"
@@ -350,7 +351,7 @@ private:
     // A check of the row on screen passed (in order) or refused. No current
     // quotation (855) is no refusal: the last purchase is looked for next.
     void passed(unsigned step) {
-        if (ok() || (step == kLine1 && b_.result.view() == "00855")) {
+        if (ok() || (step == kLine1 && result_is(b_.result, messages::kNoQuotationForItem))) {
             if (checks_.requisition == b_.requisition.str() && (checks_.passed | step) == step * 2 - 1)
                 checks_.passed |= step;
         } else {

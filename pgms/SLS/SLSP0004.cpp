@@ -23,12 +23,12 @@
 #include "messages/0800.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0004.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
 #include "routines/CHK/CHK00146.hpp"
-#include "routines/CHK/CHK00165.hpp"
 #include "routines/DEL/DA016R01.hpp"
 #include "routines/INS/DA016N01.hpp"
 #include "routines/SLS/SLSP0004.hpp"
@@ -49,7 +49,6 @@ using B = Slsp0004Block;
 inline constexpr std::string_view kDateTime = routines::STDR0033;
 inline constexpr std::string_view kItemRead = routines::CHK00002;
 inline constexpr std::string_view kItemCheck = routines::CHK00003;
-inline constexpr std::string_view kFiscalCode = routines::CHK00165;
 inline constexpr std::string_view kAccountCheck = routines::CHK00146;
 inline constexpr std::string_view kInsert = routines::DA016N01;
 inline constexpr std::string_view kUpdate = routines::DA016C01;
@@ -77,7 +76,6 @@ private:
     B b_;
     CommonArea local_;     // the program's copy of the common area
     ServerStamp now_;      // the date and time at the start
-    Text<48> fiscal_flags_;
     Held held_;
     Text<8> own_id_{kSlsp0004Spec.program_id};
 
@@ -129,21 +127,14 @@ private:
         const LoadingStep loading(*this);
         if (!ok()) return;
         held_ = Held{};
-        Text<1> two("2");
-        Text<8> t8a, t8b;
-        Text<4> t4[4];
-        Num<3, 7> rates[5];
-        fiscal_flags_.clear();
-        std::vector<ArgView> a{arg(two), arg(b_.fiscal_code), arg(b_.fiscal_description), arg(t8a)};
-        for (auto& t : t4) a.push_back(arg(t));
-        for (std::size_t i = 0; i < 48; ++i) a.push_back(ArgView{fiscal_flags_.data() + i, 1});
-        for (auto& r : rates) a.push_back(arg(r));
-        for (ArgView v : {arg(t8b), arg(b_.result), arg(area_->company), arg(area_->unit), arg(area_->database_type),
-                          env_, conn_})
-            a.push_back(v);
-        Registry::instance().call(kFiscalCode, Args(a.data(), a.size()));
+        // The description stays as it was for a code not registered.
+        pgms::FiscalCodeSettings settings;
+        settings.description = b_.fiscal_description;
+        pgms::read_fiscal_code('2', b_.fiscal_code, settings, arg(b_.result),
+                               {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_});
+        b_.fiscal_description = settings.description;
         if (ok()) reader();
-        if (ok() && fiscal_flags_.data()[1] == 'N' && b_.no_row_yet()) set_result(messages::kInactiveFiscalCode);
+        if (ok() && settings.is(pgms::rule::kActive, 'N') && b_.no_row_yet()) set_result(messages::kInactiveFiscalCode);
         if (ok()) {
             held_.item = std::string(b_.item.view());
             held_.fiscal_code = std::string(b_.fiscal_code.view());

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "pgms/SLS/SLSV0008.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/SLS/SLSP0008.hpp"
 #include "runtime/fields/field.hpp"
@@ -310,6 +311,13 @@ static_assert(sizeof(CurrentLine) == 71750 - 70636);
 
 // LINE-SNAPSHOT: the current line as it was shown (161 bytes), kept for the
 // header totals, the change checks and the tax recomputation.
+// The rule flags whose copies LineSnapshot keeps, in its order.
+inline constexpr pgms::rule::Flag kSnapshotFlags[10] = {
+    pgms::rule::kNoReductionCode, pgms::rule::kActive,          pgms::rule::kStInPisBase,
+    pgms::rule::kStInCofinsBase,  pgms::rule::kIpiInIcmsBase,   pgms::rule::kIpiInPisBase,
+    pgms::rule::kIpiInCofinsBase, pgms::rule::kIpiInStBase,     pgms::rule::kIcmsInPisBase,
+    pgms::rule::kIcmsInCofinsBase};
+
 struct LineSnapshot {
     Text<4> cod_fiscal;                 //   0
     Text<2> destino;                    //   4
@@ -323,11 +331,18 @@ struct LineSnapshot {
     lines::Amount base_icms;            //  63
     lines::Amount valor_dsc;            //  75
     lines::Amount valor_linha;          //  87
-    // The operation's flags 1, 2, 18, 19, 21, 22, 23, 24, 31, 32 and its
-    // five factors as last read, to tell a change of fiscal code.
+    // The operation's flags of kSnapshotFlags, in that order, and its five
+    // factors as last read, to tell a change of fiscal code.
     Text<10> flags;                     //  99
     std::array<Num<3, 7>, 5> factors;   // 109
     Text<2> destino2;                   // 159 the sale type VAL-COD-VENDA last saw
+
+    // The copy of rule flag `f` (one of kSnapshotFlags; blank for another).
+    char flag(pgms::rule::Flag f) const {
+        for (std::size_t i = 0; i < std::size(kSnapshotFlags); ++i)
+            if (kSnapshotFlags[i] == f) return flags.data()[i];
+        return ' ';
+    }
 
     bool product_line() const { return tipo_linha.view() == "P"; }
     bool service_line() const { return tipo_linha.view() == "S"; }

@@ -118,16 +118,12 @@ void SLSP0008::fiscal_code_by_sale_type() {
     set_result(0);
 }
 
-// CHK00165 "1": the 48 flags travel as 48 one-character arguments.
+// CHK00165 "1" into the operation's settings.
 void SLSP0008::fiscal_operation_read() {
     if (!ok()) return;
     FiscalOperation& o = operation_;
-    std::vector<ArgView> a{arg(code("1")), arg(l().anfln_cod_fiscal)};
-    o.outputs(a);
-    for (const ArgView v : {arg(b_.result), arg(area_->company), arg(area_->unit),
-                            arg(area_->database_type), env_, conn_})
-        a.push_back(v);
-    Registry::instance().call(kFiscalOperation, Args(a.data(), a.size()));
+    pgms::read_fiscal_code('1', l().anfln_cod_fiscal, o, arg(b_.result),
+                           {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_});
     l().fiscal_class = o.group;
     l().fiscal_nature = o.nature;
     l().fiscal_text = o.description;
@@ -189,11 +185,11 @@ bool SLSP0008::line_codes_registered() {
 // invoice's direction, or not of the customer's state or country.
 int SLSP0008::fiscal_code_refusal() const {
     const FiscalOperation& o = operation_;
-    const char flag13 = o.raw(13);
-    if (o.raw(2) == 'N' && !opening_line_) return messages::kInactiveFiscalCode;
-    if (flag13 == 'N' && b_.header.reserved()) return messages::kReservedInvoiceNeedsStockIssue;
-    if (!b_.line.reservation_number.value().is_zero() && flag13 == 'N') return messages::kReservedLineNeedsStockIssue;
-    if (!b_.line.sm_number.value().is_zero() && flag13 == 'S') return messages::kLineHasMaterialRequest;
+    const char moves_stock = o.raw(rule::kMovesStock);
+    if (o.is(rule::kActive, 'N') && !opening_line_) return messages::kInactiveFiscalCode;
+    if (moves_stock == 'N' && b_.header.reserved()) return messages::kReservedInvoiceNeedsStockIssue;
+    if (!b_.line.reservation_number.value().is_zero() && moves_stock == 'N') return messages::kReservedLineNeedsStockIssue;
+    if (!b_.line.sm_number.value().is_zero() && moves_stock == 'S') return messages::kLineHasMaterialRequest;
     const std::string_view cls = o.group.view();
     auto among = [&](int a, int b, int c) { return cls == class_code(a) || cls == class_code(b) || cls == class_code(c); };
     if (b_.entry_invoice() && !among(1, 2, 3)) return messages::kFiscalCodeNotForEntries;

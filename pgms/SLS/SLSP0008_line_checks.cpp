@@ -36,8 +36,8 @@ void SLSP0008::delivered_quantity() {
     CurrentLine& c = l();
     const OrderDelivery& d = c.delivery;
     const Decimal q = c.anfln_qtd_entr.value();
-    const char flag13 = operation_.raw(13);
-    if (q.is_zero() && flag13 == 'S') return set_result(messages::kQuantityZero);
+    const bool moves_stock = operation_.flag(rule::kMovesStock);
+    if (q.is_zero() && moves_stock) return set_result(messages::kQuantityZero);
     if (!c.sm_number.value().is_zero() && q > c.sm_quantity.value())
         return set_result(messages::kDeliveredAboveMaterialRequest);
     const bool from_order = b_.order_line();
@@ -49,7 +49,7 @@ void SLSP0008::delivered_quantity() {
         return set_result(messages::kQuantityAboveOrderBalance);
     if (from_order && q != d.quantity.value() && !q.is_zero() && b_.customer.refuses_partial_delivery())
         return set_result(messages::kCustomerRefusesPartialDelivery);
-    if (output_invoice() && flag13 == 'S' && c.product_line() && b_.checks_stock() &&
+    if (output_invoice() && moves_stock && c.product_line() && b_.checks_stock() &&
         c.without_packing_list())
         check_stock();
 }

@@ -62,7 +62,6 @@
 #include "routines/CHK/CHK00144.hpp"
 #include "routines/CHK/CHK00158.hpp"
 #include "routines/CHK/CHK00160.hpp"
-#include "routines/CHK/CHK00165.hpp"
 #include "routines/CHK/CHK00166.hpp"
 #include "routines/CHK/CHK00167.hpp"
 #include "routines/CHK/CHK00171.hpp"
@@ -123,7 +122,6 @@ inline constexpr std::string_view kItemQuantities = routines::CHK00104;
 inline constexpr std::string_view kRevision = routines::CHK00011;
 inline constexpr std::string_view kSaleType = routines::CHK00048;
 inline constexpr std::string_view kFiscalCodeByType = routines::CHK00167;
-inline constexpr std::string_view kFiscalOperation = routines::CHK00165;
 inline constexpr std::string_view kNatureAndType = routines::CHK00236;
 inline constexpr std::string_view kApplication = routines::CHK00007;
 inline constexpr std::string_view kOriginCode = routines::CHK00092;
@@ -163,9 +161,6 @@ inline void count_down(Num<2>& n) { n.set(std::max<std::int64_t>(n.value().to_in
 // flags and the five base shares (factors F1 to F5).
 using FiscalOperation = pgms::FiscalCodeSettings;
 namespace rule = pgms::rule;
-
-// The flags whose copies LINE-SNAPSHOT keeps, in its order.
-inline constexpr int kSnapshotFlags[10] = {1, 2, 18, 19, 21, 22, 23, 24, 31, 32};
 
 // The records the routines answer at the start, as far as the screen reads
 // them. Offsets count from 0; a routine's record starts all blanks, as the
@@ -500,7 +495,7 @@ private:
 
     void fiscal_code_by_sale_type();
 
-    // CHK00165 "1": the 48 flags travel as 48 one-character arguments.
+    // CHK00165 "1" into the operation's settings.
     void fiscal_operation_read();
 
     // "APLICACAO".
@@ -551,7 +546,7 @@ private:
     void duplicates_total();
 
     // ---------------------------------------------------------------- taxes
-    Decimal factor(int n) const;
+    Decimal factor(pgms::BaseShare share) const;
     bool st_applies() const;
     const CurrentLine& l_const() const;
     // The unit's tax regime: "1" Simples Nacional, "2" Simples Nacional over

@@ -11,7 +11,7 @@
 
 namespace erp::sls::slsp0008 {
 
-Decimal SLSP0008::factor(int n) const { return operation_.shares[n - 1].value(); }
+Decimal SLSP0008::factor(pgms::BaseShare share) const { return operation_.share(share).value(); }
 
 bool SLSP0008::st_applies() const {
     return l_const().item_bears_st() && st_regime() && operation_.flag(rule::kStLevied) &&
@@ -158,26 +158,28 @@ void SLSP0008::sale_type_rate_defaults() {
 void SLSP0008::flag_changes() {
     const CurrentLine& c = l();
     const LineSnapshot& s = b_.snapshot;
-    auto flag_changed = [&](int n) {
-        for (int i = 0; i < 10; ++i)
-            if (kSnapshotFlags[i] == n) return s.flags.data()[i] != operation_.raw(n);
-        return false;
-    };
-    auto factor_changed = [&](int n) { return s.factors[n - 1].value() != factor(n); };
+    auto flag_changed = [&](rule::Flag f) { return s.flag(f) != operation_.raw(f); };
+    auto factor_changed = [&](pgms::BaseShare f) { return s.factors[f].value() != factor(f); };
     auto mark = [&](bool changed, const Rate& rate) {
         if (changed && !rate.value().is_zero()) b_.recompute_flag.set("S");
     };
-    mark(factor_changed(1), c.anfln_perc_ipi);
-    mark(flag_changed(1) || flag_changed(21) || factor_changed(2), c.anfln_perc_icms);
-    mark(flag_changed(24) || factor_changed(5), c.anfln_perc_subst);
-    mark(flag_changed(22) || flag_changed(31) || flag_changed(18) || factor_changed(3), c.anfln_perc_pis);
-    mark(flag_changed(23) || flag_changed(32) || flag_changed(19) || factor_changed(4), c.anfln_perc_cofins);
+    mark(factor_changed(pgms::kIpiShare), c.anfln_perc_ipi);
+    mark(flag_changed(rule::kNoReductionCode) || flag_changed(rule::kIpiInIcmsBase) ||
+             factor_changed(pgms::kIcmsShare),
+         c.anfln_perc_icms);
+    mark(flag_changed(rule::kIpiInStBase) || factor_changed(pgms::kStShare), c.anfln_perc_subst);
+    mark(flag_changed(rule::kIpiInPisBase) || flag_changed(rule::kIcmsInPisBase) || flag_changed(rule::kStInPisBase) ||
+             factor_changed(pgms::kPisShare),
+         c.anfln_perc_pis);
+    mark(flag_changed(rule::kIpiInCofinsBase) || flag_changed(rule::kIcmsInCofinsBase) ||
+             flag_changed(rule::kStInCofinsBase) || factor_changed(pgms::kCofinsShare),
+         c.anfln_perc_cofins);
     keep_operation_copies();
 }
 
 void SLSP0008::keep_operation_copies() {
     LineSnapshot& s = b_.snapshot;
-    for (int i = 0; i < 10; ++i) s.flags.data()[i] = operation_.raw(kSnapshotFlags[i]);
+    for (std::size_t i = 0; i < std::size(kSnapshotFlags); ++i) s.flags.data()[i] = operation_.raw(kSnapshotFlags[i]);
     s.factors = operation_.shares;
 }
 
@@ -195,10 +197,10 @@ void SLSP0008::reduce_icms_base() {
             b_.icms_base_factor.set(kept.value());
         } else {
             set_result(0);
-            b_.icms_base_factor.set(factor(2));
+            b_.icms_base_factor.set(factor(pgms::kIcmsShare));
         }
     } else {
-        b_.icms_base_factor.set(factor(2));
+        b_.icms_base_factor.set(factor(pgms::kIcmsShare));
     }
     c.anfln_base_icms.set(pct(c.anfln_base_icms.value(), b_.icms_base_factor.value()));
 }
@@ -220,7 +222,7 @@ void SLSP0008::icms_value() {
 void SLSP0008::sn_icms_own() {
     if (b_.header.levies_icms() && operation_.flag(rule::kIcmsApplies) && simples_regime() &&
         !b_.sn_icms_rate.value().is_zero()) {
-        b_.sn_icms_base.set(pct(product_net(), factor(2)));
+        b_.sn_icms_base.set(pct(product_net(), factor(pgms::kIcmsShare)));
         icms_own_value_.set(pct(b_.sn_icms_base.value(), b_.sn_icms_rate.value()));
     }
 }
@@ -235,7 +237,7 @@ void SLSP0008::st_value() {
 
 void SLSP0008::st_base_and_value() {
     CurrentLine& c = l();
-    b_.st_base_factor.set(factor(5));
+    b_.st_base_factor.set(factor(pgms::kStShare));
     Decimal base = c.anfln_valor_entr.value() + c.anfln_valor_dspfin.value() - c.anfln_valor_dsc.value();
     if (operation_.flag(rule::kIpiInStBase)) base += c.anfln_valor_ipi.value();
     c.anfln_base_subst.set(base);
@@ -264,7 +266,7 @@ void SLSP0008::pis_base() {
     if (operation_.raw(rule::kIcmsInPisBase) == 'N') base -= c.anfln_valor_icms.value();
     if (operation_.flag(rule::kStInPisBase)) base += c.anfln_valor_subst.value();
     c.anfln_base_pis.set(base);
-    c.anfln_base_pis.set(pct(c.anfln_base_pis.value(), factor(3)));
+    c.anfln_base_pis.set(pct(c.anfln_base_pis.value(), factor(pgms::kPisShare)));
 }
 
 void SLSP0008::cofins_base() {
@@ -274,13 +276,13 @@ void SLSP0008::cofins_base() {
     if (operation_.raw(rule::kIcmsInCofinsBase) == 'N') base -= c.anfln_valor_icms.value();
     if (operation_.flag(rule::kStInCofinsBase)) base += c.anfln_valor_subst.value();
     c.anfln_base_cofins.set(base);
-    c.anfln_base_cofins.set(pct(c.anfln_base_cofins.value(), factor(4)));
+    c.anfln_base_cofins.set(pct(c.anfln_base_cofins.value(), factor(pgms::kCofinsShare)));
 }
 
 void SLSP0008::ipi_value() {
     CurrentLine& c = l();
     // The IPI base leaves out the unconditional discount.
-    c.anfln_base_ipi.set(pct(product_net(), factor(1)));
+    c.anfln_base_ipi.set(pct(product_net(), factor(pgms::kIpiShare)));
     c.anfln_valor_ipi.set(pct(c.anfln_base_ipi.value(), c.anfln_perc_ipi.value()));
 }
 
@@ -463,7 +465,7 @@ void SLSP0008::write_time_fields() {
     c.anfln_valor_cofst = Amount{};
     sn_credit();
     if (!c.anfln_perc_ipi.value().is_zero() && !c.anfln_valor_dspfin.value().is_zero())
-        c.anfln_valor_dspipi.set(pct(pct(c.anfln_valor_dspfin.value(), factor(1)), c.anfln_perc_ipi.value()));
+        c.anfln_valor_dspipi.set(pct(pct(c.anfln_valor_dspfin.value(), factor(pgms::kIpiShare)), c.anfln_perc_ipi.value()));
     else
         c.anfln_valor_dspipi = Amount{};
     if (!c.anfln_perc_subst.value().is_zero())

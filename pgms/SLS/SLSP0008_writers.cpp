@@ -42,14 +42,14 @@ void SLSP0008::line_body_args(std::vector<ArgView>& a) {
         a.push_back(v);
 }
 
-// ANFCD_ABT_QTD_PED ... COMPANY-STATE, flags 7 and 9 of the operation.
+// ANFCD_ABT_QTD_PED ... COMPANY-STATE, two writers' flags of the operation.
 void SLSP0008::order_tail_args(std::vector<ArgView>& a) {
     CurrentLine& c = l();
     for (const ArgView v :
          {arg(b_.totals.deduct_order_quantity), arg(b_.totals.deduct_order_value), arg(b_.customer.flag_853),
           arg(c.delivery.quantity2), arg(c.delivery.unit_price), arg(c.delivery.unit_discount),
           arg(b_.order_repricing), arg(b_.header.customer_state), arg(b_.company_state),
-          ArgView{operation_.flags.data() + 6, 1}, ArgView{operation_.flags.data() + 8, 1}})
+          operation_.flag_arg(rule::kWriterFlag7), operation_.flag_arg(rule::kWriterFlag9)})
         a.push_back(v);
 }
 

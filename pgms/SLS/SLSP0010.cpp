@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/common/line_check_call.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00028.hpp"
@@ -36,7 +37,6 @@
 #include "routines/CHK/CHK00143.hpp"
 #include "routines/CHK/CHK00144.hpp"
 #include "routines/CHK/CHK00158.hpp"
-#include "routines/CHK/CHK00177.hpp"
 #include "routines/CHK/CHK00179.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00241.hpp"
@@ -64,7 +64,6 @@ constexpr std::string_view kStateRates = routines::CHK00084;
 constexpr std::string_view kCreditSituation = routines::CHK00129;
 constexpr std::string_view kPaymentTerms = routines::CHK00242;
 constexpr std::string_view kLock = routines::CHK00250;
-constexpr std::string_view kLineCheck = routines::CHK00177;
 constexpr std::string_view kGenerator = routines::CHK00179;
 
 using B = Slsp0010Block;
@@ -109,15 +108,6 @@ constexpr Source line_parameters(std::size_t first, std::size_t last) {
 }
 #define TAIL Source{From::company}, Source{From::unit}, Source{From::database_type}, Source{From::env}, \
              Source{From::conn}
-
-// CHK00177, 31 arguments.
-constexpr Source kLineCheckArguments[] = {
-    W(function), F(invoice_origin), F(customer_state), F(party_code_d), F(customer_state_registration),
-    sales(57, 71), F(party_flag_9), F(operation_type),
-    FLAG(1), FLAG(2), FLAG(3), FLAG(4), FLAG(5), FLAG(6), FLAG(7), FLAG(8),
-    W(operation_flag_10), F(operation_flag_9), F(operation_type_code), F(invoice_direction),
-    F(nature_of_operation), sales(72, 76), F(line_table), F(line_count), F(current_line), F(result), TAIL};
-static_assert(std::size(kLineCheckArguments) == 31);
 
 // CHK00179, 122 arguments.
 constexpr Source kGeneratorArguments[] = {
@@ -464,11 +454,32 @@ private:
         Registry::instance().call(path, Args(a.data(), a.size()));
     }
 
-    // "CLASS-FISCAL" and "TABELA-PRECO".
+    // "CLASS-FISCAL" and "TABELA-PRECO": CHK00177 on the order's lines.
     void line_check(std::string_view function) {
         b_.invoice_origin.set("O");
         work_.function.set(function);
-        call_with(kLineCheck, kLineCheckArguments);
+        auto flag = [&](std::size_t n) { return arg(b_.operation_flag[n]); };
+        pgms::call_line_check({
+            .function = arg(work_.function),
+            .source = arg(b_.invoice_origin),
+            .party_state = arg(b_.customer_state),
+            .party_code = arg(b_.party_code_d),
+            .state_registration = arg(b_.customer_state_registration),
+            .party_document = source_view(sales(57, 71)),
+            .alternative_allowed = arg(b_.party_flag_9),
+            .nature = arg(b_.operation_type),
+            .rules = {flag(0), flag(1), flag(2), flag(3), flag(4), flag(5), flag(6), flag(7),
+                      arg(work_.operation_flag_10), arg(b_.operation_flag_9)},
+            .nature_code = arg(b_.operation_type_code),
+            .direction = arg(b_.invoice_direction),
+            .nature_text = arg(b_.nature_of_operation),
+            .unused_22 = source_view(sales(72, 76)),
+            .line_table = ArgView{reinterpret_cast<char*>(&b_.line_table), sizeof b_.line_table},
+            .line_count = arg(b_.line_count),
+            .refused_row = arg(b_.current_line),
+            .result = arg(b_.result),
+            .tail = {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_},
+        });
     }
     void classify() {
         if (!ok()) return;

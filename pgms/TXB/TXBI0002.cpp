@@ -576,7 +576,7 @@ private:
             return 0;
         }
         exists = false;
-        return answer.view() == "01599" ? messages::kReadFailed : 0;
+        return result_is(answer, messages::kReadFailed) ? messages::kReadFailed : 0;
     }
 
     void write_own_row(const Text<16>& row_item, const Amounts& a, bool update) {

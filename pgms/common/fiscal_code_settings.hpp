@@ -23,7 +23,7 @@ enum Flag : int {
     kNoReductionCode = 1,       // "N": the item's ICMS base-reduction code applies
     kActive = 2,                // "N": the code may not be used
     kNeedsOrder = 3,            // "S": the line must come from an order
-    kWriterFlag4 = 4,           // handed to the receiving-note line writers
+    kStBaseNoIpi = 4,           // "S": the IPI value never enters the ST base; handed to the receiving-note line writers
     kReturn = 5,                // "S": a return (devolution) code
     kWriterFlag6 = 6,           // handed to the receiving-note line writers
     kWriterFlag7 = 7,           // handed to the line writers
@@ -68,10 +68,13 @@ struct FiscalCodeSettings {
     std::array<Num<3, 7>, 5> shares;
     Text<8> closing;
 
-    char raw(int position) const { return flags.data()[position - 1]; }
-    bool flag(int position) const { return raw(position) == 'S'; }
-    bool is(int position, char value) const { return raw(position) == value; }
+    // A flag by its name: a bare number does not compile.
+    char raw(rule::Flag f) const { return flags.data()[f - 1]; }
+    bool flag(rule::Flag f) const { return raw(f) == 'S'; }
+    bool is(rule::Flag f, char value) const { return raw(f) == value; }
     const Num<3, 7>& share(BaseShare s) const { return shares[s]; }
+    // Flag `position` as a routine's one-character argument.
+    ArgView flag_arg(rule::Flag f) { return ArgView{flags.data() + f - 1, 1}; }
 
     // The routine's outputs after the code, in its order: each flag is an
     // argument of one character.

@@ -101,6 +101,12 @@ struct StockSettings : ParameterRecord<StockSettings> {
     Text<1> kept_88;
     Text<1> flag_89;                 // 89
     Text<10> kept_90;
+
+    // "S": the arrival date is checked against the line ledger (position 84).
+    bool checks_line_ledger() const { return flag_84.view() == "S"; }
+    // "S": a duplicate supplier document is looked for, and the freight
+    // payables are asked for (position 86).
+    bool checks_duplicates() const { return second_check.view() == "S"; }
 };
 static_assert(sizeof(StockSettings) == 99 && offsetof(StockSettings, settings) == 4 &&
               offsetof(StockSettings, document_24) == 23 && offsetof(StockSettings, document_29) == 28 &&

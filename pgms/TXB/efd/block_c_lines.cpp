@@ -252,7 +252,7 @@ void read_adjustments(EfdRun& run, const AdjustmentKey& key, DocumentTables& tab
          tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
     // A sum that did not fit stops the reader with part of the entries: the
     // file would understate the document, and is not written.
-    if (tail.result == "01599") throw RunFailure{messages::kReadFailed, what};
+    if (result_is(tail.result, messages::kReadFailed)) throw RunFailure{messages::kReadFailed, what};
     tables.adjustment_count = static_cast<std::size_t>(count.value().to_int64());
     if (tables.adjustment_count > kAdjustmentEntries) tables.adjustment_count = kAdjustmentEntries;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,18 +49,41 @@ bool is_message_number(const std::string& digits, const std::vector<std::string>
     return number >= 1 && number <= texts.size() && !texts[number - 1].empty();
 }
 
+// True when the code holds a literal of five digits ("00079").
+bool has_five_digits(const std::string& code) {
+    for (std::size_t at = code.find('"'); at != std::string::npos && at + 6 < code.size();
+         at = code.find('"', at + 1)) {
+        std::size_t n = 0;
+        while (n < 5 && std::isdigit(static_cast<unsigned char>(code[at + 1 + n]))) ++n;
+        if (n == 5 && code[at + 6] == '"') return true;
+    }
+    return false;
+}
+
 // Every line of pgms/, outside/ and apps/ that names a message number of its
 // own, as "file:line: text". A message-number constant is any constant,
 // whatever its name, that holds one: one named as a message (kMsg...,
 // msg_..., ...Message), one whose comment quotes the text of its number, or
 // one holding a message number's five digits as text ("02146"). A result set
-// to a plain number, or to a message number's five digits, is one too.
+// to a plain number, or to a message number's five digits, is one too, and
+// so is a field compared with or given a message number's five digits
+// (`answer.view() != "00079"`, `rc.set("00003")`, `Text<5> rc("00003")`):
+// a result is tested with result_is and a message from messages/.
 std::vector<std::string> own_message_numbers(const fs::path& root, const std::vector<std::string>& texts) {
     const std::regex named(R"re(\bconstexpr\b[^=;(]*\b(?:\w*(?:msg|Msg|MSG)\w*|\w*(?:Message|_message))\s*[=,;{])re");
     const std::regex quoted(R"re(\bconstexpr\b[^=;(]*\b\w+\s*(?:=\s*(\d+)\s*|\{\s*(\d+)\s*\})\s*;\s*//\s*"([^"]*)")re");
     const std::regex digits(R"re(\bconstexpr\b[^=;(]*\b\w+\s*(?:=\s*|\{\s*)"(\d{5})")re");
     const std::regex plain(R"re(\b(set_result|put_result)\(\s*[1-9][0-9]*\s*[,)])re");
     const std::regex stored(R"re(\b(?:text_store|put_digits|put)\(\s*[\w.>()-]*result\w*(?:\.bytes\(\))?\s*,\s*"(\d{5})")re");
+    const std::regex compared(R"re([=!]=\s*"(\d{5})"|"(\d{5})"\s*[=!]=)re");
+    const std::regex assigned(R"re((?:[^=!<>]=\s*|\.(?:set|assign)\(\s*|<\d+>\s*\w+\s*[({]\s*)"(\d{5})")re");
+    // True when one of the expression's five digits is a message number.
+    auto names_a_message = [&](const std::string& code, const std::regex& e) {
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), e); it != std::sregex_iterator(); ++it)
+            for (std::size_t g = 1; g < it->size(); ++g)
+                if ((*it)[g].matched && is_message_number((*it)[g].str(), texts)) return true;
+        return false;
+    };
     std::vector<std::string> faults;
     for (const char* top : {"pgms", "outside", "apps"}) {
         for (const fs::path& f : sources_under(root, top)) {
@@ -85,6 +109,9 @@ std::vector<std::string> own_message_numbers(const fs::path& root, const std::ve
                     faults.push_back(where);
                 } else if (code.find("result") != std::string::npos && code.find('"') != std::string::npos &&
                            std::regex_search(code, m, stored) && is_message_number(m[1].str(), texts)) {
+                    faults.push_back(where);
+                } else if (has_five_digits(code) &&
+                           (names_a_message(code, compared) || names_a_message(code, assigned))) {
                     faults.push_back(where);
                 }
             }
@@ -186,6 +213,16 @@ TEST(MessageCatalogue, TheRuleNamesEachOwnMessageNumber) {
         {"pgms/B/stored_length.cpp", "    text_store(length.bytes(), \"00003\");", false},
         {"pgms/B/column.cpp", "constexpr std::size_t kMessageWidth = 62;  // the report's message column", false},
         {"pgms/B/count.hpp", "inline constexpr int message_count = 3;", false},
+        {"pgms/C/compared.cpp", "    if (answer.view() != \"00003\") return true;", true},
+        {"pgms/C/compared_left.cpp", "    return \"00002\" == r.view() ? 1 : 0;", true},
+        {"pgms/C/assigned.cpp", "    answer = \"00001\";", true},
+        {"pgms/C/set.cpp", "    r.answer.set(\"00003\");", true},
+        {"pgms/C/declared.cpp", "    Text<5> answer(\"00003\");", true},
+        {"pgms/C/success.cpp", "    if (answer.view() == \"00000\") return;", false},
+        {"pgms/C/no_message.cpp", "    if (code.view() == \"00004\") return;", false},
+        {"pgms/C/in_comment.cpp", "    // answers \"00003\" for a code not registered", false},
+        {"pgms/C/passed.cpp", "    put_digits(length, \"00003\");", false},
+        {"pgms/C/checked.cpp", "    if (!result_is(answer, messages::kRecordNotFound)) return;", false},
     };
     std::vector<std::string> expected;
     for (const Case& c : cases) {
