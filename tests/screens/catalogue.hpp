@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/call/program.hpp"
@@ -52,6 +53,19 @@ inline void check_columns(const Description& d) {
                 if (!c.declared)
                     throw DescriptionError(d.screenset + ": a coluna \"" + c.heading + "\" de " + t.name +
                                            " não diz como se mostra (text, code, number, date, time)");
+}
+
+// The program an event names when it opens a window of another program:
+// "WIN-LKPW0187", "WIN1-LKPW0187", "WIN-LKPW0122DP" name LKPW0187 and
+// LKPW0122; empty for any other event.
+inline std::string opened_program(std::string_view event) {
+    if (!event.starts_with("WIN")) return {};
+    const std::size_t dash = event.find('-');
+    if (dash == std::string_view::npos || event.size() < dash + 9) return {};
+    const std::string id(event.substr(dash + 1, 8));
+    const bool shaped = std::all_of(id.begin(), id.begin() + 4, [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+                        std::all_of(id.begin() + 4, id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return shaped ? id : std::string();
 }
 
 }  // namespace erp::screen::testing

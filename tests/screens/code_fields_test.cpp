@@ -163,21 +163,6 @@ TEST_P(CodeFields, AnInvoiceLineCodeNoRegisterHoldsIsRefusedByItsField) {
   }
 }
 
-// The program an event of a key opens when it names another program's
-// window ("WIN-LKPW0017", "WIN2-LKPW0122"); empty for any other event.
-std::string opened_program(std::string_view event, std::string_view own) {
-  if (!event.starts_with("WIN"))
-    return {};
-  const std::size_t dash = event.find('-');
-  if (dash == std::string_view::npos || event.size() < dash + 9)
-    return {};
-  const std::string id(event.substr(dash + 1, 8));
-  const bool shaped =
-      std::all_of(id.begin(), id.begin() + 4, [](char c) { return c >= 'A' && c <= 'Z'; }) &&
-      std::all_of(id.begin() + 4, id.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return shaped && id != own ? id : std::string();
-}
-
 // A code of the field's width that no register of the demo holds: digits
 // for a field of digits, letters otherwise.
 std::string unregistered_code(const Field &f) {
@@ -342,7 +327,7 @@ TEST_P(CodeFields, EveryCodeFieldOfTheCatalogueRefusesACodeNoRegisterHolds) {
           continue;
         if (const KeyBinding *k = f.key("F2"))
           for (const Step &s : k->steps)
-            if (s.kind == Step::Kind::Raise && !opened_program(s.event, own).empty()) {
+            if (s.kind == Step::Kind::Raise && !opened_program(s.event).empty() && opened_program(s.event) != own) {
               code_fields.push_back(&f);
               break;
             }

@@ -55,23 +55,6 @@ protected:
   }
 };
 
-// The program an event names when it opens a window of another program:
-// "WIN-LKPW0187", "WIN1-LKPW0187", "WIN-LKPW0122DP" name LKPW0187 and
-// LKPW0122; empty for any other event.
-std::string opened_by(std::string_view event) {
-  if (!event.starts_with("WIN"))
-    return {};
-  const std::size_t dash = event.find('-');
-  if (dash == std::string_view::npos || event.size() < dash + 9)
-    return {};
-  const std::string id(event.substr(dash + 1, 8));
-  const bool shaped = std::all_of(id.begin(), id.begin() + 4,
-                                  [](char c) { return std::isupper(c); }) &&
-                      std::all_of(id.begin() + 4, id.end(),
-                                  [](char c) { return std::isdigit(c); });
-  return shaped ? id : std::string();
-}
-
 void events_of(const std::vector<Step> &steps, std::set<std::string> &out) {
   for (const Step &s : steps) {
     if (s.kind == Step::Kind::Raise)
@@ -95,7 +78,7 @@ std::map<std::string, std::string> opened_by_keys(const Description &d,
     std::set<std::string> events;
     events_of(k, events);
     for (const std::string &e : events) {
-      const std::string id = opened_by(e);
+      const std::string id = opened_program(e);
       if (!id.empty() && id != own)
         out.emplace(id, k.key + " " + where + " (" + e + ")");
     }
