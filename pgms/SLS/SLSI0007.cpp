@@ -518,7 +518,7 @@ private:
     // The invoices of the selection whose bill the NF-e runs cannot state: a
     // due date that does not exist or comes before the emission or the
     // installment ahead of it (one without a date is a row of the search
-    // above). The proof prints no bill the invoice cannot have; each is
+    // above), or an installment of no value. The proof prints no bill the invoice cannot have; each is
     // named after the others.
     void find_unstated() {
         std::vector<pgms::LeftOutDocument> found;
@@ -531,8 +531,10 @@ private:
         Text<10> invoice;
         Text<2> sequence;
         Text<8> issued, due;
+        Text<20> value;
         db::SqlBuilder bills;
-        bills << "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_DATA_EMISSAO,ANFPC_SEQUENCIA,ANFPC_VENCIMENTO"
+        bills << "SELECT ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFCD_DATA_EMISSAO,ANFPC_SEQUENCIA,ANFPC_VENCIMENTO,"
+                 "ANFPC_VALOR"
                  " FROM VNDANFCD,VNDANFPC WHERE ANFPC_EMPRESA = ANFCD_EMPRESA AND ANFPC_UNIDADE = ANFCD_UNIDADE"
                  " AND ANFPC_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFPC_NUM_NOTA = ANFCD_NUM_NOTA AND ANFCD_EMPRESA = ";
         if (!slsi0007_detail::add_proof_range(bills, params_, run_->company().str(), run_->unit().str())) return;
@@ -546,7 +548,8 @@ private:
             dates.clear();
         };
         db::for_each_row(ctx_, bills,
-                         {db::text(type), db::text(invoice), db::text(issued), db::text(sequence), db::text(due)},
+                         {db::text(type), db::text(invoice), db::text(issued), db::text(sequence), db::text(due),
+                          db::text(value)},
                          [&] {
                              const std::string here = type.str() + " " + invoice.str();
                              if (here != document) {
@@ -555,8 +558,9 @@ private:
                                  emission = all_digits(issued.view()) ? ymd_to_dmy(issued.view()) : std::string();
                              }
                              // Stored YYYYMMDD; no date at all reads as zeros.
-                             dates.push_back({sequence.str(), all_digits(due.view()) ? ymd_to_dmy(due.view())
-                                                                                     : std::string("00000000")});
+                             dates.push_back({sequence.str(),
+                                              all_digits(due.view()) ? ymd_to_dmy(due.view()) : std::string("00000000"),
+                                              !pgms::number_of(value.view()).is_zero()});
                              return true;
                          });
         close_bill();

@@ -307,18 +307,20 @@ TEST_P(ProofPrint, AnInvoiceWithAnUndatedInstalmentIsNamedNotPrinted) {
     EXPECT_NE(printed.find("0000000124/01"), std::string::npos) << "the other invoice is printed";
 }
 
-// A due date the NF-e cannot bill (a day that does not exist, one before
-// the emission on 10/12/2026, one before the instalment stored ahead of
-// it): the invoice is named with the instalment, not printed; the other is.
+// An instalment the NF-e cannot bill (a day that does not exist, one
+// before the emission on 10/12/2026, one before the instalment stored ahead
+// of it, one of no value): the invoice is named with the instalment, not printed; the other is.
 TEST_P(ProofPrint, AnInvoiceWhoseBillCannotBeStatedIsNamedNotPrinted) {
     struct Case {
         std::string why, first, second, named;
+        std::string first_value = "100";
     };
     const Case cases[] = {
         {"a day that does not exist", "20270105", "20270231",
          "PARCELA 02 COM DATA DE VENCIMENTO INEXISTENTE 31/02/2027"},
         {"before the emission", "20261209", "20270105", "PARCELA 01 VENCE EM 09/12/2026, ANTES DA EMISSAO 10/12/2026"},
         {"before the instalment ahead", "20270205", "20270105", "PARCELA 02 VENCE EM 05/01/2027, ANTES DA PARCELA 01"},
+        {"of no value", "20270105", "20270205", "PARCELA 01 SEM VALOR", "0"},
     };
     ProofFakes fakes;
     Invoice inv, other;
@@ -328,7 +330,7 @@ TEST_P(ProofPrint, AnInvoiceWhoseBillCannotBeStatedIsNamedNotPrinted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         add("DELETE FROM VNDANFPC WHERE ANFPC_NUM_NOTA = '0000000123';\n" +
-            instalment_sql(inv, 1, c.first, "", "", "100") + instalment_sql(inv, 2, c.second, "", "", "25"));
+            instalment_sql(inv, 1, c.first, "", "", c.first_value) + instalment_sql(inv, 2, c.second, "", "", "25"));
         ProofRun r;
         const std::string printed = print(parameters("N", "S", "0000000123", "0000000124"), &r);
         EXPECT_EQ(r.result.view(), "02146");
