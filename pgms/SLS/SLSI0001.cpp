@@ -215,6 +215,7 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (const auto why = contribution_refusal(items_)) return refuse(*why);
     if (const auto why = ipi_refusal(items_)) return refuse(*why);
     if (auto why = icms_refusal(items_, regime)) return refuse(*why);
+    if (auto why = destination_share_refusal(items_, destination_state_shares())) return refuse(*why);
     const NfeTotalsInvoice totals_invoice{regime, ide_.goods_returned()};
     // The whole totals are summed once the items are written; the parties'
     // registrations need only the taxes, which writing the items leaves.

@@ -138,7 +138,11 @@ private:
     void write_item_group(std::size_t item);
     void read_item_master_data(const ItemEntry& e);
     void build_item_text_lines(const ItemEntry& e);
-    void destination_state_shares(ItemEntry& e);
+    // An interstate sale to a final consumer who pays no ICMS: its items
+    // state the destination state's share.
+    bool destination_state_shares() const {
+        return ide_.interstate() && ide_.ind_final == "1" && dest_.ind_ie.value == "9" && ide_.tp_nf == "1";
+    }
     void write_prod(ItemEntry& e);
     void write_import_declaration(const ItemEntry& e, const chk::ImportDeclarationEntry& di);
     void write_order_reference(const ItemEntry& e);

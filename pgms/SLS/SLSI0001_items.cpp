@@ -63,8 +63,7 @@ void NfeXmlGenerator::write_item_group(std::size_t n) {
                             Rounding::half_away_from_zero));
     read_item_master_data(e);
     build_item_text_lines(e);
-    if (ide_.interstate() && ide_.ind_final == "1" && dest_.ind_ie.value == "9" && ide_.tp_nf == "1")
-        destination_state_shares(e);
+    if (destination_state_shares()) share_destination_state(e, issue_ymd_.view());
 
     xml_.markup("<det nItem=\"");
     xml_.markup(number_text('1', e.line_number.value(), 3));
@@ -175,24 +174,6 @@ void NfeXmlGenerator::build_item_text_lines(const ItemEntry& e) {
                        number_text('3', e.item_fcp_st_rate.value(), 6)});
         w.append_text({"/Valor FCPST= ", number_text('3', e.fcp_st_value.value(), 13)});
     }
-}
-
-// An interstate sale to a final consumer who pays no ICMS: the ICMS of
-// the difference of rates shared between the two states by the year.
-void NfeXmlGenerator::destination_state_shares(ItemEntry& e) {
-    const Decimal hundred(100);
-    e.dest_state_flag.set("S");
-    e.p_icms_uf_dest.set(e.perc_icms.value() + e.perc_dif.value() - e.perc_fcp.value());
-    e.p_icms_inter.set(e.perc_icms.value());
-    const int part = destination_state_part(issue_ymd_.view());
-    e.p_icms_inter_part.set(Decimal(part));
-    const Decimal fcp = divide(e.base_dif.value() * e.perc_fcp.value(), hundred, 2);
-    e.v_fcp_uf_dest.set(fcp);
-    e.value_dif.set(e.value_dif.value() - fcp);
-    const Decimal reduced = e.value_dif.value();
-    const Decimal dest = divide(reduced * Decimal(part), hundred, 2);
-    e.v_icms_uf_dest.set(dest);
-    e.v_icms_uf_remet.set(reduced - dest);
 }
 
 void NfeXmlGenerator::write_prod(ItemEntry& e) {

@@ -129,7 +129,11 @@ private:
     void prepare_product_data(ItemEntry& e);
     void build_text_lines(ItemEntry& e);
     void append_line(std::string text);
-    void prepare_icms_uf_dest(ItemEntry& e);
+    // An interstate sale to a final consumer who pays no ICMS: its items
+    // state the destination state's share.
+    bool destination_state_shares() const {
+        return ide_.tp_nf == "1" && ide_.interstate() && ide_.ind_final == "1" && recipient_.ind_ie == "9";
+    }
     void write_record_h(const ItemEntry& e);
     void write_record_i(ItemEntry& e);
     void write_import_declarations(ItemEntry& e);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pgms/SLS/SLSI0002.hpp"
+#include "pgms/SLS/nfe_icms_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00197.hpp"
@@ -101,6 +102,8 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     if (const auto why = product_value_refusal(items_)) return *why;
     if (const auto why = contribution_refusal(items_)) return *why;
     if (const auto why = ipi_refusal(items_)) return *why;
+    if (auto why = icms_refusal(items_, regime)) return *why;
+    if (auto why = destination_share_refusal(items_, destination_state_shares())) return *why;
 
     // The registrations that depend on the items' taxes (the row holds no
     // invoice any more: the header's values were kept).

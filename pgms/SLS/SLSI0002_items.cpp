@@ -170,7 +170,7 @@ const IcmsRecord& icms_record(std::string_view situation) {
     if (situation == "51") return kN07;
     if (situation == "60") return kN08;
     if (situation == "70") return kN09;
-    return kN10;  // "90" and any other situation, blanks included
+    return kN10;  // "90"; a situation without a group is refused before (icms_refusal)
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void TextLayoutWriter::write_item(ItemEntry& e) {
     e.v_tot_trib.set((e.line_total.value() * e.tax_total_percentage.value() * Decimal::parse("0.01")).rounded(2));
     prepare_product_data(e);
     build_text_lines(e);
-    prepare_icms_uf_dest(e);
+    if (destination_state_shares()) share_destination_state(e, issue_ymd_.view());
     write_record_h(e);
     write_record_i(e);
     write_tax_records(e);
@@ -298,21 +298,6 @@ void TextLayoutWriter::build_text_lines(ItemEntry& e) {
                     number_text('3', e.item_fcp_st_rate.value(), 6));
         append_line("/Valor FCPST= " + number_text('3', e.fcp_st_value.value(), 13));
     }
-}
-
-// The destination state's share of an interstate sale to a final consumer
-// who is not an ICMS taxpayer.
-void TextLayoutWriter::prepare_icms_uf_dest(ItemEntry& e) {
-    if (ide_.tp_nf != "1" || !ide_.interstate() || ide_.ind_final != "1" || recipient_.ind_ie != "9") return;
-    const Decimal hundredth = Decimal::parse("0.01");
-    e.dest_state_flag.set("S");
-    e.p_icms_uf_dest.set(e.perc_icms.value() + e.perc_dif.value() - e.perc_fcp.value());
-    e.p_icms_inter.set(e.perc_icms.value());
-    e.p_icms_inter_part.set(Decimal(destination_state_part(issue_ymd_.view())));
-    e.v_fcp_uf_dest.set((e.base_dif.value() * e.perc_fcp.value() * hundredth).truncated(2));
-    e.value_dif.set(e.value_dif.value() - e.v_fcp_uf_dest.value());
-    e.v_icms_uf_dest.set((e.value_dif.value() * e.p_icms_inter_part.value() * hundredth).truncated(2));
-    e.v_icms_uf_remet.set(e.value_dif.value() - e.v_icms_uf_dest.value());
 }
 
 // ---------------------------------------------------------------- H, I, I05c

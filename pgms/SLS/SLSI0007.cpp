@@ -527,9 +527,9 @@ private:
     // The invoices of the selection whose bill the NF-e runs cannot state: a
     // due date that does not exist or comes before the emission or the
     // installment ahead of it (one without a date is a row of the search
-    // above), or an installment's value below zero (no bill states a sign).
-    // The proof prints no bill the invoice cannot have; each is named after
-    // the others.
+    // above), an installment of no value, or one whose value is below zero
+    // (no bill states a sign). The proof prints no bill the invoice cannot
+    // have; each is named after the others.
     void find_unstated() {
         std::vector<pgms::LeftOutDocument> found;
         const auto note = [&](std::string document, std::string why) {
@@ -571,8 +571,9 @@ private:
                                  emission = all_digits(issued.view()) ? ymd_to_dmy(issued.view()) : std::string();
                              }
                              // Stored YYYYMMDD; no date at all reads as zeros.
-                             dates.push_back({sequence.str(), all_digits(due.view()) ? ymd_to_dmy(due.view())
-                                                                                     : std::string("00000000")});
+                             dates.push_back({sequence.str(),
+                                              all_digits(due.view()) ? ymd_to_dmy(due.view()) : std::string("00000000"),
+                                              !pgms::number_of(value.view()).is_zero()});
                              if (negative.empty()) negative = negative_instalment(sequence.str(), value.view());
                              return true;
                          });

@@ -67,7 +67,7 @@ std::optional<BillingData> read_billing(const BillingRequest& request, const Nfe
         if (!d.value.is_numeric()) d.value.clear();
         if (scaled) d.value.set(pgms::reduced_amount(d.value.value(), request.reduction_factor));
         b.total += d.value.value();
-        dates.push_back({e.sequence.str(), std::string(d.due_dmy.view())});
+        dates.push_back({e.sequence.str(), std::string(d.due_dmy.view()), !d.value.value().is_zero()});
     }
     b.date_fault = due_date_fault(dates, request.emission_dmy.is_numeric() ? request.emission_dmy.view() : "");
     return b;
@@ -88,6 +88,7 @@ std::string due_date_fault(const std::vector<DueDate>& dates, std::string_view e
         const std::string_view ahead = i > 0 ? std::string_view(dates[i - 1].dmy) : std::string_view();
         if (ahead.size() == 8 && valid_date_dmy(ahead) && ymd(due) < ymd(ahead))
             return named + " VENCE EM " + shown + ", ANTES DA PARCELA " + dates[i - 1].sequence;
+        if (!dates[i].valued) return named + " SEM VALOR";
     }
     return {};
 }

@@ -30,9 +30,10 @@ struct BillingData {
     std::size_t count = 0;  // never above kMaxInstallments
     std::array<InstallmentData, kMaxInstallments> installments;
     Decimal total;          // the sum of the scaled values
-    // The first installment whose due date cannot be billed, and why: none
-    // at all, a day that does not exist, a day before the emission or
-    // before the installment stored ahead of it. Empty when every date holds.
+    // The first installment that cannot be billed, and why: no due date, a
+    // day that does not exist, a day before the emission or before the
+    // installment stored ahead of it, or no value. Empty when every
+    // installment holds.
     std::string date_fault;
 };
 
@@ -44,17 +45,20 @@ struct BillingData {
 std::optional<std::string> bill_refusal(const BillingData& bill, const Decimal& v_nf);
 
 // One installment's sequence and due date (DDMMYYYY, zeros for none), in
-// stored order.
+// stored order, and whether it has a value.
 struct DueDate {
     std::string sequence, dmy;
+    bool valued = true;
 };
 
-// The first installment whose due date the bill cannot state, and why:
-// none at all ("PARCELA 02 SEM DATA DE VENCIMENTO"), a day that does not
-// exist, a day before the emission (`emission_dmy`, when it is a date) or
-// before the installment stored ahead of it; empty when every date holds.
-// The authority takes only days that exist, none before the emission, and
-// the duplicates in the order of their due dates.
+// The first installment the bill cannot state, and why: no due date
+// ("PARCELA 02 SEM DATA DE VENCIMENTO"), a day that does not exist, a day
+// before the emission (`emission_dmy`, when it is a date) or before the
+// installment stored ahead of it, or no value ("PARCELA 01 SEM VALOR");
+// empty when every installment holds. The authority takes only days that
+// exist, none before the emission, the duplicates in the order of their
+// due dates, each of a value above zero and numbered 001, 002, ... without
+// a gap: an installment of no value can be neither stated nor left out.
 std::string due_date_fault(const std::vector<DueDate>& dates, std::string_view emission_dmy);
 
 struct BillingRequest {

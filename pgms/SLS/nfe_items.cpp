@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00171.hpp"
@@ -145,6 +146,11 @@ void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& ro
     take(e.afm, row, col::ANFLN_AFM);
     take_value(e.perc_ipi, row, col::ANFLN_PERC_IPI);
     take_value(e.perc_icms, row, col::ANFLN_PERC_ICMS);
+    // The interstate rate a destination state's share is figured on: the
+    // line's own rate; for a line stored without one (a deferral without
+    // its rate, a Simples Nacional line), the rate of the issuer's state to
+    // the invoice's, as a deferred line's ICMS takes it.
+    e.p_icms_inter.set(e.perc_icms.value().is_zero() ? rates.icms : e.perc_icms.value());
     take_value(e.perc_fcp, row, col::ANFLN_PERC_FCP);
     take_value(e.perc_dif, row, col::ANFLN_PERC_DIF);
     take_value(e.perc_iss, row, col::ANFLN_PERC_ISS);
@@ -496,6 +502,36 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
             rel_st();
         }
     }
+}
+
+void share_destination_state(ItemEntry& e, std::string_view issue_ymd) {
+    const Decimal inter = e.p_icms_inter.value();
+    e.dest_state_flag.set("S");
+    e.p_icms_uf_dest.set(inter + e.perc_dif.value() - e.perc_fcp.value());
+    const int part = destination_state_part(issue_ymd);
+    e.p_icms_inter_part.set(Decimal(part));
+    // Each amount cut to the cent.
+    const Decimal fcp = divide(e.base_dif.value() * e.perc_fcp.value(), kHundred, 2);
+    e.v_fcp_uf_dest.set(fcp);
+    e.value_dif.set(e.value_dif.value() - fcp);
+    const Decimal reduced = e.value_dif.value();
+    const Decimal dest = divide(reduced * Decimal(part), kHundred, 2);
+    e.v_icms_uf_dest.set(dest);
+    e.v_icms_uf_remet.set(reduced - dest);
+}
+
+std::optional<std::string> destination_share_refusal(const ItemModel& items, bool shares) {
+    if (!shares) return std::nullopt;
+    for (std::size_t n = 1; n <= items.item_count(); ++n) {
+        const ItemEntry& e = items.item(n);
+        const Decimal rate = e.p_icms_inter.value();
+        const std::string line = "LINHA " + std::string(e.line_number.view());
+        if (rate.is_zero()) return line + ": SEM ALIQUOTA INTERESTADUAL DO ICMS PARA A UF DE DESTINO";
+        if (rate != Decimal(4) && rate != Decimal(7) && rate != Decimal(12))
+            return line + ": ALIQUOTA INTERESTADUAL " + number_text('3', rate, 8) +
+                   " DIFERE DE 4, 7 E 12 % PARA A UF DE DESTINO";
+    }
+    return std::nullopt;
 }
 
 }  // namespace erp::sls

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "pgms/SLS/nfe_row.hpp"
@@ -211,6 +213,13 @@ inline int destination_state_part(std::string_view issue_ymd) {
     return 100;
 }
 
+// The destination state's share of an interstate sale to a final consumer
+// who pays no ICMS (the ICMSUFDest group), for an invoice issued on
+// `issue_ymd` (YYYYMMDD): the difference of the rates shared between the
+// two states by the year, on the item's interstate rate (`p_icms_inter`,
+// kept when the item was stored). Both generators prepare it here.
+void share_destination_state(ItemEntry& e, std::string_view issue_ymd);
+
 // One OTHER-LINE-TABLE entry: the other lines of one (IPI rate, ICMS rate).
 struct OtherLineEntry {
     Text<1> used;            // "X" once claimed, blank while free
@@ -300,5 +309,11 @@ private:
     std::size_t other_count_ = 0;
     Decimal suframa_rate_;
 };
+
+// Why the invoice cannot state the destination state's share (`shares`:
+// the invoice is an interstate sale to a final consumer who pays no ICMS):
+// an item without an interstate rate, or with one the authority does not
+// take (4, 7 or 12 %), named with its line. None otherwise.
+std::optional<std::string> destination_share_refusal(const ItemModel& items, bool shares);
 
 }  // namespace erp::sls

@@ -222,6 +222,7 @@ TEST_F(Closing, IcmsTotInItsOrderWithTheOptionalTagsOnTheirValues) {
              r.put(col::AEMPR_ESTADO, "PR");
              r.put(col::AEMDF_CONS_FINAL, "1");
              r.put(col::AEMDF_CONTB_ICMS, "N");
+             r.put(col::ANFLN_PERC_ICMS, "12");  // the interstate rate
              r.put(col::ANFLN_BASE_DIF, "100");
              r.put(col::ANFLN_PERC_FCP, "2");
              r.put(col::ANFLN_VALOR_DIF, "7");

@@ -407,6 +407,55 @@ TEST_F(Groups, DestinationStateSharesOfAnInterstateSaleToAFinalConsumer) {
     }
 }
 
+// A line stored without an ICMS rate (a deferral without its rate, a
+// Simples Nacional line) states the interstate rate of the two states, as
+// the state rates give it; an interstate rate the authority does not take
+// (4, 7 or 12 %), or none at all, leaves the invoice out, named with its
+// line: pICMSInter is never 0.00.
+TEST_F(Groups, DestinationStateShareOnTheInterstateRateOfTheStates) {
+    struct Case {
+        std::string why, line_rate, table_rate;  // table: CHK00084's first rate, 99V9999999
+        std::string inter, dest;                 // "" when refused
+        std::string refusal = {};
+    };
+    const Case cases[] = {
+        {"the line's own rate", "12", "070000000", "12", "18"},
+        {"a line without a rate: the states'", "0", "120000000", "12", "18"},
+        {"an imported good's 4 %", "0", "040000000", "4", "10"},
+        {"no rate of the states", "0", "000000000", "", "",
+         "LINHA 01: SEM ALIQUOTA INTERESTADUAL DO ICMS PARA A UF DE DESTINO"},
+        {"a rate the authority does not take", "18", "120000000", "", "",
+         "LINHA 01: ALIQUOTA INTERESTADUAL 18.00 DIFERE DE 4, 7 E 12 % PARA A UF DE DESTINO"},
+    };
+    for (const Case& c : cases) {
+        InvoiceRow r = header();
+        r.put(col::ANFCD_DATA_EMISSAO, "20260305");
+        r.put(col::AEMPR_ESTADO, "MG");
+        r.put(col::AEMDF_CONTB_ICMS, "N");
+        r.put(col::AEMDF_CONS_FINAL, "1");
+        r.put(col::ANFLN_PERC_ICMS, c.line_rate);
+        r.put(col::ANFLN_PERC_DIF, "8");
+        r.put(col::ANFLN_PERC_FCP, "2");
+        r.put(col::ANFLN_BASE_DIF, "1000");
+        r.put(col::ANFLN_VALOR_DIF, "80");
+        const std::string table = c.table_rate;
+        ScopedFake rates(routines::CHK00084, [table](Args a) {
+            text_store(a[4].bytes(), table);
+            return 0;
+        });
+        slsi0001_rig::begin(gen_, p_, folder_);
+        const slsi0001_rig::Written w = slsi0001_rig::write_invoice(gen_, {r});
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(w.refusal, c.refusal) << c.why;
+            continue;
+        }
+        ASSERT_EQ(w.refusal, std::nullopt) << c.why;
+        EXPECT_TRUE(has(w.xml, "<pICMSUFDest>" + c.dest + ".00</pICMSUFDest><pICMSInter>" + c.inter +
+                                   ".00</pICMSInter>"))
+            << c.why << "\n" << group(w.xml, "ICMSUFDest");
+    }
+}
+
 std::string joined_text(const NfeItemWork& w) {
     std::string out;
     for (std::size_t i = 0; i < w.text_count; ++i) {

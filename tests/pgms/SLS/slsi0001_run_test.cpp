@@ -714,8 +714,8 @@ TEST_P(NfeRun, AFreightsPisAndCofinsFollowTheirBase) {
 // The bill states the invoice's value and days the authority takes:
 // installments that add up to another value, or one without a due date, on
 // a day that does not exist, before the emission (05/03/2020) or before the
-// installment stored ahead of it leave the invoice out, named; the bill is
-// never re-sorted nor renumbered.
+// installment stored ahead of it, or one of no value leave the invoice out,
+// named; the bill is never re-sorted nor renumbered.
 TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
     struct Case {
         std::string why, installments, named;
@@ -740,6 +740,11 @@ TEST_P(NfeRun, ABillThatIsNotTheInvoicesValueRefusesIt) {
          fmt::format(fmt::runtime(row), "01", "20200505", "62.50") + "," +
              fmt::format(fmt::runtime(row), "03", "20200405", "62.50"),
          "PARCELA 03 VENCE EM 05/04/2020, ANTES DA PARCELA 01"},
+        // vDup takes no zero, and nDup runs 001, 002, ... without a gap.
+        {"an installment of no value",
+         fmt::format(fmt::runtime(row), "01", "20200405", "0") + "," +
+             fmt::format(fmt::runtime(row), "02", "20200505", "125"),
+         "PARCELA 01 SEM VALOR"},
     };
     add(invoice_sql("S", "0000000123") + std::string(kClassified));
     for (const Case& c : cases) {

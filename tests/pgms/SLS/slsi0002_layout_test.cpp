@@ -678,8 +678,6 @@ TEST(TextLayoutItem, IcmsRecordsBySituation) {
         // 90 writes what the XML's ICMS90 writes: no own ICMS (modBC to
         // vICMS) while its amount and FCP are zero, whatever rate the line
         // holds (a line of no value), no substitution without its amount.
-        {"99 as 90", {{col::ANFLN_COD_TRIB, "99"}}, "00", "N10|0|99|||||||||||||||||||"},
-        {"blank as 90", {{col::ANFLN_COD_TRIB, "  "}}, "00", "N10|0|  |||||||||||||||||||"},
         {"90 of no value", {{col::ANFLN_COD_TRIB, "90"}, {col::ANFLN_PERC_ICMS, "12"}, {col::ANFLN_MOD_BCST, "4"}},
          "00", "N10|0|90|||||||||||||||||||"},
         {"90 with its ICMS", {{col::ANFLN_COD_TRIB, "90"}, {col::ANFLN_PERC_ICMS, "12"},
@@ -706,13 +704,24 @@ TEST(TextLayoutItem, IcmsRecordsBySituation) {
         ASSERT_NE(n, w.lines.lines.end()) << c.why;
         EXPECT_EQ(*(n + 1), c.expected) << c.why;
     }
+    // A situation without a group of its own (unknown or blank): the
+    // invoice is left out, named as the XML run names it.
+    for (const std::string cst : {"99", "  "}) {
+        Values l = line("01");
+        l[col::ANFLN_COD_TRIB] = cst;
+        EXPECT_EQ(write(parameters(), {row_of(header(), l)}).refusal, "LINHA 01: CST DO ICMS " + cst + " SEM GRUPO NA NF-E");
+    }
     // Under Simples Nacional the situation's record is not one of these:
     // the CSOSN's stands in its place.
     NfeRunParameters p = parameters();
     p.tax_regime.set("1");
-    Written sn = write(p, {row_of(header(), line("01"))});
+    Values simples = line("01");
+    simples[col::ANFLN_CSOSN] = "900";
+    Written sn = write(p, {row_of(header(), simples)});
     EXPECT_EQ(sn.lines.find("N02"), "(none)");
-    EXPECT_EQ(sn.lines.find("N10h"), "N10h|0|000|3|||||0||||||||||");
+    EXPECT_EQ(sn.lines.find("N10h"), "N10h|0|900|3|||||0||||||||||");
+    // A CSOSN without a group (000): left out, as the XML run leaves it.
+    EXPECT_EQ(write(p, {row_of(header(), line("01"))}).refusal, "LINHA 01: CSOSN 000 SEM GRUPO NA NF-E");
 }
 
 TEST(TextLayoutItem, DestinationStateShareOfAnInterstateSaleToAConsumer) {

@@ -274,8 +274,9 @@ TEST_P(TextRun, RunsThatCannotWriteEveryInvoiceLeaveNoFileAndRecordNothing) {
 }
 
 // An invoice the layout cannot state (not stored, a line whose value is
-// not its quantity times its price, an IPI situation without its group, a
-// due date that does not exist or comes before the emission) is left out
+// not its quantity times its price, an IPI or ICMS situation without its
+// group, a due date that does not exist or comes before the emission, an
+// instalment of no value) is left out
 // of the lot, named with what is wrong; the lot holds the others, counted
 // in its first line, and the run answers 02146.
 TEST_P(TextRun, AnInvoiceLeftOutIsNamedAndTheLotHoldsTheOthers) {
@@ -299,6 +300,11 @@ TEST_P(TextRun, AnInvoiceLeftOutIsNamedAndTheLotHoldsTheOthers) {
          "PARCELA 01 COM DATA DE VENCIMENTO INEXISTENTE 31/02/2027"},
         {"a due date before the emission", bill + "'20200304', 125);\n",
          "PARCELA 01 VENCE EM 04/03/2020, ANTES DA EMISSAO 05/03/2020"},
+        {"an instalment of no value", bill + "'20200405', 0);\n" + bill.substr(0, bill.size() - 6) + "'02', '20200505', 125);\n",
+         "PARCELA 01 SEM VALOR"},
+        {"a line of an unknown ICMS situation",
+         "UPDATE VNDANFLN SET ANFLN_COD_TRIB = '99' WHERE ANFLN_NUM_NOTA = '0000000125';\n",
+         "LINHA 01: CST DO ICMS 99 SEM GRUPO NA NF-E"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -309,8 +309,8 @@ TEST_P(ProofPrint, AnInvoiceWithAnUndatedInstalmentIsNamedNotPrinted) {
 
 // A due date the NF-e cannot bill (a day that does not exist, one before
 // the emission on 10/12/2026, one before the instalment stored ahead of
-// it) or an instalment stored below zero: the invoice is named with the
-// instalment, not printed; the other is.
+// it), an instalment of no value or one stored below zero: the invoice is
+// named with the instalment, not printed; the other is.
 TEST_P(ProofPrint, AnInvoiceWhoseBillCannotBeStatedIsNamedNotPrinted) {
     struct Case {
         std::string why, first, second, named;
@@ -323,6 +323,7 @@ TEST_P(ProofPrint, AnInvoiceWhoseBillCannotBeStatedIsNamedNotPrinted) {
         {"before the instalment ahead", "20270205", "20270105", "PARCELA 02 VENCE EM 05/01/2027, ANTES DA PARCELA 01"},
         {"instalments below zero", "20270105", "20270205", "PARCELA 01: VALOR DA PARCELA -25.00", "-25", "-25"},
         {"the second below zero", "20270105", "20270205", "PARCELA 02: VALOR DA PARCELA -0.01", "125.01", "-0.01"},
+        {"of no value", "20270105", "20270205", "PARCELA 01 SEM VALOR", "0"},
     };
     ProofFakes fakes;
     Invoice inv, other;

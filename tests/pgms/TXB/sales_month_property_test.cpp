@@ -257,26 +257,9 @@ namespace {
 void leave_out_known_faults(GenInvoice&) {}
 
 // Shapes this test found mishandled beyond the known faults, each reported
-// with its smallest case; left out the same way until mended.
-void leave_out_found_faults(GenInvoice& i) {
-    // An instalment of no value on an NF-e: the XML states vDup 0.00,
-    // which the schema refuses.
-    if (i.instalments == 6 && i.nfe) i.instalments = 1;
-    for (GenLine& l : i.lines) {
-        // A line without an ICMS rate (situation 51 stored without one, a
-        // CSOSN but 900) on an NF-e to a person in another state: the XML's
-        // ICMSUFDest states pICMSInter 0.00, which the schema refuses (4, 7
-        // or 12 %).
-        if (i.nfe && kCustomers[i.customer].region == 1) {
-            l.deferred = false;
-            if (l.csosn != "900") l.csosn = "   ";
-        }
-        // A Simples line on an NF-e with a charge line of its own at a rate
-        // shared out over it: the text layout writes the N10 group with vBC
-        // where the XML states none.
-        if (i.nfe && (i.freight_cents > 0 || i.insurance_cents > 0 || i.other_cents > 0)) l.csosn = "   ";
-    }
-}
+// with its smallest case; left out the same way until mended. Every one
+// found so far is mended and drawn again; the list is empty.
+void leave_out_found_faults(GenInvoice&) {}
 
 // ---------------------------------------------------------------- storing a month
 
