@@ -452,10 +452,14 @@ private:
             transport_way();
             import_type();
         }
-        if (ok())
+        if (ok()) {
             holds_.declaration = declaration_key();
-        else
+            // The number typed to find it names what the window holds:
+            // leaving the window has nothing of it to lose.
+            typed_taken(b_.declaration_number.bytes());
+        } else {
             holds_.declaration_refusal = code();
+        }
     }
 
     // "DATA-EMI-DI", "DATA-DESEMB-NFF"
@@ -499,10 +503,13 @@ private:
         if (!ok()) return;
         if (b_.addition_sequence.view() == "00000") set_result(messages::kNumberZero);
         if (ok()) reader();
-        if (ok())
+        if (ok()) {
             holds_.addition = addition_key();
-        else
+            typed_taken(b_.addition_number.bytes());
+            typed_taken(b_.addition_sequence.bytes());
+        } else {
             holds_.addition_refusal = code();
+        }
     }
 
     // ---------------------------------------------------------------- lookups
