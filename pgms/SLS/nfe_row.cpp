@@ -10,6 +10,7 @@
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "pgms/common/negative_amounts.hpp"
 #include "routines/STDR/STDR0017.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
@@ -355,7 +356,23 @@ bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& facto
     if (stored_fault != nullptr) {
         stored_fault->clear();
         const std::string_view kind = row.text(col::ANFLN_TIPO_LINHA).substr(0, 1);
-        if (kind == "P" || kind == "S") {
+        // The NF-e states no amount below zero: a line with one (a discount
+        // past its goods, a figure stored negative) is named with its
+        // amounts, in the words of the books and the audit files, read off
+        // the stored texts: the number fields take no sign.
+        const auto stored = [&](col::Column c) { return pgms::number_of(row.text(c)); };
+        const std::string negative = pgms::negative_amounts(
+            {{"VALOR DA LINHA", stored(col::ANFLN_VALOR_LINHA)}, {"QUANTIDADE", stored(col::ANFLN_QTD_IMP)},
+             {"VALOR UNITARIO", stored(col::ANFLN_VALOR_UNIT)}, {"MERCADORIA", stored(col::ANFLN_VALOR_ENTR)},
+             {"DESCONTO", stored(col::ANFLN_VALOR_DSC)}, {"FRETE", stored(col::ANFLN_VALOR_FRETE)},
+             {"SEGURO", stored(col::ANFLN_VALOR_SEGURO)}, {"OUTRAS DESPESAS", stored(col::ANFLN_VALOR_DSPFIN)},
+             {"ALIQUOTA DO IPI", stored(col::ANFLN_PERC_IPI)}, {"BASE DO IPI", stored(col::ANFLN_BASE_IPI)},
+             {"IPI", stored(col::ANFLN_VALOR_IPI)}, {"ALIQUOTA DO ICMS", stored(col::ANFLN_PERC_ICMS)},
+             {"BASE DO ICMS", stored(col::ANFLN_BASE_ICMS)}, {"ICMS", stored(col::ANFLN_VALOR_ICMS)},
+             {"BASE DO ST", stored(col::ANFLN_BASE_SUBST)}, {"ST", stored(col::ANFLN_VALOR_SUBST)}});
+        if (!negative.empty()) {
+            *stored_fault = "LINHA " + std::string(row.text(col::ANFLN_LINHA_NOTA)) + " COM VALOR NEGATIVO: " + negative;
+        } else if (kind == "P" || kind == "S") {
             const std::string why = product_value_fault(row.value(col::ANFLN_QTD_IMP), row.value(col::ANFLN_VALOR_UNIT),
                                                         row.value(col::ANFLN_VALOR_ENTR));
             if (!why.empty()) *stored_fault = "LINHA " + std::string(row.text(col::ANFLN_LINHA_NOTA)) + ": " + why;

@@ -60,7 +60,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
-#include "pgms/TXB/negative_amounts.hpp"
+#include "pgms/common/negative_amounts.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
@@ -804,7 +804,7 @@ private:
             if (figures == nullptr) return refuse_unless_lost(kFiguresFailedText);
             // The books state no amount below zero (negative_amounts.hpp).
             if (!void_document()) {
-                const std::string negative = negative_figures(*figures);
+                const std::string negative = pgms::negative_figures(*figures);
                 if (!negative.empty())
                     return refuse("NAO LANCADA: LINHA " + std::string(number) + " COM VALOR NEGATIVO: " + negative);
             }

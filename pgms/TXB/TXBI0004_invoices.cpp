@@ -20,7 +20,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
-#include "pgms/TXB/negative_amounts.hpp"
+#include "pgms/common/negative_amounts.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00157.hpp"
@@ -575,7 +575,7 @@ std::optional<ParticipantArea> In86Run::issued_carrier() {
 
 void In86Run::refuse_negative(std::string_view what, const std::vector<NamedAmount>& amounts) {
     if (!refused_.empty()) return;
-    const std::string named = negative_amounts(amounts);
+    const std::string named = pgms::negative_amounts(amounts);
     if (!named.empty()) refused_ = std::string(what) + " COM VALOR NEGATIVO: " + named;
 }
 

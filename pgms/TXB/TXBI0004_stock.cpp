@@ -26,7 +26,7 @@
 #include "messages/1400.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
-#include "pgms/TXB/negative_amounts.hpp"
+#include "pgms/common/negative_amounts.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
@@ -243,7 +243,7 @@ std::string In86Run::inventory_amount_words(bool own, RowField field, const Deci
     const bool quantity = field == QTD_IMP || field == QTD_DE || field == QTD_EM;
     const std::string_view kind = own ? "1" : field == QTD_EM || field == VALOR_EM ? "2" : "3";
     return fmt::format("{} COM {} {}", stock_words(kind), quantity ? "QUANTIDADE NEGATIVA" : "VALOR NEGATIVO",
-                       negative_amount_text(amount));
+                       pgms::negative_amount_text(amount));
 }
 
 void In86Run::name_inventory_row(std::string_view item, std::string_view date, const std::string& why) {

@@ -56,7 +56,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
-#include "pgms/TXB/negative_amounts.hpp"
+#include "pgms/common/negative_amounts.hpp"
 #include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
@@ -250,7 +250,7 @@ constexpr std::string_view kOmissionSelect =
     "ATINF_TIPO_NOTA,PAIS,ANFLN_LINHA_NOTA,ANFLN_PRODUTO,AITCD_COD_ITEM,AITCD_COMMC_CODE,ACOMC_COD_COMC,"
     "ANFLN_NBMSH,ACLFI_CLASS_FISCAL,ANFLN_COD_FISCAL,ACOFI_CODIGO";
 constexpr std::size_t kOmissionWidths[] = {1, 10, 1, 5, 8, 2, 2, 3, 5, 2, 8, 2, 2, 3, 2, 2, 16, 16, 10, 10, 15, 15, 4, 4, 1,
-                                           1, kLineNegativeNameWidth};
+                                           1, pgms::kLineNegativeNameWidth};
 constexpr std::string_view kNotCancelled = "COALESCE(ANFCD_FLAG_NOTA, ' ') <> 'C'";
 constexpr pgms::JoinedRegister kOmissionRegisters[] = {
     {24, kInvoiceTotalDiffersWords},
@@ -275,8 +275,8 @@ db::SqlBuilder register_omissions(std::string_view company, std::string_view uni
     // A line with an amount below zero, unless the invoice is cancelled
     // (its record "20" alone, without amounts).
     sql << db::Literal(kOmissionSelect) << "," << db::Literal(kInvoiceTotalAgreesColumn) << ",CASE WHEN "
-        << db::Literal(kNotCancelled) << " AND " << db::Literal(kLineHasNegativeAmount) << " THEN ' ' ELSE 'S' END,"
-        << db::Literal(kLineNegativeNameColumn)
+        << db::Literal(kNotCancelled) << " AND " << db::Literal(pgms::kLineHasNegativeAmount) << " THEN ' ' ELSE 'S' END,"
+        << db::Literal(pgms::kLineNegativeNameColumn)
         << " FROM VNDANFCD LEFT OUTER JOIN SUPAEMPR ON AEMPR_TIPO = ANFCD_TIPO_EMPR AND AEMPR_CODIGO = ANFCD_CLIENTE"
            " LEFT OUTER JOIN GRLANTOP ON ANTOP_NAT_OPER = ANFCD_NATU_OPER"
            " LEFT OUTER JOIN GRLACPAG ON ACPAG_EMPRESA = ANFCD_EMPRESA AND ACPAG_UNIDADE = ANFCD_UNIDADE"
@@ -298,7 +298,7 @@ db::SqlBuilder register_omissions(std::string_view company, std::string_view uni
                           " OR COND_ENTR_VENDA IS NULL OR ATINF_TIPO_NOTA IS NULL OR PAIS IS NULL"
                           " OR ANFLN_NUM_NOTA IS NULL OR AITCD_COD_ITEM IS NULL OR ACOMC_COD_COMC IS NULL"
                           " OR ACLFI_CLASS_FISCAL IS NULL OR ACOFI_CODIGO IS NULL OR ("
-                       << db::Literal(kNotCancelled) << " AND " << db::Literal(kLineHasNegativeAmount) << "))"
+                       << db::Literal(kNotCancelled) << " AND " << db::Literal(pgms::kLineHasNegativeAmount) << "))"
                           " ORDER BY ANFCD_TIPO_NOTA,ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
     return sql;
 }

@@ -13,7 +13,7 @@
 #include "pgms/common/invoice_figures.hpp"
 #include "runtime/fields/decimal.hpp"
 
-namespace erp::txb {
+namespace erp::pgms {
 
 // An amount on a report: at least two decimals, no zeros after them
 // ("-50.00", "-0.001").
@@ -35,7 +35,7 @@ inline std::string negative_amounts(const std::vector<std::pair<std::string_view
 }
 
 // The figures of a line below zero, named as above.
-inline std::string negative_figures(const pgms::LineFigures& f) {
+inline std::string negative_figures(const LineFigures& f) {
     return negative_amounts({{"VALOR DA LINHA", f.accounting}, {"MERCADORIA", f.goods}, {"DESCONTO", f.discount},
                              {"FRETE", f.freight}, {"SEGURO", f.insurance}, {"OUTRAS DESPESAS", f.other_expenses},
                              {"ALIQUOTA DO IPI", f.ipi_rate}, {"BASE DO IPI", f.ipi_base}, {"IPI", f.ipi},
@@ -67,4 +67,4 @@ inline constexpr std::string_view kLineNegativeNameColumn = "CASE " ERP_LINE_NEG
 #undef ERP_LINE_NEGATIVE_CASES
 inline constexpr std::size_t kLineNegativeNameWidth = 20;
 
-}  // namespace erp::txb
+}  // namespace erp::pgms

@@ -817,6 +817,10 @@ TEST_P(NfeRun, ALineTheNfeCannotStateLeavesItsInvoiceOutNamed) {
         // reduction gives it a unit price of its reduced value.
         {"no unit price on a type that reduces", "ANFLN_VALOR_UNIT = NULL",
          "LINHA 01: QUANTIDADE 10.000 X VALOR UNITARIO 0.00 DIFERE DO VALOR DA LINHA 125.00", "12.5"},
+        // No amount of the NF-e takes a sign.
+        {"a discount past the goods", "ANFLN_VALOR_DSC = 200, ANFLN_VALOR_LINHA = -75",
+         "LINHA 01 COM VALOR NEGATIVO: VALOR DA LINHA -75.00"},
+        {"an ICMS stored below zero", "ANFLN_VALOR_ICMS = -1", "LINHA 01 COM VALOR NEGATIVO: ICMS -1.00"},
         {"a blank IPI situation with IPI", "ANFLN_CST_IPI = '  ', " + ipi,
          "LINHA 01: CST DO IPI EM BRANCO NA LINHA COM IPI"},
         {"an unknown IPI situation", "ANFLN_CST_IPI = '77', " + ipi, "LINHA 01: CST DO IPI 77 SEM GRUPO NA NF-E"},
