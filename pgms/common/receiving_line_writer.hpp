@@ -53,12 +53,13 @@ struct LineParams {
 inline constexpr LineParams kInsertedLine{27, 31, 33, 62, 73, true};
 inline constexpr LineParams kChangedLine{26, 32, 34, 63, 74, false};
 
-// The row of a line past its key, as the insert (`new_line`: with the
+// The row of a line past its key, as the insert (`at.new_line`: with the
 // item's revision and the columns a new line starts at zero) or the update
 // writes it. `received` and `gross` are the quantities in purchase units
 // (purchase_quantity); they must outlive the columns.
-inline std::vector<Column> line_row(const ParamList& p, const LineParams& at, bool new_line,
-                                    const std::string& received, const std::string& gross) {
+inline std::vector<Column> line_row(const ParamList& p, const LineParams& at, const std::string& received,
+                                    const std::string& gross) {
+    const bool new_line = at.new_line;
     std::vector<Column> row = {{"ANRMI_TIPO", text(p(3))},
                                {"ANRMI_TIPO_OC", text(p(4))},
                                {"ANRMI_OC", digits(p(5))},
@@ -108,7 +109,7 @@ inline void keep_note_totals(WriterFrame& f, const ArgView& note) { receiving_no
 inline void write_line(const ParamList& p, WriterFrame& f, const LineParams& at) {
     const std::string received = purchase_quantity(p(at.received), p(29));
     const std::string gross = purchase_quantity(p(28), p(29));
-    const std::vector<Column> row = line_row(p, at, at.new_line, received, gross);
+    const std::vector<Column> row = line_row(p, at, received, gross);
     if (at.new_line) {
         std::vector<Column> cols = line_key(p, f);
         cols.insert(cols.end(), row.begin(), row.end());
