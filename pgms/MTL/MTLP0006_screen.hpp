@@ -505,7 +505,7 @@ private:
 
     // ---------------------------------------------------------------- line save
     // A flag of the fiscal code's settings as a one-character argument.
-    ArgView flag_arg(std::size_t position) { return ArgView{work_.settings.flags.data() + position - 1, 1}; }
+    ArgView flag_arg(rule::Flag f) { return work_.settings.flag_arg(f); }
     template <class T>
     ArgView part(T& field, std::size_t from, std::size_t width) {
         return ArgView{field.data() + from, width};

@@ -73,7 +73,7 @@ struct FiscalCodeSettings {
     bool flag(rule::Flag f) const { return raw(f) == 'S'; }
     bool is(rule::Flag f, char value) const { return raw(f) == value; }
     const Num<3, 7>& share(BaseShare s) const { return shares[s]; }
-    // Flag `position` as a routine's one-character argument.
+    // Flag `f` as a routine's one-character argument.
     ArgView flag_arg(rule::Flag f) { return ArgView{flags.data() + f - 1, 1}; }
 
     // The routine's outputs after the code, in its order: each flag is an
