@@ -198,9 +198,7 @@ private:
 
     // "COD-TRANSP": the chosen carrier.
     void carrier() {
-        if (!ok() || b_.carrier_choice.value().is_zero()) return;
-        Text<2> status;
-        if (carrier_read(b_.carrier_choice, b_.carrier_name, status)) status_check(status);
+        if (ok()) carrier_with_status(b_.carrier_choice, b_.carrier_name, b_.blank_flag, reads());
     }
 
     void lookup() {

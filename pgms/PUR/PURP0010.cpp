@@ -286,10 +286,7 @@ private:
         if (ok()) freight_list_read(b_, b_.default_freight, b_.default_freight_text, reads());
     }
     void carrier() {
-        if (!ok() || b_.default_carrier.value().is_zero()) return;
-        Text<2> status;
-        if (carrier_read(b_.default_carrier, b_.default_carrier_name, status, reads()))
-            partner_status_check(b_.carrier_check, status, reads());
+        if (ok()) carrier_with_status(b_.default_carrier, b_.default_carrier_name, b_.carrier_check, reads());
     }
 
     void lookup() {

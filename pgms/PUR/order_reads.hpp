@@ -1,6 +1,6 @@
-// The reads the two screens that make purchase orders (PURP0009 from price
-// collections, PURP0010 from requisitions) make alike for a new order's
-// defaults: the company's receiving settings with the switches the screen
+// The reads the screens that make purchase orders (PURP0008 by hand,
+// PURP0009 from price collections, PURP0010 from requisitions) make alike
+// for an order's defaults: the company's receiving settings with the switches the screen
 // shows, the place and freight lists, and a carrier's short name and status.
 // Each read answers into the screen's RESULT-CODE, as the routine does.
 #pragma once
@@ -77,6 +77,14 @@ inline void partner_status_check(Text<1>& answer, Text<2>& status, OrderReadTail
     call(routines::CHK00045, one, answer, status, t.result, t.session.database_type, t.env, t.conn);
 }
 
+// A carrier's short name, then whether its status allows it, into
+// `answer`; a zero carrier is not read.
+inline void carrier_with_status(Num<5>& code, Text<20>& short_name, Text<1>& answer, OrderReadTail t) {
+    if (code.value().is_zero()) return;
+    Text<2> status;
+    if (carrier_read(code, short_name, status, t)) partner_status_check(answer, status, t);
+}
+
 // The texts beside a new order's defaults: each place's and the freight
 // terms' text, the carrier's short name.
 struct OrderDefaultsTexts {
@@ -100,9 +108,7 @@ void describe_defaults(Block& b, const OrderDefaultsFields& codes, const OrderDe
     if (ok()) place_list_read(b, codes.billing, texts.billing, t);
     if (ok()) place_list_read(b, codes.collection, texts.collection, t);
     if (ok()) freight_list_read(b, codes.freight, texts.freight, t);
-    if (!ok() || codes.carrier.value().is_zero()) return;
-    Text<2> status;
-    if (carrier_read(codes.carrier, texts.carrier, status, t)) partner_status_check(carrier_answer, status, t);
+    if (ok()) carrier_with_status(codes.carrier, texts.carrier, carrier_answer, t);
 }
 
 }  // namespace erp::pur
