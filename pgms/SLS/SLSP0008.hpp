@@ -309,8 +309,6 @@ struct CurrentLine {
 };
 static_assert(sizeof(CurrentLine) == 71750 - 70636);
 
-// LINE-SNAPSHOT: the current line as it was shown (161 bytes), kept for the
-// header totals, the change checks and the tax recomputation.
 // The rule flags whose copies LineSnapshot keeps, in its order.
 inline constexpr pgms::rule::Flag kSnapshotFlags[10] = {
     pgms::rule::kNoReductionCode, pgms::rule::kActive,          pgms::rule::kStInPisBase,
@@ -318,6 +316,8 @@ inline constexpr pgms::rule::Flag kSnapshotFlags[10] = {
     pgms::rule::kIpiInCofinsBase, pgms::rule::kIpiInStBase,     pgms::rule::kIcmsInPisBase,
     pgms::rule::kIcmsInCofinsBase};
 
+// LINE-SNAPSHOT: the current line as it was shown (161 bytes), kept for the
+// header totals, the change checks and the tax recomputation.
 struct LineSnapshot {
     Text<4> cod_fiscal;                 //   0
     Text<2> destino;                    //   4
