@@ -37,7 +37,7 @@ void MTLP0006::own_company_in_key() {
 // company ("J", or the kind left blank) digits 2-15 of its 15-digit
 // CNPJ field.
 std::string MTLP0006::supplier_tax_id() {
-    if (individual_supplier()) return "000" + std::string(n().supplier_cpf.view());
+    if (n().individual_supplier()) return "000" + std::string(n().supplier_cpf.view());
     return std::string(cnpj_digits(n().supplier_cnpj));
 }
 
@@ -53,7 +53,7 @@ std::string MTLP0006::key_number() {
 
 void MTLP0006::key_from_header() {
     key_work_.set(std::string(44, '0'));
-    if (own_issue()) {
+    if (n().own_issue()) {
         own_company_in_key();
     } else {
         key_part(kKeyState, n().supplier_state_ibge.view());

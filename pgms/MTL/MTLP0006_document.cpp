@@ -76,7 +76,7 @@ void MTLP0006::repeated_key() {
     recompute_digit();
     key_work_ = f().access_key;
     note_header_check('2');
-    if (ok() && freight_bill_model())
+    if (ok() && n().freight_bill_model())
         freight_document_check('6', f().carrier_type, f().carrier_code);
     if (ok()) other_documents('2');
 }
@@ -97,7 +97,7 @@ void MTLP0006::freight_terms() {
     call(kFreightList, f().freight_list_op, n().freight_terms, f().freight_text, cls, f().freight_count,
          f().freight_list, result(), area_->database_type, env_, conn_);
     f().freight_class.set(cls.view());
-    if (ok() && with_freight_bill() && std::string_view("0349").find(cls.view()[0]) != std::string_view::npos)
+    if (ok() && n().with_freight_bill() && std::string_view("0349").find(cls.view()[0]) != std::string_view::npos)
         set_result(messages::kNoteHasFreightBadTerms);
 }
 
@@ -115,12 +115,12 @@ void MTLP0006::note_type() {
     if (ok() && is_loaded() && f().references_invoice()) {
         if (f().return_type())
             set_result(messages::kInvalidForReturnNote);
-        else if (own_issue())
+        else if (n().own_issue())
             set_result(messages::kInvalidForOwnIssueNote);
     }
     if (!key_event()) return;
     field_part(kKeyModel, n().invoice_type_sintegra.view());
-    if (own_issue()) {
+    if (n().own_issue()) {
         field_part(kKeyState, company_state_code_.view());
         field_part(kKeyTaxId, cnpj_digits(f().company_tax_id));
     } else {

@@ -120,12 +120,12 @@ void MTLP0006::third_party_goods() {
 // "EXCLUSAO": the last checks before a delete.
 void MTLP0006::deletion() {
     if (!ok() || !delete_asked()) return;
-    if (with_freight_bill()) set_result(messages::kNoteHasLinesOrFreight);
+    if (n().with_freight_bill()) set_result(messages::kNoteHasLinesOrFreight);
     const std::string_view status = f().referenced_status.view();
     if (ok() && f().references_invoice() &&
         !(status[0] == ' ' && (status[1] == ' ' || status[1] == 'A')))
         set_result(messages::kNoteReferencedToAuthorisedInvoice);
-    if (ok() && !without_line_rows()) {
+    if (ok() && !n().without_line_rows()) {
         wait_indicator(true);
         for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
             LineEntry& e = n().line(row);
@@ -135,7 +135,7 @@ void MTLP0006::deletion() {
         }
         wait_indicator(false);
     }
-    if (ok() && !without_line_rows()) {
+    if (ok() && !n().without_line_rows()) {
         wait_indicator(true);
         for (std::size_t row = 1; row <= kLineRows && ok(); ++row) {
             LineEntry& e = n().line(row);

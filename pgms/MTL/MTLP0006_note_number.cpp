@@ -12,7 +12,7 @@ namespace erp::mtl::mtlp0006_local {
 void MTLP0006::note_number() {
     const LoadingStep loading(*this);
     held_ = Held{};
-    if (new_note_number()) {
+    if (n().new_note_number()) {
         Text<1> one("1");
         Text<3> kind("NRM");
         routine(kNumberCheck, one, kind, n().nrm_number, result());
@@ -60,7 +60,7 @@ void MTLP0006::note_number() {
 // company's own country.
 void MTLP0006::loaded_supplier_country() {
     LineHeaderValues& h = work_.header;
-    if (supplier_abroad())
+    if (n().supplier_abroad())
         h.supplier_country.set("EX");
     else
         h.supplier_country = h.company_country;
@@ -111,7 +111,7 @@ void MTLP0006::note_number_next() {
             key_part(kKeyModel, n().invoice_type_sintegra.view());
             key_part(kKeySeries, n().invoice_series_nfe.view());
             key_part(kKeyEmission, "1");
-            if (own_issue()) own_company_in_key();
+            if (n().own_issue()) own_company_in_key();
         }
         f().access_key = key_work_;
     } else {
@@ -197,7 +197,7 @@ void MTLP0006::insertion() {
 // "EXIGE-DUPL": a note type with payables needs them before the note
 // is left.
 void MTLP0006::payables_required() {
-    if (!ok() || !type_with_payables() || without_lines()) return;
+    if (!ok() || !n().type_with_payables() || n().without_lines()) return;
     if (is_new() || (is_loaded() && f().payables_not_entered())) set_result(messages::kInvoiceTypeNeedsInstalments);
 }
 

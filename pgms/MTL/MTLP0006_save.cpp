@@ -132,7 +132,7 @@ void MTLP0006::delete_header() {
         int rc = writer(kHeaderDelete, one, n().nrm_number, f().key_supplier_type, f().key_supplier_code,
                         f().key_invoice_number);
         if (rc != 0) return rc;
-        if (without_line_rows()) return 0;
+        if (n().without_line_rows()) return 0;
         wait_indicator(true);
         for (std::size_t row = 1; row <= kLineRows && rc == 0; ++row) {
             LineEntry& e = n().line(row);

@@ -301,18 +301,6 @@ private:
     bool checks_duplicates() { return stock_parameters().checks_duplicates(); }
     const CostRecord& cost_record() { return field_at<CostRecord>(cost_record_.bytes()); }
 
-    // The note's header fields.
-    bool new_note_number() { return n().new_note_number(); }
-    bool own_issue() { return n().own_issue(); }
-    bool supplier_issue() { return n().supplier_issue(); }
-    bool type_with_payables() { return n().type_with_payables(); }
-    bool freight_bill_model() { return n().freight_bill_model(); }
-    bool with_freight_bill() { return n().with_freight_bill(); }
-    bool without_lines() { return n().without_lines(); }
-    bool without_line_rows() { return n().without_line_rows(); }
-    bool supplier_abroad() { return n().supplier_abroad(); }
-    bool individual_supplier() { return n().individual_supplier(); }
-
     // The routine tail: company, unit, database type and the two handles.
     template <class... F>
     void routine(std::string_view path, F&... fields) {

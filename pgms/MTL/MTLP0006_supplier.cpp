@@ -49,7 +49,7 @@ void MTLP0006::supplier_read() {
         call(kStateCheck, blank, n().supplier_state, state_name, t20, n().supplier_state_ibge, second, t15,
              result(), area_->database_type, env_, conn_);
     }
-    if (key_event() && supplier_issue()) {
+    if (key_event() && n().supplier_issue()) {
         field_part(kKeyState, n().supplier_state_ibge.view());
         field_part(kKeyTaxId, supplier_tax_id());
         recompute_digit();
