@@ -25,6 +25,17 @@
 namespace erp::apps {
 namespace {
 
+// A connection file naming the test's SQLite file, written beside it, and
+// that folder made the runs' temporary folder (ERP_TEMP_DIR, which the test
+// unsets at its end): the file's path, for erp-batch's --conn.
+std::string sqlite_connection(const erp::testing::TestDatabase& db) {
+    const std::string dir = std::filesystem::path(db.sqlite_file()).parent_path().string();
+    const std::string conn = dir + "/erp.conn";
+    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db.sqlite_file() << "\n";
+    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    return conn;
+}
+
 // A batch program (the ten-item list) whose first step calls a routine
 // nobody registered.
 class TSTB9998 : public Program {
@@ -42,10 +53,7 @@ class ErpBatchCallError : public erp::testing::DbTest {};
 
 TEST_P(ErpBatchCallError, EndsWithAMessageAndAFailureStatus) {
     if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
-    const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
-    const std::string conn = dir + "/erp.conn";
-    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
-    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const std::string conn = sqlite_connection(*db);
     const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "OPERADOR", "tstb9998"};
     std::ostringstream out, err;
     const int status = batch_main(6, argv, out, err);
@@ -192,10 +200,7 @@ TEST_P(BatchEndStep, NothingPrintedDeletesOnlyAnEmptyPrintFileOrAnEarlierReportO
 
 TEST_P(BatchEndStep, ErpBatchExitsWithAFailureStatus) {
     if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
-    const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
-    const std::string conn = dir + "/erp.conn";
-    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
-    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const std::string conn = sqlite_connection(*db);
     const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "OPERADOR", "tstb9996"};
     for (const char* mode : {"W", "C"}) {
         tstb9996_mode() = mode;
@@ -219,9 +224,7 @@ TEST_P(BatchEndStep, ErpBatchExitsWithAFailureStatus) {
 TEST_P(BatchEndStep, ErpBatchSaysWhetherTheReportWasWritten) {
     if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
     const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
-    const std::string conn = dir + "/erp.conn";
-    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
-    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const std::string conn = sqlite_connection(*db);
     const std::string written = dir + "/relatorio.txt", no_folder = dir + "/sem-pasta/relatorio.txt",
                       never = dir + "/nunca.txt";
     constexpr std::string_view kFailed = "TSTB9996: 01599 Falha na Leitura do Registro selecionado\n";
@@ -306,10 +309,7 @@ class ErpBatchUser : public erp::testing::DbTest {};
 
 TEST_P(ErpBatchUser, TheRunTakesTheInstallationsAdministratorUnlessAnotherIsGiven) {
     if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
-    const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
-    const std::string conn = dir + "/erp.conn";
-    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
-    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const std::string conn = sqlite_connection(*db);
     setenv("LOGNAME", "maria", 1);
     const auto run = [&](std::vector<const char*> argv) {
         tstb9993_user().clear();
@@ -347,10 +347,7 @@ class ErpBatchProgress : public erp::testing::DbTest {};
 
 TEST_P(ErpBatchProgress, ACountWithoutATotalIsShownAlone) {
     if (db->backend() != erp::testing::Backend::SQLite) GTEST_SKIP() << "the connection file names the SQLite file";
-    const std::string dir = std::filesystem::path(db->sqlite_file()).parent_path().string();
-    const std::string conn = dir + "/erp.conn";
-    std::ofstream(conn) << "driver=SQLite3\ndatabase=" << db->sqlite_file() << "\n";
-    setenv("ERP_TEMP_DIR", dir.c_str(), 1);
+    const std::string conn = sqlite_connection(*db);
     const char* argv[] = {"erp-batch", "--conn", conn.c_str(), "--user", "OPERADOR", "tstb9994"};
     std::ostringstream out, err;
     batch_main(6, argv, out, err);

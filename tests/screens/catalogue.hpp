@@ -44,6 +44,27 @@ inline void check_against_program(Description& d) {
     check_description(d, *layout, *fields, find_events(d.screenset));
 }
 
+// Whether the screenset's program is registered and its caller starts it
+// with the COMMON-AREA and the two handles alone, as the menu does.
+inline bool starts_alone(const std::string& screenset) {
+    const std::string path = screenset + ".DLL";
+    const std::vector<std::string> programs = Registry::instance().paths();
+    return std::find(programs.begin(), programs.end(), path) != programs.end() &&
+           Registry::instance().declared_parameters(path) == std::vector<std::size_t>{415, 4, 4};
+}
+
+// Where the field `name` stands in the screen's block: a field of the
+// description's windows, else one of the program's field map; width 0 when
+// neither holds it.
+inline FieldDef described(const Description& d, const std::vector<FieldDef>& fields, std::string_view name) {
+    for (const Window& w : d.windows)
+        for (const Field& f : w.fields)
+            if (f.name == name) return FieldDef{f.name, f.area.offset, f.area.width};
+    for (const FieldDef& f : fields)
+        if (f.name == name) return f;
+    return FieldDef{};
+}
+
 // Every table column says how it shows its bytes: a number or a date is
 // never left to show raw digits. Throws DescriptionError naming the column.
 inline void check_columns(const Description& d) {

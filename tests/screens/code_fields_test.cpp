@@ -71,6 +71,25 @@ std::set<std::string> listed_code_fields(const Window &w) {
   return out;
 }
 
+// The entry fields of every window whose F2 opens a list of a program
+// other than the screen's own.
+std::vector<const Field *> fields_listing_another_program(const Description &d) {
+  const std::string own = d.screenset.substr(d.screenset.rfind('\\') + 1);
+  std::vector<const Field *> out;
+  for (const Window &w : d.windows)
+    for (const Field &f : w.fields) {
+      if (f.entry != Entry::Entry)
+        continue;
+      if (const KeyBinding *k = f.key("F2"))
+        for (const Step &s : k->steps)
+          if (s.kind == Step::Kind::Raise && !opened_program(s.event).empty() && opened_program(s.event) != own) {
+            out.push_back(&f);
+            break;
+          }
+    }
+  return out;
+}
+
 Area area_of(const Description &d, std::string_view name) {
   for (const Window &w : d.windows)
     for (const Field &f : w.fields)
@@ -285,20 +304,10 @@ std::size_t load_record(const Description &d, const std::vector<FieldDef> &field
   for (const auto &[screenset, load] : document_loads())
     if (d.screenset == screenset)
       steps = load;
-  const auto where = [&](std::string_view name) {
-    for (const Window &w : d.windows)
-      for (const Field &f : w.fields)
-        if (f.name == name)
-          return FieldDef{f.name, f.area.offset, f.area.width};
-    for (const FieldDef &f : fields)
-      if (f.name == name)
-        return f;
-    return FieldDef{};
-  };
   for (const LoadStep &s : steps) {
     std::vector<FieldSetting> typed{{result_at, "00000"}};
     for (const Typed &t : s.typed) {
-      const FieldDef f = where(t.field);
+      const FieldDef f = described(d, fields, t.field);
       std::string v(t.value);
       v.resize(f.width, ' ');
       typed.push_back({f.offset, v});
@@ -312,31 +321,15 @@ std::size_t load_record(const Description &d, const std::vector<FieldDef> &field
 // another program's list, typed with a code no register of the demo holds
 // and left, is refused by its own check, and the message names the code.
 TEST_P(CodeFields, EveryCodeFieldOfTheCatalogueRefusesACodeNoRegisterHolds) {
-  const std::vector<std::string> programs = Registry::instance().paths();
   std::vector<std::string> accepted, exempt_unused;
   std::set<std::pair<std::string, std::string>> exempt_used;
   int refused = 0;
   for (const auto &file : all_descriptions()) {
     Description d = load_description(file);
-    const std::string path = d.screenset + ".DLL";
-    const std::string own = d.screenset.substr(d.screenset.rfind('\\') + 1);
-    std::vector<const Field *> code_fields;
-    for (const Window &w : d.windows)
-      for (const Field &f : w.fields) {
-        if (f.entry != Entry::Entry)
-          continue;
-        if (const KeyBinding *k = f.key("F2"))
-          for (const Step &s : k->steps)
-            if (s.kind == Step::Kind::Raise && !opened_program(s.event).empty() && opened_program(s.event) != own) {
-              code_fields.push_back(&f);
-              break;
-            }
-      }
+    const std::vector<const Field *> code_fields = fields_listing_another_program(d);
     if (code_fields.empty())
       continue;
-    const bool runnable =
-        std::find(programs.begin(), programs.end(), path) != programs.end() &&
-        Registry::instance().declared_parameters(path) == std::vector<std::size_t>{415, 4, 4};
+    const bool runnable = starts_alone(d.screenset);
     if (runnable)
       check_against_program(d);
     for (const Field *f : code_fields) {

@@ -72,12 +72,9 @@ std::string other_value(std::string_view held, std::size_t width) {
 TEST_P(LeaveUnsaved, AScreenHoldingNoRecordLeavesWithoutAsking) {
     int screens = 0;
     std::vector<std::string> not_shown, holding;
-    const std::vector<std::string> programs = Registry::instance().paths();
     for (const auto& file : all_descriptions()) {
         Description d = load_description(file);
-        const std::string path = d.screenset + ".DLL";
-        if (std::find(programs.begin(), programs.end(), path) == programs.end()) continue;
-        if (Registry::instance().declared_parameters(path) != std::vector<std::size_t>{415, 4, 4}) continue;
+        if (!starts_alone(d.screenset)) continue;
         check_against_program(d);
         ScriptedFrontEnd probe;
         probe.use_descriptions(described_keys(screens_dir()));
@@ -124,15 +121,6 @@ TEST_P(LeaveUnsaved, AScreenHoldingNoRecordLeavesWithoutAsking) {
 
 // A field of the screen by its name: as the description places it, else as
 // the data block holds it.
-FieldDef described(const Description& d, const std::vector<FieldDef>& fields, std::string_view name) {
-    for (const Window& w : d.windows)
-        for (const Field& f : w.fields)
-            if (f.name == name) return FieldDef{f.name, f.area.offset, f.area.width};
-    for (const FieldDef& f : fields)
-        if (f.name == name) return f;
-    return FieldDef{};
-}
-
 // The field a load case types after the load: the one named, or the last
 // entry field of the screen outside the key.
 struct Typing {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/state_registration.hpp"
+#include "tests/support/tax_id.hpp"
 
 namespace erp::testing::efd {
 namespace {
@@ -498,19 +499,10 @@ private:
         return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
     }
 
-    // The NF-e access key: 44 digits whose last is the modulo-11 check
-    // digit of the other 43 (weights 2 to 9 from the right; 0 when the rest
-    // is 0 or 1).
+    // The NF-e access key: 44 digits whose last is the check digit of the
+    // other 43.
     static bool valid_access_key(std::string_view k) {
-        if (k.size() != 44 || !digits_only(k)) return false;
-        int sum = 0, weight = 2;
-        for (std::size_t i = 43; i-- > 0;) {
-            sum += (k[i] - '0') * weight;
-            weight = weight == 9 ? 2 : weight + 1;
-        }
-        const int rest = sum % 11;
-        const int digit = rest < 2 ? 0 : 11 - rest;
-        return k[43] - '0' == digit;
+        return k.size() == 44 && digits_only(k) && k[43] == access_key_digit(k.substr(0, 43));
     }
 
     // The documents of block C: C100's own fields by its situation, the
@@ -1114,22 +1106,6 @@ private:
         }
     }
 
-    // A CNPJ: 14 digits whose last two are its modulo-11 check digits
-    // (weights 2 to 9 from the right, restarting; 0 when the rest is 0 or
-    // 1), and not all one digit.
-    static bool valid_cnpj(std::string_view c) {
-        if (c.size() != 14 || !digits_only(c) || c.find_first_not_of(c[0]) == std::string_view::npos) return false;
-        for (std::size_t n = 12; n <= 13; ++n) {
-            int sum = 0, weight = 2;
-            for (std::size_t i = n; i-- > 0;) {
-                sum += (c[i] - '0') * weight;
-                weight = weight == 9 ? 2 : weight + 1;
-            }
-            const int rest = sum % 11;
-            if (c[n] - '0' != (rest < 2 ? 0 : 11 - rest)) return false;
-        }
-        return true;
-    }
 
     // The registrations the validator looks up: 0000's and 0150's CNPJ
     // with their check digits, the IE of 0000, 0015 and 0150 with the

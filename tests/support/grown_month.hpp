@@ -24,6 +24,7 @@
 #include <string>
 
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "tests/support/tax_id.hpp"
 
 namespace erp::testing::grown_month {
 
@@ -36,18 +37,6 @@ inline constexpr const char* kLineIpi = "62.53";
 
 namespace detail {
 
-// The modulo-11 check digit of `digits` (weights 2 to 9 from the right,
-// restarting; 0 when the rest is 0 or 1), as CNPJs and NF-e keys use it.
-inline char check_digit(const std::string& digits) {
-    int sum = 0, weight = 2;
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        sum += (digits[i] - '0') * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int rest = sum % 11;
-    return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
-}
-
 inline std::string zero_padded(int n, std::size_t width) {
     const std::string digits = std::to_string(n);
     return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
@@ -57,10 +46,8 @@ inline std::string zero_padded(int n, std::size_t width) {
 
 // Customer `n` (1 to 500)'s CNPJ: the company's root with branch `n`.
 inline std::string customer_cnpj(int n) {
-    std::string c = "11222333" + detail::zero_padded(n, 4);
-    c += detail::check_digit(c);
-    c += detail::check_digit(c);
-    return c;
+    const std::string c = "11222333" + detail::zero_padded(n, 4);
+    return c + cnpj_check_digits(c);
 }
 
 // The access key of NF-e `number` of the company: state 35, December 2026,
@@ -68,7 +55,7 @@ inline std::string customer_cnpj(int n) {
 inline std::string nfe_key(int number) {
     std::string k = std::string("352612") + kCompanyCnpj + "55001" + detail::zero_padded(number, 9) + "1" +
                     detail::zero_padded(number % 100'000'000, 8);
-    return k + detail::check_digit(k);
+    return k + access_key_digit(k);
 }
 
 // The registers: the company (with its ICMS revenue code in SP), the two

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/support/state_registration.hpp"
+#include "tests/support/tax_id.hpp"
 
 namespace erp::testing::in86_check {
 
@@ -80,29 +81,11 @@ bool real_date(std::string_view d) {
     return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
-// The modulo-11 check digit of `digits` with weights 2 to `top` from the
-// right, restarting (CNPJ: 9; CPF: 11); 0 for a remainder of 0 or 1.
-char check_digit(std::string_view d, int top) {
-    int sum = 0, weight = 2;
-    for (std::size_t i = d.size(); i-- > 0;) {
-        sum += (d[i] - '0') * weight;
-        weight = weight == top ? 2 : weight + 1;
-    }
-    const int rest = sum % 11;
-    return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
-}
-
 // A tax id as the files write it: 14 CNPJ digits or three blanks and 11 CPF
 // digits, with their two check digits; all blank for a party abroad.
 bool valid_tax_id(std::string_view t) {
     if (t.find_first_not_of(' ') == std::string_view::npos) return true;
-    const bool cpf = t.starts_with("   ");
-    const std::string_view d = cpf ? t.substr(3) : t;
-    if (!digits(d) || d.size() != (cpf ? 11u : 14u) || d.find_first_not_of(d[0]) == std::string_view::npos) return false;
-    const int top = cpf ? 11 : 9;
-    const std::string_view first = d.substr(0, d.size() - 2);
-    const char one = check_digit(first, top);
-    return d[d.size() - 2] == one && d.back() == check_digit(std::string(first) + one, top);
+    return t.starts_with("   ") ? valid_cpf(t.substr(3)) : valid_cnpj(t);
 }
 
 std::string trim_right(std::string_view s) {

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "tests/support/nfe_schema.hpp"
+#include "tests/support/tax_id.hpp"
 
 namespace erp::testing::nfe_check {
 
@@ -124,18 +125,6 @@ struct Problems {
 
 // ---------------------------------------------------------------- XML rules
 
-// The key's check digit: weights 2 to 9 from the right, modulus 11; a
-// remainder of 0 or 1 gives 0.
-char check_digit(std::string_view first43) {
-    int sum = 0, weight = 2;
-    for (std::size_t i = first43.size(); i-- > 0;) {
-        sum += (first43[i] - '0') * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int r = sum % 11;
-    return static_cast<char>('0' + (r < 2 ? 0 : 11 - r));
-}
-
 std::string padded(const std::string& s, std::size_t n) {
     return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
 }
@@ -157,9 +146,9 @@ void check_key(const Node& inf, Problems& p) {
                                  padded(ide->value("nNF"), 9) + ide->value("tpEmis") + padded(ide->value("cNF"), 8) +
                                  ide->value("cDV");
     if (expected != key) p.add("chave", key + " does not hold the ide and emit values " + expected);
-    if (check_digit(std::string_view(key).substr(0, 43)) != key[43])
+    if (access_key_digit(std::string_view(key).substr(0, 43)) != key[43])
         p.add("chave", "check digit " + std::string(1, key[43]) + " is not " +
-                           std::string(1, check_digit(std::string_view(key).substr(0, 43))));
+                           std::string(1, access_key_digit(std::string_view(key).substr(0, 43))));
     // Rejection 897: the numeric code equal to the invoice's number, or one
     // of the sequences the authority lists.
     static const std::set<std::string> kListed = {

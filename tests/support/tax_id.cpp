@@ -39,6 +39,11 @@ bool two_check_digits(std::string_view digits, std::size_t size, int top) {
 // 2 to 9 from the right, starting again.
 bool valid_cnpj(std::string_view digits) { return two_check_digits(digits, 14, 9); }
 
+std::string cnpj_check_digits(std::string_view first12) {
+    const char first = modulus_11(first12, 9);
+    return {first, modulus_11(std::string(first12) + first, 9)};
+}
+
 // CPF: weights 10..2 and 11..2 from the left, which never start again.
 bool valid_cpf(std::string_view digits) { return two_check_digits(digits, 11, 11); }
 

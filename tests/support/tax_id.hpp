@@ -16,6 +16,9 @@ namespace erp::testing {
 // modulus-11 check digits (weights 2 to 9 from the right, again from 2).
 bool valid_cnpj(std::string_view digits);
 
+// The two check digits of a CNPJ's first 12 digits.
+std::string cnpj_check_digits(std::string_view first12);
+
 // A CPF: 11 digits, not all the same digit, whose 10th and 11th are its
 // modulus-11 check digits (weights 2 to 10, then 2 to 11, from the right).
 bool valid_cpf(std::string_view digits);

@@ -9,6 +9,7 @@
 #include "pgms/MTL/nfe_reader.hpp"
 #include "pgms/MTL/xml_values.hpp"
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
+#include "tests/support/tax_id.hpp"
 
 namespace erp::mtl {
 namespace {
@@ -39,21 +40,10 @@ std::string own_line(const ReadResult& r) {
 }
 
 // The access key: cUF(2) AAMM(4) CNPJ(14) mod(2) serie(3) nNF(9) tpEmis(1)
-// cNF(8) cDV(1); the check digit is modulo 11 with weights 2..9 from the
-// right.
-int key_check_digit(std::string_view key43) {
-    int sum = 0, weight = 2;
-    for (std::size_t i = key43.size(); i-- > 0;) {
-        sum += (key43[i] - '0') * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int dv = 11 - sum % 11;
-    return dv >= 10 ? 0 : dv;
-}
-
+// cNF(8) cDV(1), its check digit by the published rule (tax_id.hpp).
 void expect_key_matches(const PreparedRows& rows, bool issuer_in_key = true) {
     const std::string key = rows.header.chave_nfe.str();
-    EXPECT_EQ(key_check_digit(key.substr(0, 43)), key[43] - '0') << key;
+    EXPECT_EQ(erp::testing::access_key_digit(key.substr(0, 43)), key[43]) << key;
     EXPECT_EQ(key.substr(20, 2), rows.header.mod.view());
     EXPECT_EQ(key.substr(22, 3), rows.header.serie_nf.view());
     EXPECT_EQ(key.substr(25, 9), rows.header.numero_nf.view().substr(0, 9));

@@ -126,6 +126,10 @@ protected:
     void clear_folder() const {
         for (const auto& f : fs::directory_iterator(folder())) fs::remove(f.path());
     }
+    // Invoice S 0000000123 alone with a freight line of `value` less
+    // `discount`, run into an emptied folder: its NF-e, which passes the
+    // checker, in `xml` (below, after the invoices' SQL).
+    void run_freight_invoice(const std::string& value, const std::string& discount, std::string& xml);
 };
 
 TEST_P(NfeRun, WritesEachListedInvoiceWholeAndRecordsIt) {
@@ -561,6 +565,16 @@ std::string written_xml(const fs::path& folder, std::string_view nine) {
     return {};
 }
 
+void NfeRun::run_freight_invoice(const std::string& value, const std::string& discount, std::string& xml) {
+    add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\n");
+    clear_folder();
+    add(invoice_sql("S", "0000000123") + line_sql("0000000123", "FRETE01", "O", value, discount) +
+        std::string(kClassified));
+    ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+    xml = written_xml(folder(), "000000123");
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+}
+
 // An invoice with a line the selection cannot take is left out whole and
 // named with the line and what it lacks; the others are written, and the
 // run answers that it left something out.
@@ -664,13 +678,8 @@ TEST_P(NfeRun, AChargeWithADiscountIsStatedNet) {
     add(std::string(kChargeRegisters));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\n");
-        clear_folder();
-        add(invoice_sql("S", "0000000123") + line_sql("0000000123", "FRETE01", "O", c.value, c.discount) +
-            std::string(kClassified));
-        ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
-        const std::string xml = written_xml(folder(), "000000123");
-        EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+        std::string xml;
+        ASSERT_NO_FATAL_FAILURE(run_freight_invoice(c.value, c.discount, xml));
         const std::size_t totals = xml.find("<ICMSTot>");
         EXPECT_EQ(element(xml, "vFrete", totals), c.freight);
         EXPECT_EQ(element(xml, "vDesc", totals), "0.00");
@@ -916,13 +925,8 @@ TEST_P(NfeRun, AReducedInvoiceTypeReducesEachAmountBeforeAChargeIsShared) {
     add(std::string(kChargeRegisters) + "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 12.5;\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        add("DELETE FROM VNDANFCD;\nDELETE FROM VNDANFLN;\n");
-        clear_folder();
-        add(invoice_sql("S", "0000000123") + line_sql("0000000123", "FRETE01", "O", c.value, c.discount) +
-            std::string(kClassified));
-        ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
-        const std::string xml = written_xml(folder(), "000000123");
-        EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+        std::string xml;
+        ASSERT_NO_FATAL_FAILURE(run_freight_invoice(c.value, c.discount, xml));
         const std::size_t totals = xml.find("<ICMSTot>");
         EXPECT_EQ(element(xml, "vFrete", totals), c.freight);
         EXPECT_EQ(element(xml, "vICMS", totals), c.v_icms);

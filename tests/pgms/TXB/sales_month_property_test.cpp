@@ -51,6 +51,7 @@
 #include "tests/support/in86_checker.hpp"
 #include "tests/support/invoice_register_checker.hpp"
 #include "tests/support/nfe_checker.hpp"
+#include "tests/support/tax_id.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -287,16 +288,6 @@ long long rate_of(long long base_cents, int rate_hundredths) {  // base x rate %
     return x >= 0 ? (x + 5'000) / 10'000 : -((-x + 5'000) / 10'000);
 }
 
-char key_digit(const std::string& first43) {
-    int sum = 0, weight = 2;
-    for (std::size_t i = first43.size(); i-- > 0;) {
-        sum += (first43[i] - '0') * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int rest = sum % 11;
-    return static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
-}
-
 // A service line `n` of invoice `number` for `customer`, added to `sql`:
 // under 5933 in the state, 6933 out of it (this test's registers), its
 // value the services less the discount; answers that value.
@@ -411,7 +402,7 @@ std::string invoice_sql(const GenInvoice& g, const Month& m, const std::string& 
     std::string key(44, ' ');
     if (g.nfe && g.nfe_state >= 2) {
         key = "35" + date.substr(2, 4) + "00000000000191" + "55" + "001" + number.substr(1) + "1" + number.substr(2);
-        key += key_digit(key);
+        key += erp::testing::access_key_digit(key);
     }
     const char* const sts[] = {"' '", "NULL", "'P'", "'C'"};
     sql += fmt::format(

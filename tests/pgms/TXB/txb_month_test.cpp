@@ -44,6 +44,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/in86_checker.hpp"
 #include "tests/support/invoice_register_checker.hpp"
+#include "tests/support/tax_id.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -81,14 +82,8 @@ std::vector<std::vector<std::string>> records(const std::string& file, std::stri
 // December 2026, its CNPJ, model 55, series 001, the number, normal issue,
 // the number again as the random code, and the check digit.
 std::string access_key(const std::string& number) {
-    std::string k = "3526120000000000019155001" + number.substr(1) + "1" + number.substr(2);
-    int sum = 0, weight = 2;
-    for (std::size_t i = k.size(); i-- > 0;) {
-        sum += (k[i] - '0') * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int rest = sum % 11;
-    return k + static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest));
+    const std::string k = "3526120000000000019155001" + number.substr(1) + "1" + number.substr(2);
+    return k + erp::testing::access_key_digit(k);
 }
 
 // An amount as cents: "1234.56" (the XML), "1234,56" (the fiscal file) or
