@@ -148,12 +148,7 @@ int NfeXmlGenerator::give_name(const std::string& path) const {
     return files::replace_file(nfe_temporary_file(path), files::native_path(path));
 }
 
-bool NfeXmlGenerator::fetch() {
-    std::string fault;
-    if (!fetch_invoice_row(*rows_, row_, factor_, true, &fault)) return false;
-    if (stored_value_fault_.empty()) stored_value_fault_ = std::move(fault);
-    return true;
-}
+bool NfeXmlGenerator::fetch() { return fetch_invoice_row(*rows_, row_, factor_, true, &stored_value_fault_); }
 
 std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows, WrittenFile& file,
                                                           std::string& path, std::string_view stored_key,
@@ -209,13 +204,8 @@ std::optional<std::string> NfeXmlGenerator::write_invoice(InvoiceRowSource& rows
     if (rows.failed()) return refuse("ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL");
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
-    if (const auto why = service_form_refusal(items_)) return refuse(*why);
-    if (!stored_value_fault_.empty()) return refuse(stored_value_fault_);
-    if (const auto why = product_value_refusal(items_)) return refuse(*why);
-    if (const auto why = contribution_refusal(items_)) return refuse(*why);
-    if (const auto why = ipi_refusal(items_)) return refuse(*why);
-    if (auto why = icms_refusal(items_, regime)) return refuse(*why);
-    if (auto why = destination_share_refusal(items_, destination_state_shares())) return refuse(*why);
+    if (auto why = items_refusal(items_, regime, stored_value_fault_, destination_state_shares()))
+        return refuse(*why);
     const NfeTotalsInvoice totals_invoice{regime, ide_.goods_returned()};
     // The whole totals are summed once the items are written; the parties'
     // registrations need only the taxes, which writing the items leaves.

@@ -38,12 +38,7 @@ void TextLayoutWriter::begin_run(const NfeRunParameters& params, std::string_vie
     session_ = session;
 }
 
-bool TextLayoutWriter::fetch() {
-    std::string fault;
-    if (!fetch_invoice_row(*rows_, row_, factor_, true, &fault)) return false;
-    if (stored_value_fault_.empty()) stored_value_fault_ = std::move(fault);
-    return true;
-}
+bool TextLayoutWriter::fetch() { return fetch_invoice_row(*rows_, row_, factor_, true, &stored_value_fault_); }
 
 namespace {
 
@@ -97,13 +92,7 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     if (rows.failed()) return "ERRO NA LEITURA DAS LINHAS DA NOTA FISCAL";
     items_.apportion_other_lines();
     items_.prepare_icms(regime);
-    if (const auto why = service_form_refusal(items_)) return *why;
-    if (!stored_value_fault_.empty()) return stored_value_fault_;
-    if (const auto why = product_value_refusal(items_)) return *why;
-    if (const auto why = contribution_refusal(items_)) return *why;
-    if (const auto why = ipi_refusal(items_)) return *why;
-    if (auto why = icms_refusal(items_, regime)) return *why;
-    if (auto why = destination_share_refusal(items_, destination_state_shares())) return *why;
+    if (auto why = items_refusal(items_, regime, stored_value_fault_, destination_state_shares())) return *why;
 
     // The registrations that depend on the items' taxes (the row holds no
     // invoice any more: the header's values were kept).

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "pgms/SLS/SLSI0001.hpp"
+#include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 
 namespace erp::sls {
@@ -532,6 +533,17 @@ std::optional<std::string> icms_refusal(const ItemModel& items, char tax_regime)
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> items_refusal(const ItemModel& items, char tax_regime, const std::string& stored_fault,
+                                         bool destination_shares) {
+    if (auto why = service_form_refusal(items)) return why;
+    if (!stored_fault.empty()) return stored_fault;
+    if (auto why = product_value_refusal(items)) return why;
+    if (auto why = contribution_refusal(items)) return why;
+    if (auto why = ipi_refusal(items)) return why;
+    if (auto why = icms_refusal(items, tax_regime)) return why;
+    return destination_share_refusal(items, destination_shares);
 }
 
 void install_icms_steps(NfeSteps& steps) {

@@ -39,6 +39,16 @@ IcmsGroupAmounts icms_group_amounts(char tax_regime, const ItemEntry& e);
 // the service form, without ICMS, and are not looked at.
 std::optional<std::string> icms_refusal(const ItemModel& items, char tax_regime);
 
+// Why the invoice's items cannot be written, the first fault in the order
+// both generators check them: an item with both an ISS and an ICMS value
+// (service_form_refusal), a line wrong as stored (`stored_fault`, kept by
+// fetch_invoice_row), a product value, a contribution, an IPI, an ICMS
+// (icms_refusal) or, when the invoice states the destination state's share
+// (`destination_shares`), an interstate rate (destination_share_refusal).
+// None when every item can be written.
+std::optional<std::string> items_refusal(const ItemModel& items, char tax_regime, const std::string& stored_fault,
+                                         bool destination_shares);
+
 // Fills the generator's ICMS steps.
 void install_icms_steps(NfeSteps& steps);
 

@@ -353,8 +353,7 @@ bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& facto
     convert_numbers(row);
     const Decimal reducer = row.value(col::ATINF_PERC_REDUTOR);
     factor = pgms::reduction_factor(reducer);
-    if (stored_fault != nullptr) {
-        stored_fault->clear();
+    if (stored_fault != nullptr && stored_fault->empty()) {
         const std::string_view kind = row.text(col::ANFLN_TIPO_LINHA).substr(0, 1);
         // The NF-e states no amount below zero: a line with one (a discount
         // past its goods, a figure stored negative) is named with its

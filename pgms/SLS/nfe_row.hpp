@@ -368,11 +368,14 @@ private:
 // stored (`reduce` false: the factor is given, the row left unreduced) and
 // applies the factor to the bill alone.
 //
-// `stored_fault`, when given, receives what is wrong with a product or
-// service line as stored, before the reduction (whose unit price follows
-// from the reduced value): "LINHA nn: " and the fault of its quantity times
-// its unit price against its value (product_value_fault), empty when it
-// holds or the row is of another kind.
+// `stored_fault`, when given and still empty, receives what is wrong with
+// the line as stored, before the reduction: an amount below zero ("LINHA nn
+// COM VALOR NEGATIVO: " and the amounts), or, for a product or service line
+// (whose unit price follows from the reduced value), "LINHA nn: " and the
+// fault of its quantity times its unit price against its value
+// (product_value_fault). One that holds a fault already is left as it is,
+// so that fetching an invoice's rows keeps its first; the caller empties it
+// for each invoice.
 bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& factor, bool reduce = true,
                        std::string* stored_fault = nullptr);
 
