@@ -50,6 +50,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/left_out.hpp"
+#include "pgms/common/negative_amounts.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00028.hpp"
@@ -93,9 +94,8 @@ constexpr std::size_t kWidth = 132;
 // amount below zero ("PARCELA 01: VALOR DA PARCELA -25.00"); empty for one
 // of no sign. The proof's columns, as the NF-e's, hold none.
 std::string negative_instalment(const std::string& sequence, std::string_view stored) {
-    const Decimal value = pgms::number_of(stored);
-    if (!value.is_negative()) return {};
-    return "PARCELA " + sequence + ": VALOR DA PARCELA " + (value.scale() < 2 ? value.truncated(2) : value).str();
+    const std::string named = pgms::negative_amounts({{"VALOR DA PARCELA", pgms::number_of(stored)}});
+    return named.empty() ? named : "PARCELA " + sequence + ": " + named;
 }
 
 // ---------------------------------------------------------------- the selected record
