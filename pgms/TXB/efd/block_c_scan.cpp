@@ -257,9 +257,12 @@ constexpr std::string_view kSituationSelect =
 constexpr std::string_view kSituationOrder = " ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
 constexpr std::size_t kSituationWidths[] = {10, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1};
 
-// The numbers of the invoices with a line for the books, read once: the
-// same test made per line in the read below is slow on a large month.
-std::set<std::string> invoices_with_booked_line(EfdRun& run, const Text<2>& c, const Text<8>& u) {
+// The numbers of the invoices with a line for the books, read once for the
+// searches below: the same test made per line in their reads is slow on a
+// large month.
+std::set<std::string> invoices_with_booked_line(EfdRun& run) {
+    const Text<2> c(run.batch().company().str());
+    const Text<8> u(run.batch().unit().str());
     db::SqlBuilder sql;
     sql << db::Literal("SELECT DISTINCT BL.ANFLN_NUM_NOTA FROM VNDANFLN BL,GRLACOFI BC WHERE BL.ANFLN_EMPRESA = ");
     sql.text(c) << " AND BL.ANFLN_UNIDADE = ";
@@ -278,7 +281,8 @@ std::set<std::string> invoices_with_booked_line(EfdRun& run, const Text<2>& c, c
     return numbers;
 }
 
-void name_unstated_situations(EfdRun& run, bool skip_denied, std::set<std::string>& left_out) {
+void name_unstated_situations(EfdRun& run, bool skip_denied, const std::set<std::string>& booked,
+                              std::set<std::string>& left_out) {
     db::SqlBuilder sql;
     sql << db::Literal(kSituationSelect);
     Text<2> c(run.batch().company().str());
@@ -289,7 +293,6 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, std::set<std::strin
     // Only what the register booked; of those, the invoices with a line for
     // the books are kept below.
     sql << db::Literal("ANFCD_FLAG_RSCD <> ' '") << db::Literal(kSituationOrder);
-    const std::set<std::string> booked = invoices_with_booked_line(run, c, u);
     std::string buffer(40, ' ');
     std::string_view col[std::size(kSituationWidths)];
     db::Query query(run.context());
@@ -330,7 +333,8 @@ constexpr std::string_view kDueDateSelect =
     "ANFCD_UNIDADE AND ANFPC_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFPC_NUM_NOTA = ANFCD_NUM_NOTA WHERE ANFCD_EMPRESA = ";
 constexpr std::size_t kDueDateWidths[] = {10, 2, 1, 1, 2, 8};
 
-void name_impossible_due_dates(EfdRun& run, bool skip_denied, std::set<std::string>& left_out) {
+void name_impossible_due_dates(EfdRun& run, bool skip_denied, const std::set<std::string>& booked,
+                               std::set<std::string>& left_out) {
     db::SqlBuilder sql;
     sql << db::Literal(kDueDateSelect);
     Text<2> c(run.batch().company().str());
@@ -339,7 +343,6 @@ void name_impossible_due_dates(EfdRun& run, bool skip_denied, std::set<std::stri
     sql.text(u) << " AND ANFCD_TIPO_NOTA = 'S' AND ";
     period_condition(sql, "ANFCD_DATA_EMISSAO", run.params());
     sql << db::Literal("ANFCD_FLAG_RSCD <> ' ' ORDER BY ANFCD_NUM_NOTA,ANFPC_SEQUENCIA");
-    const std::set<std::string> booked = invoices_with_booked_line(run, c, u);
     std::string buffer(24, ' ');
     std::string_view col[std::size(kDueDateWidths)];
     db::Query query(run.context());
@@ -440,8 +443,9 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
     const bool skip_denied = run.version_from("017");
     name_unbooked_invoices(run, skip_denied);
     std::set<std::string> left_out = issued_invoices_left_out(run, skip_denied);
-    name_unstated_situations(run, skip_denied, left_out);
-    name_impossible_due_dates(run, skip_denied, left_out);
+    const std::set<std::string> booked = invoices_with_booked_line(run);
+    name_unstated_situations(run, skip_denied, booked, left_out);
+    name_impossible_due_dates(run, skip_denied, booked, left_out);
     const db::SqlBuilder sql = statement(run.batch().company().str(), run.batch().unit().str(), &run.params());
     IssuedScan scan(run, sql);
     if (scan.refused()) {
