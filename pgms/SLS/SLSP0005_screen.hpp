@@ -273,7 +273,6 @@ private:
     void suframa_value();
     void recalculate();
     void invoice_total();
-    void totals_back();
 
     // ---------------------------------------------------------------- SLSP0005_save.cpp: the saves
     bool lock_invoice();
@@ -340,9 +339,6 @@ public:
         {'C', "VALOR-SUF-NFF", &SLSP0005::suframa_value},
         {'C', "VALOR-TOTAL-NFF", &SLSP0005::invoice_total},
         {'C', "RECALCULA", &SLSP0005::recalculate},
-        // Esc on the totals window: the frame asks first when a value typed
-        // there differs from the one stored; the step itself does nothing.
-        {'C', "VOLTA-TOTAIS", &SLSP0005::totals_back},
         {'C', "WIN-SLSP0008", &SLSP0005::lines_screen},
         {'C', "WIN-SLSP0012", &SLSP0005::sub_screen_12},
         {'C', "WIN-SLSP0014", &SLSP0005::sub_screen_14},

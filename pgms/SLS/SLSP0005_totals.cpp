@@ -180,8 +180,4 @@ void SLSP0005::invoice_total() {
     }
 }
 
-// "VOLTA-TOTAIS", Esc on the totals window: what was typed there and not
-// saved is asked about by the frame before this step (and given up on "S").
-void SLSP0005::totals_back() {}
-
 }  // namespace erp::sls::slsp0005

@@ -355,8 +355,6 @@ void SLSP0008::observations_screen() {
         [] {});
 }
 
-void SLSP0008::nothing() {}
-
 ERP_REGISTER_SCREEN(SLSP0008, kSlsp0008Spec, routines::SLSP0008);
 
 }  // namespace erp::sls::slsp0008

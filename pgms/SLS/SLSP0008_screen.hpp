@@ -685,7 +685,6 @@ private:
     void fiscal_code_window();
     void observations_screen();
 
-    void nothing();
 public:
     static constexpr auto events = frame::events<SLSP0008>({
         {'C', "SOBRE", &SLSP0008::about},
@@ -721,9 +720,6 @@ public:
         {'C', "REV-PRODUTO", &SLSP0008::revision},
         {'C', "MONTA-NOTA", &SLSP0008::compute_line},
         {'C', "CLASS-FISCAL", &SLSP0008::fiscal_class},
-        // Esc on the line window: the frame asks first when the line holds
-        // a change not saved; the step itself does nothing.
-        {'C', "VOLTA-LINHA", &SLSP0008::nothing},
         {'C', "DATA-COTACAO-NFF", &SLSP0008::quotation_date},
         {'C', "COD-VENDA-ITEM", &SLSP0008::sale_type},
         {'C', "VAL-COD-VENDA", &SLSP0008::sale_type_check},
