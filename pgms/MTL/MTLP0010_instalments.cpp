@@ -119,7 +119,7 @@ void MTLP0010::instalment_corrected() {
     r->document = b_.billing.document;
     r->status.clear();
     for (const auto field : {b_.billing.due_date.bytes(), b_.billing.document.bytes(), b_.billing.value.bytes()})
-        typed_taken(field);
+        not_a_change(field);
 }
 
 }  // namespace erp::mtl::mtlp0010_local

@@ -173,7 +173,7 @@ void MTLP0010::line_corrected() {
     r->spare_3 = b_.line.application;
     r->status.clear();
     for (const auto field : {b_.line.cfop.bytes(), b_.line.ncm.bytes(), b_.line.application.bytes()})
-        typed_taken(field);
+        not_a_change(field);
 }
 
 // GUARDA-NRMI: a fiscal code, classification or application code typed

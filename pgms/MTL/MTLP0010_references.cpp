@@ -66,7 +66,7 @@ void MTLP0010::reference_corrected() {
     r->kind = b_.reference.kind;
     r->number = b_.reference.note_number;
     r->status.clear();
-    for (const auto field : {b_.reference.kind.bytes(), b_.reference.note_number.bytes()}) typed_taken(field);
+    for (const auto field : {b_.reference.kind.bytes(), b_.reference.note_number.bytes()}) not_a_change(field);
 }
 
 void MTLP0010::references_unresolved() {

@@ -456,7 +456,7 @@ private:
             holds_.declaration = declaration_key();
             // The number typed to find it names what the window holds:
             // leaving the window has nothing of it to lose.
-            typed_taken(b_.declaration_number.bytes());
+            not_a_change(b_.declaration_number.bytes());
         } else {
             holds_.declaration_refusal = code();
         }
@@ -505,8 +505,8 @@ private:
         if (ok()) reader();
         if (ok()) {
             holds_.addition = addition_key();
-            typed_taken(b_.addition_number.bytes());
-            typed_taken(b_.addition_sequence.bytes());
+            not_a_change(b_.addition_number.bytes());
+            not_a_change(b_.addition_sequence.bytes());
         } else {
             holds_.addition_refusal = code();
         }

@@ -460,15 +460,15 @@ protected:
     // record (a list, a consult, a report's parameters) never asks before
     // it is left.
     void mark_unchanged() { unchanged_marked_ = true; }
-    // A field of the block that only chooses what the screen shows (which
-    // text, which page): what the person typed there is no change to lose.
+    // What the person typed into the field is no change to lose: held as
+    // stored from the end of this action, so leaving asks nothing about it.
+    // A field that only chooses what the screen shows (which text, which
+    // page), a value the program took into what the screen keeps for its
+    // save (a row of a list saved whole later), a key that found what the
+    // window holds.
     void not_a_change(std::span<const char> field) {
         shown_only_.emplace_back(static_cast<std::size_t>(field.data() - data_.data()), field.size());
     }
-    // A value typed into the field that the program took into what the
-    // screen keeps for its save (a row of a list saved whole later): held
-    // as stored from now on, so leaving the window asks nothing about it.
-    void typed_taken(std::span<const char> field) { not_a_change(field); }
     // The key typed names nothing the screen may hold (its load refused):
     // the screen holds no record, and what was typed is nothing to lose.
     void mark_no_record() { record_dropped_ = true; }
