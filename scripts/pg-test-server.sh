@@ -59,6 +59,25 @@ _pg_test_conn() {
     printf 'Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%s;Uid=erp_test;Pwd=%s;' "$1" "$_PG_TEST_PASSWORD"
 }
 
+# Starts the server of DATA (log LOG, with the server OPTIONS) on the first
+# free port from FROM on, left in _PG_TEST_PORT. Tests or checkouts starting
+# side by side may take the same port first: the server then does not
+# start, and the next free port is tried.
+_pg_test_start_free() {
+    local data=$1 log=$2 port=$3 options=$4 try
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+        while (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
+        if "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$data" -w -t 30 -l "$log" -o "-p $port $options" \
+            start >/dev/null </dev/null; then
+            _PG_TEST_PORT=$port
+            return 0
+        fi
+        port=$((port + 1))
+    done
+    cat "$log" >&2
+    return 1
+}
+
 pg_test_server_start() {
     if [ ! -x "$PG_TEST_BIN/initdb" ]; then
         echo "PostgreSQL não encontrado em $PG_TEST_BIN: testes só em SQLite" >&2
@@ -70,22 +89,10 @@ pg_test_server_start() {
 
     local durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
     [ "${PG_TEST_DURABLE:-0}" = 1 ] && durability=
-    # The first free port from 55432 on. Another checkout starting its
-    # tests at the same moment may take the same port first: the server
-    # then does not start, and the next free port is tried.
-    local port=55432 try
-    for try in 1 2 3 4 5 6 7 8 9 10; do
-        while (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
-        "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$PG_TEST_DIR/data" -w -t 30 \
-            -l "$PG_TEST_DIR/server.log" \
-            -o "-p $port -c listen_addresses=127.0.0.1 -k $PG_TEST_DIR $durability -c max_connections=200" \
-            start >/dev/null </dev/null && break
-        if [ "$try" = 10 ]; then
-            cat "$PG_TEST_DIR/server.log" >&2
-            return 1
-        fi
-        port=$((port + 1))
-    done
+    # The first free port from 55432 on.
+    _pg_test_start_free "$PG_TEST_DIR/data" "$PG_TEST_DIR/server.log" 55432 \
+        "-c listen_addresses=127.0.0.1 -k $PG_TEST_DIR $durability -c max_connections=200" || return 1
+    local port=$_PG_TEST_PORT
     ERP_TEST_PG=$(_pg_test_conn "$port")
     export ERP_TEST_PG
     echo "PostgreSQL de teste na porta $port"
@@ -116,24 +123,11 @@ pg_private_server_start() {
         echo "full_page_writes = off"
         echo "max_connections = 50"
     } >>"$data/postgresql.conf"
-    # A random free port. Tests starting side by side may pick the same
-    # one: a start that fails tries another.
-    local port started=0 try
-    for try in 1 2 3 4 5 6 7 8; do
-        port=$((20000 + RANDOM % 20000))
-        if (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then continue; fi
-        sed -i '/^port = /d' "$data/postgresql.conf"
-        echo "port = $port" >>"$data/postgresql.conf"
-        if "${PG_TEST_RUN[@]}" "$PG_TEST_BIN/pg_ctl" -D "$data" -w -t 30 -l "$dir/server.log" start \
-            >/dev/null </dev/null; then
-            started=1
-            break
-        fi
-    done
-    if [ "$started" != 1 ]; then
-        cat "$dir/server.log" >&2
-        return 1
-    fi
+    # A free port from a random one on, written into the configuration
+    # once the server has it.
+    _pg_test_start_free "$data" "$dir/server.log" $((20000 + RANDOM % 20000)) "" || return 1
+    local port=$_PG_TEST_PORT
+    echo "port = $port" >>"$data/postgresql.conf"
     (umask 077 && printf '%s\n' "$(_pg_test_conn "$port")" >"$dir/conn")
 }
 
