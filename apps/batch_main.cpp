@@ -62,15 +62,13 @@ struct Options {
 // administrator, the first user of priority 0 in the user register (ADMIN
 // in a new installation). Empty when the register holds none.
 std::string installation_user(CliSession& s) {
-    char user[15];
+    Text<15> user;
     const db::DbContext ctx{s.type().view(), s.env_id(), s.conn_id()};
     if (!db::read_one(ctx,
                       "SELECT AMATR_MATRICULA FROM GRLAMATR WHERE AMATR_PRIORIDADE = '0' ORDER BY AMATR_MATRICULA",
                       {db::text(user)}))
         return {};
-    std::string_view code(user, sizeof user);
-    code = code.substr(0, code.find_last_not_of(' ') + 1);
-    return latin1_to_utf8(code);
+    return latin1_to_utf8(user.trimmed());
 }
 
 std::string message_text(std::string_view code) {
