@@ -29,24 +29,25 @@ public:
         }
         const db::DbContext ctx = context(args[11], args[12], args[13]);
         const std::string revision(trimmed(args[2].str()));
-        db::SqlBuilder held;
-        held << "SELECT AIREV_REVISAO FROM ENGAIREV WHERE AIREV_COD_ITEM = ";
-        held.text(args[1].str()) << " AND AIREV_REVISAO = ";
-        held.text(args[2].str());
-        Text<2> found;
-        if (db::read_one(ctx, held, {db::text(found)})) {
-            set_result(args[8], 0);
-            return 0;
-        }
-        bool any = true;
-        if (revision.empty() || revision == "00") {
-            db::SqlBuilder some;
-            some << "SELECT AIREV_REVISAO FROM ENGAIREV WHERE AIREV_COD_ITEM = ";
-            some.text(args[1].str());
-            any = db::read_one(ctx, some, {db::text(found)});
-        }
-        set_result(args[8], any ? messages::kRevisionNotFound : 0);
+        bool held = revision_of(ctx, args[1].str(), &args[2]);
+        // The current revision of an item without any.
+        if (!held && (revision.empty() || revision == "00")) held = !revision_of(ctx, args[1].str(), nullptr);
+        set_result(args[8], held ? 0 : messages::kRevisionNotFound);
         return 0;
+    }
+
+private:
+    // Whether the item's revisions hold this one (any one, without it).
+    static bool revision_of(const db::DbContext& ctx, std::string_view item, const ArgView* revision) {
+        db::SqlBuilder sql;
+        sql << "SELECT AIREV_REVISAO FROM ENGAIREV WHERE AIREV_COD_ITEM = ";
+        sql.text(item);
+        if (revision) {
+            sql << " AND AIREV_REVISAO = ";
+            sql.text(revision->str());
+        }
+        Text<2> found;
+        return db::read_one(ctx, sql, {db::text(found)});
     }
 };
 ERP_REGISTER_PROGRAM(CHK00011, routines::CHK00011);
