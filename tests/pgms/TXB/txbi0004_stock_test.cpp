@@ -375,6 +375,7 @@ TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
         const char* named;
         const char* file;
         std::size_t kept;
+        const char* period = "1";  // " ": the run without a period
     };
     const Case cases[] = {
         {"9", kNoRol6205, kRol6205Back,
@@ -398,6 +399,16 @@ TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
          "UPDATE ADMANRMC SET ANRMC_TIPO_NF = 'NFE' WHERE ANRMC_NUM_NRM = '0000000002'",
          "GUIAS DE IMPORTACAO: NRM 0000000002 NAO INCLUIDA: TIPO DE NF XYZ NAO CADASTRADO (GRLATNFC)", "NFIM.TXT",
          0},
+        // An import guide's note whose issue date is no day, or zeros: none
+        // of its guides is written, the note named once.
+        {"8", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20270231' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20261210' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "GUIAS DE IMPORTACAO: NRM 0000000002 NAO INCLUIDA: DATA DE EMISSAO 31/02/2027 INEXISTENTE", "NFIM.TXT", 0,
+         " "},
+        {"8", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '00000000' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20261210' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "GUIAS DE IMPORTACAO: NRM 0000000002 NAO INCLUIDA: DATA DE EMISSAO 00/00/0000 INEXISTENTE", "NFIM.TXT", 0,
+         " "},
         // A received note with an amount below zero or a date that is no
         // day: neither NRMC nor NRMI holds it.
         {"4",
@@ -442,10 +453,11 @@ TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
         SCOPED_TRACE(c.named);
         for (const auto& e : fs::directory_iterator(out_.path())) fs::remove(e.path());
         ASSERT_EQ(exec_all(c.change), "");
-        const In86Result r = run(c.flags);
+        const In86Result r = run(c.flags, c.period);
         EXPECT_EQ(r.result.view(), "02146");
         const std::string report = file_bytes(work_.path() / "LVFRIN86");
         EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        EXPECT_EQ(report.find(c.named), report.rfind(c.named)) << "named once";
         EXPECT_EQ(recs(c.file).size(), c.kept);
         for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
         ASSERT_EQ(exec_all(c.undo), "");
