@@ -308,7 +308,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(s100, 181, 14), "111222330446  ") << "111.222.330.446: its letters and digits";
     EXPECT_EQ(at(nfcd[0], 181, 14), std::string(14, ' ')) << "type E: no registration";
     EXPECT_EQ(at(s100, 210, 14), "98765432000198");
-    EXPECT_EQ(at(s101, 210, 14), std::string(14, '0')) << "no carrier";
+    EXPECT_EQ(at(s101, 210, 14), std::string(14, ' ')) << "no carrier: blank, not a CNPJ of zeros";
     EXPECT_EQ(at(s100, 224, 17), std::string(17, '0')) << "no volumes";
     EXPECT_EQ(at(s101, 224, 17), "00000000000000004");
     EXPECT_EQ(at(s101, 241, 10), "CAIXA     ");
@@ -405,6 +405,23 @@ TEST_P(In86Run, AParticipantAbroadWithoutTaxIdIsWrittenBlank) {
         EXPECT_EQ(check::participant_problems(written, {{c.id, "ISENTO"}}).empty(),
                   std::string_view(c.id) != "00000000000000");
     }
+}
+
+// Two customers abroad whose registers hold neither CNPJ nor CPF: each has
+// its own EMPR record, with its name and address and a blank tax id, as
+// their invoices carry it; none takes the other's place.
+TEST_P(In86Run, EachParticipantAbroadWithoutTaxIdHasItsOwnRecord) {
+    ASSERT_EQ(db->exec("UPDATE SUPAEMPR SET AEMPR_CGC = '000000000000000', AEMPR_CPF = '00000000000', "
+                       "AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR', AEMPR_INSC_EST = '' WHERE AEMPR_TIPO = 'C'"),
+              "");
+    ASSERT_EQ(run("3").result.view(), "00000");
+    for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
+    EXPECT_EQ(check::participant_problems(bytes("EMPR.TXT")), std::vector<std::string>{});
+    std::vector<std::string> blank;  // the names of the records without a tax id
+    for (const std::string& e : recs("EMPR.TXT"))
+        if (e.substr(8, 28) == std::string(28, ' ')) blank.push_back(e.substr(64, 24));
+    EXPECT_EQ(blank, (std::vector<std::string>{"METALURGICA CLIENTE LTDA", "JOAO DA SILVA           "}));
+    for (const std::string& h : recs("NFCD.TXT")) EXPECT_EQ(h.substr(22, 14), std::string(14, ' '));
 }
 
 TEST_P(In86Run, FilesOfEachFlag) {
