@@ -409,8 +409,8 @@ void In86Run::register_participant(const ParticipantArea& p) {
     const auto municipal = registration(p.municipal_registration.view(), "inscri\xe7\xe3o municipal", whose);
     if (!municipal) return;
     ParticipantRecord rec;
-    if (p.person()) rec.key.set("0000" + p.cpf.str());
-    else rec.key.set(p.cnpj.view());
+    rec.key.set(participant_key(p.flag.view(), p.cnpj.view(), p.cpf.view(), p.kind.view(), p.code.view(),
+                                abroad(p.country.view())));
     rec.flag = p.flag;
     rec.kind = p.kind;
     rec.code = p.code;
@@ -470,8 +470,10 @@ void In86Run::copy_registries() {
                 const auto& p = *reinterpret_cast<const ParticipantRecord*>(rec.data());
                 pgms::FixedRecord out(kEmprLayout);
                 out.date(E_DATE, p.updated.view());
-                const std::string id = tax_id(p.flag.view(), p.key.view(), p.key.view().substr(4, 11),
-                                              abroad(p.country.view()));
+                const std::string id = p.key.view().starts_with(kForeignKeyPrefix)
+                                           ? std::string(14, ' ')
+                                           : tax_id(p.flag.view(), p.key.view(), p.key.view().substr(4, 11),
+                                                    abroad(p.country.view()));
                 out.text(E_ID, id);
                 out.text(E_ID2, id);
                 // The registrations fit (registration()); the other

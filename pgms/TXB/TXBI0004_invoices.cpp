@@ -218,6 +218,13 @@ std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_vie
     return id;
 }
 
+std::string participant_key(std::string_view flag, std::string_view cnpj, std::string_view cpf,
+                            std::string_view kind, std::string_view code, bool abroad) {
+    if (tax_id(flag, cnpj, cpf, abroad).find_first_not_of(' ') == std::string::npos)
+        return std::string(kForeignKeyPrefix) + std::string(kind) + std::string(code);
+    return text_equal(flag, "F") ? "0000" + std::string(cpf) : std::string(cnpj);
+}
+
 namespace {
 
 // The number of integer digits a numeric text carries, leading zeros not
@@ -470,10 +477,13 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
     ParticipantArea customer;
     fill_customer(customer);
     address_text(customer);
+    // An invoice without a carrier leaves the carrier's tax id blank: the
+    // field is text, and the layout leaves a text field it has no value
+    // for blank (zeros would read as a CNPJ, and no CNPJ is all zeros).
     const std::optional<ParticipantArea> carrier = issued_carrier();
     h.text(C_CARRIER, carrier ? tax_id(carrier->flag.view(), carrier->cnpj.view(), carrier->cpf.view(),
                                          abroad(carrier->country.view()))
-                              : "00000000000000");
+                              : std::string(14, ' '));
 
     while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
         process_issued_row();

@@ -338,17 +338,32 @@ void In86Run::export_import_guides() {
 }
 
 void In86Run::write_import_guide(db::Query& query, std::vector<char>& buffer) {
-    invoice_ = "NRM " + std::string(row_[NUM_NRM]);
-    pgms::FixedRecord r(kNfimLayout);
-    r.text(G_MODEL, row_[MODELO]);
-    r.text(G_SERIES, row_[SERIE_NF]);
-    r.digits(G_NUMBER, number_to_digits(row_[NUM_NF]));
-    r.date(G_DATE, row_[DATA_EMISSAO]);
-    r.text(G_GUIDE, row_[NUM_GUIA].substr(5, 10));
-    if (!write(kNFIM, r)) return;
+    // One note's guides come together (the rows are in note order); a note
+    // whose issue date is no day goes with none of them, named once.
+    const std::string note(row_[NUM_NRM]);
+    invoice_ = "NRM " + note;
+    pending_.clear();
+    refused_.clear();
+    refuse_date("DATA DE EMISSAO", row_[DATA_EMISSAO]);
+    while (row_ok_ && !failed() && row_[NUM_NRM] == note) {
+        pgms::FixedRecord r(kNfimLayout);
+        r.text(G_MODEL, row_[MODELO]);
+        r.text(G_SERIES, row_[SERIE_NF]);
+        r.digits(G_NUMBER, number_to_digits(row_[NUM_NF]));
+        if (refused_.empty()) r.date(G_DATE, row_[DATA_EMISSAO]);
+        r.text(G_GUIDE, row_[NUM_GUIA].substr(5, 10));
+        pending_.push_back({std::move(r), {}, {}, {}, {}});
+        fetch(query, kImportGuideColumns, buffer);
+    }
+    if (failed()) return;
+    if (!refused_.empty()) {
+        leave_out_refused("NRM " + note);
+        invoice_.clear();
+        return;
+    }
+    if (!write_pending(kNFIM)) return;
     invoice_.clear();
     document_progress("NFIM.TXT");
-    fetch(query, kImportGuideColumns, buffer);
 }
 
 // ---------------------------------------------------------------- stock control

@@ -344,6 +344,16 @@ private:
 extern const pgms::FixedLayout kNfcdLayout, kNflnLayout, kNscdLayout, kNslnLayout, kEmprLayout, kNtopLayout,
     kItemLayout, kNrmcLayout, kNrmiLayout, kNfimLayout, kRcpeLayout, kInveLayout, kEsteLayout;
 
+// The participants' registry key: "0000" and the CPF of a person (flag
+// "F"), else the 15-digit CNPJ. A participant abroad whose register holds
+// neither has no tax id to be told by, so it is keyed by its register's
+// kind and code behind kForeignKeyPrefix ("EXC00043"): each such party
+// keeps its own EMPR record (written with a blank tax id), after those
+// with a tax id.
+inline constexpr std::string_view kForeignKeyPrefix = "EX";
+std::string participant_key(std::string_view flag, std::string_view cnpj, std::string_view cpf,
+                            std::string_view kind, std::string_view code, bool abroad);
+
 // A participant's tax id of 14: three blanks and the CPF for a person
 // (flag "F"), else the CNPJ without its first digit; all blank for a
 // participant abroad whose register holds neither (zeros).

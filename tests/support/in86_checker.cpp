@@ -11,7 +11,10 @@ namespace erp::testing::in86_check {
 namespace {
 
 // N: digits; D: a date ddmmyyyy, a day that exists (the layout has no
-// empty date: zeros are refused like 31/02); A: any text;
+// empty date: zeros are refused like 31/02); A: any text; T: a CNPJ/CPF,
+// a text field: the 14 digits of a CNPJ or three blanks and the 11 of a
+// CPF, their check digits holding, or blank where there is none (a party
+// abroad, an invoice without a carrier), never zeros;
 // a string of letters: one of those one-character codes.
 struct Field {
     int pos;
@@ -29,8 +32,9 @@ const std::map<std::string_view, Layout>& layouts() {
         {"CONT.TXT", {284, {}}}, {"MENS.TXT", {106, {}}}, {"DUPL.TXT", {178, {}}},
         {"NFCD.TXT",
          {349,
-          {{1, 1, "ES"}, {9, 6, "N"}, {15, 8, "D"}, {37, 8, "D"}, {45, 17, "N"}, {62, 17, "N"}, {79, 17, "N"},
-           {96, 17, "N"}, {113, 17, "N"}, {130, 17, "N"}, {147, 17, "N"}, {164, 17, "N"}, {224, 17, "N"},
+          {{1, 1, "ES"}, {9, 6, "N"}, {15, 8, "D"}, {23, 14, "T"}, {37, 8, "D"}, {45, 17, "N"}, {62, 17, "N"}, {79, 17, "N"},
+           {96, 17, "N"}, {113, 17, "N"}, {130, 17, "N"}, {147, 17, "N"}, {164, 17, "N"}, {210, 14, "T"},
+           {224, 17, "N"},
            {251, 17, "N"}, {268, 17, "N"}, {285, 3, "CIF|FOB"}, {303, 1, "SN"}, {304, 1, "12"}}}},
         {"NFLN.TXT",
          {296,
@@ -39,16 +43,16 @@ const std::map<std::string_view, Layout>& layouts() {
            {223, 5, "N"}, {228, 17, "N"}, {245, 17, "N"}, {262, 17, "N"}, {279, 17, "N"}}}},
         {"NRMC.TXT",
          {239,
-          {{8, 6, "N"}, {14, 8, "D"}, {36, 8, "D"}, {44, 17, "N"}, {61, 17, "N"}, {78, 17, "N"}, {95, 17, "N"},
+          {{8, 6, "N"}, {14, 8, "D"}, {22, 14, "T"}, {36, 8, "D"}, {44, 17, "N"}, {61, 17, "N"}, {78, 17, "N"}, {95, 17, "N"},
            {112, 17, "N"}, {129, 17, "N"}, {146, 17, "N"}, {163, 17, "N"}, {194, 1, "12"}}}},
         {"NRMI.TXT",
          {309,
-          {{8, 6, "N"}, {14, 8, "D"}, {36, 3, "N"}, {121, 17, "N"}, {141, 17, "N"}, {158, 17, "N"},
+          {{8, 6, "N"}, {14, 8, "D"}, {22, 14, "T"}, {36, 3, "N"}, {121, 17, "N"}, {141, 17, "N"}, {158, 17, "N"},
            {175, 17, "N"}, {192, 1, "123 "}, {193, 5, "N"}, {198, 17, "N"}, {215, 17, "N"}, {235, 1, "123 "},
            {236, 5, "N"}, {241, 17, "N"}, {258, 17, "N"}, {275, 17, "N"}, {292, 17, "N"}}}},
         {"NSCD.TXT",
          {107,
-          {{6, 6, "N"}, {12, 8, "D"}, {34, 17, "N"}, {51, 17, "N"}, {68, 5, "N"}, {73, 17, "N"}, {90, 17, "N"},
+          {{6, 6, "N"}, {12, 8, "D"}, {20, 14, "T"}, {34, 17, "N"}, {51, 17, "N"}, {68, 5, "N"}, {73, 17, "N"}, {90, 17, "N"},
            {107, 1, "SN"}}}},
         {"NSLN.TXT",
          {160,
@@ -106,6 +110,10 @@ std::vector<std::string> participant_problems(std::string_view empr,
         const std::string where = "EMPR.TXT record " + std::to_string(n);
         const std::string tax_id = r.substr(8, 14), state = r.substr(234, 2);
         const std::string ie = trim_right(r.substr(36, 14));
+        // The table lists each participant once: a tax id twice is one
+        // party written twice (only parties abroad share the blank one).
+        if (tax_id.find_first_not_of(' ') != std::string::npos && written.contains(tax_id))
+            out.push_back(where + ": CNPJ/CPF \"" + tax_id + "\" written before");
         if (!valid_tax_id(tax_id) || r.substr(22, 14) != tax_id)
             out.push_back(where + ": CNPJ/CPF \"" + tax_id + "\" / \"" + r.substr(22, 14) + "\" invalid");
         if (!ie.empty() && ie != "ISENTO" && (!digits(ie) || !valid_state_registration(state, ie)))
@@ -163,6 +171,7 @@ std::vector<std::string> problems(std::string_view file_name, std::string_view b
             if (f.kind == "N") ok = digits(v);
             else if (f.kind == "D") ok = real_date(v);
             else if (f.kind == "A") ok = true;
+            else if (f.kind == "T") ok = valid_tax_id(v);
             else if (f.kind.find('|') != std::string_view::npos)
                 ok = f.kind.substr(0, 3) == v || f.kind.substr(4, 3) == v;
             else ok = v.size() == 1 && f.kind.find(v[0]) != std::string_view::npos;

@@ -3,7 +3,8 @@
 // text blank-padded, numbers unsigned zero-padded digits, dates ddmmyyyy,
 // each a day that exists, never zeros):
 // every record of a file has its file's length, and each field of the
-// documented layouts holds what its kind allows.
+// documented layouts holds what its kind allows (a CNPJ/CPF field its
+// check digits, or blank where the document has no party for it).
 #pragma once
 
 #include <string>
@@ -33,7 +34,8 @@ struct RegisteredParticipant {
 };
 
 // The participants of the table file (EMPR.TXT): each tax id a CNPJ or CPF
-// whose check digits hold (blank only for a party abroad); each state
+// whose check digits hold (blank only for a party abroad), and written
+// once (parties abroad without one each have their own record); each state
 // registration digits only (or "ISENTO"), never cut, valid by the rules of
 // the participant's state; and each participant of `registered` written
 // with the register's tax id and every digit of its registration.

@@ -87,13 +87,24 @@ EfdRun::EfdRun(pgms::BatchRun& batch, const EfdParameterRecord& params)
 
 bool EfdRun::write_lines(const std::function<bool(std::string_view)>& out) {
     std::string duplicate;
+    files::take_failure_cause();  // a cause noted before is not the merge's
     switch (store_.merge(out, duplicate)) {
     case LineStore::Merged::done: return true;
     case LineStore::Merged::stopped: return false;
     case LineStore::Merged::duplicate: throw RunFailure{messages::kDuplicateRecord, duplicate.substr(0, 100)};
     case LineStore::Merged::work_file_failed: break;
     }
-    throw RunFailure{messages::kPathAccessFailed, "ARQUIVO DE TRABALHO " + store_.work_path().substr(0, 100)};
+    throw work_file_failure("LEITURA");
+}
+
+RunFailure EfdRun::work_file_failure(std::string_view operation) {
+    const std::string& path = store_.work_path();
+    // The files layer's words for the failed call join the run's file
+    // failure (UTF-8), which the page prints as the cause.
+    batch_->file_failed(std::string(operation == "LEITURA" ? "leitura" : "gravação") + " do arquivo de trabalho " +
+                        (path.empty() ? std::string("(sem arquivo-texto)") : path));
+    return RunFailure{messages::kPathAccessFailed, std::string(operation) + " DO ARQUIVO DE TRABALHO " +
+                                                       utf8_to_latin1(path).substr(0, 70) + " FALHOU"};
 }
 
 void EfdRun::file(Block block, std::string_view code, const pgms::RecordLine& line, std::string_view parent,
@@ -111,8 +122,7 @@ void EfdRun::file_text(Block block, std::string_view code, std::string text, std
     switch (store_.add(block == Block::b0, key, std::move(text))) {
     case LineStore::Added::added: break;
     case LineStore::Added::duplicate: throw RunFailure{messages::kDuplicateRecord, std::move(row)};
-    case LineStore::Added::work_file_failed:
-        throw RunFailure{messages::kPathAccessFailed, "ARQUIVO DE TRABALHO " + store_.work_path().substr(0, 100)};
+    case LineStore::Added::work_file_failed: throw work_file_failure("GRAVACAO");
     }
     ++record_counts_[std::string(code)];
     ++block_lines_[static_cast<std::size_t>(block)];

@@ -147,7 +147,8 @@ public:
 
     // Hands the file's lines to `out` in key order; false from `out` stops
     // (and the answer is false). Throws RunFailure: 00863 for a key stored
-    // twice that only the merge meets, 01472 when the work file fails.
+    // twice that only the merge meets, 01472 when the work file fails
+    // (work_file_failure).
     bool write_lines(const std::function<bool(std::string_view)>& out);
 
     // Progress of the run, per block.
@@ -165,6 +166,13 @@ public:
     const std::vector<std::string>& left_out() const { return left_out_; }
 
 private:
+    // The failure of the work file (01472): the operation that failed
+    // ("GRAVACAO", "LEITURA") and the file on the failure page, and what
+    // the files layer said of it (the system's error: a full disk, a
+    // permission refused) noted as the run's file failure, which the page
+    // prints as the cause.
+    RunFailure work_file_failure(std::string_view operation);
+
     pgms::BatchRun* batch_;
     EfdParameterRecord params_;
     PeriodPieces period_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -131,6 +132,29 @@ TEST_P(Txbi0001LineStore, TheFileIsTheSameThroughTheWorkFile) {
     erp::testing::expect_golden(file, erp::testing::source_path("tests/pgms/TXB/golden/TXBI0001_all_off.golden"));
     for (const auto& f : fs::directory_iterator(work_.path()))
         EXPECT_NE(f.path().extension(), ".sort") << f.path();
+}
+
+// A work file that cannot be written: the text file's folder is reached
+// through a symbolic link, where the files layer makes no file. The run
+// answers 01472, writes nothing, and its page names the operation, the
+// work file and the files layer's words for the refusal.
+TEST_P(Txbi0001LineStore, AWorkFileThatCannotBeWrittenIsNamedWithItsCause) {
+    efd::LineStore::default_buffer_bytes() = 64;
+    ASSERT_EQ(efd_testing::book_demo_month(*db, work_.path()), "00000");
+    const fs::path real = work_.path() / "real", link = work_.path() / "link";
+    fs::create_directory(real);
+    fs::create_directory_symlink(real, link);
+    std::ofstream(real / "efd.txt") << "old";
+    const auto r = efd_testing::run(efd_testing::record("01122026", "31122026", "020", link), *db, work_.path());
+    EXPECT_EQ(r.result.view(), "01472");
+    EXPECT_EQ(erp::testing::file_bytes(real / "efd.txt"), "old");
+    const std::string page = erp::testing::file_bytes(work_.path() / "print.txt");
+    EXPECT_NE(page.find("MENSAGEM 01472"), std::string::npos) << page;
+    EXPECT_NE(page.find("REGISTRO: GRAVACAO DO ARQUIVO DE TRABALHO " + (link / "efd.txt").string() + "."),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("CAUSA: o caminho " + (link / "efd.txt").string() + "."), std::string::npos) << page;
+    for (const auto& f : fs::directory_iterator(real)) EXPECT_EQ(f.path().filename(), "efd.txt");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Txbi0001LineStore);

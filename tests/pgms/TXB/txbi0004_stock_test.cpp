@@ -89,7 +89,7 @@ std::string stock_fixture() {
     std::string sql = registers_sql();
     sql += R"SQL(
 INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_SINTEGRA, ATNFC_CODIGO) VALUES ('01', 'UNID01  ', 'NFE', '55', '001');
-INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_INSC_EST, AEMPR_INSC_MUN, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_DT_ULT_ATUAL) VALUES ('F', '00050', '011222333000144', '00000000000', 'J', 'ACOS FORNECEDORA LTDA', '333444555666', '', 'SP', 'SANTO ANDRE', '01', 'AV DOS ESTADOS', 200, '', 'CENTRO', 9015000, '20261002');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_INSC_EST, AEMPR_INSC_MUN, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_DT_ULT_ATUAL) VALUES ('F', '00050', '011222333000181', '00000000000', 'J', 'ACOS FORNECEDORA LTDA', '333444550666', '', 'SP', 'SANTO ANDRE', '01', 'AV DOS ESTADOS', 200, '', 'CENTRO', 9015000, '20261002');
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_INSC_EST, AEMPR_INSC_MUN, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS, AEMPR_RUA_AV, AEMPR_NRO, AEMPR_COMPL, AEMPR_BAIRRO_DIST, AEMPR_CEP, AEMPR_DT_ULT_ATUAL) VALUES ('F', '00051', '000000000000000', '98765432100', 'F', 'MARIA FORNECEDORA', 'ISENTO', '', 'MG', 'UBERLANDIA', '01', 'RUA A', 1, '', 'CENTRO', 38400000, '20261003');
 INSERT INTO GRLAICUF (AICUF_ORIGEM, AICUF_DESTINO, AICUF_TEXTO, AICUF_ALIQUOTA) VALUES ('SP', 'SP', '123456789012345', 18);
 INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_DATA_CHE, ANRMC_DATA_EMISSAO, ANRMC_VALOR_FRETE, ANRMC_VALOR_SEGURO, ANRMC_VALOR_NF) VALUES ('01', 'UNID01  ', '0000000001', 'F', '00050', 'NFE', '1  ', '12345     ', '20261206', '20261205', 3, 2, 999.99);
@@ -149,6 +149,9 @@ protected:
             erp::testing::expect_golden(bytes(f), erp::testing::source_path("tests/pgms/TXB/golden/txbi0004/" +
                                                                             folder + "/" + f));
         }
+        if (made().contains("EMPR.TXT")) {
+            EXPECT_EQ(check::participant_problems(bytes("EMPR.TXT")), std::vector<std::string>{});
+        }
     }
 
     Clock clock_;
@@ -169,7 +172,7 @@ TEST_P(In86Stock, ReceivingNotesAndImportGuides) {
     EXPECT_EQ(at(n2, 8, 6), "234567");
     EXPECT_EQ(at(n3, 8, 6), "000000");
     EXPECT_EQ(at(n1, 14, 8), "05122026");
-    EXPECT_EQ(at(n1, 22, 14), "11222333000144");
+    EXPECT_EQ(at(n1, 22, 14), "11222333000181");
     EXPECT_EQ(at(n2, 22, 14), "   98765432100");
     EXPECT_EQ(at(n1, 36, 8), "06122026");
     EXPECT_EQ(at(n1, 44, 17), "00000000000001500") << "goods of the two lines";
@@ -375,6 +378,7 @@ TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
         const char* named;
         const char* file;
         std::size_t kept;
+        const char* period = "1";  // " ": the run without a period
     };
     const Case cases[] = {
         {"9", kNoRol6205, kRol6205Back,
@@ -398,6 +402,16 @@ TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
          "UPDATE ADMANRMC SET ANRMC_TIPO_NF = 'NFE' WHERE ANRMC_NUM_NRM = '0000000002'",
          "GUIAS DE IMPORTACAO: NRM 0000000002 NAO INCLUIDA: TIPO DE NF XYZ NAO CADASTRADO (GRLATNFC)", "NFIM.TXT",
          0},
+        // An import guide's note whose issue date is no day, or zeros: none
+        // of its guides is written, the note named once.
+        {"8", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20270231' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20261210' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "GUIAS DE IMPORTACAO: NRM 0000000002 NAO INCLUIDA: DATA DE EMISSAO 31/02/2027 INEXISTENTE", "NFIM.TXT", 0,
+         " "},
+        {"8", "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '00000000' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "UPDATE ADMANRMC SET ANRMC_DATA_EMISSAO = '20261210' WHERE ANRMC_NUM_NRM = '0000000002'",
+         "GUIAS DE IMPORTACAO: NRM 0000000002 NAO INCLUIDA: DATA DE EMISSAO 00/00/0000 INEXISTENTE", "NFIM.TXT", 0,
+         " "},
         // A received note with an amount below zero or a date that is no
         // day: neither NRMC nor NRMI holds it.
         {"4",
@@ -442,10 +456,11 @@ TEST_P(In86Stock, WhatAMissingRegisterRowLeavesOutIsNamed) {
         SCOPED_TRACE(c.named);
         for (const auto& e : fs::directory_iterator(out_.path())) fs::remove(e.path());
         ASSERT_EQ(exec_all(c.change), "");
-        const In86Result r = run(c.flags);
+        const In86Result r = run(c.flags, c.period);
         EXPECT_EQ(r.result.view(), "02146");
         const std::string report = file_bytes(work_.path() / "LVFRIN86");
         EXPECT_NE(report.find(c.named), std::string::npos) << report;
+        EXPECT_EQ(report.find(c.named), report.rfind(c.named)) << "named once";
         EXPECT_EQ(recs(c.file).size(), c.kept);
         for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
         ASSERT_EQ(exec_all(c.undo), "");

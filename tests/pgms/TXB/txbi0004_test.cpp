@@ -277,6 +277,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
         erp::testing::expect_golden(bytes(f), erp::testing::source_path("tests/pgms/TXB/golden/txbi0004/" + f));
     }
     EXPECT_EQ(check::invoice_problems(bytes("NFCD.TXT"), bytes("NFLN.TXT")), std::vector<std::string>{});
+    EXPECT_EQ(check::participant_problems(bytes("EMPR.TXT")), std::vector<std::string>{});
 
     // NFCD: E 100, then S 100, then S 12000101 (type, then number).
     const auto nfcd = recs("NFCD.TXT");
@@ -293,7 +294,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(s100, 37, 8), "10122026");
     EXPECT_EQ(at(s101, 37, 8), "15122026") << "NULL";
     EXPECT_EQ(at(nfcd[0], 37, 8), "10122026") << "zeros";
-    EXPECT_EQ(at(s101, 23, 14), "   12345678901") << "three blanks and the CPF";
+    EXPECT_EQ(at(s101, 23, 14), "   12345678909") << "three blanks and the CPF";
     // Totals: products 1200.00; discount 10; freight 3 + 30; insurance 2 +
     // 7; other 5 (lower-case frete); IPI 50; ST 0; total 1050+200+30+5+7
     // and the service line's 100 (the invoice's whole total).
@@ -306,8 +307,8 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(s100, 164, 17), "00000000000139200");
     EXPECT_EQ(at(s100, 181, 14), "111222330446  ") << "111.222.330.446: its letters and digits";
     EXPECT_EQ(at(nfcd[0], 181, 14), std::string(14, ' ')) << "type E: no registration";
-    EXPECT_EQ(at(s100, 210, 14), "98765432000155");
-    EXPECT_EQ(at(s101, 210, 14), std::string(14, '0')) << "no carrier";
+    EXPECT_EQ(at(s100, 210, 14), "98765432000198");
+    EXPECT_EQ(at(s101, 210, 14), std::string(14, ' ')) << "no carrier: blank, not a CNPJ of zeros";
     EXPECT_EQ(at(s100, 224, 17), std::string(17, '0')) << "no volumes";
     EXPECT_EQ(at(s101, 224, 17), "00000000000000004");
     EXPECT_EQ(at(s101, 241, 10), "CAIXA     ");
@@ -352,7 +353,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     // only where it is the parameter's.
     const auto empr = recs("EMPR.TXT");
     ASSERT_EQ(empr.size(), 3u);
-    EXPECT_EQ(at(empr[0], 9, 14), "   12345678901");
+    EXPECT_EQ(at(empr[0], 9, 14), "   12345678909");
     EXPECT_EQ(at(empr[0], 237, 20), std::string(20, ' '));
     EXPECT_EQ(at(empr[1], 9, 28), "1234567800019512345678000195");
     EXPECT_EQ(at(empr[1], 1, 8), "01112026") << "the customer's update date";
@@ -360,7 +361,7 @@ TEST_P(In86Run, IssuedAndServiceInvoicesWithTheirTableFiles) {
     EXPECT_EQ(at(empr[1], 37, 14), "110042490114  ") << "110.042.490.114: its letters and digits";
     EXPECT_EQ(at(empr[1], 51, 14), "MUN99887766554") << "MUN-99887766554";
     EXPECT_EQ(at(empr[0], 37, 14), "ISENTO        ");
-    EXPECT_EQ(at(empr[2], 9, 14), "98765432000155") << "the carrier";
+    EXPECT_EQ(at(empr[2], 9, 14), "98765432000198") << "the carrier";
     EXPECT_EQ(at(empr[2], 1, 8), "01112026") << "with the date of the row's customer";
 
     const auto ntop = recs("NTOP.TXT");
@@ -385,13 +386,13 @@ TEST_P(In86Run, AParticipantAbroadWithoutTaxIdIsWrittenBlank) {
          {Case{"AEMPR_CPF = '00000000000', AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR'", "              "},
           Case{"AEMPR_CPF = '00000000000', AEMPR_CGC_CPF = 'J', AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR'",
                "              "},
-          Case{"AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR'", "   12345678901"},
+          Case{"AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR'", "   12345678909"},
           Case{"AEMPR_CPF = '00000000000', AEMPR_CGC_CPF = 'J', AEMPR_PAIS = '01'", "00000000000000"}}) {
         SCOPED_TRACE(c.change);
         ASSERT_EQ(db->exec(std::string("UPDATE SUPAEMPR SET ") + c.change + " WHERE AEMPR_CODIGO = '00043';"), "");
         const In86Result r = run("3");
         ASSERT_EQ(r.result.view(), "00000");
-        ASSERT_EQ(db->exec("UPDATE SUPAEMPR SET AEMPR_CPF = '12345678901', AEMPR_CGC_CPF = 'F', AEMPR_ESTADO = 'MG', "
+        ASSERT_EQ(db->exec("UPDATE SUPAEMPR SET AEMPR_CPF = '12345678909', AEMPR_CGC_CPF = 'F', AEMPR_ESTADO = 'MG', "
                            "AEMPR_PAIS = '02' WHERE AEMPR_CODIGO = '00043';"),
                   "");
         const auto nfcd = recs("NFCD.TXT");
@@ -401,10 +402,26 @@ TEST_P(In86Run, AParticipantAbroadWithoutTaxIdIsWrittenBlank) {
         for (const std::string& e : recs("EMPR.TXT"))
             if (e.substr(8, 28) == std::string(c.id) + c.id) written = e + "\r\n";
         ASSERT_NE(written, "") << "EMPR";
-        if (std::string_view(c.id) == "   12345678901") continue;  // the fixture's CPF has no check digits
         EXPECT_EQ(check::participant_problems(written, {{c.id, "ISENTO"}}).empty(),
                   std::string_view(c.id) != "00000000000000");
     }
+}
+
+// Two customers abroad whose registers hold neither CNPJ nor CPF: each has
+// its own EMPR record, with its name and address and a blank tax id, as
+// their invoices carry it; none takes the other's place.
+TEST_P(In86Run, EachParticipantAbroadWithoutTaxIdHasItsOwnRecord) {
+    ASSERT_EQ(db->exec("UPDATE SUPAEMPR SET AEMPR_CGC = '000000000000000', AEMPR_CPF = '00000000000', "
+                       "AEMPR_ESTADO = 'EX', AEMPR_PAIS = 'AR', AEMPR_INSC_EST = '' WHERE AEMPR_TIPO = 'C'"),
+              "");
+    ASSERT_EQ(run("3").result.view(), "00000");
+    for (const std::string& f : made()) EXPECT_EQ(check::problems(f, bytes(f)), std::vector<std::string>{}) << f;
+    EXPECT_EQ(check::participant_problems(bytes("EMPR.TXT")), std::vector<std::string>{});
+    std::vector<std::string> blank;  // the names of the records without a tax id
+    for (const std::string& e : recs("EMPR.TXT"))
+        if (e.substr(8, 28) == std::string(28, ' ')) blank.push_back(e.substr(64, 24));
+    EXPECT_EQ(blank, (std::vector<std::string>{"METALURGICA CLIENTE LTDA", "JOAO DA SILVA           "}));
+    for (const std::string& h : recs("NFCD.TXT")) EXPECT_EQ(h.substr(22, 14), std::string(14, ' '));
 }
 
 TEST_P(In86Run, FilesOfEachFlag) {
