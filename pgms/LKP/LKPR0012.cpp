@@ -267,33 +267,34 @@ private:
         &GeneratedTotals::insurance};
 
     void simulate(Reading& r, std::array<char, 12 * 31>& totals) {
-        ArgView table{table_.rows[0].reference.data(), sizeof table_};
         ArgView count{count_field_, sizeof count_field_};
 
         // Check of the lines: the operation data come back in arguments 8 to 21.
-        Filled<1> function('1'), origin('P');
+        using pgms::as;
+        Text<1> function("1"), origin("P");
         CheckedOperation op;
-        Filled<3> refused('0');
+        Num<3> refused;
         std::copy_n(count_field_, 3, refused.b);
+        std::array<Text<1>, 9>& rules = op.rules;
         r.rc = pgms::call_line_check({
-            .function = function.view(),
-            .source = origin.view(),
-            .party_state = r.p(62),
-            .party_code = r.p(14),
-            .state_registration = r.p(61),
-            .party_document = r.p(46),
-            .alternative_allowed = r.p(47),
-            .nature = arg(op.nature),
-            .rules = {arg(op.rules[0]), arg(op.rules[1]), arg(op.rules[2]), arg(op.rules[3]), arg(op.rules[4]),
-                      arg(op.rules[5]), arg(op.rules[6]), arg(op.rules[7]), arg(op.rules[8]), arg(op.rule_10)},
-            .nature_code = arg(op.nature_code),
-            .direction = arg(op.direction),
-            .nature_text = arg(op.nature_text),
-            .unused_22 = r.p(48),
-            .line_table = table,
-            .line_count = count,
-            .refused_row = refused.view(),
-            .result = r.result(),
+            .function = function,
+            .source = origin,
+            .party_state = as<Text<2>>(r.p(62)),
+            .party_code = as<Text<2>>(r.p(14)),
+            .state_registration = as<Text<15>>(r.p(61)),
+            .party_document = as<Text<15>>(r.p(46)),
+            .alternative_allowed = as<Text<1>>(r.p(47)),
+            .nature = op.nature,
+            .rules = {rules[0], rules[1], rules[2], rules[3], rules[4], rules[5], rules[6], rules[7], rules[8],
+                      op.rule_10},
+            .nature_code = op.nature_code,
+            .direction = op.direction,
+            .nature_text = op.nature_text,
+            .unused_22 = as<Text<5>>(r.p(48)),
+            .line_table = table_,
+            .line_count = as<Num<3>>(count),
+            .refused_row = refused,
+            .result = as<Num<5>>(r.result()),
             .tail = {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()},
         });
         if (!r.ok()) return;

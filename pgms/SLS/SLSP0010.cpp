@@ -370,26 +370,26 @@ private:
     void line_check(std::string_view function) {
         b_.invoice_origin.set("O");
         work_.function.set(function);
-        auto flag = [&](std::size_t n) { return arg(b_.operation_flag[n]); };
+        Text<1>* flag = b_.operation_flag;  // OPERATION-FLAG-1 to -8 at 0 to 7
         pgms::call_line_check({
-            .function = arg(work_.function),
-            .source = arg(b_.invoice_origin),
-            .party_state = arg(b_.customer_state),
-            .party_code = arg(b_.party_code_d),
-            .state_registration = arg(b_.customer_state_registration),
-            .party_document = arg(sales_parameters_.company_data),
-            .alternative_allowed = arg(b_.party_flag_9),
-            .nature = arg(b_.operation_type),
-            .rules = {flag(0), flag(1), flag(2), flag(3), flag(4), flag(5), flag(6), flag(7),
-                      arg(work_.operation_flag_10), arg(b_.operation_flag_9)},
-            .nature_code = arg(b_.operation_type_code),
-            .direction = arg(b_.invoice_direction),
-            .nature_text = arg(b_.nature_of_operation),
-            .unused_22 = arg(sales_parameters_.currency),
-            .line_table = ArgView{reinterpret_cast<char*>(&b_.line_table), sizeof b_.line_table},
-            .line_count = arg(b_.line_count),
-            .refused_row = arg(b_.current_line),
-            .result = arg(b_.result),
+            .function = work_.function,
+            .source = b_.invoice_origin,
+            .party_state = b_.customer_state,
+            .party_code = b_.party_code_d,
+            .state_registration = b_.customer_state_registration,
+            .party_document = sales_parameters_.company_data,
+            .alternative_allowed = b_.party_flag_9,
+            .nature = b_.operation_type,
+            .rules = {flag[0], flag[1], flag[2], flag[3], flag[4], flag[5], flag[6], flag[7],
+                      work_.operation_flag_10, b_.operation_flag_9},
+            .nature_code = b_.operation_type_code,
+            .direction = b_.invoice_direction,
+            .nature_text = b_.nature_of_operation,
+            .unused_22 = sales_parameters_.currency,
+            .line_table = b_.line_table,
+            .line_count = b_.line_count,
+            .refused_row = b_.current_line,
+            .result = b_.result,
             .tail = {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_},
         });
     }

@@ -24,7 +24,7 @@ int call_invoice_generation(const InvoiceGenerationCall& c) {
         c.line_limit.view(), c.observation_limit.view(), c.receivables.view(), c.receivables_option.view(),
         c.writer_flag_91.view(), c.unused_55.view(), c.credit_check_variant.view(),
         c.net_from_second_weight.view(), c.minimum_billing.view(), c.credit_limit.view(),
-        c.shipping_order.view(), c.reference_text.view(), c.stock_flag.view(), c.line_table.view,
+        c.shipping_order.view(), c.reference_text.view(), c.stock_flag.view(), c.line_table.view(),
         c.line_count.view(),
         c.invoice_total.view(), c.receivable_total.view(), c.product_and_service_rows.view(), c.products.view(),
         c.services.view(), c.icms_base.view(), c.icms.view(), c.differential_base.view(), c.differential.view(),

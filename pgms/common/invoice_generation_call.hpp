@@ -8,20 +8,11 @@
 #include "pgms/common/field_arg.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/invoice_line_table.hpp"
+#include "pgms/common/line_check_call.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pgms {
-
-// The line table and its row count, handed over whole.
-struct LineTableArg {
-    ArgView view;
-    LineTableArg(InvoiceLineTable& table) : view{reinterpret_cast<char*>(&table), sizeof table} {}  // NOLINT
-    static LineTableArg of(ArgView v) { return LineTableArg(v); }
-
-private:
-    explicit LineTableArg(ArgView v) : view(v) {}
-};
 
 struct InvoiceGenerationCall {
     using Amount = Num<10, 2>;
