@@ -49,6 +49,7 @@
 #include "messages/1400.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/invoice_line_table.hpp"
+#include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00034.hpp"
 #include "routines/CHK/CHK00178.hpp"
@@ -68,10 +69,12 @@ namespace chk00179_local {
 namespace {
 
 using lkp::Reading;
+using pgms::as;
 using pgms::LineTableRow;
+using Rate = pgms::LineBuilderCall::Rate;
 
 constexpr std::string_view kServerDate = routines::STDR0033;
-constexpr std::string_view kLineBuilder = routines::CHK00180;
+constexpr std::string_view kLineBuilder = routines::CHK00180;  // through the writer frame at "G"
 constexpr std::string_view kPackages = routines::CHK00178;
 constexpr std::string_view kObservations = routines::CHK00231;
 constexpr std::string_view kCreditCheck = routines::CHK00034;
@@ -81,9 +84,6 @@ constexpr std::string_view kHeaderUpdate = routines::DA027C07;
 
 constexpr std::size_t kMaxRows = pgms::kLineTableRows;
 constexpr std::size_t kTableWidth = kMaxRows * sizeof(LineTableRow);
-
-// Line-builder parameters 106 to 133: the amounts of one line.
-constexpr std::size_t kFirstOutput = 106, kOutputs = 28;
 
 using Parameters =
     Params<1, 5, 8, 3, 3, 3, 15, 1, 3, 1, 3, 1, 5, 1, 3, 1, 1, 1, 10, 5,  // 1-20
@@ -104,16 +104,24 @@ enum Total : std::size_t {
     kTotals
 };
 
-// Which line-builder output each total adds (the line value, output 119,
-// goes by the row kind).
-constexpr std::pair<std::size_t, Total> kAdded[] = {
-    {132, kInvoice},     {133, kReceivable},     {107, kIcmsBase},   {121, kIcms},
-    {108, kDifferentialBase}, {122, kDifferential}, {106, kIpiBase},  {120, kIpi},
-    {109, kIssBase},     {124, kIss},            {111, kSubstBase},  {123, kSubst},
-    {114, kGross},       {115, kDiscounted},     {116, kNet},        {117, kDiscountTotal},
-    {118, kDiscountValue}, {110, kChargeBase},   {128, kCharge},     {112, kPisBase},
-    {129, kPis},         {113, kCofinsBase},     {130, kCofins},     {125, kFreight},
-    {126, kInsurance},   {127, kOtherCharges},   {131, kSimplesCredit}};
+// Which amount of a line each total adds (the line value goes by the row
+// kind).
+using pgms::LineAmounts;
+constexpr std::pair<LineAmounts::Amount LineAmounts::*, Total> kAdded[] = {
+    {&LineAmounts::line_total, kInvoice},          {&LineAmounts::receivable, kReceivable},
+    {&LineAmounts::icms_base, kIcmsBase},          {&LineAmounts::icms, kIcms},
+    {&LineAmounts::differential_base, kDifferentialBase}, {&LineAmounts::differential, kDifferential},
+    {&LineAmounts::ipi_base, kIpiBase},            {&LineAmounts::ipi, kIpi},
+    {&LineAmounts::iss_base, kIssBase},            {&LineAmounts::iss, kIss},
+    {&LineAmounts::substitution_base, kSubstBase}, {&LineAmounts::substitution, kSubst},
+    {&LineAmounts::gross, kGross},                 {&LineAmounts::discounted, kDiscounted},
+    {&LineAmounts::net, kNet},                     {&LineAmounts::discount_total, kDiscountTotal},
+    {&LineAmounts::discount_value, kDiscountValue}, {&LineAmounts::charge_base, kChargeBase},
+    {&LineAmounts::charge, kCharge},               {&LineAmounts::pis_base, kPisBase},
+    {&LineAmounts::pis, kPis},                     {&LineAmounts::cofins_base, kCofinsBase},
+    {&LineAmounts::cofins, kCofins},               {&LineAmounts::freight, kFreight},
+    {&LineAmounts::insurance, kInsurance},         {&LineAmounts::other_charges, kOtherCharges},
+    {&LineAmounts::simples_credit, kSimplesCredit}};
 
 // Where each total goes back (parameters 65 to 94 but 67).
 constexpr std::pair<std::size_t, Total> kReturned[] = {
@@ -250,7 +258,7 @@ private:
         charges_.clear();
         services_.clear();
         observations_.clear();
-        for (auto& o : outputs_) o.clear();
+        amounts_ = pgms::LineAmounts{};
         simples_credit_.clear();
 
         HeaderRecord& h = header_;
@@ -300,12 +308,11 @@ private:
     // ---------------------------------------------------------- step R
 
     void add_row(Reading& r, std::size_t n) {
-        for (auto& o : outputs_) o.clear();
+        amounts_ = pgms::LineAmounts{};
         build(r, "C", n);
         const LineTableRow& row = pgms::line_row(r.p(63).data, n);
-        const auto output = [&](std::size_t k) { return outputs_[k - kFirstOutput].value(); };
         const std::string_view item = row.item_code.view();
-        const Decimal line_value = output(119);
+        const Decimal line_value = amounts_.line_value.value();
         if (row.charge_line() && item.starts_with("FRETE"))
             totals_[kFreight] += line_value;
         else if (row.charge_line() && item.starts_with("SEGURO"))
@@ -316,7 +323,7 @@ private:
             totals_[kServices] += line_value;
         else if (row.product_line())
             totals_[kProducts] += line_value;
-        for (const auto& [k, total] : kAdded) totals_[total] += output(k);
+        for (const auto& [amount, total] : kAdded) totals_[total] += (amounts_.*amount).value();
     }
 
     // ---------------------------------------------------------- step T
@@ -443,51 +450,165 @@ private:
     // The line builder CHK00180 with a function code and the fields of row n.
     int build(Reading& r, std::string_view code, std::size_t n, pgms::WriterFrame* f = nullptr) {
         Text<1> function(code);
-        LineTableRow& row = pgms::line_row(r.p(63).data, n);
-        const auto p = [&](std::size_t k) { return r.p(k); };
-        std::array<ArgView, 171> a{
-            arg(function), p(26), p(27), p(17), arg(header_.type), arg(header_.number), p(1), p(2),
-            arg(line_), arg(row.reference), arg(row.reference_line), arg(row.sales_order),
-            arg(row.order_line), arg(row.order_delivery), p(60), p(61), p(62), arg(row.line_number),
-            arg(row.item_code), arg(row.item_revision), arg(row.unit_of_measure), arg(row.fiscal_code),
-            arg(row.sales_origin_code), arg(row.icms_situation), arg(row.simples_situation),
-            arg(row.ipi_situation), arg(row.pis_situation), arg(row.cofins_situation),
-            arg(row.writer_class), arg(row.fiscal_class), arg(row.special_detail), arg(row.assessment),
-            arg(row.delivery_destination), arg(row.financial_charge), arg(row.kind), arg(row.commission_percent),
-            arg(row.item_application), arg(row.order_afm), arg(row.quotation_date), arg(row.line_quantity),
-            arg(row.fine_unit_price), arg(row.order_value), arg(row.discount_value),
-            arg(row.line_discount_percent), p(95), arg(row.price_table), arg(row.currency_code), p(31), p(32),
-            p(33), p(34), p(35), arg(row.ipi_applies), arg(row.ipi_rate), arg(row.pis_rate),
-            arg(row.cofins_rate), arg(row.ipi_base_share), p(36), arg(row.order_discount_percent), p(37),
-            arg(row.icms_applies), arg(row.differential_applies), arg(row.ask_base_share), p(38), p(39),
-            p(40), arg(row.icms_percent), p(43), arg(row.ipi_in_icms_base), arg(row.base_reduction),
-            arg(row.icms_base_share), arg(row.subst_applies), arg(row.ipi_in_subst_base),
-            arg(row.subst_base_share), arg(row.subst_rate), arg(row.subst_margin), p(47), p(48), p(49),
-            arg(row.ipi_in_pis_base), arg(row.ipi_in_cofins_base), arg(row.icms_in_pis_base),
-            arg(row.icms_in_cofins_base), arg(row.subst_in_pis_base), arg(row.subst_in_cofins_base),
-            arg(row.pis_applies), arg(row.cofins_applies), arg(row.pis_base_share),
-            arg(row.cofins_base_share), arg(products_), arg(charges_), arg(services_),
-            arg(observations_), arg(row.stock_posting), arg(row.writer_flag_c), p(54),
-            arg(row.ordered_quantity), arg(row.reserved_quantity), p(30), p(57), arg(row.net_weight),
-            arg(row.second_unit_weight), arg(row.package_kind), arg(row.package_weight),
-            arg(row.units_per_package)};
-        std::size_t k = 105;  // parameters 106 to 133: the outputs
-        for (auto& o : outputs_) a[k++] = arg(o);
-        for (ArgView v :
-             {arg(row.receivables), arg(row.writer_flag_a), arg(row.writer_flag_b), arg(row.writer_code),
-              arg(row.writer_text), arg(row.writer_digits), arg(row.posting_document),
-              arg(row.posting_line), arg(row.total_quantity), arg(row.invoiced_quantity),
-              arg(row.total_value), arg(row.invoiced_value), p(12), p(13), p(16), p(96), p(97), p(99),
-              arg(observation_limit_), arg(row.note_group), arg(row.note_code), arg(row.sales_item_type),
-              arg(row.sales_item_topic), p(100), p(101), p(103), p(104), p(106), p(108), p(109), p(110),
-              p(111), p(112), p(115), p(113), p(114), p(116), r.result()})
-            a[k++] = v;
-        if (f) return call_writer(*f, kLineBuilder, a);
-        std::vector<ArgView> all(a.begin(), a.end());
-        for (ArgView v : {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()})
-            all.push_back(v);
-        r.rc = Registry::instance().call(kLineBuilder, Args(all.data(), all.size()));
+        const pgms::LineBuilderCall c = line_call(r, function, pgms::line_row(r.p(63).data, n));
+        if (f) {
+            std::array<ArgView, 171> a = c.arguments();
+            return call_writer(*f, kLineBuilder, a);
+        }
+        r.rc = pgms::call_line_builder(c, {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()});
         return r.rc;
+    }
+
+    // The line builder's arguments for `row`: this call's own arguments, the
+    // row's fields and the generation's counters and amounts.
+    pgms::LineBuilderCall line_call(Reading& r, Text<1>& function, LineTableRow& row) {
+        const auto flag = [&](std::size_t k) { return as<Text<1>>(r.p(k)); };
+        return {
+            .function = function,
+            .writer_flag_90 = flag(26),
+            .writer_flag_89 = flag(27),
+            .invoice_kind = flag(17),
+            .invoice_type = header_.type,
+            .invoice_number = header_.number,
+            .customer_type = flag(1),
+            .customer_code = as<Num<5>>(r.p(2)),
+            .line_counter = line_,
+            .service_document = row.reference,
+            .service_line = row.reference_line,
+            .order_number = row.sales_order,
+            .order_line = row.order_line,
+            .order_delivery = row.order_delivery,
+            .delivery_order = as<Num<10>>(r.p(60)),
+            .reference_text = as<Text<10>>(r.p(61)),
+            .stock_arg_24 = flag(62),
+            .delivery_order_line = row.line_number,
+            .item_code = row.item_code,
+            .revision = row.item_revision,
+            .unit = row.unit_of_measure,
+            .fiscal_code = row.fiscal_code,
+            .goods_origin = row.sales_origin_code,
+            .icms_situation = row.icms_situation,
+            .simples_situation = row.simples_situation,
+            .ipi_situation = row.ipi_situation,
+            .pis_situation = row.pis_situation,
+            .cofins_situation = row.cofins_situation,
+            .pass_through_text = row.writer_class,
+            .fiscal_class = row.fiscal_class,
+            .special_detail = row.special_detail,
+            .assessment = row.assessment,
+            .destination = row.delivery_destination,
+            .charge_applies = row.financial_charge,
+            .line_kind = row.kind,
+            .commission = row.commission_percent,
+            .application = row.item_application,
+            .afm = row.order_afm,
+            .quotation_date = row.quotation_date,
+            .quantity = row.line_quantity,
+            .service_price = row.fine_unit_price,
+            .order_price = row.order_value,
+            .order_discount = row.discount_value,
+            .discount_rate = row.line_discount_percent,
+            .use_list = flag(95),
+            .price_list = row.price_table,
+            .order_currency = row.currency_code,
+            .invoice_currency = as<Text<5>>(r.p(31)),
+            .charge_rate = as<Rate>(r.p(32)),
+            .iss_applies = flag(33),
+            .iss_rate = as<Rate>(r.p(34)),
+            .ipi_applies_1 = flag(35),
+            .ipi_applies_2 = row.ipi_applies,
+            .ipi_rate = row.ipi_rate,
+            .pis_rate = row.pis_rate,
+            .cofins_rate = row.cofins_rate,
+            .ipi_share = row.ipi_base_share,
+            .discounts_in_price = flag(36),
+            .second_discount_rate = row.order_discount_percent,
+            .icms_applies_1 = flag(37),
+            .icms_applies_2 = row.icms_applies,
+            .differential_applies = row.differential_applies,
+            .ask_base_share = row.ask_base_share,
+            .other_state = as<Text<2>>(r.p(38)),
+            .issuer_state = as<Text<2>>(r.p(39)),
+            .rate_arg_3 = flag(40),
+            .rate_arg_8 = row.icms_percent,
+            .rate_arg_7 = flag(43),
+            .ipi_in_icms_base = row.ipi_in_icms_base,
+            .reduction_code = row.base_reduction,
+            .icms_share = row.icms_base_share,
+            .substitution_applies = row.subst_applies,
+            .ipi_in_substitution_base = row.ipi_in_subst_base,
+            .substitution_share = row.subst_base_share,
+            .substitution_rate = row.subst_rate,
+            .margin = row.subst_margin,
+            .alternative_rates = flag(47),
+            .alternative_pis_rate = as<Rate>(r.p(48)),
+            .alternative_cofins_rate = as<Rate>(r.p(49)),
+            .ipi_in_pis_base = row.ipi_in_pis_base,
+            .ipi_in_cofins_base = row.ipi_in_cofins_base,
+            .icms_in_pis_base = row.icms_in_pis_base,
+            .icms_in_cofins_base = row.icms_in_cofins_base,
+            .substitution_in_pis_base = row.subst_in_pis_base,
+            .substitution_in_cofins_base = row.subst_in_cofins_base,
+            .pis_applies = row.pis_applies,
+            .cofins_applies = row.cofins_applies,
+            .pis_share = row.pis_base_share,
+            .cofins_share = row.cofins_base_share,
+            .product_lines = products_,
+            .charge_lines = charges_,
+            .service_lines = services_,
+            .observation_lines = observations_,
+            .stock_flag = row.stock_posting,
+            .import_content_flag = row.writer_flag_c,
+            .writer_flag_91 = flag(54),
+            .unused_97 = row.ordered_quantity,
+            .writer_quantity_92 = row.reserved_quantity,
+            .post_volumes = flag(30),
+            .net_from_second_weight = flag(57),
+            .unit_weight = row.net_weight,
+            .second_unit_weight = row.second_unit_weight,
+            .package_kind = row.package_kind,
+            .package_weight = row.package_weight,
+            .units_per_package = row.units_per_package,
+            .amounts = amounts_,
+            .receivables = row.receivables,
+            .other_party_kind = row.writer_flag_a,
+            .other_party_type = row.writer_flag_b,
+            .other_party_code = row.writer_code,
+            .other_party_document = row.writer_text,
+            .other_party_line = row.writer_digits,
+            .stock_document = row.posting_document,
+            .stock_line = row.posting_line,
+            .order_quantity = row.total_quantity,
+            .invoiced_quantity = row.invoiced_quantity,
+            .order_value = row.total_value,
+            .invoiced_value = row.invoiced_value,
+            .regime = flag(12),
+            .credit_rate = as<Num<3, 2>>(r.p(13)),
+            .mode = flag(16),
+            .register_order = flag(96),
+            .order_observations = flag(97),
+            .unused_151 = flag(99),
+            .observation_limit = observation_limit_,
+            .operation_prefix = row.note_group,
+            .operation_code = row.note_code,
+            .second_operation_prefix = row.sales_item_type,
+            .second_operation_code = row.sales_item_topic,
+            .stock_posting = flag(100),
+            .stock_arg_10 = as<Text<5>>(r.p(101)),
+            .stock_arg_11 = flag(103),
+            .stock_arg_12 = as<Text<5>>(r.p(104)),
+            .stock_arg_13 = flag(106),
+            .stock_arg_17 = as<Num<8>>(r.p(108)),
+            .stock_arg_18 = as<Num<10>>(r.p(109)),
+            .stock_arg_20 = flag(110),
+            .stock_arg_25 = flag(111),
+            .stock_arg_26 = as<Num<10>>(r.p(112)),
+            .stock_arg_27 = as<Text<8>>(r.p(115)),
+            .writer_arg_105 = flag(113),
+            .writer_arg_106 = as<Text<3>>(r.p(114)),
+            .writer_arg_108 = as<Text<15>>(r.p(116)),
+            .result = as<Num<5>>(r.result()),
+        };
     }
 
     std::array<Decimal, kTotals> totals_{};
@@ -495,7 +616,7 @@ private:
     Num<8> today_;
     Num<2> line_, products_, charges_, services_, observations_;
     Num<2> observation_limit_;
-    std::array<Num<10, 2>, kOutputs> outputs_{};
+    pgms::LineAmounts amounts_;
     Num<10, 2> simples_credit_;
     Text<1> blank1_;
     Text<3> blank3_;

@@ -11,9 +11,9 @@
 #include "messages/0500.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/common/invoice_line_table.hpp"
+#include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/line_check_call.hpp"
 #include "routines/CHK/CHK00084.hpp"
-#include "routines/CHK/CHK00179.hpp"
 #include "routines/CHK/CHK00242.hpp"
 #include "routines/LKP/LKPR0012.hpp"
 
@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::string_view kStateRate = routines::CHK00084;
 constexpr std::string_view kPaymentCondition = routines::CHK00242;
-constexpr std::string_view kInvoiceGenerator = routines::CHK00179;
 
 // The lines statement, in SELECT order.
 enum LineColumn : std::size_t {
@@ -34,9 +33,7 @@ enum LineColumn : std::size_t {
     kDiscountPercentage, kStatus
 };
 
-// Where CHK00179 returns the totals of params 15 to 43 (argument numbers).
-constexpr std::size_t kTotalsFrom[] = {68, 65, 66, 70, 72, 74, 76, 78, 80, 87, 89, 91, 71, 73, 75,
-                                       77, 69, 79, 81, 88, 82, 83, 84, 85, 86, 90, 92, 93, 94};
+using Amount = Num<10, 2>;
 
 // A field of reader storage with a fixed content.
 template <std::size_t N>
@@ -134,12 +131,12 @@ private:
         table_ = pgms::InvoiceLineTable{};
         count_ = 0;
         std::fill(std::begin(count_field_), std::end(count_field_), '0');
-        carrier_ = Filled<5>('0');
-        redispatch_ = Filled<5>('0');
-        representative_ = Filled<5>('0');
-        payment_ = Filled<2>(' ');
-        delivery_ = Filled<2>(' ');
-        transport_ = Filled<2>(' ');
+        carrier_.clear();
+        redispatch_.clear();
+        representative_.clear();
+        payment_.clear();
+        delivery_.clear();
+        transport_.clear();
     }
 
     void load_deliveries(Reading& r) {
@@ -230,39 +227,74 @@ private:
 
     // ---------------------------------------------------------- simulation
 
+    // What the check of the lines answers in its arguments 8 to 21: the
+    // operation of the first line, its rule flags and its codes.
+    struct CheckedOperation {
+        Text<3> nature;
+        std::array<Text<1>, 9> rules;
+        Text<1> rule_10;
+        Text<3> nature_code;
+        Text<1> direction;
+        Text<8> nature_text;
+    };
+
+    // The totals the generator hands back (its arguments 65 to 94).
+    struct GeneratedTotals {
+        Amount invoice_total, receivable_total;
+        Num<2> product_and_service_rows;
+        Amount products, services, icms_base, icms, differential_base, differential, ipi_base, ipi,
+            iss_base, iss, suframa_base, suframa_discount, substitution_base, substitution, gross,
+            discounted, net, discount_total, discount_value, charge_base, charge, pis_base, pis,
+            cofins_base, cofins, freight, insurance;
+    };
+
+    // The totals in the order of this reader's parameters 15 to 43.
+    static constexpr Amount GeneratedTotals::* kReturnedTotals[] = {
+        &GeneratedTotals::products,          &GeneratedTotals::invoice_total,
+        &GeneratedTotals::receivable_total,  &GeneratedTotals::icms_base,
+        &GeneratedTotals::differential_base, &GeneratedTotals::ipi_base,
+        &GeneratedTotals::iss_base,          &GeneratedTotals::suframa_base,
+        &GeneratedTotals::substitution_base, &GeneratedTotals::charge_base,
+        &GeneratedTotals::pis_base,          &GeneratedTotals::cofins_base,
+        &GeneratedTotals::icms,              &GeneratedTotals::differential,
+        &GeneratedTotals::ipi,               &GeneratedTotals::iss,
+        &GeneratedTotals::services,          &GeneratedTotals::suframa_discount,
+        &GeneratedTotals::substitution,      &GeneratedTotals::charge,
+        &GeneratedTotals::gross,             &GeneratedTotals::discounted,
+        &GeneratedTotals::net,               &GeneratedTotals::discount_total,
+        &GeneratedTotals::discount_value,    &GeneratedTotals::pis,
+        &GeneratedTotals::cofins,            &GeneratedTotals::freight,
+        &GeneratedTotals::insurance};
+
     void simulate(Reading& r, std::array<char, 12 * 31>& totals) {
-        ArgView table{table_.rows[0].reference.data(), sizeof table_};
         ArgView count{count_field_, sizeof count_field_};
 
         // Check of the lines: the operation data come back in arguments 8 to 21.
-        Filled<1> function('1'), origin('P');
-        Filled<3> operation(' '), a19(' ');
-        std::array<Filled<1>, 9> flags{Filled<1>(' '), Filled<1>(' '), Filled<1>(' '),
-                                       Filled<1>(' '), Filled<1>(' '), Filled<1>(' '),
-                                       Filled<1>(' '), Filled<1>(' '), Filled<1>(' ')};
-        Filled<1> a18(' '), a20(' ');
-        Filled<8> operation_code(' ');
-        Filled<3> refused('0');
+        using pgms::as;
+        Text<1> function("1"), origin("P");
+        CheckedOperation op;
+        Num<3> refused;
         std::copy_n(count_field_, 3, refused.b);
+        std::array<Text<1>, 9>& rules = op.rules;
         r.rc = pgms::call_line_check({
-            .function = function.view(),
-            .source = origin.view(),
-            .party_state = r.p(62),
-            .party_code = r.p(14),
-            .state_registration = r.p(61),
-            .party_document = r.p(46),
-            .alternative_allowed = r.p(47),
-            .nature = operation.view(),
-            .rules = {flags[0].view(), flags[1].view(), flags[2].view(), flags[3].view(), flags[4].view(),
-                      flags[5].view(), flags[6].view(), flags[7].view(), flags[8].view(), a18.view()},
-            .nature_code = a19.view(),
-            .direction = a20.view(),
-            .nature_text = operation_code.view(),
-            .unused_22 = r.p(48),
-            .line_table = table,
-            .line_count = count,
-            .refused_row = refused.view(),
-            .result = r.result(),
+            .function = function,
+            .source = origin,
+            .party_state = as<Text<2>>(r.p(62)),
+            .party_code = as<Text<2>>(r.p(14)),
+            .state_registration = as<Text<15>>(r.p(61)),
+            .party_document = as<Text<15>>(r.p(46)),
+            .alternative_allowed = as<Text<1>>(r.p(47)),
+            .nature = op.nature,
+            .rules = {rules[0], rules[1], rules[2], rules[3], rules[4], rules[5], rules[6], rules[7], rules[8],
+                      op.rule_10},
+            .nature_code = op.nature_code,
+            .direction = op.direction,
+            .nature_text = op.nature_text,
+            .unused_22 = as<Text<5>>(r.p(48)),
+            .line_table = table_,
+            .line_count = as<Num<3>>(count),
+            .refused_row = refused,
+            .result = as<Num<5>>(r.result()),
             .tail = {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()},
         });
         if (!r.ok()) return;
@@ -275,67 +307,166 @@ private:
         Filled<3> d3a('0'), d3b('0'), d3c('0');
         Filled<1> t1a(' '), t1b(' ');
         Filled<12> d12('0');
-        Filled<4> percentage('0'), d4('0');
+        Filled<4> d4('0');
+        Num<2, 2> percentage;
         r.call(kPaymentCondition, two.b, payment_.b, t80.b, t20.b, t36.b, d3a.b, d3b.b, t1a.b,
                d3c.b, t1b.b, d12.b, percentage.b, d4.b, r.result(), r.company(), r.unit(),
                r.database_type(), r.env_handle(), r.conn_handle());
         if (!r.ok()) return;
 
-        // The invoice generator in simulation mode.
-        flags[8] = Filled<1>('N');  // CHK00177 argument 17 goes on as "N"
-        Filled<3> sp3a(' '), sp3b(' '), sp3c(' ');
-        Filled<15> sp15(' ');
-        Filled<1> sp1a(' '), sp1b(' '), sp1c(' '), sp1d(' '), sp1e(' '), sp1f(' '), sp1g(' ');
-        Filled<1> simulation('S'), from_order('P'), yes('S'), zero('0');
-        Filled<1> no1('N'), no2('N'), no3('N'), no4('N'), no5('N'), no6('N'), no7('N');
-        Filled<10> z10a('0'), z10b('0'), z10c('0'), z10d('0');
-        Filled<2> z2a('0'), z2b('0'), z2c('0');
-        Filled<10> sp10(' ');
-        Filled<5> sp5a(' '), sp5b(' ');
-        Filled<8> z8a('0'), z8b('0'), sp8(' ');
-        Filled<2> returned_67('0');
-
-        std::vector<ArgView> a{
-            r.p(3), r.p(4), operation_code.view(), operation.view(), sp3a.view(), sp3b.view(),
-            sp15.view(), a18.view(), a19.view(), sp1a.view(), sp3c.view(), r.p(66), r.p(67),
-            r.p(68), r.p(69), simulation.view(), from_order.view(), a20.view(), z10a.view(),
-            carrier_.view(), redispatch_.view(), z2a.view(), z2b.view(), representative_.view(),
-            payment_.view(), flags[5].view(), flags[6].view(), delivery_.view(),
-            transport_.view(), flags[1].view(), r.p(48), percentage.view(), flags[3].view(),
-            r.p(57), flags[4].view(), r.p(51), flags[2].view(), r.p(62), r.p(54), r.p(50),
-            r.p(61), r.p(46), r.p(47), r.p(65), flags[7].view(), r.p(60), r.p(56), r.p(58),
-            r.p(59), r.p(49), z2c.view(), flags[0].view(), sp1b.view(), zero.view(), no1.view(),
-            r.p(52), r.p(53), r.p(63), r.p(64), z10b.view(), sp10.view(), no2.view(), table,
-            count};
-        // Arguments 65 to 94: the totals (argument 67 two digits, not used).
-        std::array<Filled<12>, 30> returned{
-            Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'),
-            Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'),
-            Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'),
-            Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'),
-            Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'),
-            Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0'), Filled<12>('0')};
-        for (std::size_t arg = 65; arg <= 94; ++arg)
-            a.push_back(arg == 67 ? returned_67.view() : returned[arg - 65].view());
-        for (ArgView v : {no3.view(), no4.view(), no5.view(), no6.view(), yes.view(),
-                          flags[8].view(), sp5a.view(), sp1c.view(), sp1d.view(), sp5b.view(),
-                          sp1e.view(), sp1f.view(), z8a.view(), z8b.view(), z10c.view(),
-                          sp1g.view(), no7.view(), z10d.view(), r.p(70), r.p(71), sp8.view(),
-                          r.p(72), r.result(), r.company(), r.unit(), r.database_type(),
-                          r.env_handle(), r.conn_handle()})
-            a.push_back(v);
-        r.rc = Registry::instance().call(kInvoiceGenerator, Args(a.data(), a.size()));
+        GeneratedTotals generated;
+        op.rules[8].set("N");  // the line check's argument 17 goes on as "N"
+        generate(r, op, percentage, generated);
         if (!r.ok()) return;
+        for (std::size_t i = 0; i < std::size(kReturnedTotals); ++i)
+            std::copy_n((generated.*kReturnedTotals[i]).data(), 12, totals.data() + 12 * i);
+    }
 
-        for (std::size_t i = 0; i < std::size(kTotalsFrom); ++i)
-            std::copy_n(returned[kTotalsFrom[i] - 65].b, 12, totals.data() + 12 * i);
+    // The invoice generator in simulation mode.
+    void generate(Reading& r, CheckedOperation& op, Num<2, 2>& percentage, GeneratedTotals& t) {
+        using pgms::as;
+        using Rate = pgms::InvoiceGenerationCall::Rate;
+        Text<1> simulation("S"), from_order("P"), zero("0"), no_55("N"), no_stock_flag("N");
+        Text<1> no_price_list("N"), no_order_register("N"), no_order_texts("N"), no_code_register("N");
+        Text<1> fixed_line_limit("S"), no_stock_transfer_25("N");
+        Text<1> unused_10, unused_53, unused_102, stock_transfer_11, unused_105, stock_transfer_13, stock_transfer_20;
+        Text<2> zero_address("00"), zero_billing_address("00");
+        Text<3> document_type, series, second_code;
+        Text<5> stock_transfer_10, stock_transfer_12;
+        Text<8> program;
+        Text<10> reference_text;
+        Text<15> state_registration;
+        Num<2> observation_limit;
+        Num<8> unused_107, stock_transfer_17;
+        Num<10> invoice_number, shipping_order, stock_transfer_18, stock_transfer_26;
+        Text<1>* flag = op.rules.data();
+        r.rc = pgms::call_invoice_generation({
+            .customer_type = as<Text<1>>(r.p(3)),
+            .customer_code = as<Num<5>>(r.p(4)),
+            .nature = op.nature_text,
+            .operation_type = op.nature,
+            .document_type = document_type,
+            .series = series,
+            .state_registration = state_registration,
+            .order_code_group = op.rule_10,
+            .order_code = op.nature_code,
+            .second_code_group = unused_10,
+            .second_code = second_code,
+            .tax_regime = as<Text<1>>(r.p(66)),
+            .simples_credit_rate = as<Num<3, 2>>(r.p(67)),
+            .simples_code_group = as<Text<1>>(r.p(68)),
+            .simples_code = as<Text<3>>(r.p(69)),
+            .compute_only = simulation,
+            .invoice_kind = from_order,
+            .invoice_type = op.direction,
+            .invoice_number = invoice_number,
+            .carrier = carrier_,
+            .redispatch_carrier = redispatch_,
+            .delivery_address = zero_address,
+            .billing_address = zero_billing_address,
+            .representative = representative_,
+            .payment_condition = payment_,
+            .value_flag = flag[5],
+            .quantity_flag = flag[6],
+            .delivery_condition = delivery_,
+            .transport_condition = transport_,
+            .post_volumes = flag[1],
+            .currency = as<Text<5>>(r.p(48)),
+            .charge_rate = percentage,
+            .iss_applies = flag[3],
+            .iss_rate = as<Rate>(r.p(57)),
+            .ipi_applies = flag[4],
+            .discounts_in_price = as<Text<1>>(r.p(51)),
+            .icms_applies = flag[2],
+            .other_state = as<Text<2>>(r.p(62)),
+            .issuer_state = as<Text<2>>(r.p(54)),
+            .state_rate_option = as<Text<1>>(r.p(50)),
+            .unused_41 = as<Text<15>>(r.p(61)),
+            .unused_42 = as<Text<15>>(r.p(46)),
+            .state_rate_flag = as<Text<1>>(r.p(47)),
+            .suframa_registration = as<Text<15>>(r.p(65)),
+            .suframa_discount = flag[7],
+            .suframa_rate = as<Num<2, 7>>(r.p(60)),
+            .alternative_rates = as<Text<1>>(r.p(56)),
+            .alternative_pis_rate = as<Rate>(r.p(58)),
+            .alternative_cofins_rate = as<Rate>(r.p(59)),
+            .line_limit = as<Num<2>>(r.p(49)),
+            .observation_limit = observation_limit,
+            .receivables = flag[0],
+            .receivables_option = unused_53,
+            .writer_flag_91 = zero,
+            .unused_55 = no_55,
+            .credit_check_variant = as<Text<1>>(r.p(52)),
+            .net_from_second_weight = as<Text<1>>(r.p(53)),
+            .minimum_billing = as<Amount>(r.p(63)),
+            .credit_limit = as<Amount>(r.p(64)),
+            .shipping_order = shipping_order,
+            .reference_text = reference_text,
+            .stock_flag = no_stock_flag,
+            .line_table = table_,
+            .line_count = as<Num<3>>(ArgView{count_field_, sizeof count_field_}),
+            .invoice_total = t.invoice_total,
+            .receivable_total = t.receivable_total,
+            .product_and_service_rows = t.product_and_service_rows,
+            .products = t.products,
+            .services = t.services,
+            .icms_base = t.icms_base,
+            .icms = t.icms,
+            .differential_base = t.differential_base,
+            .differential = t.differential,
+            .ipi_base = t.ipi_base,
+            .ipi = t.ipi,
+            .iss_base = t.iss_base,
+            .iss = t.iss,
+            .suframa_base = t.suframa_base,
+            .suframa_discount_value = t.suframa_discount,
+            .substitution_base = t.substitution_base,
+            .substitution = t.substitution,
+            .gross = t.gross,
+            .discounted = t.discounted,
+            .net = t.net,
+            .discount_total = t.discount_total,
+            .discount_value = t.discount_value,
+            .charge_base = t.charge_base,
+            .charge = t.charge,
+            .pis_base = t.pis_base,
+            .pis = t.pis,
+            .cofins_base = t.cofins_base,
+            .cofins = t.cofins,
+            .freight = t.freight,
+            .insurance = t.insurance,
+            .use_price_list = no_price_list,
+            .register_order = no_order_register,
+            .order_observations = no_order_texts,
+            .register_order_code = no_code_register,
+            .fixed_line_limit = fixed_line_limit,
+            .stock_posting = flag[8],
+            .stock_transfer_10 = stock_transfer_10,
+            .unused_102 = unused_102,
+            .stock_transfer_11 = stock_transfer_11,
+            .stock_transfer_12 = stock_transfer_12,
+            .unused_105 = unused_105,
+            .stock_transfer_13 = stock_transfer_13,
+            .unused_107 = unused_107,
+            .stock_transfer_17 = stock_transfer_17,
+            .stock_transfer_18 = stock_transfer_18,
+            .stock_transfer_20 = stock_transfer_20,
+            .stock_transfer_25 = no_stock_transfer_25,
+            .stock_transfer_26 = stock_transfer_26,
+            .writer_arg_105 = as<Text<1>>(r.p(70)),
+            .writer_arg_106 = as<Text<3>>(r.p(71)),
+            .program = program,
+            .user = as<Text<15>>(r.p(72)),
+            .result = as<Num<5>>(r.result()),
+            .tail = {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()},
+        });
     }
 
     pgms::InvoiceLineTable table_;
     std::size_t count_ = 0;
     char count_field_[3] = {'0', '0', '0'};
-    Filled<5> carrier_{'0'}, redispatch_{'0'}, representative_{'0'};
-    Filled<2> payment_{' '}, delivery_{' '}, transport_{' '};
+    Num<5> carrier_, redispatch_, representative_;
+    Text<2> payment_, delivery_, transport_;
 };
 
 }  // namespace

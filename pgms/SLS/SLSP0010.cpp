@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/line_check_call.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -37,7 +38,6 @@
 #include "routines/CHK/CHK00143.hpp"
 #include "routines/CHK/CHK00144.hpp"
 #include "routines/CHK/CHK00158.hpp"
-#include "routines/CHK/CHK00179.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00241.hpp"
 #include "routines/CHK/CHK00242.hpp"
@@ -64,23 +64,8 @@ constexpr std::string_view kStateRates = routines::CHK00084;
 constexpr std::string_view kCreditSituation = routines::CHK00129;
 constexpr std::string_view kPaymentTerms = routines::CHK00242;
 constexpr std::string_view kLock = routines::CHK00250;
-constexpr std::string_view kGenerator = routines::CHK00179;
 
 using B = Slsp0010Block;
-
-// ------------------------------------------------------------ argument sources
-// Where each argument of the line check and of the generator comes from: a
-// field of the data block, bytes of a parameter record (positions from 1),
-// a field of the generation work area, or the session.
-enum class From : std::uint8_t {
-    block, sales, fiscal, line_parameters, materials, unit_record, work,
-    user, own_id, company, unit, database_type, env, conn
-};
-struct Source {
-    From from;
-    std::size_t offset = 0;  // block and work: offset; records: position from 1
-    std::size_t width = 0;
-};
 
 // The generation's own fields: the function code of the line check, the
 // tenth operation flag, the blanks, the zero date and the zero number.
@@ -92,57 +77,11 @@ struct GenerationWork {
     Num<10> zero_number;
 };
 
-#define F(m) Source{From::block, offsetof(B, m), sizeof(std::declval<B&>().m)}
-#define FLAG(n) Source{From::block, offsetof(B, operation_flag) + (n) - 1, 1}
-#define TOTAL(n) Source{From::block, offsetof(B, totals.further) + (n) * sizeof(Amount), sizeof(Amount)}
-#define W(m) Source{From::work, offsetof(GenerationWork, m), sizeof(std::declval<GenerationWork&>().m)}
-#define BLANK(n) Source{From::work, offsetof(GenerationWork, blank) + (n), 1}
-constexpr Source sales(std::size_t first, std::size_t last) { return {From::sales, first, last - first + 1}; }
-constexpr Source fiscal(std::size_t first, std::size_t last) { return {From::fiscal, first, last - first + 1}; }
-constexpr Source materials(std::size_t first, std::size_t last) { return {From::materials, first, last - first + 1}; }
-constexpr Source unit_record(std::size_t first, std::size_t last) {
-    return {From::unit_record, first, last - first + 1};
+// Bytes `first` to `last` (from 1) of a parameter record.
+template <class R>
+ArgView positions(R& record, std::size_t first, std::size_t last) {
+    return ArgView{record.data() + first - 1, last - first + 1};
 }
-constexpr Source line_parameters(std::size_t first, std::size_t last) {
-    return {From::line_parameters, first, last - first + 1};
-}
-#define TAIL Source{From::company}, Source{From::unit}, Source{From::database_type}, Source{From::env}, \
-             Source{From::conn}
-
-// CHK00179, 122 arguments.
-constexpr Source kGeneratorArguments[] = {
-    F(customer_type), F(customer_code), F(nature_of_operation), F(operation_type),                // 1-4
-    unit_record(137, 139), unit_record(140, 142), F(tax_office_registration), F(operation_flag_9),  // 5-8
-    F(operation_type_code), F(party_flag_7), F(party_code_3),                                      // 9-11
-    fiscal(91, 91), fiscal(92, 96), fiscal(97, 97), fiscal(98, 100),                               // 12-15
-    F(calculate_only_flag), F(invoice_origin), F(invoice_direction), F(invoice_number),             // 16-19
-    F(carrier_code), F(redispatch_carrier), F(delivery_location), F(billing_location),             // 20-23
-    F(representative_code), F(payment_terms_code), FLAG(6), FLAG(7),                               // 24-27
-    F(delivery_terms_code), F(transport_terms_code), FLAG(2), sales(72, 76),                       // 28-31
-    F(payment_terms_percent), FLAG(4), F(entered_percent), FLAG(5), F(party_flag_8), FLAG(3),      // 32-37
-    F(customer_state), F(issuer_state), sales(123, 123), F(customer_state_registration),           // 38-41
-    sales(57, 71), F(party_flag_9), F(suframa_number), FLAG(8), F(state_rate),                     // 42-46
-    sales(88, 88), sales(89, 92), sales(93, 96), sales(79, 80), sales(86, 87), FLAG(1),            // 47-52
-    sales(122, 122), F(party_flag_4), sales(144, 144), sales(134, 134), sales(145, 145),           // 53-57
-    F(party_amount_1), F(party_amount_2), F(shipping_order_number), F(stock_location),              // 58-61
-    materials(4, 4), F(line_table), F(line_count),                                                 // 62-64
-    F(totals.invoice_total), F(totals.instalment_base), F(totals.invoice_line_total),              // 65-67
-    TOTAL(0), TOTAL(1), TOTAL(2), TOTAL(3), TOTAL(4), TOTAL(5), TOTAL(6), TOTAL(7), TOTAL(8),       // 68-76
-    TOTAL(9), TOTAL(10), TOTAL(11), TOTAL(12), TOTAL(13), TOTAL(14), TOTAL(15), TOTAL(16),          // 77-84
-    TOTAL(17), TOTAL(18), TOTAL(19), TOTAL(20), TOTAL(21), TOTAL(22), TOTAL(23), TOTAL(24),         // 85-92
-    TOTAL(25), TOTAL(26),                                                                          // 93-94
-    sales(146, 146), sales(148, 148), sales(149, 149), sales(150, 150), sales(151, 151),           // 95-99
-    W(operation_flag_10), materials(58, 62), BLANK(0), BLANK(1), materials(63, 67), BLANK(2),      // 100-105
-    BLANK(3), W(zero_date), F(line_builder_date), F(line_builder_number), BLANK(4),                // 106-110
-    sales(147, 147), W(zero_number), line_parameters(1, 1), line_parameters(2, 4),                 // 111-114
-    Source{From::own_id}, Source{From::user}, F(result), TAIL};                                    // 115-122
-static_assert(std::size(kGeneratorArguments) == 122);
-#undef TAIL
-#undef BLANK
-#undef W
-#undef TOTAL
-#undef FLAG
-#undef F
 
 // ------------------------------------------------------------ lookup windows
 using frame::KeyPiece;
@@ -427,57 +366,30 @@ private:
     }
 
     // ---------------------------------------------------------------- CHK00177 and CHK00179
-    ArgView source_view(const Source& s) {
-        switch (s.from) {
-        case From::block: return ArgView{b_.bytes().data() + s.offset, s.width};
-        case From::work: return ArgView{reinterpret_cast<char*>(&work_) + s.offset, s.width};
-        case From::sales: return ArgView{sales_parameters_.data() + s.offset - 1, s.width};
-        case From::fiscal: return ArgView{fiscal_parameters_.data() + s.offset - 1, s.width};
-        case From::line_parameters: return ArgView{line_parameters_.data() + s.offset - 1, s.width};
-        case From::materials: return ArgView{materials_parameters_.data() + s.offset - 1, s.width};
-        case From::unit_record: return ArgView{unit_record_.data() + s.offset - 1, s.width};
-        case From::user: return arg(area_->user_id);
-        case From::own_id: return arg(own_id_);
-        case From::company: return arg(area_->company);
-        case From::unit: return arg(area_->unit);
-        case From::database_type: return arg(area_->database_type);
-        case From::env: return env_;
-        case From::conn: return conn_;
-        }
-        return {};
-    }
-    template <std::size_t N>
-    void call_with(std::string_view path, const Source (&sources)[N]) {
-        std::vector<ArgView> a;
-        a.reserve(N);
-        for (const Source& s : sources) a.push_back(source_view(s));
-        Registry::instance().call(path, Args(a.data(), a.size()));
-    }
-
     // "CLASS-FISCAL" and "TABELA-PRECO": CHK00177 on the order's lines.
     void line_check(std::string_view function) {
         b_.invoice_origin.set("O");
         work_.function.set(function);
-        auto flag = [&](std::size_t n) { return arg(b_.operation_flag[n]); };
+        Text<1>* flag = b_.operation_flag;  // OPERATION-FLAG-1 to -8 at 0 to 7
         pgms::call_line_check({
-            .function = arg(work_.function),
-            .source = arg(b_.invoice_origin),
-            .party_state = arg(b_.customer_state),
-            .party_code = arg(b_.party_code_d),
-            .state_registration = arg(b_.customer_state_registration),
-            .party_document = source_view(sales(57, 71)),
-            .alternative_allowed = arg(b_.party_flag_9),
-            .nature = arg(b_.operation_type),
-            .rules = {flag(0), flag(1), flag(2), flag(3), flag(4), flag(5), flag(6), flag(7),
-                      arg(work_.operation_flag_10), arg(b_.operation_flag_9)},
-            .nature_code = arg(b_.operation_type_code),
-            .direction = arg(b_.invoice_direction),
-            .nature_text = arg(b_.nature_of_operation),
-            .unused_22 = source_view(sales(72, 76)),
-            .line_table = ArgView{reinterpret_cast<char*>(&b_.line_table), sizeof b_.line_table},
-            .line_count = arg(b_.line_count),
-            .refused_row = arg(b_.current_line),
-            .result = arg(b_.result),
+            .function = work_.function,
+            .source = b_.invoice_origin,
+            .party_state = b_.customer_state,
+            .party_code = b_.party_code_d,
+            .state_registration = b_.customer_state_registration,
+            .party_document = sales_parameters_.company_data,
+            .alternative_allowed = b_.party_flag_9,
+            .nature = b_.operation_type,
+            .rules = {flag[0], flag[1], flag[2], flag[3], flag[4], flag[5], flag[6], flag[7],
+                      work_.operation_flag_10, b_.operation_flag_9},
+            .nature_code = b_.operation_type_code,
+            .direction = b_.invoice_direction,
+            .nature_text = b_.nature_of_operation,
+            .unused_22 = sales_parameters_.currency,
+            .line_table = b_.line_table,
+            .line_count = b_.line_count,
+            .refused_row = b_.current_line,
+            .result = b_.result,
             .tail = {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_},
         });
     }
@@ -495,6 +407,138 @@ private:
     bool ready() const {
         if (held_order_.empty() || held_order_ != std::string(b_.shipping_order_number.view())) return false;
         return prepared_ == Prepared::priced || (prepared_ == Prepared::classified && !prices_before_generating());
+    }
+
+    // CHK00179 on the order's lines, which writes the invoice.
+    void generator() {
+        using pgms::as;
+        using Rate = pgms::InvoiceGenerationCall::Rate;
+        SalesSettings& sales = sales_parameters_;
+        const auto sales_flag = [&](std::size_t n) { return as<Text<1>>(positions(sales, n, n)); };
+        const auto fiscal_flag = [&](std::size_t n) { return as<Text<1>>(positions(fiscal_parameters_, n, n)); };
+        Text<1>* flag = b_.operation_flag;  // OPERATION-FLAG-1 to -8 at 0 to 7
+        shipping::Amount* further = b_.totals.further;
+        pgms::call_invoice_generation({
+            .customer_type = b_.customer_type,
+            .customer_code = b_.customer_code,
+            .nature = b_.nature_of_operation,
+            .operation_type = b_.operation_type,
+            .document_type = as<Text<3>>(positions(unit_record_, 137, 139)),
+            .series = as<Text<3>>(positions(unit_record_, 140, 142)),
+            .state_registration = b_.tax_office_registration,
+            .order_code_group = b_.operation_flag_9,
+            .order_code = b_.operation_type_code,
+            .second_code_group = b_.party_flag_7,
+            .second_code = b_.party_code_3,
+            .tax_regime = fiscal_flag(91),
+            .simples_credit_rate = as<Num<3, 2>>(positions(fiscal_parameters_, 92, 96)),
+            .simples_code_group = fiscal_flag(97),
+            .simples_code = as<Text<3>>(positions(fiscal_parameters_, 98, 100)),
+            .compute_only = b_.calculate_only_flag,
+            .invoice_kind = b_.invoice_origin,
+            .invoice_type = b_.invoice_direction,
+            .invoice_number = b_.invoice_number,
+            .carrier = b_.carrier_code,
+            .redispatch_carrier = b_.redispatch_carrier,
+            .delivery_address = b_.delivery_location,
+            .billing_address = b_.billing_location,
+            .representative = as<Num<5>>(arg(b_.representative_code)),
+            .payment_condition = b_.payment_terms_code,
+            .value_flag = flag[5],
+            .quantity_flag = flag[6],
+            .delivery_condition = b_.delivery_terms_code,
+            .transport_condition = b_.transport_terms_code,
+            .post_volumes = flag[1],
+            .currency = sales.currency,
+            .charge_rate = b_.payment_terms_percent,
+            .iss_applies = flag[3],
+            .iss_rate = b_.entered_percent,
+            .ipi_applies = flag[4],
+            .discounts_in_price = b_.party_flag_8,
+            .icms_applies = flag[2],
+            .other_state = b_.customer_state,
+            .issuer_state = b_.issuer_state,
+            .state_rate_option = sales_flag(123),
+            .unused_41 = b_.customer_state_registration,
+            .unused_42 = sales.company_data,
+            .state_rate_flag = b_.party_flag_9,
+            .suframa_registration = b_.suframa_number,
+            .suframa_discount = flag[7],
+            .suframa_rate = b_.state_rate,
+            .alternative_rates = sales_flag(88),
+            .alternative_pis_rate = as<Rate>(positions(sales, 89, 92)),
+            .alternative_cofins_rate = as<Rate>(positions(sales, 93, 96)),
+            .line_limit = sales.setting_79,
+            .observation_limit = sales.setting_86,
+            .receivables = flag[0],
+            .receivables_option = sales_flag(122),
+            .writer_flag_91 = b_.party_flag_4,
+            .unused_55 = sales_flag(144),
+            .credit_check_variant = sales.flag_134,
+            .net_from_second_weight = sales_flag(145),
+            .minimum_billing = b_.party_amount_1,
+            .credit_limit = b_.party_amount_2,
+            .shipping_order = b_.shipping_order_number,
+            .reference_text = b_.stock_location,
+            .stock_flag = as<Text<1>>(positions(materials_parameters_, 4, 4)),
+            .line_table = b_.line_table,
+            .line_count = b_.line_count,
+            .invoice_total = b_.totals.invoice_total,
+            .receivable_total = b_.totals.instalment_base,
+            .product_and_service_rows = b_.totals.invoice_line_total,
+            // The further totals, in the order the screen keeps them.
+            .products = further[0],
+            .services = further[1],
+            .icms_base = further[2],
+            .icms = further[3],
+            .differential_base = further[4],
+            .differential = further[5],
+            .ipi_base = further[6],
+            .ipi = further[7],
+            .iss_base = further[8],
+            .iss = further[9],
+            .suframa_base = further[10],
+            .suframa_discount_value = further[11],
+            .substitution_base = further[12],
+            .substitution = further[13],
+            .gross = further[14],
+            .discounted = further[15],
+            .net = further[16],
+            .discount_total = further[17],
+            .discount_value = further[18],
+            .charge_base = further[19],
+            .charge = further[20],
+            .pis_base = further[21],
+            .pis = further[22],
+            .cofins_base = further[23],
+            .cofins = further[24],
+            .freight = further[25],
+            .insurance = further[26],
+            .use_price_list = sales_flag(146),
+            .register_order = sales_flag(148),
+            .order_observations = sales_flag(149),
+            .register_order_code = sales.flag_150,
+            .fixed_line_limit = sales.top_settings,
+            .stock_posting = work_.operation_flag_10,
+            .stock_transfer_10 = as<Text<5>>(positions(materials_parameters_, 58, 62)),
+            .unused_102 = work_.blank[0],
+            .stock_transfer_11 = work_.blank[1],
+            .stock_transfer_12 = as<Text<5>>(positions(materials_parameters_, 63, 67)),
+            .unused_105 = work_.blank[2],
+            .stock_transfer_13 = work_.blank[3],
+            .unused_107 = work_.zero_date,
+            .stock_transfer_17 = b_.line_builder_date,
+            .stock_transfer_18 = b_.line_builder_number,
+            .stock_transfer_20 = work_.blank[4],
+            .stock_transfer_25 = sales_flag(147),
+            .stock_transfer_26 = work_.zero_number,
+            .writer_arg_105 = as<Text<1>>(positions(line_parameters_, 1, 1)),
+            .writer_arg_106 = as<Text<3>>(positions(line_parameters_, 2, 4)),
+            .program = own_id_,
+            .user = area_->user_id,
+            .result = b_.result,
+            .tail = {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_},
+        });
     }
 
     // GENERATE-INVOICE (P "WIN-SLSP0010").
@@ -517,7 +561,7 @@ private:
         work_.zero_date.set(Decimal(0));
         for (Text<1>& t : work_.blank) t.clear();
         set_result(0);
-        call_with(kGenerator, kGeneratorArguments);
+        generator();
         if (ok() && b_.invoice_number.value() != Decimal(0)) {
             invoiced_order_ = held_order_;
         } else {
