@@ -199,6 +199,10 @@ const std::vector<std::pair<std::string, std::vector<LoadStep>>> &document_loads
   static const std::vector<std::pair<std::string, std::vector<LoadStep>>> loads = {
       {"PGMS\\SLS\\SLSP0005", {{"NUMERO-NFF", {{"INVOICE-TYPE", "S"}, {"INVOICE-NUMBER", "0000007300"}}}}},
       {"PGMS\\MTL\\MTLP0006", {{"NUMERO-NRM", {{"NOTE-NRM-NUMBER", "0000000001"}}}, {"NUMERO-NRM1", {}}}},
+      // The demo's receiving note 1 with its references, a reference of an
+      // entry invoice being typed.
+      {"PGMS\\MTL\\MTLP0009",
+       {{"NUMERO-NRM", {{"NRM-NUMBER", "0000000001"}}}, {"REFERENCIADAS", {}}, {"ENT-SAIDA-REF", {{"DETAIL-KIND", "E"}}}}},
   };
   return loads;
 }
@@ -227,6 +231,9 @@ const std::vector<Unchecked> &unchecked_fields() {
       {"PGMS\\LKP\\LKPW0006", "APPLICATION", FILTER},
       {"PGMS\\MTL\\MTLP0004", "LOT", "a lot typed for stock coming in is a new lot of the item"},
       {"PGMS\\MTL\\MTLP0013", "FORM-DEST-LOT", "the lot the transfer brings the stock into may be a new lot"},
+      {"PGMS\\PRD\\PRDP0001", "OPERATION",
+       "an operation the order does not hold is refused only where the booking settings enforce the operation "
+       "checks for the order's kind, the company's choice; without an order any operation is refused"},
       {"PGMS\\PRD\\PRDP0002", "FIRST-ORDER", RANGE},
       {"PGMS\\PRD\\PRDP0002", "LAST-ORDER", RANGE},
       {"PGMS\\PRD\\PRDP0002", "FIRST-SUBCENTRE", RANGE},
@@ -255,17 +262,11 @@ const std::vector<Unchecked> &unchecked_fields() {
 // the code, so that it leaves this table.
 const std::vector<Unchecked> &open_code_fields() {
   static const std::vector<Unchecked> table = {
-      {"PGMS\\MTL\\MTLP0001", "DOCUMENT-CODE", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0012", "FORM-EXIT-DOC", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0012", "FORM-ENTRY-DOC", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0013", "FORM-EXIT-DOC", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0013", "FORM-ENTRY-DOC", "the stock document list keeps a code it does not hold"},
       {"PGMS\\MTL\\MTLP0006", "NOTE-SUPPLIER-CODE", "not checked on a stored note"},
       {"PGMS\\MTL\\MTLP0006", "NOTE-OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\SLS\\SLSP0005", "OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\MTL\\MTLP0010", "NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\MTL\\MTLP0006", "FIELDS-LINE-FISCAL-CLASS", "checked only on a line window opened"},
-      {"PGMS\\MTL\\MTLP0009", "DETAIL-NUMBER", "refused for the detail's kind, left blank, before the number"},
       {"PGMS\\MTL\\MTLP0010", "SUPPLIER-CODE", "checked only on a note made ready"},
       {"PGMS\\MTL\\MTLP0010", "INVOICE-TYPE", "checked only on a note made ready"},
       {"PGMS\\MTL\\MTLP0010", "SERIES", "checked only on a note made ready"},
@@ -274,8 +275,6 @@ const std::vector<Unchecked> &open_code_fields() {
       {"PGMS\\MTL\\MTLP0010", "LINE-NCM", "no check when left; the save checks the line"},
       {"PGMS\\MTL\\MTLP0010", "LINE-APPLICATION", "no check when left; the save checks the line"},
       {"PGMS\\MTL\\MTLP0010", "BILLING-DOCUMENT", "no check when left"},
-      {"PGMS\\PRD\\PRDP0001", "OPERATION", "a booking without an order does not check the operation"},
-      {"PGMS\\PRD\\PRDP0006", "QUALIFICATION", "the register keeps the refusal for its save"},
   };
   return table;
 }
