@@ -373,7 +373,7 @@ private:
         blank_flags(b_.field_flags_2);
         if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
         const bool entry = b_.selected.entry();
-        if (!document_still_listed("Documento", b_.document_code, entry ? b_.exit_doc_count : b_.entry_doc_count,
+        if (!document_still_listed("DOCUMENTO", b_.document_code, entry ? b_.exit_doc_count : b_.entry_doc_count,
                                    entry ? b_.exit_doc_list : b_.entry_doc_list))
             return;
         set_result(0);

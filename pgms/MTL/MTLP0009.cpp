@@ -367,7 +367,7 @@ private:
         }
         b_.detail = shown;
         if (missing.empty()) return true;
-        name_in_message("Referência", missing);
+        name_in_message("REFERÊNCIA", missing);
         return false;
     }
 

@@ -137,8 +137,8 @@ protected:
     // refusal named after its field; false when one refused.
     template <class Form>
     bool documents_still_listed(const Form& f) {
-        return this->document_still_listed("Doc. saída", f.exit_doc, b_.exit_doc_count, b_.exit_doc_list) &&
-               this->document_still_listed("Doc. entrada", f.entry_doc, b_.entry_doc_count, b_.entry_doc_list);
+        return this->document_still_listed("DOC. SAÍDA", f.exit_doc, b_.exit_doc_count, b_.exit_doc_list) &&
+               this->document_still_listed("DOC. ENTRADA", f.entry_doc, b_.entry_doc_count, b_.entry_doc_list);
     }
 
     // A quantity above the origin's (message `above_origin`), zero or

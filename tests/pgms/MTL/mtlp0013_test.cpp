@@ -551,7 +551,7 @@ TEST_P(Mtlp0013Save, ADocumentTheSideDoesNotListIsRefusedAtTheFieldAndAtTheSave)
     EXPECT_EQ(result(8), "00000");
     EXPECT_EQ(result(7), "00000");
     EXPECT_EQ(result(2), "00336");
-    EXPECT_NE(message(2).find("ZZZZZ"), std::string::npos) << message(2);
+    EXPECT_EQ(message(2).rfind("DOC. SAÍDA ZZZZZ: ", 0), 0u) << message(2);
     EXPECT_EQ(result(1), "00000");
     EXPECT_EQ(stock("ITEM-A", "ALM02", "L003"), "4000");
 }
