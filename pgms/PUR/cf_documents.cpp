@@ -25,7 +25,8 @@
 //            company, unit, database type and the two handles. Every call
 //            reads the item's references (ENGAITRF) in code order; "C" and
 //            "D" keep the chosen code, any other operation takes the first
-//            (blank when there is none). "00000" always, 1599 when the
+//            (blank when there is none). "00000", but 00003 for "C" with a
+//            typed reference the item does not hold, and 1599 when the
 //            read failed.
 #include <cstring>
 #include <string>
