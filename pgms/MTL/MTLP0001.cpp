@@ -223,7 +223,8 @@ private:
     }
 
     // "EDITA-TELA": the selected row becomes the transaction to reverse; a
-    // blank document takes the first of the list of the opposite kind.
+    // document not of the opposite kind's list (blank, or one kept from a
+    // row of the other direction) gives way to the first of that list.
     void select() {
         if (!ok()) return;
         const long long n = b_.selected_row.value().to_int64();
@@ -233,8 +234,10 @@ private:
         b_.selected = r.f;
         b_.lot = r.f.lot;
         b_.project_code = r.f.project;
-        if (b_.document_code.trimmed().empty())
-            b_.document_code.set((b_.selected.entry() ? b_.exit_doc_list : b_.entry_doc_list).view().substr(0, 5));
+        const bool entry = b_.selected.entry();
+        if (!lists_document(entry ? b_.exit_doc_list : b_.entry_doc_list,
+                            entry ? b_.exit_doc_count : b_.entry_doc_count, b_.document_code))
+            b_.document_code.set((entry ? b_.exit_doc_list : b_.entry_doc_list).view().substr(0, 5));
         forget_checks();
         if (list_loaded_ && n <= b_.row_count.value().to_int64()) {
             picked_row_ = static_cast<std::size_t>(n);
@@ -250,14 +253,16 @@ private:
 
     // ---------------------------------------------------------------- form
     // "DOCUMENTO-ESTOQUE": the document's sign and statistics code from the
-    // list of the opposite kind; a code not in it keeps them.
+    // list of the opposite kind; a code not in it is refused.
     void document() {
         if (!ok()) return;
         const bool entry = b_.selected.entry();
+        Num<2>& count = entry ? b_.exit_doc_count : b_.entry_doc_count;
+        Text<540>& list = entry ? b_.exit_doc_list : b_.entry_doc_list;
         routine(entry ? kExitDocuments : kEntryDocuments, b_.option_code_1, b_.document_code, doc_.description,
                 b_.document_sign, doc_.flags[1], b_.document_statistics, doc_.flags[3], doc_.flags[4], doc_.account,
-                entry ? b_.exit_doc_count : b_.entry_doc_count, entry ? b_.exit_doc_list : b_.entry_doc_list,
-                result());
+                count, list, result());
+        check_listed_document(b_.document_code, count, list);
         if (ok()) document_.pass(document_values());
         form_check_end();
     }
@@ -367,6 +372,10 @@ private:
     void save() {
         blank_flags(b_.field_flags_2);
         if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
+        const bool entry = b_.selected.entry();
+        if (!document_still_listed("DOCUMENTO", b_.document_code, entry ? b_.exit_doc_count : b_.entry_doc_count,
+                                   entry ? b_.exit_doc_list : b_.entry_doc_list))
+            return;
         set_result(0);
         const bool committed = post([&] {
             call_post();

@@ -257,9 +257,11 @@ private:
         if (ok() && !b_.detail.invoice() && !b_.detail.note()) set_result(messages::kTypeOnlyESOrN);
     }
 
-    // "NUMERO-NREF": the number typed or chosen: not the note itself, not a
-    // reference already listed (a new row), then the document read.
+    // "NUMERO-NREF": the number typed or chosen, of the kind typed: not the
+    // note itself, not a reference already listed (a new row), then the
+    // document read from its kind's register.
     void number_typed() {
+        kind_typed();
         ReferenceDetail& d = b_.detail;
         const bool is_new = b_.new_row();
         if (ok() && is_new && d.note() && d.number.view() == b_.nrm_number.view())
@@ -339,6 +341,36 @@ private:
     }
 
     // ---------------------------------------------------------------- save
+    // Each listed reference's document read again from its kind's register
+    // (another user may have deleted it since it was listed): the first
+    // one missing refuses the save, named by its kind and number ("E
+    // 0000000123: Registro não cadastrado"). The detail on screen stays as
+    // it was.
+    bool references_still_held() {
+        const ReferenceDetail shown = b_.detail;
+        const std::size_t used = std::min(count(), kReferenceRows);
+        std::string missing;
+        for (std::size_t i = 1; i <= used && missing.empty(); ++i) {
+            const ReferenceEntry& r = row(i);
+            if (!r.listed()) continue;
+            b_.detail = ReferenceDetail{};
+            b_.detail.kind = r.kind;
+            b_.detail.number = r.number;
+            set_result(0);
+            if (b_.detail.invoice())
+                read_invoice();
+            else if (b_.detail.note())
+                read_note();
+            else
+                set_result(messages::kTypeOnlyESOrN);
+            if (!ok()) missing = std::string(r.kind.view()) + " " + std::string(r.number.view());
+        }
+        b_.detail = shown;
+        if (missing.empty()) return true;
+        name_in_message("REFERÊNCIA", missing);
+        return false;
+    }
+
     // P "WIN-MTLP0009": every reference of the note deleted, the list's
     // stored rows inserted in list order, one commit.
     void save_list() {
@@ -347,6 +379,7 @@ private:
             set_result(refusal_ != 0 ? refusal_ : messages::kRecordNotFound);
             return;
         }
+        if (!references_still_held()) return;
         const bool stored = db::run_save(context(), [&] {
             Text<1> one("1");
             int rc = with_tail(kReferenceDelete, one, b_.nrm_number, b_.detail.kind, b_.detail.number);

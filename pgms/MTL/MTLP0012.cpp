@@ -293,6 +293,7 @@ private:
         blank_flags(b_.form_flags);
         const bool posts = posting();
         if (posts && !form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
+        if (posts && !documents_still_listed(b_.form)) return;
         set_result(0);
         const bool committed = post([&] {
             if (posts) call_post();

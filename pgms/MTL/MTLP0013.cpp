@@ -403,6 +403,7 @@ private:
         blank_flags(b_.form_flags);
         if (!posting()) return;
         if (!form_ready()) return set_result(stopped_by_ ? stopped_by_ : messages::kRecordNotFound);
+        if (!documents_still_listed(b_.form)) return;
         set_result(0);
         const bool committed = post([&] {
             call_post();

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/0300.hpp"
 #include "messages/0500.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
@@ -262,6 +263,35 @@ protected:
                             Num<2>& count, Text<540>& list) {
         routine(filler, operation, code, doc_.description, doc_.flags[0], doc_.flags[1], flag, doc_.flags[3],
                 doc_.flags[4], doc_.account, count, list, this->result());
+    }
+
+    // Whether a document list the screen holds (COUNT rows of the code and a
+    // line feed, as the filler handed it) lists the code: the documents of
+    // the side a stock screen may post with.
+    static bool lists_document(const Text<540>& list, const Num<2>& count, const Text<5>& code) {
+        constexpr std::size_t row = 6;
+        const long long n = std::min<long long>(count.value().to_int64(), 540 / row);
+        for (long long i = 0; i < n; ++i)
+            if (list.view().substr(static_cast<std::size_t>(i) * row, 5) == code.view()) return true;
+        return false;
+    }
+    // A document the side's list does not hold is refused as not in the
+    // register of stock documents ("Código ou Tabela de Documentos de
+    // Estoque Inexistente"): the list filler keeps the flags of the document
+    // it last knew for a code it does not hold, so such a code would post
+    // with another document's sign.
+    void check_listed_document(const Text<5>& code, const Num<2>& count, const Text<540>& list) {
+        if (this->ok() && !lists_document(list, count, code)) this->set_result(messages::kStockDocumentNotFound);
+    }
+    // The same check again at the save, named after the field ("DOC. SAÍDA
+    // ZZZZZ: Código ou Tabela de Documentos de Estoque Inexistente"); false
+    // when it refused.
+    bool document_still_listed(std::string_view label, const Text<5>& code, const Num<2>& count,
+                               const Text<540>& list) {
+        if (lists_document(list, count, code)) return true;
+        this->set_result(messages::kStockDocumentNotFound);
+        this->name_in_message(label, code.view());
+        return false;
     }
 
     // CHK00007 "1" on an application into application_.

@@ -115,15 +115,30 @@ protected:
     }
 
     // ---------------------------------------------------------------- the form
-    // A document of one side: its list filler with the chosen code, then,
-    // for the unit's default document, its check with the side's position.
+    // A document of one side: its list filler with the chosen code (a code
+    // the side's list does not hold is refused), then, for the unit's
+    // default document, its check with the side's position.
     void side_document(std::string_view filler, Text<5>& doc, Text<1>& flag, Num<2>& count, Text<540>& list,
                        std::string_view default_doc, Text<16>& item, Text<10>& number, Text<10>& location,
                        Text<15>& lot) {
         if (!ok()) return;
-        this->fill_document_list(filler, b_.option_code_1, doc, flag, count, list);
+        // The screen's operation ("R" reads the list again); none given,
+        // "D": the chosen code's details, the code left as typed (a blank
+        // operation would blank it).
+        Text<1> operation = b_.option_code_1;
+        if (operation.trimmed().empty()) operation.set("D");
+        this->fill_document_list(filler, operation, doc, flag, count, list);
+        this->check_listed_document(doc, count, list);
         if (doc.view() == default_doc) this->document_number('X', item, doc, number, location, lot);
         this->form_check_end();
+    }
+
+    // The save's check of the two documents against the sides' lists, each
+    // refusal named after its field; false when one refused.
+    template <class Form>
+    bool documents_still_listed(const Form& f) {
+        return this->document_still_listed("DOC. SAÍDA", f.exit_doc, b_.exit_doc_count, b_.exit_doc_list) &&
+               this->document_still_listed("DOC. ENTRADA", f.entry_doc, b_.entry_doc_count, b_.entry_doc_list);
     }
 
     // A quantity above the origin's (message `above_origin`), zero or

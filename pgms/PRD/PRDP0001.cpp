@@ -495,7 +495,14 @@ private:
         if (!ok()) return;
         if (b_.activity_refuses_order() && (has_order() || b_.has_operation()))
             return set_result(messages::kActivityRefusesProductionOrder);
-        if (!has_order()) return;
+        // An operation is one of an order's: without an order no register
+        // holds one, and a booking keeps none.
+        if (!has_order()) {
+            if (b_.has_operation())
+                set_result(messages::kRecordNotFound,
+                           "OPERAÇÃO " + std::string(b_.operation.view()) + " SEM ORDEM DE PRODUÇÃO");
+            return;
+        }
         if (!b_.has_operation()) return set_result(messages::kOperationZero);
         read_operation();
         booked_on_operation('1');

@@ -56,11 +56,14 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-PRDP0012", "PRDP0012", '1', kKind, {}, false, kKindOrder},
 };
 
-// What a save checks again, in the screen's order: the sub-centre (its
-// description cleared when refused), the lot and the minimum.
+// What a save checks again, in the screen's order: the sub-centre and the
+// qualification (their descriptions cleared when refused), the lot and the
+// minimum.
 #define PRDP0006_FIELD(event, label, field) {event, label, offsetof(Prdp0006Block, field), sizeof(Prdp0006Block::field)}
 constexpr frame::RequiredField kPrdp0006Required[] = {
     {"SUBCENTRO", "SUBCENTRO", offsetof(Prdp0006Block, subcentre), 15, offsetof(Prdp0006Block, subcentre_text), 80},
+    {"QUALIFICACAO", "QUALIFICAÇÃO", offsetof(Prdp0006Block, qualification), 2,
+     offsetof(Prdp0006Block, qualification_text), 20},
     PRDP0006_FIELD("LOTE-PRODUCAO-OP", "LOTE DE PRODUÇÃO", lot),
     PRDP0006_FIELD("PERC-PRODUCAO-OP", "MÍNIMO DE PRODUÇÃO", percentage),
 };
@@ -140,9 +143,26 @@ private:
         call(kQualificationList, b_.list_code, b_.qualification, b_.qualification_text, b_.qualification_count,
              b_.qualifications, b_.result, area_->database_type, env_, conn_);
     }
-    // R "WIN-PRDP0006" and "QUALIFICACAO".
+    // R "WIN-PRDP0006".
     void list_step() {
         if (ok()) qualification_list();
+    }
+    // "QUALIFICACAO": the qualification typed or picked, with its text from
+    // the list; a code the list does not hold is refused (the filler keeps
+    // the text it last gave for such a code), a blank one asks for none.
+    void check_qualification() {
+        if (!ok()) return;
+        if (b_.qualification.trimmed().empty()) return b_.qualification_text.clear();
+        Text<1> find("D");
+        call(kQualificationList, find, b_.qualification, b_.qualification_text, b_.qualification_count,
+             b_.qualifications, b_.result, area_->database_type, env_, conn_);
+        if (!ok()) return;
+        const std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(std::max<long long>(
+                                                           b_.qualification_count.value().to_int64(), 0)),
+                                                       b_.qualifications.size() / 3);
+        for (std::size_t i = 0; i < rows; ++i)
+            if (b_.qualifications.view().substr(i * 3, 2) == b_.qualification.view()) return;
+        set_result(messages::kQualificationNotFound);
     }
 
     void reader() {
@@ -262,7 +282,7 @@ public:
         {'C', "OPERACAO-FO", &PRDP0006::read_operation},
         {'C', "SUBCENTRO", &PRDP0006::check_subcentre},
         {'C', "LOTE-PRODUCAO-OP", &PRDP0006::check_lot},
-        {'C', "QUALIFICACAO", &PRDP0006::list_step},
+        {'C', "QUALIFICACAO", &PRDP0006::check_qualification},
         {'C', "PERC-PRODUCAO-OP", &PRDP0006::check_minimum},
         {'C', "EXCLUSAO", &PRDP0006::check_delete},
         {'C', "WIN-PRDP0011", &PRDP0006::open_window},

@@ -395,7 +395,9 @@ void PURP0008::factor() {
 }
 
 void PURP0008::reference() {
-    if (!ok() || (L().ref_count.value().is_zero() && b_.list_op != "R")) return;
+    // An item without references reads none again, unless a reference is
+    // typed: the list refuses one the item does not hold.
+    if (!ok() || (L().ref_count.value().is_zero() && b_.list_op != "R" && L().reference.trimmed().empty())) return;
     routine(kReferences, b_.list_op, L().item, L().reference, L().ref_count, L().ref_list, b_.result);
 }
 

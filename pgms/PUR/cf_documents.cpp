@@ -25,7 +25,8 @@
 //            company, unit, database type and the two handles. Every call
 //            reads the item's references (ENGAITRF) in code order; "C" and
 //            "D" keep the chosen code, any other operation takes the first
-//            (blank when there is none). "00000" always, 1599 when the
+//            (blank when there is none). "00000", but 00003 for "C" with a
+//            typed reference the item does not hold, and 1599 when the
 //            read failed.
 #include <cstring>
 #include <string>
@@ -222,6 +223,12 @@ public:
         put(a[3], std::string(1, static_cast<char>('0' + count / 10)) + static_cast<char>('0' + count % 10));
         const char op = a[0].data[0];
         if (op != 'C' && op != 'D') put(a[2], first);
+        // "C", the check of a reference typed: one the item's references do
+        // not hold is refused (a blank one names none).
+        const std::string typed(a[2].str());
+        if (op == 'C' && typed.find_first_not_of(' ') != std::string::npos &&
+            list.find(typed + "\n") == std::string::npos)
+            set_result(a[5], messages::kRecordNotFound);
         return 0;
     }
 };

@@ -113,6 +113,9 @@ protected:
         read();
         if (!this->ok()) {
             refused();
+            // A company the register does not hold: the message names the
+            // code typed ("EMPRESA 00123: Empresa Inválida").
+            if (refusal_ == messages::kInvalidCompany) this->name_in_message("EMPRESA", c().company_code.view());
             return false;
         }
         held_ = company_key();

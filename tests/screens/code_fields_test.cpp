@@ -2,7 +2,9 @@
 // when it is left, on the demo database of both back ends:
 // - every description of the catalogue: each entry field whose F2 opens
 //   another program's list, typed with a code no register of the demo holds
-//   (the screen holding a demo record first, where it holds one), is
+//   (the screen holding a demo record first, where it holds one; a screen
+//   of the older form started with the session record its caller hands
+//   over), is
 //   refused by its own check, and the message names the code. Fields that
 //   take such a code by design (a range's bounds, a new record's key, a
 //   list's filter) stand in a table with the reason; those found taking one
@@ -23,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
@@ -52,8 +55,40 @@ protected:
     std::memcpy(env, db->env_handle, 4);
     std::memcpy(conn, db->conn_handle, 4);
     ScopedFrontEnd scoped(fe);
-    call(path, area, env, conn);
+    if (starts_with_session(screenset)) {
+      SessionRecord session = demo_admin_session(area);
+      call(path, session, env, conn);
+    } else {
+      call(path, area, env, conn);
+    }
     cancel(path);
+  }
+
+  // The session record a caller of the older form hands its screens: the
+  // demo administrator's, first call, no start mode nor key.
+  static SessionRecord demo_admin_session(const CommonArea &area) {
+    SessionRecord s;
+    std::memset(s.data(), ' ', sizeof(SessionRecord));
+    s.starter_id.set("TREL");
+    s.company = area.company;
+    s.unit = area.unit;
+    s.database_type = area.database_type;
+    s.user_id = area.user_id;
+    s.user_priority = area.user_priority;
+    s.flag.set("N");
+    s.first_call.set("S");
+    s.heading = area.heading;
+    return s;
+  }
+
+public:
+  // Whether the screenset's program is started with the 386-byte session
+  // record and the two handles, as its caller starts it.
+  static bool starts_with_session(const std::string &screenset) {
+    const std::string path = screenset + ".DLL";
+    const std::vector<std::string> programs = Registry::instance().paths();
+    return std::find(programs.begin(), programs.end(), path) != programs.end() &&
+           Registry::instance().declared_parameters(path) == std::vector<std::size_t>{386, 4, 4};
   }
 };
 
@@ -199,6 +234,10 @@ const std::vector<std::pair<std::string, std::vector<LoadStep>>> &document_loads
   static const std::vector<std::pair<std::string, std::vector<LoadStep>>> loads = {
       {"PGMS\\SLS\\SLSP0005", {{"NUMERO-NFF", {{"INVOICE-TYPE", "S"}, {"INVOICE-NUMBER", "0000007300"}}}}},
       {"PGMS\\MTL\\MTLP0006", {{"NUMERO-NRM", {{"NOTE-NRM-NUMBER", "0000000001"}}}, {"NUMERO-NRM1", {}}}},
+      // The demo's receiving note 1 with its references, a reference of an
+      // entry invoice being typed.
+      {"PGMS\\MTL\\MTLP0009",
+       {{"NUMERO-NRM", {{"NRM-NUMBER", "0000000001"}}}, {"REFERENCIADAS", {}}, {"ENT-SAIDA-REF", {{"DETAIL-KIND", "E"}}}}},
   };
   return loads;
 }
@@ -222,11 +261,17 @@ const std::vector<Unchecked> &unchecked_fields() {
       {"PGMS\\SLS\\SLSP0006", "ADDITION-SEQUENCE", NEW_KEY},
       {"PGMS\\SLS\\SLSP0010", "SHIPPING-ORDER-NUMBER",
        "no check when left: F4 reads the order and refuses one not held"},
+      {"PGMS\\PUR\\PURP0006", "QUOTATION-DATE", NEW_KEY},
+      {"PGMS\\PUR\\PURP0006", "SUPPLIER-ITEM", "the supplier's own code of the item, as the supplier gives it"},
+      {"PGMS\\TEC\\TECP0002", "SHEET-REVISION", NEW_KEY},
       {"PGMS\\LKP\\LKPW0001", "APPLICATION", FILTER},
       {"PGMS\\LKP\\LKPW0001", "LOCATION", FILTER},
       {"PGMS\\LKP\\LKPW0006", "APPLICATION", FILTER},
       {"PGMS\\MTL\\MTLP0004", "LOT", "a lot typed for stock coming in is a new lot of the item"},
       {"PGMS\\MTL\\MTLP0013", "FORM-DEST-LOT", "the lot the transfer brings the stock into may be a new lot"},
+      {"PGMS\\PRD\\PRDP0001", "OPERATION",
+       "an operation the order does not hold is refused only where the booking settings enforce the operation "
+       "checks for the order's kind, the company's choice; without an order any operation is refused"},
       {"PGMS\\PRD\\PRDP0002", "FIRST-ORDER", RANGE},
       {"PGMS\\PRD\\PRDP0002", "LAST-ORDER", RANGE},
       {"PGMS\\PRD\\PRDP0002", "FIRST-SUBCENTRE", RANGE},
@@ -255,17 +300,11 @@ const std::vector<Unchecked> &unchecked_fields() {
 // the code, so that it leaves this table.
 const std::vector<Unchecked> &open_code_fields() {
   static const std::vector<Unchecked> table = {
-      {"PGMS\\MTL\\MTLP0001", "DOCUMENT-CODE", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0012", "FORM-EXIT-DOC", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0012", "FORM-ENTRY-DOC", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0013", "FORM-EXIT-DOC", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0013", "FORM-ENTRY-DOC", "the stock document list keeps a code it does not hold"},
       {"PGMS\\MTL\\MTLP0006", "NOTE-SUPPLIER-CODE", "not checked on a stored note"},
       {"PGMS\\MTL\\MTLP0006", "NOTE-OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\SLS\\SLSP0005", "OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\MTL\\MTLP0010", "NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\MTL\\MTLP0006", "FIELDS-LINE-FISCAL-CLASS", "checked only on a line window opened"},
-      {"PGMS\\MTL\\MTLP0009", "DETAIL-NUMBER", "refused for the detail's kind, left blank, before the number"},
       {"PGMS\\MTL\\MTLP0010", "SUPPLIER-CODE", "checked only on a note made ready"},
       {"PGMS\\MTL\\MTLP0010", "INVOICE-TYPE", "checked only on a note made ready"},
       {"PGMS\\MTL\\MTLP0010", "SERIES", "checked only on a note made ready"},
@@ -274,22 +313,8 @@ const std::vector<Unchecked> &open_code_fields() {
       {"PGMS\\MTL\\MTLP0010", "LINE-NCM", "no check when left; the save checks the line"},
       {"PGMS\\MTL\\MTLP0010", "LINE-APPLICATION", "no check when left; the save checks the line"},
       {"PGMS\\MTL\\MTLP0010", "BILLING-DOCUMENT", "no check when left"},
-      {"PGMS\\PRD\\PRDP0001", "OPERATION", "a booking without an order does not check the operation"},
-      {"PGMS\\PRD\\PRDP0006", "QUALIFICATION", "the register keeps the refusal for its save"},
   };
   return table;
-}
-
-// The screens a caller starts with parameters of its own (the session
-// record, a key), which this test does not start: their code fields are
-// proved in their programs' tests.
-const std::set<std::string> &started_by_caller() {
-  static const std::set<std::string> screens = {
-      "PGMS\\PUR\\PURP0001", "PGMS\\PUR\\PURP0002", "PGMS\\PUR\\PURP0005", "PGMS\\PUR\\PURP0006",
-      "PGMS\\PUR\\PURP0007", "PGMS\\PUR\\PURP0008", "PGMS\\PUR\\PURP0009", "PGMS\\PUR\\PURP0010",
-      "PGMS\\TEC\\TECP0001", "PGMS\\TEC\\TECP0002",
-  };
-  return screens;
 }
 
 // The steps that load a demo record on the screen before its fields are
@@ -329,7 +354,7 @@ TEST_P(CodeFields, EveryCodeFieldOfTheCatalogueRefusesACodeNoRegisterHolds) {
     const std::vector<const Field *> code_fields = fields_listing_another_program(d);
     if (code_fields.empty())
       continue;
-    const bool runnable = starts_alone(d.screenset);
+    const bool runnable = starts_alone(d.screenset) || starts_with_session(d.screenset);
     if (runnable)
       check_against_program(d);
     for (const Field *f : code_fields) {
@@ -347,8 +372,7 @@ TEST_P(CodeFields, EveryCodeFieldOfTheCatalogueRefusesACodeNoRegisterHolds) {
       if (open)
         exempt_used.insert({d.screenset, f->name});
       if (!runnable) {
-        if (!started_by_caller().contains(d.screenset))
-          accepted.push_back(d.screenset + " " + f->name + " (não se abre sozinha)");
+        accepted.push_back(d.screenset + " " + f->name + " (não se abre sozinha)");
         continue;
       }
       const std::vector<FieldDef> &fields = *find_fields(d.screenset);

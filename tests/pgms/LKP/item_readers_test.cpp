@@ -1,7 +1,7 @@
 // The item readers of this installation: LKPR0027 lists the items of a
 // commodity code kept by the company and unit, in code order, paged 22 at a
-// time; LKPR0002 accepts every item and lists nothing, with the paging
-// counters at zero and the rows in their empty form.
+// time; LKPR0002 lists the item's revisions the register keeps, or its
+// current revision "00" when it keeps none.
 #include "routines/LKP/LKPR0002.hpp"
 #include "routines/LKP/LKPR0027.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
@@ -70,19 +70,56 @@ TEST_P(ItemReaders, ACommodityWithoutItemsListsNothing) {
     EXPECT_EQ(c.p(15), std::string(3212, ' '));
 }
 
-TEST_P(ItemReaders, RevisionsAcceptEveryItemAndListNothing) {
-    ReaderCall c{18, 16, 55, 1, 2, 4, 1, 1, 3410, 9, 9, 9};
-    c.op("INICIALIZA").set(2, "QUALQUER");
-    c.run(routines::LKPR0002, database());
-    EXPECT_EQ(c.result(), "00000");
-    c.op("CARREGA-GRUPO").set(7, "T").set(8, "1").set(10, "000000000");
-    c.run(routines::LKPR0002, database());
-    EXPECT_EQ(c.result(), "00000");
-    EXPECT_EQ(c.p(10) + c.p(11) + c.p(12), std::string(27, '0'));
+// The revisions the register keeps for the item, as the invoice line's
+// revision field accepts them: ITEM-01 holds 01, 02 and 03 (03 the current,
+// dated before the others); ITEM-02 holds none, its current revision is
+// "00"; an item the register does not hold lists nothing.
+TEST_P(ItemReaders, RevisionsOfTheItemByFilterAndOrder) {
+    ASSERT_EQ(db->exec("INSERT INTO ENGAIREV (AIREV_COD_ITEM, AIREV_REVISAO, AIREV_DATA) VALUES "
+                       "('ITEM-01         ', '01', '20250310'), ('ITEM-01         ', '02', '20260805'), "
+                       "('ITEM-01         ', '03', '20240101');"),
+              "");
     const std::string empty = std::string(4, ' ') + std::string(8, '0') + std::string(10, ' ') + std::string(8, '0') +
                               std::string(125, ' ');
-    EXPECT_EQ(c.p(9).substr(0, 155), empty);
-    EXPECT_EQ(c.p(9).substr(21 * 155), empty);
+    const auto row = [](const char* revision, const char* date, const char* situation) {
+        return std::string(revision) + "  " + date + pad(situation, 10) + date;
+    };
+    const std::string r01 = row("01", "10032025", "ANTERIOR"), r02 = row("02", "05082026", "ANTERIOR"),
+                      r03 = row("03", "01012024", "ATUAL");
+    struct Case {
+        const char* item;
+        const char* filter;
+        const char* order;
+        std::vector<std::string> rows;  // the first 30 characters of each
+    } cases[] = {
+        {"ITEM-01", "T", "1", {r01, r02, r03}},
+        {"ITEM-01", "E", "1", {r03}},
+        {"ITEM-01", "N", "2", {r01, r02}},
+        {"ITEM-01", "T", "3", {r02, r01, r03}},
+        {"ITEM-01", "T", "4", {r03, r01, r02}},
+        {"ITEM-02", "T", "1", {row("00", "00000000", "ATUAL")}},
+        {"ITEM-02", "E", "1", {row("00", "00000000", "ATUAL")}},
+        {"ITEM-02", "N", "1", {}},
+        {"QUALQUER", "T", "1", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.item) + " " + k.filter + k.order);
+        ReaderCall c{18, 16, 55, 1, 2, 4, 1, 1, 3410, 9, 9, 9};
+        c.op("INICIALIZA").set(2, k.item);
+        c.run(routines::LKPR0002, database());
+        EXPECT_EQ(c.result(), "00000");
+        c.op("CARREGA-GRUPO").set(7, k.filter).set(8, k.order).set(10, "000000000");
+        c.run(routines::LKPR0002, database());
+        EXPECT_EQ(c.result(), "00000");
+        const std::string n = "00000000" + std::to_string(k.rows.size());
+        EXPECT_EQ(c.p(11), n);
+        for (std::size_t i = 0; i < k.rows.size(); ++i) EXPECT_EQ(c.p(9).substr(i * 155, 30), k.rows[i]) << i;
+        if (k.item == std::string("ITEM-02") && !k.rows.empty()) {
+            EXPECT_EQ(c.p(9).substr(100, 55), pad("Item sem revis\xF5" "es cadastradas: revis\xE3o atual", 55));
+        }
+        EXPECT_EQ(c.p(9).substr(21 * 155), empty);
+        Registry::instance().cancel(routines::LKPR0002);
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ItemReaders);

@@ -173,8 +173,9 @@ const std::string kItemBlock = pad("ITEM-A", 16) + pad("PARAFUSO", 55) + "PC  N"
 TEST_P(ItemWindowsTest, TheRevisionsWindowHandsTheItemAndTheRowsRevision) {
     key_in('1', " " + kItemBlock);
     const std::size_t row3 = offsetof(Rev, rows) + 2 * 155, row22 = offsetof(Rev, rows) + 21 * 155;
-    // The reader of this installation lists nothing: the screen's rows
-    // stand in for its answer. The document status, between the unit and
+    // The register holds no revision of ITEM-A: the reader lists its
+    // current revision "00" alone; the screen's rows stand in for a longer
+    // answer. The document status, between the unit and
     // the origin in the block, is no part of the item block.
     const std::vector<screen::ScriptStep> before = {
         {'C', "CARREGA-GRUPO", {}},
@@ -203,13 +204,17 @@ TEST_P(ItemWindowsTest, TheRevisionsWindowHandsTheItemAndTheRowsRevision) {
                      {"WIN-LKPW0045", "00", 0, {}},
                      {"WIN-LKPW0124", "23", 0, {}},
                      {"WIN-LKPW0074", "23", '1', {{2, kItemBlock}}}});
-    // The real reader's empty list.
+    // The real reader's list: the current revision "00" of an item without
+    // revisions, then the rows in their empty form.
     const std::string& loaded = fe.screen_at(1).data;
     ASSERT_EQ(loaded.size(), 3863u);
-    EXPECT_EQ(loaded.substr(offsetof(Rev, position), 27), std::string(27, '0'));
-    EXPECT_EQ(loaded.substr(offsetof(Rev, rows), 155), std::string(4, ' ') + std::string(8, '0') +
-                                                           std::string(10, ' ') + std::string(8, '0') +
-                                                           std::string(125, ' '));
+    EXPECT_EQ(loaded.substr(offsetof(Rev, position), 27), "000000001000000001000000001");
+    EXPECT_EQ(loaded.substr(offsetof(Rev, rows), 155),
+              "00  00000000ATUAL     00000000" + std::string(70, ' ') +
+                  pad("Item sem revis\xF5" "es cadastradas: revis\xE3o atual", 55));
+    EXPECT_EQ(loaded.substr(offsetof(Rev, rows) + 155, 155), std::string(4, ' ') + std::string(8, '0') +
+                                                                 std::string(10, ' ') + std::string(8, '0') +
+                                                                 std::string(125, ' '));
 }
 
 TEST_P(ItemWindowsTest, TheAllocationsWindowHandsTheItemAndTheRowsAllocation) {

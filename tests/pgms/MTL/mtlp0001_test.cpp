@@ -128,7 +128,8 @@ TEST_P(Mtlp0001Screen, StartDateLimitAndListing) {
 TEST_P(Mtlp0001Screen, ListSelectionAndDefaultDocument) {
     list();
     event('C', "EDITA-TELA", {{AT01(selected_row), "002"}, {AT01(document_code), pad("", 5)}});
-    event('C', "EDITA-TELA", {{AT01(selected_row), "001"}});  // a filled document is kept
+    event('C', "EDITA-TELA", {{AT01(selected_row), "001"}});  // an exit document gives way
+    event('C', "DOCUMENTO-ESTOQUE", {{AT01(document_code), "ZZZZZ"}});
     end();
     // Newest first, since the date limit; cleared rows keep zero groups.
     EXPECT_EQ(shown(2, AT01(row_count), 3), "002");
@@ -147,10 +148,13 @@ TEST_P(Mtlp0001Screen, ListSelectionAndDefaultDocument) {
     // Row 2, an entry: the exit document.
     EXPECT_EQ(shown(3, AT01(document_code), 5), "TRS  ");
     EXPECT_EQ(shown(3, AT01(document_sign), 1), "-");
-    // Back to row 1 with TRS kept: not an entry document, sign kept.
-    EXPECT_EQ(shown(4, AT01(document_code), 5), "TRS  ");
-    EXPECT_EQ(shown(4, AT01(document_sign), 1), "-");
+    // Back to row 1: TRS is not an entry document, the first entry one
+    // takes its place.
+    EXPECT_EQ(shown(4, AT01(document_code), 5), "TRE  ");
+    EXPECT_EQ(shown(4, AT01(document_sign), 1), "+");
     EXPECT_EQ(shown(4, AT01(result), 5), "00000");
+    // A document the reversal's side does not list is refused.
+    EXPECT_EQ(shown(5, AT01(result), 5), "00336");
 }
 
 TEST_P(Mtlp0001Screen, ChecksByDirection) {
@@ -184,8 +188,8 @@ TEST_P(Mtlp0001Screen, ChecksByDirection) {
         {"QTD-TRANSACAO", AT01(reversal_qty), 11, "0000000100p", "00309"},
         {"QTD-TRANSACAO", AT01(reversal_qty), 11, "00000004000", "00000"},
         {"DATA-LIMITE1", AT01(result), 5, "00000", "00000"},
-        // The entry of 10: with the entry document kept the sign stays
-        // "+"; the exit document makes it an exit reversal ("-").
+        // The entry of 10: the entry document gives way to the first exit
+        // one, an exit reversal ("-").
         {"EDITA-TELA", AT01(selected_row), 3, "002", "00000"},
         {"DOCUMENTO-ESTOQUE", AT01(document_code), 5, "TRS  ", "00000"},
         {"LOCAL-ESTOQUE", AT01(location_code), 10, pad("QUA01", 10), "01035"},

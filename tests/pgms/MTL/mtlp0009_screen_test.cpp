@@ -10,6 +10,7 @@
 
 #include "pgms/MTL/MTLP0009.hpp"
 #include "pgms/shared/session_areas.hpp"
+#include "routines/CHK/CHK00155.hpp"
 #include "routines/DEL/DA052R01.hpp"
 #include "routines/INS/DA052N01.hpp"
 #include "routines/LKP/LKPW0100.hpp"
@@ -350,6 +351,22 @@ TEST_P(Mtlp0009Screen, AFailingInsertLeavesTheStoredReferences) {
     ASSERT_EQ(writer.calls().size(), 2u);
     EXPECT_EQ(shown(1, AT(result), 5), "00003");
     EXPECT_EQ(stored("0000000123"), (std::vector<std::string>{kRefN45, kRefS123})) << "the delete rolled back";
+}
+
+// The save reads each listed reference's document again: one deleted since
+// it was listed refuses the save, and the stored references stay.
+TEST_P(Mtlp0009Screen, AReferenceWhoseDocumentIsGoneRefusesTheSave) {
+    RecordingFake writer{routines::DA052N01};
+    // The invoice header check finds no invoice any more.
+    RecordingFake invoices{routines::CHK00155, [](Args a) {
+                               text_store(a[25].bytes(), "00003");
+                               return 0;
+                           }};
+    fe.step('P', "WIN-MTLP0009").step(' ', "", {{AT(mode), "F"}});
+    run("0000000123");
+    EXPECT_TRUE(writer.calls().empty());
+    EXPECT_NE(shown(1, AT(result), 5), "00000");
+    EXPECT_EQ(stored("0000000123"), (std::vector<std::string>{kRefN45, kRefS123}));
 }
 
 TEST_P(Mtlp0009Screen, TheSaveDeletesOnceAndInsertsInListOrder) {

@@ -23,6 +23,7 @@
 #include "routines/STDR/STDR0036.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "runtime/fields/charset.hpp"
 #include "tests/pgms/MTL/stock_rig.hpp"
 
 namespace erp::mtl::testing {
@@ -519,6 +520,40 @@ TEST_P(Mtlp0013Save, UncheckedQuantityIsNotPosted) {
     EXPECT_EQ(stock("ITEM-A", "ALM01", "L001"), "10000");
     EXPECT_EQ(count("ADMATRNS"), "0");
     EXPECT_EQ(last(ROW13(1, quantity), 11), "00000010000");
+}
+
+// A document its side's list does not hold is refused when left (the
+// list filler alone would keep the flags of the last document it knew),
+// and again at the save when typed over without its check: nothing is
+// posted.
+TEST_P(Mtlp0013Save, ADocumentTheSideDoesNotListIsRefusedAtTheFieldAndAtTheSave) {
+    list_and_pick();
+    event('C', "DOCUMENTO-TRNS", {{FORM13(exit_doc), "TRE  "}});   // an entry document as the exit's
+    event('C', "DOCUMENTO-TRNE", {{FORM13(entry_doc), "ZZZZZ"}});  // no document at all
+    event('C', "DOCUMENTO-TRNS", {{FORM13(exit_doc), "TRS  "}});
+    event('C', "DOCUMENTO-TRNE", {{FORM13(entry_doc), "TRE  "}});
+    event('C', "LOCAL-ESTOQUE2", {{FORM13(dest_location), pad("ALM02", 10)}});
+    event('C', "LOTE-ITEM2", {{FORM13(dest_lot), pad("L003", 15)}});
+    event('C', "QTD-TRANSACAO2", {{FORM13(transfer_qty), "00000004000"}});
+    event('C', "DATA-LIMITE");
+    event('P', "WIN2-MTLP0013", {{AT13(mode), "I"}, {FORM13(exit_doc), "ZZZZZ"}});
+    event('P', "WIN2-MTLP0013", {{AT13(mode), "I"}, {FORM13(exit_doc), "TRS  "}});
+    end();
+    // The screens after the four document checks and the two saves.
+    const std::size_t n = fe.screens().size();
+    const auto result = [&](std::size_t back) { return shown(n - back, AT13(result), 5); };
+    const auto message = [&](std::size_t back) { return latin1_to_utf8(shown(n - back, 2, 62)); };
+    std::string trace;
+    for (std::size_t b = n; b >= 1; --b) trace += result(b) + " ";
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(result(10), "00336");
+    EXPECT_EQ(result(9), "00336");
+    EXPECT_EQ(result(8), "00000");
+    EXPECT_EQ(result(7), "00000");
+    EXPECT_EQ(result(2), "00336");
+    EXPECT_EQ(message(2).rfind("DOC. SAÍDA ZZZZZ: ", 0), 0u) << message(2);
+    EXPECT_EQ(result(1), "00000");
+    EXPECT_EQ(stock("ITEM-A", "ALM02", "L003"), "4000");
 }
 
 TEST_P(Mtlp0013Save, PostArgumentsInOrder) {

@@ -69,10 +69,27 @@ TEST_P(Prdp0006Test, FieldChecks) {
         {"PERC-PRODUCAO-OP", AT(minimum), "00000000000", AT(percentage), "01000", "00000"},
         {"LOTE-PRODUCAO-OP", AT(lot), "00000000000", AT(lot), "00000000000", "00144"},
         {"LOTE-PRODUCAO-OP", AT(lot), "00000000500", AT(lot), "00000000500", "00000"},
+        // A qualification the register does not hold; one it holds; none.
+        {"QUALIFICACAO", AT(qualification), "09", AT(qualification), "09", "00141"},
+        {"QUALIFICACAO", AT(qualification), "02", AT(qualification), "02", "00000"},
+        {"QUALIFICACAO", AT(qualification), "  ", AT(qualification), "  ", "00000"},
     };
     for (const Case& c : cases) event('C', c.event, {{c.at, c.value}, {c.at_2, c.value_2}});
     run();
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(result_after(i + 1), cases[i].result) << i;
+}
+
+// A qualification the register does not hold, typed over the load without
+// its check, refuses the save named after the field; the register's one
+// saves.
+TEST_P(Prdp0006Test, ASaveRefusesAQualificationTheRegisterDoesNotHold) {
+    load("00010");                                          // 1, 2
+    event('P', "WIN-PRDP0006", {{AT(qualification), "09"}});  // 3
+    event('P', "WIN-PRDP0006", {{AT(qualification), "02"}});  // 4
+    run();
+    expect_refused_then_saved(3, "QUALIFICAÇÃO", "OPERAÇÃO 00010 DA OP 0000000800 ALTERADA");
+    EXPECT_EQ(result_after(3), "00141");
+    EXPECT_EQ(stored("AOPOP_QUALIFICACAO", "00010"), "02");
 }
 
 // A save checks every required field again: each cleared in turn (typed

@@ -173,6 +173,10 @@ TEST_P(Purp0001Test, TheFieldChecks) {
         {"UM-COMPRA1", {{AT(stock_unit), "PC  "}, {AT(purchase_unit), "PC  "}}, "00000"},
         {"UM-COMPRA1", {{AT(purchase_unit), "PC. "}}, "02057"},
         {"UM-COMPRA1", {{AT(stock_unit), "PC  "}, {AT(purchase_unit), " PC "}}, "02057"},
+        // A reference typed: one of the item's, none, one the item does not hold.
+        {"REFERENCIA", {{AT(item), pad("ITEM-A", 16)}, {AT(list_op), "C"}, {AT(reference), "R1"}}, "00000"},
+        {"REFERENCIA", {{AT(item), pad("ITEM-A", 16)}, {AT(list_op), "C"}, {AT(reference), "  "}}, "00000"},
+        {"REFERENCIA", {{AT(item), pad("ITEM-A", 16)}, {AT(list_op), "C"}, {AT(reference), "ZZ"}}, "00003"},
     };
     for (const Case& c : cases) event('C', c.event, c.fields);
     run();
