@@ -116,8 +116,18 @@ void MTLP0006::new_line_number() {
 }
 
 // "MONTA-NRM": line LINE-NUMBER from its row; a new line first takes a
-// free number.
+// free number. A stored line whose row and reader columns were read is
+// remembered as shown even when a later check of the line refuses, so that
+// saving it unchanged writes nothing.
 void MTLP0006::show_line() {
+    shown_line_.clear();
+    shown_image_.clear();
+    bool line_read = false;
+    show_line_steps(line_read);
+    if (line_read) remember_shown_line();
+}
+
+void MTLP0006::show_line_steps(bool& line_read) {
     if (!ok()) return;
     if (new_line()) new_line_number();
     LineEntry* e = line_row();
@@ -171,6 +181,7 @@ void MTLP0006::show_line() {
     }
     if (!new_line()) {
         read("LINHA-NRM");
+        line_read = ok();
         if (ok()) line_freight_read(n().line_number);
     } else {
         // A new line shows nothing of the line shown before: no item, so no
@@ -230,7 +241,6 @@ void MTLP0006::show_line() {
     }
     if (existing_line() && l.references_invoice_line()) other_party_goods('9', l.invoice_line_ref);
     if (ok() && existing_line() && l.inspected()) inspection_lock();
-    remember_shown_line();
 }
 
 // The stored line as shown (or as just written), which a save of it
@@ -238,7 +248,7 @@ void MTLP0006::show_line() {
 void MTLP0006::remember_shown_line() {
     shown_line_.clear();
     shown_image_.clear();
-    if (!ok() || new_line()) return;
+    if (new_line()) return;
     shown_line_ = std::string(n().line_number.view());
     shown_image_ = line_image();
 }
@@ -562,6 +572,10 @@ void MTLP0006::price_order_line() {
 void MTLP0006::item_without_order() {
     if (!ok()) return;
     CurrentLine& l = ln();
+    // The description and unit are the code's: a code cleared or not found
+    // shows none of the item typed before.
+    l.item_description.clear();
+    l.item_unit.clear();
     item_read();
     if (!ok()) return;
     l.item_revision = work_.item_revision;

@@ -463,6 +463,7 @@ private:
     void new_line_number();
     void clear_line_taxes();
     void show_line();
+    void show_line_steps(bool& line_read);
     void instalment_in_stock_units();
     void gross_quantity();
     void received_quantity();
