@@ -461,6 +461,40 @@ TEST_P(Mtlp0006Lines, ANewLineShowsNothingOfTheLineBefore) {
     EXPECT_EQ(at(s, LINE(item_unit), 4), pad("", 4));
 }
 
+// The item code of a line without order, typed over a known item's: a code
+// the register does not hold, or the code cleared, shows no description or
+// unit beside it; a known code shows its own.
+TEST_P(Mtlp0006Lines, TheItemsDescriptionAndUnitGoWithItsCode) {
+    struct Case {
+        const char* name;
+        const char* code;
+        int answer;  // the item read's
+        const char* description;
+        const char* unit;
+    };
+    const Case cases[] = {{"unknown code", "NAO-EXISTE", 5, "", ""},
+                          {"code cleared", "", 5, "", ""},
+                          {"known code", "ARRUELA", 0, "ARRUELA LISA", "UN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake("CHK00002").answer = c.answer;
+        fake("CHK00002").on_call = [&](Args a) {
+            if (c.answer != 0) return;
+            text_store(a[2].bytes(), c.description);
+            text_store(a[3].bytes(), c.unit);
+        };
+        const auto s = after({{'C', "CODIGO-ITEM",
+                               {{LINE(line_mode), "I"},
+                                {LINE(line_kind), "I"},
+                                {LINE(item_code), pad(c.code, 16)},
+                                {LINE(item_description), pad("PARAFUSO DO ITEM ANTERIOR", 55)},
+                                {LINE(item_unit), "PC  "}}}});
+        EXPECT_EQ(result_of(s) == "00000", c.answer == 0);
+        EXPECT_EQ(at(s, LINE(item_description), 55), pad(c.description, 55));
+        EXPECT_EQ(at(s, LINE(item_unit), 4), pad(c.unit, 4));
+    }
+}
+
 // ---------------------------------------------------------------- line table
 
 // A new line with an item and a received quantity, on a line number.
