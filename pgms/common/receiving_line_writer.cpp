@@ -41,8 +41,11 @@ bool same_as_stored(const Value& v, std::string_view stored) {
         case Value::Kind::text: return right_trimmed(v.bytes) == s;
         case Value::Kind::digits: return s.empty() ? all_zeros(v.bytes) : s == right_trimmed(v.bytes);
         case Value::Kind::decimal:
-            return all_zeros(v.bytes) ? stored_number(s).is_zero()
-                                      : Decimal::from_digits(v.bytes, v.decimals, false) == stored_number(s);
+            if (all_zeros(v.bytes)) return stored_number(s).is_zero();
+            // Anything but digits is written, for the statement builder to refuse.
+            if (!std::all_of(v.bytes.begin(), v.bytes.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+            return Decimal::from_digits(v.bytes, static_cast<int>(v.decimals), false) == stored_number(s);
         case Value::Kind::date_dmy: {
             if (s.empty()) return all_zeros(v.bytes);
             if (v.bytes.size() != 8) return false;
