@@ -251,6 +251,20 @@ void MTLP0006::remember_shown_line() {
     if (new_line()) return;
     shown_line_ = std::string(n().line_number.view());
     shown_image_ = line_image();
+    shown_quantity_ = std::string(ln().received_qty.view());
+    shown_price_ = std::string(ln().unit_price.view());
+}
+
+// The tax and totals events. "CALCULA-ITEM" on a stored line whose quantity
+// and unit price are still those it was shown with computes its taxes from
+// its stored value: the price shown is the value over the quantity rounded
+// to 4 decimals, and the quantity times it would move the value by cents
+// the user never typed (1000 at 1234,57 shows 1,2346, which gives 1234,60).
+void MTLP0006::tax_event() {
+    const std::string_view name = event().trimmed();
+    const bool as_shown = name == "CALCULA-ITEM" && loaded_line() && shown_line_ == n().line_number.view() &&
+                          shown_quantity_ == ln().received_qty.view() && shown_price_ == ln().unit_price.view();
+    taxes_.run(as_shown ? std::string_view("INTEGRA-ITEM") : name);
 }
 
 // Items 101 to 103 in stock units (cut to 3 decimals) and the open
