@@ -116,8 +116,18 @@ void MTLP0006::new_line_number() {
 }
 
 // "MONTA-NRM": line LINE-NUMBER from its row; a new line first takes a
-// free number.
+// free number. A stored line whose row and reader columns were read is
+// remembered as shown even when a later check of the line refuses, so that
+// saving it unchanged writes nothing.
 void MTLP0006::show_line() {
+    shown_line_.clear();
+    shown_image_.clear();
+    bool line_read = false;
+    show_line_steps(line_read);
+    if (line_read) remember_shown_line();
+}
+
+void MTLP0006::show_line_steps(bool& line_read) {
     if (!ok()) return;
     if (new_line()) new_line_number();
     LineEntry* e = line_row();
@@ -171,6 +181,7 @@ void MTLP0006::show_line() {
     }
     if (!new_line()) {
         read("LINHA-NRM");
+        line_read = ok();
         if (ok()) line_freight_read(n().line_number);
     } else {
         // A new line shows nothing of the line shown before: no item, so no
@@ -230,7 +241,6 @@ void MTLP0006::show_line() {
     }
     if (existing_line() && l.references_invoice_line()) other_party_goods('9', l.invoice_line_ref);
     if (ok() && existing_line() && l.inspected()) inspection_lock();
-    remember_shown_line();
 }
 
 // The stored line as shown (or as just written), which a save of it
@@ -238,9 +248,23 @@ void MTLP0006::show_line() {
 void MTLP0006::remember_shown_line() {
     shown_line_.clear();
     shown_image_.clear();
-    if (!ok() || new_line()) return;
+    if (new_line()) return;
     shown_line_ = std::string(n().line_number.view());
     shown_image_ = line_image();
+    shown_quantity_ = std::string(ln().received_qty.view());
+    shown_price_ = std::string(ln().unit_price.view());
+}
+
+// The tax and totals events. "CALCULA-ITEM" on a stored line whose quantity
+// and unit price are still those it was shown with computes its taxes from
+// its stored value: the price shown is the value over the quantity rounded
+// to 4 decimals, and the quantity times it would move the value by cents
+// the user never typed (1000 at 1234,57 shows 1,2346, which gives 1234,60).
+void MTLP0006::tax_event() {
+    const std::string_view name = event().trimmed();
+    const bool as_shown = name == "CALCULA-ITEM" && loaded_line() && shown_line_ == n().line_number.view() &&
+                          shown_quantity_ == ln().received_qty.view() && shown_price_ == ln().unit_price.view();
+    taxes_.run(as_shown ? std::string_view("INTEGRA-ITEM") : name);
 }
 
 // Items 101 to 103 in stock units (cut to 3 decimals) and the open
@@ -562,6 +586,10 @@ void MTLP0006::price_order_line() {
 void MTLP0006::item_without_order() {
     if (!ok()) return;
     CurrentLine& l = ln();
+    // The description and unit are the code's: a code cleared or not found
+    // shows none of the item typed before.
+    l.item_description.clear();
+    l.item_unit.clear();
     item_read();
     if (!ok()) return;
     l.item_revision = work_.item_revision;

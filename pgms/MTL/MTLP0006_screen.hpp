@@ -282,6 +282,10 @@ private:
     // of it would write then: a save of it unchanged writes nothing.
     std::string shown_line_;
     std::string shown_image_;
+    // Its received quantity and unit price as shown: while both stay, the
+    // line's value is the stored one, not the quantity times the price.
+    std::string shown_quantity_;
+    std::string shown_price_;
     // The unit price typed on each line saved in this run, by note and line,
     // with the value and quantity it was saved with.
     struct TypedPrice {
@@ -463,6 +467,7 @@ private:
     void new_line_number();
     void clear_line_taxes();
     void show_line();
+    void show_line_steps(bool& line_read);
     void instalment_in_stock_units();
     void gross_quantity();
     void received_quantity();
@@ -514,7 +519,7 @@ private:
     void clear_line();
 
     // The tax and totals events: the tax side's.
-    void tax_event() { taxes_.run(event().trimmed()); }
+    void tax_event();
 
     // ---------------------------------------------------------------- locks
     void release_note() { release_tables({"ADMANRMC", "SUPAOCCD", "CGQARCRC"}); }

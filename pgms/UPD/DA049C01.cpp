@@ -11,12 +11,16 @@
 // invoice line; (64) issue date; (65) USER-ID; (66) number of lines; (67)-(73)
 // settings of the company; (74) RESULT-CODE; then company, unit, database
 // type and the two handles.
-// The line's row is rewritten (quantities in purchase units, the material
-// value as its material cost: the cost the screen shows is the one of the
-// values before the change); its own freight stays. The note's freight is
-// spread again over its lines and its number of lines and total are brought
-// up to date (receiving_note_charges.hpp). RESULT-CODE is "00000"
-// after a good write and left as it came otherwise.
+// The columns of the line's row whose value differs from the stored one are
+// written (quantities in purchase units, the material value as its material
+// cost when the value changes: the cost the screen shows is the one of the
+// values before the change); the others stay as stored, a NULL the screen
+// showed as zero or blanks included, and its own freight stays. The note's
+// freight is then spread again over its lines and its number of lines and
+// total are brought up to date (receiving_note_charges.hpp). A line whose
+// values all equal the stored ones is not written, nor are the note's
+// charges and total. RESULT-CODE is "00000" after a good write (or nothing
+// to write) and left as it came otherwise.
 #include "pgms/common/receiving_line_writer.hpp"
 #include "routines/UPD/DA049C01.hpp"
 

@@ -2,10 +2,12 @@
 // share: the quantities stored in purchase units (divided by the line's
 // factor), the row of a line as the insert and the update write it, and the
 // note's charges and header kept current after each line write, and the
-// write of a line itself (write_line).
+// write of a line itself (write_line). The update writes only the columns
+// whose value differs from the stored one (changed_columns).
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -103,19 +105,36 @@ inline std::vector<Column> line_row(const ParamList& p, const LineParams& at, co
 // from the lines as they now stand.
 inline void keep_note_totals(WriterFrame& f, const ArgView& note) { receiving_note_charges::keep_note_charges(f, note); }
 
+// The columns of `row` whose value differs from the one stored in the row of
+// `key` of ADMANRMI, in `changed`: a stored NULL counts as the zero or the
+// blanks the screen shows for it, so a zero or blank value leaves it NULL;
+// the material cost goes with the material value (written only when the
+// value changes). A line not found has every column changed. False when the
+// read failed (the database's error has been reported). In
+// receiving_line_writer.cpp, so that the writers that include this header do
+// not read the statement interface.
+bool changed_columns(WriterFrame& f, std::span<const Column> row, std::span<const Column> key,
+                     std::vector<Column>& changed);
+
 // The write of one line, by the insert (kInsertedLine: the row added) or the
-// update (kChangedLine: the row rewritten by its key), then the note's
-// totals; RESULT-CODE "00000" after a good write, left as it came otherwise.
+// update (kChangedLine: the columns of the row that changed, by its key),
+// then the note's totals; an update that changes nothing writes nothing.
+// RESULT-CODE "00000" after a good write (or nothing to write), left as it
+// came otherwise.
 inline void write_line(const ParamList& p, WriterFrame& f, const LineParams& at) {
     const std::string received = purchase_quantity(p(at.received), p(29));
     const std::string gross = purchase_quantity(p(28), p(29));
     const std::vector<Column> row = line_row(p, at, received, gross);
+    const std::vector<Column> key = line_key(p, f);
     if (at.new_line) {
-        std::vector<Column> cols = line_key(p, f);
+        std::vector<Column> cols = key;
         cols.insert(cols.end(), row.begin(), row.end());
         f.insert("ADMANRMI", cols);
     } else {
-        f.update("ADMANRMI", row, line_key(p, f));
+        std::vector<Column> changed;
+        if (!changed_columns(f, row, key, changed)) return f.fail(kRefused);
+        if (changed.empty()) return routine_kit::set_result(p(at.result), 0);
+        f.update("ADMANRMI", changed, key);
     }
     keep_note_totals(f, p(1));
     if (!f.failed() && f.result() == 0) routine_kit::set_result(p(at.result), 0);

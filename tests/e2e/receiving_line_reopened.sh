@@ -4,7 +4,7 @@
 # of PORCA-M8 (10 at 12,3456 and 20 at 12,3460, CFOP 1102), each typed with
 # F7, its taxes computed with F9 and saved with F5; an empty line is refused
 # and the list passed on the way round the fields does not bring a taken
-# line number back. Then the user logs off and on, opens the note, shows
+# line number back; line 001 shown again shows its price as typed. Then the user logs off and on, opens the note, shows
 # line 001 with Enter and saves it unchanged: its taxes stay on screen and in
 # the database, and the note's value does not move.
 #
@@ -92,6 +92,13 @@ keys F5
 see "002 I PORCA-M8"
 expect_db_row "SELECT COUNT(*) FROM ADMANRMI WHERE $note" "2"
 expect_db_row "$line_taxes AND ANRMI_LINHA_NRM = '001'" "6.17|22.22|5|18|123.46"
+
+# ---- line 001 shown again with Enter: its unit price as typed
+# the cursor stayed on Origem: back to the line number, then round to the list
+for _ in $(seq 1 13); do keys BTab; done
+keys Up Enter
+see "Modo A Tipo I"
+see "12,3456"
 value=$(db_row "$note_value")
 [ -n "$value" ] || fail "a nota não tem valor"
 line_001="SELECT * FROM ADMANRMI WHERE $note AND ANRMI_LINHA_NRM = '001'"

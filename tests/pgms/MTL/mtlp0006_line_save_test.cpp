@@ -1,8 +1,9 @@
 // MTLP0006's line save on both back ends, with the real reader and the line
 // writers: a new line is stored in purchase units with the note's count and
-// value kept current, a changed line rewritten, a deleted one removed; a
-// line write the database refuses changes neither the database nor
-// LINE-TABLE; a reopened line saved unchanged writes the same row; an empty
+// value kept current, a changed line rewritten in the columns that changed
+// (its empty columns left NULL), a deleted one removed; a line write the
+// database refuses changes neither the database nor LINE-TABLE; a reopened
+// line saved unchanged writes nothing; an empty
 // line or a number the note already has is refused in words; observation lines changed in the editor are written in the
 // line's transaction.
 #include <gtest/gtest.h>
@@ -35,6 +36,12 @@ INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_N
 INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '005', 'I', 'CINCO', 5, 10, 0, 0);
 )SQL";
 
+// Columns the fixture's lines leave empty (NULL), of each kind the line
+// update writes: a code, digits, a number, a date.
+const char* const kEmptyColumns[] = {"ANRMI_CST_PIS", "ANRMI_APLICACAO", "ANRMI_LINHA_NF_AB", "ANRMI_LINHA_OC",
+                                     "ANRMI_PARCELA", "ANRMI_PESO_MAT", "ANRMI_BASE_ISS", "ANRMI_QTD_BRUTA",
+                                     "ANRMI_DATA_COTACAO"};
+
 class Mtlp0006LineSave : public ScreenOnDb {
 protected:
     std::string fixture_sql() const override { return kRows; }
@@ -44,6 +51,11 @@ protected:
     }
     std::string note_column(const std::string& column) {
         return one("SELECT CAST(" + column + " AS CHAR(20)) FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'");
+    }
+    // "NULL" for a column the row leaves empty, "SET" otherwise.
+    std::string null_or_set(const std::string& column, const std::string& line) {
+        return one("SELECT CASE WHEN " + column + " IS NULL THEN 'NULL' ELSE 'SET' END FROM ADMANRMI WHERE "
+                   "ANRMI_NUM_NRM = '0000000007' AND ANRMI_LINHA_NRM = '" + line + "'");
     }
     std::string lines() {
         return one("SELECT CAST(COUNT(*) AS CHAR(5)) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000007'");
@@ -222,9 +234,10 @@ TEST_P(Mtlp0006LineSave, ADeletedLineDoesNotOpenTheEditor) {
 }
 
 // A typed item line (no application) reopened with Enter and saved with
-// nothing changed writes back the row it was read from: its taxes, cost and
-// codes as stored, not zeros.
-TEST_P(Mtlp0006LineSave, AReopenedLineSavedUnchangedWritesTheSameRow) {
+// nothing changed writes nothing: its taxes, cost and codes stay as stored,
+// its empty columns stay NULL, the note's total is not recomputed, and the
+// save says there was nothing to write.
+TEST_P(Mtlp0006LineSave, AReopenedLineSavedUnchangedWritesNothing) {
     ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_QTD_RECEBIDA = 10, ANRMI_QTD_BRUTA = 10, ANRMI_VLR_MATERIAL = "
                          "123.46, ANRMI_CUSTO_MAT = 123.46, ANRMI_PESO_MAT = 1.5, ANRMI_BASE_IPI = 123.46, "
                          "ANRMI_PERC_IPI = 5, ANRMI_VALOR_IPI = 6.17, ANRMI_BASE_ICM = 123.46, ANRMI_PERC_ICM = 18, "
@@ -258,13 +271,64 @@ TEST_P(Mtlp0006LineSave, AReopenedLineSavedUnchangedWritesTheSameRow) {
     EXPECT_EQ(shown.substr(NOTE(line_value_icm), 12), "000000002222");
     EXPECT_EQ(shown.substr(NOTE(line_rate_icm), 4), "1800");
     EXPECT_EQ(at(kResult, 5), "00000");
+    EXPECT_EQ(fe.screen_at(3).message, "LINHA 001 DA NOTA DE RECEBIMENTO 0000000007 SEM ALTERAÇÕES");
     for (std::size_t i = 0; i < std::size(columns); ++i) {
         SCOPED_TRACE(columns[i]);
         EXPECT_EQ(line_column(columns[i], "001"), before[i]);
     }
-    // 10.00 + 10.00 + 123.46 with IPI 6.17 and ST 2.00.
-    EXPECT_NE(note_column("ANRMC_VALOR_NF"), total);
-    EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 151.63);
+    for (const char* c : {"ANRMI_LINHA_NF_AB", "ANRMI_LINHA_OC", "ANRMI_PARCELA", "ANRMI_BASE_ISS"})
+        EXPECT_EQ(null_or_set(c, "001"), "NULL") << c;
+    EXPECT_EQ(note_column("ANRMC_VALOR_NF"), total);
+}
+
+// A stored line changed on screen writes the columns that changed and leaves
+// the others as stored: its empty columns stay NULL, and its material cost
+// moves only with its material value.
+TEST_P(Mtlp0006LineSave, AChangedLineWritesOnlyWhatChanged) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_CUSTO_MAT = 9.5, ANRMI_COD_FISCAL = '1102' WHERE ANRMI_NUM_NRM "
+                         "= '0000000007' AND ANRMI_LINHA_NRM = '002'")
+                    .empty());
+    struct Case {
+        const char* name;
+        std::vector<screen::FieldSetting> typed;
+        const char* received;  // stored afterwards
+        const char* value;
+        const char* cost;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"nothing typed", {}, "2", "10", "9.5", "LINHA 002 DA NOTA DE RECEBIMENTO 0000000007 SEM ALTERAÇÕES"},
+        {"quantity", {{LINE(received_qty), "00000003000"}}, "3", "10", "9.5",
+         "LINHA 002 DA NOTA DE RECEBIMENTO 0000000007 ALTERADA"},
+        {"quantity and value",
+         {{LINE(received_qty), "00000003000"}, {LINE(item_value), "000000001500"}},
+         "3", "15", "15", "LINHA 002 DA NOTA DE RECEBIMENTO 0000000007 ALTERADA"},
+        {"typed back as stored", {{LINE(received_qty), "00000002000"}, {LINE(item_value), "000000001000"}}, "2",
+         "10", "9.5", "LINHA 002 DA NOTA DE RECEBIMENTO 0000000007 SEM ALTERAÇÕES"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_QTD_RECEBIDA = 2, ANRMI_VLR_MATERIAL = 10, ANRMI_CUSTO_MAT = "
+                             "9.5 WHERE ANRMI_NUM_NRM = '0000000007' AND ANRMI_LINHA_NRM = '002'")
+                        .empty());
+        screen::ScriptedFrontEnd each;
+        screen::ScopedFrontEnd in{each};
+        each.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), "002"}})
+            .step('P', "WIN6-MTLP0006", c.typed)
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(each.screen_at(3).data.substr(kResult, 5), "00000");
+        EXPECT_EQ(each.screen_at(3).message, c.message);
+        EXPECT_EQ(std::stod(line_column("ANRMI_QTD_RECEBIDA", "002")), std::stod(c.received));
+        EXPECT_EQ(std::stod(line_column("ANRMI_VLR_MATERIAL", "002")), std::stod(c.value));
+        EXPECT_EQ(std::stod(line_column("ANRMI_CUSTO_MAT", "002")), std::stod(c.cost));
+        EXPECT_EQ(line_column("ANRMI_COD_ITEM", "002"), "DOIS");
+        EXPECT_EQ(line_column("ANRMI_COD_FISCAL", "002"), "1102");
+        for (const char* col : kEmptyColumns) EXPECT_EQ(null_or_set(col, "002"), "NULL") << col;
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
 }
 
 // The note's freight of 50.00 spread over the four lines by material value

@@ -444,6 +444,37 @@ TEST_P(Mtlp0006Lines, AnExistingOrderLineShowsNothingOpenWhenOverReceived) {
     EXPECT_EQ(at(s, LINE(order_unit_price), 12), "000000001025");
 }
 
+// A stored line of 1000 at 1234,57 shows 1,2346 (the value over the quantity
+// to 4 decimals). Passing over its quantity and price computes the taxes
+// from the stored value, not from 1000 x 1,2346 = 1234,60; a quantity or
+// price the user changes computes the value from them.
+TEST_P(Mtlp0006Lines, CalculatingAStoredLineAsShownKeepsItsValue) {
+    marked = {{1, "ARRUELA"}};
+    const std::vector<FieldSetting> stored = {{LINE(line_mode), "A"},
+                                              {NOTE(line_number), "001"},
+                                              {row_at(1, 3), "I"},
+                                              {row_at(1, 45), "000000010000000"},
+                                              {row_at(1, kRowQty), "00001000000"},
+                                              {row_at(1, kRowValue), "000000123457"}};
+    struct Case {
+        const char* name;
+        std::vector<FieldSetting> typed;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"as shown", {}, "000000123457"},
+        {"quantity typed", {{LINE(received_qty), "00002000000"}}, "000000246920"},
+        {"price typed", {{LINE(unit_price), "00000000012345"}}, "000000123450"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shown = after({{'C', "MONTA-NRM", stored}});
+        EXPECT_EQ(at(shown, LINE(unit_price), 14), "00000000012346");
+        const auto s = after({{'C', "MONTA-NRM", stored}, {'C', "CALCULA-ITEM", c.typed}});
+        EXPECT_EQ(at(s, LINE(item_value), 12), c.value);
+    }
+}
+
 // F7 after a line was shown: the new line shows no description or unit of
 // the line before beside its empty item code.
 TEST_P(Mtlp0006Lines, ANewLineShowsNothingOfTheLineBefore) {
@@ -459,6 +490,40 @@ TEST_P(Mtlp0006Lines, ANewLineShowsNothingOfTheLineBefore) {
     EXPECT_EQ(at(s, LINE(item_code), 16), pad("", 16));
     EXPECT_EQ(at(s, LINE(item_description), 55), pad("", 55));
     EXPECT_EQ(at(s, LINE(item_unit), 4), pad("", 4));
+}
+
+// The item code of a line without order, typed over a known item's: a code
+// the register does not hold, or the code cleared, shows no description or
+// unit beside it; a known code shows its own.
+TEST_P(Mtlp0006Lines, TheItemsDescriptionAndUnitGoWithItsCode) {
+    struct Case {
+        const char* name;
+        const char* code;
+        int answer;  // the item read's
+        const char* description;
+        const char* unit;
+    };
+    const Case cases[] = {{"unknown code", "NAO-EXISTE", 5, "", ""},
+                          {"code cleared", "", 5, "", ""},
+                          {"known code", "ARRUELA", 0, "ARRUELA LISA", "UN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake("CHK00002").answer = c.answer;
+        fake("CHK00002").on_call = [&](Args a) {
+            if (c.answer != 0) return;
+            text_store(a[2].bytes(), c.description);
+            text_store(a[3].bytes(), c.unit);
+        };
+        const auto s = after({{'C', "CODIGO-ITEM",
+                               {{LINE(line_mode), "I"},
+                                {LINE(line_kind), "I"},
+                                {LINE(item_code), pad(c.code, 16)},
+                                {LINE(item_description), pad("PARAFUSO DO ITEM ANTERIOR", 55)},
+                                {LINE(item_unit), "PC  "}}}});
+        EXPECT_EQ(result_of(s) == "00000", c.answer == 0);
+        EXPECT_EQ(at(s, LINE(item_description), 55), pad(c.description, 55));
+        EXPECT_EQ(at(s, LINE(item_unit), 4), pad(c.unit, 4));
+    }
 }
 
 // ---------------------------------------------------------------- line table
