@@ -37,6 +37,9 @@ std::string MTLP0010::past_due_words(std::size_t row, std::string_view due) {
     return "DUPLICATA " + std::string(number) + ": Vencimento " + date + " menor que a Data de hoje";
 }
 
+// VERIFICA-NRFA, before the save: no instalment marked with errors, and
+// every instalment's document type registered; the first that is not
+// becomes the current instalment.
 void MTLP0010::instalment_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < kInstalmentRows; ++i) {
@@ -45,6 +48,28 @@ void MTLP0010::instalment_with_errors() {
             return set_result(messages::kInstalmentHasErrors);
         }
     }
+    for (std::size_t i = 0; i < kInstalmentRows; ++i) {
+        if (!row_in_use(b_.instalments[i])) continue;
+        document_registered(b_.instalments[i].document);
+        if (!ok()) return put_row(b_.current_instalment, i + 1);
+    }
+}
+
+// "DOCUMENTO-NRFA": the document type typed for the instalment is one of
+// the register.
+void MTLP0010::document_check() {
+    if (ok()) document_registered(b_.billing.document);
+}
+
+// CHK00186 "1": an instalment's document type ("DOCUMENTO ZZ NÃO
+// CADASTRADO").
+void MTLP0010::document_registered(const Text<5>& document) {
+    Text<1> one("1");
+    Text<5> code = document;
+    Text<80> description;
+    Text<20> t20;
+    routine(kDocument, one, code, description, t20, result());
+    name_missing("DOCUMENTO", document.view(), false);
 }
 
 void MTLP0010::instalment_to_edit() {
@@ -83,13 +108,7 @@ void MTLP0010::instalment_check() {
             call(frame::kMessageBox, words);
         }
     }
-    if (ok()) {
-        Text<1> one("1");
-        Text<80> description;
-        Text<20> t20;
-        routine(kDocument, one, b_.billing.document, description, t20, result());
-        name_missing("DOCUMENTO", b_.billing.document.view(), false);
-    }
+    if (ok()) document_registered(b_.billing.document);
     if (ok() && zero(b_.billing.value.view())) set_result(messages::kDocumentValueZero);
 }
 

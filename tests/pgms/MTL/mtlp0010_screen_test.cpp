@@ -5,6 +5,7 @@
 // lookup windows.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -765,6 +766,69 @@ TEST_P(Mtlp0010Screen, AnUnregisteredSeriesOrTypeIsNamed) {
         rig.at(c.routine).answer = 0;
         EXPECT_EQ(shown.data.substr(kResult10, 5), "00003");
         EXPECT_EQ(shown.message, c.message);
+    }
+}
+
+// Every code a field of the screen checks when it is left is checked again
+// before the save writes: a code its register does not hold (the check
+// refuses it), put in after its field (a row loaded as it came, a value
+// left unchecked), is refused by the save's checks with the field, the
+// register and the code named, and the refused reference or instalment
+// becomes the current one.
+TEST_P(Mtlp0010Screen, TheSaveChecksEveryCodeAgain) {
+    struct Case {
+        const char* routine;
+        int not_found;
+        std::size_t code_arg;  // the argument that carries the code
+        const char* code;
+        std::vector<const char*> loads;
+        const char* check;
+        std::vector<screen::FieldSetting> fields;
+        const char* message;
+        std::size_t current_at = 0;  // where the refused row's number shows; 0: none
+        const char* current = "";
+    } cases[] = {
+        {"CHK00028", 199, 2, "99997", {}, "CRITICA-NRM", {{AT10(supplier_code), "99997"}}, "FORNECEDOR F 99997 NÃO CADASTRADO"},
+        {"CHK00066", 347, 1, "9999999997", {"GRUPO-REFNFE"}, "VERIFICA-REF",
+         {{reference_at(1) + offsetof(ReferencedKeyRow, kind), "N"},
+          {reference_at(1) + offsetof(ReferencedKeyRow, number), "9999999997"}},
+         "NRM 9999999997 NÃO CADASTRADA", AT10(reference.current), "001"},
+        {"CHK00186", 3, 1, "ZZ   ", {"GRUPO-DUPL"}, "VERIFICA-NRFA",
+         {{instalment_at(2) + offsetof(InstalmentRow, document), "ZZ   "}}, "DOCUMENTO ZZ NÃO CADASTRADO",
+         AT10(current_instalment), "002"},
+        {"CHK00165", 3, 1, "5999", {"GRUPO-LINHA", "DESEDITA-NRMI"}, "CRITICA-NRMI", {{AT10(line.cfop), "5999"}},
+         "CFOP 5999 NÃO CADASTRADO"},
+        {"CHK00025", 3, 2, "99999999       ", {"GRUPO-LINHA", "DESEDITA-NRMI"}, "CRITICA-NRMI", {{AT10(line.ncm), "99999999       "}},
+         "NCM 99999999 NÃO CADASTRADO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE");
+        for (const char* e : c.loads) script.step('C', e, {{AT10(current_line), "001"}});
+        script.step('C', c.check, c.fields);
+        end(script);
+        // The register does not hold the code (the supplier's own code is
+        // found as before).
+        auto& routine = rig.at(c.routine);
+        const auto kept = routine.on_call;
+        routine.on_call = [&, kept](Args a) {
+            const bool refusing = a[c.code_arg].str() == c.code;
+            if (!refusing && kept) kept(a);
+            routine.answer = refusing ? c.not_found : 0;
+        };
+        run();
+        routine.on_call = kept;
+        routine.answer = 0;
+        const screen::ShownScreen& shown = script.screen_at(script.screens().size() - 1);
+        EXPECT_NE(shown.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(shown.message, c.message);
+        if (c.current_at) {
+            EXPECT_EQ(shown.data.substr(c.current_at, 3), c.current);
+        }
     }
 }
 
