@@ -104,8 +104,7 @@ void MTLP0010::instalment_check() {
         if (!ok()) {
             set_result(0);
             const std::size_t row = row_number(b_.current_instalment.view(), kInstalmentRows);
-            Text<62> words(utf8_to_latin1(past_due_words(row, b_.billing.due_date.view())));
-            call(frame::kMessageBox, words);
+            message_box(past_due_words(row, b_.billing.due_date.view()));
         }
     }
     if (ok()) document_registered(b_.billing.document);
@@ -123,9 +122,13 @@ void MTLP0010::due_date_taken() {
     }
 }
 
+// EDITA-NRFA: the edit area into the row, kept there for the save.
 void MTLP0010::edit_to_instalment() {
     InstalmentRow* r = current_instalment();
     if (!r) return;
+    kept_for_save(b_.billing.due_date.bytes(), r->due_date.bytes());
+    kept_for_save(b_.billing.document.bytes(), r->document.bytes());
+    kept_for_save(b_.billing.value.bytes(), r->amount.bytes());
     r->due_date = b_.billing.due_date;
     r->document = b_.billing.document;
     r->amount = b_.billing.value;
@@ -134,11 +137,13 @@ void MTLP0010::edit_to_instalment() {
 void MTLP0010::instalment_corrected() {
     InstalmentRow* r = current_instalment();
     if (!r) return;
+    kept_for_save(b_.billing.due_date.bytes(), r->due_date.bytes());
+    kept_for_save(b_.billing.document.bytes(), r->document.bytes());
+    kept_for_save(b_.billing.value.bytes(), r->amount.bytes());
+    kept_for_save({}, r->status.bytes());
     r->due_date = b_.billing.due_date;
     r->document = b_.billing.document;
     r->status.clear();
-    for (const auto field : {b_.billing.due_date.bytes(), b_.billing.document.bytes(), b_.billing.value.bytes()})
-        not_a_change(field);
 }
 
 }  // namespace erp::mtl::mtlp0010_local

@@ -141,11 +141,18 @@ void MTLP0010::edit_to_line() {
     });
 }
 
-// TELA-NRMI: the shown fields of the current row.
+// TELA-NRMI: the shown fields of the current row. A fiscal code,
+// classification or application typed and not kept (F4) is asked about
+// first; kept typing, the row being edited stays the current one.
 void MTLP0010::line_shown() {
     const InterfaceLine* r = current_line_row();
     if (!r) return;
     LineEdit& e = b_.line;
+    if (!typing_given_up({e.cfop.bytes(), e.ncm.bytes(), e.application.bytes()})) {
+        for (std::size_t i = 0; i < lines_in_table(); ++i)
+            if (b_.lines[i].row.view() == e.sequence.view()) put_row(b_.current_line, i + 1);
+        return;
+    }
     e.line = r->line;
     e.sequence = r->row;
     e.kind = r->kind;
@@ -165,16 +172,19 @@ void MTLP0010::line_shown() {
 }
 
 // ALTERA-NRMI: fiscal code, classification and application code into
-// the row, whose error status goes.
+// the row, whose error status goes: kept there for the save, so leaving
+// the window asks nothing, and leaving the invoice asks.
 void MTLP0010::line_corrected() {
     InterfaceLine* r = current_line_row();
     if (!r) return;
+    kept_for_save(b_.line.cfop.bytes(), r->spare_2.bytes());
+    kept_for_save(b_.line.ncm.bytes(), r->ncm.bytes());
+    kept_for_save(b_.line.application.bytes(), r->spare_3.bytes());
+    kept_for_save({}, r->status.bytes());
     r->spare_2.set(b_.line.cfop.view());
     r->ncm = b_.line.ncm;
     r->spare_3 = b_.line.application;
     r->status.clear();
-    for (const auto field : {b_.line.cfop.bytes(), b_.line.ncm.bytes(), b_.line.application.bytes()})
-        not_a_change(field);
 }
 
 // GUARDA-NRMI: a fiscal code, classification or application code typed

@@ -124,10 +124,14 @@ void MTLP0010::reference_to_edit() {
     });
 }
 
-// EDITA-REF: the edit area back into the row.
+// EDITA-REF: the edit area back into the row, its kind and note kept
+// there for the save.
 void MTLP0010::edit_to_reference() {
     ReferencedKeyRow* r = current_reference();
-    if (r) mtlp0010_references_detail::shared_reference_fields(*r, b_.reference, [](auto& row, const auto& edit) {
+    if (!r) return;
+    kept_for_save(b_.reference.kind.bytes(), r->kind.bytes());
+    kept_for_save(b_.reference.note_number.bytes(), r->number.bytes());
+    mtlp0010_references_detail::shared_reference_fields(*r, b_.reference, [](auto& row, const auto& edit) {
         row = edit;
     });
 }
@@ -135,10 +139,12 @@ void MTLP0010::edit_to_reference() {
 void MTLP0010::reference_corrected() {
     ReferencedKeyRow* r = current_reference();
     if (!r) return;
+    kept_for_save(b_.reference.kind.bytes(), r->kind.bytes());
+    kept_for_save(b_.reference.note_number.bytes(), r->number.bytes());
+    kept_for_save({}, r->status.bytes());
     r->kind = b_.reference.kind;
     r->number = b_.reference.note_number;
     r->status.clear();
-    for (const auto field : {b_.reference.kind.bytes(), b_.reference.note_number.bytes()}) not_a_change(field);
 }
 
 void MTLP0010::references_unresolved() {

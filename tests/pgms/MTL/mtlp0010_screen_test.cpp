@@ -11,12 +11,16 @@
 
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/STDR/STDR0033.hpp"
+#include "runtime/screen/terminal_front_end.hpp"
 #include "tests/pgms/MTL/mtlp0010_rig.hpp"
 
 namespace erp::mtl {
 namespace {
 
 using namespace erp::mtl::testing;
+
+// The fiscal code a row of the lines holds (row positions 387-390).
+std::string_view line_row_cfop(std::string_view block, std::size_t n) { return block.substr(line_at(n) + 386, 4); }
 
 class Mtlp0010Screen : public Mtlp0010OnDb {
 protected:
@@ -602,11 +606,75 @@ TEST_P(Mtlp0010Lines, ACfopTypedInTheShownLineIsKeptByCriticar) {
             .step('C', "GUARDA-NRMI", {{AT10(line.cfop), "2102"}, {AT10(current_line), "001"}})
             .step('C', "DESEDITA-NRMI");
         end(script);
+        // The screen closed with the kept code asks once.
+        const bool same = std::string_view(shown_row) == "001";
+        if (same) script.answer('S');
         run();
         const std::string& d = script.screen_at(script.screens().size() - 1).data;
-        const bool same = std::string_view(shown_row) == "001";
         EXPECT_EQ(d.substr(AT10(line.cfop), 4), same ? "2102" : "    ");
         EXPECT_EQ(d.substr(line_at(1) + 386, 4), same ? "2102" : "    ");
+    }
+}
+
+// "Mostrar" on the lines window asks before it shows another line over a
+// fiscal code typed and not kept: "N" keeps the typing and the line it was
+// typed on stays the current one; "S" shows the other line. Showing it
+// again without a change asks nothing.
+TEST_P(Mtlp0010Lines, MostrarAsksBeforeItShowsAnotherLineOverTyping) {
+    for (const char answer : {'N', 'S'}) {
+        SCOPED_TRACE(answer);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "TELA-NRMI", {{AT10(current_line), "001"}})
+            .step('C', "TELA-NRMI", {{AT10(line.cfop), "2102"}, {AT10(current_line), "002"}})
+            .step('C', "TELA-NRMI")
+            .answer(answer);
+        end(script);
+        run();
+        const std::string& asked = script.screen_at(script.screens().size() - 2).data;
+        const std::string& again = script.screen_at(script.screens().size() - 1).data;
+        const bool kept = answer == 'N';
+        EXPECT_EQ(asked.substr(AT10(line.cfop), 4), kept ? "2102" : std::string(line_row_cfop(asked, 2)));
+        EXPECT_EQ(asked.substr(AT10(current_line), 3), kept ? "001" : "002");
+        EXPECT_EQ(asked.substr(AT10(line.sequence), 3), asked.substr(line_at(kept ? 1 : 2) + 3, 3));
+        EXPECT_EQ(again.substr(AT10(line.cfop), 4), asked.substr(AT10(line.cfop), 4));
+    }
+}
+
+// A line's fiscal code corrected (F4 "Corrigir") is kept in the invoice's
+// lines: Esc on the lines window asks nothing; Esc on the invoice, which
+// drops it, asks. "N" stays on the invoice with the correction (and the
+// screen's close asks again); "S" puts the line's code back as loaded.
+TEST_P(Mtlp0010Lines, LeavingTheInvoiceAsksAboutACorrectedLine) {
+    for (const char answer : {'N', 'S'}) {
+        SCOPED_TRACE(answer);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script);
+        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
+        script.key("Enter");  // the invoice
+        script.key("F6");     // loaded
+        script.key("F8");     // its lines
+        script.step(' ', "", {{AT10(line.cfop), "2102"}});
+        script.key("F4");
+        script.key("Esc");    // back to the invoice: nothing asked
+        script.key("Esc");    // the invoice left
+        script.answer(answer);
+        script.step(' ', "", {{kMode10, "F"}}).answer('S');
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const bool stays = answer == 'N';
+        EXPECT_EQ(asked, stays ? 2 : 1);
+        const std::string& before_close = script.screens().back().data;
+        EXPECT_EQ(line_row_cfop(before_close, 1), stays ? "2102" : "    ");
     }
 }
 
