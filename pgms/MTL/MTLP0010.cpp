@@ -256,8 +256,12 @@ void MTLP0010::read(std::string_view operation) {
 }
 
 // ---------------------------------------------------------------- supplier
+// A code typed names the supplier by its code, whatever the search kind
+// says: a code no partner of the type holds is refused, never kept.
 void MTLP0010::supplier_by_code() {
-    if (ok()) check_supplier();
+    if (!ok()) return;
+    Text<1> by_code("C");
+    check_supplier(by_code);
 }
 
 void MTLP0010::supplier_by_cnpj() {
@@ -265,19 +269,29 @@ void MTLP0010::supplier_by_cnpj() {
     Num<14> cnpj;
     put_digits(cnpj, b_.supplier_cnpj.view().substr(1), DigitsCheck::as_given);
     call(kCnpjCheck, cnpj, result());
-    if (ok()) check_supplier();
+    if (ok()) check_supplier(b_.search_kind);
 }
 
 void MTLP0010::supplier_by_cpf() {
     if (!ok()) return;
     call(kCpfCheck, b_.supplier_cpf, result());
-    if (ok()) check_supplier();
+    if (ok()) check_supplier(b_.search_kind);
 }
 
-void MTLP0010::check_supplier() {
-    call(kPartner, b_.search_kind, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj, b_.supplier_cpf,
+// CHK00028: the supplier by its code ("C") or tax number ("G", "P"),
+// with its names, state and country. A code not registered is named
+// with its type ("FORNECEDOR F 99997 NÃO CADASTRADO").
+void MTLP0010::supplier_read(Text<1>& function) {
+    call(kPartner, function, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj, b_.supplier_cpf,
          b_.tax_id_kind, supplier_name_, b_.short_name, b_.state_registration, b_.partner_code1,
          b_.supplier_state, b_.supplier_country, result(), area_->database_type, env_, conn_);
+    if (function.view() == "C" && result_is(result(), messages::kCompanyNotFound))
+        set_result(messages::kCompanyNotFound, "FORNECEDOR " + latin1_to_utf8(b_.supplier_type.view()) + " " +
+                                                   std::string(b_.supplier_code.view()) + " NÃO CADASTRADO");
+}
+
+void MTLP0010::check_supplier(Text<1>& function) {
+    supplier_read(function);
     if (ok()) {
         routine(kSupplierTerms, b_.supplier_type, b_.supplier_code, terms_code_, terms_code3_, b_.supplier_terms,
                 terms_digits5_, terms_date_, terms_amount1_, terms_amount2_, result());
@@ -514,18 +528,13 @@ void MTLP0010::header_checks() {
     b_.note_date = b_.work_date;
     b_.note_number.clear();
     b_.line_counter.clear();
-    note_type();
-    name_missing("TIPO DE NOTA FISCAL", b_.invoice_type.view(), false);
-    if (ok()) delivery_condition();
-    if (ok()) {
-        Text<80> t80;
-        Text<20> t20;
-        Text<3> t3;
-        Num<3> d3;
-        Text<1> t1;
-        call(kSeries, b_.series, t80, t20, t3, d3, t1, result(), area_->database_type, env_, conn_);
-        name_missing("SÉRIE", b_.series.view(), true);
+    {
+        Text<1> by_code("C");
+        supplier_read(by_code);
     }
+    if (ok()) invoice_type_check();
+    if (ok()) delivery_condition();
+    if (ok()) series_check();
     if (ok() && blank(b_.invoice_number.view())) set_result(messages::kInvoiceNumberRequired);
     if (ok()) {
         b_.note_number.clear();
@@ -572,21 +581,43 @@ void MTLP0010::date_order(Num<8>& first, Num<8>& second, int message) {
     if (!ok()) set_result(message);
 }
 
-// "Registro não cadastrado" from a register check names the register
-// and the code, so the clerk knows what to register before trying
-// again ("SÉRIE 003 NÃO CADASTRADA").
-void MTLP0010::name_missing(std::string_view what, std::string_view code, bool feminine) {
-    if (!result_is(result(), messages::kRecordNotFound)) return;
+// A register check that does not hold the code (`not_found`, "Registro
+// não cadastrado" unless the check says otherwise) names the register
+// and the code, so the clerk knows what to register before trying again
+// ("SÉRIE 003 NÃO CADASTRADA"); the message number stays.
+void MTLP0010::name_missing(std::string_view what, std::string_view code, bool feminine, int not_found) {
+    if (!result_is(result(), not_found)) return;
     const std::string_view end = feminine ? "A" : "O";
     const std::string_view c = trimmed_view(code);
-    if (c.empty()) set_result(messages::kRecordNotFound, std::string(what) + " NÃO INFORMAD" + std::string(end));
+    if (c.empty()) set_result(not_found, std::string(what) + " NÃO INFORMAD" + std::string(end));
     else
-        set_result(messages::kRecordNotFound,
-                   std::string(what) + " " + std::string(c) + " NÃO CADASTRAD" + std::string(end));
+        set_result(not_found, std::string(what) + " " + latin1_to_utf8(c) + " NÃO CADASTRAD" + std::string(end));
 }
 
-// CHK00232: the invoice type; a type whose purpose or model differ from
-// the invoice's is asked again with code "4" and the invoice's.
+// "TIPO-NRM", and the save: the invoice type typed is one of the register
+// ("TIPO DE NOTA FISCAL ZZZ NÃO CADASTRADO").
+void MTLP0010::invoice_type_check() {
+    if (!ok()) return;
+    note_type();
+    name_missing("TIPO DE NOTA FISCAL", b_.invoice_type.view(), false);
+}
+
+// "SERIE-NRM", and the save: the series typed is one of the register
+// ("SÉRIE ZZZ NÃO CADASTRADA").
+void MTLP0010::series_check() {
+    if (!ok()) return;
+    Text<80> t80;
+    Text<20> t20;
+    Text<3> t3;
+    Num<3> d3;
+    Text<1> t1;
+    call(kSeries, b_.series, t80, t20, t3, d3, t1, result(), area_->database_type, env_, conn_);
+    name_missing("SÉRIE", b_.series.view(), true);
+}
+
+// CHK00232: the invoice type; a registered type whose purpose or model
+// differ from the invoice's is asked again with code "4" and the
+// invoice's.
 void MTLP0010::note_type() {
     Text<1> code("1");
     Text<80> description;
@@ -597,8 +628,10 @@ void MTLP0010::note_type() {
     Text<2> model;
     routine(kNoteType, code, b_.invoice_type, description, t20, group, required, t3, purpose, issuer, model,
             result());
-    if (!ok() || purpose.view() != b_.finnfe.view() || model.view() != b_.model.view()) {
-        set_result(0);
+    // A type the register does not hold stays refused: no second question
+    // may let it through.
+    if (!ok()) return;
+    if (purpose.view() != b_.finnfe.view() || model.view() != b_.model.view()) {
         code.set("4");
         purpose = b_.finnfe;
         model = b_.model;

@@ -37,6 +37,9 @@ std::string MTLP0010::past_due_words(std::size_t row, std::string_view due) {
     return "DUPLICATA " + std::string(number) + ": Vencimento " + date + " menor que a Data de hoje";
 }
 
+// VERIFICA-NRFA, before the save: no instalment marked with errors, and
+// every instalment's document type registered; the first that is not
+// becomes the current instalment.
 void MTLP0010::instalment_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < kInstalmentRows; ++i) {
@@ -45,6 +48,28 @@ void MTLP0010::instalment_with_errors() {
             return set_result(messages::kInstalmentHasErrors);
         }
     }
+    for (std::size_t i = 0; i < kInstalmentRows; ++i) {
+        if (!row_in_use(b_.instalments[i])) continue;
+        document_registered(b_.instalments[i].document);
+        if (!ok()) return put_row(b_.current_instalment, i + 1);
+    }
+}
+
+// "DOCUMENTO-NRFA": the document type typed for the instalment is one of
+// the register.
+void MTLP0010::document_check() {
+    if (ok()) document_registered(b_.billing.document);
+}
+
+// CHK00186 "1": an instalment's document type ("DOCUMENTO ZZ NÃO
+// CADASTRADO").
+void MTLP0010::document_registered(const Text<5>& document) {
+    Text<1> one("1");
+    Text<5> code = document;
+    Text<80> description;
+    Text<20> t20;
+    routine(kDocument, one, code, description, t20, result());
+    name_missing("DOCUMENTO", document.view(), false);
 }
 
 void MTLP0010::instalment_to_edit() {
@@ -79,17 +104,10 @@ void MTLP0010::instalment_check() {
         if (!ok()) {
             set_result(0);
             const std::size_t row = row_number(b_.current_instalment.view(), kInstalmentRows);
-            Text<62> words(utf8_to_latin1(past_due_words(row, b_.billing.due_date.view())));
-            call(frame::kMessageBox, words);
+            message_box(past_due_words(row, b_.billing.due_date.view()));
         }
     }
-    if (ok()) {
-        Text<1> one("1");
-        Text<80> description;
-        Text<20> t20;
-        routine(kDocument, one, b_.billing.document, description, t20, result());
-        name_missing("DOCUMENTO", b_.billing.document.view(), false);
-    }
+    if (ok()) document_registered(b_.billing.document);
     if (ok() && zero(b_.billing.value.view())) set_result(messages::kDocumentValueZero);
 }
 
@@ -104,9 +122,13 @@ void MTLP0010::due_date_taken() {
     }
 }
 
+// EDITA-NRFA: the edit area into the row, kept there for the save.
 void MTLP0010::edit_to_instalment() {
     InstalmentRow* r = current_instalment();
     if (!r) return;
+    kept_for_save(b_.billing.due_date.bytes(), r->due_date.bytes());
+    kept_for_save(b_.billing.document.bytes(), r->document.bytes());
+    kept_for_save(b_.billing.value.bytes(), r->amount.bytes());
     r->due_date = b_.billing.due_date;
     r->document = b_.billing.document;
     r->amount = b_.billing.value;
@@ -115,11 +137,13 @@ void MTLP0010::edit_to_instalment() {
 void MTLP0010::instalment_corrected() {
     InstalmentRow* r = current_instalment();
     if (!r) return;
+    kept_for_save(b_.billing.due_date.bytes(), r->due_date.bytes());
+    kept_for_save(b_.billing.document.bytes(), r->document.bytes());
+    kept_for_save(b_.billing.value.bytes(), r->amount.bytes());
+    kept_for_save({}, r->status.bytes());
     r->due_date = b_.billing.due_date;
     r->document = b_.billing.document;
     r->status.clear();
-    for (const auto field : {b_.billing.due_date.bytes(), b_.billing.document.bytes(), b_.billing.value.bytes()})
-        not_a_change(field);
 }
 
 }  // namespace erp::mtl::mtlp0010_local

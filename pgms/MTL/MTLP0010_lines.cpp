@@ -5,6 +5,7 @@
 // lines are looked up once per load.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/0200.hpp"
 #include "messages/0300.hpp"
@@ -140,11 +141,18 @@ void MTLP0010::edit_to_line() {
     });
 }
 
-// TELA-NRMI: the shown fields of the current row.
+// TELA-NRMI: the shown fields of the current row. A fiscal code,
+// classification or application typed and not kept (F4) is asked about
+// first; kept typing, the row being edited stays the current one.
 void MTLP0010::line_shown() {
     const InterfaceLine* r = current_line_row();
     if (!r) return;
     LineEdit& e = b_.line;
+    if (!typing_given_up({e.cfop.bytes(), e.ncm.bytes(), e.application.bytes()})) {
+        for (std::size_t i = 0; i < lines_in_table(); ++i)
+            if (b_.lines[i].row.view() == e.sequence.view()) put_row(b_.current_line, i + 1);
+        return;
+    }
     e.line = r->line;
     e.sequence = r->row;
     e.kind = r->kind;
@@ -164,16 +172,19 @@ void MTLP0010::line_shown() {
 }
 
 // ALTERA-NRMI: fiscal code, classification and application code into
-// the row, whose error status goes.
+// the row, whose error status goes: kept there for the save, so leaving
+// the window asks nothing, and leaving the invoice asks.
 void MTLP0010::line_corrected() {
     InterfaceLine* r = current_line_row();
     if (!r) return;
+    kept_for_save(b_.line.cfop.bytes(), r->spare_2.bytes());
+    kept_for_save(b_.line.ncm.bytes(), r->ncm.bytes());
+    kept_for_save(b_.line.application.bytes(), r->spare_3.bytes());
+    kept_for_save({}, r->status.bytes());
     r->spare_2.set(b_.line.cfop.view());
     r->ncm = b_.line.ncm;
     r->spare_3 = b_.line.application;
     r->status.clear();
-    for (const auto field : {b_.line.cfop.bytes(), b_.line.ncm.bytes(), b_.line.application.bytes()})
-        not_a_change(field);
 }
 
 // GUARDA-NRMI: a fiscal code, classification or application code typed
@@ -407,6 +418,8 @@ void MTLP0010::line_quote_date(bool order) {
 // the item's billing (a return), the entry groups and the origin.
 void MTLP0010::line_fiscal_checks(bool order) {
     LineEdit& e = b_.line;
+    line_ncm_check();
+    if (!ok()) return;
     {
         Text<1> one("1");
         Text<15> classification = e.ncm;
@@ -657,9 +670,54 @@ void MTLP0010::application_code(bool order) {
             e.application = record142_.default_application;
         else e.application = proposed_application_;
     }
+    application_registered();
+}
+
+// "APLICACAO-NRMI": an application code typed is one of the register; a
+// blank one is proposed by the line's checks.
+void MTLP0010::line_application_check() {
+    if (ok() && !blank(b_.line.application.view())) application_registered();
+}
+
+// CHK00007 "1": the line's application code, with the order's status
+// behind it ("APLICAÇÃO ZZZ NÃO CADASTRADA").
+void MTLP0010::application_registered() {
     Text<1> one("1");
     Text<55> description;
-    routine(kApplication, one, e.application, description, order_status_, result());
+    routine(kApplication, one, b_.line.application, description, order_status_, result());
+    name_missing("APLICAÇÃO", b_.line.application.view(), true, messages::kApplicationNotFound);
+}
+
+// "NCM-NRMI", and the line's checks: an NCM on the line is a fiscal
+// classification of the company and unit (GRLACLFI, through CHK00025 "1"
+// without an item); a blank one is the item's.
+void MTLP0010::line_ncm_check() {
+    if (!ok() || blank(b_.line.ncm.view())) return;
+    Text<1> one("1");
+    Text<16> no_item;
+    Text<15> ncm = b_.line.ncm, none;
+    Text<40> t40;
+    Num<2, 2> r1, r2, r3;
+    Text<4> t4;
+    Text<1> a, b, t1, t1b;
+    Text<2> t2;
+    Num<7> n7;
+    Text<3> t3;
+    Num<2> n2;
+    Num<4> n4;
+    routine(kClassification, one, no_item, ncm, t40, r1, r2, r3, t4, a, b, t2, t1, none, n7, t3, n2, n4, t1b,
+            result());
+    if (!ok()) set_result(messages::kFiscalClassNotFound);
+    name_missing("NCM", b_.line.ncm.view(), false, messages::kFiscalClassNotFound);
+}
+
+// "CFOP-NRMI": a fiscal code typed on the line is one of the register
+// (CHK00165, as the line's checks read it); a blank one is settled by
+// those checks.
+void MTLP0010::line_cfop_check() {
+    if (!ok() || blank(b_.line.cfop.view())) return;
+    fiscal_lookup();
+    name_missing("CFOP", b_.line.cfop.view(), false);
 }
 
 // PIS or COFINS from the goods value and the fiscal code's flags, with

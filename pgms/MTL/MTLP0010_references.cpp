@@ -3,6 +3,7 @@
 // receiving note.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include "messages/0300.hpp"
 #include "messages/2000.hpp"
 #include "messages/2100.hpp"
 
@@ -34,6 +35,9 @@ std::size_t MTLP0010::references_in_table() {
     return std::min<std::size_t>(row_number(b_.reference_count.view(), kReferencedKeys), kReferencedKeys);
 }
 
+// VERIFICA-REF, before the save: no reference marked with errors, and
+// every note or invoice a reference names is registered; the first that
+// is not becomes the current reference.
 void MTLP0010::reference_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < references_in_table(); ++i) {
@@ -42,6 +46,74 @@ void MTLP0010::reference_with_errors() {
             return set_result(messages::kReferencedInvoiceHasErrors);
         }
     }
+    for (std::size_t i = 0; i < references_in_table(); ++i) {
+        const ReferencedKeyRow& r = b_.references[i];
+        if (!row_in_use(r)) continue;
+        referenced_note_registered(r.kind, r.number);
+        if (!ok()) return put_row(b_.reference.current, i + 1);
+    }
+}
+
+// "NRM-REF": the note number typed for the reference names a note the
+// register holds.
+void MTLP0010::reference_note_check() {
+    if (ok()) referenced_note_registered(b_.reference.kind, b_.reference.note_number);
+}
+
+// The note a reference names: of kind "N" (or none yet) a receiving note
+// (CHK00066 "A"), of another kind the company's own invoice of that type
+// (CHK00155 "4"). A number of zero names nothing yet (AVISO-REF warns of
+// it). Not registered: "NRM 0000000123 NÃO CADASTRADA".
+void MTLP0010::referenced_note_registered(const Text<1>& kind, const Num<10>& number) {
+    if (zero(number.view())) return;
+    Num<10> note = number;
+    const bool receiving = blank(kind.view()) || kind.view() == "N";
+    if (receiving) {
+        Text<1> fn("A"), t1a, t1b;
+        Num<5> d5;
+        Text<3> t3a, t3b, t3c;
+        Text<10> t10;
+        Text<8> t8;
+        Num<8> d8a, d8b;
+        Text<44> t44;
+        Text<5> t5;
+        Num<10, 2> amounts[11];
+        Text<20> t20;
+        Text<2> t2a, t2b;
+        Text<30> t30;
+        Num<15> d15;
+        Num<11> d11;
+        Text<15> t15;
+        std::vector<ArgView> a = {arg(fn), arg(note), arg(t1a), arg(d5), arg(t3a), arg(t3b), arg(t10), arg(t8),
+                                  arg(d8a), arg(d8b), arg(t44), arg(t5)};
+        for (auto& x : amounts) a.push_back(arg(x));
+        for (ArgView v : {arg(t20), arg(t2a), arg(t30), arg(d15), arg(d11), arg(t1b), arg(t15), arg(t2b),
+                          arg(t3c), arg(result())})
+            a.push_back(v);
+        call_list(kNoteHeaders, a, true);
+        name_missing("NRM", number.view(), true, messages::kNoteNotFound);
+        return;
+    }
+    Text<1> four("4"), type = kind, t1a, t1b, t1c, t1d, t1e;
+    Num<5> d5;
+    Num<15> d15;
+    Num<11> d11;
+    Text<15> t15;
+    Text<20> t20;
+    Text<3> t3a, t3b, t3c;
+    Text<2> t2a, t2b;
+    Text<44> t44;
+    Num<8> d8;
+    Text<10> t10;
+    Num<10> d10, nrm;
+    Text<12> t12;
+    Num<10, 2> amount;
+    std::vector<ArgView> a = {arg(four), arg(type), arg(note), arg(t1a), arg(d5), arg(d15), arg(d11), arg(t1b),
+                              arg(t15), arg(t20), arg(t1c), arg(t1d), arg(t1e), arg(t3a), arg(t3b), arg(t2a),
+                              arg(t44), arg(d8), arg(t10), arg(d10), arg(t12), arg(amount), arg(t2b), arg(t3c),
+                              arg(nrm), arg(result())};
+    call_list(kInvoiceHeaders, a, true);
+    name_missing("NOTA FISCAL " + latin1_to_utf8(kind.view()), number.view(), true, messages::kInvoiceNotFound);
 }
 
 // DESEDITA-REF and TELA-REF: the current row into the edit area.
@@ -52,10 +124,14 @@ void MTLP0010::reference_to_edit() {
     });
 }
 
-// EDITA-REF: the edit area back into the row.
+// EDITA-REF: the edit area back into the row, its kind and note kept
+// there for the save.
 void MTLP0010::edit_to_reference() {
     ReferencedKeyRow* r = current_reference();
-    if (r) mtlp0010_references_detail::shared_reference_fields(*r, b_.reference, [](auto& row, const auto& edit) {
+    if (!r) return;
+    kept_for_save(b_.reference.kind.bytes(), r->kind.bytes());
+    kept_for_save(b_.reference.note_number.bytes(), r->number.bytes());
+    mtlp0010_references_detail::shared_reference_fields(*r, b_.reference, [](auto& row, const auto& edit) {
         row = edit;
     });
 }
@@ -63,10 +139,12 @@ void MTLP0010::edit_to_reference() {
 void MTLP0010::reference_corrected() {
     ReferencedKeyRow* r = current_reference();
     if (!r) return;
+    kept_for_save(b_.reference.kind.bytes(), r->kind.bytes());
+    kept_for_save(b_.reference.note_number.bytes(), r->number.bytes());
+    kept_for_save({}, r->status.bytes());
     r->kind = b_.reference.kind;
     r->number = b_.reference.note_number;
     r->status.clear();
-    for (const auto field : {b_.reference.kind.bytes(), b_.reference.note_number.bytes()}) not_a_change(field);
 }
 
 void MTLP0010::references_unresolved() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/record_not_found.hpp"
 #include "pgms/MTL/entry_situations.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/shared/parameter_records.hpp"
@@ -397,7 +398,8 @@ private:
     void supplier_by_code();
     void supplier_by_cnpj();
     void supplier_by_cpf();
-    void check_supplier();
+    void supplier_read(Text<1>& function);
+    void check_supplier(Text<1>& function);
     void supplier_code_check();
     void cleaning_check();
     void note_headers(char function, Num<10>& note, Text<1>& type, Num<5>& code, Text<3>& invoice_type,
@@ -425,7 +427,10 @@ private:
     // ---------------------------------------------------------------- header checks
     void header_checks();
     void date_order(Num<8>& first, Num<8>& second, int message);
-    void name_missing(std::string_view what, std::string_view code, bool feminine);
+    void name_missing(std::string_view what, std::string_view code, bool feminine,
+                      int not_found = messages::kRecordNotFound);
+    void invoice_type_check();
+    void series_check();
     void note_type();
     void delivery_condition();
     void freight_check(char function);
@@ -471,6 +476,10 @@ private:
     void instalment_quantities();
     void fiscal_code();
     void fiscal_lookup();
+    void line_cfop_check();
+    void line_ncm_check();
+    void line_application_check();
+    void application_registered();
 
     // ---------------------------------------------------------------- references
     std::size_t references_in_table();
@@ -480,6 +489,8 @@ private:
     void reference_corrected();
     void references_unresolved();
     void reference_check();
+    void reference_note_check();
+    void referenced_note_registered(const Text<1>& kind, const Num<10>& number);
 
     // ---------------------------------------------------------------- instalments
     void past_due_warning();
@@ -488,6 +499,8 @@ private:
     void instalment_to_edit();
     void instalment_shown();
     void instalment_check();
+    void document_check();
+    void document_registered(const Text<5>& document);
     void due_date_taken();
     void edit_to_instalment();
     void instalment_corrected();
@@ -567,6 +580,13 @@ public:
         {'C', "MONTA-NRM", G(show_invoice)},
         {'C', "TELA-NRM", G(nothing)},
         {'C', "ALTERA-NRM", G(store_corrections)},
+        {'C', "TIPO-NRM", G(invoice_type_check)},
+        {'C', "SERIE-NRM", G(series_check)},
+        {'C', "NRM-REF", G(reference_note_check)},
+        {'C', "CFOP-NRMI", G(line_cfop_check)},
+        {'C', "NCM-NRMI", G(line_ncm_check)},
+        {'C', "APLICACAO-NRMI", G(line_application_check)},
+        {'C', "DOCUMENTO-NRFA", G(document_check)},
         {'C', "CONFIRMA-NRM", G(confirm_invoice)},
         {'C', "REG-INTERFACE", G(load_header)},
         {'C', "GRUPO-REFNFE", G(load_references)},

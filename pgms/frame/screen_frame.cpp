@@ -329,6 +329,7 @@ void ScreenProgram::start_step() {
     fresh_.assign(data_.begin(), data_.end());
     unchanged_ = fresh_;
     changed_.clear();
+    kept_.clear();
     // A start that loaded the record its caller named holds it.
     holds_record_ = std::exchange(unchanged_marked_, false);
     restarted_ = true;
@@ -397,6 +398,7 @@ void ScreenProgram::keep_program_writes(char letter, char handed_mode) {
     if (loaded || none || (letter == 'P' && ok())) {
         unchanged_.assign(data_.begin(), data_.end());
         changed_.clear();
+        kept_.clear();
         return;
     }
     // Whatever the program itself put into a field the person has not
@@ -443,6 +445,36 @@ void ScreenProgram::give_up_typing(const std::vector<screen::FieldDef>& window) 
     std::erase_if(changed_, [&](const screen::FieldDef& f) { return of_window(f, &window); });
 }
 
+void ScreenProgram::kept_for_save(std::span<const char> typed, std::span<const char> into) {
+    if (!typed.empty()) not_a_change(typed);
+    const auto at = static_cast<std::size_t>(into.data() - data_.data());
+    if (at + into.size() > data_.size()) return;
+    if (std::any_of(kept_.begin(), kept_.end(), [&](const auto& k) { return k.first == at; })) return;
+    // What the screen held there at the end of the last action: the value
+    // before this step took the typing into it.
+    const std::vector<char>& before = unchanged_.size() == data_.size() ? unchanged_ : fresh_;
+    if (before.size() != data_.size()) return;
+    const auto from = before.begin() + static_cast<std::ptrdiff_t>(at);
+    kept_.emplace_back(at, std::vector<char>(from, from + static_cast<std::ptrdiff_t>(into.size())));
+}
+
+bool ScreenProgram::kept_changed() const {
+    return std::any_of(kept_.begin(), kept_.end(), [&](const auto& k) {
+        return !std::equal(k.second.begin(), k.second.end(), data_.begin() + static_cast<std::ptrdiff_t>(k.first));
+    });
+}
+
+bool ScreenProgram::typing_given_up(std::initializer_list<std::span<const char>> fields) {
+    std::vector<screen::FieldDef> window;
+    for (const std::span<const char> f : fields)
+        window.push_back({"", static_cast<std::size_t>(f.data() - data_.data()), f.size()});
+    if (!unsaved_changes(&window)) return true;
+    if (!screen::has_front_end() || screen::front_end().options_question('S', kLeaveUnsavedText) != 'S')
+        return false;
+    give_up_typing(window);
+    return true;
+}
+
 bool ScreenProgram::leave_confirmed(char shown_mode) {
     // The user closed the window: the screen ends with no action letter.
     const bool closed = screen_ended() && letter() == " ";
@@ -456,12 +488,27 @@ bool ScreenProgram::leave_confirmed(char shown_mode) {
     // whether or not the screen holds a record of its own.
     const bool back = !closed && screen::leaving_back();
     const std::vector<screen::FieldDef> window = back ? screen::leaving_window() : std::vector<screen::FieldDef>{};
-    if (leave_answered_ || (!back && !holds_record_) || !unsaved_changes(back ? &window : nullptr)) return true;
+    if (leave_answered_) return true;
+    // A window the frame alone takes back hands what was kept for the save
+    // to the form below it; any other leaving gives it up.
+    const bool gives_up_kept = !back || !event_is(kWindowBackEvent);
+    const bool kept = gives_up_kept && kept_changed();
+    const bool typed = (back || holds_record_) && unsaved_changes(back ? &window : nullptr);
+    if (!typed && !kept) {
+        if (gives_up_kept) kept_.clear();
+        return true;
+    }
     if (screen::front_end().options_question('S', kLeaveUnsavedText) == 'S') {
         leave_answered_ = true;  // the rest of the leaving's steps run without asking again
         // What was typed in the window left is given up, and its fields
-        // hold again what is stored, so that no later save writes it.
+        // hold again what is stored, so that no later save writes it; so
+        // is what was kept for the save.
         if (back) give_up_typing(window);
+        if (gives_up_kept) {
+            for (const auto& [at, before] : kept_)
+                std::copy(before.begin(), before.end(), data_.begin() + static_cast<std::ptrdiff_t>(at));
+            kept_.clear();
+        }
         return true;
     }
     if (closed) mode().data()[0] = shown_mode;  // the screen's mode as it was before the close
@@ -681,6 +728,11 @@ void ScreenProgram::message_box(int message) {
 void ScreenProgram::message_box(Num<5>& number) {
     Text<62> text;
     call(kMessageText, number, text);
+    call(kMessageBox, text);
+}
+
+void ScreenProgram::message_box(std::string_view words) {
+    Text<62> text(utf8_to_latin1(words));
     call(kMessageBox, text);
 }
 

@@ -437,6 +437,9 @@ protected:
     // The message text of a number in a message box.
     void message_box(int message);
     void message_box(Num<5>& number);
+    // Words of the program's own (UTF-8, up to the box's 62 characters) in
+    // a message box: a warning that stops nothing.
+    void message_box(std::string_view words);
     // The message text of RESULT-CODE into the message line.
     void show_result();
     // A delete asks once, "Confirma a Exclusão ?": true when answered yes.
@@ -469,6 +472,24 @@ protected:
     void not_a_change(std::span<const char> field) {
         shown_only_.emplace_back(static_cast<std::size_t>(field.data() - data_.data()), field.size());
     }
+    // What the person typed into `typed` was taken into `into`, a row of a
+    // list the screen saves whole later (a line window's correction):
+    // leaving the window asks nothing about the typed field, as
+    // not_a_change; a leaving that gives up what the screen holds (its
+    // first event is the program's own, such as the release of the
+    // record's locks, not only the frame's "VOLTA-JANELA"; or the close)
+    // asks while `into` holds another value than it held before it was
+    // first taken into, until a load, a save or a clear. Answered yes,
+    // `into` gets that value back. `typed` may be empty: a value the step
+    // changed as it took the typing (the row's error mark).
+    void kept_for_save(std::span<const char> typed, std::span<const char> into);
+    // Before a step writes over fields typed in the window on screen
+    // (another row shown in a line window): when one of them holds another
+    // value than what is stored, asks as leaving does (kLeaveUnsavedText).
+    // True when none differs, or when answered yes (the fields hold what
+    // is stored again, for the step to write over); false when answered
+    // no: the typing stays and the step writes nothing.
+    bool typing_given_up(std::initializer_list<std::span<const char>> fields);
     // The key typed names nothing the screen may hold (its load refused):
     // the screen holds no record, and what was typed is nothing to lose.
     void mark_no_record() { record_dropped_ = true; }
@@ -657,6 +678,10 @@ private:
     bool record_dropped_ = false;    // the action refused to load the key typed (mark_no_record)
     std::vector<std::pair<std::size_t, std::size_t>> shown_only_;  // not_a_change: offset, width
     bool leave_answered_ = false;    // the person said to leave: the leaving's further events ask no more
+    // kept_for_save: where a typed value went (offset) and what it held before.
+    std::vector<std::pair<std::size_t, std::vector<char>>> kept_;
+    // Whether a value kept for the save differs from what it held before.
+    bool kept_changed() const;
 };
 
 // The base of every screen program: the frame with the program's event

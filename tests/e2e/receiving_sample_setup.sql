@@ -26,6 +26,10 @@ INSERT INTO SUPAITFR (AITFR_EMPRESA, AITFR_UNIDADE, AITFR_ITEM, AITFR_TIPO_EMPR,
   AITFR_ITEM_FORN)
 VALUES ('01', 'MATRIZ  ', 'POLPA-ACEROLA   ', 'F', '00050', '20250601',
   '98007                                             ');
+-- The product's classification 0811.90.00 among the company's fiscal
+-- classifications, where the receiving screen checks a line's NCM.
+INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F)
+VALUES ('01', 'MATRIZ  ', '08119000       ', 'Polpas de frutas');
 -- The importer names the invoice's instalments "DPL" (duplicata).
 INSERT INTO STDACODE (ACODE_ROTINA, ACODE_CODIGO) VALUES ('CHK00186', 'DPL');
 -- The supplier's fiscal operation code 5405 (a sale under tax substitution),

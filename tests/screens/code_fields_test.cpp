@@ -305,14 +305,6 @@ const std::vector<Unchecked> &open_code_fields() {
       {"PGMS\\SLS\\SLSP0005", "OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\MTL\\MTLP0010", "NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\MTL\\MTLP0006", "FIELDS-LINE-FISCAL-CLASS", "checked only on a line window opened"},
-      {"PGMS\\MTL\\MTLP0010", "SUPPLIER-CODE", "checked only on a note made ready"},
-      {"PGMS\\MTL\\MTLP0010", "INVOICE-TYPE", "checked only on a note made ready"},
-      {"PGMS\\MTL\\MTLP0010", "SERIES", "checked only on a note made ready"},
-      {"PGMS\\MTL\\MTLP0010", "REFERENCE-NOTE-NUMBER", "checked only on a note made ready"},
-      {"PGMS\\MTL\\MTLP0010", "LINE-CFOP", "no check when left; the save checks the line"},
-      {"PGMS\\MTL\\MTLP0010", "LINE-NCM", "no check when left; the save checks the line"},
-      {"PGMS\\MTL\\MTLP0010", "LINE-APPLICATION", "no check when left; the save checks the line"},
-      {"PGMS\\MTL\\MTLP0010", "BILLING-DOCUMENT", "no check when left"},
   };
   return table;
 }

@@ -5,17 +5,22 @@
 // lookup windows.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/STDR/STDR0033.hpp"
+#include "runtime/screen/terminal_front_end.hpp"
 #include "tests/pgms/MTL/mtlp0010_rig.hpp"
 
 namespace erp::mtl {
 namespace {
 
 using namespace erp::mtl::testing;
+
+// The fiscal code a row of the lines holds (row positions 387-390).
+std::string_view line_row_cfop(std::string_view block, std::size_t n) { return block.substr(line_at(n) + 386, 4); }
 
 class Mtlp0010Screen : public Mtlp0010OnDb {
 protected:
@@ -601,11 +606,75 @@ TEST_P(Mtlp0010Lines, ACfopTypedInTheShownLineIsKeptByCriticar) {
             .step('C', "GUARDA-NRMI", {{AT10(line.cfop), "2102"}, {AT10(current_line), "001"}})
             .step('C', "DESEDITA-NRMI");
         end(script);
+        // The screen closed with the kept code asks once.
+        const bool same = std::string_view(shown_row) == "001";
+        if (same) script.answer('S');
         run();
         const std::string& d = script.screen_at(script.screens().size() - 1).data;
-        const bool same = std::string_view(shown_row) == "001";
         EXPECT_EQ(d.substr(AT10(line.cfop), 4), same ? "2102" : "    ");
         EXPECT_EQ(d.substr(line_at(1) + 386, 4), same ? "2102" : "    ");
+    }
+}
+
+// "Mostrar" on the lines window asks before it shows another line over a
+// fiscal code typed and not kept: "N" keeps the typing and the line it was
+// typed on stays the current one; "S" shows the other line. Showing it
+// again without a change asks nothing.
+TEST_P(Mtlp0010Lines, MostrarAsksBeforeItShowsAnotherLineOverTyping) {
+    for (const char answer : {'N', 'S'}) {
+        SCOPED_TRACE(answer);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script).step('C', "REG-INTERFACE").step('C', "GRUPO-LINHA");
+        script.step('C', "TELA-NRMI", {{AT10(current_line), "001"}})
+            .step('C', "TELA-NRMI", {{AT10(line.cfop), "2102"}, {AT10(current_line), "002"}})
+            .step('C', "TELA-NRMI")
+            .answer(answer);
+        end(script);
+        run();
+        const std::string& asked = script.screen_at(script.screens().size() - 2).data;
+        const std::string& again = script.screen_at(script.screens().size() - 1).data;
+        const bool kept = answer == 'N';
+        EXPECT_EQ(asked.substr(AT10(line.cfop), 4), kept ? "2102" : std::string(line_row_cfop(asked, 2)));
+        EXPECT_EQ(asked.substr(AT10(current_line), 3), kept ? "001" : "002");
+        EXPECT_EQ(asked.substr(AT10(line.sequence), 3), asked.substr(line_at(kept ? 1 : 2) + 3, 3));
+        EXPECT_EQ(again.substr(AT10(line.cfop), 4), asked.substr(AT10(line.cfop), 4));
+    }
+}
+
+// A line's fiscal code corrected (F4 "Corrigir") is kept in the invoice's
+// lines: Esc on the lines window asks nothing; Esc on the invoice, which
+// drops it, asks. "N" stays on the invoice with the correction (and the
+// screen's close asks again); "S" puts the line's code back as loaded.
+TEST_P(Mtlp0010Lines, LeavingTheInvoiceAsksAboutACorrectedLine) {
+    for (const char answer : {'N', 'S'}) {
+        SCOPED_TRACE(answer);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script);
+        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
+        script.key("Enter");  // the invoice
+        script.key("F6");     // loaded
+        script.key("F8");     // its lines
+        script.step(' ', "", {{AT10(line.cfop), "2102"}});
+        script.key("F4");
+        script.key("Esc");    // back to the invoice: nothing asked
+        script.key("Esc");    // the invoice left
+        script.answer(answer);
+        script.step(' ', "", {{kMode10, "F"}}).answer('S');
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const bool stays = answer == 'N';
+        EXPECT_EQ(asked, stays ? 2 : 1);
+        const std::string& before_close = script.screens().back().data;
+        EXPECT_EQ(line_row_cfop(before_close, 1), stays ? "2102" : "    ");
     }
 }
 
@@ -765,6 +834,69 @@ TEST_P(Mtlp0010Screen, AnUnregisteredSeriesOrTypeIsNamed) {
         rig.at(c.routine).answer = 0;
         EXPECT_EQ(shown.data.substr(kResult10, 5), "00003");
         EXPECT_EQ(shown.message, c.message);
+    }
+}
+
+// Every code a field of the screen checks when it is left is checked again
+// before the save writes: a code its register does not hold (the check
+// refuses it), put in after its field (a row loaded as it came, a value
+// left unchecked), is refused by the save's checks with the field, the
+// register and the code named, and the refused reference or instalment
+// becomes the current one.
+TEST_P(Mtlp0010Screen, TheSaveChecksEveryCodeAgain) {
+    struct Case {
+        const char* routine;
+        int not_found;
+        std::size_t code_arg;  // the argument that carries the code
+        const char* code;
+        std::vector<const char*> loads;
+        const char* check;
+        std::vector<screen::FieldSetting> fields;
+        const char* message;
+        std::size_t current_at = 0;  // where the refused row's number shows; 0: none
+        const char* current = "";
+    } cases[] = {
+        {"CHK00028", 199, 2, "99997", {}, "CRITICA-NRM", {{AT10(supplier_code), "99997"}}, "FORNECEDOR F 99997 NÃO CADASTRADO"},
+        {"CHK00066", 347, 1, "9999999997", {"GRUPO-REFNFE"}, "VERIFICA-REF",
+         {{reference_at(1) + offsetof(ReferencedKeyRow, kind), "N"},
+          {reference_at(1) + offsetof(ReferencedKeyRow, number), "9999999997"}},
+         "NRM 9999999997 NÃO CADASTRADA", AT10(reference.current), "001"},
+        {"CHK00186", 3, 1, "ZZ   ", {"GRUPO-DUPL"}, "VERIFICA-NRFA",
+         {{instalment_at(2) + offsetof(InstalmentRow, document), "ZZ   "}}, "DOCUMENTO ZZ NÃO CADASTRADO",
+         AT10(current_instalment), "002"},
+        {"CHK00165", 3, 1, "5999", {"GRUPO-LINHA", "DESEDITA-NRMI"}, "CRITICA-NRMI", {{AT10(line.cfop), "5999"}},
+         "CFOP 5999 NÃO CADASTRADO"},
+        {"CHK00025", 3, 2, "99999999       ", {"GRUPO-LINHA", "DESEDITA-NRMI"}, "CRITICA-NRMI", {{AT10(line.ncm), "99999999       "}},
+         "NCM 99999999 NÃO CADASTRADO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        list_supplier(script).step('C', "REG-INTERFACE");
+        for (const char* e : c.loads) script.step('C', e, {{AT10(current_line), "001"}});
+        script.step('C', c.check, c.fields);
+        end(script);
+        // The register does not hold the code (the supplier's own code is
+        // found as before).
+        auto& routine = rig.at(c.routine);
+        const auto kept = routine.on_call;
+        routine.on_call = [&, kept](Args a) {
+            const bool refusing = a[c.code_arg].str() == c.code;
+            if (!refusing && kept) kept(a);
+            routine.answer = refusing ? c.not_found : 0;
+        };
+        run();
+        routine.on_call = kept;
+        routine.answer = 0;
+        const screen::ShownScreen& shown = script.screen_at(script.screens().size() - 1);
+        EXPECT_NE(shown.data.substr(kResult10, 5), "00000");
+        EXPECT_EQ(shown.message, c.message);
+        if (c.current_at) {
+            EXPECT_EQ(shown.data.substr(c.current_at, 3), c.current);
+        }
     }
 }
 
