@@ -375,9 +375,9 @@ TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
     EXPECT_NE(xml2.find("<idDest>3</idDest>"), std::string::npos);  // another country
     EXPECT_NE(xml1.find("<verProc>4.0.0</verProc>"
                         "<NFref><refNFe>35200212345678000195550010000000011000000011</refNFe></NFref>"
-                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000144</CNPJ><mod>01</mod>"
+                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000181</CNPJ><mod>01</mod>"
                         "<serie>2</serie><nNF>4567</nNF></refNF></NFref>"
-                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000144</CNPJ><mod>01</mod>"
+                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000181</CNPJ><mod>01</mod>"
                         "<serie>2</serie><nNF>98765</nNF></refNF></NFref>"
                         "<NFref><refNFP><cUF>35</cUF><AAMM>2002</AAMM><CPF>12345678909</CPF><IE>ISENTO</IE>"
                         "<mod>04</mod><serie>2</serie><nNF>777</nNF></refNFP></NFref></ide>"),
