@@ -331,6 +331,14 @@ void reduce_row(InvoiceRow& row, const Decimal& factor) {
     const auto times = [&](col::Column c) {
         row.set_value(c, (row.value(c) * factor).rounded(kRowColumns[c].decimals));
     };
+    // The parts of the line's value as fetched: the line's value reduced
+    // comes to them reduced apart, as the invoice's value adds them.
+    const bool st_charged = !pgms::st_withheld_earlier(row.text(col::ANFLN_COD_TRIB), row.text(col::ANFLN_CSOSN));
+    const pgms::LineValueParts parts{row.value(col::ANFLN_VALOR_ENTR),   row.value(col::ANFLN_VALOR_DSC),
+                                     row.value(col::ANFLN_VALOR_FRETE),  row.value(col::ANFLN_VALOR_SEGURO),
+                                     row.value(col::ANFLN_VALOR_DSPFIN), row.value(col::ANFLN_VALOR_IPI),
+                                     st_charged ? row.value(col::ANFLN_VALOR_SUBST) : Decimal()};
+    const Decimal line_value = row.value(col::ANFLN_VALOR_LINHA);
     for (col::Column c : kReducedHeader) times(c);
     times(col::ANFLN_VALOR_UNIT);
     times(col::ANFLN_VALOR_ENTR);
@@ -339,6 +347,7 @@ void reduce_row(InvoiceRow& row, const Decimal& factor) {
     const Decimal quantity = row.value(col::ANFLN_QTD_IMP);
     if (!quantity.is_zero()) row.set_value(col::ANFLN_VALOR_UNIT, divide(row.value(col::ANFLN_VALOR_ENTR), quantity, 9));
     for (col::Column c : kReducedLine) times(c);
+    row.set_value(col::ANFLN_VALOR_LINHA, pgms::reduced_line_value(line_value, parts, factor));
 }
 
 bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& factor, bool reduce,

@@ -380,7 +380,8 @@ bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& facto
                        std::string* stored_fault = nullptr);
 
 // The reduction alone (after the conversion), for the given reducer
-// percentage's factor; exposed for the tests.
+// percentage's factor, the line's value put right to its parts reduced
+// apart (pgms::reduced_line_value); exposed for the tests.
 void reduce_row(InvoiceRow& row, const Decimal& factor);
 
 }  // namespace erp::sls

@@ -24,7 +24,7 @@ enum Col : std::size_t {
     LINHA, TIPO_LINHA, COD_TRIB, CSOSN, CST_IPI, COD_FISCAL, VALOR_ENTR, VALOR_DSC, VALOR_FRETE, VALOR_SEGURO,
     VALOR_DSPFIN, BASE_IPI, VALOR_IPI, BASE_ICMS, PERC_ICMS, VALOR_ICMS, BASE_SUBST, VALOR_SUBST, BASE_DIF,
     VALOR_DIF, BASE_PIS, VALOR_PIS, BASE_COFINS, VALOR_COFINS, VALOR_LINHA, PERC_REDUTOR, COM_FCP, PERC_FCP,
-    PERC_IPI, PRODUTO, PERC_SUBST, PERC_PIS, PERC_COFINS, PAIR_RATE, kColumns
+    PERC_IPI, PRODUTO, PERC_SUBST, PERC_PIS, PERC_COFINS, PAIR_RATE, QTD_IMP, VALOR_UNIT, kColumns
 };
 
 constexpr std::string_view kSelect =
@@ -38,7 +38,8 @@ constexpr std::string_view kSelect =
     // invoice's, for a deferred line.
     "CASE WHEN ANFLN_COD_TRIB = '51' THEN (SELECT MAX(AICUF_ALIQUOTA) FROM GRLAINST,SUPAEMPR,GRLAICUF"
     " WHERE AINST_EMPRESA = ANFCD_EMPRESA AND AEMPR_TIPO = AINST_TIPO AND AEMPR_CODIGO = AINST_CODIGO"
-    " AND AICUF_ORIGEM = AEMPR_ESTADO AND AICUF_DESTINO = ANFCD_UF) END"
+    " AND AICUF_ORIGEM = AEMPR_ESTADO AND AICUF_DESTINO = ANFCD_UF) END,"
+    "ANFLN_QTD_IMP,ANFLN_VALOR_UNIT"
     " FROM VNDANFCD INNER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE"
     " AND ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA"
     " LEFT OUTER JOIN GRLATINF ON ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE"
@@ -315,11 +316,25 @@ bool st_withheld_earlier(std::string_view situation, std::string_view csosn) {
     return situation == "60" || csosn == "500";
 }
 
+Decimal reduced_line_value(const Decimal& line_value, const LineValueParts& p, const Decimal& factor) {
+    if (factor.is_zero()) return line_value;
+    const auto r = [&](const Decimal& d) { return reduced_amount(d, factor); };
+    const Decimal whole = p.goods - p.discount + p.freight + p.insurance + p.other_expenses + p.ipi + p.st_charged;
+    const Decimal apart = r(p.goods) - r(p.discount) + r(p.freight) + r(p.insurance) + r(p.other_expenses) +
+                          r(p.ipi) + r(p.st_charged);
+    return r(line_value) + apart - r(whole);
+}
+
 void reduce_stored_amounts(StoredLineAmounts& s, const Decimal& factor) {
+    const LineValueParts parts{s.goods,          s.discount, s.freight,
+                               s.insurance,      s.other_expenses, s.ipi,
+                               st_withheld_earlier(s.situation, s.csosn) ? Decimal() : s.st};
+    const Decimal line_value = s.line_total;
     for (Decimal* d : {&s.goods, &s.discount, &s.freight, &s.insurance, &s.other_expenses, &s.ipi_base, &s.ipi,
                        &s.icms_base, &s.icms, &s.st_base, &s.st, &s.dif_base, &s.dif, &s.pis_base, &s.pis,
-                       &s.cofins_base, &s.cofins, &s.line_total})
+                       &s.cofins_base, &s.cofins})
         *d = reduced_amount(*d, factor);
+    s.line_total = reduced_line_value(line_value, parts, factor);
 }
 
 LineFigures figure_line(const StoredLineAmounts& stored, const Decimal& factor) {
@@ -413,6 +428,8 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.csosn = trimmed(text(CSOSN));
         s.ipi_situation = trimmed(text(CST_IPI));
         s.fiscal_code = trimmed(text(COD_FISCAL));
+        s.quantity = value(QTD_IMP);
+        s.unit_price = value(VALOR_UNIT);
         s.goods = value(VALOR_ENTR);
         s.discount = value(VALOR_DSC);
         s.freight = value(VALOR_FRETE);
@@ -443,16 +460,13 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         if (text(COM_FCP)[0] == 'S' && !value(PERC_SUBST).is_zero()) s.fcp_st_rate = value(PERC_FCP).truncated(2);
         reducer = value(PERC_REDUTOR);
         figures.factor = reduction_factor(reducer);
-        // Each amount reduced apart first, as the NF-e's row is; only then
-        // is a charge netted of its discount and shared over the items. The
-        // charge's line value holds its net charge: it takes the net of the
-        // reduced parts, as the NF-e's total does, for the net reduced whole.
-        const Decimal stored_net = net_charge(s.goods, s.discount);
+        // Each amount reduced apart first, as the NF-e's row is (the line's
+        // value put right to its reduced parts); only then is a charge
+        // netted of its discount and shared over the items.
         reduce_stored_amounts(s, figures.factor);
         if (s.kind == 'O') {
             s.goods = net_charge(s.goods, s.discount);
             s.discount = Decimal();
-            s.line_total += s.goods - reduced_amount(stored_net, figures.factor);
         }
         stored.push_back(std::move(s));
     }

@@ -49,6 +49,7 @@ struct StoredLineAmounts {
     std::string csosn;        // the Simples Nacional's situation (ANFLN_CSOSN)
     std::string ipi_situation;
     std::string fiscal_code;  // ANFLN_COD_FISCAL
+    Decimal quantity, unit_price;  // ANFLN_QTD_IMP, ANFLN_VALOR_UNIT as stored, never reduced
     Decimal goods, discount, freight, insurance, other_expenses;
     Decimal ipi_base, ipi;
     Decimal icms_base, icms_rate, icms;  // the rate and value including the FCP
@@ -190,9 +191,27 @@ inline Decimal net_charge(const Decimal& value, const Decimal& discount) { retur
 // lines hold blanks or "000"): its NF-e item states the CSOSN, not a CST.
 inline bool simples_line(std::string_view csosn) { return csosn.find_first_not_of(" 0") != std::string_view::npos; }
 
+// The amounts of a line that its NF-e item adds to the invoice's value:
+// goods less discount, plus freight, insurance, other expenses, IPI and the
+// ST the invoice charges (none for ST withheld earlier).
+struct LineValueParts {
+    Decimal goods, discount, freight, insurance, other_expenses, ipi, st_charged;
+};
+
+// A line's value after the reduction. Each part is reduced apart, rounded
+// to the cent, and the NF-e's value is the sum of the reduced parts, which
+// can be a cent off the line's value reduced whole (goods 100.05 less a
+// discount of 0.01 at a factor of 0.875: 87.54 - 0.01 = 87.53, where
+// 100.04 x 0.875 gives 87.54). The value reduced whole is put right by that
+// difference, so a line whose value is its parts comes to its reduced parts
+// exactly; what the stored value holds besides its parts is reduced as it
+// was. A zero factor leaves the value.
+Decimal reduced_line_value(const Decimal& line_value, const LineValueParts& parts, const Decimal& factor);
+
 // The line's stored amounts (goods to line value) each times the invoice
 // type's reduction factor, rounded to the cent, apart (a zero factor leaves
-// them): the reduction the NF-e applies to each row as it reads it, before a
+// them), and its value put right to its reduced parts (reduced_line_value):
+// the reduction the NF-e applies to each row as it reads it, before a
 // charge is netted of its discount or shared over the items.
 void reduce_stored_amounts(StoredLineAmounts& s, const Decimal& factor);
 

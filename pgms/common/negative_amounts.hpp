@@ -36,7 +36,8 @@ inline std::string negative_amounts(const std::vector<std::pair<std::string_view
 
 // The figures of a line below zero, named as above.
 inline std::string negative_figures(const LineFigures& f) {
-    return negative_amounts({{"VALOR DA LINHA", f.accounting}, {"MERCADORIA", f.goods}, {"DESCONTO", f.discount},
+    return negative_amounts({{"VALOR DA LINHA", f.accounting}, {"QUANTIDADE", f.quantity},
+                             {"VALOR UNITARIO", f.unit_price}, {"MERCADORIA", f.goods}, {"DESCONTO", f.discount},
                              {"FRETE", f.freight}, {"SEGURO", f.insurance}, {"OUTRAS DESPESAS", f.other_expenses},
                              {"ALIQUOTA DO IPI", f.ipi_rate}, {"BASE DO IPI", f.ipi_base}, {"IPI", f.ipi},
                              {"ALIQUOTA DO ICMS", f.icms_rate}, {"BASE DO ICMS", f.icms_base}, {"ICMS", f.icms},

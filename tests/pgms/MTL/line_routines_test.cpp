@@ -23,7 +23,7 @@ namespace {
 using testing::Field;
 
 const char* const kRows = R"SQL(
-INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_ESTADO) VALUES ('F', '00010', '012345678000190', '00000000000', 'J', 'FORN', 'SP');
+INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_NOME_ABREV, AEMPR_ESTADO) VALUES ('F', '00010', '012345678000195', '00000000000', 'J', 'FORN', 'SP');
 INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_STATUS, AAPLC_ABREVIADA) VALUES ('MANUTENCAO     ', 'A', 'Manutencao');
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES ('PORCA-M8        ', 'Porca M8', 'AT', 'PC  ');
 INSERT INTO SUPAOCCD (AOCCD_EMPRESA, AOCCD_UNIDADE, AOCCD_TIPO_OC, AOCCD_OC, AOCCD_TIPO_FORN, AOCCD_FORN) VALUES ('01', 'UN1     ', 'N', '0000000200', 'F', '00010');
@@ -109,11 +109,11 @@ TEST_P(LineRoutines, TheInstalmentThePartnerAndTheApplication) {
         EXPECT_EQ(rc.view(), "00000");
         EXPECT_EQ(ptype.view(), "F");
         EXPECT_EQ(partner.view(), "00010");
-        EXPECT_EQ(cnpj.view(), "012345678000190");
+        EXPECT_EQ(cnpj.view(), "012345678000195");
         // The same supplier, then another.
         Field<1> note_type("F"), note_kind("J");
         Field<5> note_code("00010");
-        Field<15> note_cnpj("012345678000190");
+        Field<15> note_cnpj("012345678000195");
         Field<11> note_cpf("00000000000");
         call(routines::CHK00150, note_type, note_code, note_cnpj, note_cpf, note_kind, ptype, partner, cnpj,
              cpf, kind, rc, t.type, t.env, t.conn);

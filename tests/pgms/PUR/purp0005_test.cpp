@@ -41,7 +41,7 @@ class CompanyMailTest : public erp::testing::DbTest {
 protected:
     std::string fixture_sql() const override {
         return "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_NOME_ABREV, AEMPR_STATUS, "
-               "AEMPR_CGC_CPF) VALUES ('F', '08503', '012345678000190', '00000000000', 'WESERLAGER', 'AT', 'J'), "
+               "AEMPR_CGC_CPF) VALUES ('F', '08503', '012345678000195', '00000000000', 'WESERLAGER', 'AT', 'J'), "
                "('F', '00310', '061234560001950', '00000000000', 'Acos Paulista', 'AT', 'J'), "
                "('''', '00007', '000000000000000', '12345678909', 'ASPAS', 'IN', 'F');\n"
                "INSERT INTO SUPAMAIL (AMAIL_TIPO, AMAIL_CODIGO, AMAIL_ACESSO, AMAIL_IDENTIFICA, AMAIL_E_MAIL_WWW) VALUES "
@@ -186,7 +186,7 @@ TEST_P(Purv0005Test, TheCompanyIsReadAndHeldOrRefused) {
     text_store(r.code.bytes(), "08503");
     ASSERT_EQ(db->exec("DELETE FROM GRLABLOQ"), "");
     r.run(env, conn);
-    EXPECT_EQ(r.cgc.view(), "012345678000190");
+    EXPECT_EQ(r.cgc.view(), "012345678000195");
     EXPECT_EQ(r.status.view(), "AT");
     EXPECT_EQ(r.flag.view(), "J");
     EXPECT_EQ(one("SELECT ABLOQ_CHAVE FROM GRLABLOQ WHERE ABLOQ_TABELA = 'SUPAEMPR'"), "F08503");

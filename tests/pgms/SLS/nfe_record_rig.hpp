@@ -90,7 +90,7 @@ inline std::string referenced_documents(std::initializer_list<ReferencedDocument
         put(21, 8, "15022020");
         put(35, 2, "35");
         put(37, 44, "35200212345678000195550010000000011000000011");
-        put(87, 15, "011222333000144");
+        put(87, 15, "011222333000181");
         put(102, 11, "12345678909");
         put(113, 1, r.person);
         put(114, 15, r.ie);

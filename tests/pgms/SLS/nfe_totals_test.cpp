@@ -140,6 +140,67 @@ TEST(NfeTotals, AnInvoiceWhoseLinesDoNotComeToItsTotalIsRefused) {
               "TOTAL DA NF 100.00 DIFERE DA SOMA DOS VALORES 112.00");
 }
 
+// A line of an invoice type with a reducer, whose parts reduced apart come
+// a cent off its value reduced whole: the NF-e states the parts, and its
+// value is their sum; the invoice figures every other output reads state
+// the same goods, discount, charges and value, so the NF-e is written and
+// the books agree with it.
+TEST(NfeTotals, AReducedLineComesToItsPartsReducedApartInTheNfeAndTheFigures) {
+    struct Case {
+        std::string why;
+        std::string_view situation, goods, discount, freight, ipi, st, line;
+        std::string_view v_prod, v_desc, v_nf;
+    } const cases[] = {
+        // 100.05 x 0.875 = 87.54375, 0.01 x 0.875 = 0.00875, 100.04 x 0.875 = 87.535.
+        {"goods less a discount", "00", "100.05", "0.01", "0", "0", "0", "100.04", "87.54", "0.01", "87.53"},
+        // 0.05 x 0.875 = 0.04375: 87.54 + 0.04, where 100.10 x 0.875 = 87.5875.
+        {"goods and freight", "00", "100.05", "0", "0.05", "0", "0", "100.10", "87.54", "0", "87.58"},
+        {"goods and IPI", "00", "100.05", "0", "0", "0.05", "0", "100.10", "87.54", "0", "87.58"},
+        // 12.01 x 0.875 = 10.50875: 87.54 + 10.51, where 112.06 x 0.875 = 98.0525.
+        {"goods and ST charged", "10", "100.05", "0", "0", "0", "12.01", "112.06", "87.54", "0", "98.05"},
+        // The ST withheld earlier is not in the line's value.
+        {"ST withheld earlier stays out", "60", "100.05", "0.01", "0", "0", "12.01", "100.04", "87.54", "0.01",
+         "87.53"},
+        // Parts that reduce as their sum does keep the value reduced whole.
+        {"no cent between them", "00", "100.00", "10.00", "0", "0", "0", "90.00", "87.50", "8.75", "78.75"},
+    };
+    for (const Case& c : cases) {
+        Values row{{col::ATINF_PERC_REDUTOR, "12.50"}, {col::ANFLN_COD_TRIB, c.situation},
+                   {col::ANFLN_VALOR_ENTR, c.goods},    {col::ANFLN_VALOR_DSC, c.discount},
+                   {col::ANFLN_VALOR_FRETE, c.freight}, {col::ANFLN_VALOR_LINHA, c.line}};
+        if (c.ipi != "0") {
+            row.insert(row.end(), {{col::ANFLN_CST_IPI, "50"}, {col::ANFLN_PERC_IPI, "0.05"},
+                                   {col::ANFLN_BASE_IPI, c.goods}, {col::ANFLN_VALOR_IPI, c.ipi}});
+        }
+        if (c.st != "0") {
+            row.insert(row.end(), {{col::ANFLN_PERC_SUBST, "12"}, {col::ANFLN_BASE_SUBST, "100.08"},
+                                   {col::ANFLN_VALOR_SUBST, c.st}});
+        }
+        const NfeTotals t = totals({row});
+        EXPECT_EQ(t.v_prod, dec(c.v_prod)) << c.why;
+        EXPECT_EQ(t.v_desc, dec(c.v_desc)) << c.why;
+        EXPECT_EQ(t.v_nf, dec(c.v_nf)) << c.why;
+        EXPECT_EQ(totals_refusal(t), std::nullopt) << c.why;
+
+        pgms::StoredLineAmounts stored;
+        stored.line = "01";
+        stored.situation = std::string(c.situation);
+        stored.goods = dec(c.goods);
+        stored.discount = dec(c.discount);
+        stored.freight = dec(c.freight);
+        stored.ipi = dec(c.ipi);
+        stored.st = dec(c.st);
+        stored.line_total = dec(c.line);
+        const pgms::LineFigures f = pgms::figure_line(stored, pgms::reduction_factor(dec("12.50")));
+        EXPECT_EQ(f.goods, t.v_prod) << c.why;
+        EXPECT_EQ(f.discount, t.v_desc) << c.why;
+        EXPECT_EQ(f.freight, t.v_frete) << c.why;
+        EXPECT_EQ(f.ipi, t.v_ipi) << c.why;
+        EXPECT_EQ(f.st_charged, t.v_st + t.v_fcp_st) << c.why;
+        EXPECT_EQ(f.accounting, t.v_nf) << c.why;
+    }
+}
+
 }  // namespace nfe_totals_test
 }  // namespace
 }  // namespace erp::sls

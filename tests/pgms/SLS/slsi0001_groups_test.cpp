@@ -193,7 +193,7 @@ TEST_F(Groups, RecipientGroupByItsPartyAndEnvironment) {
     };
     const Case cases[] = {
         {"a CNPJ with a leading zero", [](auto&, auto&) {},
-         {"<dest><CNPJ>12345678000190</CNPJ><xNome>METALURGICA BOA VISTA</xNome><enderDest>"
+         {"<dest><CNPJ>12345678000195</CNPJ><xNome>METALURGICA BOA VISTA</xNome><enderDest>"
           "<xLgr>AVENIDA DAS INDUSTRIAS</xLgr><nro>00045</nro><xBairro>DISTRITO</xBairro><cMun>3509502</cMun>"
           "<xMun>CAMPINAS</xMun><UF>SP</UF><CEP>13087000</CEP><cPais>1058</cPais><xPais>BRASIL</xPais>"
           "</enderDest><indIEDest>1</indIEDest><IE>123456789012</IE></dest>"},

@@ -77,7 +77,7 @@ inline void put_header(InvoiceRow& r, std::string_view type = "S") {
                {col::ANFCD_TIPO_EMPR, "C"}, {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ANFCD_UF, "SP"},
                {col::ATINF_MODELO, "55"}, {col::COD_SERIE_NFE, "001"}, {col::ATINF_FINALIDADE, "1"},
                {col::ANTOP_DESCRICAO, "VENDA DE PRODUCAO"}, {col::ATINF_INDPRES, "1"},
-               {col::AEMPR_CGC, "012345678000190"}, {col::AEMPR_CGC_CPF, "J"}, {col::AEMPR_CPF, "00000000000"},
+               {col::AEMPR_CGC, "012345678000195"}, {col::AEMPR_CGC_CPF, "J"}, {col::AEMPR_CPF, "00000000000"},
                {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA"}, {col::AEMPR_INSC_EST, "123456789012"},
                {col::AEMPR_RUA_AV, "AVENIDA DAS INDUSTRIAS"}, {col::AEMPR_NRO, "45"},
                {col::AEMPR_BAIRRO_DIST, "DISTRITO"}, {col::AEMPR_CEP, "13087000"}, {col::AEMPR_CIDADE, "CAMPINAS"},

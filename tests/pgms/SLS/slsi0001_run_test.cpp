@@ -375,9 +375,9 @@ TEST_P(NfeRun, IdentificationGroupWithDestinationAndReferencedDocuments) {
     EXPECT_NE(xml2.find("<idDest>3</idDest>"), std::string::npos);  // another country
     EXPECT_NE(xml1.find("<verProc>4.0.0</verProc>"
                         "<NFref><refNFe>35200212345678000195550010000000011000000011</refNFe></NFref>"
-                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000144</CNPJ><mod>01</mod>"
+                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000181</CNPJ><mod>01</mod>"
                         "<serie>2</serie><nNF>4567</nNF></refNF></NFref>"
-                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000144</CNPJ><mod>01</mod>"
+                        "<NFref><refNF><cUF>35</cUF><AAMM>2002</AAMM><CNPJ>11222333000181</CNPJ><mod>01</mod>"
                         "<serie>2</serie><nNF>98765</nNF></refNF></NFref>"
                         "<NFref><refNFP><cUF>35</cUF><AAMM>2002</AAMM><CPF>12345678909</CPF><IE>ISENTO</IE>"
                         "<mod>04</mod><serie>2</serie><nNF>777</nNF></refNFP></NFref></ide>"),
@@ -938,6 +938,32 @@ TEST_P(NfeRun, AReducedInvoiceTypeReducesEachAmountBeforeAChargeIsShared) {
         EXPECT_EQ(figures->icms_own, Decimal::parse(element(xml, "vICMS", totals)));
         EXPECT_EQ(figures->accounting, Decimal::parse(element(xml, "vNF", totals)));
     }
+}
+
+// A product line of a reduced invoice type whose parts reduced apart come a
+// cent off its value reduced whole: goods 100.05 less a discount of 0.01
+// at 12.50 % are 87.54 less 0.01, where 100.04 x 0.875 = 87.535 gives
+// 87.54. The line's value follows its parts, so the NF-e is written with
+// vNF 87.53 and the invoice's figures (the books) state the same.
+TEST_P(NfeRun, AReducedLineWithADiscountComesToItsReducedParts) {
+    add(invoice_sql("S", "0000000123") + std::string(kClassified) +
+        "UPDATE GRLATINF SET ATINF_PERC_REDUTOR = 12.5;\n"
+        "UPDATE VNDANFLN SET ANFLN_QTD_IMP = 1, ANFLN_VALOR_UNIT = 100.05, ANFLN_VALOR_ENTR = 100.05, "
+        "ANFLN_VALOR_DSC = 0.01, ANFLN_BASE_ICMS = 100.04, ANFLN_VALOR_ICMS = 18.01, ANFLN_VALOR_LINHA = 100.04;\n");
+    ASSERT_EQ(run(checked_parameters(folder().string(), {"S 0000000123"})), "00000") << report();
+    const std::string xml = written_xml(folder(), "000000123");
+    EXPECT_EQ(erp::testing::nfe_check::xml_problems(xml), "");
+    const std::size_t totals = xml.find("<ICMSTot>");
+    EXPECT_EQ(element(xml, "vProd", totals), "87.54");
+    EXPECT_EQ(element(xml, "vDesc", totals), "0.01");
+    EXPECT_EQ(element(xml, "vNF", totals), "87.53");
+    const auto figures = pgms::read_invoice_figures(ctx(), "01", "MATRIZ  ", "S", "0000000123");
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->goods, Decimal::parse(element(xml, "vProd", totals)));
+    EXPECT_EQ(figures->discount, Decimal::parse(element(xml, "vDesc", totals)));
+    EXPECT_EQ(figures->icms_base, Decimal::parse(element(xml, "vBC", totals)));
+    EXPECT_EQ(figures->icms_own, Decimal::parse(element(xml, "vICMS", totals)));
+    EXPECT_EQ(figures->accounting, Decimal::parse(element(xml, "vNF", totals)));
 }
 
 // A complementary invoice (finality 2) names the invoice it completes by

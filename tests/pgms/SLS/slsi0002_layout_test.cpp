@@ -75,7 +75,7 @@ Values header() {
             {col::ANFCD_DATA_EMISSAO, "20200305"}, {col::ANFCD_DATA_ENT_SAI, "00000000"},
             {col::ANFCD_UF, "SP"},               {col::ANFCD_END_RETI, "00"},
             {col::ANFCD_END_ENTR, "  "},         {col::ANFCD_CONTROLE, "0000000555"},
-            {col::AEMPR_CGC, "012345678000190"}, {col::AEMPR_CPF, "00000000000"},
+            {col::AEMPR_CGC, "012345678000195"}, {col::AEMPR_CPF, "00000000000"},
             {col::AEMPR_CGC_CPF, "J"},           {col::AEMPR_RAZAO_SOCIAL, "METALURGICA BOA VISTA LTDA"},
             {col::AEMPR_INSC_EST, "12.345.678-9"}, {col::AEMPR_RUA_AV, "AVENIDA DAS INDUSTRIAS"},
             {col::AEMPR_NRO, "1500"},            {col::AEMPR_BAIRRO_DIST, "DISTRITO"},
@@ -198,13 +198,13 @@ TEST(TextLayoutInvoice, ReferencedDocumentsByModel) {
                         "BA",
                         "BA02|35200212345678000195550010000000011000000011",
                         "BA",
-                        "BA03|35|2002|11222333000144|01|2|123456",
+                        "BA03|35|2002|11222333000181|01|2|123456",
                         "BA",
                         "BA10|35|2002|123456789|04|2|777",
                         "BA14|12345678909",
                         "BA",
                         "BA10|35|2002|ISENTO|04|2|778",
-                        "BA13|11222333000144",
+                        "BA13|11222333000181",
                         "BA",
                     }));
     EXPECT_EQ(w.lines.lines[13].substr(0, 2), "C|");
@@ -283,8 +283,8 @@ TEST(TextLayoutInvoice, IssuerRecipientPickUpAndDelivery) {
         std::function<void(NfeRunParameters&)> params;
         std::string e, identity;
     } cases[] = {
-        {"exempt recipient", {{col::AEMPR_INSC_EST, "ISENTO"}}, {}, "E|METALURGICA BOA VISTA LTDA|2||||", "E02|12345678000190"},
-        {"not a taxpayer", {{col::AEMDF_CONTB_ICMS, "N"}}, {}, "E|METALURGICA BOA VISTA LTDA|9||||", "E02|12345678000190"},
+        {"exempt recipient", {{col::AEMPR_INSC_EST, "ISENTO"}}, {}, "E|METALURGICA BOA VISTA LTDA|2||||", "E02|12345678000195"},
+        {"not a taxpayer", {{col::AEMDF_CONTB_ICMS, "N"}}, {}, "E|METALURGICA BOA VISTA LTDA|9||||", "E02|12345678000195"},
         {"natural person", {{col::AEMPR_CGC_CPF, "F"}, {col::AEMPR_CPF, "12345678909"}}, {},
          "E|METALURGICA BOA VISTA LTDA|1|123456789|||", "E03|12345678909"},
         {"homologation", {}, [](NfeRunParameters& p) { p.environment_type.set("2"); },

@@ -631,6 +631,12 @@ TEST_P(OutputRegister, ASituationTheBooksCannotStateLeavesTheInvoiceOut) {
         {"ANFLN_VALOR_ENTR = 0, ANFLN_VALOR_DSC = 50, ANFLN_VALOR_LINHA = -50",
          "0000000002  NAO LANCADA: LINHA 01 COM VALOR NEGATIVO: VALOR DA LINHA -10.00"},
         {"ANFLN_VALOR_ICMS = -9", "0000000002  NAO LANCADA: LINHA 01 COM VALOR NEGATIVO: ICMS -9.00"},
+        // A quantity or unit price stored negative, named as stored, as the
+        // NF-e runs and the audit files name them.
+        {"ANFLN_QTD_IMP = -2.5", "0000000002  NAO LANCADA: LINHA 01 COM VALOR NEGATIVO: QUANTIDADE -2.50"},
+        {"ANFLN_VALOR_UNIT = -0.001", "0000000002  NAO LANCADA: LINHA 01 COM VALOR NEGATIVO: VALOR UNITARIO -0.001"},
+        {"ANFLN_QTD_IMP = -1, ANFLN_VALOR_UNIT = -10",
+         "0000000002  NAO LANCADA: LINHA 01 COM VALOR NEGATIVO: QUANTIDADE -1.00, VALOR UNITARIO -10.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
