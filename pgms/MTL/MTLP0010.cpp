@@ -378,6 +378,30 @@ void MTLP0010::show_invoice() {
         const std::size_t first = n.find_first_not_of("0 ");
         b_.invoice_number.set(first == std::string_view::npos ? std::string_view{} : n.substr(first));
     }
+    if (!loaded_invoice_.empty() && loaded_invoice_ != shown_invoice_key()) forget_loaded_invoice();
+}
+
+// Another invoice shown over the one F6 loaded: what was loaded is dropped,
+// so its windows show none of the other invoice's rows and a save cannot
+// write them under this invoice's number.
+void MTLP0010::forget_loaded_invoice() {
+    other_invoice_shown_ = true;
+    b_.references_loaded.clear();
+    b_.reference_count.clear();
+    for (auto& r : b_.references) r = ReferencedKeyRow{};
+    b_.line_count.clear();
+    for (auto& l : b_.lines) l = InterfaceLine{};
+    for (auto& l : work_->lots) l = LineLots{};
+    b_.billing.total.clear();
+    b_.instalment_count.clear();
+    for (auto& i : b_.instalments) i = InstalmentRow{};
+}
+
+void MTLP0010::load_header() {
+    read("REG-INTERFACE");
+    if (!ok()) return;
+    loaded_invoice_ = shown_invoice_key();
+    other_invoice_shown_ = false;
 }
 
 // ALTERA-NRM: the corrected type, series and nature into the list; the
@@ -516,6 +540,9 @@ void MTLP0010::open_window() {
 
 // ---------------------------------------------------------------- header checks
 void MTLP0010::header_checks() {
+    if (other_invoice_shown_)
+        return set_result(messages::kRecordNotFound, "NOTA FISCAL " + std::string(trimmed_view(b_.invoice_number.view())) +
+                                                         " NÃO CARREGADA: TECLE F6 PARA CARREGÁ-LA ANTES DE GRAVAR");
     b_.second_check = record97_.second_check;
     if (ok()) {
         Text<1> one("1");

@@ -278,6 +278,16 @@ private:
     ReceivingParameters record103_;
     // Reader items kept in storage.
     Text<2000> fiscal_info_;
+    // The interface key (date and time) of the invoice F6 loaded, and
+    // whether another invoice has been shown since: its header, lines,
+    // references and instalments are then not the shown invoice's, and a
+    // save is refused until F6 loads it.
+    std::string loaded_invoice_;
+    bool other_invoice_shown_ = false;
+    std::string shown_invoice_key() const {
+        return std::string(b_.interface_date.view()) + std::string(b_.interface_time.view());
+    }
+    void forget_loaded_invoice();
     Text<5000> complementary_info_;
     Text<1> price_match_, authorised_only_;
     // "S": a line's unit value must be its order's.
@@ -414,7 +424,7 @@ private:
     void confirm_invoice();
     void header_errors();
     // The loads: each clears its table, then asks the reader.
-    void load_header() { read("REG-INTERFACE"); }
+    void load_header();
     void load_references();
     void load_lines();
     void load_lots();

@@ -297,6 +297,27 @@ TEST_P(Mtlp0010Screen, AZeroEntryDateBecomesTodayAndARefusedNatureIsTriedWithAPo
     EXPECT_EQ(calls[0].args[0], "1102    ");
 }
 
+// Another invoice shown (Enter) over the one F6 loaded: its header, lines,
+// references and instalments are dropped, and F5 is refused, naming the
+// shown invoice, until F6 loads it; a save never writes one invoice's rows
+// under another's number.
+TEST_P(Mtlp0010Screen, AnotherInvoiceShownOverALoadedOneIsNotSavedUntilLoaded) {
+    list_supplier();
+    load();
+    fe.step('C', "MONTA-NRM", {{AT10(current_invoice), "002"}}).step('C', "CRITICA-NRM");
+    end();
+    run();
+    const auto& refused = fe.screen_at(fe.screens().size() - 1);
+    EXPECT_EQ(refused.data.substr(AT10(line_count), 4), "0000");
+    EXPECT_EQ(refused.data.substr(AT10(reference_count), 3), "000");
+    EXPECT_EQ(refused.data.substr(AT10(instalment_count), 3), "000");
+    EXPECT_EQ(refused.data.substr(kResult10, 5), "00003");
+    std::string number = refused.data.substr(AT10(invoice_number), 10);
+    number.erase(number.find_last_not_of(" ") + 1);
+    EXPECT_FALSE(number.empty());
+    EXPECT_EQ(refused.message, "NOTA FISCAL " + number + " NÃO CARREGADA: TECLE F6 PARA CARREGÁ-LA ANTES DE GRAVAR");
+}
+
 TEST_P(Mtlp0010Screen, InstalmentsRequiredWithoutInstalmentsGive880) {
     ASSERT_EQ(db->exec("DELETE FROM UTLWREDP;"), "");
     list_supplier().step('C', "REG-INTERFACE").step('C', "GRUPO-DUPL").step('C', "CRITICA-NRM").step('C', "VALIDA-NRM");
