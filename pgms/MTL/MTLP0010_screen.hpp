@@ -430,6 +430,8 @@ private:
     void delivery_condition();
     void freight_check(char function);
     void nature_check();
+    void nature_left();
+    void name_nature();
     void instalments_required();
 
     // ---------------------------------------------------------------- lines
@@ -567,6 +569,7 @@ public:
         {'C', "MONTA-NRM", G(show_invoice)},
         {'C', "TELA-NRM", G(nothing)},
         {'C', "ALTERA-NRM", G(store_corrections)},
+        {'C', "NATUREZA-NRM", G(nature_left)},
         {'C', "CONFIRMA-NRM", G(confirm_invoice)},
         {'C', "REG-INTERFACE", G(load_header)},
         {'C', "GRUPO-REFNFE", G(load_references)},
