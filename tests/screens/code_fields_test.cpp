@@ -260,7 +260,6 @@ const std::vector<Unchecked> &open_code_fields() {
       {"PGMS\\MTL\\MTLP0012", "FORM-ENTRY-DOC", "the stock document list keeps a code it does not hold"},
       {"PGMS\\MTL\\MTLP0013", "FORM-EXIT-DOC", "the stock document list keeps a code it does not hold"},
       {"PGMS\\MTL\\MTLP0013", "FORM-ENTRY-DOC", "the stock document list keeps a code it does not hold"},
-      {"PGMS\\MTL\\MTLP0006", "NOTE-SUPPLIER-CODE", "not checked on a stored note"},
       {"PGMS\\MTL\\MTLP0006", "FIELDS-LINE-FISCAL-CLASS", "checked only on a line window opened"},
       {"PGMS\\MTL\\MTLP0009", "DETAIL-NUMBER", "refused for the detail's kind, left blank, before the number"},
       {"PGMS\\MTL\\MTLP0010", "SUPPLIER-CODE", "checked only on a note made ready"},
