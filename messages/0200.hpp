@@ -31,6 +31,7 @@ inline constexpr int kDeliveryTermsNotFound = 260;  // "Código ou Tabela de Con
 inline constexpr int kOrderedBelowReceived = 268;  // "Quantidade Encomendada não pode ser Menor que a Recebida"
 inline constexpr int kOrderLineNeedsDelivery = 269;  // "Linha da Ordem de Compra deve ter ao menos uma entrega"
 inline constexpr int kFinalOperationBeforeInitial = 272;  // "Operação Final não pode ser menor que a Inicial"
+inline constexpr int kNatureNotFound = 274;  // "Código ou Tabela de Natureza de Operação não cadastrada"
 inline constexpr int kNoteHasLinesOrFreight = 275;  // "NRM possui Linhas ou Frete, não pode ser excluída"
 inline constexpr int kSupplierInvoiceExists = 276;  // "Fornecedor/Tipo/Série/Número já cadastrado"
 inline constexpr int kDueDateExists = 279;  // "Data de Vencimento já cadastrada"

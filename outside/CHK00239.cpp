@@ -1,10 +1,14 @@
 // CHK00239 nature of operation: (1) nature text 8; (2) its description text
 // 55 (out); (3) a flag text 1 (out, not filled); (4) RESULT-CODE;
 // (5) database type; (6), (7) the handles.
-// The description is that of the fiscal operation code of the nature's
-// first four characters in GRLACFRG (the first company and unit that has
-// it). The answer is "00000" whether or not the code is registered: an
-// unknown nature keeps the description as it came.
+// Reads the nature in the nature register GRLANTOP by its whole key, as the
+// nature list (LKPW0105) shows and hands it back ("5101NFE ", "1.102   "):
+// "00000" with its description in (2); message 274 "Código ou Tabela de
+// Natureza de Operação não cadastrada" when the register does not hold it
+// (a blank nature too), 1599 "Falha na Leitura do Registro selecionado" when
+// the read failed; the description is then left as it came.
+#include "messages/0200.hpp"
+#include "messages/read_failed.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00239.hpp"
 #include "runtime/db/sql.hpp"
@@ -18,10 +22,14 @@ public:
     int run(Args args) override {
         Text<55> description;
         db::SqlBuilder sql;
-        sql << "SELECT ACFRG_DESCRICAO FROM GRLACFRG WHERE ACFRG_CODIGO = ";
-        sql.text(args[0].str().substr(0, 4)) << " ORDER BY ACFRG_EMPRESA, ACFRG_UNIDADE";
-        if (read_row(context(args[4], args[5], args[6]), sql.str(), {db::text(description)}) == Read::Row)
-            put(args[1], description.view());
+        sql << "SELECT ANTOP_DESCRICAO FROM GRLANTOP WHERE ANTOP_NAT_OPER = ";
+        sql.text(args[0].str());
+        const Read r = read_row(context(args[4], args[5], args[6]), sql.str(), {db::text(description)});
+        if (r != Read::Row) {
+            set_result(args[3], r == Read::Failed ? messages::kReadFailed : messages::kNatureNotFound);
+            return 0;
+        }
+        put(args[1], description.view());
         set_result(args[3], 0);
         return 0;
     }

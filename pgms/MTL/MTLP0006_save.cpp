@@ -47,6 +47,9 @@ std::string MTLP0006::refusal_subject(char letter) {
 void MTLP0006::header_save() {
     f().header_markers.clear();
     const char mode = b_.head.mode.data()[0];
+    // The supplier is checked again: a code refused when typed is never
+    // written.
+    if ((mode == 'I' || mode == 'A') && !supplier_registered(true)) return;
     if (mode == 'I')
         insert_header();
     else if (mode == 'A')

@@ -428,7 +428,8 @@ private:
     Text<2> supplier_code2_;
 
     void supplier_read();
-    void supplier_by_code() { supplier_read(); }
+    void supplier_by_code();
+    bool supplier_registered(bool named);
     void supplier_by_cnpj();
     void supplier_by_cpf();
     void supplier_flag();

@@ -4,6 +4,8 @@
 // key.
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
+#include "messages/0100.hpp"
+
 namespace erp::mtl::mtlp0006_local {
 
 // The supplier read of "COD-EMPRESA", "CGC-EMPRESA" and "CPF-EMPRESA".
@@ -54,6 +56,44 @@ void MTLP0006::supplier_read() {
         field_part(kKeyTaxId, supplier_tax_id());
         recompute_digit();
     }
+}
+
+// "COD-EMPRESA": a code typed names a registered supplier before the read
+// takes anything from it.
+void MTLP0006::supplier_by_code() {
+    if (!supplier_registered(false)) {
+        n().supplier_short_name.clear();  // no name beside a supplier that is not there
+        return;
+    }
+    supplier_read();
+}
+
+// Whether the supplier code on screen names a registered supplier: read by
+// that code into copies, so that nothing the note holds changes. A zero
+// code is left to the reader, which takes the supplier from its tax
+// number. Refused: 199 "Empresa inexistente no cadastro", named after the
+// supplier when `named` (the save's check, which no field names).
+bool MTLP0006::supplier_registered(bool named) {
+    if (!ok()) return false;
+    if (n().supplier_code.view().find_first_not_of('0') == std::string_view::npos) return true;
+    Text<1> by_code("C");
+    auto type = n().supplier_type;
+    auto code = n().supplier_code;
+    auto cnpj = n().supplier_cnpj;
+    auto cpf = n().supplier_cpf;
+    auto kind = n().supplier_cnpj_cpf;
+    auto short_name = n().supplier_short_name;
+    auto state = n().supplier_state;
+    Text<55> name;
+    Text<15> registration;
+    Text<2> status, country;
+    call(kPartner, by_code, type, code, cnpj, cpf, kind, name, short_name, registration, status, state, country,
+         result(), area_->database_type, env_, conn_);
+    if (ok()) return true;
+    if (named && result_is(result(), messages::kCompanyNotFound))
+        set_result(messages::kCompanyNotFound, "FORNECEDOR " + std::string(n().supplier_type.view()) + " " +
+                                                   std::string(n().supplier_code.view()) + " NÃO CADASTRADO");
+    return false;
 }
 
 void MTLP0006::supplier_by_cnpj() {

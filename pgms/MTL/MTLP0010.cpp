@@ -698,17 +698,33 @@ void MTLP0010::freight_check(char function) {
             b_.line.cst_cofins, b_.access_key, area_->user_id, result());
 }
 
-// CHK00239: a refused code such as 1102 is tried again as 1.102.
+// CHK00239: a refused code such as 1102 is tried again as 1.102. A nature
+// the register holds in neither form is named ("NATUREZA DE OPERAÇÃO 5405
+// NÃO CADASTRADA").
 void MTLP0010::nature_check() {
     Text<55> description;
     Text<1> flag;
     call(kNature, b_.nature, description, flag, result(), area_->database_type, env_, conn_);
-    if (ok() || b_.nature.view()[1] == '.') return;
+    if (ok() || b_.nature.view()[1] == '.') return name_nature();
     const std::string_view c = b_.nature.view();
     Text<8> rewritten(std::string(1, c[0]) + "." + std::string(c.substr(1, 2)) + std::string(1, c[3]));
     set_result(0);
     call(kNature, rewritten, description, flag, result(), area_->database_type, env_, conn_);
     if (ok()) b_.nature = rewritten;
+    name_nature();
+}
+
+void MTLP0010::name_nature() {
+    if (!result_is(result(), messages::kNatureNotFound)) return;
+    const std::string_view c = trimmed_view(b_.nature.view());
+    set_result(messages::kNatureNotFound, c.empty() ? std::string("NATUREZA DE OPERAÇÃO NÃO INFORMADA")
+                                                    : "NATUREZA DE OPERAÇÃO " + latin1_to_utf8(c) + " NÃO CADASTRADA");
+}
+
+// NATUREZA-NRM: the nature typed into the header is checked as it is left,
+// as the header checks check it again before the save.
+void MTLP0010::nature_left() {
+    if (ok()) nature_check();
 }
 
 void MTLP0010::instalments_required() {

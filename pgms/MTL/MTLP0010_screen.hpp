@@ -445,6 +445,8 @@ private:
     void delivery_condition();
     void freight_check(char function);
     void nature_check();
+    void nature_left();
+    void name_nature();
     void instalments_required();
 
     // ---------------------------------------------------------------- lines
@@ -597,6 +599,7 @@ public:
         {'C', "NCM-NRMI", G(line_ncm_check)},
         {'C', "APLICACAO-NRMI", G(line_application_check)},
         {'C', "DOCUMENTO-NRFA", G(document_check)},
+        {'C', "NATUREZA-NRM", G(nature_left)},
         {'C', "CONFIRMA-NRM", G(confirm_invoice)},
         {'C', "REG-INTERFACE", G(load_header)},
         {'C', "GRUPO-REFNFE", G(load_references)},

@@ -257,7 +257,7 @@ void ValidationRun::document_checks() {
         Text<55> name;
         Text<1> flag;
         call(routines::CHK00239, header_.ntop, name, flag, s_.result, db_type, env, conn);
-        add_result(errors);
+        add_result_naming(errors, "NATUREZA DE OPERAÇÃO", header_.ntop.view(), true, messages::kNatureNotFound);
     }
     if (ok() && !header_.access_key.trimmed().empty()) {
         Text<8> unused;

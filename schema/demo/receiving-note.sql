@@ -3,7 +3,14 @@
 -- IBGE codes, the note type, the series, the application of its lines, the
 -- purchase order its first line is received against and a line
 -- observation. Its lines and the order's instalment are in
--- receiving-note-lines.sql.
+-- receiving-note-lines.sql. The natures of operation of the demo's
+-- receiving notes (1102 here, 1124 and 1208 in receiving-note-print.sql),
+-- which the receiving screens propose for a supplier's next note and check
+-- against the nature register.
+INSERT INTO GRLANTOP (ANTOP_NAT_OPER, ANTOP_DESCRICAO) VALUES
+  ('1102    ', 'COMPRA PARA COMERCIALIZACAO'),
+  ('1124    ', 'INDUSTRIALIZACAO EFETUADA POR OUTRA EMPRESA'),
+  ('1208    ', 'DEVOLUCAO DE PRODUCAO DO ESTAB. REMETIDA EM TRANSF.');
 INSERT INTO GRLAUFED VALUES ('AC', '12'), ('AL', '27'), ('AP', '16'), ('AM', '13'), ('BA', '29'),
   ('CE', '23'), ('DF', '53'), ('ES', '32'), ('GO', '52'), ('MA', '21'), ('MT', '51'), ('MS', '50'),
   ('MG', '31'), ('PA', '15'), ('PB', '25'), ('PR', '41'), ('PE', '26'), ('PI', '22'), ('RJ', '33'),

@@ -950,7 +950,7 @@ TEST_F(PgCopyTest, ARefusedOrFailedCopyLeavesTheTargetAsItWas) {
               "");
     Outcome r = copy();
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("grlantop: linhas 1 a 30 da origem recusadas"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("grlantop: linhas 1 a 33 da origem recusadas"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("5101"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("diferem só por brancos no fim"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("o banco de dados está vazio"), std::string::npos) << r.err;

@@ -48,12 +48,13 @@ see "FIM DO TLSP0002 rc=0"
 end_terminal
 # The manager's verdict: the line passes (warnings only: no order, and its
 # NCM is the item's own, so no 1334); the invoice has no type yet (a first
-# invoice of the supplier), which the log names; its three instalments fell
+# invoice of the supplier) and the supplier's 5405 as its nature, which the
+# nature register does not hold: the log names both; its three instalments fell
 # due in 2023 and 2024, before today: warnings, the dates kept.
 expect_db_row "SELECT WRENF_STATUS FROM UTLWRENF WHERE WRENF_DATA || WRENF_HORA = '$stamp';" "ER"
 expect_db_row "SELECT WRELN_STATUS FROM UTLWRELN WHERE WRELN_DATA || WRELN_HORA = '$stamp';" "OK"
 expect_db_row "SELECT group_concat(WRELG_TIPO || WRELG_LINHA || ' ' || trim(WRELG_MENSAGEM), '; ') FROM (SELECT * FROM UTLWRELG WHERE WRELG_TIPOM = 'E' ORDER BY WRELG_TIPO, WRELG_LINHA);" \
-  "NF000 TIPO DE NOTA FISCAL NÃO INFORMADO"
+  "NF000 TIPO DE NOTA FISCAL NÃO INFORMADO; NF000 NATUREZA DE OPERAÇÃO 5405 NÃO CADASTRADA"
 expect_db_row "SELECT group_concat(WRELG_TIPO || WRELG_LINHA || ' ' || trim(WRELG_MENSAGEM), '; ') FROM (SELECT * FROM UTLWRELG WHERE WRELG_TIPOM = 'A' ORDER BY WRELG_TIPO, WRELG_LINHA);" \
   "DP001 Data não pode ser menor que a Data de hoje; DP002 Data não pode ser menor que a Data de hoje; DP003 Data não pode ser menor que a Data de hoje; LN001 Recebimento sendo feito sem Ordem de Compra"
 
@@ -74,16 +75,21 @@ see "Notas 001"
 see "000664350      001 01/07/2025 5405"
 
 # ---- the invoice: refused while marked "ER"; the invoice type the supplier's
-# first invoice lacks typed in, which clears the mark; then loaded whole,
+# first invoice lacks typed in, which clears the mark, and the nature 2403
+# typed in place of the supplier's 5405; then loaded whole,
 # with the totals as the XML holds them (vFrete, vSeg, vProd, vNF)
 keys Tab Enter
 see "Nota Fiscal Importada"
 see "Status ER"
 keys F6
-see "Nota Fiscal possui Erros: TIPO DE NOTA FISCAL NÃO INFORMADO"
+see "Nota Fiscal possui Erros: NATUREZA DE OPERAÇÃO 5405 NÃO CADASTRADA; TIPO DE NOTA"
 type_text "NFE"
 keys Tab
 gone "Status ER"
+keys Tab                                      # the series as it came, to the nature
+type_text "2403"
+keys Tab
+see "Natureza 2403"
 keys F6
 see "DUPLICATA 001: Vencimento"               # the due dates already past: a warning
 see "menor que a Data de hoje"

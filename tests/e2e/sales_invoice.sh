@@ -56,7 +56,7 @@ see "F2=Consulta  F5=Gravar"                # the cursor on the nature
 keys BSpace BSpace BSpace BSpace
 type_text "5101"
 keys Tab
-see "Venda de produção do estabelecimento"   # the nature's text
+see "VENDA DE PRODUÇÃO DO ESTABELECIMENTO"   # the nature's text, as the nature register holds it
 keys BSpace BSpace BSpace
 type_text "V01"
 keys Tab

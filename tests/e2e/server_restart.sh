@@ -76,7 +76,7 @@ type_text "5101"
 keys Tab BSpace BSpace BSpace
 type_text "V01"
 keys Tab
-see "Venda de produção do estabelecimento"
+see "VENDA DE PRODUÇÃO DO ESTABELECIMENTO"
 keys F5
 see "Número 0000000101"
 session=$(db_row "SELECT ACOMA_SESSAO FROM GRLACOMA")

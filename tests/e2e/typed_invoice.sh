@@ -52,14 +52,13 @@ keys Tab Tab
 keys F2                                     # the nature register as a list
 see "Naturezas de Operação"
 see "5.101"
-see "5.102"
 type_text "5102"                            # the filter
 keys Tab                                    # to the list: its one row chosen
 see "1-1 de 1"                              # the list read again under the filter
 keys Enter
 gone "Naturezas de Operação"
 see "Natureza 5102"
-see "Venda de mercadoria adquirida"         # the nature read for the chosen code
+see "VENDA DE MERCADORIA ADQUIRIDA"         # the nature read for the chosen code
 keys Tab
 type_text "V01"
 keys Tab

@@ -11,6 +11,7 @@
 #include "routines/CHK/CHK00121.hpp"
 #include "routines/CHK/CHK00166.hpp"
 #include "routines/CHK/CHK00212.hpp"
+#include "routines/CHK/CHK00239.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
@@ -31,7 +32,9 @@ protected:
         return "INSERT INTO GRLACFRE VALUES ('CF', 'CIF - Emitente', '0');\n"
                "INSERT INTO GRLACFRE VALUES ('SF', 'Sem frete', '9');\n"
                "INSERT INTO STDACODE VALUES ('CHK00212', 'PAR-001');\n"
-               "INSERT INTO STDACODE VALUES ('CHK00031', '02');\n";
+               "INSERT INTO STDACODE VALUES ('CHK00031', '02');\n"
+               "INSERT INTO GRLANTOP VALUES ('1102    ', 'COMPRA PARA COMERCIALIZACAO');\n"
+               "INSERT INTO GRLANTOP VALUES ('5101NFE ', 'VENDA DE PRODUCAO DO ESTABELECIMENTO');\n";
     }
     // A note with freight 10.00, insurance 0.00 and expenses 0.01, 0, 0
     // (10.01 to share), and lines of the material values given.
@@ -348,6 +351,40 @@ TEST_P(ReceivingChecks, DeliveryConditionAndItemChecks) {
         erp::call(erp::routines::CHK00212, item, result, t.company, t.unit, t.type, t.env, t.conn);
         EXPECT_EQ(result.view(), answer) << code;
     }
+}
+
+// The nature of operation: read by its whole key in the nature register,
+// its description out; a nature the register does not hold, in another
+// form than the one kept or blank, is refused and the description stays.
+TEST_P(ReceivingChecks, NatureOfOperationIsReadInTheNatureRegister) {
+    Tail t(ctx());
+    const std::pair<const char*, const char*> natures[] = {
+        {"1102", "00000"}, {"5101NFE", "00000"}, {"1.102", "00274"}, {"5101", "00274"}, {"", "00274"},
+    };
+    const auto check = [&](const char* code, Field<55>& description) {
+        Field<8> nature(code);
+        Field<1> flag("x");
+        Field<5> result("99999");
+        erp::call(erp::routines::CHK00239, nature, description, flag, result, t.type, t.env, t.conn);
+        EXPECT_EQ(flag.view(), "x") << code;
+        return std::string(result.view());
+    };
+    for (const auto& [code, answer] : natures) {
+        Field<55> description("as it came");
+        EXPECT_EQ(check(code, description), answer) << code;
+        if (std::string_view(answer) == "00000")
+            EXPECT_NE(description.view(), Field<55>("as it came").view()) << code;
+        else
+            EXPECT_EQ(description.view(), Field<55>("as it came").view()) << code;
+    }
+    Field<55> description;
+    check("1102", description);
+    EXPECT_EQ(description.view(), Field<55>("COMPRA PARA COMERCIALIZACAO").view());
+
+    erp::screen::ScriptedFrontEnd fe;
+    erp::screen::ScopedFrontEnd installed(fe);
+    ASSERT_EQ(db->exec("DROP TABLE GRLANTOP;"), "");
+    EXPECT_EQ(check("1102", description), "01599");
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ReceivingChecks);

@@ -300,10 +300,6 @@ const std::vector<Unchecked> &unchecked_fields() {
 // the code, so that it leaves this table.
 const std::vector<Unchecked> &open_code_fields() {
   static const std::vector<Unchecked> table = {
-      {"PGMS\\MTL\\MTLP0006", "NOTE-SUPPLIER-CODE", "not checked on a stored note"},
-      {"PGMS\\MTL\\MTLP0006", "NOTE-OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
-      {"PGMS\\SLS\\SLSP0005", "OPERATION-NATURE", "the nature check CHK00239 answers 00000 for any nature"},
-      {"PGMS\\MTL\\MTLP0010", "NATURE", "the nature check CHK00239 answers 00000 for any nature"},
       {"PGMS\\MTL\\MTLP0006", "FIELDS-LINE-FISCAL-CLASS", "checked only on a line window opened"},
   };
   return table;

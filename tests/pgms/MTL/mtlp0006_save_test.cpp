@@ -105,6 +105,22 @@ TEST_P(Mtlp0006Save, AHeaderSaveDatedBeforeTheCostClosingIsRefusedAndKeepsWhatWa
     }
 }
 
+// The save checks the supplier again: a code no register holds, typed
+// without leaving its field, is refused naming the supplier, and nothing is
+// written.
+TEST_P(Mtlp0006Save, AHeaderSaveWithASupplierNoRegisterHoldsIsRefusedAndNamed) {
+    fe.step('C', "NUMERO-NRM", {number("0000000007")})
+        .step('P', "WIN-MTLP0006", {{NOTE(supplier_code), "00099"}, {NOTE(supplier_invoice_number), "MUDOU"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    const screen::ShownScreen& after = fe.screen_at(2);
+    EXPECT_EQ(after.data.substr(kResult, 5), "00199");
+    EXPECT_EQ(after.message, "FORNECEDOR F 00099 NÃO CADASTRADO");
+    EXPECT_EQ(one("SELECT ANRMC_FORNECEDOR FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'"), "00002");
+    EXPECT_EQ(one("SELECT ANRMC_NUM_NF FROM ADMANRMC WHERE ANRMC_NUM_NRM = '0000000007'"), "777");
+    EXPECT_EQ(after.data.substr(NOTE(supplier_code), 5), "00099");
+}
+
 TEST_P(Mtlp0006Save, ADeleteRemovesTheHeaderAndEveryLoadedLineInRowOrder) {
     std::vector<std::string> lines;
     ScopedFake deletes{routines::DA049R02, [&](Args a) {

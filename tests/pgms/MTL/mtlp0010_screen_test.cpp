@@ -318,6 +318,22 @@ TEST_P(Mtlp0010Screen, AnotherInvoiceShownOverALoadedOneIsNotSavedUntilLoaded) {
     EXPECT_EQ(refused.message, "NOTA FISCAL " + number + " NÃO CARREGADA: TECLE F6 PARA CARREGÁ-LA ANTES DE GRAVAR");
 }
 
+// The nature typed is checked as it is left: one the register holds in
+// neither form is refused, named with the code typed, and stays as typed.
+TEST_P(Mtlp0010Screen, ANatureNoRegisterHoldsIsRefusedWhenLeft) {
+    rig.at("CHK00239").answer = 274;
+    list_supplier().step('C', "NATUREZA-NRM", {{AT10(nature), "5405    "}});
+    end();
+    run();
+    const auto& shown = fe.screen_at(4);
+    EXPECT_EQ(shown.data.substr(kResult10, 5), "00274");
+    EXPECT_EQ(shown.data.substr(AT10(nature), 8), "5405    ");
+    EXPECT_NE(shown.message.find("NATUREZA DE OPERAÇÃO 5405 NÃO CADASTRADA"), std::string::npos) << shown.message;
+    const auto& calls = rig.at("CHK00239").calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].args[0], "5.405   ");
+}
+
 TEST_P(Mtlp0010Screen, InstalmentsRequiredWithoutInstalmentsGive880) {
     ASSERT_EQ(db->exec("DELETE FROM UTLWREDP;"), "");
     list_supplier().step('C', "REG-INTERFACE").step('C', "GRUPO-DUPL").step('C', "CRITICA-NRM").step('C', "VALIDA-NRM");

@@ -297,7 +297,7 @@ TEST_P(Screen, FieldChecks) {
         {"nature", {set(AT(operation_nature), "5101    ")}, "NAT-OPERACAO", "00000", AT(operation_nature_text),
          pad("VENDA DE PRODUCAO DO ESTABELECIMENTO", 55)},
         {"unknown nature", {set(AT(operation_nature), "9999    "), set(AT(operation_nature_text), "OLD")},
-         "NAT-OPERACAO", "00000", AT(operation_nature_text), pad("", 55)},
+         "NAT-OPERACAO", "00274", AT(operation_nature_text), pad("", 55)},
         {"unknown operation type", {set(AT(operation_type), "ZZZ"), set(AT(operation_type_text), "OLD")},
          "TIPO-NOTA-FISCAL", "00003", AT(operation_type_text), pad("", 55)},
         {"unknown payment terms", {set(AT(payment_terms), "99"), set(AT(payment_terms_text), "OLD")},

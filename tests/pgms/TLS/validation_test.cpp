@@ -42,7 +42,7 @@ using S = ManagerScreen;
 using erp::testing::pad;
 
 // The user, the supplier, the invoice type (instalments required or not),
-// the series, the document type of the instalments, an item taking lots
+// the series, the nature of operation, the document type of the instalments, an item taking lots
 // with the applications of its orders, two exchange rates of a foreign
 // currency, the company's parameter records.
 constexpr const char* kBase = R"SQL(
@@ -60,6 +60,7 @@ INSERT INTO STDACODE VALUES ('CHK00186', 'DPL');
 INSERT INTO STDACODE VALUES ('CHK00131', 'ITEM''A');
 INSERT INTO STDACODE VALUES ('CHK00132', 'ITEM''A');
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('E', '00001', '000000000000000', '00000000000', 'J', 'Empresa', 'ISENTO', 'AT', 'SP', 'BR');
+INSERT INTO GRLANTOP VALUES ('1102    ', 'COMPRA PARA COMERCIALIZACAO');
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '1102', 'COMPRA', '1   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '2102', 'COMPRA FORA', '2   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 INSERT INTO GRLACFRG VALUES ('01', 'UNIDADE1', '5102', 'VENDA', '5   ', 'SSNNNNNNNNNNSNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
@@ -80,6 +81,7 @@ INSERT INTO GRLAPRMS (APRMS_ROTINA, APRMS_EMPRESA, APRMS_UNIDADE, APRMS_REGISTRO
 struct Invoice {
     std::string company = "01", unit = "UNIDADE1", date = "20240105", time = "0000000001";
     std::string type = "NFE", series = "001", number = "123", issue = "20240105", status = "  ";
+    std::string nature = "1102";
     std::string ncm;  // WRELN_NBMSH
     std::string origin = "0", icms = "00", cst_ipi, cst_pis, cst_cof;  // blank situations are not checked
     std::string csosn = "000";
@@ -105,7 +107,7 @@ struct Invoice {
             "WRENF_SERIE_NF, WRENF_NUMERO_NF, WRENF_DATA_EMISSAO, WRENF_DATA_CHEGADA, WRENF_NTOP, "
             "WRENF_CHAVE_NFE, WRENF_CGC_FRETE, WRENF_MATRICULA, WRENF_STATUS) VALUES (" +
             key + ", 'F', '" + supplier + "', ' ', '" + cnpj + "', '00000000000', '" + type + "', '" + series + "', '" + number +
-            "', '" + issue + "', '00000000', '1102', '" + access_key + "', '12345678000195', '" + user + "', '" + status + "');\n";
+            "', '" + issue + "', '00000000', '" + nature + "', '" + access_key + "', '12345678000195', '" + user + "', '" + status + "');\n";
         for (int i = 1; i <= lines; ++i) {
             char n[12];
             std::snprintf(n, sizeof n, "%03d", i);
@@ -558,20 +560,22 @@ TEST_P(ValidationTest, AccessKeyCheckDigit) {
     }
 }
 
-// The importing user, an invoice type or a series nobody registered is
-// named in the log with its code, so the clerk knows what to register
+// The importing user, an invoice type, a series or a nature of operation
+// nobody registered is named in the log with its code, so the clerk knows what to register
 // (never a bare "Registro não cadastrado").
 TEST_P(ValidationTest, UnregisteredUserTypeAndSeriesAreNamed) {
     Invoice inv;
     inv.type = "XYZ";
     inv.series = "777";
     inv.user = "JOÃO";
+    inv.nature = "1.102";  // another form than the register keeps
     extra = inv.sql();
     ASSERT_NO_FATAL_FAILURE(SetUp());
     validate();
     std::vector<std::string> want = {row("NF", "000", 'E', "USUÁRIO JOÃO NÃO CADASTRADO"),
                                      row("NF", "000", 'E', "TIPO DE NOTA FISCAL XYZ NÃO CADASTRADO"),
-                                     row("NF", "000", 'E', "SÉRIE 777 NÃO CADASTRADA")};
+                                     row("NF", "000", 'E', "SÉRIE 777 NÃO CADASTRADA"),
+                                     row("NF", "000", 'E', "NATUREZA DE OPERAÇÃO 1.102 NÃO CADASTRADA")};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(log(), want);
     EXPECT_EQ(status("UTLWRENF"), "ER");
