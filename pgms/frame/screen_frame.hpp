@@ -413,6 +413,12 @@ protected:
     // value, when one is typed) before the message's text, "ATIVIDADE 999:
     // Registro não cadastrado" (UTF-8, cut to the message line).
     void name_in_message(std::string_view label, std::string_view value);
+    // The field of the data block the action's refusal is about: when a
+    // save (P) ends refused with the message it was named for, the screen
+    // puts the cursor on that field. refused_check() says it for the
+    // fields a save needs, and name_in_message() for a value that stands
+    // in the data block; a step that refuses otherwise may say it here.
+    void refusal_about(std::span<const char> field);
     // The event name compared with a name over its 18 characters.
     bool event_is(std::string_view name) { return event() == name; }
 
@@ -657,6 +663,16 @@ private:
     bool record_dropped_ = false;    // the action refused to load the key typed (mark_no_record)
     std::vector<std::pair<std::size_t, std::size_t>> shown_only_;  // not_a_change: offset, width
     bool leave_answered_ = false;    // the person said to leave: the leaving's further events ask no more
+    // refusal_about: the field's offset and width, and the message it was
+    // named for (a later, different refusal is not about it).
+    struct RefusalField {
+        std::size_t offset = 0, width = 0;
+        Num<5> message;
+    };
+    std::optional<RefusalField> refusal_field_;
+    // After a save that refused: the field its refusal is about, for the
+    // screen's cursor.
+    void point_at_refusal(char letter);
 };
 
 // The base of every screen program: the frame with the program's event
@@ -712,6 +728,7 @@ protected:
     // named after it.
     void refused_check(const RequiredField& f) {
         if (f.described_width) std::memset(data().data() + f.described_offset, ' ', f.described_width);
+        refusal_about(data().subspan(f.offset, f.width));
         name_in_message(f.label, required_value(f));
     }
     std::string_view required_value(const RequiredField& f) {
