@@ -178,7 +178,7 @@ protected:
             const RequiredField* f = required_field(event);
             // The field the check was left from, where the screen said it.
             if (!f && refused.width && refused.offset + refused.width <= this->data().size())
-                this->refusal_about(this->data().subspan(refused.offset, refused.width));
+                this->refusal_about(std::string_view(this->data().data() + refused.offset, refused.width));
             this->name_in_message(f ? f->label : std::string_view(event),
                                   f ? this->required_value(*f) : std::string_view{});
             return message;

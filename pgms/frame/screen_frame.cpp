@@ -160,7 +160,7 @@ void ScreenProgram::set_result(int message, std::string_view own_words) {
     screen::set_whole_message(utf8_to_latin1(own_words));
 }
 
-void ScreenProgram::refusal_about(std::span<const char> field) {
+void ScreenProgram::refusal_about(std::string_view field) {
     // Only a field of the block: a value of the program's own names none.
     const std::less<const char*> before;
     if (ok() || field.empty() || before(field.data(), data_.data()) ||

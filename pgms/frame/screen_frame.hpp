@@ -413,12 +413,13 @@ protected:
     // value, when one is typed) before the message's text, "ATIVIDADE 999:
     // Registro não cadastrado" (UTF-8, cut to the message line).
     void name_in_message(std::string_view label, std::string_view value);
-    // The field of the data block the action's refusal is about: when a
+    // The field of the data block the action's refusal is about (a view of
+    // the field's bytes in the block; any other view names none): when a
     // save (P) ends refused with the message it was named for, the screen
     // puts the cursor on that field. refused_check() says it for the
     // fields a save needs, and name_in_message() for a value that stands
     // in the data block; a step that refuses otherwise may say it here.
-    void refusal_about(std::span<const char> field);
+    void refusal_about(std::string_view field);
     // The event name compared with a name over its 18 characters.
     bool event_is(std::string_view name) { return event() == name; }
 
@@ -725,10 +726,9 @@ protected:
         return nullptr;
     }
     // A check of the field refused: its description cleared, the refusal
-    // named after it.
+    // named after it (and about it: a refused save puts the cursor there).
     void refused_check(const RequiredField& f) {
         if (f.described_width) std::memset(data().data() + f.described_offset, ' ', f.described_width);
-        refusal_about(data().subspan(f.offset, f.width));
         name_in_message(f.label, required_value(f));
     }
     std::string_view required_value(const RequiredField& f) {
