@@ -145,6 +145,7 @@ bool SLSP0008::usable_fiscal_code(std::string_view not_done) {
     call(routines::STDR0029, number, text);
     set_result(result_number(), "CFOP " + latin1_to_utf8(l().anfln_cod_fiscal.trimmed()) + ": " +
                                     latin1_to_utf8(text.trimmed()) + ", " + std::string(not_done));
+    refusal_about(l().anfln_cod_fiscal.view());  // a refused save comes back on the CFOP
     return false;
 }
 

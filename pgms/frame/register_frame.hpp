@@ -143,7 +143,8 @@ protected:
             refusals_.erase(name);
             return;
         }
-        refusals_[name] = std::atoi(std::string(this->result().view()).c_str());
+        const screen::EventField from = screen::event_field();
+        refusals_[name] = {std::atoi(std::string(this->result().view()).c_str()), from.offset, from.width};
         if (const RequiredField* f = required_field(name)) this->refused_check(*f);
     }
     void forget_refusals() { refusals_.clear(); }
@@ -170,10 +171,14 @@ protected:
         // What a check that a save does not run again refused still stands;
         // the required fields' checks answer again for their fields.
         const bool rechecks = mode == 'I' || mode == 'A';
-        for (const auto& [event, message] : refusals_) {
+        for (const auto& [event, refused] : refusals_) {
             if (rechecks && required_field(event)) continue;
+            const int message = refused.message;
             this->set_result(message);
             const RequiredField* f = required_field(event);
+            // The field the check was left from, where the screen said it.
+            if (!f && refused.width && refused.offset + refused.width <= this->data().size())
+                this->refusal_about(std::string_view(this->data().data() + refused.offset, refused.width));
             this->name_in_message(f ? f->label : std::string_view(event),
                                   f ? this->required_value(*f) : std::string_view{});
             return message;
@@ -299,7 +304,7 @@ private:
         }
         if (!refused) return 0;
         const int refusal = std::atoi(std::string(this->result().view()).c_str());
-        refusals_[std::string(refused->event)] = refusal;
+        refusals_[std::string(refused->event)] = {refusal, refused->offset, refused->width};
         return refusal;
     }
 
@@ -327,7 +332,13 @@ private:
 
     char read_mode_ = ' ';
     std::string read_key_;
-    std::map<std::string, int> refusals_;  // event name -> message its check left
+    // What a check left: its message, and the field it was left from
+    // (width 0: not known).
+    struct Refused {
+        int message = 0;
+        std::size_t offset = 0, width = 0;
+    };
+    std::map<std::string, Refused> refusals_;  // by the check's event name
 };
 
 }  // namespace erp::frame

@@ -160,7 +160,24 @@ void ScreenProgram::set_result(int message, std::string_view own_words) {
     screen::set_whole_message(utf8_to_latin1(own_words));
 }
 
+void ScreenProgram::refusal_about(std::string_view field) {
+    // Only a field of the block: a value of the program's own names none.
+    const std::less<const char*> before;
+    if (ok() || field.empty() || before(field.data(), data_.data()) ||
+        before(data_.data() + data_.size(), field.data() + field.size()))
+        return;
+    refusal_field_ = RefusalField{static_cast<std::size_t>(field.data() - data_.data()), field.size(), result()};
+}
+
+void ScreenProgram::point_at_refusal(char letter) {
+    const std::optional<RefusalField> f = std::exchange(refusal_field_, std::nullopt);
+    if (letter != 'P' || ok() || !f || f->message.view() != result().view()) return;
+    screen::set_refused_field({std::string(spec_.screenset), f->offset, f->width});
+}
+
 void ScreenProgram::name_in_message(std::string_view label, std::string_view value) {
+    // A value read from the data block is the field the refusal is about.
+    refusal_about(value);
     if (ok() || (!own_words_.trimmed().empty() && own_words_for_.view() == result().view())) return;
     Text<62> text;
     call(kMessageText, result(), text);
@@ -284,6 +301,7 @@ int ScreenProgram::run_frame(char& first_call) {
             own_words_.clear();
             unchanged_marked_ = restarted_ = cleared_ = record_dropped_ = false;
             shown_only_.clear();
+            refusal_field_.reset();
             note_handed_typing();
             const Reconnect reconnect = act_once_connected();
             keep_program_writes(acted, handed_mode);
@@ -292,6 +310,7 @@ int ScreenProgram::run_frame(char& first_call) {
                 name_refusal(letter().view()[0]);
                 show_result();
             }
+            point_at_refusal(acted);
             if (reconnect == Reconnect::still_lost) head().message.set(kConnectionStillLostText);
             else if (reconnect == Reconnect::not_tried) restore_connection();
         }

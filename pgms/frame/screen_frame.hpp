@@ -413,6 +413,13 @@ protected:
     // value, when one is typed) before the message's text, "ATIVIDADE 999:
     // Registro não cadastrado" (UTF-8, cut to the message line).
     void name_in_message(std::string_view label, std::string_view value);
+    // The field of the data block the action's refusal is about (a view of
+    // the field's bytes in the block; any other view names none): when a
+    // save (P) ends refused with the message it was named for, the screen
+    // puts the cursor on that field. refused_check() says it for the
+    // fields a save needs, and name_in_message() for a value that stands
+    // in the data block; a step that refuses otherwise may say it here.
+    void refusal_about(std::string_view field);
     // The event name compared with a name over its 18 characters.
     bool event_is(std::string_view name) { return event() == name; }
 
@@ -682,6 +689,16 @@ private:
     std::vector<std::pair<std::size_t, std::vector<char>>> kept_;
     // Whether a value kept for the save differs from what it held before.
     bool kept_changed() const;
+    // refusal_about: the field's offset and width, and the message it was
+    // named for (a later, different refusal is not about it).
+    struct RefusalField {
+        std::size_t offset = 0, width = 0;
+        Num<5> message;
+    };
+    std::optional<RefusalField> refusal_field_;
+    // After a save that refused: the field its refusal is about, for the
+    // screen's cursor.
+    void point_at_refusal(char letter);
 };
 
 // The base of every screen program: the frame with the program's event
@@ -734,7 +751,7 @@ protected:
         return nullptr;
     }
     // A check of the field refused: its description cleared, the refusal
-    // named after it.
+    // named after it (and about it: a refused save puts the cursor there).
     void refused_check(const RequiredField& f) {
         if (f.described_width) std::memset(data().data() + f.described_offset, ' ', f.described_width);
         name_in_message(f.label, required_value(f));

@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include "runtime/call/program.hpp"
 
@@ -224,6 +226,35 @@ EventField event_field() {
     EventFieldStore& s = event_field_store();
     const std::lock_guard guard(s.lock);
     return s.field;
+}
+
+namespace {
+
+struct RefusedFieldStore {
+    std::mutex lock;
+    std::optional<RefusedField> field;
+};
+
+RefusedFieldStore& refused_field_store() {
+    static RefusedFieldStore s;
+    return s;
+}
+
+}  // namespace
+
+void set_refused_field(RefusedField field) {
+    field.screenset.assign(trim_right(field.screenset));
+    RefusedFieldStore& s = refused_field_store();
+    const std::lock_guard guard(s.lock);
+    s.field = std::move(field);
+}
+
+std::optional<RefusedField> take_refused_field(std::string_view screenset) {
+    RefusedFieldStore& s = refused_field_store();
+    const std::lock_guard guard(s.lock);
+    std::optional<RefusedField> out = std::exchange(s.field, std::nullopt);
+    if (out && out->screenset != trim_right(screenset)) out.reset();
+    return out;
 }
 
 std::string ScreenCall::screenset() const {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -69,9 +70,25 @@ std::string whole_message(std::string_view line);
 struct EventField {
     std::string label;
     std::string value;
+    std::size_t offset = 0, width = 0;  // where the field stands in the block; width 0: not said
 };
 void set_event_field(EventField field);
 EventField event_field();
+
+// The field a refused save is about, as its program names it in the
+// refusal: the front end puts the cursor on it when the screen comes back
+// (where the window shown holds it as an entry field), not where the key
+// was pressed nor on the first field. The screen frame sets it after a
+// save that refused; the front end takes it at the next screen call, for
+// that screenset only (a program that ended meanwhile leaves nothing).
+struct RefusedField {
+    std::string screenset;
+    std::size_t offset = 0;
+    std::size_t width = 0;
+};
+void set_refused_field(RefusedField field);
+// The field set for this screenset, if any; whatever was set is forgotten.
+std::optional<RefusedField> take_refused_field(std::string_view screenset);
 
 // Where a program keeps the manager's fields in its data block: the head,
 // the mode byte, the action letter and the event name (18 characters, right

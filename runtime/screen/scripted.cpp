@@ -79,8 +79,11 @@ std::vector<long long> ScriptedFrontEnd::progress_counts() const {
 
 void ScriptedFrontEnd::screen(ScreenCall& call) {
     const auto data = call.data();
+    std::optional<RefusedField> refused = take_refused_field(call.screenset());
+    if (refused && described_) described_->point_at(call, *refused);
     screens_.push_back({call.control_letter(), call.screenset(), std::string(data.data(), data.size()),
-                        latin1_to_utf8(call.message()), latin1_to_utf8(call.help_text())});
+                        latin1_to_utf8(call.message()), latin1_to_utf8(call.help_text()), std::move(refused),
+                        described_ ? described_->focus_name(call.screenset()) : std::string()});
     char letter = ' ';
     std::string event;
     if (pressing_) {
@@ -106,7 +109,8 @@ void ScriptedFrontEnd::screen(ScreenCall& call) {
         typed_.push_back({{}, f.offset, f.bytes.size()});
     }
     // A scripted step is no field's, unless it leaves one.
-    if (left != left_.end()) set_event_field({left->second, s.fields.front().bytes});
+    if (left != left_.end()) set_event_field({left->second, s.fields.front().bytes, s.fields.front().offset,
+                                                    s.fields.front().bytes.size()});
     else set_event_field({});
     set_leaving(false);   // a scripted close comes as the mode byte "F"
     call.raise(s.letter, s.event);

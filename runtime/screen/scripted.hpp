@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,6 +65,13 @@ public:
     virtual std::vector<FieldDef> entry_fields(std::string_view /*screenset*/) { return {}; }
     // What the person changed on the form's keys (FrontEnd::take_typed).
     virtual std::vector<FieldDef> take_typed(std::string_view /*screenset*/) { return {}; }
+    // A save refused naming a field (take_refused_field): the cursor of the
+    // call's form goes to it, as at the terminal, once a key was pressed on
+    // that form.
+    virtual void point_at(ScreenCall& /*call*/, const RefusedField& /*field*/) {}
+    // The name of the field with the cursor on the screenset's form; empty
+    // before a key was pressed on it.
+    virtual std::string focus_name(std::string_view /*screenset*/) { return {}; }
 };
 
 // What one screen call showed, before the step was applied.
@@ -73,6 +81,13 @@ struct ShownScreen {
     std::string data;       // the whole data block, Latin-1
     std::string message;    // message line, UTF-8, trailing blanks cut
     std::string help_text;  // status line, UTF-8, trailing blanks cut
+    // The field the program's last action named in a refused save
+    // (take_refused_field), handed over with this call.
+    std::optional<RefusedField> refused_field;
+    // The field with the cursor on the described form once this call's
+    // refused field was taken (empty without descriptions, or before a key
+    // was pressed on the form).
+    std::string focus;
 };
 
 enum class DialogKind { MessageBox, WaitOn, WaitOff, Options, About, Help, Progress };

@@ -446,7 +446,9 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
                 move_row(s, data);
                 break;
             case Step::Kind::Raise:
-                if (p.from) set_event_field({p.from->label, std::string(bytes_of(data, p.from->area))});
+                if (p.from)
+                    set_event_field({p.from->label, std::string(bytes_of(data, p.from->area)), p.from->area.offset,
+                                     p.from->area.width});
                 else set_event_field({});
                 set_leaving(p.leaving, p.back, p.back ? window_entries(p.left) : std::vector<FieldDef>{});
                 return Raised{s.letter, s.event};
@@ -580,6 +582,22 @@ void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field)
     mark.window = window_;
     mark.dialogs = below_.size();
     queue_.push_back(std::move(mark));
+}
+
+bool Form::point_at(std::size_t offset, std::size_t width, std::span<char> data) {
+    std::optional<Item> found;
+    for (const Item& it : items(data)) {
+        if (it.table) continue;
+        const Area a = window().fields[it.index].area;
+        if (a.offset == offset && a.width == width) {
+            found = it;
+            break;
+        }
+        if (!found && a.offset <= offset && offset < a.offset + a.width) found = it;
+    }
+    if (!found) return false;
+    focus(found, data);
+    return true;
 }
 
 std::string Form::focus_name() const {

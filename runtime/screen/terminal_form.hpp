@@ -120,6 +120,11 @@ public:
     // (not those the description's own steps wrote), each once; taken
     // they are forgotten.
     std::vector<FieldDef> take_typed();
+    // The cursor to the entry field of the window shown that holds the
+    // area at `offset` (the field a refused save named): that field's own
+    // area first, else one that holds the offset. False, the cursor
+    // unmoved, when the window shows no such entry field now.
+    bool point_at(std::size_t offset, std::size_t width, std::span<char> data);
     // The name of the field or table with the cursor (empty when none).
     std::string focus_name() const;
     bool pending() const { return !queue_.empty(); }

@@ -100,6 +100,18 @@ public:
         return it == forms_.end() ? std::vector<FieldDef>{} : it->second->take_typed();
     }
 
+    void point_at(ScreenCall& call, const RefusedField& field) override {
+        const auto it = forms_.find(call.screenset());
+        if (it == forms_.end()) return;
+        it->second->sync(call.data());
+        it->second->point_at(field.offset, field.width, call.data());
+    }
+
+    std::string focus_name(std::string_view screenset) override {
+        const auto it = forms_.find(std::string(trim_right(screenset)));
+        return it == forms_.end() ? std::string() : it->second->focus_name();
+    }
+
 private:
     Form& form_for(const ScreenCall& call) { return form_for(call.screenset(), call.layout()); }
     Form& form_for(const std::string& name, const ScreenLayout& layout) {
@@ -158,6 +170,8 @@ void TerminalFrontEnd::screen(ScreenCall& call) {
         f.start(data);
     else
         f.sync(data);
+    // A save refused naming a field: the cursor goes to it.
+    if (const auto refused = take_refused_field(call.screenset())) f.point_at(refused->offset, refused->width, data);
     for (;;) {
         if (auto r = f.next_event(data)) {
             // A chain of events (a key's repeat) shows its progress: the

@@ -3,8 +3,9 @@
 # menu's Produção submenu (the tax-situation codes): the demo's codes of the
 # pressure gauges under 5102 read, an unregistered PIS situation typed and
 # the COFINS one changed, F5 refused naming the field and its code while the
-# record stays on screen as typed and the row stays as stored; the PIS
-# situation corrected, F5 saves the record still loaded.
+# record stays on screen as typed and the row stays as stored; the cursor
+# back on the PIS situation, typed over there, F5 saves the record still
+# loaded.
 #
 # Usage: register_refused_save.sh TREL erp-setup
 set -euo pipefail
@@ -49,9 +50,8 @@ see "COFINS 06  Operação Tributável a Alíquota Zero"
 see "Manômetros"
 expect_db_row "$codes" "010150"
 
-# ---- corrected, the same record saved
-keys BTab BTab
-step_ended
+# ---- corrected where the refusal left the cursor (on the field it named),
+# ---- the same record saved
 type_text "06"
 keys Tab
 see "PIS 06  Operação Tributável a Alíquota Zero"

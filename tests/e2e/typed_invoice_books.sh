@@ -62,8 +62,7 @@ see "Código Representante Inválido"
 keys F5
 see "REPRESENTANTE 00000: Código Representante Inválido"
 expect_db_row "SELECT COUNT(*) FROM VNDANFCD WHERE ANFCD_NUM_NOTA = '0000000101'" "0"
-keys BTab
-type_text "00141"
+type_text "00141"                           # the refusal left the cursor on the representative
 keys Tab
 see "Roberto Repr."
 keys F5
@@ -126,8 +125,7 @@ keys F5
 see "ORIGEM N: Código de Origem da Mercadoria não cadastrado"
 see "Linha da Nota Fiscal"                  # not saved: the line stays open
 expect_db_row "SELECT COUNT(*) FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'" "1"
-# back from the discount to the origin, and 0 typed
-keys BTab BTab BTab BTab BTab BTab BTab BTab BTab BTab
+# the refusal left the cursor on the origin: 0 typed there
 type_text "0"
 keys Tab
 see "Orig. 0     CST 00"

@@ -4,8 +4,9 @@
 // needs (as the screen publishes them), the field cleared and F5: the save
 // is refused whenever the field's own check refuses that blank, a refusal
 // names the field (or, for a field of the key, the register and that the
-// key is missing), the screen keeps the record locks of its load, and the
-// field typed back as loaded saves with the next F5 without a new read.
+// key is missing) and the screen comes back with the cursor on it, the
+// screen keeps the record locks of its load, and the field typed back as
+// loaded saves with the next F5 without a new read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "runtime/screen/terminal_form.hpp"
 #include "tests/screens/catalogue.hpp"
 #include "tests/screens/register_cases.hpp"
 #include "tests/support/caller_area.hpp"
@@ -120,6 +122,26 @@ bool still_held(const std::string& before, const std::string& after) {
     for (std::size_t at = 0, end; (end = before.find(';', at)) != std::string::npos; at = end + 1)
         if (after.find(before.substr(at, end - at + 1)) == std::string::npos) return false;
     return true;
+}
+
+// The form of the screen's description on the block a refused save
+// showed, the cursor where the terminal puts it: on the field the frame
+// handed over with that screen call.
+std::string cursor_after(const Description& d, const ScreenLayout& layout, const std::string& screenset,
+                         const ShownScreen& shown) {
+    Form form(d, layout, *find_fields(screenset), find_events(screenset));
+    std::string block = shown.data;
+    const std::span<char> data(block.data(), block.size());
+    form.start(data);
+    if (!shown.refused_field) return "(nenhum campo indicado)";
+    if (!form.point_at(shown.refused_field->offset, shown.refused_field->width, data))
+        return "(campo indicado fora da janela)";
+    return form.focus_name();
+}
+bool cursor_on(const Description& d, const ScreenLayout& layout, const std::string& screenset,
+               const ShownScreen& shown, const frame::RequiredField& f) {
+    const Field* at = described(d, cursor_after(d, layout, screenset, shown));
+    return at && at->area.offset <= f.offset && f.offset < at->area.offset + at->area.width;
 }
 
 TEST_P(RegisterScreens, AClearedRequiredFieldRefusesTheSaveNamingItAndKeepsTheLoadAndTheLocks) {
@@ -257,6 +279,9 @@ TEST_P(RegisterScreens, AClearedRequiredFieldRefusesTheSaveNamingItAndKeepsTheLo
             if (!refused) continue;
             ++refusing;
             EXPECT_TRUE(names_field(message, t.field->label)) << message;
+            // The screen comes back with the cursor on the field named.
+            EXPECT_TRUE(cursor_on(d, layout, c.screenset, fe.screen_at(t.saved_blank_at), *t.field))
+                << "the cursor stands on " << cursor_after(d, layout, c.screenset, fe.screen_at(t.saved_blank_at));
             EXPECT_TRUE(still_held(watch.lock_notes.at(t.loaded_at), watch.lock_notes.at(t.saved_blank_at)))
                 << "the locks of the load: " << watch.lock_notes.at(t.loaded_at);
             // Typed back as loaded, it saves without a new read.
