@@ -5,6 +5,12 @@ INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_CLASSE, AITFI_DESCRICAO, AITFI_NBMSH
 SELECT I.ITEM, 'CHAPAS         ', 'Chapa de aço laminada a quente', '72085100       ' FROM (
   SELECT 'CHAPA-ACO-2MM   ' AS ITEM UNION ALL SELECT 'CHAPA-ACO-3MM   ') I
 WHERE NOT EXISTS (SELECT 1 FROM ENGAITFI F WHERE F.AITFI_COD_ITEM = I.ITEM);
+-- The sheets' classification among the unit's fiscal classifications, where
+-- the receiving screen checks the NCM of an imported invoice's line.
+INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F, ACLFI_COD_REDU)
+SELECT '01', 'MATRIZ  ', '72085100       ', 'Laminados planos de ferro ou aço', '  '
+WHERE NOT EXISTS (SELECT 1 FROM GRLACLFI WHERE ACLFI_EMPRESA = '01' AND ACLFI_UNIDADE = 'MATRIZ  '
+  AND ACLFI_CLASS_FISCAL = '72085100       ');
 -- The unit's classes of fiscal operation codes for entries (CHK00143
 -- positions 113-124: in the state, from another state, from abroad) as the
 -- fiscal operation codes carry them (1102 is of class "1000"), so that the
