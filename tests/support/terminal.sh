@@ -298,7 +298,7 @@ demo_sale_nature_and_type() {
   keys BSpace BSpace BSpace BSpace
   type_text "5101"
   keys Tab
-  see "Venda de produção do estabelecimento"
+  see "VENDA DE PRODUÇÃO DO ESTABELECIMENTO"   # the nature register's text
   keys BSpace BSpace BSpace
   type_text "V01"
   keys Tab
