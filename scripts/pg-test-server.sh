@@ -117,7 +117,9 @@ pg_private_server_start() {
     # (pg_private_server_again) brings it back as it was, on the same port.
     {
         echo "listen_addresses = '127.0.0.1'"
-        echo "unix_socket_directories = '$dir'"
+        # No local socket: the tests reach it over 127.0.0.1, and a socket
+        # under a long TMPDIR passes the 107 bytes a socket path may hold.
+        echo "unix_socket_directories = ''"
         echo "fsync = off"
         echo "synchronous_commit = off"
         echo "full_page_writes = off"
