@@ -6,7 +6,6 @@
 // product value 320,00, and F4 again changes nothing.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,14 +27,7 @@ protected:
     std::string fixture_sql() const override { return erp::testing::demo_installation_sql(); }
 
     void run(const std::string& screenset, ScriptedFrontEnd& fe) {
-        const std::string path = screenset + ".DLL";
-        CommonArea area = demo_admin_area(path);
-        char env[4], conn[4];
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-        ScopedFrontEnd scoped(fe);
-        call(path, area, env, conn);
-        cancel(path);
+        run_as_demo_admin(screenset, *db, fe);
     }
 };
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +36,7 @@ protected:
 
     // Runs the screenset's program once with the script of `fe`.
     void run(const std::string& screenset, ScriptedFrontEnd& fe) {
-        const std::string path = screenset + ".DLL";
-        CommonArea area = demo_admin_area(path);
-        char env[4], conn[4];
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-        ScopedFrontEnd scoped(fe);
-        call(path, area, env, conn);
-        cancel(path);
+        run_as_demo_admin(screenset, *db, fe);
     }
 };
 

@@ -8,7 +8,6 @@
 // field. Run on the demo database of both back ends.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,16 +78,7 @@ TEST_P(RefusedSaveCursor, AnInvoiceLineRefusedBySaveComesBackOnTheFieldNamed) {
             fe.step(' ', "", {{result_at, "00000"}, {sale_type.offset, padded(c.sale_type, sale_type.width)}});
         fe.key("F5");
         fe.step(' ', "", {{find_layout(screenset)->mode_offset, "F"}, {result_at, "00000"}}).answer('S');
-        const std::string path = screenset + ".DLL";
-        CommonArea area = demo_admin_area(path);
-        char env[4], conn[4];
-        std::memcpy(env, db->env_handle, 4);
-        std::memcpy(conn, db->conn_handle, 4);
-        {
-            ScopedFrontEnd scoped(fe);
-            call(path, area, env, conn);
-            cancel(path);
-        }
+        run_as_demo_admin(screenset, *db, fe);
 
         const std::vector<ShownScreen>& shown = fe.screens();
         std::size_t refused = 0;

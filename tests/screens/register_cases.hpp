@@ -3,13 +3,16 @@
 // that drive those screens on the demo database.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/call/program.hpp"
 #include "runtime/screen/description.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
+#include "tests/support/testdb.hpp"
 
 namespace erp::screen::testing {
 
@@ -20,6 +23,20 @@ inline CommonArea demo_admin_area(std::string_view path) {
     area.unit.set("MATRIZ");
     area.user_id.set("ADMIN");
     return area;
+}
+
+// Runs the screenset's program once as the demo's administrator on `db`,
+// with the script of `fe`.
+inline void run_as_demo_admin(const std::string& screenset, const erp::testing::TestDatabase& db,
+                              ScriptedFrontEnd& fe) {
+    const std::string path = screenset + ".DLL";
+    CommonArea area = demo_admin_area(path);
+    char env[4], conn[4];
+    std::memcpy(env, db.env_handle, 4);
+    std::memcpy(conn, db.conn_handle, 4);
+    ScopedFrontEnd scoped(fe);
+    call(path, area, env, conn);
+    cancel(path);
 }
 
 // A key typed into fields named as in the description, then the event that
