@@ -387,14 +387,10 @@ void MTLP0010::show_invoice() {
 void MTLP0010::forget_loaded_invoice() {
     other_invoice_shown_ = true;
     b_.references_loaded.clear();
-    b_.reference_count.clear();
-    for (auto& r : b_.references) r = ReferencedKeyRow{};
-    b_.line_count.clear();
-    for (auto& l : b_.lines) l = InterfaceLine{};
-    for (auto& l : work_->lots) l = LineLots{};
-    b_.billing.total.clear();
-    b_.instalment_count.clear();
-    for (auto& i : b_.instalments) i = InstalmentRow{};
+    clear_references();
+    clear_lines();
+    clear_lots();
+    clear_instalments();
 }
 
 void MTLP0010::load_header() {
@@ -446,33 +442,49 @@ void MTLP0010::header_errors() {
 void MTLP0010::load_references() {
     if (!ok()) return;
     b_.references_loaded.set("S");
+    clear_references();
+    read("GRUPO-REFNFE");
+}
+
+void MTLP0010::clear_references() {
     b_.reference_count.clear();
     for (auto& r : b_.references) r = ReferencedKeyRow{};
-    read("GRUPO-REFNFE");
 }
 
 void MTLP0010::load_lines() {
     if (!ok()) return;
     b_.item_lookup_pending.set("S");
     b_.order_matching_pending.set("S");
+    clear_lines();
+    read("GRUPO-LINHA");
+}
+
+void MTLP0010::clear_lines() {
     b_.line_count.clear();
     for (auto& l : b_.lines) l = InterfaceLine{};
-    read("GRUPO-LINHA");
 }
 
 void MTLP0010::load_lots() {
     if (!ok()) return;
-    for (auto& l : work_->lots) l = LineLots{};
+    clear_lots();
     read("GRUPO-LOTE");
+}
+
+void MTLP0010::clear_lots() {
+    for (auto& l : work_->lots) l = LineLots{};
 }
 
 void MTLP0010::load_instalments() {
     if (!ok()) return;
+    clear_instalments();
+    b_.billing.currency = record96_.currency;
+    read("GRUPO-DUPL");
+}
+
+void MTLP0010::clear_instalments() {
     b_.billing.total.clear();
     b_.instalment_count.clear();
     for (auto& i : b_.instalments) i = InstalmentRow{};
-    b_.billing.currency = record96_.currency;
-    read("GRUPO-DUPL");
 }
 
 // The received invoice leaves the list; the next one is shown.

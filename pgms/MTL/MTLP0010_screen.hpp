@@ -429,6 +429,12 @@ private:
     void load_lines();
     void load_lots();
     void load_instalments();
+    // Each load's table emptied: before the load, and when another invoice
+    // is shown over the one loaded.
+    void clear_references();
+    void clear_lines();
+    void clear_lots();
+    void clear_instalments();
     void drop_current_invoice();
 
     // ---------------------------------------------------------------- windows
