@@ -35,6 +35,7 @@
 #include "pgms/KRA/site_order_form.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/left_out.hpp"
+#include "pgms/common/partner_read_call.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -42,7 +43,6 @@
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00153.hpp"
 #include "routines/CHK/CHK00154.hpp"
-#include "routines/CHK/CHK00157.hpp"
 #include "routines/CHK/CHK00201.hpp"
 #include "routines/CHK/CHK00213.hpp"
 #include "routines/CHK/CHK00228.hpp"
@@ -621,41 +621,19 @@ private:
         // The carrier.
         {
             Text<1> type("T");
-            Text<5> code(r.carrier.view());
-            Text<15> cgc;
-            Text<11> cpf;
-            Text<55> name;
-            Text<20> short_name;
-            Text<2> t7;
-            Text<5> t8;
-            Text<11> t9;
-            Text<2> t10;
-            Text<1> kind;
-            Text<15> state_reg, municipal_reg;
-            Text<40> street;
-            Num<5> number;
-            Text<10> complement;
-            Text<30> district;
-            Num<8> postal;
-            Text<30> city;
-            Text<2> state, country;
-            std::array<Text<20>, 11> contacts;
-            Text<8> d33;
-            Text<10> t34;
-            Text<55> t35;
+            Num<5> code;
+            text_store(code.bytes(), r.carrier.view());
+            pgms::PartnerData p;
             Num<5> result;
-            call(routines::CHK00157, type, code, cgc, cpf, name, short_name, t7, t8, t9, t10, kind, state_reg,
-                 municipal_reg, street, number, complement, district, postal, city, state, country, contacts[0],
-                 contacts[1], contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7],
-                 contacts[8], contacts[9], contacts[10], d33, t34, t35, result, run_->database_type(), run_->env(),
-                 run_->conn());
-            values_[S::CarrierName] = short_name.view();
-            values_[S::CarrierPhone] = contacts[1].view();
-            values_[S::CarrierFax] = contacts[3].view();
+            pgms::read_partner(type, code, p, result,
+                               {arg(run_->database_type()), arg(run_->env()), arg(run_->conn())});
+            values_[S::CarrierName] = p.short_name.view();
+            values_[S::CarrierPhone] = p.phone().view();
+            values_[S::CarrierFax] = p.fax().view();
             const bool found = succeeded(result);
             values_[S::CarrierAddress] =
-                found ? address_line(street.view(), number.value(), complement.view(), district.view(),
-                                     postal.value(), city.view(), state.view())
+                found ? address_line(p.street.view(), p.number.value(), p.complement.view(), p.district.view(),
+                                     p.postal_code.value(), p.city.view(), p.state.view())
                       : std::string();
         }
     }

@@ -92,46 +92,27 @@ std::string SLSI0007::trimmed(std::string_view s) {
 }
 
 void SLSI0007::read_carrier() {
-    struct Carrier {
-        Text<1> code{"T"};
-        Num<5> number;
-        Num<15> cnpj;
-        Num<11> cpf;
-        Text<55> name;
-        Text<20> short_name;
-        Text<2> t2a;
-        Text<5> t5;
-        Text<11> t11;
-        Text<2> t2b;
-        Text<1> kind;
-        Text<15> state_reg;
-        Text<15> t15;
-        AddressArea address;  // the address key of CHK00080
-        Text<2> t2c;
-        std::array<Text<20>, 11> t20;
-        Num<8> d8;
-        Text<10> t10;
-        Text<55> t55;
-    } c;
-    c.number.set(value_of_digits(TRANSP));
-    call(routines::CHK00157, c.code, c.number, c.cnpj, c.cpf, c.name, c.short_name, c.t2a, c.t5, c.t11,
-         c.t2b, c.kind, c.state_reg, c.t15, c.address.street, c.address.number, c.address.complement,
-         c.address.district, c.address.postal_code, c.address.city, c.address.state,
-         c.t2c, c.t20[0], c.t20[1], c.t20[2], c.t20[3], c.t20[4], c.t20[5], c.t20[6], c.t20[7], c.t20[8],
-         c.t20[9], c.t20[10], c.d8, c.t10, c.t55, run_->result_code(), run_->database_type(), run_->env(),
-         run_->conn());
+    Text<1> partner_type("T");
+    Num<5> number;
+    number.set(value_of_digits(TRANSP));
+    pgms::PartnerData c;
+    pgms::read_partner(partner_type, number, c, pgms::as<Num<5>>(run_->result_code()),
+                       {arg(run_->database_type()), arg(run_->env()), arg(run_->conn())});
     reset_result();
     pgms::place_at(carrier_, 1, c.name.view());
-    pgms::place_at(carrier_address_, 81, c.address.city.view());
-    pgms::place_at(carrier_address_, 112, c.address.state.view());
-    pgms::place_at(carrier_address_, 115, c.state_reg.view());
-    pgms::place_at(carrier_, 115, formatted_tax_id(c.kind.view(), c.cnpj.view(), c.cpf.view()));
+    pgms::place_at(carrier_address_, 81, c.city.view());
+    pgms::place_at(carrier_address_, 112, c.state.view());
+    pgms::place_at(carrier_address_, 115, c.state_registration.view());
+    pgms::place_at(carrier_, 115, formatted_tax_id(c.person_type.view(), c.cnpj.view(), c.cpf.view()));
     // City and state have their columns: the address text leaves them
     // out and stops before the town column.
-    c.address.city.set("");
-    c.address.state.set("");
-    const std::string address =
-        formatted_address(c.address.view());
+    AddressArea a;
+    a.street = c.street;
+    a.number = c.number;
+    a.complement = c.complement;
+    a.district = c.district;
+    a.postal_code = c.postal_code;
+    const std::string address = formatted_address(a.view());
     pgms::place_at(carrier_address_, 1, std::string_view(address).substr(0, 80));
 }
 

@@ -216,14 +216,30 @@ std::string SLSI0007::other_address(std::string_view code, const std::string& ma
     Text<1> type(text(TIPO_EMPR));
     Num<5> partner;
     partner.set(value_of_digits(CLIENTE));
-    Text<2> address_code(code), t2, kind;
+    Text<2> address_code(code), country;
+    Text<1> person_type;
     Num<15> cnpj;
     Num<11> cpf;
-    Text<15> state_reg;
-    Text<1> kind1;
-    call(routines::CHK00113, type, partner, address_code, a.street, a.number, a.complement, a.district,
-         a.postal_code, a.city, a.state, t2, kind1, cnpj, cpf, state_reg, run_->result_code(), run_->database_type(),
-         run_->env(), run_->conn());
+    Text<15> state_registration;
+    pgms::call_other_address({
+        .type = type,
+        .code = partner,
+        .address_code = address_code,
+        .street = a.street,
+        .number = a.number,
+        .complement = a.complement,
+        .district = a.district,
+        .postal_code = a.postal_code,
+        .city = a.city,
+        .state = a.state,
+        .country = country,
+        .person_type = person_type,
+        .cnpj = cnpj,
+        .cpf = cpf,
+        .state_registration = state_registration,
+        .result = pgms::as<Num<5>>(run_->result_code()),
+        .tail = {arg(run_->database_type()), arg(run_->env()), arg(run_->conn())},
+    });
     if (!run_->result_is(0)) {
         reset_result();
         return main;

@@ -6,8 +6,8 @@
 
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "pgms/common/tax_situation_call.hpp"
 #include "routines/CHK/CHK00084.hpp"
-#include "routines/CHK/CHK00171.hpp"
 
 namespace erp::sls {
 
@@ -85,14 +85,32 @@ void CalledItemRoutines::tax_benefit(const InvoiceRow& row, ItemEntry& e) {
     Text<1> code("2");
     Text<15> fiscal_class(row.text(col::ADCIT_CLASS_FISCAL));
     Text<4> fiscal_code(row.text(col::ANFLN_COD_FISCAL));
-    Num<2, 7> rate;
-    Num<3, 7> rate2;
-    Text<1> flag;
-    Text<3> code3;
+    Num<2, 7> substitution_rate;
+    Num<3, 7> substitution_margin;
+    Text<1> observation_group;
+    Text<3> observation_code;
     Num<5> result;
-    call(routines::CHK00171, code, fiscal_class, fiscal_code, e.deferral_percentage, e.tax_total_percentage,
-         e.cst_pis, e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework, e.benefit_code, e.relief_reason, rate,
-         rate2, flag, code3, result, tail_[0], tail_[1], tail_[2], tail_[3], tail_[4]);
+    pgms::call_tax_situation({
+        .function = code,
+        .fiscal_class = fiscal_class,
+        .fiscal_code = fiscal_code,
+        .deferral_percentage = e.deferral_percentage,
+        .tax_total_percentage = e.tax_total_percentage,
+        .pis_situation = e.cst_pis,
+        .cofins_situation = e.cst_cofins,
+        .ipi_situation = e.cst_ipi,
+        .icms_situation = e.cst,
+        .simples_situation = e.csosn,
+        .ipi_framework = e.ipi_framework,
+        .benefit_code = e.benefit_code,
+        .relief_reason = e.relief_reason,
+        .substitution_rate = substitution_rate,
+        .substitution_margin = substitution_margin,
+        .observation_group = observation_group,
+        .observation_code = observation_code,
+        .result = result,
+        .tail = {tail_[0], tail_[1], tail_[2], tail_[3], tail_[4]},
+    });
 }
 
 // The tables start with every entry new.

@@ -6,9 +6,9 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/other_address_call.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00099.hpp"
-#include "routines/CHK/CHK00113.hpp"
 #include "routines/CHK/CHK00197.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/digits.hpp"
@@ -174,8 +174,25 @@ OtherAddress read_other_address(const Text<1>& party_type, const Num<5>& party_c
     Text<2> code(address_code);
     OtherAddress a;
     Num<5> result;
-    call(routines::CHK00113, type, code_of_party, code, a.street, a.number, a.complement, a.district, a.cep,
-         a.city, a.state, a.country, a.person, a.cnpj, a.cpf, a.registration, result, s.database_type, s.env, s.conn);
+    pgms::call_other_address({
+        .type = type,
+        .code = code_of_party,
+        .address_code = code,
+        .street = a.street,
+        .number = a.number,
+        .complement = a.complement,
+        .district = a.district,
+        .postal_code = a.cep,
+        .city = a.city,
+        .state = a.state,
+        .country = a.country,
+        .person_type = a.person,
+        .cnpj = a.cnpj,
+        .cpf = a.cpf,
+        .state_registration = a.registration,
+        .result = result,
+        .tail = {arg(s.database_type), arg(s.env), arg(s.conn)},
+    });
     a.abroad = a.country.view() != p.emitter_country.view();
     if (!a.abroad) {
         Text<1> fn("1");

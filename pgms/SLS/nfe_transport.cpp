@@ -6,10 +6,10 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/partner_flags_call.hpp"
+#include "pgms/common/partner_read_call.hpp"
 #include "pgms/shared/routine_tables.hpp"
-#include "routines/CHK/CHK00053.hpp"
 #include "routines/CHK/CHK00080.hpp"
-#include "routines/CHK/CHK00157.hpp"
 #include "routines/CHK/CHK00161.hpp"
 #include "runtime/call/program.hpp"
 
@@ -26,39 +26,33 @@ void read_carrier(std::string_view carrier_code, CarrierData& c, const NfeSessio
     // The outputs the generators use start blank and zero: a carrier the
     // reader does not know must not leave another invoice's data behind.
     c = CarrierData{};
-    Text<20> short_name;
-    Text<2> x2a, x2b;
-    Num<5> n5;
-    Text<11> x11;
-    Text<15> x15;
-    Text<20> x20[11];
-    Num<8> n8;
-    Text<10> x10;
-    Text<55> x55;
     Num<5> result;
+    pgms::PartnerData p;
+    pgms::read_partner(partner_kind, code, p, result, {arg(s.database_type), arg(s.env), arg(s.conn)});
+    c.cnpj = p.cnpj;
+    c.cpf = p.cpf;
+    c.name = p.name;
+    c.person_type = p.person_type;
+    c.ie = p.state_registration;
+    c.country = p.country;
     AddressArea& a = c.address;
-    call(routines::CHK00157, partner_kind, code, c.cnpj, c.cpf, c.name, short_name, x2a, n5, x11, x2b,
-         c.person_type, c.ie, x15, a.street, a.number, a.complement, a.district, a.postal_code, a.city, a.state,
-         c.country, x20[0], x20[1], x20[2], x20[3], x20[4], x20[5], x20[6], x20[7], x20[8], x20[9], x20[10], n8, x10,
-         x55, result,
-         s.database_type, s.env, s.conn);
+    a.street = p.street;
+    a.number = p.number;
+    a.complement = p.complement;
+    a.district = p.district;
+    a.postal_code = p.postal_code;
+    a.city = p.city;
+    a.state = p.state;
 
     // The IE flag starts "N": only a routine that answers otherwise lets
     // the IE be written.
     Text<1> function("5");
-    Text<1> f1[5], f7[7], extra1, extra2;
-    Text<10> t10a, t10b;
-    Text<20> t20;
-    Num<3> n3;
-    Text<110> t110;
-    Num<8> d8;
-    Text<15> t15;
-    Text<7> t7;
-    c.ie_flag.set("N");
+    pgms::PartnerFlags flags;
+    flags.taxpayer.set("N");
     result.clear();
-    call(routines::CHK00053, function, partner_kind, code, f1[0], f1[1], f1[2], f1[3], f1[4], t10a, t10b,
-         f7[0], f7[1], f7[2], f7[3], f7[4], f7[5], f7[6], t20, n3, t110, d8, t15, t7, c.ie_flag, extra1, extra2,
-         result, s.database_type, s.env, s.conn);
+    pgms::read_partner_flags(function, partner_kind, code, flags, result,
+                             {arg(s.database_type), arg(s.env), arg(s.conn)});
+    c.ie_flag = flags.taxpayer;
 
     Text<1> address_fn("1");
     Text<125> key(c.address.view());

@@ -9,12 +9,12 @@
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
 #include "pgms/TLS/validation_steps.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 #include "pgms/common/tax_id_text.hpp"
 #include "routines/CBX/CBXP0019.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00031.hpp"
 #include "routines/CHK/CHK00045.hpp"
-#include "routines/CHK/CHK00066.hpp"
 #include "routines/CHK/CHK00232.hpp"
 #include "routines/CHK/CHK00237.hpp"
 #include "routines/CHK/CHK00239.hpp"
@@ -335,24 +335,52 @@ void ValidationRun::type_call(Text<3>& type) {
 void ValidationRun::note_call(char code, Text<3>& type, Text<3>& series, Text<8>& nature) {
     Text<1> op(std::string_view(&code, 1));
     Num<10> note;
-    Text<20> t20;
-    Text<2> t2a, t2b;
-    Text<30> t30;
-    Num<15> n15;
-    Num<11> n11;
-    Text<1> t1;
-    Text<15> t15;
-    Num<3> n3 = series_.number;
-    static constexpr int kAmounts[11] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    Num<10, 2> a[11];
-    for (int i = 0; i < 11; ++i) a[i] = header_.money[kAmounts[i]];
-    call(routines::CHK00066, op, note, s_.supplier_partner_type, s_.supplier_code, type, series,
-         header_.number, nature, arrival_, emission_, header_.access_key, type_.document, a[0], a[1], a[2], a[3],
-         a[4], a[5], a[6], a[7], a[8], a[9], a[10], partner_.short_name, t2a, t30, n15, n11, t1,
-         partner_.reference, type_.sintegra, n3, s_.result, run_.session.company, run_.session.unit,
-         run_.session.database_type, run_.env, run_.conn);
-    (void)t20;
-    (void)t2b;
+    Text<2> state;
+    Text<30> city;
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<1> person_type;
+    Num<3> nfe_series = series_.number;
+    const Num<10, 2>* m = header_.money;  // WRENF_BASE_IRRF ... WRENF_VALOR_ITEM
+    Num<10, 2> irrf = m[6], inss = m[7], csll = m[8], iss = m[9], pis = m[10], cofins = m[11], expense_1 = m[12],
+               expense_2 = m[13], expense_3 = m[14], freight = m[15], insurance = m[16];
+    pgms::call_note_header({
+        .function = op,
+        .note = note,
+        .supplier_type = s_.supplier_partner_type,
+        .supplier = s_.supplier_code,
+        .invoice_type = type,
+        .series = series,
+        .invoice_number = header_.number,
+        .nature = nature,
+        .arrival_date = arrival_,
+        .issue_date = emission_,
+        .access_key = header_.access_key,
+        .document_code = type_.document,
+        .irrf = irrf,
+        .inss = inss,
+        .csll = csll,
+        .iss = iss,
+        .pis = pis,
+        .cofins = cofins,
+        .expense_1 = expense_1,
+        .expense_2 = expense_2,
+        .expense_3 = expense_3,
+        .freight = freight,
+        .insurance = insurance,
+        .short_name = partner_.short_name,
+        .state = state,
+        .city = city,
+        .cnpj = cnpj,
+        .cpf = cpf,
+        .person_type = person_type,
+        .state_registration = partner_.reference,
+        .sintegra_model = type_.sintegra,
+        .nfe_series = nfe_series,
+        .result = s_.result,
+        .tail = {arg(run_.session.company), arg(run_.session.unit), arg(run_.session.database_type), arg(run_.env),
+                 arg(run_.conn)},
+    });
 }
 
 }  // namespace erp::tls

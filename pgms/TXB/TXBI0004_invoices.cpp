@@ -21,9 +21,9 @@
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/common/negative_amounts.hpp"
+#include "pgms/common/partner_read_call.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00080.hpp"
-#include "routines/CHK/CHK00157.hpp"
 #include "routines/CHK/CHK00160.hpp"
 #include "routines/CHK/CHK00161.hpp"
 #include "runtime/db/sql.hpp"
@@ -567,18 +567,23 @@ std::optional<ParticipantArea> In86Run::issued_carrier() {
     c.kind.set("T");
     text_store(c.code.bytes(), row_[TRANSP]);
     c.updated.set(row_[DT_ULT_ATUAL]);
-    Text<20> u1, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11;
-    Text<2> u2, u5;
-    Num<5> u3;
-    Text<11> u4;
-    Num<8> e12;
-    Text<10> e13;
-    Text<55> e14;
     Num<5> result;
-    call(routines::CHK00157, c.kind, c.code, c.cnpj, c.cpf, c.name, u1, u2, u3, u4, u5, c.flag,
-         c.state_registration, c.municipal_registration, c.group.street, c.group.number, c.group.complement,
-         c.group.district, c.group.postal_code, c.group.city, c.group.state, c.country, e1, e2, e3, e4, e5, e6, e7,
-         e8, e9, e10, e11, e12, e13, e14, result, run_.database_type(), run_.env(), run_.conn());
+    pgms::PartnerData p;
+    pgms::read_partner(c.kind, c.code, p, result, {arg(run_.database_type()), arg(run_.env()), arg(run_.conn())});
+    c.cnpj = p.cnpj;
+    c.cpf = p.cpf;
+    c.name = p.name;
+    c.flag = p.person_type;
+    c.state_registration = p.state_registration;
+    c.municipal_registration = p.municipal_registration;
+    c.group.street = p.street;
+    c.group.number = p.number;
+    c.group.complement = p.complement;
+    c.group.district = p.district;
+    c.group.postal_code = p.postal_code;
+    c.group.city = p.city;
+    c.group.state = p.state;
+    c.country = p.country;
     address_text(c);
     return c;
 }

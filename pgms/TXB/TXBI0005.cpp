@@ -57,6 +57,7 @@
 #include "pgms/TXB/TXBI0005.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/common/negative_amounts.hpp"
+#include "pgms/common/partner_read_call.hpp"
 #include "pgms/TXB/text_exports.hpp"
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/fixed_record.hpp"
@@ -66,7 +67,6 @@
 #include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00144.hpp"
-#include "routines/CHK/CHK00157.hpp"
 #include "routines/CHK/CHK00160.hpp"
 #include "routines/CHK/CHK00161.hpp"
 #include "routines/CHK/CHK00162.hpp"
@@ -705,32 +705,27 @@ private:
             Text<1> kind("T");
             Num<5> code;
             text_store(code.bytes(), col(TRANSP));
-            Num<15> cnpj;
-            Num<11> cpf;
-            Text<55> c_name;
-            Text<20> u1, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11;
-            Text<2> u2, u5, c_country;
-            Num<5> u3;
-            Text<11> u4;
-            Text<1> flag;
-            Text<15> c_registration, c_municipal;
-            AddressGroup group;
-            Num<8> e12;
-            Text<10> e13;
-            Text<55> e14;
+            pgms::PartnerData p;
             Num<5> result;
             text_store(result.bytes(), "00000");
-            call(routines::CHK00157, kind, code, cnpj, cpf, c_name, u1, u2, u3, u4, u5, flag, c_registration,
-                 c_municipal, group.street, group.number, group.complement, group.district, group.postal_code,
-                 group.city, group.state, c_country, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14,
-                 result, run_.database_type(), run_.env(), run_.conn());
+            pgms::read_partner(kind, code, p, result,
+                               {arg(run_.database_type()), arg(run_.env()), arg(run_.conn())});
             if (succeeded(result)) {
-                if (c_country.view() == country_)
-                    carrier_id = flag.view() == "F" ? std::string(cpf.view()) : std::string(cnpj.view().substr(1));
-                name = std::string(c_name.view());
-                city = std::string(group.city.view());
-                state = std::string(group.state.view());
-                registration = digits_of(c_registration.view(), 14);
+                if (p.country.view() == country_)
+                    carrier_id = p.person_type.view() == "F" ? std::string(p.cpf.view())
+                                                             : std::string(p.cnpj.view().substr(1));
+                name = std::string(p.name.view());
+                city = std::string(p.city.view());
+                state = std::string(p.state.view());
+                registration = digits_of(p.state_registration.view(), 14);
+                AddressGroup group;
+                group.street = p.street;
+                group.number = p.number;
+                group.complement = p.complement;
+                group.district = p.district;
+                group.postal_code = p.postal_code;
+                group.city = p.city;
+                group.state = p.state;
                 Text<1> function("1");
                 Text<80> text;
                 call(routines::CHK00080, function, group, text, run_.company(), run_.unit(),

@@ -93,6 +93,12 @@ struct SessionTail {
     ArgView company, unit, database_type, env, conn;
 };
 
+// The short tail: what a routine that needs no company or unit takes after
+// its RESULT-CODE, the database type and the two handles.
+struct DatabaseTail {
+    ArgView database_type, env, conn;
+};
+
 // CHK00165 (named in fiscal_code_settings.cpp).
 extern const std::string_view fiscal_code_settings_path;
 

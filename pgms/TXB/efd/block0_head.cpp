@@ -20,13 +20,13 @@
 
 #include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
-#include "routines/CHK/CHK00053.hpp"
-#include "routines/CHK/CHK00057.hpp"
+#include "pgms/common/accountant_read_call.hpp"
+#include "pgms/common/partner_flags_call.hpp"
+#include "pgms/common/partner_read_call.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00099.hpp"
 #include "routines/CHK/CHK00111.hpp"
 #include "routines/CHK/CHK00144.hpp"
-#include "routines/CHK/CHK00157.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
 #include "runtime/fields/digits.hpp"
@@ -87,39 +87,20 @@ void read_company(EfdRun& run, Session& s) {
     c.state = std::string(state.view());
     c.country = std::string(country.view());
 
-    Num<15> p_cnpj;
-    Num<11> p_cpf;
-    Text<55> p_name;
-    Text<20> short_name;
-    Text<2> x2a, x2b, p_state, p_country;
-    Text<5> x5;
-    Text<11> x11;
-    Text<1> p_kind;
-    Text<15> p_ie, municipal;
-    Text<40> street;
-    Num<5> number;
-    Text<10> complement;
-    Text<30> district, city;
-    Num<8> postal;
-    Text<20> contacts[11];
-    Num<8> n8;
-    Text<10> t10;
-    Text<55> t55;
-    call(routines::CHK00157, type, code, p_cnpj, p_cpf, p_name, short_name, x2a, x5, x11, x2b, p_kind, p_ie,
-         municipal, street, number, complement, district, postal, city, p_state, p_country, contacts[0], contacts[1],
-         contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7], contacts[8], contacts[9],
-         contacts[10], n8, t10, t55, s.result, s.database_type, s.env, s.conn);
+    pgms::PartnerData p;
+    pgms::read_partner(type, code, p, pgms::as<Num<5>>(arg(s.result)),
+                       {arg(s.database_type), arg(s.env), arg(s.conn)});
     s.reset();
-    c.short_name = std::string(short_name.view());
-    c.municipal_registration = std::string(municipal.view());
-    c.street = std::string(street.view());
-    c.number = std::string(number.view());
-    c.complement = std::string(complement.view());
-    c.district = std::string(district.view());
-    c.postal_code = std::string(postal.view());
-    c.city = std::string(city.view());
-    c.phone = std::string(contacts[1].view());
-    c.fax = std::string(contacts[3].view());
+    c.short_name = std::string(p.short_name.view());
+    c.municipal_registration = std::string(p.municipal_registration.view());
+    c.street = std::string(p.street.view());
+    c.number = std::string(p.number.view());
+    c.complement = std::string(p.complement.view());
+    c.district = std::string(p.district.view());
+    c.postal_code = std::string(p.postal_code.view());
+    c.city = std::string(p.city.view());
+    c.phone = std::string(p.phone().view());
+    c.fax = std::string(p.fax().view());
 
     // The country's code, which tells a domestic participant in 0150.
     Text<80> country_name;
@@ -255,21 +236,11 @@ FiscalRegister fiscal_register(RoutineTail& s, std::string_view partner_type, st
     Text<1> f5("5"), type(partner_type);
     Num<5> code;
     std::memcpy(code.data(), partner_code.data(), std::min<std::size_t>(partner_code.size(), 5));
-    Text<1> flags1[5];
-    Text<10> flags10[2];
-    Text<1> flags7[7];
-    Text<20> hours;
-    Num<3> n3;
-    Text<110> t110;
-    Num<8> d8;
-    Text<15> suframa;
-    Text<7> t7;
-    Text<1> taxpayer, t1a, t1b;
-    call(routines::CHK00053, f5, type, code, flags1[0], flags1[1], flags1[2], flags1[3], flags1[4], flags10[0],
-         flags10[1], flags7[0], flags7[1], flags7[2], flags7[3], flags7[4], flags7[5], flags7[6], hours, n3, t110, d8,
-         suframa, t7, taxpayer, t1a, t1b, s.result, s.database_type, s.env, s.conn);
+    pgms::PartnerFlags p;
+    pgms::read_partner_flags(f5, type, code, p, pgms::as<Num<5>>(arg(s.result)),
+                             {arg(s.database_type), arg(s.env), arg(s.conn)});
     s.reset();
-    return {std::string(suframa.view()), std::string(taxpayer.view())};
+    return {std::string(p.suframa_registration.view()), std::string(p.taxpayer.view())};
 }
 
 void write_block0_head(EfdRun& run) {
@@ -294,13 +265,34 @@ void write_0100(EfdRun& run) {
     Num<5> number;
     Text<10> complement;
     Text<30> district, city;
-    Num<8> postal, n8a, n8b;
+    Num<8> postal, unused_14, unused_19;
     Text<2> state;
-    Text<10> t10;
+    Text<10> unused_15;
     Text<20> phone, fax;
     Text<50> email;
-    call(routines::CHK00057, code, key, name, cpf, cnpj, crc, street, number, complement, district, postal, city,
-         state, n8a, t10, phone, fax, email, n8b, s.result, s.company, s.unit, s.database_type, s.env, s.conn);
+    pgms::call_accountant_read({
+        .function = code,
+        .key = key,
+        .name = name,
+        .cpf = cpf,
+        .cnpj = cnpj,
+        .crc = crc,
+        .street = street,
+        .number = number,
+        .complement = complement,
+        .district = district,
+        .postal_code = postal,
+        .city = city,
+        .state = state,
+        .unused_14 = unused_14,
+        .unused_15 = unused_15,
+        .phone = phone,
+        .fax = fax,
+        .email = email,
+        .unused_19 = unused_19,
+        .result = pgms::as<Num<5>>(arg(s.result)),
+        .tail = {arg(s.company), arg(s.unit), arg(s.database_type), arg(s.env), arg(s.conn)},
+    });
     const bool found = s.ok();
     s.reset();
     if (!found) missing("0100", "CONTADOR DA EMPRESA NAO CADASTRADO (GRLACONT)");

@@ -14,10 +14,10 @@
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/partner_read_call.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00099.hpp"
 #include "routines/CHK/CHK00111.hpp"
-#include "routines/CHK/CHK00157.hpp"
 #include "routines/CHK/CHK00161.hpp"
 #include "routines/CHK/CHK00162.hpp"
 #include "runtime/call/program.hpp"
@@ -43,56 +43,41 @@ void file_child(EfdRun& run, std::string_view code, const pgms::RecordLine& line
 // wants it, registered once; returns the partner's state.
 std::string register_partner(EfdRun& run, std::string_view type, std::string_view code) {
     RoutineTail s(run);
-    Text<1> p_type(type), p_kind;
+    Text<1> p_type(type);
     Num<5> p_code;
     std::memcpy(p_code.data(), code.data(), std::min<std::size_t>(code.size(), 5));
-    Num<15> cnpj;
-    Num<11> cpf;
-    Text<55> name, t55;
-    Text<20> short_name;
-    Text<2> x2a, x2b, state, country;
-    Text<5> x5;
-    Text<11> x11;
-    Text<15> ie, municipal;
-    Text<40> street;
-    Num<5> number;
-    Text<10> complement, t10;
-    Text<30> district, city;
-    Num<8> postal, n8;
-    Text<20> contacts[11];
-    call(routines::CHK00157, p_type, p_code, cnpj, cpf, name, short_name, x2a, x5, x11, x2b, p_kind, ie,
-         municipal, street, number, complement, district, postal, city, state, country, contacts[0], contacts[1],
-         contacts[2], contacts[3], contacts[4], contacts[5], contacts[6], contacts[7], contacts[8], contacts[9],
-         contacts[10], n8, t10, t55, s.result, s.database_type, s.env, s.conn);
+    pgms::PartnerData d;
+    pgms::read_partner(p_type, p_code, d, pgms::as<Num<5>>(arg(s.result)),
+                       {arg(s.database_type), arg(s.env), arg(s.conn)});
     s.reset();
     Text<80> country_name;
     Text<20> country_text;
     Num<5> country_code;
-    call(routines::CHK00111, country, country_name, country_text, country_code, s.result, s.database_type, s.env,
+    call(routines::CHK00111, d.country, country_name, country_text, country_code, s.result, s.database_type, s.env,
          s.conn);
     s.reset();
     Text<1> function("1");
     Text<80> registered;
     Num<7> municipality;
-    call(routines::CHK00099, function, state, city, registered, municipality, s.result, s.database_type, s.env,
+    call(routines::CHK00099, function, d.state, d.city, registered, municipality, s.result, s.database_type, s.env,
          s.conn);
     s.reset();
     ParticipantInput p;
     p.type = p_type;
     p.code = p_code;
-    p.name = name;
+    p.name = d.name;
     p.country_code = country_code;
-    p.person_type = p_kind;
-    p.cpf = cpf;
-    p.cnpj = cnpj;
-    p.state_registration = ie;
+    p.person_type = d.person_type;
+    p.cpf = d.cpf;
+    p.cnpj = d.cnpj;
+    p.state_registration = d.state_registration;
     p.municipality = municipality;
-    p.street = street;
-    p.number = number;
-    p.complement = complement;
-    p.district = district;
+    p.street = d.street;
+    p.number = d.number;
+    p.complement = d.complement;
+    p.district = d.district;
     register_participant(run, p);
-    return std::string(state.view());
+    return std::string(d.state.view());
 }
 
 std::string participant_key(std::string_view type, std::string_view code) {

@@ -15,9 +15,9 @@
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "pgms/common/tax_situation_call.hpp"
 #include "routines/CHK/CHK00009.hpp"
 #include "routines/CHK/CHK00160.hpp"
-#include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00183.hpp"
 #include "runtime/call/program.hpp"
 
@@ -99,21 +99,40 @@ std::string benefit_code(Document& d) {
     if (const auto it = d.answers.benefit_codes.find(key); it != d.answers.benefit_codes.end()) return it->second;
     std::string& answer = d.answers.benefit_codes[key];
     RoutineTail tail(d.run);
-    Text<1> function("2"), t1;
+    Text<1> function("2"), observation_group;
     Text<15> classification(row.text(DC_CLASS_FISCAL));
     Text<4> fiscal(row.text(LN_COD_FISCAL));
-    Num<3, 4> n34;
-    Num<3, 2> n32;
+    Num<3, 4> deferral;
+    Num<3, 2> tax_total;
     Text<2> pis(row.text(LN_CST_PIS)), cofins(row.text(LN_CST_COFINS)), ipi(row.text(LN_CST_IPI)),
         icms(row.text(LN_COD_TRIB));
     Num<3> csosn, framework;
     Text<8> code;
     Num<2> reason;
-    Num<2, 7> n27;
-    Num<3, 7> n37;
-    Text<3> t3;
-    call(routines::CHK00171, function, classification, fiscal, n34, n32, pis, cofins, ipi, icms, csosn, framework,
-         code, reason, n27, n37, t1, t3, tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    Num<2, 7> substitution_rate;
+    Num<3, 7> substitution_margin;
+    Text<3> observation_code;
+    pgms::call_tax_situation({
+        .function = function,
+        .fiscal_class = classification,
+        .fiscal_code = fiscal,
+        .deferral_percentage = deferral,
+        .tax_total_percentage = tax_total,
+        .pis_situation = pis,
+        .cofins_situation = cofins,
+        .ipi_situation = ipi,
+        .icms_situation = icms,
+        .simples_situation = csosn,
+        .ipi_framework = framework,
+        .benefit_code = code,
+        .relief_reason = reason,
+        .substitution_rate = substitution_rate,
+        .substitution_margin = substitution_margin,
+        .observation_group = observation_group,
+        .observation_code = observation_code,
+        .result = pgms::as<Num<5>>(arg(tail.result)),
+        .tail = {arg(tail.company), arg(tail.unit), arg(tail.database_type), arg(tail.env), arg(tail.conn)},
+    });
     if (tail.ok() && !blank(code.view())) answer = str(code.view());
     return answer;
 }

@@ -15,8 +15,7 @@
 #include "messages/read_failed.hpp"
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/registers.hpp"
-#include "routines/CHK/CHK00066.hpp"
-#include "routines/CHK/CHK00067.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 #include "routines/CHK/CHK00099.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
@@ -133,10 +132,44 @@ void find_freight_account(EfdRun& run, ReceiptRow& row) {
     Text<15> work15, user(run.batch().user().str());
     Text<11> account;
     Text<10> work10;
-    call(routines::CHK00067, function, note, carrier_type, carrier, cnpj, cpf, person_type, entry, issue, work5,
-         line_number, line_type, order_type, order, order_line, instalment, item, description, item_use, unit, quantity,
-         work_quantity, work_date, ipi_rate, icms_rate, fiscal, cst_ipi, cst_pis, cst_cofins, work15, account, work_flag,
-         work10, user, tail.result, tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    pgms::call_note_line({
+        .function = function,
+        .note = note,
+        .partner_type = carrier_type,
+        .partner = carrier,
+        .cnpj = cnpj,
+        .cpf = cpf,
+        .person_type = person_type,
+        .entry_date = entry,
+        .issue_date = issue,
+        .document_code = work5,
+        .line_number = line_number,
+        .line_type = line_type,
+        .order_type = order_type,
+        .order_number = order,
+        .order_line = order_line,
+        .instalment = instalment,
+        .item = item,
+        .description = description,
+        .work_19 = item_use,
+        .unit = unit,
+        .quantity = quantity,
+        .work_quantity = work_quantity,
+        .work_date = work_date,
+        .ipi_rate = ipi_rate,
+        .icms_rate = icms_rate,
+        .fiscal_code = fiscal,
+        .ipi_situation = cst_ipi,
+        .pis_situation = cst_pis,
+        .cofins_situation = cst_cofins,
+        .application = work15,
+        .account = account,
+        .work_32 = work_flag,
+        .work_33 = work10,
+        .user = user,
+        .result = pgms::as<Num<5>>(arg(tail.result)),
+        .tail = {arg(tail.company), arg(tail.unit), arg(tail.database_type), arg(tail.env), arg(tail.conn)},
+    });
     std::memcpy(row.field(RC_DC_CONTA_ESTQ), account.data(), 11);
 }
 
@@ -150,7 +183,7 @@ std::string origin_municipality(EfdRun& run, const ReceiptRow& row) {
     Num<10> note;
     std::memcpy(note.data(), row.text(RC_NUM_NRM).data(), 10);
     Num<5> supplier;
-    Text<3> note_type(row.text(RC_TIPO_NF)), series(row.text(RC_SERIE_NF)), nfe_series;
+    Text<3> note_type(row.text(RC_TIPO_NF)), series(row.text(RC_SERIE_NF));
     Text<10> invoice;
     Text<8> nature(row.text(RC_FI_NAT_OPER_RED));
     Num<8> receiving, issue;
@@ -169,10 +202,43 @@ std::string origin_municipality(EfdRun& run, const ReceiptRow& row) {
     Num<11> cpf;
     Text<1> kind;
     Text<15> registration;
-    call(routines::CHK00066, function, note, supplier_type, supplier, note_type, series, invoice, nature,
-         receiving, issue, key, document_code, irrf, inss, csll, iss, pis, cofins, expense1, expense2, expense3,
-         freight, insurance, name, state, city, cnpj, cpf, kind, registration, sintegra, nfe_series, tail.result,
-         tail.company, tail.unit, tail.database_type, tail.env, tail.conn);
+    Num<3> nfe_series;
+    pgms::call_note_header({
+        .function = function,
+        .note = note,
+        .supplier_type = supplier_type,
+        .supplier = supplier,
+        .invoice_type = note_type,
+        .series = series,
+        .invoice_number = invoice,
+        .nature = nature,
+        .arrival_date = receiving,
+        .issue_date = issue,
+        .access_key = key,
+        .document_code = document_code,
+        .irrf = irrf,
+        .inss = inss,
+        .csll = csll,
+        .iss = iss,
+        .pis = pis,
+        .cofins = cofins,
+        .expense_1 = expense1,
+        .expense_2 = expense2,
+        .expense_3 = expense3,
+        .freight = freight,
+        .insurance = insurance,
+        .short_name = name,
+        .state = state,
+        .city = city,
+        .cnpj = cnpj,
+        .cpf = cpf,
+        .person_type = kind,
+        .state_registration = registration,
+        .sintegra_model = sintegra,
+        .nfe_series = nfe_series,
+        .result = pgms::as<Num<5>>(arg(tail.result)),
+        .tail = {arg(tail.company), arg(tail.unit), arg(tail.database_type), arg(tail.env), arg(tail.conn)},
+    });
     if (!tail.ok()) return {};
     Text<1> by_name("1");
     Text<80> registered;
