@@ -387,11 +387,24 @@ void PURP0008::supplier_read() {
          s_country_, b_.result, session_->database_type, env_, conn_);
 }
 
-bool PURP0008::codes_registered(std::span<const frame::RequiredField> fields) {
+bool PURP0008::codes_registered(std::span<const frame::RequiredField> fields, bool kept_lists) {
     std::vector<frame::RequiredField> held;
     for (const frame::RequiredField& f : fields)
         if (required_value(f).find_first_not_of(" 0") != std::string_view::npos) held.push_back(f);
     const Text<1> list_op = b_.list_op;
+    // A list keeps its register as it stood when the screen filled it: each
+    // field's list is filled again first ("R"), so a code removed since is
+    // seen. What that answers is not the check's.
+    if (kept_lists) {
+        const frame::EventName save_event = event();
+        b_.list_op.set("R");
+        for (const frame::RequiredField& f : held) {
+            event().set(f.event);
+            set_result(0);
+            run_event('C');
+        }
+        event() = save_event;
+    }
     b_.list_op.set("C");
     const bool passed = !recheck(held);
     b_.list_op = list_op;

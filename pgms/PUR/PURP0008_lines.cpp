@@ -72,10 +72,8 @@ constexpr frame::RequiredField kPurchaseUnitCode{
     "UM-COMPRA", "UM compra", offsetof(B, line) + offsetof(Purp0008Line, purchase_unit),
     sizeof(Purp0008Line::purchase_unit), offsetof(B, line) + offsetof(Purp0008Line, unit_text),
     sizeof(Purp0008Line::unit_text)};
-constexpr frame::RequiredField kReferenceAndCurrency[] = {
-    LINE_CODE("REFERENCIA", "Referência", reference),
-    LINE_CODE("MOEDA-COMPRA", "Moeda", currency),
-};
+constexpr frame::RequiredField kReferenceCode = LINE_CODE("REFERENCIA", "Referência", reference);
+constexpr frame::RequiredField kCurrencyCode = LINE_CODE("MOEDA-COMPRA", "Moeda", currency);
 #undef LINE_CODE
 
 }  // namespace
@@ -84,20 +82,31 @@ bool PURP0008::line_codes_registered() {
     // The item and the purchase unit are read again, not their fields'
     // whole steps: those propose the line's unit, factor, price and dates
     // over what was typed.
-    const auto read_again = [this](const frame::RequiredField& f, void (PURP0008::*read)()) {
+    const auto read_again = [this](const frame::RequiredField& f, const auto& read) {
         if (required_value(f).find_first_not_of(' ') == std::string_view::npos) return true;
         set_result(0);
-        (this->*read)();
+        read();
         if (ok()) return true;
         refused_check(f);
         return false;
     };
-    if (!read_again(kItemCode, &PURP0008::item_read) || !codes_registered(kApplicationAndRequester)) return false;
+    if (!read_again(kItemCode, [this] { item_read(); }) || !codes_registered(kApplicationAndRequester))
+        return false;
+    // The units' list filled again ("R": it keeps the register as it stood
+    // when filled), then the unit looked up in it.
     const Text<1> list_op = b_.list_op;
-    b_.list_op.set("C");
-    const bool unit_registered = read_again(kPurchaseUnitCode, &PURP0008::purchase_unit_read);
+    const bool unit_registered = read_again(kPurchaseUnitCode, [this] {
+        b_.list_op.set("R");
+        purchase_unit_read();
+        set_result(0);
+        b_.list_op.set("C");
+        purchase_unit_read();
+    });
     b_.list_op = list_op;
-    return unit_registered && codes_registered(kReferenceAndCurrency);
+    // The item's references are read on every call (and "R" would put the
+    // first of them in place of the one typed).
+    return unit_registered && codes_registered(std::span(&kReferenceCode, 1), false) &&
+           codes_registered(std::span(&kCurrencyCode, 1));
 }
 
 void PURP0008::line_lists() {

@@ -149,8 +149,10 @@ private:
     // code removed from its register since its field was left, or typed
     // without leaving it, stops the save: false, the refusal named after
     // the field with its code (and the cursor put there). A blank field
-    // names no register row and is not checked here.
-    bool codes_registered(std::span<const frame::RequiredField> fields);
+    // names no register row and is not checked here. `kept_lists`: the
+    // fields' lists keep their register as it stood when first filled, and
+    // are filled again ("R", which leaves the code typed) before the checks.
+    bool codes_registered(std::span<const frame::RequiredField> fields, bool kept_lists = true);
     // The header's codes (supplier, buyer, expediter, payment term, places,
     // transport condition, carrier) before the header is written.
     bool header_codes_registered();
