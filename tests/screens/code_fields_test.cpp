@@ -16,6 +16,9 @@
 //   of the description, so a new code field comes with its case. (The
 //   save's own checks of the line's codes are proved with the screen's
 //   routines in tests/pgms/SLS.)
+// - the purchasing screens' saves (the order's header and lines, the CF
+//   purchase data, the import guide): each code field typed without being
+//   left is refused by F5, named, the cursor on it, nothing written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -557,7 +560,10 @@ TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
                 said += "\n" + x.message + " [" + x.focus + "]";
                 if (x.refused_field && !refused) refused = &x;
             }
-            ASSERT_NE(refused, nullptr) << "no save refused naming a field:" << said;
+            if (!refused) {
+                ADD_FAILURE() << "no save refused naming a field:" << said;
+                continue;
+            }
             const std::string trimmed = latin1_to_utf8(code.substr(0, code.find_last_not_of(' ') + 1));
             EXPECT_EQ(refused->message.rfind(std::string(c.label) + " " + trimmed + ":", 0), 0u) << refused->message;
             EXPECT_EQ(refused->refused_field->offset, f->area.offset);
