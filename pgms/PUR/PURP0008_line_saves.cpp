@@ -181,7 +181,7 @@ void PURP0008::save_delivery() {
     bool may = holds('A') && line_in_grid() && delivery_in_grid();
     if (may && mode == 'I') {
         const bool new_line = number(L().deliveries) == 0;
-        may = !delivery_row().used() && (!new_line || line_ready_ == line_key()) &&
+        may = !delivery_row().used() && (!new_line || line_ready_.starts_with(line_key())) &&
               instalment_checked_ == delivery_key() + L().req_index.str() + L().req_number.str() &&
               quantity_checked_ == delivery_key() + L().ordered.str();
     } else if (may && mode == 'A') {
@@ -191,6 +191,14 @@ void PURP0008::save_delivery() {
     }
     if (!may) {
         set_result(messages::kRecordNotFound);
+        return;
+    }
+    // A new line is drawn on the requisition its step read: a number typed
+    // over it without leaving the field was never read.
+    if (mode == 'I' && number(L().deliveries) == 0 && line_ready_ != line_key() + L().requisition.str()) {
+        set_result(messages::kRecordNotFound,
+                   "Requisição " + L().requisition.str() + ": não conferida; deixe o campo para lê-la");
+        refusal_about(L().requisition.view());
         return;
     }
     // A new line is written with its first delivery: its unit value is

@@ -234,7 +234,7 @@ void PURP0008::requisition() {
     } else {
         l.requisition_value.clear();
     }
-    if (ok()) line_ready_ = line_key();
+    if (ok()) line_ready_ = line_key() + L().requisition.str();
 }
 
 void PURP0008::requisition_revision() {
@@ -289,7 +289,7 @@ void PURP0008::item() {
     l.requisition_revision.clear();
     l.requisition_issued.clear();
     l.requisition_effective.clear();
-    if (ok()) line_ready_ = line_key();
+    if (ok()) line_ready_ = line_key() + L().requisition.str();
 }
 
 void PURP0008::item_read() {

@@ -471,7 +471,7 @@ private:
     std::string delete_checked_;  // the order "EXCLUSAO" passed for
     std::string text_changed_;    // the order whose text the window changed
     std::map<std::string, int> refused_;  // header fields whose last check refused, and the code
-    std::string line_ready_;          // the line whose requisition or item step passed
+    std::string line_ready_;          // the line whose requisition or item step passed, and the requisition read
     std::string instalment_checked_;  // the new delivery and instalment "PARCELA-RC" passed
     std::string quantity_checked_;    // the delivery and quantity "QTD-ENC-OC" passed
     std::string removal_checked_;     // the delivery "PARCELA-OC" let go

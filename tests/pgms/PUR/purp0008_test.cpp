@@ -1129,6 +1129,27 @@ TEST_P(Purp0008LinesTest, ALineIsWrittenOnlyWithItsApplicationAndADestination) {
     }
 }
 
+// A new line is drawn on the requisition its step read: a number typed
+// over it without leaving the field refuses the save, named, the cursor on
+// the requisition, and no line is written.
+TEST_P(Purp0008LinesTest, ANewLinesRequisitionTypedWithoutItsStepIsRefused) {
+    open_line("0000000053", "02");                                               // 1-3
+    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});             // 4
+    event('C', "WIN3-PURP0008");                                                 // 5
+    event('C', "PARCELA-RC");                                                    // 6
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});           // 7
+    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"},
+                                 {LN(application), pad("MANUTENCAO", 15)},
+                                 {LN(requisition), "0000000888"}});               // 8
+    run();
+    ASSERT_EQ(result_after(7), "00000");
+    EXPECT_EQ(result_after(8), "00003");
+    EXPECT_EQ(fe.screen_at(8).message, "Requisição 0000000888: não conferida; deixe o campo para lê-la");
+    ASSERT_TRUE(fe.screen_at(8).refused_field.has_value());
+    EXPECT_EQ(fe.screen_at(8).refused_field->offset, LN(requisition));
+    EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000053' AND AOCIT_LINHA_OC = '02'"), "0");
+}
+
 // Every code a line writes is checked again by F5: a code typed without
 // leaving its field is refused by the save of a changed line (F5 in the
 // lines) and of a new line (F5 on its first delivery), named with its
