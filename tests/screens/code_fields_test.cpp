@@ -488,6 +488,8 @@ TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
     const Load loads[] = {
         {"PGMS\\PUR\\PURP0008",
          {{"NUMERO-OCS", {{"ORDER-TYPE", "N"}, {"ORDER-NUMBER", "0000000050"}}}},
+         // The requisition is read by its own step, which a new line's
+         // save needs for the number on screen (proved in tests/pgms/PUR).
          {"ORDER-NUMBER", "LINE-REQUISITION"}},
         {"PGMS\\PUR\\PURP0001",
          {{"NUMERO-CF", {{"CF-NUMBER", "0000000071"}}}, {"CODIGO-ITEM", {{"ITEM", "EST-PARAFUSO"}}}},
