@@ -69,23 +69,6 @@ constexpr std::size_t kLine = offsetof(B, line);
 constexpr KeyPiece kOrderKey = piece(offsetof(B, order_type), 11, 217);
 constexpr KeyPiece kBuyer = piece(offsetof(B, buyer), 2, 216);
 constexpr KeyPiece kLkpType = piece(offsetof(B, lkp_type), 1, 216);
-
-// The header's code fields a save checks again: the field's check, its
-// label, the code and the description beside it.
-#define HEADER_CODE(event, label, code, name)                                                          \
-    frame::RequiredField{event, label, offsetof(B, code), sizeof(B::code), offsetof(B, name), sizeof(B::name)}
-constexpr frame::RequiredField kSupplierField = HEADER_CODE("COD-EMPRESA", "Fornecedor", supplier, supplier_name);
-constexpr frame::RequiredField kHeaderCodes[] = {
-    HEADER_CODE("COMPRADOR-OC", "Comprador", buyer, buyer_name),
-    HEADER_CODE("DILIGENCIADOR", "Diligenciador", expediter, expediter_name),
-    HEADER_CODE("COND-PGTO-OC", "Cond. Pagto", payment_term, payment_term_name),
-    HEADER_CODE("LOCAL-ENT-OC", "Entrega", delivery_place, delivery_place_name),
-    HEADER_CODE("LOCAL-FAT-OC", "Faturamento", billing_place, billing_place_name),
-    HEADER_CODE("LOCAL-COB-OC", "Cobrança", collection_place, collection_place_name),
-    HEADER_CODE("COND-TRANSP", "Transporte", transport, transport_name),
-    HEADER_CODE("COD-TRANSP", "Transportadora", carrier, carrier_name),
-};
-#undef HEADER_CODE
 constexpr KeyPiece kLkpCode = piece(offsetof(B, lkp_code), 5, 217);
 constexpr KeyPiece kTerm = piece(offsetof(B, payment_term), 2, 216);
 constexpr KeyPiece kRequisition = piece(kLine + offsetof(Purp0008Line, requisition), 10, 216);
@@ -103,6 +86,23 @@ constexpr KeyPiece kCurrency = piece(kLine + offsetof(Purp0008Line, currency), 5
 constexpr KeyPiece kRequester = piece(kLine + offsetof(Purp0008Line, requester), 8, 216);
 constexpr KeyPiece kReference = piece(kLine + offsetof(Purp0008Line, reference), 2, 232);
 constexpr KeyPiece kSupplierItemKey[] = {piece(kLine + offsetof(Purp0008Line, item), 16, 222), kSupplierItemHead};
+
+// The header's code fields a save checks again: the field's check, its
+// label, the code and the description beside it.
+#define HEADER_CODE(event, label, code, name)                                                          \
+    frame::RequiredField{event, label, offsetof(B, code), sizeof(B::code), offsetof(B, name), sizeof(B::name)}
+constexpr frame::RequiredField kSupplierField = HEADER_CODE("COD-EMPRESA", "Fornecedor", supplier, supplier_name);
+constexpr frame::RequiredField kHeaderCodes[] = {
+    HEADER_CODE("COMPRADOR-OC", "Comprador", buyer, buyer_name),
+    HEADER_CODE("DILIGENCIADOR", "Diligenciador", expediter, expediter_name),
+    HEADER_CODE("COND-PGTO-OC", "Cond. Pagto", payment_term, payment_term_name),
+    HEADER_CODE("LOCAL-ENT-OC", "Entrega", delivery_place, delivery_place_name),
+    HEADER_CODE("LOCAL-FAT-OC", "Faturamento", billing_place, billing_place_name),
+    HEADER_CODE("LOCAL-COB-OC", "Cobrança", collection_place, collection_place_name),
+    HEADER_CODE("COND-TRANSP", "Transporte", transport, transport_name),
+    HEADER_CODE("COD-TRANSP", "Transportadora", carrier, carrier_name),
+};
+#undef HEADER_CODE
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0098", "LKPW0098", '1', kOrderKey, kOrderKey, true},

@@ -37,7 +37,8 @@ bool PURP0008::delivery_in_grid() const {
 }
 
 void PURP0008::application_blank() {
-    set_result(messages::kApplicationBlank, "LINHA " + std::string(L().line.view()) + ": Aplicação não pode ser espaço");
+    set_result(messages::kApplicationBlank,
+               "LINHA " + std::string(L().line.view()) + ": Aplicação não pode ser espaço");
     refusal_about(L().application.view());  // a refused save comes back on the application
 }
 
