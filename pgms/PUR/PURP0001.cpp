@@ -83,6 +83,14 @@ constexpr KeyPiece kCurrency = piece(offsetof(B, currency), 5, 1);
 constexpr KeyPiece kItemAt1 = piece(offsetof(B, item), 16, 1);
 constexpr KeyPiece kReference = piece(offsetof(B, reference), 2, 17);
 
+// The codes a save writes, checked again first: the field's label, the code
+// and the description beside it.
+constexpr frame::RequiredField kUnitCode{"UM-COMPRA", "U/M Compra", offsetof(B, purchase_unit),
+                                         sizeof(B::purchase_unit), offsetof(B, unit_text), sizeof(B::unit_text)};
+constexpr frame::RequiredField kCurrencyCode{"MOEDA-COMPRA", "Moeda", offsetof(B, currency), sizeof(B::currency)};
+constexpr frame::RequiredField kReferenceCode{"REFERENCIA", "Referência", offsetof(B, reference),
+                                              sizeof(B::reference)};
+
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0109", "LKPW0109", '1', kNumber, kNumber, true},
     {"WIN-LKPW0050", "LKPW0050", '1', kItemAt2, kItemAt2, true},
@@ -303,6 +311,37 @@ private:
     }
 
     // ---- save
+    // The purchase unit, the currency and the reference the save writes,
+    // each looked up again in its list as its field does (LIST-OP "C"), so
+    // a code removed from its register since the field was left, or typed
+    // without leaving it, stops the save: false, the refusal named after
+    // the field with its code, the cursor put there. The unit and currency
+    // lists keep their register as it stood when filled: they are filled
+    // again ("R") first; the item's references are read on every call. A
+    // blank code names none and is not checked here.
+    bool codes_registered() {
+        const Text<1> list_op = b_.list_op;
+        const auto registered = [this](const frame::RequiredField& f, bool kept_list, void (PURP0001::*read)()) {
+            if (required_value(f).find_first_not_of(' ') == std::string_view::npos) return true;
+            if (kept_list) {
+                b_.list_op.set("R");
+                set_result(0);
+                (this->*read)();
+            }
+            b_.list_op.set("C");
+            set_result(0);
+            (this->*read)();
+            if (ok()) return true;
+            refused_check(f);
+            return false;
+        };
+        const bool all = registered(kUnitCode, true, &PURP0001::unit_list) &&
+                         registered(kCurrencyCode, true, &PURP0001::currency_list) &&
+                         registered(kReferenceCode, false, &PURP0001::reference_list);
+        b_.list_op = list_op;
+        return all;
+    }
+
     // P "WIN-PURP0001": by screen mode, the line held inserted, changed or
     // deleted, in one transaction.
     void save() {
@@ -317,6 +356,7 @@ private:
         const std::string what = "DADOS DE COMPRA " + latin1_to_utf8(b_.item.trimmed()) + " CF " +
                                  std::string(b_.cf_number.view());
         if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(what, "OS"))) return;
+        if (mode != 'E' && !codes_registered()) return;
         set_result(0);
         const bool committed = db::run_save(context(), [&] {
             if (mode == 'E') {

@@ -73,6 +73,14 @@ constexpr KeyPiece kGuideCode = area_piece(offsetof(B, guide_code), 10, 216);
 constexpr KeyPiece kBroker = area_piece(offsetof(B, broker), 10, 216);
 constexpr KeyPiece kInstallmentKey[] = {kInstallment};
 
+// The codes a save writes, checked again first: the field's label, the code
+// and the description beside it.
+constexpr frame::RequiredField kGuideCodeField{"CODIGO-GUIA-OC", "Cód. Guia", offsetof(B, guide_code),
+                                          sizeof(B::guide_code), offsetof(B, guide_code_text),
+                                          sizeof(B::guide_code_text)};
+constexpr frame::RequiredField kBrokerField{"DESPACHANTE", "Despachante", offsetof(B, broker), sizeof(B::broker),
+                                           offsetof(B, broker_name), sizeof(B::broker_name)};
+
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0098", "LKPW0098", '2', kTypedOrder, kOrderBack, true},
     {"WIN-LKPW0059", "LKPW0059", 'I', kOrder, {}, true},
@@ -283,6 +291,32 @@ private:
     }
 
     // ---- save
+    // The guide code and the broker the save writes, each looked up again in
+    // its list as its field does (LIST-OP "C"), the list filled again ("R")
+    // first: it keeps its register as it stood when filled. A code removed
+    // from its register since the field was left, or typed without leaving
+    // it, stops the save: false, the refusal named after the field with its
+    // code, the cursor put there. A blank code names none and is not
+    // checked here.
+    bool codes_registered() {
+        const Text<1> list_op = b_.list_op;
+        const auto registered = [this](const frame::RequiredField& f, void (PURP0002::*read)()) {
+            if (required_value(f).find_first_not_of(' ') == std::string_view::npos) return true;
+            for (const char* op : {"R", "C"}) {
+                b_.list_op.set(op);
+                set_result(0);
+                (this->*read)();
+            }
+            if (ok()) return true;
+            refused_check(f);
+            return false;
+        };
+        const bool all =
+            registered(kGuideCodeField, &PURP0002::guide_codes) && registered(kBrokerField, &PURP0002::brokers);
+        b_.list_op = list_op;
+        return all;
+    }
+
     // P "WIN-PURP0002": by screen mode, the guide read inserted, changed or
     // deleted, in one transaction.
     void save() {
@@ -297,6 +331,7 @@ private:
                                  std::string(b_.order_number.view()) + "/" + std::string(b_.line.view()) + "/" +
                                  std::string(b_.installment.view());
         if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(what, "A"))) return;
+        if (mode != 'E' && !codes_registered()) return;
         set_result(0);
         b_.order_type.set("I");
         const bool committed = db::run_save(context(), [&] {

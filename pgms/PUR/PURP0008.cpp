@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "messages/1700.hpp"
 #include "messages/1800.hpp"
@@ -85,6 +86,23 @@ constexpr KeyPiece kCurrency = piece(kLine + offsetof(Purp0008Line, currency), 5
 constexpr KeyPiece kRequester = piece(kLine + offsetof(Purp0008Line, requester), 8, 216);
 constexpr KeyPiece kReference = piece(kLine + offsetof(Purp0008Line, reference), 2, 232);
 constexpr KeyPiece kSupplierItemKey[] = {piece(kLine + offsetof(Purp0008Line, item), 16, 222), kSupplierItemHead};
+
+// The header's code fields a save checks again: the field's check, its
+// label, the code and the description beside it.
+#define HEADER_CODE(event, label, code, name)                                                          \
+    frame::RequiredField{event, label, offsetof(B, code), sizeof(B::code), offsetof(B, name), sizeof(B::name)}
+constexpr frame::RequiredField kSupplierField = HEADER_CODE("COD-EMPRESA", "Fornecedor", supplier, supplier_name);
+constexpr frame::RequiredField kHeaderCodes[] = {
+    HEADER_CODE("COMPRADOR-OC", "Comprador", buyer, buyer_name),
+    HEADER_CODE("DILIGENCIADOR", "Diligenciador", expediter, expediter_name),
+    HEADER_CODE("COND-PGTO-OC", "Cond. Pagto", payment_term, payment_term_name),
+    HEADER_CODE("LOCAL-ENT-OC", "Entrega", delivery_place, delivery_place_name),
+    HEADER_CODE("LOCAL-FAT-OC", "Faturamento", billing_place, billing_place_name),
+    HEADER_CODE("LOCAL-COB-OC", "Cobrança", collection_place, collection_place_name),
+    HEADER_CODE("COND-TRANSP", "Transporte", transport, transport_name),
+    HEADER_CODE("COD-TRANSP", "Transportadora", carrier, carrier_name),
+};
+#undef HEADER_CODE
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0098", "LKPW0098", '1', kOrderKey, kOrderKey, true},
@@ -315,10 +333,7 @@ bool PURP0008::supplier_changed() const {
 
 void PURP0008::supplier() {
     if (!ok()) return;
-    b_.supplier_type.set("F");
-    call(kSupplier, b_.supplier_type, b_.supplier, b_.supplier_name, partner_status_, supplier_expediter_,
-         s_representative_, s_street_, s_number_, s_complement_, s_district_, s_postal_, s_city_, s_state_,
-         s_country_, b_.result, session_->database_type, env_, conn_);
+    supplier_read();
     if (!ok()) return;
     const bool is_new = b_.inserting();
     if (is_new || supplier_changed()) {
@@ -363,6 +378,53 @@ void PURP0008::supplier() {
         routine(kSupplierChange, seven, b_.supplier_type, b_.supplier, w3, w16, b_.order_type, b_.order_number,
                 b_.result);
     }
+}
+
+void PURP0008::supplier_read() {
+    b_.supplier_type.set("F");
+    call(kSupplier, b_.supplier_type, b_.supplier, b_.supplier_name, partner_status_, supplier_expediter_,
+         s_representative_, s_street_, s_number_, s_complement_, s_district_, s_postal_, s_city_, s_state_,
+         s_country_, b_.result, session_->database_type, env_, conn_);
+}
+
+bool PURP0008::codes_registered(std::span<const frame::RequiredField> fields, bool kept_lists) {
+    std::vector<frame::RequiredField> held;
+    for (const frame::RequiredField& f : fields)
+        if (required_value(f).find_first_not_of(" 0") != std::string_view::npos) held.push_back(f);
+    const Text<1> list_op = b_.list_op;
+    // A list keeps its register as it stood when the screen filled it: each
+    // field's list is filled again first ("R"), so a code removed since is
+    // seen. What that answers is not the check's.
+    if (kept_lists) {
+        const frame::EventName save_event = event();
+        b_.list_op.set("R");
+        for (const frame::RequiredField& f : held) {
+            event().set(f.event);
+            set_result(0);
+            run_event('C');
+        }
+        event() = save_event;
+    }
+    b_.list_op.set("C");
+    const bool passed = !recheck(held);
+    b_.list_op = list_op;
+    return passed;
+}
+
+bool PURP0008::header_codes_registered() {
+    // The supplier is read again, not its field's whole step: that one
+    // proposes a new order's expediter, terms and carrier over what was
+    // typed.
+    if (!b_.supplier.value().is_zero()) {
+        set_result(0);
+        supplier_read();
+        if (ok() && (b_.inserting() || supplier_changed())) partner_check();
+        if (!ok()) {
+            refused_check(kSupplierField);
+            return false;
+        }
+    }
+    return codes_registered(kHeaderCodes);
 }
 
 void PURP0008::partner_check() {
@@ -470,6 +532,9 @@ void PURP0008::save_header() {
         set_result(messages::kRecordNotFound);
         return;
     }
+    // Every code the header writes is checked again; what a check that a
+    // save does not run again refused still stands.
+    if (mode != 'E' && !header_codes_registered()) return;
     if (mode != 'E' && !refused_.empty()) {
         set_result(refused_.begin()->second);
         return;

@@ -36,17 +36,22 @@ bool PURP0008::delivery_in_grid() const {
     return in_rows(n);
 }
 
+void PURP0008::application_blank() {
+    set_result(messages::kApplicationBlank,
+               "LINHA " + std::string(L().line.view()) + ": Aplicação não pode ser espaço");
+    refusal_about(L().application.view());  // a refused save comes back on the application
+}
+
 void PURP0008::save_line() {
     for (auto& f : b_.flags_2) f.clear();
     const char mode = b_.lines_mode.view()[0];
     // A new line is written with its first delivery: F5 on it says what it
     // still lacks, or where it is saved.
     if (mode == 'I' && holds('A') && line_in_grid()) {
-        const std::string line = "LINHA " + std::string(L().line.view());
         if (L().application.trimmed().empty())
-            set_result(messages::kApplicationBlank, line + ": Aplicação não pode ser espaço");
-        else
-            say(line + ": gravada com a sua primeira entrega (F6)");
+            application_blank();
+        else if (line_codes_registered())
+            say("LINHA " + std::string(L().line.view()) + ": gravada com a sua primeira entrega (F6)");
         return;
     }
     if (mode != 'A' && mode != 'E') return;
@@ -55,10 +60,9 @@ void PURP0008::save_line() {
         return;
     }
     // A changed line keeps an application: the order forms print it.
-    if (mode == 'A' && L().application.trimmed().empty()) {
-        set_result(messages::kApplicationBlank);
-        return;
-    }
+    if (mode == 'A' && L().application.trimmed().empty()) return application_blank();
+    // ... and writes only codes its registers hold.
+    if (mode == 'A' && !line_codes_registered()) return;
     set_result(0);
     int code = 0;
     const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
@@ -178,7 +182,7 @@ void PURP0008::save_delivery() {
     bool may = holds('A') && line_in_grid() && delivery_in_grid();
     if (may && mode == 'I') {
         const bool new_line = number(L().deliveries) == 0;
-        may = !delivery_row().used() && (!new_line || line_ready_ == line_key()) &&
+        may = !delivery_row().used() && (!new_line || line_ready_.starts_with(line_key())) &&
               instalment_checked_ == delivery_key() + L().req_index.str() + L().req_number.str() &&
               quantity_checked_ == delivery_key() + L().ordered.str();
     } else if (may && mode == 'A') {
@@ -188,6 +192,14 @@ void PURP0008::save_delivery() {
     }
     if (!may) {
         set_result(messages::kRecordNotFound);
+        return;
+    }
+    // A new line is drawn on the requisition its step read: a number typed
+    // over it without leaving the field was never read.
+    if (mode == 'I' && number(L().deliveries) == 0 && line_ready_ != line_key() + L().requisition.str()) {
+        set_result(messages::kRecordNotFound,
+                   "Requisição " + L().requisition.str() + ": não conferida; deixe o campo para lê-la");
+        refusal_about(L().requisition.view());
         return;
     }
     // A new line is written with its first delivery: its unit value is
@@ -200,10 +212,7 @@ void PURP0008::save_delivery() {
     // requisition or the item's data), without which no order form prints
     // the line.
     if (mode == 'I' && number(L().deliveries) == 0) {
-        if (L().application.trimmed().empty()) {
-            set_result(messages::kApplicationBlank);
-            return;
-        }
+        if (L().application.trimmed().empty()) return application_blank();
         // The window has no destination field: the refusal names the item
         // and where its destination is registered.
         if (L().destination.trimmed().empty()) {
@@ -211,6 +220,7 @@ void PURP0008::save_delivery() {
                        "ITEM " + latin1_to_utf8(L().item.trimmed()) + ": sem Destino; cadastre-o nos Dados do Item");
             return;
         }
+        if (!line_codes_registered()) return;
     }
     set_result(0);
     int code = 0;

@@ -54,7 +54,60 @@ inline constexpr std::string_view kUnits = routines::CBXP0005;
 inline constexpr std::string_view kCurrencies = routines::CBXP0011;
 inline constexpr std::string_view kReferences = routines::CBXP0018;
 
+// The line's code fields a save checks again: the field's check, its label,
+// the code and the description beside it.
+#define LINE_CODE(event, label, code)                                                      \
+    frame::RequiredField {                                                                 \
+        event, label, offsetof(B, line) + offsetof(Purp0008Line, code), sizeof(Purp0008Line::code) \
+    }
+constexpr frame::RequiredField kItemCode{"CODIGO-ITEM", "Item", offsetof(B, line) + offsetof(Purp0008Line, item),
+                                         sizeof(Purp0008Line::item),
+                                         offsetof(B, line) + offsetof(Purp0008Line, description),
+                                         sizeof(Purp0008Line::description)};
+constexpr frame::RequiredField kApplicationAndRequester[] = {
+    LINE_CODE("APLICACAO", "Aplicação", application),
+    LINE_CODE("REQUISITANTE", "Requisitante", requester),
+};
+constexpr frame::RequiredField kPurchaseUnitCode{
+    "UM-COMPRA", "UM compra", offsetof(B, line) + offsetof(Purp0008Line, purchase_unit),
+    sizeof(Purp0008Line::purchase_unit), offsetof(B, line) + offsetof(Purp0008Line, unit_text),
+    sizeof(Purp0008Line::unit_text)};
+constexpr frame::RequiredField kReferenceCode = LINE_CODE("REFERENCIA", "Referência", reference);
+constexpr frame::RequiredField kCurrencyCode = LINE_CODE("MOEDA-COMPRA", "Moeda", currency);
+#undef LINE_CODE
+
 }  // namespace
+
+bool PURP0008::line_codes_registered() {
+    // The item and the purchase unit are read again, not their fields'
+    // whole steps: those propose the line's unit, factor, price and dates
+    // over what was typed.
+    const auto read_again = [this](const frame::RequiredField& f, const auto& read) {
+        if (required_value(f).find_first_not_of(' ') == std::string_view::npos) return true;
+        set_result(0);
+        read();
+        if (ok()) return true;
+        refused_check(f);
+        return false;
+    };
+    if (!read_again(kItemCode, [this] { item_read(); }) || !codes_registered(kApplicationAndRequester))
+        return false;
+    // The units' list filled again ("R": it keeps the register as it stood
+    // when filled), then the unit looked up in it.
+    const Text<1> list_op = b_.list_op;
+    const bool unit_registered = read_again(kPurchaseUnitCode, [this] {
+        b_.list_op.set("R");
+        purchase_unit_read();
+        set_result(0);
+        b_.list_op.set("C");
+        purchase_unit_read();
+    });
+    b_.list_op = list_op;
+    // The item's references are read on every call (and "R" would put the
+    // first of them in place of the one typed).
+    return unit_registered && codes_registered(std::span(&kReferenceCode, 1), false) &&
+           codes_registered(std::span(&kCurrencyCode, 1));
+}
 
 void PURP0008::line_lists() {
     purchase_unit();
@@ -181,7 +234,7 @@ void PURP0008::requisition() {
     } else {
         l.requisition_value.clear();
     }
-    if (ok()) line_ready_ = line_key();
+    if (ok()) line_ready_ = line_key() + L().requisition.str();
 }
 
 void PURP0008::requisition_revision() {
@@ -236,7 +289,7 @@ void PURP0008::item() {
     l.requisition_revision.clear();
     l.requisition_issued.clear();
     l.requisition_effective.clear();
-    if (ok()) line_ready_ = line_key();
+    if (ok()) line_ready_ = line_key() + L().requisition.str();
 }
 
 void PURP0008::item_read() {
@@ -376,12 +429,17 @@ void PURP0008::requester() {
     routine(kRequesters, one, L().requester, name, x20, b_.result);
 }
 
-void PURP0008::purchase_unit() {
+void PURP0008::purchase_unit_read() {
     if (!ok()) return;
     Purp0008Line& l = L();
     call(kUnits, b_.list_op, l.purchase_unit, l.unit_text, l.unit_flag_1, l.unit_flag_2, l.unit_flag_3,
          l.unit_quantity, l.unit_count, l.unit_list, b_.result, session_->database_type, env_, conn_);
+}
+
+void PURP0008::purchase_unit() {
+    purchase_unit_read();
     if (!ok() || b_.list_op == " ") return;
+    Purp0008Line& l = L();
     Num<8, 7> factor;
     call(kUnitFactor, l.stock_unit, l.purchase_unit, factor, b_.result, session_->database_type, env_, conn_);
     if (ok())

@@ -36,6 +36,7 @@
 
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -137,6 +138,27 @@ private:
     void supplier();
 
     void partner_check();
+
+    // CHK00200 for the supplier on screen: its name and data, nothing
+    // proposed.
+    void supplier_read();
+
+    // ---- codes checked again by a save
+    // The code fields of `fields` that hold a code, each checked again by
+    // its field's own check (LIST-OP "C", as the window leaves it), so a
+    // code removed from its register since its field was left, or typed
+    // without leaving it, stops the save: false, the refusal named after
+    // the field with its code (and the cursor put there). A blank field
+    // names no register row and is not checked here. `kept_lists`: the
+    // fields' lists keep their register as it stood when first filled, and
+    // are filled again ("R", which leaves the code typed) before the checks.
+    bool codes_registered(std::span<const frame::RequiredField> fields, bool kept_lists = true);
+    // The header's codes (supplier, buyer, expediter, payment term, places,
+    // transport condition, carrier) before the header is written.
+    bool header_codes_registered();
+    // The current line's codes (item, application, requester, purchase
+    // unit, reference, currency) before the line is written.
+    bool line_codes_registered();
 
     // CHK00252: the supplier's terms and its least and most order values.
     void supplier_terms();
@@ -284,6 +306,8 @@ private:
     // "UM-COMPRA": the purchase-unit list; a unit chosen brings its factor
     // when CHK00001 knows one.
     void purchase_unit();
+    // The purchase-unit list's own answer for the unit on screen.
+    void purchase_unit_read();
 
     // "FATOR-CONV".
     void factor();
@@ -362,6 +386,10 @@ private:
     // P "WIN2-PURP0008": a changed line updated, a line removed with its
     // deliveries; a new line waits for its first delivery.
     void save_line();
+
+    // A line without an application is not written: the refusal names the
+    // line and puts the cursor on "Aplicação".
+    void application_blank();
 
     int update_line();
 
@@ -443,7 +471,7 @@ private:
     std::string delete_checked_;  // the order "EXCLUSAO" passed for
     std::string text_changed_;    // the order whose text the window changed
     std::map<std::string, int> refused_;  // header fields whose last check refused, and the code
-    std::string line_ready_;          // the line whose requisition or item step passed
+    std::string line_ready_;          // the line whose requisition or item step passed, and the requisition read
     std::string instalment_checked_;  // the new delivery and instalment "PARCELA-RC" passed
     std::string quantity_checked_;    // the delivery and quantity "QTD-ENC-OC" passed
     std::string removal_checked_;     // the delivery "PARCELA-OC" let go

@@ -16,6 +16,9 @@
 //   of the description, so a new code field comes with its case. (The
 //   save's own checks of the line's codes are proved with the screen's
 //   routines in tests/pgms/SLS.)
+// - the purchasing screens' saves (the order's header and lines, the CF
+//   purchase data, the import guide): each code field typed without being
+//   left is refused by F5, named, the cursor on it, nothing written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -428,6 +431,148 @@ TEST_P(CodeFields, EveryCodeFieldOfTheCatalogueRefusesACodeNoRegisterHolds) {
   for (const std::string &u : exempt_unused)
     ADD_FAILURE() << "na tabela, mas não é campo de código: " << u;
   EXPECT_GT(refused, 50);
+}
+
+// The purchasing screens' saves check again every code they write. On the
+// demo's records (order N 50 and its line 01, the CF document 71's item
+// EST-PARAFUSO, order I 9961's guide DI-26-9961-01), a code no register
+// holds typed into a field without leaving it (so no check of the field
+// ran) is refused by F5: the message names the field and the code, the
+// cursor comes back on the field, and the stored value stays. Each window's
+// code fields (those whose F2 lists another program, and the lists of the
+// import guide) are in the table, or among the keys that load the record.
+TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
+    struct Case {
+        const char* screenset;
+        const char* window;
+        const char* field;
+        const char* label;   // as the message names it
+        const char* stored;  // SQL of the value the save would write over
+    };
+#define ORDER_50 " FROM SUPAOCCD WHERE AOCCD_TIPO_OC = 'N' AND AOCCD_OC = '0000000050'"
+#define LINE_01 " FROM SUPAOCIT WHERE AOCIT_TIPO_OC = 'N' AND AOCIT_OC = '0000000050' AND AOCIT_LINHA_OC = '01'"
+#define CF_71 " FROM SUPACFIT WHERE ACFIT_NUMERO = '0000000071' AND ACFIT_ITEM = 'EST-PARAFUSO    '"
+#define GUIDE " FROM SUPAOCDI WHERE AOCDI_OC = '0000009961' AND AOCDI_NUM_GUIA = 'DI-26-9961-01  '"
+    const Case cases[] = {
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "SUPPLIER", "Fornecedor", "SELECT AOCCD_FORN" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "BUYER", "Comprador", "SELECT AOCCD_COMPRADOR" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "EXPEDITER", "Diligenciador", "SELECT AOCCD_DILI" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "PAYMENT-TERM", "Cond. Pagto", "SELECT AOCCD_PRAZO_PAG" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "DELIVERY-PLACE", "Entrega", "SELECT AOCCD_LOCAL_ENTR" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "BILLING-PLACE", "Faturamento", "SELECT AOCCD_LOCAL_FATUR" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "COLLECTION-PLACE", "Cobrança", "SELECT AOCCD_LOCAL_COBR" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "TRANSPORT", "Transporte", "SELECT AOCCD_COND_TRANSP" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "CARRIER", "Transportadora", "SELECT AOCCD_TRANS" ORDER_50},
+        {"PGMS\\PUR\\PURP0008", "WIN2-PURP0008", "LINE-ITEM", "Item", "SELECT AOCIT_ITEM" LINE_01},
+        {"PGMS\\PUR\\PURP0008", "WIN2-PURP0008", "LINE-APPLICATION", "Aplicação", "SELECT AOCIT_APLICACAO" LINE_01},
+        {"PGMS\\PUR\\PURP0008", "WIN2-PURP0008", "LINE-REQUESTER", "Requisitante", "SELECT AOCIT_REQUISITANTE" LINE_01},
+        {"PGMS\\PUR\\PURP0008", "WIN2-PURP0008", "LINE-PURCHASE-UNIT", "UM compra", "SELECT AOCIT_UM_COMPRA" LINE_01},
+        {"PGMS\\PUR\\PURP0008", "WIN2-PURP0008", "LINE-REFERENCE", "Referência", "SELECT AOCIT_REFERENCIA" LINE_01},
+        {"PGMS\\PUR\\PURP0008", "WIN2-PURP0008", "LINE-CURRENCY", "Moeda", "SELECT AOCIT_MOEDA" LINE_01},
+        {"PGMS\\PUR\\PURP0001", "WIN-PURP0001", "PURCHASE-UNIT", "U/M Compra", "SELECT ACFIT_UM_COMPRA" CF_71},
+        {"PGMS\\PUR\\PURP0001", "WIN-PURP0001", "CURRENCY", "Moeda", "SELECT ACFIT_MOEDA" CF_71},
+        {"PGMS\\PUR\\PURP0001", "WIN-PURP0001", "REFERENCE", "Referência", "SELECT ACFIT_REFERENCIA" CF_71},
+        {"PGMS\\PUR\\PURP0002", "WIN-PURP0002", "GUIDE-CODE", "Cód. Guia", "SELECT AOCDI_GUIA" GUIDE},
+        {"PGMS\\PUR\\PURP0002", "WIN-PURP0002", "BROKER", "Despachante", "SELECT AOCDI_DESPACHANTE" GUIDE},
+    };
+#undef ORDER_50
+#undef LINE_01
+#undef CF_71
+#undef GUIDE
+    // The keys that load each screen's record, and what loads it.
+    struct Load {
+        const char* screenset;
+        std::vector<LoadStep> steps;
+        std::set<std::string> keys;  // code fields that are the record's key
+    };
+    const Load loads[] = {
+        {"PGMS\\PUR\\PURP0008",
+         {{"NUMERO-OCS", {{"ORDER-TYPE", "N"}, {"ORDER-NUMBER", "0000000050"}}}},
+         // The requisition is read by its own step, which a new line's
+         // save needs for the number on screen (proved in tests/pgms/PUR).
+         {"ORDER-NUMBER", "LINE-REQUISITION"}},
+        {"PGMS\\PUR\\PURP0001",
+         {{"NUMERO-CF", {{"CF-NUMBER", "0000000071"}}}, {"CODIGO-ITEM", {{"ITEM", "EST-PARAFUSO"}}}},
+         {"CF-NUMBER", "ITEM"}},
+        {"PGMS\\PUR\\PURP0002",
+         {{"NUMERO-OCS", {{"ORDER-NUMBER", "0000009961"}}},
+          {"LINHA-OC", {{"LINE", "01"}}},
+          {"PARCELA-OC", {{"INSTALLMENT", "01"}}},
+          {"NRO-GUIA-OC", {{"GUIDE", "DI-26-9961-01"}}}},
+         {"ORDER-NUMBER"}},
+    };
+    const auto stored = [&](const char* sql) {
+        char value[32];
+        std::memset(value, ' ', sizeof value);
+        if (!db::read_one(db->ctx(), sql, {db::text(value)})) return std::string("<none>");
+        return std::string(value, sizeof value);
+    };
+    for (const Load& load : loads) {
+        Description d = load_description(description_path(screens_dir(), load.screenset));
+        check_against_program(d);
+        const std::vector<FieldDef>& fields = *find_fields(load.screenset);
+        const std::size_t result_at = described(d, fields, "RESULT").offset;
+        const std::size_t mode_at = find_layout(load.screenset)->mode_offset;
+        // Every code field of the windows the table saves is in it, or a key.
+        std::set<std::string> windows, named, listed;
+        for (const Case& c : cases)
+            if (c.screenset == std::string_view(load.screenset)) {
+                windows.insert(c.window);
+                named.insert(c.field);
+            }
+        for (const std::string& w : windows)
+            for (const std::string& f : listed_code_fields(*d.window(w)))
+                if (!load.keys.contains(f)) listed.insert(f);
+        for (const std::string& f : listed) EXPECT_TRUE(named.contains(f)) << load.screenset << " " << f;
+        for (const Case& c : cases) {
+            if (c.screenset != std::string_view(load.screenset)) continue;
+            SCOPED_TRACE(std::string(c.screenset) + " " + c.field);
+            const Field* f = nullptr;
+            for (const Window& w : d.windows)
+                for (const Field& x : w.fields)
+                    if (x.name == c.field && x.entry == Entry::Entry) f = &x;
+            ASSERT_NE(f, nullptr);
+            const std::string before = stored(c.stored);
+            ASSERT_NE(before, "<none>");
+            const std::string code = unregistered_code(*f);
+            ScriptedFrontEnd fe;
+            fe.use_descriptions(described_keys(screens_dir()));
+            for (const LoadStep& s : load.steps) {
+                std::vector<FieldSetting> typed{{result_at, "00000"}};
+                for (const Typed& t : s.typed) {
+                    const FieldDef x = described(d, fields, t.field);
+                    std::string v(t.value);
+                    v.resize(x.width, ' ');
+                    typed.push_back({x.offset, v});
+                }
+                fe.step('C', s.event, typed);
+            }
+            if (c.window == std::string_view("WIN2-PURP0008")) {
+                fe.key("F7");  // the order's lines, line 01 chosen
+                fe.step('C', "LINHA-OC", {{result_at, "00000"}, {described(d, fields, "LINE-LINE").offset, "01"}});
+            }
+            fe.step(' ', "", {{f->area.offset, code}});  // typed, the field not left
+            fe.key("F5");
+            fe.step(' ', "", {{mode_at, "F"}, {result_at, "00000"}}).answer('S');
+            run(c.screenset, fe);
+            const std::vector<ShownScreen>& shown = fe.screens();
+            const ShownScreen* refused = nullptr;
+            std::string said;
+            for (const ShownScreen& x : shown) {
+                said += "\n" + x.message + " [" + x.focus + "]";
+                if (x.refused_field && !refused) refused = &x;
+            }
+            if (!refused) {
+                ADD_FAILURE() << "no save refused naming a field:" << said;
+                continue;
+            }
+            const std::string trimmed = latin1_to_utf8(code.substr(0, code.find_last_not_of(' ') + 1));
+            EXPECT_EQ(refused->message.rfind(std::string(c.label) + " " + trimmed + ":", 0), 0u) << refused->message;
+            EXPECT_EQ(refused->refused_field->offset, f->area.offset);
+            EXPECT_EQ(refused->focus, c.field) << said;
+            EXPECT_EQ(stored(c.stored), before);
+        }
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(CodeFields);

@@ -217,6 +217,53 @@ TEST_P(Purp0001Test, TheLineReadIsSavedOnceAndADeleteNeedsItsCheck) {
     EXPECT_EQ(stored("COUNT(*)"), "1");
 }
 
+// Every code the line writes is checked again by F5: typed without leaving
+// its field, or removed from its register after the field was left (the
+// unit CX deleted while this user looks at the units' window), the code is
+// refused by the save, named with its field, the cursor put on it, and the
+// stored line keeps what it held.
+TEST_P(Purp0001Test, TheSaveRefusesACodeItsRegisterDoesNotHold) {
+    struct Case {
+        const char* label;
+        std::size_t offset, width;
+        const char* code;
+        const char* column;  // of SUPACFIT, as stored before
+        const char* stored;
+        bool removed;        // the code is the stored one, removed from its register
+    };
+    const Case cases[] = {
+        {"U/M Compra", AT(purchase_unit), 4, "ZZ", "ACFIT_UM_COMPRA", "CX", false},
+        {"Moeda", AT(currency), 5, "ZZZ", "ACFIT_MOEDA", "R$", false},
+        {"Referência", AT(reference), 2, "Z9", "ACFIT_REFERENCIA", "R2", false},
+        {"U/M Compra", AT(purchase_unit), 4, "CX", "ACFIT_UM_COMPRA", "CX", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.code);
+        restart();
+        RecordingFake units_window{"PGMS\\LKP\\LKPW0102.DLL", [this](Args) {
+                                       db->exec("DELETE FROM GRLAUNIM WHERE AUNIM_CODIGO = 'CX  ';\n");
+                                       return 0;
+                                   }};
+        open_line("ITEM-A");                                                             // 1-2
+        if (c.removed) {
+            event('C', "UM-COMPRA", {{AT(list_op), "C"}, {c.offset, pad(c.code, c.width)}});  // 3 passes
+            event('C', "WIN-LKPW0102");                                                  // 4 the unit goes
+        }
+        event('P', "WIN-PURP0001", {{c.offset, pad(c.code, c.width)}});
+        run();
+        const std::size_t saved = c.removed ? 5 : 3;
+        if (c.removed) {
+            EXPECT_EQ(result_after(3), "00000");
+        }
+        EXPECT_NE(result_after(saved), "00000");
+        EXPECT_EQ(message_after(saved).rfind(std::string(c.label) + " " + c.code + ":", 0), 0u)
+            << message_after(saved);
+        ASSERT_TRUE(fe.screen_at(saved).refused_field.has_value());
+        EXPECT_EQ(fe.screen_at(saved).refused_field->offset, c.offset);
+        EXPECT_EQ(stored(c.column), c.stored);
+    }
+}
+
 TEST_P(Purp0001Test, ARefusedDeleteCheckWritesNothing) {
     RecordingFake receipts{routines::CHK00077, [](Args a) {
                                text_store(a[7].bytes(), "00430");

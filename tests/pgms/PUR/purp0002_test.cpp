@@ -305,6 +305,54 @@ TEST_P(Purp0002Test, TheGuideReadIsSavedOnceAndADeleteTakesOneGuide) {
     EXPECT_EQ(release.calls()[0].args[3], "SUPAOCCD");
 }
 
+// The guide code and the broker are checked again by F5: typed without
+// leaving their field, or removed from their register after the field was
+// left (the broker COMEX deleted while this user looks at the orders'
+// window), the code is refused by the save, named with its field, the
+// cursor put on it, and the stored guide keeps what it held.
+TEST_P(Purp0002Test, TheSaveRefusesACodeItsRegisterDoesNotHold) {
+    struct Case {
+        const char* label;
+        std::size_t offset, width;
+        const char* code;
+        const char* column;  // of SUPAOCDI, as stored before
+        const char* stored;
+        const char* check;   // the field's check, left before the register changes; empty: none
+    };
+    const Case cases[] = {
+        {"Cód. Guia", AT(guide_code), 10, "ZZ", "AOCDI_GUIA", "DI", ""},
+        {"Despachante", AT(broker), 10, "NINGUEM", "AOCDI_DESPACHANTE", "COMEX", ""},
+        {"Despachante", AT(broker), 10, "COMEX", "AOCDI_DESPACHANTE", "COMEX", "DESPACHANTE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.code);
+        restart();
+        RecordingFake orders_window{"PGMS\\LKP\\LKPW0098.DLL", [this](Args) {
+                                        db->exec("DELETE FROM SUPADESP WHERE ADESP_CODIGO = 'COMEX';\n");
+                                        return 0;
+                                    }};
+        open_guide("DI-0070");                                                                     // 1
+        std::size_t saved = 2;
+        if (*c.check) {
+            event('C', c.check, {{AT(list_op), "C"}, {c.offset, pad(c.code, c.width)}});            // 2 passes
+            event('C', "WIN-LKPW0098");                                                             // 3 the code goes
+            saved = 4;
+        }
+        event('P', "WIN-PURP0002", {{c.offset, pad(c.code, c.width)}});
+        run();
+        ASSERT_EQ(result_after(1), "00000");
+        if (*c.check) {
+            EXPECT_EQ(result_after(2), "00000");
+        }
+        EXPECT_NE(result_after(saved), "00000");
+        EXPECT_EQ(message_after(saved).rfind(std::string(c.label) + " " + c.code + ":", 0), 0u)
+            << message_after(saved);
+        ASSERT_TRUE(fe.screen_at(saved).refused_field.has_value());
+        EXPECT_EQ(fe.screen_at(saved).refused_field->offset, c.offset);
+        EXPECT_EQ(stored(c.column), c.stored);
+    }
+}
+
 TEST_P(Purp0002Test, NothingIsWrittenForAGuideNotRead) {
     RecordingFake insert{routines::DA054N01};
     RecordingFake update{routines::DA054C01, [](Args) { return -1; }};

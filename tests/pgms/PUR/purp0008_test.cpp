@@ -347,6 +347,65 @@ TEST_P(Purp0008Test, AFieldCheckThatRefusedBlocksTheSaveUntilItPasses) {
     EXPECT_EQ(header("AOCCD_COMPRADOR", "0000000050"), "02");
 }
 
+// Every code the header writes is checked again by F5: a code typed without
+// leaving its field (no check ran for it) is refused by the save, named
+// with its field and code, the cursor put on the field, and the order
+// keeps what it held.
+TEST_P(Purp0008Test, TheHeaderSaveRefusesACodeItsRegisterDoesNotHold) {
+    struct Case {
+        const char* label;
+        std::size_t offset, width;
+        const char* code;    // no register of the fixture holds it
+        const char* column;  // of SUPAOCCD, as stored before
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Fornecedor", AT(supplier), 5, "00999", "AOCCD_FORN", "00310"},
+        {"Comprador", AT(buyer), 2, "77", "AOCCD_COMPRADOR", "01"},
+        {"Diligenciador", AT(expediter), 2, "77", "AOCCD_DILI", "01"},
+        {"Cond. Pagto", AT(payment_term), 2, "77", "AOCCD_PRAZO_PAG", "30"},
+        {"Entrega", AT(delivery_place), 2, "77", "AOCCD_LOCAL_ENTR", "01"},
+        {"Faturamento", AT(billing_place), 2, "77", "AOCCD_LOCAL_FATUR", "01"},
+        {"Cobrança", AT(collection_place), 2, "77", "AOCCD_LOCAL_COBR", "01"},
+        {"Transporte", AT(transport), 3, "ZZZ", "AOCCD_COND_TRANSP", "CIF"},
+        {"Transportadora", AT(carrier), 5, "00999", "AOCCD_TRANS", "00311"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        restart();
+        open_order("0000000050");                                     // 1
+        event('P', "WIN-PURP0008", {{c.offset, pad(c.code, c.width)}});  // 2
+        run();
+        ASSERT_EQ(result_after(1), "00000");
+        EXPECT_NE(result_after(2), "00000");
+        const std::string code = std::string(c.code).substr(0, std::string(c.code).find_last_not_of(' ') + 1);
+        EXPECT_EQ(message_after(2).rfind(std::string(c.label) + " " + code + ":", 0), 0u) << message_after(2);
+        ASSERT_TRUE(fe.screen_at(2).refused_field.has_value());
+        EXPECT_EQ(fe.screen_at(2).refused_field->offset, c.offset);
+        EXPECT_EQ(header(c.column, "0000000050"), c.stored);
+    }
+}
+
+// A code that passed its field's check and left its register before F5
+// (the buyer removed while this user looks at a list) is refused by the
+// save all the same.
+TEST_P(Purp0008Test, ACodeRemovedFromItsRegisterAfterItsCheckIsRefusedAtTheSave) {
+    RecordingFake buyers_list{"PGMS\\LKP\\LKPW0113.DLL", [this](Args) {
+                                  db->exec("DELETE FROM SUPACMPR WHERE ACMPR_CODIGO = '02';\n");
+                                  return 0;
+                              }};
+    open_order("0000000050");                                             // 1
+    event('C', "COMPRADOR-OC", {{AT(list_op), "C"}, {AT(buyer), "02"}});  // 2 passes
+    event('C', "WIN-LKPW0113");                                           // 3 the buyer goes
+    event('P', "WIN-PURP0008");                                           // 4
+    run();
+    EXPECT_EQ(result_after(2), "00000");
+    EXPECT_NE(result_after(4), "00000");
+    EXPECT_EQ(message_after(4).rfind("Comprador 02:", 0), 0u) << message_after(4);
+    EXPECT_EQ(after(4, AT(buyer_name), 20), std::string(20, ' '));
+    EXPECT_EQ(header("AOCCD_COMPRADOR", "0000000050"), "01");
+}
+
 // A delete asks "Confirma a Exclusão ?" once: declined, the order stays
 // and the message line says so; confirmed, the order goes with all it
 // holds and the message line says it was deleted.
@@ -1020,6 +1079,9 @@ TEST_P(Purp0008LinesTest, F5OnANewLineSaysWhatItLacksOrWhereItIsSaved) {
     EXPECT_EQ(after(3, AT(lines_mode), 1), "I");
     EXPECT_EQ(result_after(5), "00407");
     EXPECT_EQ(fe.screen_at(5).message, "LINHA 02: Aplicação não pode ser espaço");
+    // The refusal brings the cursor to the application.
+    ASSERT_TRUE(fe.screen_at(5).refused_field.has_value());
+    EXPECT_EQ(fe.screen_at(5).refused_field->offset, LN(application));
     EXPECT_EQ(result_after(6), "00000");
     EXPECT_EQ(fe.screen_at(6).message, "LINHA 02: gravada com a sua primeira entrega (F6)");
     EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000053'"), lines_before);
@@ -1061,6 +1123,90 @@ TEST_P(Purp0008LinesTest, ALineIsWrittenOnlyWithItsApplicationAndADestination) {
     EXPECT_EQ(count("SUPAOCPC WHERE AOCPC_OC = '0000000053' AND AOCPC_LINHA_OC = '02'"), "1");
     EXPECT_EQ(result_after(15), "00407");
     EXPECT_EQ(stored("AOCIT_APLICACAO"), "MANUTENCAO");
+    for (std::size_t step : {13u, 15u}) {
+        ASSERT_TRUE(fe.screen_at(step).refused_field.has_value()) << step;
+        EXPECT_EQ(fe.screen_at(step).refused_field->offset, LN(application)) << step;
+    }
+}
+
+// A new line is drawn on the requisition its step read: a number typed
+// over it without leaving the field refuses the save, named, the cursor on
+// the requisition, and no line is written.
+TEST_P(Purp0008LinesTest, ANewLinesRequisitionTypedWithoutItsStepIsRefused) {
+    open_line("0000000053", "02");                                               // 1-3
+    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});             // 4
+    event('C', "WIN3-PURP0008");                                                 // 5
+    event('C', "PARCELA-RC");                                                    // 6
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});           // 7
+    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"},
+                                 {LN(application), pad("MANUTENCAO", 15)},
+                                 {LN(requisition), "0000000888"}});               // 8
+    run();
+    ASSERT_EQ(result_after(7), "00000");
+    EXPECT_EQ(result_after(8), "00003");
+    EXPECT_EQ(fe.screen_at(8).message, "Requisição 0000000888: não conferida; deixe o campo para lê-la");
+    ASSERT_TRUE(fe.screen_at(8).refused_field.has_value());
+    EXPECT_EQ(fe.screen_at(8).refused_field->offset, LN(requisition));
+    EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000053' AND AOCIT_LINHA_OC = '02'"), "0");
+}
+
+// Every code a line writes is checked again by F5: a code typed without
+// leaving its field is refused by the save of a changed line (F5 in the
+// lines) and of a new line (F5 on its first delivery), named with its
+// field and code, the cursor put on the field; nothing is written.
+TEST_P(Purp0008LinesTest, ALineSaveRefusesACodeItsRegisterDoesNotHold) {
+    struct Case {
+        const char* label;
+        std::size_t offset, width;
+        const char* code;  // no register of the fixture holds it
+    };
+    const Case cases[] = {
+        {"Item", LN(item), 16, "NAO-EXISTE"},
+        {"Aplicação", LN(application), 15, "NAOEXISTE"},
+        {"Requisitante", LN(requester), 8, "NINGUEM"},
+        {"UM compra", LN(purchase_unit), 4, "ZZ"},
+        {"Referência", LN(reference), 2, "Z9"},
+        {"Moeda", LN(currency), 5, "ZZZ"},
+    };
+    const auto line_01 = [&](const char* column) {
+        return one(std::string("SELECT ") + column +
+                   " FROM SUPAOCIT WHERE AOCIT_OC = '0000000053' AND AOCIT_LINHA_OC = '01'");
+    };
+    const std::string stored = line_01("AOCIT_ITEM") + "|" + line_01("AOCIT_APLICACAO") + "|" +
+                               line_01("AOCIT_UM_COMPRA") + "|" + line_01("AOCIT_MOEDA");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string named = std::string(c.label) + " " + c.code + ":";
+        // A changed line.
+        restart();
+        open_line("0000000053", "01");                                               // 1-3
+        event('P', "WIN2-PURP0008", {{c.offset, pad(c.code, c.width)}});             // 4
+        run();
+        ASSERT_EQ(after(3, AT(lines_mode), 1), "A");
+        EXPECT_NE(result_after(4), "00000");
+        EXPECT_EQ(message_after(4).rfind(named, 0), 0u) << message_after(4);
+        ASSERT_TRUE(fe.screen_at(4).refused_field.has_value());
+        EXPECT_EQ(fe.screen_at(4).refused_field->offset, c.offset);
+        // A new line with its first delivery.
+        restart();
+        open_line("0000000053", "02");                                               // 1-3
+        event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});             // 4
+        event('C', "WIN3-PURP0008");                                                 // 5
+        event('C', "PARCELA-RC");                                                    // 6
+        event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});           // 7
+        event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"},
+                                     {LN(application), pad("MANUTENCAO", 15)},
+                                     {c.offset, pad(c.code, c.width)}});              // 8
+        run();
+        ASSERT_EQ(result_after(7), "00000");
+        EXPECT_NE(result_after(8), "00000");
+        EXPECT_EQ(message_after(8).rfind(named, 0), 0u) << message_after(8);
+        EXPECT_EQ(count("SUPAOCIT WHERE AOCIT_OC = '0000000053' AND AOCIT_LINHA_OC = '02'"), "0");
+        EXPECT_EQ(count("SUPAOCPC WHERE AOCPC_OC = '0000000053' AND AOCPC_LINHA_OC = '02'"), "0");
+    }
+    EXPECT_EQ(line_01("AOCIT_ITEM") + "|" + line_01("AOCIT_APLICACAO") + "|" + line_01("AOCIT_UM_COMPRA") + "|" +
+                  line_01("AOCIT_MOEDA"),
+              stored);
 }
 
 // A delivery lowered on a fully ordered instalment gives the quantity back
