@@ -9,9 +9,10 @@
 // names: "00000" and the fields, the code and both tax numbers among them,
 // when the partner is registered, else message 199 "Empresa inexistente no
 // cadastro" with the outputs untouched (also when the database refused the
-// read). "G" and "P" with a code other than zero read by that code (one
-// not registered leaves everything as it was); another function code
-// leaves everything as it was.
+// read). "G" and "P" with a code other than zero (or blank) read by that
+// code, and a code not registered is refused the same way, so no caller
+// takes a partner nobody registered; a tax number of zeros finds nobody;
+// another function code leaves everything as it was.
 #include "messages/0100.hpp"
 #include "outside/routine.hpp"
 #include "routines/CHK/CHK00028.hpp"
@@ -28,15 +29,17 @@ public:
     int run(Args args) override {
         char function = args[0].data[0];
         if (function != 'C' && function != 'G' && function != 'P') return 0;
-        // By a tax number only for a partner not yet known by its code: a
-        // caller that holds a code keeps its partner, read by that code, so
-        // its tax numbers and names come back with it; a code that is not
-        // registered leaves everything as it was.
-        const bool held = function != 'C' && args[2].str().find_first_not_of('0') != std::string_view::npos;
-        if (held) function = 'C';
+        // By a tax number only for a partner not yet known by its code
+        // (zero or blank): a caller that holds a code keeps its partner,
+        // read by that code, so its tax numbers and names come back with
+        // it; a code that is not registered is refused as by "C".
+        if (function != 'C' && args[2].str().find_first_not_of("0 ") != std::string_view::npos) function = 'C';
         const std::string_view key = args[function == 'C' ? 2 : function == 'G' ? 3 : 4].str();
-        if (key.find_first_not_of("0123456789") != std::string_view::npos) {
-            if (!held) set_result(args[12], messages::kCompanyNotFound);  // not a number that can be registered
+        // Not a number that can be registered; nor a tax number of zeros,
+        // which would name every partner registered without one.
+        if (key.find_first_not_of("0123456789") != std::string_view::npos ||
+            (function != 'C' && key.find_first_not_of('0') == std::string_view::npos)) {
+            set_result(args[12], messages::kCompanyNotFound);
             return 0;
         }
         // Read into a row buffer first, so a miss leaves the outputs alone.
@@ -56,7 +59,6 @@ public:
                                  db::text(short_name), db::text(state_reg), db::text(status), db::text(state),
                                  db::text(country)});
         if (r != Read::Row) {
-            if (held) return 0;
             set_result(args[12], messages::kCompanyNotFound);
             return 0;
         }

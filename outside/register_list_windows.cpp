@@ -98,7 +98,10 @@ constexpr RegisterListDef kLists[] = {
      .unit = "ATNFC_UNIDADE"},
     {.window = "LKPW0082", .title = "Documentos de Estoque", .table = "GRLADOCU", .code = "ADOCU_CODIGO",
      .code_width = 5, .description = "ADOCU_DESCRICAO", .key_position = 1, .company = "ADOCU_EMPRESA",
-     .unit = "ADOCU_UNIDADE", .modes = {{'5', "ADOCU_SINAL = '-'"}, {'6', "ADOCU_SINAL = '+'"}}},
+     .unit = "ADOCU_UNIDADE",
+     // Exit and entry documents as the stock screens take them: the generic
+     // ones, the only ones their document lists accept.
+     .modes = {{'5', "ADOCU_SINAL = '-' AND ADOCU_GENERICO = 'S'"}, {'6', "ADOCU_SINAL = '+' AND ADOCU_GENERICO = 'S'"}}},
     {.window = "LKPW0085", .title = "Localiza\xE7\xF5\x65s de Estoque", .table = "GRLALOCA", .code = "ALOCA_CODIGO",
      .code_width = 10, .description = "ALOCA_DESCRICAO", .key_position = 2, .company = "ALOCA_EMPRESA",
      .unit = "ALOCA_UNIDADE"},

@@ -37,7 +37,10 @@ bool LineFile::fill(std::size_t need) {
     while (len_ < need) {
         ssize_t n = ::read(in_.get(), buf_.data() + len_, buf_.size() - len_);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) read_failed_ = true;
+        if (n < 0) {
+            read_failed_ = true;
+            detail::note_failure(errno);
+        }
         if (n <= 0) return false;
         len_ += static_cast<std::size_t>(n);
     }

@@ -255,7 +255,10 @@ std::int64_t read_at(int fd, std::span<char> out, std::uint64_t offset) {
     while (got < out.size()) {
         ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return -1;
+        if (n < 0) {
+            note_failure(errno);
+            return -1;
+        }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }

@@ -88,7 +88,8 @@ bool write_all(int fd, std::string_view bytes);
 // Writes all bytes at an offset; false on an error.
 bool write_all_at(int fd, std::string_view bytes, std::uint64_t offset);
 // Reads up to out.size() bytes at an offset, fewer only at the end of the
-// file; the number read, or -1 on an error.
+// file; the number read, or -1 on an error (its cause noted for
+// take_failure_cause(), as for the writes and the opens).
 std::int64_t read_at(int fd, std::span<char> out, std::uint64_t offset);
 
 // Buffered output to a descriptor: the one writer of line and print files.

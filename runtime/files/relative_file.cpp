@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
 
 namespace erp::files {
@@ -71,7 +72,12 @@ FileStatus RelativeFile::read(std::uint64_t number, std::span<char> record) {
     if (record.size() < record_size_) return "44";
     if (!holds(number)) return "23";
     std::int64_t got = detail::read_at(fd_.get(), record.first(record_size_), (number - 1) * slot());
-    if (got != static_cast<std::int64_t>(record_size_)) return "30";
+    if (got < 0) return "30";
+    if (got != static_cast<std::int64_t>(record_size_)) {
+        // The file was cut while open: the record is not all there.
+        detail::note_failure("o arquivo terminou no meio do registro " + std::to_string(number));
+        return "30";
+    }
     next_ = number + 1;
     return "00";
 }

@@ -29,7 +29,10 @@ protected:
     std::string fixture_sql() const override {
         return "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, "
                "AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00042', '012345678000199', '00000000000', 'J', "
-               "'Fundição São Jorge Ltda', 'SAO JORGE', '110042', 'AT', 'SP', 'BR');\n";
+               "'Fundição São Jorge Ltda', 'SAO JORGE', '110042', 'AT', 'SP', 'BR');\n"
+               "INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, "
+               "AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_PAIS) VALUES ('F', '00050', '000000000000000', '12345678909', 'F', "
+               "'Maria Souza', 'MARIA', 'ISENTO', 'AT', 'MG', 'BR');\n";
     }
     long count(const erp::db::DbContext& c, std::string_view sql) { return erp::testing::count_of(c, sql); }
 };
@@ -189,6 +192,69 @@ TEST_P(Records, PartnerReader) {
     EXPECT_EQ(read(), "00000");
     EXPECT_EQ(cgc.view(), "012345678000199");
     EXPECT_EQ(short_name.view(), Field<20>("SAO JORGE").view());
+}
+
+// Each function by the code the caller holds: a registered code gives its
+// partner whatever the function; a code nobody registered is refused by
+// every function, never taken; a zero or blank code leaves "G" and "P" to
+// the tax number, and a tax number of zeros names nobody (partner 42 has no
+// CPF, partner 50 no CNPJ). A refusal leaves every field as it was.
+TEST_P(Records, PartnerReaderNeverTakesAnUnregisteredCode) {
+    Tail t(ctx());
+    const std::string cnpj_42 = "012345678000199", cpf_50 = "12345678909";
+    const std::string no_cnpj(15, '0'), no_cpf(11, '0');
+    struct Case {
+        const char* function;
+        const char* code;
+        std::string cnpj, cpf;
+        const char* result;
+        const char* code_after;  // the code the caller holds after the read
+        const char* short_name;  // "antes": left as it was
+    };
+    const Case cases[] = {
+        {"C", "00042", no_cnpj, no_cpf, "00000", "00042", "SAO JORGE"},
+        {"C", "00043", cnpj_42, no_cpf, "00199", "00043", "antes"},
+        {"C", "00000", cnpj_42, no_cpf, "00199", "00000", "antes"},
+        {"C", "", cnpj_42, no_cpf, "00199", "", "antes"},
+        {"G", "00042", no_cnpj, no_cpf, "00000", "00042", "SAO JORGE"},
+        {"G", "00043", cnpj_42, no_cpf, "00199", "00043", "antes"},
+        {"G", "00000", cnpj_42, no_cpf, "00000", "00042", "SAO JORGE"},
+        {"G", "", cnpj_42, no_cpf, "00000", "00042", "SAO JORGE"},
+        {"G", "00000", "099999999000199", no_cpf, "00199", "00000", "antes"},
+        {"G", "00000", no_cnpj, cpf_50, "00199", "00000", "antes"},
+        {"P", "00050", no_cnpj, no_cpf, "00000", "00050", "MARIA"},
+        {"P", "00043", no_cnpj, cpf_50, "00199", "00043", "antes"},
+        {"P", "00000", no_cnpj, cpf_50, "00000", "00050", "MARIA"},
+        {"P", "", no_cnpj, cpf_50, "00000", "00050", "MARIA"},
+        {"P", "00000", cnpj_42, no_cpf, "00199", "00000", "antes"},
+        {"P", "00000", no_cnpj, "98765432100", "00199", "00000", "antes"},
+        {"X", "00043", cnpj_42, no_cpf, "-----", "00043", "antes"},  // no such function: nothing done
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.function) + " code '" + c.code + "' CNPJ " + c.cnpj + " CPF " + c.cpf);
+        Field<1> op(c.function), type("F"), kind("?");
+        Field<5> code(c.code), result("-----");
+        Field<15> cgc(c.cnpj), state_reg;
+        Field<11> cpf(c.cpf);
+        Field<55> name;
+        Field<20> short_name("antes");
+        Field<2> status, state, country;
+        erp::call(erp::routines::CHK00028, op, type, code, cgc, cpf, kind, name, short_name, state_reg, status,
+                  state, country, result, t.type, t.env, t.conn);
+        EXPECT_EQ(result.view(), c.result);
+        EXPECT_EQ(code.view(), Field<5>(c.code_after).view());
+        EXPECT_EQ(short_name.view(), Field<20>(c.short_name).view());
+        const std::string_view found(c.short_name);
+        if (found == "SAO JORGE") {
+            EXPECT_EQ(cgc.view(), cnpj_42);
+        } else if (found == "MARIA") {
+            EXPECT_EQ(cpf.view(), cpf_50);
+        } else {
+            EXPECT_EQ(kind.view(), "?");
+            EXPECT_EQ(cgc.view(), c.cnpj);
+            EXPECT_EQ(cpf.view(), c.cpf);
+        }
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Records);

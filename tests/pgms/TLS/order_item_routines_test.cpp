@@ -83,8 +83,9 @@ TEST_P(OrderItemRoutinesTest, PurchaseDataByArgumentList) {
 }
 
 // CHK00028 by company or person tax number: the partner's code and data;
-// 199 with the outputs untouched when no partner has the number; nothing
-// for a partner already known by its code.
+// 199 with the outputs untouched when no partner has the number; a partner
+// already known by its code read by that code, and a code nobody registered
+// refused the same way.
 TEST_P(OrderItemRoutinesTest, PartnerByTaxNumber) {
     struct Case {
         const char* kind;
@@ -98,7 +99,7 @@ TEST_P(OrderItemRoutinesTest, PartnerByTaxNumber) {
         {"G", "000127786000102", "00000000000", "00000", "00007", "PA"},
         {"P", "000000000000000", "12345678909", "00000", "00008", "SP"},
         {"G", "000127786000199", "00000000000", "00199", "00000", "  "},
-        {"G", "000127786000102", "00000000000", "00000", "00009", "  "},  // a code given: left as it was
+        {"G", "000127786000102", "00000000000", "00199", "00009", "  "},  // a code nobody registered
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + c.cnpj + c.cpf);
