@@ -624,13 +624,16 @@ void MTLP0010::date_order(Num<8>& first, Num<8>& second, int message) {
 // não cadastrado" unless the check says otherwise) names the register
 // and the code, so the clerk knows what to register before trying again
 // ("SÉRIE 003 NÃO CADASTRADA"); the message number stays.
+// A code read from the data block is the field the refusal is about.
 void MTLP0010::name_missing(std::string_view what, std::string_view code, bool feminine, int not_found) {
     if (!result_is(result(), not_found)) return;
     const std::string_view end = feminine ? "A" : "O";
     const std::string_view c = trimmed_view(code);
-    if (c.empty()) set_result(not_found, std::string(what) + " NÃO INFORMAD" + std::string(end));
-    else
-        set_result(not_found, std::string(what) + " " + latin1_to_utf8(c) + " NÃO CADASTRAD" + std::string(end));
+    if (c.empty()) named_words_ = std::string(what) + " NÃO INFORMAD" + std::string(end);
+    else named_words_ = std::string(what) + " " + latin1_to_utf8(c) + " NÃO CADASTRAD" + std::string(end);
+    named_for_ = not_found;
+    set_result(not_found, named_words_);
+    refusal_about(code);
 }
 
 // "TIPO-NRM", and the save: the invoice type typed is one of the register

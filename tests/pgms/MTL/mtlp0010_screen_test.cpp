@@ -376,6 +376,18 @@ protected:
         flags[17] = flags[18] = 'N';
         flags[30] = flags[31] = 'N';
     }
+    // From the empty screen through the terminal's keys: invoice A shown,
+    // loaded (F6) and saved (F5); then the close.
+    void script_save() {
+        fe.use_descriptions(screen::described_keys());
+        list_supplier();
+        for (int i = 0; i < 7; ++i) fe.key("Enter");  // to the list of invoices
+        fe.key("Enter");  // the invoice
+        fe.key("F6");     // loaded
+        fe.key("F5");     // saved
+        end();
+        run();
+    }
     // From the empty screen to line 1 in the edit area, with `fields` set
     // before CRITICA-NRMI.
     void check_line(std::vector<screen::FieldSetting> fields) {
@@ -453,7 +465,7 @@ TEST_P(Mtlp0010Lines, AnOrderAnotherUserHoldsGives573) {
     hold("SUPAOCCD", "N0000000006", "BETO");
     check_line({{AT10(line.kind), "C"}, {AT10(line.order_type), "N"}, {AT10(line.order_number), "0000000006"}});
     EXPECT_EQ(at(7, kResult10, 5), "00573");
-    EXPECT_EQ(fe.screen_at(7).message, "Ordem de Compra Sendo Utilizada por outro usuário");
+    EXPECT_EQ(fe.screen_at(7).message, "LINHA 001: Ordem de Compra Sendo Utilizada por outro usuário");
 }
 
 TEST_P(Mtlp0010Lines, AnItemLineWarnsAndRecomputesPisAndCofins) {
@@ -715,6 +727,25 @@ TEST_P(Mtlp0010Lines, LeavingTheInvoiceAsksAboutACorrectedLine) {
     }
 }
 
+// "Gravar" on an invoice whose line carries a classification the
+// company's register (GRLACLFI) does not hold stops at that line, and the
+// message names the line, the field and the code, as the field's own check
+// does; line 1, whose item has a registered classification, passes. The
+// classification routine is the real one.
+TEST_P(Mtlp0010Lines, TheSaveNamesTheLineWhoseClassificationIsNotRegistered) {
+    for (const char* sql : {"INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('ITEM-A          ', '72085100')",
+                            "INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, "
+                            "ACLFI_DESC_CLASS_F) VALUES ('01', 'UNID01  ', '72085100', 'CHAPAS DE FERRO')",
+                            "UPDATE UTLWRELN SET WRELN_NBMSH = '99999999' WHERE WRELN_LINHA = '002'"})
+        ASSERT_EQ(db->exec(sql), "");
+    std::erase_if(rig.r, [](const auto& r) { return r.first.find("CHK00025") != std::string::npos; });
+    script_save();
+    const screen::ShownScreen& shown = fe.screens().back();
+    EXPECT_EQ(shown.message, "LINHA 002: NCM 99999999 NÃO CADASTRADO");
+    EXPECT_EQ(shown.data.substr(AT10(current_line), 3), "002");
+    EXPECT_EQ(shown.data.substr(kResult10, 5), "00085");
+}
+
 // The shown line carries its value as the list shows it, not zero.
 TEST_P(Mtlp0010Lines, TheShownLineCarriesItsValue) {
     for (const char* shown_row : {"001", "002"}) {
@@ -878,8 +909,8 @@ TEST_P(Mtlp0010Screen, AnUnregisteredSeriesOrTypeIsNamed) {
 // before the save writes: a code its register does not hold (the check
 // refuses it), put in after its field (a row loaded as it came, a value
 // left unchecked), is refused by the save's checks with the field, the
-// register and the code named, and the refused reference or instalment
-// becomes the current one.
+// register and the code named (a line's refusal with the line's number),
+// and the refused reference or instalment becomes the current one.
 TEST_P(Mtlp0010Screen, TheSaveChecksEveryCodeAgain) {
     struct Case {
         const char* routine;
@@ -902,9 +933,9 @@ TEST_P(Mtlp0010Screen, TheSaveChecksEveryCodeAgain) {
          {{instalment_at(2) + offsetof(InstalmentRow, document), "ZZ   "}}, "DOCUMENTO ZZ NÃO CADASTRADO",
          AT10(current_instalment), "002"},
         {"CHK00165", 3, 1, "5999", {"GRUPO-LINHA", "DESEDITA-NRMI"}, "CRITICA-NRMI", {{AT10(line.cfop), "5999"}},
-         "CFOP 5999 NÃO CADASTRADO"},
+         "LINHA 001: CFOP 5999 NÃO CADASTRADO"},
         {"CHK00025", 3, 2, "99999999       ", {"GRUPO-LINHA", "DESEDITA-NRMI"}, "CRITICA-NRMI", {{AT10(line.ncm), "99999999       "}},
-         "NCM 99999999 NÃO CADASTRADO"},
+         "LINHA 001: NCM 99999999 NÃO CADASTRADO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
