@@ -481,7 +481,12 @@ void MTLP0010::load_instalments() {
     read("GRUPO-DUPL");
 }
 
+// The instalments and the edit area, which holds none of them then.
 void MTLP0010::clear_instalments() {
+    b_.billing.shown.clear();
+    b_.billing.due_date.clear();
+    b_.billing.document.clear();
+    b_.billing.value.clear();
     b_.billing.total.clear();
     b_.instalment_count.clear();
     for (auto& i : b_.instalments) i = InstalmentRow{};

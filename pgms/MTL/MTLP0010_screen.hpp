@@ -519,6 +519,8 @@ private:
     static std::string past_due_words(std::size_t row, std::string_view due);
     void instalment_with_errors();
     void instalment_to_edit();
+    void instalment_chosen();
+    void back_to_shown_instalment();
     void instalment_shown();
     void instalment_check();
     void document_check();
@@ -643,7 +645,7 @@ public:
         {'C', "TELA-LOTE", G(nothing)},
         {'C', "ALTERA-LOTE", G(nothing)},
         {'C', "VERIFICA-NRFA", G(instalment_with_errors)},
-        {'C', "DESEDITA-NRFA", G(instalment_to_edit)},
+        {'C', "DESEDITA-NRFA", G(instalment_chosen)},
         {'C', "CRITICA-NRFA", G(instalment_check)},
         {'C', "EDITA-NRFA", G(edit_to_instalment)},
         {'C', "TELA-NRFA", G(instalment_shown)},

@@ -870,6 +870,59 @@ TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
     }
 }
 
+// "Mostrar" on the instalments window asks before it shows another
+// instalment over a value typed in the edit area and not taken (F4): "N"
+// keeps the typing and the instalment it was typed on stays the current
+// one; "S" shows the other. A value typed back as it was is no change, and
+// F4 after the list's cursor moved takes the typing into the instalment
+// the edit area holds.
+TEST_P(Mtlp0010Screen, MostrarAsksBeforeItShowsAnotherInstalmentOverTyping) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> typed;  // due dates typed in turn on instalment 1
+        char answer;                     // ' ': nothing asked
+        bool altered = false;            // F4 with the cursor on instalment 2, not "Mostrar"
+    } cases[] = {
+        {"sem alteração", {}, ' '},
+        {"digitado e desfeito", {"01022022", "20122021"}, ' '},
+        {"N mantém", {"01022022"}, 'N'},
+        {"S mostra a outra", {"01022022"}, 'S'},
+        {"F4 na mostrada", {"01022022"}, ' ', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script).step('C', "GRUPO-DUPL").step('C', "DESEDITA-NRFA", {{AT10(current_instalment), "001"}});
+        for (const char* due : c.typed) script.step('C', "DOCUMENTO-NRFA", {{AT10(billing.due_date), due}});
+        if (c.altered) {
+            script.step('C', "CRITICA-NRFA", {{AT10(current_instalment), "002"}})
+                .step('C', "DATA-DUP-NRM")
+                .step('C', "EDITA-NRFA")
+                .step('C', "ALTERA-NRFA");
+        } else {
+            script.step('C', "DESEDITA-NRFA", {{AT10(current_instalment), "002"}});
+        }
+        if (c.answer != ' ') script.answer(c.answer);
+        script.step(' ', "", {{kMode10, "F"}}).answer('S');
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        // The close asks about what F4 kept for the save.
+        EXPECT_EQ(asked, (c.answer != ' ') + c.altered);
+        const bool typing_left = c.answer == 'N' || c.altered;
+        const std::string& d = script.screens().back().data;
+        const bool other = !c.altered && c.answer != 'N';
+        EXPECT_EQ(d.substr(AT10(current_instalment), 3), other ? "002" : "001");
+        EXPECT_EQ(d.substr(AT10(billing.due_date), 8), other ? "20012022" : typing_left ? "01022022" : "20122021");
+        EXPECT_EQ(d.substr(instalment_at(1) + 3, 8), c.altered ? "01022022" : "20122021");
+        EXPECT_EQ(d.substr(instalment_at(2) + 3, 8), "20012022");
+    }
+}
+
 // The load ends with a warning when a due date is already past: the
 // message line names the instalment and its date, and the dates stay as
 // the invoice gives them.
