@@ -393,11 +393,15 @@ void MTLP0010::forget_loaded_invoice() {
     clear_instalments();
 }
 
+// The loaded invoice is what the screen holds as stored: a value typed
+// over it and not saved is asked about when the invoice or the screen is
+// left.
 void MTLP0010::load_header() {
     read("REG-INTERFACE");
     if (!ok()) return;
     loaded_invoice_ = shown_invoice_key();
     other_invoice_shown_ = false;
+    mark_unchanged();
 }
 
 // ALTERA-NRM: the corrected type, series and nature into the list; the

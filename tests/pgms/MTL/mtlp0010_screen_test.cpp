@@ -683,6 +683,9 @@ TEST_P(Mtlp0010Lines, MostrarAsksBeforeItShowsAnotherLineOverTyping) {
             .step('C', "TELA-NRMI")
             .answer(answer);
         end(script);
+        // Kept, the typing is asked about again by the next "Mostrar" and by
+        // the close.
+        if (answer == 'N') script.answer('N').answer('S');
         run();
         const std::string& asked = script.screen_at(script.screens().size() - 2).data;
         const std::string& again = script.screen_at(script.screens().size() - 1).data;
@@ -920,6 +923,39 @@ TEST_P(Mtlp0010Screen, MostrarAsksBeforeItShowsAnotherInstalmentOverTyping) {
         EXPECT_EQ(d.substr(AT10(billing.due_date), 8), other ? "20012022" : typing_left ? "01022022" : "20122021");
         EXPECT_EQ(d.substr(instalment_at(1) + 3, 8), c.altered ? "01022022" : "20122021");
         EXPECT_EQ(d.substr(instalment_at(2) + 3, 8), "20012022");
+    }
+}
+
+// Esc on the instalments window over a due date typed and not taken asks:
+// "N" keeps the typing; "S" gives it up, the edit area holding the
+// instalment's date as it was.
+TEST_P(Mtlp0010Screen, LeavingTheInstalmentsWindowAsksAboutTyping) {
+    for (const char answer : {'N', 'S'}) {
+        SCOPED_TRACE(answer);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script);
+        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
+        script.key("Enter");  // the invoice
+        script.key("F6");     // loaded
+        script.key("F9");     // its instalments
+        script.key("Enter");  // the first shown
+        script.step(' ', "", {{AT10(billing.due_date), "01022022"}});
+        script.key("Esc");
+        script.answer(answer);
+        script.step(' ', "", {{kMode10, "F"}}).answer('S');
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const bool stays = answer == 'N';
+        // Kept, the typing is asked about again when the screen closes.
+        EXPECT_EQ(asked, stays ? 2 : 1);
+        const screen::ShownScreen& last = script.screens().back();
+        EXPECT_EQ(last.data.substr(AT10(billing.due_date), 8), stays ? "01022022" : "20122021");
+        EXPECT_EQ(last.data.substr(instalment_at(1) + 3, 8), "20122021");
     }
 }
 
