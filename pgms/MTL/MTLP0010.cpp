@@ -771,10 +771,13 @@ void MTLP0010::release_note_and_orders() {
 
 // The current invoice's lock, with the key the reader took it with:
 // the interface date year first, then the time.
+// The invoice left or received: its locks go, and the screen holds no
+// invoice any more (a supplier typed next is no change to lose).
 void MTLP0010::release_interface() {
     if (!zero(b_.interface_date.view()))
         release("3", "UTLWRECE", year_first(b_.interface_date.view()) + std::string(b_.interface_time.view()));
     release_note_and_orders();
+    mark_no_record();
 }
 
 void MTLP0010::release_all_interface() {

@@ -959,6 +959,34 @@ TEST_P(Mtlp0010Screen, LeavingTheInstalmentsWindowAsksAboutTyping) {
     }
 }
 
+// The loaded invoice is held as stored: a series typed over it asks when
+// the invoice is left (Esc); once left, the screen holds no invoice, and a
+// supplier typed on the main window is nothing to ask about at the close.
+TEST_P(Mtlp0010Screen, ALoadedInvoiceAsksWhenLeftAndNothingAfter) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script);
+        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
+        script.key("Enter");  // the invoice
+        script.key("F6");     // loaded
+        if (typed) script.step(' ', "", {{AT10(series), "002"}});
+        script.key("Esc");    // the invoice left
+        if (typed) script.answer('S');
+        script.step(' ', "", {{AT10(supplier_code), "00003"}});
+        script.step(' ', "", {{kMode10, "F"}});
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        // The close asked nothing: the script ended with it.
+        EXPECT_EQ(asked, typed ? 1 : 0);
+    }
+}
+
 // The load ends with a warning when a due date is already past: the
 // message line names the instalment and its date, and the dates stay as
 // the invoice gives them.
