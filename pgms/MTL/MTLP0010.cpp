@@ -393,11 +393,15 @@ void MTLP0010::forget_loaded_invoice() {
     clear_instalments();
 }
 
+// The loaded invoice is what the screen holds as stored: a value typed
+// over it and not saved is asked about when the invoice or the screen is
+// left.
 void MTLP0010::load_header() {
     read("REG-INTERFACE");
     if (!ok()) return;
     loaded_invoice_ = shown_invoice_key();
     other_invoice_shown_ = false;
+    mark_unchanged();
 }
 
 // ALTERA-NRM: the corrected type, series and nature into the list; the
@@ -481,7 +485,12 @@ void MTLP0010::load_instalments() {
     read("GRUPO-DUPL");
 }
 
+// The instalments and the edit area, which holds none of them then.
 void MTLP0010::clear_instalments() {
+    b_.billing.shown.clear();
+    b_.billing.due_date.clear();
+    b_.billing.document.clear();
+    b_.billing.value.clear();
     b_.billing.total.clear();
     b_.instalment_count.clear();
     for (auto& i : b_.instalments) i = InstalmentRow{};
@@ -624,13 +633,16 @@ void MTLP0010::date_order(Num<8>& first, Num<8>& second, int message) {
 // não cadastrado" unless the check says otherwise) names the register
 // and the code, so the clerk knows what to register before trying again
 // ("SÉRIE 003 NÃO CADASTRADA"); the message number stays.
+// A code read from the data block is the field the refusal is about.
 void MTLP0010::name_missing(std::string_view what, std::string_view code, bool feminine, int not_found) {
     if (!result_is(result(), not_found)) return;
     const std::string_view end = feminine ? "A" : "O";
     const std::string_view c = trimmed_view(code);
-    if (c.empty()) set_result(not_found, std::string(what) + " NÃO INFORMAD" + std::string(end));
-    else
-        set_result(not_found, std::string(what) + " " + latin1_to_utf8(c) + " NÃO CADASTRAD" + std::string(end));
+    if (c.empty()) named_words_ = std::string(what) + " NÃO INFORMAD" + std::string(end);
+    else named_words_ = std::string(what) + " " + latin1_to_utf8(c) + " NÃO CADASTRAD" + std::string(end);
+    named_for_ = not_found;
+    set_result(not_found, named_words_);
+    refusal_about(code);
 }
 
 // "TIPO-NRM", and the save: the invoice type typed is one of the register
@@ -759,10 +771,13 @@ void MTLP0010::release_note_and_orders() {
 
 // The current invoice's lock, with the key the reader took it with:
 // the interface date year first, then the time.
+// The invoice left or received: its locks go, and the screen holds no
+// invoice any more (a supplier typed next is no change to lose).
 void MTLP0010::release_interface() {
     if (!zero(b_.interface_date.view()))
         release("3", "UTLWRECE", year_first(b_.interface_date.view()) + std::string(b_.interface_time.view()));
     release_note_and_orders();
+    mark_no_record();
 }
 
 void MTLP0010::release_all_interface() {

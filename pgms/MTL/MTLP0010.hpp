@@ -99,7 +99,8 @@ static_assert(sizeof(ReferenceEdit) == 80);
 
 // The billing fields with the instalment being edited.
 struct Billing {
-    Text<67> other;              // 220107
+    Text<64> other;              // 220107
+    Num<3> shown;                // 220171 the instalment the edit area holds (its row), 000 none
     Num<8> due_date;             // 220174
     Text<5> document;            // 220182
     Text<5> currency;            // 220187

@@ -72,13 +72,35 @@ void MTLP0010::document_registered(const Text<5>& document) {
     name_missing("DOCUMENTO", document.view(), false);
 }
 
+// The current instalment into the edit area, which records which one it
+// holds.
 void MTLP0010::instalment_to_edit() {
     const InstalmentRow* r = current_instalment();
     if (!r) return;
+    b_.billing.shown = b_.current_instalment;
     b_.billing.due_date = r->due_date;
     b_.billing.document = r->document;
     b_.billing.value = r->amount;
     b_.billing.text48.clear();
+}
+
+// DESEDITA-NRFA ("Mostrar"): the chosen instalment into the edit area. A
+// due date, document or value typed there and not taken (F4) is asked
+// about first; kept, the instalment it was typed on stays the current one.
+void MTLP0010::instalment_chosen() {
+    if (!current_instalment()) return;
+    Billing& e = b_.billing;
+    if (!typing_given_up({e.due_date.bytes(), e.document.bytes(), e.value.bytes()})) {
+        if (row_number(e.shown.view(), kInstalmentRows)) b_.current_instalment = e.shown;
+        return;
+    }
+    instalment_to_edit();
+}
+
+// The edit area's instalment: F4 takes what it holds into the instalment
+// it was shown from, whichever row the list's cursor has moved to since.
+void MTLP0010::back_to_shown_instalment() {
+    if (row_number(b_.billing.shown.view(), kInstalmentRows)) b_.current_instalment = b_.billing.shown;
 }
 
 void MTLP0010::instalment_shown() {
@@ -89,6 +111,7 @@ void MTLP0010::instalment_shown() {
 }
 
 void MTLP0010::instalment_check() {
+    back_to_shown_instalment();
     // The header checks set the working date; an instalment corrected
     // before them is compared with today's date, never with a zero date
     // (which would refuse every due date).

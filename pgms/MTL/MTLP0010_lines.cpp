@@ -290,10 +290,26 @@ void MTLP0010::order_matching() {
 }
 
 // CRITICA-NRMI: the edited line's checks, in order; the first message
-// ends them.
+// ends them. The message names the line it is about ("LINHA 002: NCM
+// 99999999 NÃO CADASTRADO"): the save checks every line in turn, and the
+// clerk is told which one to correct.
 void MTLP0010::line_checks() {
-    LineEdit& e = b_.line;
     if (!ok()) return;
+    named_words_.clear();
+    edited_line_checks();
+    if (ok()) return;
+    std::string words = named_words_;
+    if (words.empty() || !result_is(result(), named_for_)) {
+        Text<62> text;
+        call(frame::kMessageText, result(), text);
+        words = latin1_to_utf8(text.trimmed());
+    }
+    set_result(std::atoi(std::string(b_.result.view()).c_str()),
+               "LINHA " + std::string(b_.line.line.view()) + ": " + words);
+}
+
+void MTLP0010::edited_line_checks() {
+    LineEdit& e = b_.line;
     const char kind = e.kind.view()[0];
     const bool order = kind == 'C';
     if (kind != 'I' && kind != 'C') return set_result(messages::kInvalidNoteLineType);

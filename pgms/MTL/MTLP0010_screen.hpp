@@ -445,6 +445,9 @@ private:
     void date_order(Num<8>& first, Num<8>& second, int message);
     void name_missing(std::string_view what, std::string_view code, bool feminine,
                       int not_found = messages::kRecordNotFound);
+    // The words name_missing() last gave, and the message they are for.
+    std::string named_words_;
+    int named_for_ = 0;
     void invoice_type_check();
     void series_check();
     void note_type();
@@ -469,6 +472,7 @@ private:
     void item_read(Text<1>& code);
     void order_matching();
     void line_checks();
+    void edited_line_checks();
     void line_order_checks(bool order);
     void line_item_checks(bool order);
     void line_quote_date(bool order);
@@ -515,6 +519,8 @@ private:
     static std::string past_due_words(std::size_t row, std::string_view due);
     void instalment_with_errors();
     void instalment_to_edit();
+    void instalment_chosen();
+    void back_to_shown_instalment();
     void instalment_shown();
     void instalment_check();
     void document_check();
@@ -639,7 +645,7 @@ public:
         {'C', "TELA-LOTE", G(nothing)},
         {'C', "ALTERA-LOTE", G(nothing)},
         {'C', "VERIFICA-NRFA", G(instalment_with_errors)},
-        {'C', "DESEDITA-NRFA", G(instalment_to_edit)},
+        {'C', "DESEDITA-NRFA", G(instalment_chosen)},
         {'C', "CRITICA-NRFA", G(instalment_check)},
         {'C', "EDITA-NRFA", G(edit_to_instalment)},
         {'C', "TELA-NRFA", G(instalment_shown)},

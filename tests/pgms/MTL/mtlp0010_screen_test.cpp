@@ -376,6 +376,18 @@ protected:
         flags[17] = flags[18] = 'N';
         flags[30] = flags[31] = 'N';
     }
+    // From the empty screen through the terminal's keys: invoice A shown,
+    // loaded (F6) and saved (F5); then the close.
+    void script_save() {
+        fe.use_descriptions(screen::described_keys());
+        list_supplier();
+        for (int i = 0; i < 7; ++i) fe.key("Enter");  // to the list of invoices
+        fe.key("Enter");  // the invoice
+        fe.key("F6");     // loaded
+        fe.key("F5");     // saved
+        end();
+        run();
+    }
     // From the empty screen to line 1 in the edit area, with `fields` set
     // before CRITICA-NRMI.
     void check_line(std::vector<screen::FieldSetting> fields) {
@@ -453,7 +465,7 @@ TEST_P(Mtlp0010Lines, AnOrderAnotherUserHoldsGives573) {
     hold("SUPAOCCD", "N0000000006", "BETO");
     check_line({{AT10(line.kind), "C"}, {AT10(line.order_type), "N"}, {AT10(line.order_number), "0000000006"}});
     EXPECT_EQ(at(7, kResult10, 5), "00573");
-    EXPECT_EQ(fe.screen_at(7).message, "Ordem de Compra Sendo Utilizada por outro usuário");
+    EXPECT_EQ(fe.screen_at(7).message, "LINHA 001: Ordem de Compra Sendo Utilizada por outro usuário");
 }
 
 TEST_P(Mtlp0010Lines, AnItemLineWarnsAndRecomputesPisAndCofins) {
@@ -671,6 +683,9 @@ TEST_P(Mtlp0010Lines, MostrarAsksBeforeItShowsAnotherLineOverTyping) {
             .step('C', "TELA-NRMI")
             .answer(answer);
         end(script);
+        // Kept, the typing is asked about again by the next "Mostrar" and by
+        // the close.
+        if (answer == 'N') script.answer('N').answer('S');
         run();
         const std::string& asked = script.screen_at(script.screens().size() - 2).data;
         const std::string& again = script.screen_at(script.screens().size() - 1).data;
@@ -713,6 +728,25 @@ TEST_P(Mtlp0010Lines, LeavingTheInvoiceAsksAboutACorrectedLine) {
         const std::string& before_close = script.screens().back().data;
         EXPECT_EQ(line_row_cfop(before_close, 1), stays ? "2102" : "    ");
     }
+}
+
+// "Gravar" on an invoice whose line carries a classification the
+// company's register (GRLACLFI) does not hold stops at that line, and the
+// message names the line, the field and the code, as the field's own check
+// does; line 1, whose item has a registered classification, passes. The
+// classification routine is the real one.
+TEST_P(Mtlp0010Lines, TheSaveNamesTheLineWhoseClassificationIsNotRegistered) {
+    for (const char* sql : {"INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('ITEM-A          ', '72085100')",
+                            "INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, "
+                            "ACLFI_DESC_CLASS_F) VALUES ('01', 'UNID01  ', '72085100', 'CHAPAS DE FERRO')",
+                            "UPDATE UTLWRELN SET WRELN_NBMSH = '99999999' WHERE WRELN_LINHA = '002'"})
+        ASSERT_EQ(db->exec(sql), "");
+    std::erase_if(rig.r, [](const auto& r) { return r.first.find("CHK00025") != std::string::npos; });
+    script_save();
+    const screen::ShownScreen& shown = fe.screens().back();
+    EXPECT_EQ(shown.message, "LINHA 002: NCM 99999999 NÃO CADASTRADO");
+    EXPECT_EQ(shown.data.substr(AT10(current_line), 3), "002");
+    EXPECT_EQ(shown.data.substr(kResult10, 5), "00085");
 }
 
 // The shown line carries its value as the list shows it, not zero.
@@ -839,6 +873,120 @@ TEST_P(Mtlp0010Screen, InstalmentChecksKeepAPastDueDateAndRefuseATakenOne) {
     }
 }
 
+// "Mostrar" on the instalments window asks before it shows another
+// instalment over a value typed in the edit area and not taken (F4): "N"
+// keeps the typing and the instalment it was typed on stays the current
+// one; "S" shows the other. A value typed back as it was is no change, and
+// F4 after the list's cursor moved takes the typing into the instalment
+// the edit area holds.
+TEST_P(Mtlp0010Screen, MostrarAsksBeforeItShowsAnotherInstalmentOverTyping) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> typed;  // due dates typed in turn on instalment 1
+        char answer;                     // ' ': nothing asked
+        bool altered = false;            // F4 with the cursor on instalment 2, not "Mostrar"
+    } cases[] = {
+        {"sem alteração", {}, ' '},
+        {"digitado e desfeito", {"01022022", "20122021"}, ' '},
+        {"N mantém", {"01022022"}, 'N'},
+        {"S mostra a outra", {"01022022"}, 'S'},
+        {"F4 na mostrada", {"01022022"}, ' ', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script).step('C', "GRUPO-DUPL").step('C', "DESEDITA-NRFA", {{AT10(current_instalment), "001"}});
+        for (const char* due : c.typed) script.step('C', "DOCUMENTO-NRFA", {{AT10(billing.due_date), due}});
+        if (c.altered) {
+            script.step('C', "CRITICA-NRFA", {{AT10(current_instalment), "002"}})
+                .step('C', "DATA-DUP-NRM")
+                .step('C', "EDITA-NRFA")
+                .step('C', "ALTERA-NRFA");
+        } else {
+            script.step('C', "DESEDITA-NRFA", {{AT10(current_instalment), "002"}});
+        }
+        if (c.answer != ' ') script.answer(c.answer);
+        script.step(' ', "", {{kMode10, "F"}}).answer('S');
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        // The close asks about what F4 kept for the save.
+        EXPECT_EQ(asked, (c.answer != ' ') + c.altered);
+        const bool typing_left = c.answer == 'N' || c.altered;
+        const std::string& d = script.screens().back().data;
+        const bool other = !c.altered && c.answer != 'N';
+        EXPECT_EQ(d.substr(AT10(current_instalment), 3), other ? "002" : "001");
+        EXPECT_EQ(d.substr(AT10(billing.due_date), 8), other ? "20012022" : typing_left ? "01022022" : "20122021");
+        EXPECT_EQ(d.substr(instalment_at(1) + 3, 8), c.altered ? "01022022" : "20122021");
+        EXPECT_EQ(d.substr(instalment_at(2) + 3, 8), "20012022");
+    }
+}
+
+// Esc on the instalments window over a due date typed and not taken asks:
+// "N" keeps the typing; "S" gives it up, the edit area holding the
+// instalment's date as it was.
+TEST_P(Mtlp0010Screen, LeavingTheInstalmentsWindowAsksAboutTyping) {
+    for (const char answer : {'N', 'S'}) {
+        SCOPED_TRACE(answer);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script);
+        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
+        script.key("Enter");  // the invoice
+        script.key("F6");     // loaded
+        script.key("F9");     // its instalments
+        script.key("Enter");  // the first shown
+        script.step(' ', "", {{AT10(billing.due_date), "01022022"}});
+        script.key("Esc");
+        script.answer(answer);
+        script.step(' ', "", {{kMode10, "F"}}).answer('S');
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const bool stays = answer == 'N';
+        // Kept, the typing is asked about again when the screen closes.
+        EXPECT_EQ(asked, stays ? 2 : 1);
+        const screen::ShownScreen& last = script.screens().back();
+        EXPECT_EQ(last.data.substr(AT10(billing.due_date), 8), stays ? "01022022" : "20122021");
+        EXPECT_EQ(last.data.substr(instalment_at(1) + 3, 8), "20122021");
+    }
+}
+
+// The loaded invoice is held as stored: a series typed over it asks when
+// the invoice is left (Esc); once left, the screen holds no invoice, and a
+// supplier typed on the main window is nothing to ask about at the close.
+TEST_P(Mtlp0010Screen, ALoadedInvoiceAsksWhenLeftAndNothingAfter) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        list_supplier(script);
+        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
+        script.key("Enter");  // the invoice
+        script.key("F6");     // loaded
+        if (typed) script.step(' ', "", {{AT10(series), "002"}});
+        script.key("Esc");    // the invoice left
+        if (typed) script.answer('S');
+        script.step(' ', "", {{AT10(supplier_code), "00003"}});
+        script.step(' ', "", {{kMode10, "F"}});
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        // The close asked nothing: the script ended with it.
+        EXPECT_EQ(asked, typed ? 1 : 0);
+    }
+}
+
 // The load ends with a warning when a due date is already past: the
 // message line names the instalment and its date, and the dates stay as
 // the invoice gives them.
@@ -878,8 +1026,8 @@ TEST_P(Mtlp0010Screen, AnUnregisteredSeriesOrTypeIsNamed) {
 // before the save writes: a code its register does not hold (the check
 // refuses it), put in after its field (a row loaded as it came, a value
 // left unchecked), is refused by the save's checks with the field, the
-// register and the code named, and the refused reference or instalment
-// becomes the current one.
+// register and the code named (a line's refusal with the line's number),
+// and the refused reference or instalment becomes the current one.
 TEST_P(Mtlp0010Screen, TheSaveChecksEveryCodeAgain) {
     struct Case {
         const char* routine;
@@ -902,9 +1050,9 @@ TEST_P(Mtlp0010Screen, TheSaveChecksEveryCodeAgain) {
          {{instalment_at(2) + offsetof(InstalmentRow, document), "ZZ   "}}, "DOCUMENTO ZZ NÃO CADASTRADO",
          AT10(current_instalment), "002"},
         {"CHK00165", 3, 1, "5999", {"GRUPO-LINHA", "DESEDITA-NRMI"}, "CRITICA-NRMI", {{AT10(line.cfop), "5999"}},
-         "CFOP 5999 NÃO CADASTRADO"},
+         "LINHA 001: CFOP 5999 NÃO CADASTRADO"},
         {"CHK00025", 3, 2, "99999999       ", {"GRUPO-LINHA", "DESEDITA-NRMI"}, "CRITICA-NRMI", {{AT10(line.ncm), "99999999       "}},
-         "NCM 99999999 NÃO CADASTRADO"},
+         "LINHA 001: NCM 99999999 NÃO CADASTRADO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
