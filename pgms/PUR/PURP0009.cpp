@@ -30,6 +30,7 @@
 #include "pgms/PUR/PURP0009.hpp"
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/order_settings.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
@@ -38,9 +39,6 @@
 #include "routines/CHK/CHK00116.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00252.hpp"
-#include "routines/INS/DA053N01.hpp"
-#include "routines/INS/DA056N01.hpp"
-#include "routines/INS/DA057N02.hpp"
 #include "routines/PUR/PURP0009.hpp"
 #include "routines/PUR/PURV0009.hpp"
 #include "routines/STDR/STDR0033.hpp"
@@ -60,9 +58,6 @@ inline constexpr std::string_view kQuotations = routines::CHK00050;
 inline constexpr std::string_view kCollectionSupplier = routines::CHK00116;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
-inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
-inline constexpr std::string_view kLineInsert = routines::DA056N01;
-inline constexpr std::string_view kDeliveryInsert = routines::DA057N02;
 
 
 // Positions are bytes of the COMMON-AREA, from 0 (216 is START-KEY-AREA's
@@ -103,6 +98,7 @@ public:
 private:
     // The tail of the reads shared with PURP0010 (order_reads.hpp).
     OrderReadTail reads() { return {b_.result, *session_, env_, conn_}; }
+    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
 
     // ---- start
     void reset() override {
@@ -390,10 +386,14 @@ private:
 
     int write_order() {
         Text<1> writer_mode("I");
-        if (erp::call(kHeaderInsert, b_.h_order_type, b_.h_order_number, b_.h_revision, b_.h_supplier_type,
-                      b_.h_supplier, b_.h_reference, b_.buyer, b_.h_expediter, b_.h_delivery, b_.h_billing,
-                      b_.h_collection, b_.h_freight, b_.h_carrier, b_.h_payment, b_.h_order_date, session_->user_id,
-                      writer_mode, session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
+        const OrderHeaderInsert header{
+            .order_type = b_.h_order_type, .order_number = b_.h_order_number, .revision = b_.h_revision,
+            .supplier_type = b_.h_supplier_type, .supplier = b_.h_supplier, .offer = b_.h_reference,
+            .buyer = b_.buyer, .expediter = b_.h_expediter, .delivery_place = b_.h_delivery,
+            .billing_place = b_.h_billing, .collection_place = b_.h_collection, .freight = b_.h_freight,
+            .carrier = b_.h_carrier, .payment_term = b_.h_payment, .issue_date = b_.h_order_date,
+            .user = session_->user_id, .mode = writer_mode};
+        if (call_order_writer(header, tail()) != 0)
             return messages::kRecordNotFound;
         {
             Text<1> one("1"), m("M");
@@ -438,22 +438,24 @@ private:
         Text<2> trailing = l.filler;
         Text<10> commodity = l.body.commodity;
         Num<10, 2> value = l.body.line_value;
-        if (erp::call(kLineInsert, c221, c226, c225, b_.h_order_type, b_.h_order_number, b_.h_order_date,
-                      b_.h_supplier_type, b_.h_supplier, b_.h_payment, line, item, line_text_50, desc_revision, unit,
-                      account, requisition, revision, issue, effective, application, destination, requester, unit,
-                      factor, currency, price, zero1, zero2, rate, quotation_date, trailing, b_.h_line_sequence,
-                      b_.buyer, commodity, value, session_->user_id, session_->company, session_->unit,
-                      session_->database_type, env_, conn_) != 0)
-            return 1;
         Num<8, 3> open = l.body.open_quantity;
         Num<2> installments = l.body.installments;
-        Num<10> zeros;
         Text<1> writer_mode("I");
-        return erp::call(kDeliveryInsert, b_.h_order_type, b_.h_order_number, line, requisition, issue, effective,
-                         open, installments, installments, zeros, item, commodity, application, requester, price,
-                         factor, currency, b_.params_228, b_.buyer, b_.h_order_date, quotation_date,
-                         b_.h_supplier_type, b_.h_supplier, writer_mode, session_->company, session_->unit,
-                         session_->database_type, env_, conn_);
+        const OrderLineInsert order_line{
+            .param_221 = c221, .param_226 = c226, .param_225 = c225, .order_type = b_.h_order_type,
+            .order_number = b_.h_order_number, .issue_date = b_.h_order_date, .supplier_type = b_.h_supplier_type,
+            .supplier = b_.h_supplier, .payment_term = b_.h_payment, .line = line, .item = item,
+            .supplier_item = line_text_50, .drawing_revision = desc_revision, .stock_unit = unit,
+            .account = account, .requisition = requisition, .requisition_revision = revision,
+            .requisition_issued = issue, .requisition_effective = effective, .application = application,
+            .destination = destination, .requester = requester, .purchase_unit = unit, .factor = factor,
+            .currency = currency, .unit_value = price, .value_1 = zero1, .value_2 = zero2, .ipi = rate,
+            .base_date = quotation_date, .reference = trailing, .line_count = b_.h_line_sequence,
+            .buyer = b_.buyer, .commodity = commodity, .requisition_value = value, .user = session_->user_id};
+        return insert_generated_line(order_line,
+                                     {.open_quantity = open, .installments = installments,
+                                      .default_currency = b_.params_228, .mode = writer_mode},
+                                     tail());
     }
 
     // ---- releases

@@ -32,6 +32,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/order_settings.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
@@ -48,9 +49,6 @@
 #include "routines/CHK/CHK00200.hpp"
 #include "routines/CHK/CHK00207.hpp"
 #include "routines/CHK/CHK00243.hpp"
-#include "routines/INS/DA053N01.hpp"
-#include "routines/INS/DA056N01.hpp"
-#include "routines/INS/DA057N02.hpp"
 #include "routines/PUR/PURP0010.hpp"
 #include "routines/PUR/PURV0010.hpp"
 #include "routines/STDR/STDR0006.hpp"
@@ -86,10 +84,7 @@ inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kExpediter = routines::CHK00207;
 inline constexpr std::string_view kGeneratedList = routines::CHK00243;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
-inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
 inline constexpr std::string_view kHeaderRevision = routines::DA053C02;
-inline constexpr std::string_view kLineInsert = routines::DA056N01;
-inline constexpr std::string_view kDeliveryInsert = routines::DA057N02;
 inline constexpr std::string_view kListRun = "PURI0010";
 inline constexpr std::string_view kListFile = "SUPLOCGE";
 inline constexpr std::string_view kListTitle = "Relação de Ordens de Compra Geradas";
@@ -142,6 +137,7 @@ public:
 private:
     // The tail of the reads shared with PURP0009 (order_reads.hpp).
     OrderReadTail reads() { return {b_.result, *session_, env_, conn_}; }
+    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
 
     // ---- start
     void reset() override {
@@ -696,11 +692,14 @@ private:
                 return messages::kRecordNotFound;
         } else {
             b_.order_number.clear();
-            if (erp::call(kHeaderInsert, b_.order_type, b_.order_number, b_.order_revision, b_.supplier_type,
-                          b_.supplier, b_.order_reference, b_.buyer, b_.expediter, b_.delivery_place,
-                          b_.billing_place, b_.collection_place, b_.freight, b_.carrier, b_.payment, b_.order_date,
-                          session_->user_id, marker, session_->company, session_->unit, session_->database_type, env_,
-                          conn_) != 0)
+            const OrderHeaderInsert header{
+                .order_type = b_.order_type, .order_number = b_.order_number, .revision = b_.order_revision,
+                .supplier_type = b_.supplier_type, .supplier = b_.supplier, .offer = b_.order_reference,
+                .buyer = b_.buyer, .expediter = b_.expediter, .delivery_place = b_.delivery_place,
+                .billing_place = b_.billing_place, .collection_place = b_.collection_place, .freight = b_.freight,
+                .carrier = b_.carrier, .payment_term = b_.payment, .issue_date = b_.order_date,
+                .user = session_->user_id, .mode = marker};
+            if (call_order_writer(header, tail()) != 0)
                 return messages::kRecordNotFound;
             lock("SUPAOCCD", order_key());
             if (!ok()) return static_cast<int>(b_.result.value().to_int64());
@@ -710,22 +709,24 @@ private:
         }
         Text<1> c221(std::string(1, cv(221))), second(std::string(1, second_line_flag_)),
             c225(std::string(1, cv(225)));
-        if (erp::call(kLineInsert, c221, second, c225, b_.order_type, b_.order_number, b_.order_date,
-                      b_.supplier_type, b_.supplier, b_.payment, b_.order_line, b_.item, b_.supplier_item,
-                      b_.desc_revision, b_.unit, b_.account, b_.requisition, b_.requisition_revision, b_.issue_date,
-                      b_.effective_date, b_.application, b_.destination, b_.requester, b_.order_unit, b_.factor,
-                      b_.order_currency, b_.order_price, b_.value_1, b_.value_2, b_.item_rate,
-                      b_.order_quotation_date, b_.order_blank, b_.line_counter, b_.buyer, b_.commodity,
-                      b_.stock_value, session_->user_id, session_->company, session_->unit, session_->database_type,
-                      env_, conn_) != 0)
-            return messages::kRecordNotFound;
-        Num<10> zeros;
         Text<5> c228(std::string_view(b_.company_values[8].data(), 5));
-        if (erp::call(kDeliveryInsert, b_.order_type, b_.order_number, b_.order_line, b_.requisition, b_.issue_date,
-                      b_.effective_date, b_.open_quantity, b_.installments, b_.installments, zeros, b_.item,
-                      b_.commodity, b_.application, b_.requester, b_.order_price, b_.factor, b_.order_currency, c228,
-                      b_.buyer, b_.order_date, b_.order_quotation_date, b_.supplier_type, b_.supplier, marker,
-                      session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
+        const OrderLineInsert line{
+            .param_221 = c221, .param_226 = second, .param_225 = c225, .order_type = b_.order_type,
+            .order_number = b_.order_number, .issue_date = b_.order_date, .supplier_type = b_.supplier_type,
+            .supplier = b_.supplier, .payment_term = b_.payment, .line = b_.order_line, .item = b_.item,
+            .supplier_item = b_.supplier_item, .drawing_revision = b_.desc_revision, .stock_unit = b_.unit,
+            .account = b_.account, .requisition = b_.requisition, .requisition_revision = b_.requisition_revision,
+            .requisition_issued = b_.issue_date, .requisition_effective = b_.effective_date,
+            .application = b_.application, .destination = b_.destination, .requester = b_.requester,
+            .purchase_unit = b_.order_unit, .factor = b_.factor, .currency = b_.order_currency,
+            .unit_value = b_.order_price, .value_1 = b_.value_1, .value_2 = b_.value_2, .ipi = b_.item_rate,
+            .base_date = b_.order_quotation_date, .reference = b_.order_blank, .line_count = b_.line_counter,
+            .buyer = b_.buyer, .commodity = b_.commodity, .requisition_value = b_.stock_value,
+            .user = session_->user_id};
+        if (insert_generated_line(line,
+                                  {.open_quantity = b_.open_quantity, .installments = b_.installments,
+                                   .default_currency = c228, .mode = marker},
+                                  tail()) != 0)
             return messages::kRecordNotFound;
         if (b_.open_order_is_found()) marker.set("A");
         b_.list_operation.set("I");
