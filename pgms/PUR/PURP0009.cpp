@@ -31,6 +31,7 @@
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
@@ -204,10 +205,16 @@ private:
     // ---- the collection
     void reader_call() {
         Text<8> id(kPurp0009Spec.program_id);
-        call(kReader, b_.event, b_.collection, b_.buyer, b_.buyer_name, b_.buyer_status, b_.collection_revision,
-             b_.created, b_.updated, b_.closed, b_.locked_requisition, b_.row_count, b_.summary, b_.h_supplier_type,
-             b_.h_supplier, b_.h_payment, b_.h_application, b_.split, b_.line_count, b_.lines, b_.mode, b_.result,
-             session_->user_id, id, session_->company, session_->unit, session_->database_type, env_, conn_);
+        call_reader(CollectionRead{.operation = b_.event, .collection = b_.collection, .buyer = b_.buyer,
+                                   .buyer_name = b_.buyer_name, .buyer_status = b_.buyer_status,
+                                   .revision = b_.collection_revision, .created = b_.created, .updated = b_.updated,
+                                   .closed = b_.closed, .locked_requisition = b_.locked_requisition,
+                                   .row_count = b_.row_count, .summary = b_.summary,
+                                   .supplier_type = b_.h_supplier_type, .supplier = b_.h_supplier,
+                                   .payment = b_.h_payment, .application = b_.h_application, .split = b_.split,
+                                   .line_count = b_.line_count, .lines = b_.lines, .mode = b_.mode,
+                                   .result = b_.result, .user = session_->user_id, .caller = id},
+                    tail());
     }
 
     // "NUMERO-COLETA": the collection read and held; its buyer active.

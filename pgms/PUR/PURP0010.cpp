@@ -33,6 +33,7 @@
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
@@ -48,7 +49,6 @@
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00200.hpp"
 #include "routines/CHK/CHK00207.hpp"
-#include "routines/CHK/CHK00243.hpp"
 #include "routines/PUR/PURP0010.hpp"
 #include "routines/PUR/PURV0010.hpp"
 #include "routines/STDR/STDR0006.hpp"
@@ -82,7 +82,6 @@ inline constexpr std::string_view kItemValue = routines::CHK00200;
 inline constexpr std::string_view kOpenOrder = routines::CHK00149;
 inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kExpediter = routines::CHK00207;
-inline constexpr std::string_view kGeneratedList = routines::CHK00243;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
 inline constexpr std::string_view kHeaderRevision = routines::DA053C02;
 inline constexpr std::string_view kListRun = "PURI0010";
@@ -738,9 +737,14 @@ private:
     }
 
     void list_call(Text<1>& marker) {
-        call(kGeneratedList, b_.list_operation, b_.requisition, b_.item, b_.description, b_.origin, b_.unit,
-             b_.open_quantity, b_.order_type, b_.order_number, b_.order_line, b_.supplier_type, b_.supplier,
-             b_.supplier_name, marker, b_.list_number, b_.result, session_->database_type, env_, conn_);
+        call_reader(GeneratedLineList{.operation = b_.list_operation, .requisition = b_.requisition, .item = b_.item,
+                                      .description = b_.description, .origin = b_.origin, .unit = b_.unit,
+                                      .open_quantity = b_.open_quantity, .order_type = b_.order_type,
+                                      .order_number = b_.order_number, .order_line = b_.order_line,
+                                      .supplier_type = b_.supplier_type, .supplier = b_.supplier,
+                                      .supplier_name = b_.supplier_name, .line_mode = marker,
+                                      .list_number = b_.list_number, .result = b_.result},
+                    {arg(session_->database_type), env_, conn_});
     }
 
     void generated_list() {

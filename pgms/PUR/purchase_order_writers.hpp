@@ -10,6 +10,9 @@
 // and, for the delivery removal, in pgms/DEL/DA057R01.cpp.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "pgms/common/field_arg.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -20,12 +23,16 @@ namespace erp::pur {
 
 using pgms::FieldArg;
 using pgms::SessionTail;
+using pgms::as;
 
 // The tail a writer takes after its own arguments: company, unit, database
 // type and the connection of the session.
 inline SessionTail routine_tail(SessionRecord& s, ArgView env, ArgView conn) {
     return {arg(s.company), arg(s.unit), arg(s.database_type), env, conn};
 }
+
+// The routine at `path` with `own` arguments, in their order, and the tail.
+int call_with_tail(std::string_view path, std::initializer_list<ArgView> own, const SessionTail& tail);
 
 using OrderQuantity = Num<8, 3>;
 using OrderPrice = Num<10, 2>;
