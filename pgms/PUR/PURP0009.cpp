@@ -29,6 +29,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0009.hpp"
 #include "pgms/PUR/order_reads.hpp"
+#include "pgms/PUR/order_making_screen.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
@@ -92,23 +93,16 @@ inline constexpr Lookup kLookups[] = {
 // What the screen holds, step by step, for one collection and row.
 enum Held : unsigned { kCollectionHeld = 1, kRowsRead = 2, kHeaderBuilt = 4, kLinesLoaded = 8, kAllHeld = 15 };
 
-class PURP0009 : public frame::SessionScreen<PURP0009> {
+class PURP0009 : public OrderMakingScreen<PURP0009, B, Purp0009Settings> {
 public:
-    PURP0009() : SessionScreen(kPurp0009Spec, b_.bytes()) {}
+    PURP0009() : OrderMakingScreen(kPurp0009Spec) {}
 
 private:
-    // The tail of the reads shared with PURP0010 (order_reads.hpp).
-    OrderReadTail reads() { return {b_.result, *session_, env_, conn_}; }
-    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
+    friend OrderMakingScreen;
+    static constexpr const auto& kLookupTable = kLookups;
 
     // ---- start
-    void reset() override {
-        b_ = B{};
-        settings_.clear();
-        settings_code_.clear();
-        company_params_.clear();
-        held_ = {};
-    }
+    void reset_own() { held_ = {}; }
 
     // R "PRINCIPAL": the settings into the choices, the company
     // parameters, the quotation routine, the lists.
@@ -123,7 +117,7 @@ private:
             set_result(0);
         }
         if (!ok()) return;
-        if (!read_company_settings(company_params_, b_.company_values, reads())) return;
+        if (!read_company()) return;
         take_switch(b_.split, company_params_, 1);
         b_.params_228 = company_params_.line_currency;
         take_switch(b_.param_238, company_params_, 238);
@@ -162,45 +156,26 @@ private:
                 name, x2a, x2b, text, wanted, since, b_.result);
     }
 
-    // R "WIN1-PURP0009": the place and freight lists.
-    void lists() {
-        if (!ok()) return;
-        place(b_.delivery_choice, b_.delivery_text);
-        freight();
-    }
-
     // C "WIN1-PURP0009": the texts of the current choices.
     void describe_choices() {
-        describe_defaults(b_, order_defaults(),
-                          {b_.delivery_text, b_.billing_text, b_.collection_text, b_.freight_text, b_.carrier_name},
-                          b_.blank_flag, reads());
+        describe();
         set_result(0);
     }
 
-    void place(Text<2>& code, Text<20>& text) {
-        if (ok()) place_list_read(b_, code, text, reads());
+    // The defaults of the new order, their texts, the carrier's answer.
+    OrderDefaultsFields order_defaults() {
+        return {b_.delivery_choice, b_.billing_choice, b_.collection_choice, b_.freight_choice, b_.carrier_choice};
     }
-    void delivery_place() { place(b_.delivery_choice, b_.delivery_text); }
-    void billing_place() { place(b_.billing_choice, b_.billing_text); }
-    void collection_place() { place(b_.collection_choice, b_.collection_text); }
-    void freight() {
-        if (ok()) freight_list_read(b_, b_.freight_choice, b_.freight_text, reads());
+    OrderDefaultsTexts default_texts() {
+        return {b_.delivery_text, b_.billing_text, b_.collection_text, b_.freight_text, b_.carrier_name};
     }
+    Text<1>& carrier_answer() { return b_.blank_flag; }
 
     // The partner read of a carrier: its short name, its status.
     bool carrier_read(Num<5>& code, Text<20>& short_name, Text<2>& status) {
         return pur::carrier_read(code, short_name, status, reads());
     }
     void status_check(Text<2>& status) { partner_status_check(b_.blank_flag, status, reads()); }
-
-    // "COD-TRANSP": the chosen carrier.
-    void carrier() {
-        if (ok()) carrier_with_status(b_.carrier_choice, b_.carrier_name, b_.blank_flag, reads());
-    }
-
-    void lookup() {
-        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
-    }
 
     // ---- the collection
     void reader_call() {
@@ -467,7 +442,6 @@ private:
 
     // ---- releases
     void release_collection() { release_tables({"SUPACOCD", "SUPARCCD"}); }
-    void release_order() { release_tables({"SUPAOCCD"}); }
 
     // ---- end
     void save_settings() override {
@@ -477,14 +451,6 @@ private:
         order_defaults().keep(s.defaults);
         write_settings();
     }
-    Purp0009Settings& settings_record() { return field_at<Purp0009Settings>(settings_.bytes()); }
-    OrderDefaultsFields order_defaults() {
-        return {b_.delivery_choice, b_.billing_choice, b_.collection_choice, b_.freight_choice, b_.carrier_choice};
-    }
-
-    void on_options() override {
-        options_dialog(b_.opt_code_1, b_.opt_code_2, b_.head.help_number);
-    }
 
     struct Holding {
         std::string collection;  // the collection the steps are for
@@ -493,37 +459,26 @@ private:
         int refusal = 0;         // the last refusal's message
     };
 
-    B b_;
-    ReceivingSettings company_params_;  // COMPANY-PARAMETERS
     Holding held_;
 
 public:
-    static constexpr auto events = frame::events<PURP0009>({
+    static constexpr auto events = order_events({
         {'R', "WIN-PURP0009", &PURP0009::prime_quotations},
         {'R', "WIN1-PURP0009", &PURP0009::lists},
-        {'C', "SOBRE", &PURP0009::about},
         {'C', "WIN-LKPW0097", &PURP0009::lookup},
         {'C', "WIN-LKPW0005", &PURP0009::lookup},
         {'C', "WIN-LKPW0051", &PURP0009::lookup},
         {'C', "WIN-LKPW0083", &PURP0009::lookup},
         {'C', "WIN-LKPW0084", &PURP0009::lookup},
         {'C', "WIN-LKPW0056", &PURP0009::lookup},
-        {'C', "WIN-LKPW0142", &PURP0009::lookup},
-        {'C', "WIN-LKPW0145", &PURP0009::lookup},
         {'C', "WIN1-PURP0009", &PURP0009::describe_choices},
         {'C', "NUMERO-COLETA", &PURP0009::read_collection},
-        {'C', "LOCAL-ENT-OC", &PURP0009::delivery_place},
-        {'C', "LOCAL-FAT-OC", &PURP0009::billing_place},
-        {'C', "LOCAL-COB-OC", &PURP0009::collection_place},
-        {'C', "COND-TRANSP", &PURP0009::freight},
-        {'C', "COD-TRANSP", &PURP0009::carrier},
         {'C', "COD-EMPRESA", &PURP0009::read_rows},
         {'C', "HEADER-OC", &PURP0009::build_header},
         {'C', "LINHAS-OC", &PURP0009::load_lines},
         {'C', "PARCELAS-OC", &PURP0009::installments},
         {'P', "WIN-PURP0009", &PURP0009::generate},
         {'B', "SUPACOCD", &PURP0009::release_collection},
-        {'B', "SUPAOCCD", &PURP0009::release_order},
     });
 };
 ERP_REGISTER_SCREEN(PURP0009, kPurp0009Spec, routines::PURP0009);

@@ -31,6 +31,7 @@
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_reads.hpp"
+#include "pgms/PUR/order_making_screen.hpp"
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
@@ -129,23 +130,18 @@ enum RowCheck : unsigned { kHeld = 1, kLine1 = 2, kLine2 = 4, kLine3 = 8, kAllCh
 template <std::size_t N>
 void zero(Num<N>& n) { n.clear(); }
 
-class PURP0010 : public frame::SessionScreen<PURP0010> {
+class PURP0010 : public OrderMakingScreen<PURP0010, B, Purp0010Settings> {
 public:
-    PURP0010() : SessionScreen(kPurp0010Spec, b_.bytes()) {}
+    PURP0010() : OrderMakingScreen(kPurp0010Spec) {}
 
 private:
-    // The tail of the reads shared with PURP0009 (order_reads.hpp).
-    OrderReadTail reads() { return {b_.result, *session_, env_, conn_}; }
-    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
+    friend OrderMakingScreen;
+    static constexpr const auto& kLookupTable = kLookups;
 
     // ---- start
-    void reset() override {
-        b_ = B{};
-        settings_.clear();
-        settings_code_.clear();
+    void reset_own() {
         start_settings_.clear();
         print_option_.clear();
-        company_params_.clear();
         buyer_status_.clear();
         generated_.fill({});
         checks_ = {};
@@ -165,7 +161,7 @@ private:
         b_.list_operation.set("N");
         generated_list();
         main_window();
-        if (ok()) defaults_window();
+        lists();
         if (!ok()) return;
         if (!found) {
             take_first_entry(b_.buyer, b_.buyer_list);
@@ -181,10 +177,7 @@ private:
         b_.list_op.set("D");
         buyers();
         if (!ok()) return;
-        describe_defaults(b_, order_defaults(),
-                          {b_.default_delivery_text, b_.default_billing_text, b_.default_collection_text,
-                           b_.default_freight_text, b_.default_carrier_name},
-                          b_.carrier_check, reads());
+        describe();
         set_result(0);
     }
 
@@ -227,16 +220,21 @@ private:
         call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, buyer_status_, b_.buyer_count, b_.buyer_list, b_.result,
              session_->database_type, env_, conn_);
         if (!ok()) return;
-        if (!read_company_settings(company_params_, b_.company_values, reads())) return;
+        if (!read_company()) return;
         Text<1> zero_code("0");
         quotation_call(zero_code);
     }
 
-    // R "WIN1-PURP0010": the place and freight lists.
-    void defaults_window() {
-        place(b_.default_delivery, b_.default_delivery_text);
-        freight();
+    // The defaults of a new order, their texts, the carrier's answer.
+    OrderDefaultsFields order_defaults() {
+        return {b_.default_delivery, b_.default_billing, b_.default_collection, b_.default_freight,
+                b_.default_carrier};
     }
+    OrderDefaultsTexts default_texts() {
+        return {b_.default_delivery_text, b_.default_billing_text, b_.default_collection_text,
+                b_.default_freight_text, b_.default_carrier_name};
+    }
+    Text<1>& carrier_answer() { return b_.carrier_check; }
 
     char cv(std::size_t position) const {
         switch (position) {
@@ -271,22 +269,6 @@ private:
     }
     void quotation_limit() { date_check(b_.quotation_limit); }
     void order_limit() { date_check(b_.order_limit); }
-    void place(Text<2>& code, Text<20>& text) {
-        if (ok()) place_list_read(b_, code, text, reads());
-    }
-    void delivery_place() { place(b_.default_delivery, b_.default_delivery_text); }
-    void billing_place() { place(b_.default_billing, b_.default_billing_text); }
-    void collection_place() { place(b_.default_collection, b_.default_collection_text); }
-    void freight() {
-        if (ok()) freight_list_read(b_, b_.default_freight, b_.default_freight_text, reads());
-    }
-    void carrier() {
-        if (ok()) carrier_with_status(b_.default_carrier, b_.default_carrier_name, b_.carrier_check, reads());
-    }
-
-    void lookup() {
-        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
-    }
 
     // ---- the grid
     // "NUMERO-RC": the buyer's open requisitions; a new query.
@@ -799,7 +781,6 @@ private:
 
     // ---- releases
     void release_requisition() { release_tables({"SUPARCCD"}); }
-    void release_order() { release_tables({"SUPAOCCD"}); }
     void release_both() { release_tables({"SUPARCCD", "SUPAOCCD"}); }
 
     // ---- end
@@ -824,16 +805,6 @@ private:
         text_store(s.order_limit.bytes(), b_.order_limit.view());
         write_settings();
     }
-    Purp0010Settings& settings_record() { return field_at<Purp0010Settings>(settings_.bytes()); }
-    OrderDefaultsFields order_defaults() {
-        return {b_.default_delivery, b_.default_billing, b_.default_collection, b_.default_freight,
-                b_.default_carrier};
-    }
-
-    // O: the options dialog with the screen's two codes.
-    void on_options() override {
-        options_dialog(b_.opt_code_1, b_.opt_code_2, b_.head.help_number);
-    }
 
     struct Checks {
         std::string requisition;  // the row the checks are for
@@ -841,37 +812,27 @@ private:
         int refusal = 0;          // the last refusal's message
     };
 
-    B b_;
     Text<80> start_settings_;     // the settings record as read at the start
     Text<2> print_option_;        // PRINT-OPTION
-    ReceivingSettings company_params_;  // COMPANY-PARAMETERS
     Text<1> buyer_status_;        // BUYER-STATUS
     std::array<std::string, kGeneratedOrders> generated_{};  // GENERATED-ORDERS: type + number
     Checks checks_;
     char second_line_flag_ = 'N';
 
 public:
-    static constexpr auto events = frame::events<PURP0010>({
+    static constexpr auto events = order_events({
         {'R', "WIN-PURP0010", &PURP0010::main_window},
-        {'R', "WIN1-PURP0010", &PURP0010::defaults_window},
-        {'C', "SOBRE", &PURP0010::about},
+        {'R', "WIN1-PURP0010", &PURP0010::lists},
         {'C', "WIN-LKPW0005", &PURP0010::lookup},
         {'C', "WIN-LKPW0034", &PURP0010::lookup},
         {'C', "WIN-LKPW0053", &PURP0010::lookup},
         {'C', "WIN-LKPW0055", &PURP0010::lookup},
         {'C', "WIN-LKPW0113", &PURP0010::lookup},
-        {'C', "WIN-LKPW0142", &PURP0010::lookup},
-        {'C', "WIN-LKPW0145", &PURP0010::lookup},
         {'C', "COMPRADOR", &PURP0010::buyers},
         {'C', "DATA-EMI-INI", &PURP0010::issue_from},
         {'C', "DATA-EMI-FIN", &PURP0010::issue_to},
         {'C', "DATA-LIM-COTA", &PURP0010::quotation_limit},
         {'C', "DATA-LIM-OC", &PURP0010::order_limit},
-        {'C', "LOCAL-ENT-OC", &PURP0010::delivery_place},
-        {'C', "LOCAL-FAT-OC", &PURP0010::billing_place},
-        {'C', "LOCAL-COB-OC", &PURP0010::collection_place},
-        {'C', "COND-TRANSP", &PURP0010::freight},
-        {'C', "COD-TRANSP", &PURP0010::carrier},
         {'C', "NUMERO-RC", &PURP0010::query},
         {'C', "NUMERO-RC1", &PURP0010::first_row},
         {'C', "MONTA-TELA", &PURP0010::show_row},
@@ -884,7 +845,6 @@ public:
         {'C', "IMPRIMIR", &PURP0010::print},
         {'P', "WIN-PURP0010", &PURP0010::save},
         {'B', "SUPARCCD", &PURP0010::release_requisition},
-        {'B', "SUPAOCCD", &PURP0010::release_order},
         {'B', "SUPAOCGE", &PURP0010::release_both},
     });
 };
