@@ -107,15 +107,9 @@ private:
     // R "PRINCIPAL": the settings into the choices, the company
     // parameters, the quotation routine, the lists.
     void start() override {
-        const bool found = read_settings();
+        const bool found = read_order_settings();
         b_.carrier_type_choice.set("T");
-        if (found) {
-            const Purp0009Settings& s = settings_record();
-            b_.order_type = s.order_type;
-            order_defaults().take(s.defaults);
-        } else {
-            set_result(0);
-        }
+        if (found) b_.order_type = settings_record().order_type;
         if (!ok()) return;
         if (!read_company()) return;
         take_switch(b_.split, company_params_, 1);
@@ -130,10 +124,7 @@ private:
             b_.delivery_choice = delivery;
             b_.freight_choice = freight;
         } else if (ok()) {
-            take_first_entry(b_.delivery_choice, b_.place_list);
-            b_.billing_choice = b_.delivery_choice;
-            b_.collection_choice = b_.delivery_choice;
-            take_first_entry(b_.freight_choice, b_.freight_list);
+            first_list_defaults();
         }
     }
 
@@ -446,10 +437,8 @@ private:
     // ---- end
     void save_settings() override {
         cancel(kReader);
-        Purp0009Settings& s = settings_record();
-        s.order_type = b_.order_type;
-        order_defaults().keep(s.defaults);
-        write_settings();
+        settings_record().order_type = b_.order_type;
+        write_order_settings();
     }
 
     struct Holding {

@@ -150,14 +150,12 @@ private:
     // R "PRINCIPAL": settings, a new list of generated lines, the lists and
     // the defaults.
     void start() override {
-        const bool found = read_settings();
+        const bool found = read_order_settings();
         start_settings_ = found ? settings_ : Text<80>();
-        if (found) {
+        if (found)
             take_settings();
-        } else {
-            set_result(0);
+        else
             default_settings();
-        }
         b_.list_operation.set("N");
         generated_list();
         main_window();
@@ -165,10 +163,7 @@ private:
         if (!ok()) return;
         if (!found) {
             take_first_entry(b_.buyer, b_.buyer_list);
-            take_first_entry(b_.default_delivery, b_.place_list);
-            b_.default_billing = b_.default_delivery;
-            b_.default_collection = b_.default_delivery;
-            take_first_entry(b_.default_freight, b_.freight_list);
+            first_list_defaults();
         } else {
             const Purp0010Settings& s = settings_record();
             b_.buyer = s.buyer;
@@ -194,7 +189,6 @@ private:
         b_.force[kForceType] = s.force_type;
         b_.default_order_type = s.default_order_type;
         text_store(b_.quotation_limit.bytes(), s.quotation_limit.view());
-        order_defaults().take(s.defaults);
         text_store(b_.order_limit.bytes(), s.order_limit.view());
         for (auto* n : {&b_.quotation_limit, &b_.order_limit})
             if (!n->is_numeric()) n->clear();
@@ -801,9 +795,8 @@ private:
         s.force_type = b_.force[kForceType];
         s.default_order_type = b_.default_order_type;
         text_store(s.quotation_limit.bytes(), b_.quotation_limit.view());
-        order_defaults().keep(s.defaults);
         text_store(s.order_limit.bytes(), b_.order_limit.view());
-        write_settings();
+        write_order_settings();
     }
 
     struct Checks {

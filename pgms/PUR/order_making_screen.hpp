@@ -46,6 +46,34 @@ protected:
     // The user's settings record (order_settings.hpp).
     Settings& settings_record() { return field_at<Settings>(this->settings_.bytes()); }
 
+    // The user's settings read: kept ones give the defaults of a new order;
+    // none is no refusal. True when they were kept.
+    bool read_order_settings() {
+        const bool found = this->read_settings();
+        if (found)
+            self().order_defaults().take(settings_record().defaults);
+        else
+            this->set_result(0);
+        return found;
+    }
+
+    // The defaults of a new order into the settings record, and the record
+    // written.
+    void write_order_settings() {
+        self().order_defaults().keep(settings_record().defaults);
+        this->write_settings();
+    }
+
+    // With no settings kept: the first place of the list for delivery,
+    // billing and collection, the first freight condition of its list.
+    void first_list_defaults() {
+        const OrderDefaultsFields d = self().order_defaults();
+        take_first_entry(d.delivery, b_.place_list);
+        d.billing = d.delivery;
+        d.collection = d.delivery;
+        take_first_entry(d.freight, b_.freight_list);
+    }
+
     // The company's receiving settings and the switches the screen shows.
     bool read_company() { return read_company_settings(company_params_, b_.company_values, reads()); }
 
