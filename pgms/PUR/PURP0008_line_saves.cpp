@@ -267,11 +267,12 @@ int PURP0008::add_delivery() {
                             .requisition_effective = l.requisition_effective, .requested = l.req_requested,
                             .on_orders = l.req_ordered, .project = l.project, .unused_16 = zero, .item = l.item,
                             .deliveries = l.deliveries, .requisition_installments = l.req_installments,
-                            .commodity = l.commodity, .application = l.application, .requester = l.requester,
-                            .unit_value = l.unit_value, .factor = l.factor, .currency = l.currency,
-                            .default_currency = currency_param, .buyer = b_.buyer, .issue_date = b_.issue_date,
-                            .base_date = l.base_date, .supplier_type = b_.supplier_type, .supplier = b_.supplier,
-                            .mode = b_.inst_mode},
+                            .data = {.commodity = l.commodity, .application = l.application,
+                                     .requester = l.requester, .unit_value = l.unit_value, .factor = l.factor,
+                                     .currency = l.currency, .default_currency = currency_param, .buyer = b_.buyer,
+                                     .issue_date = b_.issue_date, .base_date = l.base_date,
+                                     .supplier_type = b_.supplier_type, .supplier = b_.supplier,
+                                     .mode = b_.inst_mode}},
         routine_tail(*session_, env_, conn_));
 }
 

@@ -487,10 +487,9 @@ ERP_REGISTER_PROGRAM(DA057C01, routines::DA057C01);
 
 namespace erp::pur {
 
-int call_with_tail(std::string_view path, std::initializer_list<ArgView> own, const SessionTail& tail) {
-    std::vector<ArgView> a(own);
-    for (const ArgView v : {tail.company, tail.unit, tail.database_type, tail.env, tail.conn}) a.push_back(v);
-    return Registry::instance().call(path, Args(a.data(), a.size()));
+int call_with_tail(std::string_view path, std::vector<ArgView> own, const SessionTail& tail) {
+    for (const ArgView v : {tail.company, tail.unit, tail.database_type, tail.env, tail.conn}) own.push_back(v);
+    return Registry::instance().call(path, Args(own.data(), own.size()));
 }
 
 int call_order_writer(const OrderHeaderInsert& c, const SessionTail& tail) {
@@ -553,29 +552,39 @@ int call_order_writer(const OrderLineRemoval& c, const SessionTail& tail) {
         tail);
 }
 
+namespace {
+
+// The delivery data's arguments, in their order, after `own`.
+std::vector<ArgView> with_data(std::vector<ArgView> own, const DeliveryLineData& d) {
+    for (const ArgView v : {d.commodity.view(), d.application.view(), d.requester.view(), d.unit_value.view(),
+                            d.factor.view(), d.currency.view(), d.default_currency.view(), d.buyer.view(),
+                            d.issue_date.view(), d.base_date.view(), d.supplier_type.view(), d.supplier.view(),
+                            d.mode.view()})
+        own.push_back(v);
+    return own;
+}
+
+}  // namespace
+
 int call_order_writer(const OrderDeliveryInsert& c, const SessionTail& tail) {
     return call_with_tail(routines::DA057N01,
-                          {c.order_type.view(), c.order_number.view(), c.line.view(), c.installment.view(),
-                           c.expected_date.view(), c.contract_date.view(), c.ordered.view(), c.requisition.view(),
-                           c.requisition_installment.view(), c.need_date.view(), c.requisition_issued.view(),
-                           c.requisition_effective.view(), c.requested.view(), c.on_orders.view(), c.project.view(),
-                           c.unused_16.view(), c.item.view(), c.deliveries.view(), c.requisition_installments.view(),
-                           c.commodity.view(), c.application.view(), c.requester.view(), c.unit_value.view(),
-                           c.factor.view(), c.currency.view(), c.default_currency.view(), c.buyer.view(),
-                           c.issue_date.view(), c.base_date.view(), c.supplier_type.view(), c.supplier.view(),
-                           c.mode.view()},
+                          with_data({c.order_type.view(), c.order_number.view(), c.line.view(), c.installment.view(),
+                                     c.expected_date.view(), c.contract_date.view(), c.ordered.view(),
+                                     c.requisition.view(), c.requisition_installment.view(), c.need_date.view(),
+                                     c.requisition_issued.view(), c.requisition_effective.view(), c.requested.view(),
+                                     c.on_orders.view(), c.project.view(), c.unused_16.view(), c.item.view(),
+                                     c.deliveries.view(), c.requisition_installments.view()},
+                                    c.data),
                           tail);
 }
 
 int call_order_writer(const GeneratedDeliveryInsert& c, const SessionTail& tail) {
     return call_with_tail(routines::DA057N02,
-                          {c.order_type.view(), c.order_number.view(), c.line.view(), c.requisition.view(),
-                           c.requisition_issued.view(), c.requisition_effective.view(), c.open_quantity.view(),
-                           c.installments.view(), c.installments_again.view(), c.unused_10.view(), c.item.view(),
-                           c.commodity.view(), c.application.view(), c.requester.view(), c.unit_value.view(),
-                           c.factor.view(), c.currency.view(), c.default_currency.view(), c.buyer.view(),
-                           c.issue_date.view(), c.base_date.view(), c.supplier_type.view(), c.supplier.view(),
-                           c.mode.view()},
+                          with_data({c.order_type.view(), c.order_number.view(), c.line.view(), c.requisition.view(),
+                                     c.requisition_issued.view(), c.requisition_effective.view(),
+                                     c.open_quantity.view(), c.installments.view(), c.installments_again.view(),
+                                     c.unused_10.view(), c.item.view()},
+                                    c.data),
                           tail);
 }
 
@@ -609,11 +618,13 @@ int insert_generated_line(const OrderLineInsert& line, const GeneratedDeliveries
                                 .requisition_effective = line.requisition_effective,
                                 .open_quantity = d.open_quantity, .installments = d.installments,
                                 .installments_again = d.installments, .unused_10 = unused, .item = line.item,
-                                .commodity = line.commodity, .application = line.application,
-                                .requester = line.requester, .unit_value = line.unit_value, .factor = line.factor,
-                                .currency = line.currency, .default_currency = d.default_currency,
-                                .buyer = line.buyer, .issue_date = line.issue_date, .base_date = line.base_date,
-                                .supplier_type = line.supplier_type, .supplier = line.supplier, .mode = d.mode},
+                                .data = {.commodity = line.commodity, .application = line.application,
+                                         .requester = line.requester, .unit_value = line.unit_value,
+                                         .factor = line.factor, .currency = line.currency,
+                                         .default_currency = d.default_currency, .buyer = line.buyer,
+                                         .issue_date = line.issue_date, .base_date = line.base_date,
+                                         .supplier_type = line.supplier_type, .supplier = line.supplier,
+                                         .mode = d.mode}},
         tail);
 }
 

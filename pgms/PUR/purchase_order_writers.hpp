@@ -10,8 +10,8 @@
 // and, for the delivery removal, in pgms/DEL/DA057R01.cpp.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "pgms/common/field_arg.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
@@ -32,7 +32,7 @@ inline SessionTail routine_tail(SessionRecord& s, ArgView env, ArgView conn) {
 }
 
 // The routine at `path` with `own` arguments, in their order, and the tail.
-int call_with_tail(std::string_view path, std::initializer_list<ArgView> own, const SessionTail& tail);
+int call_with_tail(std::string_view path, std::vector<ArgView> own, const SessionTail& tail);
 
 using OrderQuantity = Num<8, 3>;
 using OrderPrice = Num<10, 2>;
@@ -186,6 +186,23 @@ struct OrderLineRemoval {
     FieldArg<Text<1>> lines_mode;
 };
 
+// What both delivery inserts take last, of the line and its order.
+struct DeliveryLineData {
+    FieldArg<Text<10>> commodity;
+    FieldArg<Text<15>> application;
+    FieldArg<Text<8>> requester;
+    FieldArg<OrderPrice> unit_value;
+    FieldArg<OrderFactor> factor;
+    FieldArg<Text<5>> currency;
+    FieldArg<Text<5>> default_currency;
+    FieldArg<Text<2>> buyer;
+    FieldArg<Num<8>> issue_date;
+    FieldArg<Num<8>> base_date;
+    FieldArg<Text<1>> supplier_type;
+    FieldArg<Num<5>> supplier;
+    FieldArg<Text<1>> mode;
+};
+
 // DA057N01: a delivery of a typed line, drawing on one requisition
 // instalment.
 struct OrderDeliveryInsert {
@@ -208,19 +225,7 @@ struct OrderDeliveryInsert {
     FieldArg<Text<16>> item;
     FieldArg<Num<2>> deliveries;  // the line's count of deliveries
     FieldArg<Num<2>> requisition_installments;
-    FieldArg<Text<10>> commodity;
-    FieldArg<Text<15>> application;
-    FieldArg<Text<8>> requester;
-    FieldArg<OrderPrice> unit_value;
-    FieldArg<OrderFactor> factor;
-    FieldArg<Text<5>> currency;
-    FieldArg<Text<5>> default_currency;
-    FieldArg<Text<2>> buyer;
-    FieldArg<Num<8>> issue_date;
-    FieldArg<Num<8>> base_date;
-    FieldArg<Text<1>> supplier_type;
-    FieldArg<Num<5>> supplier;
-    FieldArg<Text<1>> mode;
+    DeliveryLineData data;
 };
 
 // DA057N02: the deliveries of a generated line, the open quantity of the
@@ -237,19 +242,7 @@ struct GeneratedDeliveryInsert {
     FieldArg<Num<2>> installments_again;  // the same count a second time
     FieldArg<Num<10>> unused_10;
     FieldArg<Text<16>> item;
-    FieldArg<Text<10>> commodity;
-    FieldArg<Text<15>> application;
-    FieldArg<Text<8>> requester;
-    FieldArg<OrderPrice> unit_value;
-    FieldArg<OrderFactor> factor;
-    FieldArg<Text<5>> currency;
-    FieldArg<Text<5>> default_currency;
-    FieldArg<Text<2>> buyer;
-    FieldArg<Num<8>> issue_date;
-    FieldArg<Num<8>> base_date;
-    FieldArg<Text<1>> supplier_type;
-    FieldArg<Num<5>> supplier;
-    FieldArg<Text<1>> mode;
+    DeliveryLineData data;
 };
 
 // DA057C01: a delivery changed.

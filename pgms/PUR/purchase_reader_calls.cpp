@@ -1,6 +1,7 @@
 #include "pgms/PUR/purchase_reader_calls.hpp"
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "routines/CHK/CHK00243.hpp"
@@ -31,20 +32,18 @@ int call_reader(const CompanyMailRead& c, const SessionTail& tail) {
     std::vector<ArgView> a;
     append_head(c.head, a);
     for (const ArgView v : {c.nfe_sending.view(), c.nfe_copy.view(), c.quality.view(), c.collection_letter.view(),
-                            c.purchase_order.view(), c.mode.view(), c.user.view(), c.caller.view(), c.result.view(),
-                            tail.company, tail.unit, tail.database_type, tail.env, tail.conn})
+                            c.purchase_order.view(), c.mode.view(), c.user.view(), c.caller.view(), c.result.view()})
         a.push_back(v);
-    return Registry::instance().call(routines::PURV0005, Args(a.data(), a.size()));
+    return call_with_tail(routines::PURV0005, std::move(a), tail);
 }
 
 int call_reader(const AddressRowsRead& c, const SessionTail& tail) {
     std::vector<ArgView> a;
     append_head(c.head, a);
     for (const ArgView v : {c.identification.view(), c.address.view(), c.rows.view(), c.row_count.view(),
-                            c.mode.view(), c.user.view(), c.caller.view(), c.result.view(), tail.company, tail.unit,
-                            tail.database_type, tail.env, tail.conn})
+                            c.mode.view(), c.user.view(), c.caller.view(), c.result.view()})
         a.push_back(v);
-    return Registry::instance().call(routines::PURV0007, Args(a.data(), a.size()));
+    return call_with_tail(routines::PURV0007, std::move(a), tail);
 }
 
 int call_reader(const CollectionRead& c, const SessionTail& tail) {
