@@ -21,6 +21,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "routines/PUR/PURP0005.hpp"
 #include "routines/PUR/PURV0005.hpp"
 
@@ -74,10 +75,11 @@ private:
     void read(frame::EventName& operation) {
         Text<8> id(kPurp0005Spec.program_id);
         CompanyMailHead& c = b_.c;
-        erp::call(kReader, operation, c.company_type, c.company_code, c.cgc, c.cpf, c.short_name, c.status,
-                  c.doc_flag, c.access, b_.nfe_envio, b_.nfe_copia, b_.qualidade, b_.carta_coleta, b_.ordem_compra,
-                  c.mode, session_->user_id, id, b_.result, session_->company, session_->unit,
-                  session_->database_type, env_, conn_);
+        call_reader(CompanyMailRead{.head = company_read_head(operation, c), .nfe_sending = b_.nfe_envio,
+                                    .nfe_copy = b_.nfe_copia, .quality = b_.qualidade,
+                                    .collection_letter = b_.carta_coleta, .purchase_order = b_.ordem_compra,
+                                    .mode = c.mode, .user = session_->user_id, .caller = id, .result = b_.result},
+                    routine_tail(*session_, env_, conn_));
     }
 
     // P "WIN-PURP0005": the company's rows with access "S" replaced by the

@@ -31,6 +31,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0005.hpp"
 #include "pgms/PUR/company_mail_screen.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "routines/PUR/PURP0007.hpp"
 #include "routines/PUR/PURV0007.hpp"
 
@@ -95,11 +96,12 @@ private:
     void read(frame::EventName& operation) {
         Text<8> id(kPurp0007Spec.program_id);
         CompanyMailHead& c = b_.c;
-        ArgView rows{reinterpret_cast<char*>(b_.rows), sizeof b_.rows};
-        erp::call(kReader, operation, c.company_type, c.company_code, c.cgc, c.cpf, c.short_name, c.status,
-                  c.doc_flag, c.access, c.identification, c.address, rows, b_.row_count, c.mode,
-                  session_->user_id, id, b_.result, session_->company, session_->unit, session_->database_type,
-                  env_, conn_);
+        call_reader(AddressRowsRead{.head = company_read_head(operation, c), .identification = c.identification,
+                                    .address = c.address,
+                                    .rows = as<AddressRowsBytes>({reinterpret_cast<char*>(b_.rows), sizeof b_.rows}),
+                                    .row_count = b_.row_count, .mode = c.mode, .user = session_->user_id,
+                                    .caller = id, .result = b_.result},
+                    routine_tail(*session_, env_, conn_));
     }
 
     // "PRO-INICIO", "PRO-FINAL": ten rows back or on, within rows 1 to 99.

@@ -11,6 +11,7 @@
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_reads.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CBX/CBXP0010.hpp"
 #include "routines/CBX/CBXP0013.hpp"
@@ -26,11 +27,9 @@
 #include "routines/CHK/CHK00252.hpp"
 #include "routines/DEL/DA053R01.hpp"
 #include "routines/DEL/DA055R01.hpp"
-#include "routines/INS/DA053N01.hpp"
 #include "routines/INS/DA055N01.hpp"
 #include "routines/PUR/PURP0008.hpp"
 #include "routines/PUR/PURV0008.hpp"
-#include "routines/UPD/DA053C01.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
@@ -53,8 +52,6 @@ inline constexpr std::string_view kBuyers = routines::CBXP0010;
 inline constexpr std::string_view kExpediters = routines::CBXP0013;
 inline constexpr std::string_view kTerms = routines::CBXP0015;
 inline constexpr std::string_view kTransports = routines::CBXP0017;
-inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
-inline constexpr std::string_view kHeaderUpdate = routines::DA053C01;
 inline constexpr std::string_view kOrderRemoval = routines::DA053R01;
 inline constexpr std::string_view kTextRemoval = routines::DA055R01;
 inline constexpr std::string_view kTextInsert = routines::DA055N01;
@@ -598,12 +595,14 @@ void PURP0008::begin_new_order(bool keep_typed_date) {
 
 int PURP0008::insert_header() {
     b_.supplier_type.set("F");
-    Text<8> id(kPurp0008Spec.program_id);
-    return erp::call(kHeaderInsert, b_.order_type, b_.order_number, b_.revision, b_.supplier_type, b_.supplier,
-                     b_.offer, b_.buyer, b_.expediter, b_.delivery_place, b_.billing_place,
-                     b_.collection_place, b_.transport, b_.carrier, b_.payment_term, b_.issue_date,
-                     session_->user_id, b_.mode, session_->company, session_->unit, session_->database_type,
-                     env_, conn_);
+    return call_order_writer(
+        OrderHeaderInsert{.order_type = b_.order_type, .order_number = b_.order_number, .revision = b_.revision,
+                          .supplier_type = b_.supplier_type, .supplier = b_.supplier, .offer = b_.offer,
+                          .buyer = b_.buyer, .expediter = b_.expediter, .delivery_place = b_.delivery_place,
+                          .billing_place = b_.billing_place, .collection_place = b_.collection_place,
+                          .freight = b_.transport, .carrier = b_.carrier, .payment_term = b_.payment_term,
+                          .issue_date = b_.issue_date, .user = session_->user_id, .mode = b_.mode},
+        routine_tail(*session_, env_, conn_));
 }
 
 int PURP0008::update_header() {
@@ -611,12 +610,19 @@ int PURP0008::update_header() {
     b_.supplier_type_ant.set("F");
     Text<10> purchasing = purchasing_params_.order_writers;
     Text<5> company = company_params_.line_currency;
-    return erp::call(kHeaderUpdate, b_.change_indicator, b_.order_type, b_.order_number, b_.revision,
-                     b_.user_reg, b_.date_reg, b_.supplier_type, b_.supplier_type_ant, b_.supplier,
-                     b_.supplier_ant, b_.offer, b_.buyer, b_.buyer_ant, b_.expediter, b_.delivery_place,
-                     b_.billing_place, b_.collection_place, b_.transport, b_.carrier, b_.payment_term,
-                     b_.issue_date, b_.issue_date_ant, purchasing, company, session_->user_id,
-                     session_->company, session_->unit, session_->database_type, env_, conn_);
+    return call_order_writer(
+        OrderHeaderUpdate{.change_indicator = b_.change_indicator, .order_type = b_.order_type,
+                          .order_number = b_.order_number, .revision = b_.revision, .user_recorded = b_.user_reg,
+                          .date_recorded = b_.date_reg, .supplier_type = b_.supplier_type,
+                          .supplier_type_loaded = b_.supplier_type_ant, .supplier = b_.supplier,
+                          .supplier_loaded = b_.supplier_ant, .offer = b_.offer, .buyer = b_.buyer,
+                          .buyer_loaded = b_.buyer_ant, .expediter = b_.expediter,
+                          .delivery_place = b_.delivery_place, .billing_place = b_.billing_place,
+                          .collection_place = b_.collection_place, .freight = b_.transport, .carrier = b_.carrier,
+                          .payment_term = b_.payment_term, .issue_date = b_.issue_date,
+                          .issue_date_loaded = b_.issue_date_ant, .purchasing_params = purchasing,
+                          .company_params = company, .user = session_->user_id},
+        routine_tail(*session_, env_, conn_));
 }
 
 int PURP0008::remove_order() {

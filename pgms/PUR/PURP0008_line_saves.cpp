@@ -10,26 +10,11 @@
 #include "messages/0200.hpp"
 #include "messages/0400.hpp"
 #include "messages/record_not_found.hpp"
-#include "routines/DEL/DA056R01.hpp"
-#include "routines/DEL/DA057R01.hpp"
-#include "routines/INS/DA056N01.hpp"
-#include "routines/INS/DA057N01.hpp"
-#include "routines/UPD/DA056C01.hpp"
-#include "routines/UPD/DA057C01.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
 namespace purp0008_local {
-namespace {
-
-inline constexpr std::string_view kLineInsert = routines::DA056N01;
-inline constexpr std::string_view kLineUpdate = routines::DA056C01;
-inline constexpr std::string_view kLineRemoval = routines::DA056R01;
-inline constexpr std::string_view kDeliveryInsert = routines::DA057N01;
-inline constexpr std::string_view kDeliveryUpdate = routines::DA057C01;
-inline constexpr std::string_view kDeliveryRemoval = routines::DA057R01;
-
-}  // namespace
 
 bool PURP0008::delivery_in_grid() const {
     const long long n = b_.line.installment.is_numeric() ? b_.line.installment.value().to_int64() : 0;
@@ -86,37 +71,55 @@ int PURP0008::update_line() {
     Purp0008Line& l = L();
     Text<1> c226(std::string(1, param(226))), c225(std::string(1, param(225)));
     Text<5> currency_param = default_currency();
-    return erp::call(kLineUpdate, c226, c225, b_.order_type, b_.order_number, b_.issue_date, b_.buyer,
-                     b_.supplier_type, b_.supplier, b_.payment_term, l.line, l.item, l.supplier_item,
-                     l.commodity, l.requester, l.requester_ant, l.application, l.application_ant, l.factor,
-                     l.factor_ant, l.purchase_unit, l.reference, l.base_date, l.unit_value, l.unit_value_ant,
-                     l.currency, l.currency_ant, currency_param, l.value_1, l.value_2, l.ipi, session_->company,
-                     session_->unit, session_->database_type, env_, conn_);
+    return call_order_writer(
+        OrderLineUpdate{.param_226 = c226, .param_225 = c225, .order_type = b_.order_type,
+                        .order_number = b_.order_number, .issue_date = b_.issue_date, .buyer = b_.buyer,
+                        .supplier_type = b_.supplier_type, .supplier = b_.supplier, .payment_term = b_.payment_term,
+                        .line = l.line, .item = l.item, .supplier_item = l.supplier_item, .commodity = l.commodity,
+                        .requester = l.requester, .requester_loaded = l.requester_ant, .application = l.application,
+                        .application_loaded = l.application_ant, .factor = l.factor, .factor_loaded = l.factor_ant,
+                        .purchase_unit = l.purchase_unit, .reference = l.reference, .base_date = l.base_date,
+                        .unit_value = l.unit_value, .unit_value_loaded = l.unit_value_ant, .currency = l.currency,
+                        .currency_loaded = l.currency_ant, .default_currency = currency_param,
+                        .value_1 = l.value_1, .value_2 = l.value_2, .ipi = l.ipi},
+        routine_tail(*session_, env_, conn_));
 }
 
 int PURP0008::remove_line() {
     Purp0008Line& l = L();
     Text<1> two("2");
     Text<5> currency_param = default_currency();
-    return erp::call(kLineRemoval, two, b_.order_type, b_.order_number, l.line, b_.line_count, b_.issue_date,
-                     b_.buyer, b_.supplier_type, b_.supplier, l.requester_ant, l.commodity, l.application_ant,
-                     line_row().total, l.base_date_ant, l.unit_value_ant, l.factor_ant, l.currency_ant,
-                     currency_param, b_.lines_mode, session_->company, session_->unit, session_->database_type,
-                     env_, conn_);
+    return call_order_writer(
+        OrderLineRemoval{.code = two, .order_type = b_.order_type, .order_number = b_.order_number, .line = l.line,
+                         .line_count = b_.line_count, .issue_date = b_.issue_date, .buyer = b_.buyer,
+                         .supplier_type = b_.supplier_type, .supplier = b_.supplier,
+                         .requester_loaded = l.requester_ant, .commodity = l.commodity,
+                         .application_loaded = l.application_ant, .ordered_total = line_row().total,
+                         .base_date_loaded = l.base_date_ant, .unit_value_loaded = l.unit_value_ant,
+                         .factor_loaded = l.factor_ant, .currency_loaded = l.currency_ant,
+                         .default_currency = currency_param, .lines_mode = b_.lines_mode},
+        routine_tail(*session_, env_, conn_));
 }
 
 int PURP0008::insert_line() {
     Purp0008Line& l = L();
     Text<1> c221(std::string(1, param(221))), c226(std::string(1, param(226))),
         c225(std::string(1, param(225)));
-    return erp::call(kLineInsert, c221, c226, c225, b_.order_type, b_.order_number, b_.issue_date,
-                     b_.supplier_type, b_.supplier, b_.payment_term, l.line, l.item, l.supplier_item,
-                     l.drawing_revision, l.stock_unit, l.account, l.requisition, l.requisition_revision,
-                     l.requisition_issued, l.requisition_effective, l.application, l.destination, l.requester,
-                     l.purchase_unit, l.factor, l.currency, l.unit_value, l.value_1, l.value_2, l.ipi,
-                     l.base_date, l.reference, b_.line_count, b_.buyer, l.commodity, l.requisition_value,
-                     session_->user_id, session_->company, session_->unit, session_->database_type, env_,
-                     conn_);
+    return call_order_writer(
+        OrderLineInsert{.param_221 = c221, .param_226 = c226, .param_225 = c225, .order_type = b_.order_type,
+                        .order_number = b_.order_number, .issue_date = b_.issue_date,
+                        .supplier_type = b_.supplier_type, .supplier = b_.supplier, .payment_term = b_.payment_term,
+                        .line = l.line, .item = l.item, .supplier_item = l.supplier_item,
+                        .drawing_revision = l.drawing_revision, .stock_unit = l.stock_unit, .account = l.account,
+                        .requisition = l.requisition, .requisition_revision = l.requisition_revision,
+                        .requisition_issued = l.requisition_issued, .requisition_effective = l.requisition_effective,
+                        .application = l.application, .destination = l.destination, .requester = l.requester,
+                        .purchase_unit = l.purchase_unit, .factor = l.factor, .currency = l.currency,
+                        .unit_value = l.unit_value, .value_1 = l.value_1, .value_2 = l.value_2, .ipi = l.ipi,
+                        .base_date = l.base_date, .reference = l.reference, .line_count = b_.line_count,
+                        .buyer = b_.buyer, .commodity = l.commodity, .requisition_value = l.requisition_value,
+                        .user = session_->user_id},
+        routine_tail(*session_, env_, conn_));
 }
 
 void PURP0008::refresh_line() {
@@ -265,25 +268,39 @@ int PURP0008::add_delivery() {
     add_totals(l.ordered.value());
     Num<10> zero;
     Text<5> currency_param = default_currency();
-    return erp::call(kDeliveryInsert, b_.order_type, b_.order_number, l.line, l.installment, l.expected_date,
-                     l.contract_date, l.ordered, l.requisition, l.req_number, l.need_date,
-                     l.requisition_issued, l.requisition_effective, l.req_requested, l.req_ordered, l.project,
-                     zero, l.item, l.deliveries, l.req_installments, l.commodity, l.application, l.requester,
-                     l.unit_value, l.factor, l.currency, currency_param, b_.buyer, b_.issue_date, l.base_date,
-                     b_.supplier_type, b_.supplier, b_.inst_mode, session_->company, session_->unit,
-                     session_->database_type, env_, conn_);
+    return call_order_writer(
+        OrderDeliveryInsert{.order_type = b_.order_type, .order_number = b_.order_number, .line = l.line,
+                            .installment = l.installment, .expected_date = l.expected_date,
+                            .contract_date = l.contract_date, .ordered = l.ordered, .requisition = l.requisition,
+                            .requisition_installment = l.req_number, .need_date = l.need_date,
+                            .requisition_issued = l.requisition_issued,
+                            .requisition_effective = l.requisition_effective, .requested = l.req_requested,
+                            .on_orders = l.req_ordered, .project = l.project, .unused_16 = zero, .item = l.item,
+                            .deliveries = l.deliveries, .requisition_installments = l.req_installments,
+                            .data = {.commodity = l.commodity, .application = l.application,
+                                     .requester = l.requester, .unit_value = l.unit_value, .factor = l.factor,
+                                     .currency = l.currency, .default_currency = currency_param, .buyer = b_.buyer,
+                                     .issue_date = b_.issue_date, .base_date = l.base_date,
+                                     .supplier_type = b_.supplier_type, .supplier = b_.supplier,
+                                     .mode = b_.inst_mode}},
+        routine_tail(*session_, env_, conn_));
 }
 
 int PURP0008::change_delivery() {
     Purp0008Line& l = L();
     add_totals(l.ordered.value() - l.ordered_ant.value());
     Text<5> currency_param = default_currency();
-    return erp::call(kDeliveryUpdate, b_.order_type, b_.order_number, l.line, l.installment, l.need_date,
-                     l.date_4, l.expected_date, l.contract_date, l.contract_date_ant, l.ordered, l.ordered_ant,
-                     l.accepted, b_.issue_date, b_.buyer, b_.supplier_type, b_.supplier, l.requester,
-                     l.commodity, l.application, l.unit_value, l.factor, l.currency, currency_param,
-                     session_->user_id, session_->company, session_->unit, session_->database_type, env_,
-                     conn_);
+    return call_order_writer(
+        OrderDeliveryUpdate{.order_type = b_.order_type, .order_number = b_.order_number, .line = l.line,
+                            .installment = l.installment, .need_date = l.need_date, .date_4 = l.date_4,
+                            .expected_date = l.expected_date, .contract_date = l.contract_date,
+                            .contract_date_loaded = l.contract_date_ant, .ordered = l.ordered,
+                            .ordered_loaded = l.ordered_ant, .accepted = l.accepted, .issue_date = b_.issue_date,
+                            .buyer = b_.buyer, .supplier_type = b_.supplier_type, .supplier = b_.supplier,
+                            .requester = l.requester, .commodity = l.commodity, .application = l.application,
+                            .unit_value = l.unit_value, .factor = l.factor, .currency = l.currency,
+                            .default_currency = currency_param, .user = session_->user_id},
+        routine_tail(*session_, env_, conn_));
 }
 
 int PURP0008::remove_delivery() {
@@ -294,11 +311,15 @@ int PURP0008::remove_delivery() {
     add_totals(-l.ordered_ant.value());
     Text<1> three("3");
     Text<5> currency_param = default_currency();
-    return erp::call(kDeliveryRemoval, three, b_.order_type, b_.order_number, l.line, l.installment,
-                     l.deliveries, b_.issue_date, b_.buyer, b_.supplier_type, b_.supplier, l.requester,
-                     l.commodity, l.application, l.ordered_ant, l.contract_date_ant, l.unit_value, l.factor,
-                     l.currency, currency_param, session_->company, session_->unit, session_->database_type,
-                     env_, conn_);
+    return call_order_writer(
+        OrderDeliveryRemoval{.code = three, .order_type = b_.order_type, .order_number = b_.order_number,
+                             .line = l.line, .installment = l.installment, .deliveries = l.deliveries,
+                             .issue_date = b_.issue_date, .buyer = b_.buyer, .supplier_type = b_.supplier_type,
+                             .supplier = b_.supplier, .requester = l.requester, .commodity = l.commodity,
+                             .application = l.application, .ordered_loaded = l.ordered_ant,
+                             .contract_date_loaded = l.contract_date_ant, .unit_value = l.unit_value,
+                             .factor = l.factor, .currency = l.currency, .default_currency = currency_param},
+        routine_tail(*session_, env_, conn_));
 }
 
 void PURP0008::refresh_delivery(char mode) {

@@ -29,7 +29,10 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0009.hpp"
 #include "pgms/PUR/order_reads.hpp"
+#include "pgms/PUR/order_making_screen.hpp"
 #include "pgms/PUR/order_settings.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
@@ -38,9 +41,6 @@
 #include "routines/CHK/CHK00116.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00252.hpp"
-#include "routines/INS/DA053N01.hpp"
-#include "routines/INS/DA056N01.hpp"
-#include "routines/INS/DA057N02.hpp"
 #include "routines/PUR/PURP0009.hpp"
 #include "routines/PUR/PURV0009.hpp"
 #include "routines/STDR/STDR0033.hpp"
@@ -60,9 +60,6 @@ inline constexpr std::string_view kQuotations = routines::CHK00050;
 inline constexpr std::string_view kCollectionSupplier = routines::CHK00116;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
-inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
-inline constexpr std::string_view kLineInsert = routines::DA056N01;
-inline constexpr std::string_view kDeliveryInsert = routines::DA057N02;
 
 
 // Positions are bytes of the COMMON-AREA, from 0 (216 is START-KEY-AREA's
@@ -96,37 +93,25 @@ inline constexpr Lookup kLookups[] = {
 // What the screen holds, step by step, for one collection and row.
 enum Held : unsigned { kCollectionHeld = 1, kRowsRead = 2, kHeaderBuilt = 4, kLinesLoaded = 8, kAllHeld = 15 };
 
-class PURP0009 : public frame::SessionScreen<PURP0009> {
+class PURP0009 : public OrderMakingScreen<PURP0009, B, Purp0009Settings> {
 public:
-    PURP0009() : SessionScreen(kPurp0009Spec, b_.bytes()) {}
+    PURP0009() : OrderMakingScreen(kPurp0009Spec) {}
 
 private:
-    // The tail of the reads shared with PURP0010 (order_reads.hpp).
-    OrderReadTail reads() { return {b_.result, *session_, env_, conn_}; }
+    friend OrderMakingScreen;
+    static constexpr const auto& kLookupTable = kLookups;
 
     // ---- start
-    void reset() override {
-        b_ = B{};
-        settings_.clear();
-        settings_code_.clear();
-        company_params_.clear();
-        held_ = {};
-    }
+    void reset_own() { held_ = {}; }
 
     // R "PRINCIPAL": the settings into the choices, the company
     // parameters, the quotation routine, the lists.
     void start() override {
-        const bool found = read_settings();
+        const bool found = read_order_settings();
         b_.carrier_type_choice.set("T");
-        if (found) {
-            const Purp0009Settings& s = settings_record();
-            b_.order_type = s.order_type;
-            order_defaults().take(s.defaults);
-        } else {
-            set_result(0);
-        }
+        if (found) b_.order_type = settings_record().order_type;
         if (!ok()) return;
-        if (!read_company_settings(company_params_, b_.company_values, reads())) return;
+        if (!read_company()) return;
         take_switch(b_.split, company_params_, 1);
         b_.params_228 = company_params_.line_currency;
         take_switch(b_.param_238, company_params_, 238);
@@ -139,10 +124,7 @@ private:
             b_.delivery_choice = delivery;
             b_.freight_choice = freight;
         } else if (ok()) {
-            take_first_entry(b_.delivery_choice, b_.place_list);
-            b_.billing_choice = b_.delivery_choice;
-            b_.collection_choice = b_.delivery_choice;
-            take_first_entry(b_.freight_choice, b_.freight_list);
+            first_list_defaults();
         }
     }
 
@@ -165,30 +147,20 @@ private:
                 name, x2a, x2b, text, wanted, since, b_.result);
     }
 
-    // R "WIN1-PURP0009": the place and freight lists.
-    void lists() {
-        if (!ok()) return;
-        place(b_.delivery_choice, b_.delivery_text);
-        freight();
-    }
-
     // C "WIN1-PURP0009": the texts of the current choices.
     void describe_choices() {
-        describe_defaults(b_, order_defaults(),
-                          {b_.delivery_text, b_.billing_text, b_.collection_text, b_.freight_text, b_.carrier_name},
-                          b_.blank_flag, reads());
+        describe();
         set_result(0);
     }
 
-    void place(Text<2>& code, Text<20>& text) {
-        if (ok()) place_list_read(b_, code, text, reads());
+    // The defaults of the new order, their texts, the carrier's answer.
+    OrderDefaultsFields order_defaults() {
+        return {b_.delivery_choice, b_.billing_choice, b_.collection_choice, b_.freight_choice, b_.carrier_choice};
     }
-    void delivery_place() { place(b_.delivery_choice, b_.delivery_text); }
-    void billing_place() { place(b_.billing_choice, b_.billing_text); }
-    void collection_place() { place(b_.collection_choice, b_.collection_text); }
-    void freight() {
-        if (ok()) freight_list_read(b_, b_.freight_choice, b_.freight_text, reads());
+    OrderDefaultsTexts default_texts() {
+        return {b_.delivery_text, b_.billing_text, b_.collection_text, b_.freight_text, b_.carrier_name};
     }
+    Text<1>& carrier_answer() { return b_.blank_flag; }
 
     // The partner read of a carrier: its short name, its status.
     bool carrier_read(Num<5>& code, Text<20>& short_name, Text<2>& status) {
@@ -196,22 +168,19 @@ private:
     }
     void status_check(Text<2>& status) { partner_status_check(b_.blank_flag, status, reads()); }
 
-    // "COD-TRANSP": the chosen carrier.
-    void carrier() {
-        if (ok()) carrier_with_status(b_.carrier_choice, b_.carrier_name, b_.blank_flag, reads());
-    }
-
-    void lookup() {
-        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
-    }
-
     // ---- the collection
     void reader_call() {
         Text<8> id(kPurp0009Spec.program_id);
-        call(kReader, b_.event, b_.collection, b_.buyer, b_.buyer_name, b_.buyer_status, b_.collection_revision,
-             b_.created, b_.updated, b_.closed, b_.locked_requisition, b_.row_count, b_.summary, b_.h_supplier_type,
-             b_.h_supplier, b_.h_payment, b_.h_application, b_.split, b_.line_count, b_.lines, b_.mode, b_.result,
-             session_->user_id, id, session_->company, session_->unit, session_->database_type, env_, conn_);
+        call_reader(CollectionRead{.operation = b_.event, .collection = b_.collection, .buyer = b_.buyer,
+                                   .buyer_name = b_.buyer_name, .buyer_status = b_.buyer_status,
+                                   .revision = b_.collection_revision, .created = b_.created, .updated = b_.updated,
+                                   .closed = b_.closed, .locked_requisition = b_.locked_requisition,
+                                   .row_count = b_.row_count, .summary = b_.summary,
+                                   .supplier_type = b_.h_supplier_type, .supplier = b_.h_supplier,
+                                   .payment = b_.h_payment, .application = b_.h_application, .split = b_.split,
+                                   .line_count = b_.line_count, .lines = b_.lines, .mode = b_.mode,
+                                   .result = b_.result, .user = session_->user_id, .caller = id},
+                    tail());
     }
 
     // "NUMERO-COLETA": the collection read and held; its buyer active.
@@ -390,10 +359,14 @@ private:
 
     int write_order() {
         Text<1> writer_mode("I");
-        if (erp::call(kHeaderInsert, b_.h_order_type, b_.h_order_number, b_.h_revision, b_.h_supplier_type,
-                      b_.h_supplier, b_.h_reference, b_.buyer, b_.h_expediter, b_.h_delivery, b_.h_billing,
-                      b_.h_collection, b_.h_freight, b_.h_carrier, b_.h_payment, b_.h_order_date, session_->user_id,
-                      writer_mode, session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
+        const OrderHeaderInsert header{
+            .order_type = b_.h_order_type, .order_number = b_.h_order_number, .revision = b_.h_revision,
+            .supplier_type = b_.h_supplier_type, .supplier = b_.h_supplier, .offer = b_.h_reference,
+            .buyer = b_.buyer, .expediter = b_.h_expediter, .delivery_place = b_.h_delivery,
+            .billing_place = b_.h_billing, .collection_place = b_.h_collection, .freight = b_.h_freight,
+            .carrier = b_.h_carrier, .payment_term = b_.h_payment, .issue_date = b_.h_order_date,
+            .user = session_->user_id, .mode = writer_mode};
+        if (call_order_writer(header, tail()) != 0)
             return messages::kRecordNotFound;
         {
             Text<1> one("1"), m("M");
@@ -438,43 +411,34 @@ private:
         Text<2> trailing = l.filler;
         Text<10> commodity = l.body.commodity;
         Num<10, 2> value = l.body.line_value;
-        if (erp::call(kLineInsert, c221, c226, c225, b_.h_order_type, b_.h_order_number, b_.h_order_date,
-                      b_.h_supplier_type, b_.h_supplier, b_.h_payment, line, item, line_text_50, desc_revision, unit,
-                      account, requisition, revision, issue, effective, application, destination, requester, unit,
-                      factor, currency, price, zero1, zero2, rate, quotation_date, trailing, b_.h_line_sequence,
-                      b_.buyer, commodity, value, session_->user_id, session_->company, session_->unit,
-                      session_->database_type, env_, conn_) != 0)
-            return 1;
         Num<8, 3> open = l.body.open_quantity;
         Num<2> installments = l.body.installments;
-        Num<10> zeros;
         Text<1> writer_mode("I");
-        return erp::call(kDeliveryInsert, b_.h_order_type, b_.h_order_number, line, requisition, issue, effective,
-                         open, installments, installments, zeros, item, commodity, application, requester, price,
-                         factor, currency, b_.params_228, b_.buyer, b_.h_order_date, quotation_date,
-                         b_.h_supplier_type, b_.h_supplier, writer_mode, session_->company, session_->unit,
-                         session_->database_type, env_, conn_);
+        const OrderLineInsert order_line{
+            .param_221 = c221, .param_226 = c226, .param_225 = c225, .order_type = b_.h_order_type,
+            .order_number = b_.h_order_number, .issue_date = b_.h_order_date, .supplier_type = b_.h_supplier_type,
+            .supplier = b_.h_supplier, .payment_term = b_.h_payment, .line = line, .item = item,
+            .supplier_item = line_text_50, .drawing_revision = desc_revision, .stock_unit = unit,
+            .account = account, .requisition = requisition, .requisition_revision = revision,
+            .requisition_issued = issue, .requisition_effective = effective, .application = application,
+            .destination = destination, .requester = requester, .purchase_unit = unit, .factor = factor,
+            .currency = currency, .unit_value = price, .value_1 = zero1, .value_2 = zero2, .ipi = rate,
+            .base_date = quotation_date, .reference = trailing, .line_count = b_.h_line_sequence,
+            .buyer = b_.buyer, .commodity = commodity, .requisition_value = value, .user = session_->user_id};
+        return insert_generated_line(order_line,
+                                     {.open_quantity = open, .installments = installments,
+                                      .default_currency = b_.params_228, .mode = writer_mode},
+                                     tail());
     }
 
     // ---- releases
     void release_collection() { release_tables({"SUPACOCD", "SUPARCCD"}); }
-    void release_order() { release_tables({"SUPAOCCD"}); }
 
     // ---- end
     void save_settings() override {
         cancel(kReader);
-        Purp0009Settings& s = settings_record();
-        s.order_type = b_.order_type;
-        order_defaults().keep(s.defaults);
-        write_settings();
-    }
-    Purp0009Settings& settings_record() { return field_at<Purp0009Settings>(settings_.bytes()); }
-    OrderDefaultsFields order_defaults() {
-        return {b_.delivery_choice, b_.billing_choice, b_.collection_choice, b_.freight_choice, b_.carrier_choice};
-    }
-
-    void on_options() override {
-        options_dialog(b_.opt_code_1, b_.opt_code_2, b_.head.help_number);
+        settings_record().order_type = b_.order_type;
+        write_order_settings();
     }
 
     struct Holding {
@@ -484,37 +448,26 @@ private:
         int refusal = 0;         // the last refusal's message
     };
 
-    B b_;
-    ReceivingSettings company_params_;  // COMPANY-PARAMETERS
     Holding held_;
 
 public:
-    static constexpr auto events = frame::events<PURP0009>({
+    static constexpr auto events = order_events({
         {'R', "WIN-PURP0009", &PURP0009::prime_quotations},
         {'R', "WIN1-PURP0009", &PURP0009::lists},
-        {'C', "SOBRE", &PURP0009::about},
         {'C', "WIN-LKPW0097", &PURP0009::lookup},
         {'C', "WIN-LKPW0005", &PURP0009::lookup},
         {'C', "WIN-LKPW0051", &PURP0009::lookup},
         {'C', "WIN-LKPW0083", &PURP0009::lookup},
         {'C', "WIN-LKPW0084", &PURP0009::lookup},
         {'C', "WIN-LKPW0056", &PURP0009::lookup},
-        {'C', "WIN-LKPW0142", &PURP0009::lookup},
-        {'C', "WIN-LKPW0145", &PURP0009::lookup},
         {'C', "WIN1-PURP0009", &PURP0009::describe_choices},
         {'C', "NUMERO-COLETA", &PURP0009::read_collection},
-        {'C', "LOCAL-ENT-OC", &PURP0009::delivery_place},
-        {'C', "LOCAL-FAT-OC", &PURP0009::billing_place},
-        {'C', "LOCAL-COB-OC", &PURP0009::collection_place},
-        {'C', "COND-TRANSP", &PURP0009::freight},
-        {'C', "COD-TRANSP", &PURP0009::carrier},
         {'C', "COD-EMPRESA", &PURP0009::read_rows},
         {'C', "HEADER-OC", &PURP0009::build_header},
         {'C', "LINHAS-OC", &PURP0009::load_lines},
         {'C', "PARCELAS-OC", &PURP0009::installments},
         {'P', "WIN-PURP0009", &PURP0009::generate},
         {'B', "SUPACOCD", &PURP0009::release_collection},
-        {'B', "SUPAOCCD", &PURP0009::release_order},
     });
 };
 ERP_REGISTER_SCREEN(PURP0009, kPurp0009Spec, routines::PURP0009);

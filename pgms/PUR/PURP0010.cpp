@@ -31,7 +31,10 @@
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_reads.hpp"
+#include "pgms/PUR/order_making_screen.hpp"
 #include "pgms/PUR/order_settings.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
@@ -47,10 +50,6 @@
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00200.hpp"
 #include "routines/CHK/CHK00207.hpp"
-#include "routines/CHK/CHK00243.hpp"
-#include "routines/INS/DA053N01.hpp"
-#include "routines/INS/DA056N01.hpp"
-#include "routines/INS/DA057N02.hpp"
 #include "routines/PUR/PURP0010.hpp"
 #include "routines/PUR/PURV0010.hpp"
 #include "routines/STDR/STDR0006.hpp"
@@ -84,12 +83,8 @@ inline constexpr std::string_view kItemValue = routines::CHK00200;
 inline constexpr std::string_view kOpenOrder = routines::CHK00149;
 inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kExpediter = routines::CHK00207;
-inline constexpr std::string_view kGeneratedList = routines::CHK00243;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
-inline constexpr std::string_view kHeaderInsert = routines::DA053N01;
 inline constexpr std::string_view kHeaderRevision = routines::DA053C02;
-inline constexpr std::string_view kLineInsert = routines::DA056N01;
-inline constexpr std::string_view kDeliveryInsert = routines::DA057N02;
 inline constexpr std::string_view kListRun = "PURI0010";
 inline constexpr std::string_view kListFile = "SUPLOCGE";
 inline constexpr std::string_view kListTitle = "Relação de Ordens de Compra Geradas";
@@ -135,22 +130,18 @@ enum RowCheck : unsigned { kHeld = 1, kLine1 = 2, kLine2 = 4, kLine3 = 8, kAllCh
 template <std::size_t N>
 void zero(Num<N>& n) { n.clear(); }
 
-class PURP0010 : public frame::SessionScreen<PURP0010> {
+class PURP0010 : public OrderMakingScreen<PURP0010, B, Purp0010Settings> {
 public:
-    PURP0010() : SessionScreen(kPurp0010Spec, b_.bytes()) {}
+    PURP0010() : OrderMakingScreen(kPurp0010Spec) {}
 
 private:
-    // The tail of the reads shared with PURP0009 (order_reads.hpp).
-    OrderReadTail reads() { return {b_.result, *session_, env_, conn_}; }
+    friend OrderMakingScreen;
+    static constexpr const auto& kLookupTable = kLookups;
 
     // ---- start
-    void reset() override {
-        b_ = B{};
-        settings_.clear();
-        settings_code_.clear();
+    void reset_own() {
         start_settings_.clear();
         print_option_.clear();
-        company_params_.clear();
         buyer_status_.clear();
         generated_.fill({});
         checks_ = {};
@@ -159,25 +150,20 @@ private:
     // R "PRINCIPAL": settings, a new list of generated lines, the lists and
     // the defaults.
     void start() override {
-        const bool found = read_settings();
+        const bool found = read_order_settings();
         start_settings_ = found ? settings_ : Text<80>();
-        if (found) {
+        if (found)
             take_settings();
-        } else {
-            set_result(0);
+        else
             default_settings();
-        }
         b_.list_operation.set("N");
         generated_list();
         main_window();
-        if (ok()) defaults_window();
+        lists();
         if (!ok()) return;
         if (!found) {
             take_first_entry(b_.buyer, b_.buyer_list);
-            take_first_entry(b_.default_delivery, b_.place_list);
-            b_.default_billing = b_.default_delivery;
-            b_.default_collection = b_.default_delivery;
-            take_first_entry(b_.default_freight, b_.freight_list);
+            first_list_defaults();
         } else {
             const Purp0010Settings& s = settings_record();
             b_.buyer = s.buyer;
@@ -186,10 +172,7 @@ private:
         b_.list_op.set("D");
         buyers();
         if (!ok()) return;
-        describe_defaults(b_, order_defaults(),
-                          {b_.default_delivery_text, b_.default_billing_text, b_.default_collection_text,
-                           b_.default_freight_text, b_.default_carrier_name},
-                          b_.carrier_check, reads());
+        describe();
         set_result(0);
     }
 
@@ -206,7 +189,6 @@ private:
         b_.force[kForceType] = s.force_type;
         b_.default_order_type = s.default_order_type;
         text_store(b_.quotation_limit.bytes(), s.quotation_limit.view());
-        order_defaults().take(s.defaults);
         text_store(b_.order_limit.bytes(), s.order_limit.view());
         for (auto* n : {&b_.quotation_limit, &b_.order_limit})
             if (!n->is_numeric()) n->clear();
@@ -232,16 +214,21 @@ private:
         call(kBuyers, b_.list_op, b_.buyer, b_.buyer_name, buyer_status_, b_.buyer_count, b_.buyer_list, b_.result,
              session_->database_type, env_, conn_);
         if (!ok()) return;
-        if (!read_company_settings(company_params_, b_.company_values, reads())) return;
+        if (!read_company()) return;
         Text<1> zero_code("0");
         quotation_call(zero_code);
     }
 
-    // R "WIN1-PURP0010": the place and freight lists.
-    void defaults_window() {
-        place(b_.default_delivery, b_.default_delivery_text);
-        freight();
+    // The defaults of a new order, their texts, the carrier's answer.
+    OrderDefaultsFields order_defaults() {
+        return {b_.default_delivery, b_.default_billing, b_.default_collection, b_.default_freight,
+                b_.default_carrier};
     }
+    OrderDefaultsTexts default_texts() {
+        return {b_.default_delivery_text, b_.default_billing_text, b_.default_collection_text,
+                b_.default_freight_text, b_.default_carrier_name};
+    }
+    Text<1>& carrier_answer() { return b_.carrier_check; }
 
     char cv(std::size_t position) const {
         switch (position) {
@@ -276,22 +263,6 @@ private:
     }
     void quotation_limit() { date_check(b_.quotation_limit); }
     void order_limit() { date_check(b_.order_limit); }
-    void place(Text<2>& code, Text<20>& text) {
-        if (ok()) place_list_read(b_, code, text, reads());
-    }
-    void delivery_place() { place(b_.default_delivery, b_.default_delivery_text); }
-    void billing_place() { place(b_.default_billing, b_.default_billing_text); }
-    void collection_place() { place(b_.default_collection, b_.default_collection_text); }
-    void freight() {
-        if (ok()) freight_list_read(b_, b_.default_freight, b_.default_freight_text, reads());
-    }
-    void carrier() {
-        if (ok()) carrier_with_status(b_.default_carrier, b_.default_carrier_name, b_.carrier_check, reads());
-    }
-
-    void lookup() {
-        if (const Lookup* l = frame::lookup_for(kLookups, b_.event.view())) open_lookup_window(*l);
-    }
 
     // ---- the grid
     // "NUMERO-RC": the buyer's open requisitions; a new query.
@@ -696,11 +667,14 @@ private:
                 return messages::kRecordNotFound;
         } else {
             b_.order_number.clear();
-            if (erp::call(kHeaderInsert, b_.order_type, b_.order_number, b_.order_revision, b_.supplier_type,
-                          b_.supplier, b_.order_reference, b_.buyer, b_.expediter, b_.delivery_place,
-                          b_.billing_place, b_.collection_place, b_.freight, b_.carrier, b_.payment, b_.order_date,
-                          session_->user_id, marker, session_->company, session_->unit, session_->database_type, env_,
-                          conn_) != 0)
+            const OrderHeaderInsert header{
+                .order_type = b_.order_type, .order_number = b_.order_number, .revision = b_.order_revision,
+                .supplier_type = b_.supplier_type, .supplier = b_.supplier, .offer = b_.order_reference,
+                .buyer = b_.buyer, .expediter = b_.expediter, .delivery_place = b_.delivery_place,
+                .billing_place = b_.billing_place, .collection_place = b_.collection_place, .freight = b_.freight,
+                .carrier = b_.carrier, .payment_term = b_.payment, .issue_date = b_.order_date,
+                .user = session_->user_id, .mode = marker};
+            if (call_order_writer(header, tail()) != 0)
                 return messages::kRecordNotFound;
             lock("SUPAOCCD", order_key());
             if (!ok()) return static_cast<int>(b_.result.value().to_int64());
@@ -710,22 +684,24 @@ private:
         }
         Text<1> c221(std::string(1, cv(221))), second(std::string(1, second_line_flag_)),
             c225(std::string(1, cv(225)));
-        if (erp::call(kLineInsert, c221, second, c225, b_.order_type, b_.order_number, b_.order_date,
-                      b_.supplier_type, b_.supplier, b_.payment, b_.order_line, b_.item, b_.supplier_item,
-                      b_.desc_revision, b_.unit, b_.account, b_.requisition, b_.requisition_revision, b_.issue_date,
-                      b_.effective_date, b_.application, b_.destination, b_.requester, b_.order_unit, b_.factor,
-                      b_.order_currency, b_.order_price, b_.value_1, b_.value_2, b_.item_rate,
-                      b_.order_quotation_date, b_.order_blank, b_.line_counter, b_.buyer, b_.commodity,
-                      b_.stock_value, session_->user_id, session_->company, session_->unit, session_->database_type,
-                      env_, conn_) != 0)
-            return messages::kRecordNotFound;
-        Num<10> zeros;
         Text<5> c228(std::string_view(b_.company_values[8].data(), 5));
-        if (erp::call(kDeliveryInsert, b_.order_type, b_.order_number, b_.order_line, b_.requisition, b_.issue_date,
-                      b_.effective_date, b_.open_quantity, b_.installments, b_.installments, zeros, b_.item,
-                      b_.commodity, b_.application, b_.requester, b_.order_price, b_.factor, b_.order_currency, c228,
-                      b_.buyer, b_.order_date, b_.order_quotation_date, b_.supplier_type, b_.supplier, marker,
-                      session_->company, session_->unit, session_->database_type, env_, conn_) != 0)
+        const OrderLineInsert line{
+            .param_221 = c221, .param_226 = second, .param_225 = c225, .order_type = b_.order_type,
+            .order_number = b_.order_number, .issue_date = b_.order_date, .supplier_type = b_.supplier_type,
+            .supplier = b_.supplier, .payment_term = b_.payment, .line = b_.order_line, .item = b_.item,
+            .supplier_item = b_.supplier_item, .drawing_revision = b_.desc_revision, .stock_unit = b_.unit,
+            .account = b_.account, .requisition = b_.requisition, .requisition_revision = b_.requisition_revision,
+            .requisition_issued = b_.issue_date, .requisition_effective = b_.effective_date,
+            .application = b_.application, .destination = b_.destination, .requester = b_.requester,
+            .purchase_unit = b_.order_unit, .factor = b_.factor, .currency = b_.order_currency,
+            .unit_value = b_.order_price, .value_1 = b_.value_1, .value_2 = b_.value_2, .ipi = b_.item_rate,
+            .base_date = b_.order_quotation_date, .reference = b_.order_blank, .line_count = b_.line_counter,
+            .buyer = b_.buyer, .commodity = b_.commodity, .requisition_value = b_.stock_value,
+            .user = session_->user_id};
+        if (insert_generated_line(line,
+                                  {.open_quantity = b_.open_quantity, .installments = b_.installments,
+                                   .default_currency = c228, .mode = marker},
+                                  tail()) != 0)
             return messages::kRecordNotFound;
         if (b_.open_order_is_found()) marker.set("A");
         b_.list_operation.set("I");
@@ -737,9 +713,14 @@ private:
     }
 
     void list_call(Text<1>& marker) {
-        call(kGeneratedList, b_.list_operation, b_.requisition, b_.item, b_.description, b_.origin, b_.unit,
-             b_.open_quantity, b_.order_type, b_.order_number, b_.order_line, b_.supplier_type, b_.supplier,
-             b_.supplier_name, marker, b_.list_number, b_.result, session_->database_type, env_, conn_);
+        call_reader(GeneratedLineList{.operation = b_.list_operation, .requisition = b_.requisition, .item = b_.item,
+                                      .description = b_.description, .origin = b_.origin, .unit = b_.unit,
+                                      .open_quantity = b_.open_quantity, .order_type = b_.order_type,
+                                      .order_number = b_.order_number, .order_line = b_.order_line,
+                                      .supplier_type = b_.supplier_type, .supplier = b_.supplier,
+                                      .supplier_name = b_.supplier_name, .line_mode = marker,
+                                      .list_number = b_.list_number, .result = b_.result},
+                    {arg(session_->database_type), env_, conn_});
     }
 
     void generated_list() {
@@ -794,7 +775,6 @@ private:
 
     // ---- releases
     void release_requisition() { release_tables({"SUPARCCD"}); }
-    void release_order() { release_tables({"SUPAOCCD"}); }
     void release_both() { release_tables({"SUPARCCD", "SUPAOCCD"}); }
 
     // ---- end
@@ -815,19 +795,8 @@ private:
         s.force_type = b_.force[kForceType];
         s.default_order_type = b_.default_order_type;
         text_store(s.quotation_limit.bytes(), b_.quotation_limit.view());
-        order_defaults().keep(s.defaults);
         text_store(s.order_limit.bytes(), b_.order_limit.view());
-        write_settings();
-    }
-    Purp0010Settings& settings_record() { return field_at<Purp0010Settings>(settings_.bytes()); }
-    OrderDefaultsFields order_defaults() {
-        return {b_.default_delivery, b_.default_billing, b_.default_collection, b_.default_freight,
-                b_.default_carrier};
-    }
-
-    // O: the options dialog with the screen's two codes.
-    void on_options() override {
-        options_dialog(b_.opt_code_1, b_.opt_code_2, b_.head.help_number);
+        write_order_settings();
     }
 
     struct Checks {
@@ -836,37 +805,27 @@ private:
         int refusal = 0;          // the last refusal's message
     };
 
-    B b_;
     Text<80> start_settings_;     // the settings record as read at the start
     Text<2> print_option_;        // PRINT-OPTION
-    ReceivingSettings company_params_;  // COMPANY-PARAMETERS
     Text<1> buyer_status_;        // BUYER-STATUS
     std::array<std::string, kGeneratedOrders> generated_{};  // GENERATED-ORDERS: type + number
     Checks checks_;
     char second_line_flag_ = 'N';
 
 public:
-    static constexpr auto events = frame::events<PURP0010>({
+    static constexpr auto events = order_events({
         {'R', "WIN-PURP0010", &PURP0010::main_window},
-        {'R', "WIN1-PURP0010", &PURP0010::defaults_window},
-        {'C', "SOBRE", &PURP0010::about},
+        {'R', "WIN1-PURP0010", &PURP0010::lists},
         {'C', "WIN-LKPW0005", &PURP0010::lookup},
         {'C', "WIN-LKPW0034", &PURP0010::lookup},
         {'C', "WIN-LKPW0053", &PURP0010::lookup},
         {'C', "WIN-LKPW0055", &PURP0010::lookup},
         {'C', "WIN-LKPW0113", &PURP0010::lookup},
-        {'C', "WIN-LKPW0142", &PURP0010::lookup},
-        {'C', "WIN-LKPW0145", &PURP0010::lookup},
         {'C', "COMPRADOR", &PURP0010::buyers},
         {'C', "DATA-EMI-INI", &PURP0010::issue_from},
         {'C', "DATA-EMI-FIN", &PURP0010::issue_to},
         {'C', "DATA-LIM-COTA", &PURP0010::quotation_limit},
         {'C', "DATA-LIM-OC", &PURP0010::order_limit},
-        {'C', "LOCAL-ENT-OC", &PURP0010::delivery_place},
-        {'C', "LOCAL-FAT-OC", &PURP0010::billing_place},
-        {'C', "LOCAL-COB-OC", &PURP0010::collection_place},
-        {'C', "COND-TRANSP", &PURP0010::freight},
-        {'C', "COD-TRANSP", &PURP0010::carrier},
         {'C', "NUMERO-RC", &PURP0010::query},
         {'C', "NUMERO-RC1", &PURP0010::first_row},
         {'C', "MONTA-TELA", &PURP0010::show_row},
@@ -879,7 +838,6 @@ public:
         {'C', "IMPRIMIR", &PURP0010::print},
         {'P', "WIN-PURP0010", &PURP0010::save},
         {'B', "SUPARCCD", &PURP0010::release_requisition},
-        {'B', "SUPAOCCD", &PURP0010::release_order},
         {'B', "SUPAOCGE", &PURP0010::release_both},
     });
 };

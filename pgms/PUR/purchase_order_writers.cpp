@@ -45,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/requisition_quantities.hpp"
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
@@ -53,6 +54,7 @@
 #include "routines/DEL/DA054R01.hpp"
 #include "routines/DEL/DA055R01.hpp"
 #include "routines/DEL/DA056R01.hpp"
+#include "routines/DEL/DA057R01.hpp"
 #include "routines/INS/DA053N01.hpp"
 #include "routines/INS/DA055N01.hpp"
 #include "routines/INS/DA056N01.hpp"
@@ -482,3 +484,148 @@ ERP_REGISTER_PROGRAM(DA057C01, routines::DA057C01);
 
 }  // namespace
 }  // namespace erp::pgms
+
+namespace erp::pur {
+
+int call_with_tail(std::string_view path, std::vector<ArgView> own, const SessionTail& tail) {
+    for (const ArgView v : {tail.company, tail.unit, tail.database_type, tail.env, tail.conn}) own.push_back(v);
+    return Registry::instance().call(path, Args(own.data(), own.size()));
+}
+
+int call_order_writer(const OrderHeaderInsert& c, const SessionTail& tail) {
+    return call_with_tail(routines::DA053N01,
+                          {c.order_type.view(), c.order_number.view(), c.revision.view(), c.supplier_type.view(),
+                           c.supplier.view(), c.offer.view(), c.buyer.view(), c.expediter.view(),
+                           c.delivery_place.view(), c.billing_place.view(), c.collection_place.view(),
+                           c.freight.view(), c.carrier.view(), c.payment_term.view(), c.issue_date.view(),
+                           c.user.view(), c.mode.view()},
+                          tail);
+}
+
+int call_order_writer(const OrderHeaderUpdate& c, const SessionTail& tail) {
+    return call_with_tail(routines::DA053C01,
+                          {c.change_indicator.view(), c.order_type.view(), c.order_number.view(), c.revision.view(),
+                           c.user_recorded.view(), c.date_recorded.view(), c.supplier_type.view(),
+                           c.supplier_type_loaded.view(), c.supplier.view(), c.supplier_loaded.view(), c.offer.view(),
+                           c.buyer.view(), c.buyer_loaded.view(), c.expediter.view(), c.delivery_place.view(),
+                           c.billing_place.view(), c.collection_place.view(), c.freight.view(), c.carrier.view(),
+                           c.payment_term.view(), c.issue_date.view(), c.issue_date_loaded.view(),
+                           c.purchasing_params.view(), c.company_params.view(), c.user.view()},
+                          tail);
+}
+
+int call_order_writer(const OrderLineInsert& c, const SessionTail& tail) {
+    return call_with_tail(routines::DA056N01,
+                          {c.param_221.view(), c.param_226.view(), c.param_225.view(), c.order_type.view(),
+                           c.order_number.view(), c.issue_date.view(), c.supplier_type.view(), c.supplier.view(),
+                           c.payment_term.view(), c.line.view(), c.item.view(), c.supplier_item.view(),
+                           c.drawing_revision.view(), c.stock_unit.view(), c.account.view(), c.requisition.view(),
+                           c.requisition_revision.view(), c.requisition_issued.view(), c.requisition_effective.view(),
+                           c.application.view(), c.destination.view(), c.requester.view(), c.purchase_unit.view(),
+                           c.factor.view(), c.currency.view(), c.unit_value.view(), c.value_1.view(), c.value_2.view(),
+                           c.ipi.view(), c.base_date.view(), c.reference.view(), c.line_count.view(), c.buyer.view(),
+                           c.commodity.view(), c.requisition_value.view(), c.user.view()},
+                          tail);
+}
+
+int call_order_writer(const OrderLineUpdate& c, const SessionTail& tail) {
+    return call_with_tail(routines::DA056C01,
+                          {c.param_226.view(), c.param_225.view(), c.order_type.view(), c.order_number.view(),
+                           c.issue_date.view(), c.buyer.view(), c.supplier_type.view(), c.supplier.view(),
+                           c.payment_term.view(), c.line.view(), c.item.view(), c.supplier_item.view(),
+                           c.commodity.view(), c.requester.view(), c.requester_loaded.view(), c.application.view(),
+                           c.application_loaded.view(), c.factor.view(), c.factor_loaded.view(),
+                           c.purchase_unit.view(), c.reference.view(), c.base_date.view(), c.unit_value.view(),
+                           c.unit_value_loaded.view(), c.currency.view(), c.currency_loaded.view(),
+                           c.default_currency.view(), c.value_1.view(), c.value_2.view(), c.ipi.view()},
+                          tail);
+}
+
+int call_order_writer(const OrderLineRemoval& c, const SessionTail& tail) {
+    return call_with_tail(
+        routines::DA056R01,
+        {c.code.view(), c.order_type.view(), c.order_number.view(), c.line.view(), c.line_count.view(),
+         c.issue_date.view(), c.buyer.view(), c.supplier_type.view(), c.supplier.view(), c.requester_loaded.view(),
+         c.commodity.view(), c.application_loaded.view(), c.ordered_total.view(), c.base_date_loaded.view(),
+         c.unit_value_loaded.view(), c.factor_loaded.view(), c.currency_loaded.view(), c.default_currency.view(),
+         c.lines_mode.view()},
+        tail);
+}
+
+namespace {
+
+// The delivery data's arguments, in their order, after `own`.
+std::vector<ArgView> with_data(std::vector<ArgView> own, const DeliveryLineData& d) {
+    for (const ArgView v : {d.commodity.view(), d.application.view(), d.requester.view(), d.unit_value.view(),
+                            d.factor.view(), d.currency.view(), d.default_currency.view(), d.buyer.view(),
+                            d.issue_date.view(), d.base_date.view(), d.supplier_type.view(), d.supplier.view(),
+                            d.mode.view()})
+        own.push_back(v);
+    return own;
+}
+
+}  // namespace
+
+int call_order_writer(const OrderDeliveryInsert& c, const SessionTail& tail) {
+    return call_with_tail(routines::DA057N01,
+                          with_data({c.order_type.view(), c.order_number.view(), c.line.view(), c.installment.view(),
+                                     c.expected_date.view(), c.contract_date.view(), c.ordered.view(),
+                                     c.requisition.view(), c.requisition_installment.view(), c.need_date.view(),
+                                     c.requisition_issued.view(), c.requisition_effective.view(), c.requested.view(),
+                                     c.on_orders.view(), c.project.view(), c.unused_16.view(), c.item.view(),
+                                     c.deliveries.view(), c.requisition_installments.view()},
+                                    c.data),
+                          tail);
+}
+
+int call_order_writer(const GeneratedDeliveryInsert& c, const SessionTail& tail) {
+    return call_with_tail(routines::DA057N02,
+                          with_data({c.order_type.view(), c.order_number.view(), c.line.view(), c.requisition.view(),
+                                     c.requisition_issued.view(), c.requisition_effective.view(),
+                                     c.open_quantity.view(), c.installments.view(), c.installments_again.view(),
+                                     c.unused_10.view(), c.item.view()},
+                                    c.data),
+                          tail);
+}
+
+int call_order_writer(const OrderDeliveryUpdate& c, const SessionTail& tail) {
+    return call_with_tail(routines::DA057C01,
+                          {c.order_type.view(), c.order_number.view(), c.line.view(), c.installment.view(),
+                           c.need_date.view(), c.date_4.view(), c.expected_date.view(), c.contract_date.view(),
+                           c.contract_date_loaded.view(), c.ordered.view(), c.ordered_loaded.view(), c.accepted.view(),
+                           c.issue_date.view(), c.buyer.view(), c.supplier_type.view(), c.supplier.view(),
+                           c.requester.view(), c.commodity.view(), c.application.view(), c.unit_value.view(),
+                           c.factor.view(), c.currency.view(), c.default_currency.view(), c.user.view()},
+                          tail);
+}
+
+int call_order_writer(const OrderDeliveryRemoval& c, const SessionTail& tail) {
+    return call_with_tail(routines::DA057R01,
+                          {c.code.view(), c.order_type.view(), c.order_number.view(), c.line.view(),
+                           c.installment.view(), c.deliveries.view(), c.issue_date.view(), c.buyer.view(),
+                           c.supplier_type.view(), c.supplier.view(), c.requester.view(), c.commodity.view(),
+                           c.application.view(), c.ordered_loaded.view(), c.contract_date_loaded.view(),
+                           c.unit_value.view(), c.factor.view(), c.currency.view(), c.default_currency.view()},
+                          tail);
+}
+
+int insert_generated_line(const OrderLineInsert& line, const GeneratedDeliveries& d, const SessionTail& tail) {
+    if (const int rc = call_order_writer(line, tail); rc != 0) return rc;
+    Num<10> unused;
+    return call_order_writer(
+        GeneratedDeliveryInsert{.order_type = line.order_type, .order_number = line.order_number, .line = line.line,
+                                .requisition = line.requisition, .requisition_issued = line.requisition_issued,
+                                .requisition_effective = line.requisition_effective,
+                                .open_quantity = d.open_quantity, .installments = d.installments,
+                                .installments_again = d.installments, .unused_10 = unused, .item = line.item,
+                                .data = {.commodity = line.commodity, .application = line.application,
+                                         .requester = line.requester, .unit_value = line.unit_value,
+                                         .factor = line.factor, .currency = line.currency,
+                                         .default_currency = d.default_currency, .buyer = line.buyer,
+                                         .issue_date = line.issue_date, .base_date = line.base_date,
+                                         .supplier_type = line.supplier_type, .supplier = line.supplier,
+                                         .mode = d.mode}},
+        tail);
+}
+
+}  // namespace erp::pur

@@ -7,7 +7,11 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 
 #include "routines/CBX/CBXP0005.hpp"
 #include "routines/CBX/CBXP0011.hpp"
@@ -374,6 +378,37 @@ TEST_P(OrderUpdateWritersTest, UnitFactorsComeFromTheRegisterOrAreOneForTheSameU
         EXPECT_EQ(f[3], c.result);
         EXPECT_EQ(f[2], c.factor);
     }
+}
+
+template <class Member, class Field>
+constexpr bool takes = std::is_convertible_v<Field&, Member>;
+
+// The order writers' and readers' records take each argument only as the
+// field it holds: neighbours of one width and another kind cannot change
+// places and still compile.
+TEST(OrderCallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
+    using pur::OrderLineInsert, pur::OrderHeaderUpdate, pur::OrderDeliveryInsert, pur::CollectionRead,
+        pur::GeneratedLineList;
+    // The requisition number and the commodity code, both of 10.
+    static_assert(takes<decltype(OrderLineInsert::requisition), Num<10>>);
+    static_assert(!takes<decltype(OrderLineInsert::requisition), Text<10>>);
+    static_assert(!takes<decltype(OrderLineInsert::commodity), Num<10>>);
+    // Signed amounts and prices, both of 12 with 2 decimals.
+    static_assert(takes<decltype(OrderLineInsert::value_1), SNum<10, 2>>);
+    static_assert(!takes<decltype(OrderLineInsert::value_1), Num<10, 2>>);
+    static_assert(!takes<decltype(OrderLineInsert::unit_value), SNum<10, 2>>);
+    // A quantity and an account, both of 11.
+    static_assert(!takes<decltype(OrderDeliveryInsert::ordered), Text<11>>);
+    static_assert(!takes<decltype(OrderDeliveryInsert::ordered), Num<11>>);
+    // The purchasing parameters and an order number, both of 10.
+    static_assert(!takes<decltype(OrderHeaderUpdate::purchasing_params), Num<10>>);
+    // Dates and the caller's id, both of 8.
+    static_assert(!takes<decltype(CollectionRead::created), Text<8>>);
+    static_assert(!takes<decltype(CollectionRead::caller), Num<8>>);
+    static_assert(!takes<decltype(GeneratedLineList::list_number), Text<10>>);
+    // Bytes without a field type only when said.
+    static_assert(!takes<decltype(OrderLineInsert::item), ArgView>);
+    SUCCEED();
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "pgms/PUR/purchase_reader_calls.hpp"
+
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "routines/CHK/CHK00243.hpp"
+#include "routines/PUR/PURV0005.hpp"
+#include "routines/PUR/PURV0007.hpp"
+#include "routines/PUR/PURV0009.hpp"
+
+namespace erp::pur {
+
+CompanyReadHead company_read_head(ReaderOperation& operation, CompanyMailHead& c) {
+    return {.operation = operation, .company_type = c.company_type, .company_code = c.company_code, .cgc = c.cgc,
+            .cpf = c.cpf, .short_name = c.short_name, .status = c.status, .doc_flag = c.doc_flag,
+            .access = c.access};
+}
+
+namespace {
+
+// The company head's arguments, in their order.
+void append_head(const CompanyReadHead& h, std::vector<ArgView>& a) {
+    for (const ArgView v : {h.operation.view(), h.company_type.view(), h.company_code.view(), h.cgc.view(),
+                            h.cpf.view(), h.short_name.view(), h.status.view(), h.doc_flag.view(), h.access.view()})
+        a.push_back(v);
+}
+
+}  // namespace
+
+int call_reader(const CompanyMailRead& c, const SessionTail& tail) {
+    std::vector<ArgView> a;
+    append_head(c.head, a);
+    for (const ArgView v : {c.nfe_sending.view(), c.nfe_copy.view(), c.quality.view(), c.collection_letter.view(),
+                            c.purchase_order.view(), c.mode.view(), c.user.view(), c.caller.view(), c.result.view()})
+        a.push_back(v);
+    return call_with_tail(routines::PURV0005, std::move(a), tail);
+}
+
+int call_reader(const AddressRowsRead& c, const SessionTail& tail) {
+    std::vector<ArgView> a;
+    append_head(c.head, a);
+    for (const ArgView v : {c.identification.view(), c.address.view(), c.rows.view(), c.row_count.view(),
+                            c.mode.view(), c.user.view(), c.caller.view(), c.result.view()})
+        a.push_back(v);
+    return call_with_tail(routines::PURV0007, std::move(a), tail);
+}
+
+int call_reader(const CollectionRead& c, const SessionTail& tail) {
+    return call_with_tail(routines::PURV0009,
+                          {c.operation.view(), c.collection.view(), c.buyer.view(), c.buyer_name.view(),
+                           c.buyer_status.view(), c.revision.view(), c.created.view(), c.updated.view(),
+                           c.closed.view(), c.locked_requisition.view(), c.row_count.view(), c.summary.view(),
+                           c.supplier_type.view(), c.supplier.view(), c.payment.view(), c.application.view(),
+                           c.split.view(), c.line_count.view(), c.lines.view(), c.mode.view(), c.result.view(),
+                           c.user.view(), c.caller.view()},
+                          tail);
+}
+
+int call_reader(const GeneratedLineList& c, const DatabaseTail& tail) {
+    const ArgView a[] = {c.operation.view(),     c.requisition.view(),   c.item.view(),         c.description.view(),
+                         c.origin.view(),        c.unit.view(),          c.open_quantity.view(), c.order_type.view(),
+                         c.order_number.view(),  c.order_line.view(),    c.supplier_type.view(), c.supplier.view(),
+                         c.supplier_name.view(), c.line_mode.view(),     c.list_number.view(),   c.result.view(),
+                         tail.database_type,     tail.env,               tail.conn};
+    return Registry::instance().call(routines::CHK00243, Args(a, std::size(a)));
+}
+
+}  // namespace erp::pur

@@ -1,0 +1,125 @@
+// The arguments of the purchasing readers called with long lists, by name:
+// the company e-mail reader PURV0005 (PURP0005), the additional-addresses
+// reader PURV0007 (PURP0007), the price-collection reader PURV0009
+// (PURP0009) and the list of generated order lines CHK00243 (PURP0010). A
+// screen fills the record with designated initializers, in the routine's
+// order: an argument left out, or put in another's place, does not compile,
+// and each member takes only the field it holds (pgms/common/field_arg.hpp).
+// `call_reader` hands the record and its tail to the routine and answers
+// the call's return code.
+#pragma once
+
+#include "pgms/PUR/PURP0005.hpp"
+#include "pgms/PUR/address_rows.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/PUR/requisition_orders.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pur {
+
+using ReaderOperation = Text<18>;
+
+// The company as PURV0005 and PURV0007 both read it.
+struct CompanyReadHead {
+    FieldArg<ReaderOperation> operation;
+    FieldArg<Text<1>> company_type;
+    FieldArg<Num<5>> company_code;
+    FieldArg<Num<15>> cgc;   // out
+    FieldArg<Num<11>> cpf;   // out
+    FieldArg<Text<20>> short_name;  // out
+    FieldArg<Text<2>> status;       // out
+    FieldArg<Text<1>> doc_flag;     // out: CGC or CPF
+    FieldArg<Text<1>> access;
+};
+
+// The head of the screen's company fields, for `operation`.
+CompanyReadHead company_read_head(ReaderOperation& operation, CompanyMailHead& c);
+
+// PURV0005: the company and its e-mail lists, 500 characters each.
+struct CompanyMailRead {
+    CompanyReadHead head;
+    FieldArg<Text<500>> nfe_sending;
+    FieldArg<Text<500>> nfe_copy;
+    FieldArg<Text<500>> quality;
+    FieldArg<Text<500>> collection_letter;
+    FieldArg<Text<500>> purchase_order;
+    FieldArg<Text<1>> mode;
+    FieldArg<Text<15>> user;
+    FieldArg<Text<8>> caller;  // the calling program's id
+    FieldArg<Num<5>> result;
+};
+
+// PURV0007: the company and its address rows.
+using AddressRowsBytes = Text<kAddressRows * sizeof(AddressRow)>;
+struct AddressRowsRead {
+    CompanyReadHead head;
+    FieldArg<Text<20>> identification;  // not used
+    FieldArg<Text<50>> address;         // not used
+    FieldArg<AddressRowsBytes> rows;    // out
+    FieldArg<Num<3>> row_count;         // out
+    FieldArg<Text<1>> mode;
+    FieldArg<Text<15>> user;
+    FieldArg<Text<8>> caller;
+    FieldArg<Num<5>> result;
+};
+
+// PURV0009: a price collection, its comparison rows and the order lines of
+// the row chosen.
+struct CollectionRead {
+    FieldArg<ReaderOperation> operation;
+    FieldArg<Num<10>> collection;
+    FieldArg<Text<2>> buyer;        // out
+    FieldArg<Text<20>> buyer_name;  // out
+    FieldArg<Text<1>> buyer_status;  // out
+    FieldArg<Num<2>> revision;       // out
+    FieldArg<Num<8>> created;        // out, day, month, year
+    FieldArg<Num<8>> updated;        // out
+    FieldArg<Num<8>> closed;         // out
+    FieldArg<Num<10>> locked_requisition;  // out: the one whose lock was refused
+    FieldArg<Num<3>> row_count;            // out
+    FieldArg<Text<kSummaryRows * kSummaryRowWidth>> summary;  // out
+    FieldArg<Text<1>> supplier_type;  // the chosen row's
+    FieldArg<Num<5>> supplier;
+    FieldArg<Text<2>> payment;
+    FieldArg<Text<15>> application;
+    FieldArg<Text<1>> split;         // "S": rows split by application
+    FieldArg<Num<5>> line_count;     // out
+    FieldArg<Text<kOrderLineRows * kOrderLineWidth>> lines;  // out
+    FieldArg<Text<1>> mode;
+    FieldArg<Num<5>> result;
+    FieldArg<Text<15>> user;
+    FieldArg<Text<8>> caller;
+};
+
+// CHK00243: the list of the order lines generated from requisitions.
+struct GeneratedLineList {
+    FieldArg<Text<1>> operation;
+    FieldArg<Num<10>> requisition;
+    FieldArg<Text<16>> item;
+    FieldArg<Text<55>> description;
+    FieldArg<Text<1>> origin;
+    FieldArg<Text<4>> unit;
+    FieldArg<OrderQuantity> open_quantity;
+    FieldArg<Text<1>> order_type;
+    FieldArg<Num<10>> order_number;
+    FieldArg<Num<2>> order_line;
+    FieldArg<Text<1>> supplier_type;
+    FieldArg<Num<5>> supplier;
+    FieldArg<Text<20>> supplier_name;
+    FieldArg<Text<1>> line_mode;  // "I" a new order's line, "A" one added to an open order
+    FieldArg<Num<10>> list_number;  // in and out
+    FieldArg<Num<5>> result;
+};
+
+// The tail CHK00243 takes: the database type and the two handles.
+struct DatabaseTail {
+    ArgView database_type, env, conn;
+};
+
+int call_reader(const CompanyMailRead& c, const SessionTail& tail);
+int call_reader(const AddressRowsRead& c, const SessionTail& tail);
+int call_reader(const CollectionRead& c, const SessionTail& tail);
+int call_reader(const GeneratedLineList& c, const DatabaseTail& tail);
+
+}  // namespace erp::pur
