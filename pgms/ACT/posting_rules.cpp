@@ -5,8 +5,8 @@
 #include <string>
 
 #include "pgms/ACT/ACTI0001.hpp"
+#include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/result_code.hpp"
-#include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00107.hpp"
 #include "routines/CHK/CHK00146.hpp"
 #include "routines/CHK/CHK00195.hpp"
@@ -102,17 +102,36 @@ bool read_item_sales(MovementRow& row, const PostingContext& ctx, LookupFields& 
     Text<1> function("2");
     Text<4> species;
     Num<4> packaging;
-    Text<1> group, flag, origin, kind;
-    Num<2, 2> rates[5];
-    Text<2> sale;
+    Text<1> group, flag_11, origin, kind;
+    Num<2, 2> discount_rate, commission_rate, icms_rate, icms_rate_2, icms_rate_3;
+    Text<2> sale_type;
     Text<3> topic;
     Num<8, 3> quantities[3];
     Num<5> result;
-    call(routines::CHK00073, function, row.item, species, packaging, group, rates[0], rates[1], rates[2],
-         rates[3], rates[4], flag, w.date, first, w.accounts[1], w.accounts[2], w.accounts[3], w.accounts[4],
-         w.accounts[5], w.accounts[6], w.accounts[7], w.accounts[8], w.accounts[9], origin, sale, kind, topic,
-         quantities[0], quantities[1], quantities[2], result, ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3],
-         ctx.tail[4]);
+    Text<11>* accounts = w.accounts;
+    pgms::call_item_billing({
+        .function = function,
+        .item = row.item,
+        .species = species,
+        .packaging = packaging,
+        .group = group,
+        .discount_rate = discount_rate,
+        .commission_rate = commission_rate,
+        .icms_rate = icms_rate,
+        .icms_rate_2 = icms_rate_2,
+        .icms_rate_3 = icms_rate_3,
+        .flag_11 = flag_11,
+        .changed_on = w.date,
+        .accounts = {first, accounts[1], accounts[2], accounts[3], accounts[4], accounts[5], accounts[6],
+                     accounts[7], accounts[8], accounts[9]},
+        .origin = origin,
+        .sale_type = sale_type,
+        .kind = kind,
+        .topic = topic,
+        .quantities = {quantities[0], quantities[1], quantities[2]},
+        .result = result,
+        .tail = {ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]},
+    });
     return succeeded(result);
 }
 

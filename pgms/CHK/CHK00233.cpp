@@ -13,11 +13,14 @@
 // routine returns the first failure of its writers, of the numbering or of
 // its item read (the connection is then marked, so the caller's save rolls
 // back), else the code of its last call.
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/document_numbers.hpp"
+#include "pgms/common/recoverable_taxes_call.hpp"
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -237,13 +240,38 @@ private:
         }
 
         Num<10, 2> zero, amounts[5];
-        f.call_routine(routines::CHK00082, Tail::company_unit, function, it.differential,
-                       it.recover_difference, it.import, it.resale, it.recover_pis,
-                       it.recover_cofins, it.recover_ipi, it.recover_icms, it.return_flag, zero,
-                       c.kept_amount, c.kept_rate, it.difference, it.material, it.invoice_value,
-                       it.pis, it.cofins, it.substitution, it.ipi, it.icms, amounts[0], amounts[1],
-                       amounts[2], amounts[3], amounts[4], it.icms_rate, c.kept_rate2, it.icms_base,
-                       it.origin, p(kText2), p(kResult));
+        const pgms::RecoverableTaxesCall call{
+            .function = function,
+            .differential = it.differential,
+            .recover_difference = it.recover_difference,
+            .import = it.import,
+            .resale = it.resale,
+            .recover_pis = it.recover_pis,
+            .recover_cofins = it.recover_cofins,
+            .recover_ipi = it.recover_ipi,
+            .recover_icms = it.recover_icms,
+            .return_flag = it.return_flag,
+            .amount_11 = zero,
+            .kept_amount = c.kept_amount,
+            .kept_rate = c.kept_rate,
+            .difference = it.difference,
+            .material = it.material,
+            .invoice_value = it.invoice_value,
+            .pis = it.pis,
+            .cofins = it.cofins,
+            .substitution = it.substitution,
+            .ipi = it.ipi,
+            .icms = it.icms,
+            .amounts = {amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]},
+            .icms_rate = it.icms_rate,
+            .kept_rate_2 = c.kept_rate2,
+            .icms_base = it.icms_base,
+            .origin = it.origin,
+            .text_31 = pgms::as<Text<2>>(p(kText2)),
+            .result = pgms::as<Num<5>>(p(kResult)),
+        };
+        std::array<ArgView, 32> args = call.arguments();
+        std::apply([&f](auto&... a) { f.call_routine(routines::CHK00082, Tail::company_unit, a...); }, args);
 
         f.call_writer(routines::DA049C02, c.note, it.line, sums[0], sums[1], sums[2],
                       amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]);

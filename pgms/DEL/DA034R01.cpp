@@ -8,7 +8,11 @@
 // mode is moved into it just before each call, so that afterwards the
 // caller's field holds the last mode used ("1", or "5" for an outgoing
 // invoice).
+#include <array>
+#include <tuple>
+
 #include "pgms/common/invoice_columns.hpp"
+#include "pgms/common/other_party_goods_call.hpp"
 #include "routines/CHK/CHK00083.hpp"
 #include "routines/DEL/DA028R01.hpp"
 #include "routines/DEL/DA030R01.hpp"
@@ -76,26 +80,50 @@ class DA034R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 10, 2, 3, 1, 5, 
     // CHK00083 function "6", operation "E": the invoice line's goods of
     // other parties; every other argument is blank or zero.
     static void goods_of_other_parties(const ParamList& p, WriterFrame& f) {
-        Text<1> function("6"), operation("E"), blank1a, blank1b;
-        Num<5> code;
-        Text<10> blank10;
-        Text<2> zeros2("00");
-        Text<16> blank16;
-        Text<55> blank55;
-        Text<4> blank4;
-        Num<8, 3> quantity1, quantity2;
-        Num<8> date1, date2, date3;
-        Num<10, 2> amount1, amount2;
-        Text<10> number(p(3).str());
-        Num<10> zero10;
-        Num<3> zero3;
+        Text<1> function("6"), operation("E"), partner_type, item_field;
+        Num<5> partner;
+        Text<10> invoice_number;
+        Num<2> invoice_line;
+        Text<16> item;
+        Text<55> description;
+        Text<4> unit;
+        Num<8, 3> quantity_1, quantity_2;
+        Num<8> date_1, date_2, date_3;
+        Num<10, 2> amount_1, amount_2;
+        Text<10> text_18(p(3).str());
+        Num<10> receiving_note;
+        Num<3> receiving_note_line;
         SNum<8, 3> signed_quantity;
         SNum<10, 2> signed_amount;
         Num<5> result;
-        f.call_routine(routines::CHK00083, Tail::company_unit, function, operation, blank1a,
-                       code, blank10, zeros2, blank16, blank55, blank4, blank1b, quantity1, quantity2,
-                       date1, date2, date3, amount1, amount2, number, p(4), zero10, zero3,
-                       signed_quantity, signed_amount, result);
+        const OtherPartyGoodsCall call{
+            .function = function,
+            .operation = operation,
+            .partner_type = partner_type,
+            .partner = partner,
+            .invoice_number = invoice_number,
+            .invoice_line = invoice_line,
+            .item = item,
+            .description = description,
+            .unit = unit,
+            .item_field = item_field,
+            .quantity_1 = quantity_1,
+            .quantity_2 = quantity_2,
+            .date_1 = date_1,
+            .date_2 = date_2,
+            .date_3 = date_3,
+            .amount_1 = amount_1,
+            .amount_2 = amount_2,
+            .text_18 = text_18,
+            .number_19 = as<Num<2>>(p(4)),
+            .receiving_note = receiving_note,
+            .receiving_note_line = receiving_note_line,
+            .signed_quantity = signed_quantity,
+            .signed_amount = signed_amount,
+            .result = result,
+        };
+        std::array<ArgView, 24> args = call.arguments();
+        std::apply([&f](auto&... a) { f.call_routine(routines::CHK00083, Tail::company_unit, a...); }, args);
     }
 };
 ERP_REGISTER_PROGRAM(DA034R01, routines::DA034R01);

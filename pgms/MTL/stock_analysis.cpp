@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pgms/common/item_stock_call.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00208.hpp"
 #include "routines/CHK/CHK00210.hpp"
 #include "routines/STDR/STDR0019.hpp"
@@ -371,16 +371,36 @@ std::vector<Component> AnalysisRun::components(std::string_view item, std::strin
         Text<3> a3;
         call(routines::CHK00003, f1, code, origin, a15, a2, a4, a3, a5, a6, user, rc, run_.company(),
              run_.unit(), run_.database_type(), run_.env(), run_.conn());
-        Text<1> p1, p2, p5, p9, p13, p25;
-        Num<2, 2> p3, p20, p21;
-        Num<8> p4;
-        Text<10> p6;
-        Num<8, 3> p7, q1, q2, q3, q4, q5, q6;
-        Num<4> p8, p10, p11, p12;
+        Text<1> flag_3, flag_4, default_location_flag, flag_11, flag_15, flag_25;
+        Num<2, 2> rate_5, rate_22, receipt_tolerance;
+        Num<8> number_6;
+        Text<10> default_location;
+        Num<8, 3> quantity_9, quantities[6];
+        Num<4> number_10, numbers_12[3];
         Text<2> planner;
-        call(routines::CHK00016, f3, code, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, q1, q2, q3,
-             q4, q5, q6, p20, p21, planner, p25, rc, run_.company(), run_.unit(), run_.database_type(), run_.env(),
-             run_.conn());
+        pgms::call_item_stock({
+            .function = f3,
+            .item = code,
+            .flag_3 = flag_3,
+            .flag_4 = flag_4,
+            .rate_5 = rate_5,
+            .number_6 = number_6,
+            .default_location_flag = default_location_flag,
+            .default_location = default_location,
+            .quantity_9 = quantity_9,
+            .number_10 = number_10,
+            .flag_11 = flag_11,
+            .numbers_12 = {numbers_12[0], numbers_12[1], numbers_12[2]},
+            .flag_15 = flag_15,
+            .quantities = {quantities[0], quantities[1], quantities[2], quantities[3], quantities[4],
+                           quantities[5]},
+            .rate_22 = rate_22,
+            .receipt_tolerance = receipt_tolerance,
+            .planner = planner,
+            .flag_25 = flag_25,
+            .result = rc,
+            .tail = {run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn()},
+        });
         c.description = description.str();
         c.unit = unit.str();
         c.commodity = commodity.str();

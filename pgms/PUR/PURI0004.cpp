@@ -59,8 +59,8 @@
 
 #include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "pgms/common/report_pages.hpp"
-#include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00151.hpp"
 #include "routines/CHK/CHK00153.hpp"
@@ -984,22 +984,36 @@ private:
         // The supplier's item code.
         Text<1> two("2");
         Text<16> item16(item);
-        Text<8> date("00000000");
-        Text<12> price;
-        Text<3> lead;
+        Num<8> date, quotes_since;
+        Num<10, 2> price;
+        Num<3> lead_time;
         Text<50> supplier_item;
-        Text<11> quantity;
+        Num<8, 3> quantity, wanted_quantity;
         Text<5> currency;
-        Text<2> condition;
-        Text<20> short_name;
-        Text<2> code1, code2;
-        Text<20> condition_text;
-        Text<11> quantity2;
-        Text<8> date2;
+        Text<2> payment_term, supplier_dili, supplier_status;
+        Text<20> supplier_name, term_text;
         Num<5> result;
-        call(routines::CHK00050, two, item16, row_.partner_type, row_.partner, date, price, lead, supplier_item,
-             quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2, result,
-             run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
+        pgms::call_quotations({
+            .function = two,
+            .item = item16,
+            .supplier_type = row_.partner_type,
+            .supplier = pgms::as<Num<5>>(arg(row_.partner)),
+            .date = date,
+            .price = price,
+            .lead_time = lead_time,
+            .supplier_item = supplier_item,
+            .quantity = quantity,
+            .currency = currency,
+            .payment_term = payment_term,
+            .supplier_name = supplier_name,
+            .supplier_dili = supplier_dili,
+            .supplier_status = supplier_status,
+            .term_text = term_text,
+            .wanted_quantity = wanted_quantity,
+            .quotes_since = quotes_since,
+            .result = result,
+            .tail = {run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()},
+        });
 
         if (first_block_) {
             out(pgms::line_of({{2, "NR.RC"}, {12, "DISCRIMINACAO"}}), 2);

@@ -49,9 +49,9 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
-#include "routines/CHK/CHK00025.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "routines/CHK/CHK00042.hpp"
-#include "routines/CHK/CHK00050.hpp"
 #include "routines/PUR/PURV0009.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/digits.hpp"
@@ -198,6 +198,46 @@ private:
                (!split || e.body.application.view() == r.p(kApplication).str());
     }
 
+    // CHK00025 "3": the item's first rate (its IPI rate), zero when the
+    // routine gives none.
+    static Num<2, 2> item_rate(Text<16>& item, const pgms::SessionTail& tail) {
+        Text<1> function("3");
+        Text<15> tax_class, classification;
+        Text<40> description;
+        Num<2, 2> ipi_rate, pis_rate, cofins_rate;
+        Text<4> text_8;
+        Text<1> base_reduction, substitution, flag_12, assessment;
+        Text<2> reduction_code;
+        Num<7> number_14;
+        Text<3> code_15;
+        Num<2> number_16;
+        Num<4> number_17;
+        Num<5> result;
+        pgms::call_item_fiscal({
+            .function = function,
+            .item = item,
+            .tax_class = tax_class,
+            .description = description,
+            .ipi_rate = ipi_rate,
+            .pis_rate = pis_rate,
+            .cofins_rate = cofins_rate,
+            .text_8 = text_8,
+            .base_reduction = base_reduction,
+            .substitution = substitution,
+            .reduction_code = reduction_code,
+            .flag_12 = flag_12,
+            .classification = classification,
+            .number_14 = number_14,
+            .code_15 = code_15,
+            .number_16 = number_16,
+            .number_17 = number_17,
+            .assessment = assessment,
+            .result = result,
+            .tail = tail,
+        });
+        return ipi_rate;
+    }
+
     // One collection line: held, quoted, kept and counted. False ends the
     // reading.
     bool add_line(NoteReading& r, const Row& row, bool split) {
@@ -232,28 +272,32 @@ private:
         Num<5> result;
         ArgView company = r.company(), unit = r.unit(), dbtype = r.database_type(), env = r.env_handle(),
                 conn = r.conn_handle();
-        erp::call(routines::CHK00050, function, item, type, supplier, quote_date, price, lead,
-                  supplier_item, quantity, currency, payment, name, dili, status, term_text, wanted, since,
-                  result, company, unit, dbtype, env, conn);
+        pgms::call_quotations({
+            .function = function,
+            .item = item,
+            .supplier_type = type,
+            .supplier = supplier,
+            .date = quote_date,
+            .price = price,
+            .lead_time = lead,
+            .supplier_item = supplier_item,
+            .quantity = quantity,
+            .currency = currency,
+            .payment_term = payment,
+            .supplier_name = name,
+            .supplier_dili = dili,
+            .supplier_status = status,
+            .term_text = term_text,
+            .wanted_quantity = wanted,
+            .quotes_since = since,
+            .result = result,
+            .tail = {company, unit, dbtype, env, conn},
+        });
         const bool quoted = !is_zero(quote_date.view(), Blank::not_zero);
         if (!quoted) put_number(quantity.bytes(), 3, Decimal());
 
         // The item's first rate; the item routine's answer stops nothing.
-        Text<1> item_function("3");
-        Text<15> tax_class, classification;
-        Text<40> description;
-        Num<2, 2> rate1, rate2, rate3;
-        Text<4> t4;
-        Text<1> t1a, t1b, t1c, t1d;
-        Text<2> t2;
-        Num<7> n7;
-        Text<3> t3;
-        Num<2> n2;
-        Num<4> n4;
-        Num<5> item_result;
-        erp::call(routines::CHK00025, item_function, item, tax_class, description, rate1, rate2, rate3, t4,
-                  t1a, t1b, t2, t1c, classification, n7, t3, n2, n4, t1d, item_result, company, unit, dbtype,
-                  env, conn);
+        const Num<2, 2> ipi_rate = item_rate(item, {company, unit, dbtype, env, conn});
         r.rc = 0;
 
         // The comparison row of this supplier, payment condition (and
@@ -313,7 +357,7 @@ private:
         b.unit_price = price;
         b.currency = currency;
         e.payment = payment;
-        e.rate = rate1;
+        e.rate = ipi_rate;
 
         // The line's value in local currency, added to the row's total.
         const Decimal unit_price = value_of(price.bytes(), 2);

@@ -419,24 +419,24 @@ private:
     Text<15> item_nbmsh_;              // ITEM-NBMSH
     // The order of a line received against one (CHK00149, CHK00115).
     struct Order {
-        Num<2> delivery_key;           // CHK00149 argument 4, for CHK00078
+        Num<2> order_revision;           // CHK00149 argument 4, for CHK00078
         Text<1> partner_type;
         Num<5> partner_code;
         Text<2> codes[3];
-        Text<3> t3;
-        Text<1> t1;
-        Num<5> n5;
+        Text<3> code_12;
+        Text<1> flag_13;
+        Num<5> number_14;
         Text<2> history_key;           // CHK00149 argument 15, for CHK00050
-        Num<8> n8;
-        Num<2> n2a, n2b;
+        Num<8> date_16;
+        Num<2> number_17, line_18;
         Num<15> partner_cnpj;
         Num<11> partner_cpf;
         Text<1> partner_kind;
-        Text<20> t20;
+        Text<20> supplier_name;
         Text<20> delivery_text;        // CHK00149 argument 23, for CHK00078
         Text<15> person_code;          // CHK00149 argument 25 and CHK00115 argument 8
         Text<16> item;                 // ORDER-ITEM-CODE
-        Num<10> n10;
+        Num<10> number_6;
         Text<2> revision;              // CHK00115 argument 7 and CHK00003 argument 8
         Text<4> unit;                  // ORDER-UNIT
         Num<8, 7> factor;              // ORDER-CONVERSION-FACTOR
@@ -445,8 +445,8 @@ private:
         SNum<10, 2> added[2];          // ORDER-ADDED-VALUE-1, -2
         Num<2, 2> rate;
         Num<8> date;
-        Text<2> t2;
-        Num<2> n2c, n2d;
+        Text<2> code_17;
+        Num<2> number_18, instalment_19;
         Text<1> person_status;         // CHK00115 argument 20 and CHK00007 argument 10
     } order_;
     Text<55> item_description_;        // CHK00115 argument 21 and CHK00002 argument 3

@@ -4,31 +4,63 @@
 // argument list.
 #include "messages/1100.hpp"
 #include "pgms/TLS/validation_steps.hpp"
+#include "pgms/common/application_call.hpp"
+#include "pgms/common/item_billing_call.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_stock_call.hpp"
+#include "pgms/common/order_check_calls.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00007.hpp"
-#include "routines/CHK/CHK00016.hpp"
-#include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00042.hpp"
-#include "routines/CHK/CHK00050.hpp"
-#include "routines/CHK/CHK00073.hpp"
-#include "routines/CHK/CHK00078.hpp"
-#include "routines/CHK/CHK00115.hpp"
-#include "routines/CHK/CHK00149.hpp"
 #include "routines/CHK/CHK00189.hpp"
 
 namespace erp::tls {
+
+namespace {
+
+// The session's company, unit, database type and the run's two handles.
+pgms::SessionTail tail_of(RunSession& run) {
+    return {arg(run.session.company), arg(run.session.unit), arg(run.session.database_type), arg(run.env),
+            arg(run.conn)};
+}
+
+}  // namespace
 
 // CHK00149 function "1": the order's header and supplier.
 void ValidationRun::order_header_call() {
     Order& o = order_;
     Text<1> op("1");
     Text<1> read_option = run_.stock().order_read_option;
-    call(routines::CHK00149, op, line_.order_kind, line_.order_number, o.delivery_key, o.partner_type,
-         o.partner_code, user_data_.codes[3], user_data_.codes[0], o.codes[0], o.codes[1], o.codes[2], o.t3, o.t1,
-         o.n5, o.history_key, o.n8, o.n2a, o.n2b, o.partner_cnpj, o.partner_cpf, o.partner_kind, o.t20,
-         o.delivery_text, read_option, o.person_code, s_.result, run_.session.company, run_.session.unit,
-         run_.session.database_type, run_.env, run_.conn);
+    pgms::call_order_check({
+        .function = op,
+        .order_type = line_.order_kind,
+        .order_number = line_.order_number,
+        .revision = o.order_revision,
+        .supplier_type = o.partner_type,
+        .supplier = o.partner_code,
+        .buyer = user_data_.codes[3],
+        .expediter = user_data_.codes[0],
+        .code_9 = o.codes[0],
+        .code_10 = o.codes[1],
+        .code_11 = o.codes[2],
+        .code_12 = o.code_12,
+        .flag_13 = o.flag_13,
+        .number_14 = o.number_14,
+        .payment_term = o.history_key,
+        .date_16 = o.date_16,
+        .number_17 = o.number_17,
+        .line = o.line_18,
+        .supplier_cnpj = o.partner_cnpj,
+        .supplier_cpf = o.partner_cpf,
+        .supplier_kind = o.partner_kind,
+        .supplier_name = o.supplier_name,
+        .buyer_name = o.delivery_text,
+        .read_option = read_option,
+        .person_code = o.person_code,
+        .result = s_.result,
+        .tail = tail_of(run_),
+    });
 }
 
 // CHK00115 function "4": the order line, its item, unit, factor, currency,
@@ -37,26 +69,66 @@ void ValidationRun::order_line_call() {
     Order& o = order_;
     Text<1> op("4");
     Text<8> program(kProgramId);
-    call(routines::CHK00115, op, line_.order_kind, line_.order_number, line_.order_line, o.item, o.n10,
-         o.revision, o.person_code, o.unit, o.factor, o.currency, o.price, o.added[0], o.added[1], o.rate, o.date,
-         o.t2, o.n2c, o.n2d, o.person_status, item_description_, run_.session.user_id, program, s_.result,
-         run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
+    pgms::call_order_line({
+        .function = op,
+        .order_type = line_.order_kind,
+        .order_number = line_.order_number,
+        .line = line_.order_line,
+        .item = o.item,
+        .number_6 = o.number_6,
+        .revision = o.revision,
+        .person_code = o.person_code,
+        .unit = o.unit,
+        .factor = o.factor,
+        .currency = o.currency,
+        .unit_price = o.price,
+        .added_value_1 = o.added[0],
+        .added_value_2 = o.added[1],
+        .rate = o.rate,
+        .date = o.date,
+        .code_17 = o.code_17,
+        .number_18 = o.number_18,
+        .instalment = o.instalment_19,
+        .person_status = o.person_status,
+        .description = item_description_,
+        .user_id = run_.session.user_id,
+        .program = program,
+        .result = s_.result,
+        .tail = tail_of(run_),
+    });
 }
 
 // CHK00050 function "5": the item of the supplier's own code in its price
 // history.
 void ValidationRun::item_history_call() {
     Text<1> op("5");
-    Num<8> n8a, n8b;
-    Num<10, 2> amount;
-    Num<3> n3;
-    Num<8, 3> q1, q2;
-    Text<5> t5;
-    Text<20> t20;
-    call(routines::CHK00050, op, line_.item, s_.supplier_partner_type, s_.supplier_code, n8a, amount, n3,
-         line_.quoted_item, q1, t5, order_.history_key, partner_.short_name, user_data_.codes[0], partner_.codes[0],
-         t20, q2, n8b, s_.result, run_.session.company, run_.session.unit, run_.session.database_type, run_.env,
-         run_.conn);
+    Num<8> quote_date, quotes_since;
+    Num<10, 2> price;
+    Num<3> lead_time;
+    Num<8, 3> quantity, wanted_quantity;
+    Text<5> currency;
+    Text<20> term_text;
+    pgms::call_quotations({
+        .function = op,
+        .item = line_.item,
+        .supplier_type = s_.supplier_partner_type,
+        .supplier = s_.supplier_code,
+        .date = quote_date,
+        .price = price,
+        .lead_time = lead_time,
+        .supplier_item = line_.quoted_item,
+        .quantity = quantity,
+        .currency = currency,
+        .payment_term = order_.history_key,
+        .supplier_name = partner_.short_name,
+        .supplier_dili = user_data_.codes[0],
+        .supplier_status = partner_.codes[0],
+        .term_text = term_text,
+        .wanted_quantity = wanted_quantity,
+        .quotes_since = quotes_since,
+        .result = s_.result,
+        .tail = tail_of(run_),
+    });
 }
 
 // CHK00002 function "1": the item, its unit and its group.
@@ -86,16 +158,34 @@ void ValidationRun::item_flags_call() {
 // CHK00016 function "2": the item's purchase data, its receipt tolerance.
 void ValidationRun::item_purchase_call() {
     Text<1> op("2");
-    Text<1> a, b, c, d, e, f;
-    Num<2, 2> p;
-    Num<8> n8;
-    Text<10> t10;
-    Num<8, 3> q[7];
-    Num<4> n4[4];
-    Num<2, 2> p2;
-    call(routines::CHK00016, op, line_.item, a, b, p, n8, c, t10, q[0], n4[0], d, n4[1], n4[2], n4[3], e,
-         q[1], q[2], q[3], q[4], q[5], q[6], p2, receipt_tolerance_, user_data_.codes[1], f, s_.result,
-         run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
+    Text<1> flag_3, flag_4, default_location_flag, flag_11, flag_15, flag_25;
+    Num<2, 2> rate_5, rate_22;
+    Num<8> number_6;
+    Text<10> default_location;
+    Num<8, 3> quantity_9, quantities[6];
+    Num<4> number_10, numbers_12[3];
+    pgms::call_item_stock({
+        .function = op,
+        .item = line_.item,
+        .flag_3 = flag_3,
+        .flag_4 = flag_4,
+        .rate_5 = rate_5,
+        .number_6 = number_6,
+        .default_location_flag = default_location_flag,
+        .default_location = default_location,
+        .quantity_9 = quantity_9,
+        .number_10 = number_10,
+        .flag_11 = flag_11,
+        .numbers_12 = {numbers_12[0], numbers_12[1], numbers_12[2]},
+        .flag_15 = flag_15,
+        .quantities = {quantities[0], quantities[1], quantities[2], quantities[3], quantities[4], quantities[5]},
+        .rate_22 = rate_22,
+        .receipt_tolerance = receipt_tolerance_,
+        .planner = user_data_.codes[1],
+        .flag_25 = flag_25,
+        .result = s_.result,
+        .tail = tail_of(run_),
+    });
 }
 
 // CHK00189 function "4": the item's fiscal data.
@@ -115,11 +205,26 @@ void ValidationRun::item_fiscal_call() {
 // CHK00078 function "4": the delivery instalment of the order line.
 void ValidationRun::delivery_call() {
     Text<1> op("4");
-    call(routines::CHK00078, op, line_.order_kind, line_.order_number, order_.delivery_key,
-         user_data_.codes[3], order_.delivery_text, line_.order_line, item_unit_, order_.unit, order_.factor,
-         line_.order_instalment, delivery_dates_[0], delivery_dates_[1], delivery_dates_[2], delivery_ordered_,
-         delivery_received_, delivery_third_, delivery_open_, s_.result, run_.session.company, run_.session.unit,
-         run_.session.database_type, run_.env, run_.conn);
+    pgms::call_instalment({
+        .function = op,
+        .order_type = line_.order_kind,
+        .order_number = line_.order_number,
+        .revision = order_.order_revision,
+        .buyer = user_data_.codes[3],
+        .buyer_name = order_.delivery_text,
+        .line = line_.order_line,
+        .item_unit = item_unit_,
+        .order_unit = order_.unit,
+        .factor = order_.factor,
+        .instalment = line_.order_instalment,
+        .dates = {delivery_dates_[0], delivery_dates_[1], delivery_dates_[2]},
+        .ordered = delivery_ordered_,
+        .received = delivery_received_,
+        .third = delivery_third_,
+        .open = delivery_open_,
+        .result = s_.result,
+        .tail = tail_of(run_),
+    });
 }
 
 // The order's price in the national currency: the rate of the line's
@@ -136,58 +241,109 @@ void ValidationRun::convert_order_currency() {
 // CHK00007 function "1" with the person code.
 void ValidationRun::person_call() {
     Text<1> op("1");
-    Text<55> name;
-    Text<2> t2a, t2b, t2c;
-    Num<8> n8[4];
-    Text<15> t15a, t15b;
-    Text<1> t1[3];
-    Num<5> n5;
-    Text<20> t20;
-    Text<1> t1b;
-    Text<3> t3;
-    Text<1> f[13];
-    call(routines::CHK00007, op, person_code_, name, t2a, n8[0], n8[1], n8[2], n8[3], t15a,
-         order_.person_status, t1[0], t1[1], t1[2], n5, t2b, t2c, t20, t1b, t3, t15b, f[0], f[1], f[2], f[3], f[4],
-         f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], s_.result, run_.session.company, run_.session.unit,
-         run_.session.database_type, run_.env, run_.conn);
+    Text<55> description;
+    Text<2> code_4, code_15, code_16;
+    Num<8> dates[4];
+    Text<15> text_9, text_20;
+    Text<1> flags_11[3], flag_18, flags[13];
+    Num<5> number_14;
+    Text<20> text_17;
+    Text<3> code_19;
+    pgms::call_application({
+        .function = op,
+        .application = person_code_,
+        .description = description,
+        .code_4 = code_4,
+        .dates = {dates[0], dates[1], dates[2], dates[3]},
+        .text_9 = text_9,
+        .status = order_.person_status,
+        .flags_11 = {flags_11[0], flags_11[1], flags_11[2]},
+        .number_14 = number_14,
+        .code_15 = code_15,
+        .code_16 = code_16,
+        .text_17 = text_17,
+        .flag_18 = flag_18,
+        .code_19 = code_19,
+        .text_20 = text_20,
+        .flags = {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], flags[7], flags[8],
+                  flags[9], flags[10], flags[11], flags[12]},
+        .result = s_.result,
+        .tail = tail_of(run_),
+    });
 }
 
 // CHK00025 with the line's item and classification; `registered` takes the
 // classification registered for the item.
 void ValidationRun::classification_call(char code, Text<15>& registered) {
     Text<1> op(std::string_view(&code, 1));
-    Text<40> t40;
-    Num<2, 2> p[3];
-    Text<4> t4;
-    Text<1> a, b, d;
-    Text<2> c;
-    Num<7> n7;
-    Text<3> t3;
-    Num<2> n2;
-    Num<4> n4;
-    Text<1> e;
-    call(routines::CHK00025, op, line_.item, line_.ncm, t40, p[0], p[1], p[2], t4, a, b, c, d,
-         registered, n7, t3, n2, n4, e, s_.result, run_.session.company, run_.session.unit,
-         run_.session.database_type, run_.env, run_.conn);
+    Text<40> description;
+    Num<2, 2> ipi_rate, pis_rate, cofins_rate;
+    Text<4> text_8;
+    Text<1> base_reduction, substitution, flag_12, assessment;
+    Text<2> reduction_code;
+    Num<7> number_14;
+    Text<3> code_15;
+    Num<2> number_16;
+    Num<4> number_17;
+    pgms::call_item_fiscal({
+        .function = op,
+        .item = line_.item,
+        .tax_class = line_.ncm,
+        .description = description,
+        .ipi_rate = ipi_rate,
+        .pis_rate = pis_rate,
+        .cofins_rate = cofins_rate,
+        .text_8 = text_8,
+        .base_reduction = base_reduction,
+        .substitution = substitution,
+        .reduction_code = reduction_code,
+        .flag_12 = flag_12,
+        .classification = registered,
+        .number_14 = number_14,
+        .code_15 = code_15,
+        .number_16 = number_16,
+        .number_17 = number_17,
+        .assessment = assessment,
+        .result = s_.result,
+        .tail = tail_of(run_),
+    });
 }
 
 // CHK00073 function "3": the item's billing data for returns.
 void ValidationRun::billing_check() {
     Text<1> op("3");
-    Text<4> a;
-    Num<4> b;
-    Text<1> c;
-    Num<2, 2> p[5];
-    Text<1> d;
-    Num<8> e;
-    Text<11> t[10];
-    Text<2> f;
-    Text<1> g;
-    Text<3> h;
-    Num<8, 3> q[3];
-    call(routines::CHK00073, op, line_.item, a, b, c, p[0], p[1], p[2], p[3], p[4], d, e, t[0], t[1],
-         t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], item_kind_10_, f, g, h, q[0], q[1], q[2], s_.result,
-         run_.session.company, run_.session.unit, run_.session.database_type, run_.env, run_.conn);
+    Text<4> species;
+    Num<4> packaging;
+    Text<1> group, flag_11, kind;
+    Num<2, 2> discount_rate, commission_rate, icms_rate, icms_rate_2, icms_rate_3;
+    Num<8> changed_on;
+    Text<11> accounts[10];
+    Text<2> sale_type;
+    Text<3> topic;
+    Num<8, 3> quantities[3];
+    pgms::call_item_billing({
+        .function = op,
+        .item = line_.item,
+        .species = species,
+        .packaging = packaging,
+        .group = group,
+        .discount_rate = discount_rate,
+        .commission_rate = commission_rate,
+        .icms_rate = icms_rate,
+        .icms_rate_2 = icms_rate_2,
+        .icms_rate_3 = icms_rate_3,
+        .flag_11 = flag_11,
+        .changed_on = changed_on,
+        .accounts = {accounts[0], accounts[1], accounts[2], accounts[3], accounts[4], accounts[5], accounts[6],
+                     accounts[7], accounts[8], accounts[9]},
+        .origin = item_kind_10_,
+        .sale_type = sale_type,
+        .kind = kind,
+        .topic = topic,
+        .quantities = {quantities[0], quantities[1], quantities[2]},
+        .result = s_.result,
+        .tail = tail_of(run_),
+    });
     if (!ok()) add(s_.line_errors, messages::kItemHasNoReturnBillingData);
 }
 

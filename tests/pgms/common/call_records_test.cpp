@@ -8,16 +8,32 @@
 #include <type_traits>
 #include <vector>
 
+#include "pgms/common/accountant_read_call.hpp"
+#include "pgms/common/application_call.hpp"
 #include "pgms/common/invoice_generation_call.hpp"
+#include "pgms/common/item_billing_call.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_stock_call.hpp"
 #include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/line_check_call.hpp"
-#include "pgms/common/accountant_read_call.hpp"
+#include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/other_address_call.hpp"
+#include "pgms/common/other_party_goods_call.hpp"
 #include "pgms/common/partner_flags_call.hpp"
 #include "pgms/common/partner_read_call.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "pgms/common/receiving_note_calls.hpp"
+#include "pgms/common/recoverable_taxes_call.hpp"
 #include "pgms/common/tax_situation_call.hpp"
+#include "routines/CHK/CHK00007.hpp"
+#include "routines/CHK/CHK00016.hpp"
+#include "routines/CHK/CHK00025.hpp"
+#include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00073.hpp"
+#include "routines/CHK/CHK00078.hpp"
+#include "routines/CHK/CHK00115.hpp"
+#include "routines/CHK/CHK00149.hpp"
 #include "routines/CHK/CHK00157.hpp"
 
 namespace erp::pgms {
@@ -44,6 +60,32 @@ TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     static_assert(!takes<decltype(InvoiceGenerationCall::other_state), Text<3>>);
     // Bytes without a field type only when said (as<F>).
     static_assert(!takes<decltype(InvoiceGenerationCall::other_state), ArgView>);
+
+    // The item and quotation routines: the neighbours a caller could take
+    // one for the other.
+    static_assert(takes<decltype(QuotationCall::supplier), Num<5>>);
+    static_assert(!takes<decltype(QuotationCall::supplier), Text<5>>);
+    static_assert(!takes<decltype(QuotationCall::price), Num<12>>);
+    static_assert(!takes<decltype(QuotationCall::quantity), Num<10, 1>>);
+    static_assert(!takes<decltype(QuotationCall::supplier_dili), Text<1>>);
+    static_assert(takes<decltype(ItemFiscalCall::classification), Text<15>>);
+    static_assert(!takes<decltype(ItemFiscalCall::ipi_rate), Num<4>>);
+    static_assert(!takes<decltype(ItemFiscalCall::number_17), Num<2, 2>>);
+    static_assert(!takes<decltype(ItemStockCall::receipt_tolerance), Num<4>>);
+    static_assert(!takes<decltype(ItemStockCall::number_6), Text<8>>);
+    static_assert(!takes<decltype(ItemBillingCall::packaging), Text<4>>);
+    static_assert(!takes<decltype(ItemBillingCall::changed_on), Num<5, 3>>);
+    static_assert(!takes<decltype(OtherPartyGoodsCall::invoice_line), Text<2>>);
+    static_assert(!takes<decltype(OtherPartyGoodsCall::signed_quantity), Num<8, 3>>);
+    static_assert(!takes<decltype(OtherPartyGoodsCall::amount_1), SNum<10, 2>>);
+    static_assert(!takes<decltype(OrderCheckCall::order_number), Text<10>>);
+    static_assert(!takes<decltype(OrderCheckCall::line), Text<2>>);
+    static_assert(!takes<decltype(OrderLineCall::unit_price), SNum<10, 2>>);
+    static_assert(!takes<decltype(OrderLineCall::factor), Num<10, 5>>);
+    static_assert(!takes<decltype(InstalmentCall::item_unit), Text<2>>);
+    static_assert(!takes<decltype(ApplicationCall::number_14), Text<5>>);
+    static_assert(!takes<decltype(RecoverableTaxesCall::icms_rate), Num<4>>);
+    static_assert(!takes<decltype(RecoverableTaxesCall::result), Text<5>>);
 
     Num<5> code;
     const FieldArg<Num<5>> bound = code;
@@ -148,6 +190,382 @@ TEST(CallRecords, AReaderHandsEachAnswerToTheFieldThatNamesIt) {
         expect_marked(f.taxpayer, 24, "taxpayer flag");
         expect_marked(f.work_26, 26, "last");
         expect_marked(result, 27, "result");
+    }
+}
+
+}  // namespace
+}  // namespace erp::pgms
+
+namespace erp::pgms {
+namespace {
+
+// What a routine received from one call: each argument's bytes.
+struct Received {
+    std::vector<ArgView> args;
+};
+
+template <class Call>
+Received received(std::string_view path, Call&& call) {
+    Received r;
+    Registry::instance().install_fake(std::string(path), [&r](Args a) {
+        r.args.assign(a.begin(), a.end());
+        return 0;
+    });
+    call();
+    Registry::instance().remove_fake(path);
+    return r;
+}
+
+// The record's arguments reached the routine in the routine's order and
+// widths: the fields, declared in that order in one block, arrive one right
+// after the other and cover the block, and the tail follows.
+template <class Block>
+void expect_in_order(const Received& r, Block& block, std::size_t count, const SessionTail* tail) {
+    ASSERT_EQ(r.args.size(), count + (tail ? 5u : 0u));
+    const char* at = reinterpret_cast<const char*>(&block);
+    for (std::size_t n = 0; n < count; ++n) {
+        EXPECT_EQ(r.args[n].data, at) << "argument " << n + 1;
+        at += r.args[n].size;
+    }
+    EXPECT_EQ(at, reinterpret_cast<const char*>(&block) + sizeof block);
+    if (!tail) return;
+    const ArgView expected[] = {tail->company, tail->unit, tail->database_type, tail->env, tail->conn};
+    for (std::size_t n = 0; n < 5; ++n) EXPECT_EQ(r.args[count + n].data, expected[n].data) << "tail " << n + 1;
+}
+
+struct Tail {
+    Text<2> company;
+    Text<8> unit;
+    Text<15> database_type;
+    Bin4 env, conn;
+    SessionTail views() { return {arg(company), arg(unit), arg(database_type), arg(env), arg(conn)}; }
+};
+
+TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
+    Tail t;
+    const SessionTail tail = t.views();
+    {
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Text<1> supplier_type;
+            Num<5> supplier;
+            Num<8> date;
+            Num<10, 2> price;
+            Num<3> lead_time;
+            Text<50> supplier_item;
+            Num<8, 3> quantity;
+            Text<5> currency;
+            Text<2> payment_term;
+            Text<20> supplier_name;
+            Text<2> supplier_dili, supplier_status;
+            Text<20> term_text;
+            Num<8, 3> wanted_quantity;
+            Num<8> quotes_since;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00050, [&] {
+            call_quotations({.function = f.function, .item = f.item, .supplier_type = f.supplier_type,
+                             .supplier = f.supplier, .date = f.date, .price = f.price, .lead_time = f.lead_time,
+                             .supplier_item = f.supplier_item, .quantity = f.quantity, .currency = f.currency,
+                             .payment_term = f.payment_term, .supplier_name = f.supplier_name,
+                             .supplier_dili = f.supplier_dili, .supplier_status = f.supplier_status,
+                             .term_text = f.term_text, .wanted_quantity = f.wanted_quantity,
+                             .quotes_since = f.quotes_since, .result = f.result, .tail = tail});
+        });
+        expect_in_order(r, f, 18, &tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Text<15> tax_class;
+            Text<40> description;
+            Num<2, 2> ipi, pis, cofins;
+            Text<4> text_8;
+            Text<1> base_reduction, substitution;
+            Text<2> reduction_code;
+            Text<1> flag_12;
+            Text<15> classification;
+            Num<7> number_14;
+            Text<3> code_15;
+            Num<2> number_16;
+            Num<4> number_17;
+            Text<1> assessment;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00025, [&] {
+            call_item_fiscal({.function = f.function, .item = f.item, .tax_class = f.tax_class,
+                              .description = f.description, .ipi_rate = f.ipi, .pis_rate = f.pis,
+                              .cofins_rate = f.cofins, .text_8 = f.text_8, .base_reduction = f.base_reduction,
+                              .substitution = f.substitution, .reduction_code = f.reduction_code,
+                              .flag_12 = f.flag_12, .classification = f.classification, .number_14 = f.number_14,
+                              .code_15 = f.code_15, .number_16 = f.number_16, .number_17 = f.number_17,
+                              .assessment = f.assessment, .result = f.result, .tail = tail});
+        });
+        expect_in_order(r, f, 19, &tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Text<1> flag_3, flag_4;
+            Num<2, 2> rate_5;
+            Num<8> number_6;
+            Text<1> default_location_flag;
+            Text<10> default_location;
+            Num<8, 3> quantity_9;
+            Num<4> number_10;
+            Text<1> flag_11;
+            Num<4> numbers[3];
+            Text<1> flag_15;
+            Num<8, 3> quantities[6];
+            Num<2, 2> rate_22, receipt_tolerance;
+            Text<2> planner;
+            Text<1> flag_25;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00016, [&] {
+            call_item_stock({.function = f.function, .item = f.item, .flag_3 = f.flag_3, .flag_4 = f.flag_4,
+                             .rate_5 = f.rate_5, .number_6 = f.number_6,
+                             .default_location_flag = f.default_location_flag,
+                             .default_location = f.default_location, .quantity_9 = f.quantity_9,
+                             .number_10 = f.number_10, .flag_11 = f.flag_11,
+                             .numbers_12 = {f.numbers[0], f.numbers[1], f.numbers[2]}, .flag_15 = f.flag_15,
+                             .quantities = {f.quantities[0], f.quantities[1], f.quantities[2], f.quantities[3],
+                                            f.quantities[4], f.quantities[5]},
+                             .rate_22 = f.rate_22, .receipt_tolerance = f.receipt_tolerance,
+                             .planner = f.planner, .flag_25 = f.flag_25, .result = f.result, .tail = tail});
+        });
+        expect_in_order(r, f, 26, &tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Text<4> species;
+            Num<4> packaging;
+            Text<1> group;
+            Num<2, 2> rates[5];
+            Text<1> flag_11;
+            Num<8> changed_on;
+            Text<11> accounts[10];
+            Text<1> origin;
+            Text<2> sale_type;
+            Text<1> kind;
+            Text<3> topic;
+            Num<8, 3> quantities[3];
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00073, [&] {
+            call_item_billing(
+                {.function = f.function, .item = f.item, .species = f.species, .packaging = f.packaging,
+                 .group = f.group, .discount_rate = f.rates[0], .commission_rate = f.rates[1],
+                 .icms_rate = f.rates[2], .icms_rate_2 = f.rates[3], .icms_rate_3 = f.rates[4],
+                 .flag_11 = f.flag_11, .changed_on = f.changed_on,
+                 .accounts = {f.accounts[0], f.accounts[1], f.accounts[2], f.accounts[3], f.accounts[4],
+                              f.accounts[5], f.accounts[6], f.accounts[7], f.accounts[8], f.accounts[9]},
+                 .origin = f.origin, .sale_type = f.sale_type, .kind = f.kind, .topic = f.topic,
+                 .quantities = {f.quantities[0], f.quantities[1], f.quantities[2]}, .result = f.result,
+                 .tail = tail});
+        });
+        expect_in_order(r, f, 30, &tail);
+    }
+    {
+        struct {
+            Text<1> function, operation, partner_type;
+            Num<5> partner;
+            Text<10> invoice_number;
+            Num<2> invoice_line;
+            Text<16> item;
+            Text<55> description;
+            Text<4> unit;
+            Text<1> item_field;
+            Num<8, 3> quantity_1, quantity_2;
+            Num<8> date_1, date_2, date_3;
+            Num<10, 2> amount_1, amount_2;
+            Text<10> text_18;
+            Num<2> number_19;
+            Num<10> receiving_note;
+            Num<3> receiving_note_line;
+            SNum<8, 3> signed_quantity;
+            SNum<10, 2> signed_amount;
+            Num<5> result;
+        } f;
+        const OtherPartyGoodsCall call{
+            .function = f.function, .operation = f.operation, .partner_type = f.partner_type,
+            .partner = f.partner, .invoice_number = f.invoice_number, .invoice_line = f.invoice_line,
+            .item = f.item, .description = f.description, .unit = f.unit, .item_field = f.item_field,
+            .quantity_1 = f.quantity_1, .quantity_2 = f.quantity_2, .date_1 = f.date_1, .date_2 = f.date_2,
+            .date_3 = f.date_3, .amount_1 = f.amount_1, .amount_2 = f.amount_2, .text_18 = f.text_18,
+            .number_19 = f.number_19, .receiving_note = f.receiving_note,
+            .receiving_note_line = f.receiving_note_line, .signed_quantity = f.signed_quantity,
+            .signed_amount = f.signed_amount, .result = f.result};
+        const auto a = call.arguments();
+        const Received r{std::vector<ArgView>(a.begin(), a.end())};
+        expect_in_order(r, f, 24, nullptr);
+    }
+    {
+        struct {
+            Text<1> function, flags[9];
+            Num<10, 2> amount_11, kept_amount;
+            Num<2, 2> kept_rate;
+            Num<10, 2> values[8], amounts[5];
+            Num<2, 2> icms_rate, kept_rate_2;
+            Num<10, 2> icms_base;
+            Text<1> origin;
+            Text<2> text_31;
+            Num<5> result;
+        } f;
+        const RecoverableTaxesCall call{
+            .function = f.function, .differential = f.flags[0], .recover_difference = f.flags[1],
+            .import = f.flags[2], .resale = f.flags[3], .recover_pis = f.flags[4], .recover_cofins = f.flags[5],
+            .recover_ipi = f.flags[6], .recover_icms = f.flags[7], .return_flag = f.flags[8],
+            .amount_11 = f.amount_11, .kept_amount = f.kept_amount, .kept_rate = f.kept_rate,
+            .difference = f.values[0], .material = f.values[1], .invoice_value = f.values[2], .pis = f.values[3],
+            .cofins = f.values[4], .substitution = f.values[5], .ipi = f.values[6], .icms = f.values[7],
+            .amounts = {f.amounts[0], f.amounts[1], f.amounts[2], f.amounts[3], f.amounts[4]},
+            .icms_rate = f.icms_rate, .kept_rate_2 = f.kept_rate_2, .icms_base = f.icms_base,
+            .origin = f.origin, .text_31 = f.text_31, .result = f.result};
+        const auto a = call.arguments();
+        const Received r{std::vector<ArgView>(a.begin(), a.end())};
+        expect_in_order(r, f, 32, nullptr);
+    }
+}
+
+TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
+    Tail t;
+    const SessionTail tail = t.views();
+    {
+        struct {
+            Text<1> function, order_type;
+            Num<10> order_number;
+            Num<2> revision;
+            Text<1> supplier_type;
+            Num<5> supplier;
+            Text<2> buyer, expediter, code_9, code_10, code_11;
+            Text<3> code_12;
+            Text<1> flag_13;
+            Num<5> number_14;
+            Text<2> payment_term;
+            Num<8> date_16;
+            Num<2> number_17, line;
+            Num<15> cnpj;
+            Num<11> cpf;
+            Text<1> kind;
+            Text<20> supplier_name, buyer_name;
+            Text<1> read_option;
+            Text<15> person_code;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00149, [&] {
+            call_order_check({.function = f.function, .order_type = f.order_type, .order_number = f.order_number,
+                              .revision = f.revision, .supplier_type = f.supplier_type, .supplier = f.supplier,
+                              .buyer = f.buyer, .expediter = f.expediter, .code_9 = f.code_9,
+                              .code_10 = f.code_10, .code_11 = f.code_11, .code_12 = f.code_12,
+                              .flag_13 = f.flag_13, .number_14 = f.number_14, .payment_term = f.payment_term,
+                              .date_16 = f.date_16, .number_17 = f.number_17, .line = f.line,
+                              .supplier_cnpj = f.cnpj, .supplier_cpf = f.cpf, .supplier_kind = f.kind,
+                              .supplier_name = f.supplier_name, .buyer_name = f.buyer_name,
+                              .read_option = f.read_option, .person_code = f.person_code, .result = f.result,
+                              .tail = tail});
+        });
+        expect_in_order(r, f, 26, &tail);
+    }
+    {
+        struct {
+            Text<1> function, order_type;
+            Num<10> order_number;
+            Num<2> line;
+            Text<16> item;
+            Num<10> number_6;
+            Text<2> revision;
+            Text<15> person_code;
+            Text<4> unit;
+            Num<8, 7> factor;
+            Text<5> currency;
+            Num<10, 2> unit_price;
+            SNum<10, 2> added_1, added_2;
+            Num<2, 2> rate;
+            Num<8> date;
+            Text<2> code_17;
+            Num<2> number_18, instalment;
+            Text<1> person_status;
+            Text<55> description;
+            Text<15> user_id;
+            Text<8> program;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00115, [&] {
+            call_order_line({.function = f.function, .order_type = f.order_type, .order_number = f.order_number,
+                             .line = f.line, .item = f.item, .number_6 = f.number_6, .revision = f.revision,
+                             .person_code = f.person_code, .unit = f.unit, .factor = f.factor,
+                             .currency = f.currency, .unit_price = f.unit_price, .added_value_1 = f.added_1,
+                             .added_value_2 = f.added_2, .rate = f.rate, .date = f.date, .code_17 = f.code_17,
+                             .number_18 = f.number_18, .instalment = f.instalment,
+                             .person_status = f.person_status, .description = f.description,
+                             .user_id = f.user_id, .program = f.program, .result = f.result, .tail = tail});
+        });
+        expect_in_order(r, f, 24, &tail);
+    }
+    {
+        struct {
+            Text<1> function, order_type;
+            Num<10> order_number;
+            Num<2> revision;
+            Text<2> buyer;
+            Text<20> buyer_name;
+            Num<2> line;
+            Text<4> item_unit, order_unit;
+            Num<8, 7> factor;
+            Num<2> instalment;
+            Num<8> dates[3];
+            Num<8, 3> ordered, received, third, open;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00078, [&] {
+            call_instalment({.function = f.function, .order_type = f.order_type, .order_number = f.order_number,
+                             .revision = f.revision, .buyer = f.buyer, .buyer_name = f.buyer_name,
+                             .line = f.line, .item_unit = f.item_unit, .order_unit = f.order_unit,
+                             .factor = f.factor, .instalment = f.instalment,
+                             .dates = {f.dates[0], f.dates[1], f.dates[2]}, .ordered = f.ordered,
+                             .received = f.received, .third = f.third, .open = f.open, .result = f.result,
+                             .tail = tail});
+        });
+        expect_in_order(r, f, 19, &tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Text<15> application;
+            Text<55> description;
+            Text<2> code_4;
+            Num<8> dates[4];
+            Text<15> text_9;
+            Text<1> status, flags_11[3];
+            Num<5> number_14;
+            Text<2> code_15, code_16;
+            Text<20> text_17;
+            Text<1> flag_18;
+            Text<3> code_19;
+            Text<15> text_20;
+            Text<1> flags[13];
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00007, [&] {
+            call_application({.function = f.function, .application = f.application, .description = f.description,
+                              .code_4 = f.code_4, .dates = {f.dates[0], f.dates[1], f.dates[2], f.dates[3]},
+                              .text_9 = f.text_9, .status = f.status,
+                              .flags_11 = {f.flags_11[0], f.flags_11[1], f.flags_11[2]},
+                              .number_14 = f.number_14, .code_15 = f.code_15, .code_16 = f.code_16,
+                              .text_17 = f.text_17, .flag_18 = f.flag_18, .code_19 = f.code_19,
+                              .text_20 = f.text_20,
+                              .flags = {f.flags[0], f.flags[1], f.flags[2], f.flags[3], f.flags[4], f.flags[5],
+                                        f.flags[6], f.flags[7], f.flags[8], f.flags[9], f.flags[10],
+                                        f.flags[11], f.flags[12]},
+                              .result = f.result, .tail = tail});
+        });
+        expect_in_order(r, f, 34, &tail);
     }
 }
 

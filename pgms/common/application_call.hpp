@@ -1,0 +1,44 @@
+// The arguments of the application routine CHK00007 in its long form (39
+// arguments), by name. A caller fills the record with designated
+// initializers, in the routine's order: an argument left out, or put in
+// another's place, does not compile, and each member takes only the field
+// it holds (field_arg.hpp). The outputs without a name of their own are
+// named by their place in the list.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "pgms/common/field_arg.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pgms {
+
+struct ApplicationCall {
+    FieldArg<Text<1>> function;                   //  1
+    FieldArg<Text<15>> application;               //  2 the application's code
+    FieldArg<Text<55>> description;               //  3 out
+    FieldArg<Text<2>> code_4;                     //  4 out
+    std::array<FieldArg<Num<8>>, 4> dates;        //  5-8 out
+    FieldArg<Text<15>> text_9;                    //  9 out
+    FieldArg<Text<1>> status;                     // 10 out
+    std::array<FieldArg<Text<1>>, 3> flags_11;    // 11-13 out
+    FieldArg<Num<5>> number_14;                   // 14 out
+    FieldArg<Text<2>> code_15;                    // 15 out
+    FieldArg<Text<2>> code_16;                    // 16 out
+    FieldArg<Text<20>> text_17;                   // 17 out
+    FieldArg<Text<1>> flag_18;                    // 18 out
+    FieldArg<Text<3>> code_19;                    // 19 out
+    FieldArg<Text<15>> text_20;                   // 20 out
+    std::array<FieldArg<Text<1>>, 13> flags;      // 21-33 out: the first, the consumption check
+                                                  //   applies; the second "N", no stock movement
+    FieldArg<Num<5>> result;                      // 34 RESULT-CODE
+    SessionTail tail;                             // 35-39
+};
+
+// CHK00007 with the record's arguments in its order; the call's return code.
+int call_application(const ApplicationCall& c);
+
+}  // namespace erp::pgms

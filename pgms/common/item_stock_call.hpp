@@ -1,0 +1,48 @@
+// The arguments of the item stock data routine CHK00016 in its long form
+// (31 arguments: functions "2" and "3"), by name. A caller fills the record
+// with designated initializers, in the routine's order: an argument left
+// out, or put in another's place, does not compile, and each member takes
+// only the field it holds (field_arg.hpp). The outputs without a name of
+// their own are named by their place in the list.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "pgms/common/field_arg.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
+#include "runtime/call/program.hpp"
+#include "runtime/fields/field.hpp"
+
+namespace erp::pgms {
+
+struct ItemStockCall {
+    using Rate = Num<2, 2>;
+    using Quantity = Num<8, 3>;
+
+    FieldArg<Text<1>> function;                   //  1 "2" purchase data, "3" the planner
+    FieldArg<Text<16>> item;                      //  2
+    FieldArg<Text<1>> flag_3;                     //  3 out
+    FieldArg<Text<1>> flag_4;                     //  4 out
+    FieldArg<Rate> rate_5;                        //  5 out
+    FieldArg<Num<8>> number_6;                    //  6 out
+    FieldArg<Text<1>> default_location_flag;      //  7 "S": the default location applies, out
+    FieldArg<Text<10>> default_location;          //  8 out
+    FieldArg<Quantity> quantity_9;                //  9 out
+    FieldArg<Num<4>> number_10;                   // 10 out
+    FieldArg<Text<1>> flag_11;                    // 11 out
+    std::array<FieldArg<Num<4>>, 3> numbers_12;   // 12-14 out
+    FieldArg<Text<1>> flag_15;                    // 15 out
+    std::array<FieldArg<Quantity>, 6> quantities;  // 16-21 out
+    FieldArg<Rate> rate_22;                       // 22 out
+    FieldArg<Rate> receipt_tolerance;             // 23 percent a receipt may exceed the open quantity, out
+    FieldArg<Text<2>> planner;                    // 24 the user's code in ("2"); the planner out ("3")
+    FieldArg<Text<1>> flag_25;                    // 25 out
+    FieldArg<Num<5>> result;                      // 26 RESULT-CODE
+    SessionTail tail;                             // 27-31
+};
+
+// CHK00016 with the record's arguments in its order; the call's return code.
+int call_item_stock(const ItemStockCall& c);
+
+}  // namespace erp::pgms
