@@ -32,6 +32,17 @@ enum : std::size_t {
     kTermText = 30, kSupplierName, kSupplierStatus, kAnySupplier, kAuthorizedOnly = 35
 };
 
+// "S": the item's order lines of any supplier, not only the one given.
+bool any_supplier(Reading& r) { return r.p(kAnySupplier).str() == "S"; }
+// "S": only orders already authorised.
+bool authorised_only(Reading& r) { return r.p(kAuthorizedOnly).str() == "S"; }
+bool purchase_unit_given(Reading& r) { return r.p(kPurchaseUnit).str() != "    "; }
+// A supplier that is a person ("F"), or one without a CNPJ, is read by its
+// code alone.
+bool read_by_code(Reading& r) {
+    return r.p(kTaxIdKind).str() == "F" || r.p(kCnpj).str() == "000000000000000";
+}
+
 
 // The three value columns of a line, at `first` in the row, as the price.
 Decimal line_price(Reading& r, const Row& row, std::size_t first) {
@@ -120,7 +131,7 @@ private:
 
     void purchase_unit(Reading& r) {
         auto sql = Reading::statement();
-        if (r.p(kAnySupplier).str() == "S") {
+        if (any_supplier(r)) {
             sql << "SELECT AOCIT_UM_COMPRA,AOCIT_DATA_BASE,AOCIT_FCNV_EST_CMP FROM SUPAOCIT WHERE ";
             item_lines(r, sql) << " ";
         } else {
@@ -134,7 +145,7 @@ private:
                    "AOCIT_TIPO_OC = AOCCD_TIPO_OC AND AOCIT_OC = AOCCD_OC AND AOCIT_ITEM = ";
             sql.text(r.p(kItem).str()) << " ";
         }
-        if (r.p(kPurchaseUnit).str() != "    ") {
+        if (purchase_unit_given(r)) {
             sql << "AND AOCIT_UM_COMPRA = ";
             sql.text(r.p(kPurchaseUnit).str()) << " ";
         }
@@ -211,7 +222,7 @@ db::SqlBuilder open_installment_statement(Reading& r) {
     // The supplier: its code, or every company whose tax number shares the
     // root (the first nine digits: a zero and the eight-digit root).
     const std::string_view cnpj = r.p(kCnpj).str();
-    if (r.p(kTaxIdKind).str() == "F" || cnpj == "000000000000000") {
+    if (read_by_code(r)) {
         sql << "AEMPR_CODIGO = ";
         digits_key(sql, r.p(kSupplier).str()) << " AND ";
     } else {
@@ -224,7 +235,7 @@ db::SqlBuilder open_installment_statement(Reading& r) {
     sql.text(r.company().str()) << " AND AOCCD_UNIDADE = ";
     sql.text(r.unit().str()) << " AND AOCCD_TIPO_FORN = AEMPR_TIPO AND AOCCD_FORN = AEMPR_CODIGO "
                                 "AND AOCCD_DATA_FECHA = '00000000' AND ";
-    if (r.p(kAuthorizedOnly).str() == "S") sql << "AOCCD_DATA_AUTO <> '00000000' AND       ";
+    if (authorised_only(r)) sql << "AOCCD_DATA_AUTO <> '00000000' AND       ";
     sql << "AOCIT_EMPRESA = AOCCD_EMPRESA AND AOCIT_UNIDADE = AOCCD_UNIDADE AND AOCIT_TIPO_OC = "
            "AOCCD_TIPO_OC AND AOCIT_OC = AOCCD_OC AND AOCIT_ITEM = ";
     sql.text(r.p(kItem).str()) << " AND ";

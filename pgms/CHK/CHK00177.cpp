@@ -96,6 +96,11 @@ private:
         Text<3> code;
         Text<2> text;
         Text<1> type;
+
+        // An invoice type of entries ("E").
+        bool entry_type() const { return type == "E"; }
+        // Flag 10 "N": the invoice does not take its quantity off the order.
+        bool keeps_order_quantity() const { return flags[9] == "N"; }
     };
     struct Destination {  // CHK00048
         Text<80> description;
@@ -116,6 +121,8 @@ private:
         Num<2> n2;
         Num<4> n4;
         Text<1> assessment;
+
+        bool substitution_item() const { return substitution == "S"; }
     };
     struct TaxData {  // CHK00171
         Num<3, 4> n7;
@@ -223,10 +230,10 @@ private:
             r.rc = Registry::instance().call(kNatureRules, Args(a.data(), a.size()));
         }
         if (!r.ok()) return false;
-        if (!is(r.p(2), "I") && rules.type == "E") return refuse(r, messages::kInvoiceTypeMustBeExit);
+        if (!is(r.p(2), "I") && rules.entry_type()) return refuse(r, messages::kInvoiceTypeMustBeExit);
         if (is(r.p(2), "I") && rules.type.view() != r.p(20).str())
             return refuse(r, is(r.p(20), "S") ? messages::kInvoiceTypeMustBeExit : messages::kInvoiceTypeMustBeEntry);
-        if (is(r.p(2), "O") && rules.flags[9] == "N") return refuse(r, messages::kInvoiceTypeKeepsOrder);
+        if (is(r.p(2), "O") && rules.keeps_order_quantity()) return refuse(r, messages::kInvoiceTypeKeepsOrder);
 
         // Parameters 9 to 18 take flags 1, 2, 3, 4, 5, 9, 10, 6, 7 and 11.
         static constexpr std::size_t kFlagOf[] = {1, 2, 3, 4, 5, 9, 10, 6, 7, 11};
@@ -258,7 +265,7 @@ private:
         if (!r.ok()) {
             r.set_result(0);
             fiscal_code = general_code;
-            if (is(r.p(7), "S") && item.substitution == "S" && !(nature.alternative == general_code))
+            if (is(r.p(7), "S") && item.substitution_item() && !(nature.alternative == general_code))
                 fiscal_code = nature.alternative;
         }
         return fiscal_code;
@@ -332,7 +339,7 @@ private:
         row.note_group = tax.note_group;
         row.note_code = tax.note_code;
         row.special_detail = master.special_detail;
-        const bool substitution = is(r.p(7), "S") && item.substitution == "S" && settings.flag(rule::kStLevied) &&
+        const bool substitution = is(r.p(7), "S") && item.substitution_item() && settings.flag(rule::kStLevied) &&
                                   !tax.subst_rate.value().is_zero();
         row.subst_applies.set(substitution ? "S" : "N");
     }

@@ -24,6 +24,9 @@ namespace {
 // Parameters, counted from 1.
 enum : std::size_t { kType = 2, kNumber, kCount, kTable };
 
+// A reference of an entry invoice (type "E").
+bool entry_invoice(Reading& r) { return r.p(kType).data[0] == 'E'; }
+
 constexpr auto kReferences = table_layout(
     kCount, kTable, kReferencedDocumentRows,
     {text_cell(1), code_cell(10), text_cell(10), date_cell(), text_cell(3), text_cell(3),
@@ -69,7 +72,7 @@ private:
                "ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND "
                "ATINF_TIPO_NOTA = ANFCD_TIPO_OPER AND SERIE_NOTA_FISCAL = ANFCD_SERIE_NF AND "
                "AEMDF_TIPO = ANFCD_TIPO_EMPR AND AEMDF_CODIGO = ANFCD_CLIENTE";
-        if (r.p(kType).data[0] != 'E') {
+        if (!entry_invoice(r)) {
             sql << " UNION SELECT ANFRF_TIPO_NREF,ANFRF_NUM_NREF,ANRMC_NUM_NF,ANRMC_DATA_EMISSAO,"
                    "ANRMC_TIPO_NF,ANRMC_SERIE_NF,AEMPR_ESTADO,ANRMC_CHAVE_NFE,ANRMC_TIPO,"
                    "ANRMC_FORNECEDOR,AEMPR_CGC,AEMPR_CPF,AEMPR_CGC_CPF,AEMPR_INSC_EST,"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "pgms/common/allocation_origin.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/files/print_file.hpp"
 
@@ -145,7 +146,7 @@ std::size_t CostBodyFrame<Record>::print_orders() {
     std::size_t orders = 0;
     std::vector<std::string> left_out;
     while (!eof_) {
-        if (files_.queries_whole && rec().section.view()[0] != '0') {
+        if (files_.queries_whole && !rec().header_section()) {
             // No header: the order's item is not registered. Its bookings
             // would print under an empty heading; the order is named instead.
             order_ = rec().order;
@@ -291,7 +292,7 @@ std::string CostSections<Record, Totals>::time_line(bool booked, std::size_t hou
     place_at(l, 35, time_text(r.time.view()));
     place_at(l, hours_column, hours_text(r.hours.value()));
     place_at(l, hours_column + 11,
-             r.costing_document == "PROJ " ? "PROJETADA" : r.costing_document == "REAL " ? "REAL" : "");
+             r.projected_costing() ? "PROJETADA" : r.real_costing() ? "REAL" : "");
     if (booked) {
         place_at(l, hours_column + 21, date_text(r.booking_date.view()));
         place_at(l, hours_column + 33, r.activity.view());
@@ -379,11 +380,10 @@ template <class Record, class Totals>
 void CostSections<Record, Totals>::classify(bool by_origin_and_flag) {
     const Record& r = rec();
     if (by_origin_and_flag) {
-        const std::string_view origin = r.origin.view();
-        Totals* by_origin = origin == "P"   ? &planned_
-                            : origin == "M" ? &manual_
-                            : origin == "E" ? &losses_
-                                            : nullptr;
+        Totals* by_origin = pgms::planned_allocation(r.origin)  ? &planned_
+                            : pgms::manual_allocation(r.origin) ? &manual_
+                            : pgms::loss_allocation(r.origin)   ? &losses_
+                                                                : nullptr;
         if (by_origin) add_amounts(*by_origin);
         if (r.sum_flag != "S") return;
     }

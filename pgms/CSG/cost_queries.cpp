@@ -154,7 +154,7 @@ void bind_material(db::Query& query, CostQueryRow& row) {
 void convert_material(CostQueryRow& row) {
     row.quantity.set(converted(row.quantity_text.view()));
     convert_all(row.value, row.value_text);
-    if (row.section == "1") {
+    if (row.requisitions_section()) {
         row.quantity.set(-row.quantity.value());
         for (auto& v : row.value) v.set(-v.value());
     }

@@ -133,6 +133,12 @@ struct CostWorkFields {
     Text<15> registration;     // 311
 
     static constexpr std::size_t kKeySize = 39;
+
+    // Section '0': the order's header.
+    bool header_section() const { return section == "0"; }
+    // The booking's costing document: projected or real.
+    bool projected_costing() const { return costing_document == "PROJ "; }
+    bool real_costing() const { return costing_document == "REAL "; }
 };
 static_assert(sizeof(CostWorkFields) == 326);
 static_assert(offsetof(CostWorkFields, running) == 29 && offsetof(CostWorkFields, item) == 39 &&
@@ -196,6 +202,10 @@ static_assert(offsetof(CurrencyWorkRecord, sum_flag) == 326 && offsetof(Currency
 // binds the columns it reads; numbers come as text and go through STDR0018.
 // This part holds the order-header columns.
 struct CostQueryRow {
+    // Section '1': the order's requisitions, their quantity and values
+    // counted below zero.
+    bool requisitions_section() const { return section == "1"; }
+
     Text<1> section;
     Text<10> order;
     Text<16> item;

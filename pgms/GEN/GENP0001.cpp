@@ -27,6 +27,7 @@
 #include "routines/UPD/DA024C01.hpp"
 #include "routines/UPD/DA024C03.hpp"
 #include "runtime/db/context.hpp"
+#include "runtime/db/sql.hpp"
 
 namespace erp::gen {
 
@@ -90,18 +91,18 @@ private:
         local_.start_mode = caller_->start_mode;
         local_.parameters = caller_->parameters;
         s_.start_mode = local_.start_mode;
-        const char mode = s_.start_mode.view()[0];
-        if ((mode != '1' && mode != '2' && mode != '3') || (mode == '1' && !caller_->most_privileged())) {
+        if (!(s_.by_administrator() || s_.from_menu() || s_.after_expiry()) ||
+            (s_.by_administrator() && !caller_->most_privileged())) {
             set_result(messages::kInvalidAccess);
             return;
         }
-        if (mode != '1') {
+        if (!s_.by_administrator()) {
             const PasswordChangeStart& given = as_record<PasswordChangeStart>(local_.parameters);
             s_.user_id = given.user_id;
             s_.user_name = given.user_name;
             s_.user_selector = given.user_selector;
         }
-        if (mode == '3') {
+        if (s_.after_expiry()) {
             // The login records its session only when it ends, so the
             // session data would be an earlier session's (or none). The
             // login's own state serves: it connected with the account of the
@@ -128,12 +129,11 @@ private:
 
     // ---------------------------------------------------------------- steps
     // Each step of the table owns the result: it starts from "00000".
-    char start_mode() { return s_.start_mode.view()[0]; }
     RegisterContext register_ctx() { return {arg(caller_->database_type), env_, conn_}; }
 
     void user_read() {
         set_result(0);
-        if (start_mode() != '1') return;
+        if (!s_.by_administrator()) return;
         read_user_.clear();
         Text<1> op("1");
         Text<20> short_name;
@@ -164,7 +164,7 @@ private:
 
     void current_password() {
         set_result(0);
-        if (start_mode() != '2') return;
+        if (!s_.from_menu()) return;
         to_capitals(s_.current);
         const int rc = checked_password(s_.current);
         if (rc != 0) set_result(rc == messages::kInvalidPassword ? messages::kCurrentPasswordWrong : rc);
@@ -194,17 +194,17 @@ private:
 
     void final_checks() {
         set_result(0);
-        if (start_mode() == '2') current_password();
+        if (s_.from_menu()) current_password();
         if (ok()) new_password();
         if (ok()) confirmation();
-        if (ok() && caller_->database_type == "SYBASESRV" && server_login_ == "N" &&
+        if (ok() && db::is_sybasesrv(caller_->database_type) && server_login_ == "N" &&
             !s_.user_selector.trimmed().empty() && password_length(s_.new_password) < 6)
             set_result(messages::kPasswordTooShort);
     }
 
     void store() {
         set_result(0);
-        if (start_mode() == '1') {
+        if (s_.by_administrator()) {
             // Only the user the last read found, as that read answered.
             if (read_user_.trimmed().empty() || !(read_user_ == s_.user_id))
                 set_result(messages::kUserNotFound);
@@ -216,9 +216,9 @@ private:
         // The routines get copies: the new password is still needed for the
         // session after them, whatever they do with their arguments.
         Secrets copy;
-        Text<8> old_password = start_mode() == '2' ? s_.current : s_.compare;
+        Text<8> old_password = s_.from_menu() ? s_.current : s_.compare;
         const bool server_login = server_login_ == "N" && !s_.user_selector.trimmed().empty();
-        if (server_login && (caller_->database_type == "SYBASESRV" || caller_->database_type == "SQLSERVER")) {
+        if (server_login && (db::is_sybasesrv(caller_->database_type) || db::is_sqlserver(caller_->database_type))) {
             copy.set(s_.new_password, old_password);
             call(routines::DA024C03, s_.user_id, copy.new_password, copy.old_password, caller_->user_id,
                  caller_->database_type, env_, conn_);
@@ -247,7 +247,7 @@ private:
             set_result(messages::kUserConnectionFailed);
             return;
         }
-        if (start_mode() != '1' || s_.user_id == caller_->user_id) {
+        if (!s_.by_administrator() || s_.user_id == caller_->user_id) {
             Text<1> op("M");
             Text<1> flag = server_login_;
             Text<15> code = connection_code_, second = second_connection_, user = caller_->user_id;
@@ -258,7 +258,7 @@ private:
                  extra, env_, conn_);
             password.clear();
         }
-        if (start_mode() != '1') {
+        if (!s_.by_administrator()) {
             as_record<PasswordChangeStart>(local_.parameters).password_changed.set("S");
             caller_->start_mode = local_.start_mode;
             caller_->parameters = local_.parameters;

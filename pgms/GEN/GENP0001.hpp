@@ -24,6 +24,13 @@ struct PasswordScreen : RecordBytes<PasswordScreen> {
     Text<8> new_password;         // 276 new password typed
     Text<8> confirmation;         // 284 confirmation typed
     Text<16> screen_only2;        // 292
+
+    // Started by the connection administrator for a user typed.
+    bool by_administrator() const { return start_mode == "1"; }
+    // Started from the menu: the current password is asked.
+    bool from_menu() const { return start_mode == "2"; }
+    // Started by the login after an expired password.
+    bool after_expiry() const { return start_mode == "3"; }
 };
 static_assert(sizeof(PasswordScreen) == 308);
 static_assert(offsetof(PasswordScreen, action) == 130);

@@ -324,7 +324,7 @@ private:
         passed_.age = false;
         // No password yet, or a renewal date never set: a change is required,
         // whatever the login mode.
-        if (stored_password_.trimmed().empty() || renewal_.view() == "00000000") {
+        if (stored_password_.trimmed().empty() || is_zero(renewal_.view(), Blank::not_zero)) {
             set_result(messages::kPasswordExpired);
             return;
         }
@@ -341,7 +341,7 @@ private:
                 set_result(messages::kPasswordExpired);
                 return;
             }
-            if (server_time_.date.view() == "00000000" || all_bytes(server_time_.bytes(), ' ')) server_time();
+            if (is_zero(server_time_.date.view(), Blank::not_zero) || all_bytes(server_time_.bytes(), ' ')) server_time();
             Text<8> today = server_time_.date;
             std::int64_t days = static_cast<std::int64_t>(day_of(renewal_)) - day_of(today);
             if (days < 0) days = -days;

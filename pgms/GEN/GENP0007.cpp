@@ -133,7 +133,7 @@ private:
             routine(path, b_.operation, b_.codes[code], chosen, f[0], f[1], f[2], f[3], f[4], account,
                     b_.list_counts[list], l, b_.result);
         }
-        b_.code_texts[code].set(chosen.view().substr(0, 20));
+        b_.code_texts[code].set(chosen.view());
     }
     void units(Text<4>& unit) {
         call(kUnits, b_.operation, unit, b_.unit_text, b_.unit_flags[0], b_.unit_flags[1], b_.unit_flags[2],

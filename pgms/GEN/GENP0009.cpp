@@ -106,7 +106,7 @@ private:
     // from the caller's key. Then the topic list.
     void start_reads() override {
         b_.start_mode.set(area_->start_mode.view());
-        if (b_.start_mode == "1") {
+        if (b_.started_with_key()) {
             const CallerKey& key = as_record<CallerKey>(area_->start_key);
             b_.classification = key.classification;
             b_.classification_text = key.classification_text;

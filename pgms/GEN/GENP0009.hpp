@@ -29,7 +29,7 @@ struct Genp0009Block : RecordBytes<Genp0009Block> {
     Text<1> operation;            //  170 the topic list's operation; first flag of the options dialog
     Text<1> option_2;             //  171 second flag of the options dialog
     Text<1> flags[19];            //  172 field flags
-    Text<1> start_mode;           //  191 the caller's START-MODE
+    Text<1> start_mode;           //  191 the caller's START-MODE: "1" with a key
     Text<4> fiscal_code;          //  192 ATCST_COD_FISCAL
     Text<55> fiscal_text;         //  196 from CHK00165
     Text<15> classification;      //  251 ATCST_CLASS_FISCAL
@@ -58,6 +58,8 @@ struct Genp0009Block : RecordBytes<Genp0009Block> {
 
     // CSOSN 000: none given.
     bool without_csosn() const { return csosn.view() == "000"; }
+    // Started by a caller that handed its classification in the key.
+    bool started_with_key() const { return start_mode == "1"; }
 };
 static_assert(sizeof(Genp0009Block) == 5330);
 static_assert(offsetof(Genp0009Block, mode) == 140);

@@ -31,6 +31,10 @@ enum : std::size_t {
     kAmountsMode = 27
 };
 
+// A user with no active status given yet (the status column blank) is
+// offered as active.
+bool status_unset(Reading& r) { return r.p(kActive).str() == " "; }
+
 class GENV0006 : public NoteReader<GENV0006, 15, 80, 20, 1, 4, 8, 2, 10, 1, 12, 12, 8, 8, 8, 8, 8, 50, 2, 2, 2, 2, 1,
                                    1, 8, 15, 1, 1, 5> {
 public:
@@ -67,7 +71,7 @@ public:
             put_text(r.record_mode(), "A");
         } else {
             put_text(r.record_mode(), "I");
-            if (r.p(kActive).str() == " ") put_text(r.p(kActive), "S");
+            if (status_unset(r)) put_text(r.p(kActive), "S");
         }
         Row amounts{code(1, kAmountsCode), number(kConverterInput, kFirstAmount, 2),
                     number(kConverterInput, kSecondAmount, 2), text(1, kIndicator)};

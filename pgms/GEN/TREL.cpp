@@ -144,8 +144,8 @@ private:
         title += " - Vers\xE3o ";
         title += reply.version_text.view();
         s_.title.set(title);
-        if (ok() && mode().view() != "F") load_menu();
-        if (ok() && mode().view() != "F") {
+        if (ok() && !screen_ended()) load_menu();
+        if (ok() && !screen_ended()) {
             wait_indicator(true);
             read_user();
             wait_indicator(false);
@@ -198,7 +198,7 @@ private:
     // only when there is something to end. Afterwards no session is open.
     void end_session() {
         const bool user = !copy_.user_id.trimmed().empty();
-        if (user && connected() && record_.flag == "N") {
+        if (user && connected() && record_.set_for_a_call()) {
             as_record<MenuSettings>(settings_).batch_option = batch_option_;
             Text<8> id(kSpec.program_id);
             Num<5> rc;
@@ -433,7 +433,7 @@ private:
         }
         common_.flag.set("N");
         common_.first_call.set("S");
-        common_.caller_caption.set(with_caption ? copy_.caller_caption.view().substr(0, 40) : "");
+        common_.caller_caption.set(with_caption ? copy_.caller_caption.view() : "");
         common_.start_mode.clear();
         common_.start_key.clear();
         common_.key_tail.clear();

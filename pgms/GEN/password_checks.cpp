@@ -10,7 +10,7 @@ namespace erp::gen {
 void to_capitals(Text<8>& password) {
     Text<80> work(password.view());
     call(routines::STDR0026, work);
-    password.set(work.view().substr(0, 8));
+    password.set(work.view());
     work.clear();
 }
 

@@ -13,6 +13,9 @@ namespace erp::lkp {
 
 namespace {
 
+// The date filter: blank or zeros for transactions of every date.
+bool date_given(std::string_view dmy) { return !all_blank(dmy) && dmy != "00000000"; }
+
 // The fields CONVERT-FETCHED-ROW adds behind the fetch record.
 constexpr std::size_t kFetched = 184;
 constexpr std::size_t kQuantity = kFetched;           // S9(8)V9(3)
@@ -72,7 +75,7 @@ public:
                ERP_SLOT("01") "," ERP_SLOT("02") "," ERP_SLOT("03")
                ",AAPLC_ABREVIADA FROM ADMATRNS,GRLAAPLC WHERE ";
         item_key(r, sql) << " AND ";
-        if (!all_blank(r.p(7).str()) && r.p(7).str() != "00000000") {
+        if (date_given(r.p(7).str())) {
             sql << " ATRNS_DATA >= ";
             sql.date_dmy(r.p(7).str()) << " AND ";
         }

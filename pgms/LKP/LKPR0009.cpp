@@ -13,6 +13,9 @@ namespace erp::lkp {
 
 namespace {
 
+// A carrier's code of zeros: the order names no carrier there.
+bool names_carrier(const ArgView& code) { return code.str() != "00000"; }
+
 constexpr std::string_view kExchangeRate = routines::CHK00042;
 
 constexpr Column kHeader[] = {
@@ -33,8 +36,8 @@ class LKPR0009 : public Reader<LKPR0009, 18, 10, 1, 5, 15, 11, 1, 20, 55, 2, 20,
 public:
     void load(Reading& r) {
         if (!header(r)) return r.set_result(messages::kRecordNotFound);
-        if (r.ok() && r.p(35).str() != "00000") partner_short_name(r, r.p(34), r.p(35), r.p(36));
-        if (r.ok() && r.p(37).str() != "00000") partner_short_name(r, r.p(34), r.p(37), r.p(38));
+        if (r.ok() && names_carrier(r.p(35))) partner_short_name(r, r.p(34), r.p(35), r.p(36));
+        if (r.ok() && names_carrier(r.p(37))) partner_short_name(r, r.p(34), r.p(37), r.p(38));
         if (r.ok()) partner_short_name(r, r.p(39), r.p(40), r.p(41));
         deliveries(r);
     }

@@ -16,6 +16,9 @@ namespace erp::lkp {
 
 namespace {
 
+// Date mode "2": any quotation on or after the date, else one of exactly it.
+bool any_quotation_from_date(Reading& r) { return r.p(31).data[0] == '2'; }
+
 constexpr std::size_t kValues = 10;
 constexpr std::size_t kValueWidth = 12;   // signed digits 10.2 in parameter 23
 // Parameter 24: each value in relation to the quoted value, signed digits
@@ -60,9 +63,8 @@ public:
         sql.text(r.p(2).str()) << " AND AITFR_TIPO_EMPR = ";
         sql.text(r.p(7).str()) << " AND AITFR_FORN = ";
         digits_key(sql, r.p(8).str());
-        // Date mode "2": any quotation on or after the date (the first the
-        // database returns); otherwise the quotation of exactly that date.
-        if (r.p(31).data[0] == '2')
+        // The first quotation the database returns.
+        if (any_quotation_from_date(r))
             sql << " AND AITFR_DT_ULT_COTA >= ";
         else
             sql << " AND AITFR_DT_ULT_COTA =  ";

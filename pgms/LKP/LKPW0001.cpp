@@ -98,7 +98,7 @@ private:
     // "DATA-TRANSACAO": a date given goes through the date check, whatever
     // message was pending.
     void check_date() {
-        if (b_.date.view() != "00000000") call(kDateCheck, b_.date, this->result());
+        if (b_.date_given()) call(kDateCheck, b_.date, this->result());
     }
 
     // "MOEDA-CUSTO": the slot of the chosen currency; one that matches

@@ -38,6 +38,9 @@ struct StockTransactionsWindow : RecordBytes<StockTransactionsWindow> {
     SNum<10, 2> opening_value;      //  357 its value in the chosen currency
     CostCurrency currencies[3];     //  369 from the cost-currency record
     Text<5126> rows;                //  387 22 rows of 233
+
+    // A date of zeros: transactions of every date.
+    bool date_given() const { return date.view() != "00000000"; }
 };
 static_assert(sizeof(StockTransactionsWindow) == 5513);
 static_assert(offsetof(StockTransactionsWindow, call_mode) == 185);

@@ -76,6 +76,8 @@ static_assert(sizeof(ConsultChoice) == 77);
 struct ConsultList {
     Num<2> count;
     Text<5544> entries;
+
+    bool empty() const { return count.view() == "00"; }
 };
 static_assert(sizeof(ConsultList) == 5546);
 
@@ -135,7 +137,7 @@ public:
         const bool own_wait = !this->spec().wait_at_start;
         if (own_wait) this->wait(true);
         if (this->ok()) fill_list();
-        if (this->ok() && this->b_.consults.count.view() == "00") this->set_result(messages::kAccountNotFound);
+        if (this->ok() && this->b_.consults.empty()) this->set_result(messages::kAccountNotFound);
         if (this->ok() && checks_at_start()) {
             for (const KeyField& k : Self::check_keys)
                 std::memcpy(this->b_.data() + k.offset, this->caller_->start_key.data() + k.position - 1, k.width);

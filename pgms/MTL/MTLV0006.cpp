@@ -84,6 +84,8 @@ enum : std::size_t {
     kObservations = 106,
 };
 
+// All 200 rows of LINE-TABLE taken.
+bool line_table_full(NoteReading& r) { return r.p(kLineTableCount).str() == "200"; }
 
 Column amount(std::size_t param) { return number(kConverterInput, param, 2); }
 
@@ -355,7 +357,7 @@ private:
     // purchase-order line, its order locked, then placed. False ends the
     // list (RESULT-CODE then says why).
     bool place_line(NoteReading& r, LineTable& table, const Row& row) {
-        if (r.p(kLineTableCount).str() == "200") return r.set_result(messages::kTooManyEntries), false;
+        if (line_table_full(r)) return r.set_result(messages::kTooManyEntries), false;
         const std::size_t n = row_of(row(1));
         if (n == 0) return r.set_result(messages::kTooManyEntries), false;
 

@@ -55,7 +55,7 @@ bool same_cnpj(std::string_view company, const Text<14>& cnpj) {
 }
 
 void derive_header(const ParsedDocument& d, std::string_view run_date, HeaderRow& h) {
-    const bool nfe = d.type == 'N';
+    const bool nfe = d.is_nfe();
     const bool issuer = !nfe || d.issued_to_company();
     if (!nfe) h.tipo_empresa.set("T");
     else if (d.issued_to_company() && d.return_purpose()) h.tipo_empresa.set("C");
@@ -126,9 +126,9 @@ void derive_item_line(const ParsedDocument& d, const ParsedItem& it, PreparedLin
     r.linha.set(it.number.view());
     line_constants(r);
     if (d.issued_to_company()) r.codigo_item.clear();
-    else r.codigo_item.set(it.product_code.view().substr(0, 16));
-    r.item_cotado.set(it.product_code.view().substr(0, 50));
-    r.ucom.set(it.commercial_unit.view().substr(0, 4));
+    else r.codigo_item.set(it.product_code.view());
+    r.item_cotado.set(it.product_code.view());
+    r.ucom.set(it.commercial_unit.view());
     r.qtd_recebida = it.commercial_quantity;
     r.qtd_bruta = it.commercial_quantity;
     r.valor_unit = it.commercial_unit_value;
@@ -200,7 +200,7 @@ void derive_cte_line(const ParsedDocument& d, PreparedLine& line) {
     r.base_icms = d.cte_icms_base;
     r.valor_icms = d.cte_icms_value;
     r.perc_icms = d.cte_icms_rate;
-    r.cfop.set(d.cfop.view().substr(0, 4));
+    r.cfop.set(d.cfop.view());
     r.cod_origem.set("0");
     r.cod_trib.set(d.cte_icms_cst.view());
     r.csosn.set("000");
@@ -219,7 +219,7 @@ void derive_rows(const ParsedDocument& d, std::string_view run_date, PreparedRow
     rows = PreparedRows{};
     derive_header(d, run_date, rows.header);
     bool faulted = false;
-    if (d.type == 'N') {
+    if (d.is_nfe()) {
         rows.lines.reserve(d.items.size());
         for (const ParsedItem& it : d.items) derive_item_line(d, it, rows.lines.emplace_back(), faults, faulted);
         for (const ParsedDup& dup : d.dups) {
@@ -244,11 +244,11 @@ void derive_rows(const ParsedDocument& d, std::string_view run_date, PreparedRow
 void check_document(const ParsedDocument& d, std::string_view company, std::vector<Fault>& faults) {
     // The message texts say "NFe": a CT-e is named as what it is.
     if (!d.production_environment())
-        faults.push_back(d.type == 'N' ? Fault::of(kNotProduction)
+        faults.push_back(d.is_nfe() ? Fault::of(kNotProduction)
                                        : Fault::own("CTe não foi feito em Ambiente de Produção"));
     if (!d.authorised())
-        faults.push_back(d.type == 'N' ? Fault::of(kNotAuthorised) : Fault::own("CTe não está Autorizado"));
-    if (d.type == 'N') {
+        faults.push_back(d.is_nfe() ? Fault::of(kNotAuthorised) : Fault::own("CTe não está Autorizado"));
+    if (d.is_nfe()) {
         // Said by what differs: an entry NF-e (tpNF 0) is the company's own
         // only when the company issued it; an exit NF-e only when it is
         // addressed to the company.

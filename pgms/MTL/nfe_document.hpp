@@ -103,6 +103,8 @@ struct ParsedDup {
 struct ParsedDocument {
     char type = ' ';  // 'N' NF-e, 'C' CT-e
 
+    bool is_nfe() const { return type == 'N'; }
+
     // Identification.
     Text<8> cfop;  // NF-e: the CFOP of item 001 (or of the first item with one)
     Text<2> model;

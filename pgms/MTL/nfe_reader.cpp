@@ -15,7 +15,7 @@ ReadResult read_nfe_document(const ReadInput& in, XmlDocument& xml, ParsedDocume
     check_document(doc, in.company_cnpj, out.faults);
     // The access key of the protocol, for the frame's check against the
     // documents already imported; none when the protocol carries none.
-    const Text<44>& key = doc.type == 'N' ? doc.protocol_nfe_key : doc.protocol_cte_key;
+    const Text<44>& key = doc.is_nfe() ? doc.protocol_nfe_key : doc.protocol_cte_key;
     if (key != "" && key.view() != std::string_view(std::string(44, '0'))) out.access_key = key.str();
     return out;
 }

@@ -168,7 +168,7 @@ std::string hours_edited(const Decimal& hours) {
     seconds.set(hours * Decimal(3600));
     HoursText text;
     call(kHoursText, text, seconds);
-    return edit(whole_number(text.hours.view().substr(2)), "ZZZ9") + ":" + text.minutes.str() + ":" +
+    return edit(whole_number(text.last_four_hours()), "ZZZ9") + ":" + text.minutes.str() + ":" +
            text.seconds.str();
 }
 

@@ -53,6 +53,12 @@ namespace erp::prd {
 namespace prdp0001_local {
 namespace {
 
+// A booking's time: hours, minutes and seconds, then four digits of the
+// second's fractions.
+std::string_view hhmmss(const Num<10>& time) { return time.view().substr(0, 6); }
+// The month and year of a day-month-year date.
+std::string_view month_of(const Num<8>& dmy) { return dmy.view().substr(2, 6); }
+
 using frame::KeyPiece;
 using frame::Lookup;
 using B = Prdp0001Block;
@@ -243,7 +249,7 @@ private:
 
     // The operation checks are enforced for the order's kind.
     bool enforced() const {
-        return (b_.enforces_p_orders() && b_.order_kind == "P") || (b_.enforces_s_orders() && b_.order_kind == "S");
+        return (b_.enforces_p_orders() && b_.p_order()) || (b_.enforces_s_orders() && b_.s_order());
     }
     bool has_order() const { return b_.order.view() != "0000000000"; }
 
@@ -326,7 +332,7 @@ private:
             b_.booked_on_operation.clear();
             b_.loaded_order = b_.order;
             b_.loaded_subcentre = b_.subcentre;
-            text_store(b_.end_time_typed.bytes(), b_.end_time.view().substr(0, 6));
+            text_store(b_.end_time_typed.bytes(), hhmmss(b_.end_time));
         }
         if (fresh) shift_check('2');
         if (has_order()) {
@@ -340,7 +346,7 @@ private:
     void prepare_new() {
         b_.end_date = b_.start_date;
         b_.end_time = b_.start_time;
-        text_store(b_.end_time_typed.bytes(), b_.start_time.view().substr(0, 6));
+        text_store(b_.end_time_typed.bytes(), hhmmss(b_.start_time));
         text_store(b_.booking_date.bytes(), ymd_to_dmy(stamp_.date.view()));
         b_.order.clear();
         b_.first_order_date.clear();
@@ -407,7 +413,7 @@ private:
         if (result_is(b_.result, messages::kFinalDateBeforeInitial)) set_result(messages::kEndDateBeforeStart);
         if (ok() && dmy_to_ymd(b_.end_date.view()) < std::string(b_.closing_date.view()))
             set_result(messages::kDateBeforeMonthClosing);
-        if (ok() && b_.end_date.view().substr(2, 6) != b_.start_date.view().substr(2, 6))
+        if (ok() && month_of(b_.end_date) != month_of(b_.start_date))
             set_result(messages::kEndMonthDiffers);
         Num<10> no_time;
         date_time_check('1', b_.end_date, no_time);

@@ -90,6 +90,8 @@ struct Prdp0001Block : RecordBytes<Prdp0001Block> {
     bool checks_date_with_time() const { return date_time_check.view() == "N"; }
     bool enforces_p_orders() const { return enforce_p.view() == "S"; }
     bool enforces_s_orders() const { return enforce_s.view() == "S"; }
+    bool p_order() const { return order_kind == "P"; }
+    bool s_order() const { return order_kind == "S"; }
     bool order_closed() const { return order_closing_date.view() != "00000000"; }
     bool activity_requires_order() const { return activity_order.view() == "S"; }
     bool activity_refuses_order() const { return activity_order.view() == "N"; }

@@ -147,7 +147,7 @@ private:
         set_kind_text();
     }
     void set_kind_text() {
-        b_.kind_text.set(b_.kind == "H" ? "HOMEM" : b_.kind == "M" ? "MAQUINA" : "");
+        b_.kind_text.set(b_.labour() ? "HOMEM" : b_.machine() ? "MAQUINA" : "");
     }
 
     // The listed row of the resource on screen (from 0), or the list's size.

@@ -40,6 +40,9 @@ struct Prdp0003Block : RecordBytes<Prdp0003Block> {
     Num<3> selected;                 // 390 the row chosen, 1-199
     Num<3> count;                    // 393 rows in use
     ResourceList list;               // 396
+
+    bool labour() const { return kind == "H"; }
+    bool machine() const { return kind == "M"; }
 };
 static_assert(sizeof(Prdp0003Block) == 24674);
 static_assert(offsetof(Prdp0003Block, result) == 166);

@@ -117,7 +117,7 @@ private:
     void start_reads() override {
         take_start_area(*area_, own_);
         qualification_list();
-        if (!ok() || own_.start_mode.view() != "1") return;
+        if (!ok() || !own_.started_with_key()) return;
         const OrderStartKey& k = field_at<OrderStartKey>(own_.start_key.bytes());
         b_.order_kind = k.kind;
         text_store(b_.order.bytes(), k.number.view());
@@ -216,9 +216,10 @@ private:
     }
     // "EXCLUSAO", in mode "E": a delete is saved only for the operation
     // that passed.
+    bool delete_asked() { return mode() == "E"; }
     void check_delete() {
         deletable_.clear();
-        if (!ok() || mode().view() != "E") return;
+        if (!ok() || !delete_asked()) return;
         call(kDeleteCheck, b_.order, b_.operation, b_.result, area_->database_type, env_, conn_);
         if (ok()) deletable_ = record_key();
     }

@@ -88,6 +88,11 @@ db::SqlBuilder held_qualifications_statement(std::string_view company, std::stri
 
 namespace {
 
+// A machine with neither an available nor a held qualification.
+bool no_qualifications(NoteReading& r) {
+    return r.p(kAvailableCount).str() == "000" && r.p(kHeldCount).str() == "00";
+}
+
 class PRDV0005 : public NoteReader<PRDV0005, 18, 15, 80, 3, 8300, 2, 8217, 15, 8, 5> {
 public:
     static constexpr NoteTail tail = kPrdv0005Tail;
@@ -99,7 +104,7 @@ public:
         fill_list(r, held_qualifications_statement(company, unit, machine), kHeldCount, kHeld,
                   HeldQualifications::kRows);
         if (!r.ok()) return;
-        if (r.p(kAvailableCount).str() == "000" && r.p(kHeldCount).str() == "00")
+        if (no_qualifications(r))
             return r.set_result(messages::kNoQualificationRequirements);
         lock_record(r, "GRLAMAQN", machine);
     }

@@ -31,7 +31,7 @@ protected:
     void take_settings(bool) override {}
     void start_reads() override {
         this->take_start_area(*this->area_, own_);
-        if (own_.start_mode == "1") {
+        if (own_.started_with_key()) {
             machine() = field_at<MachineStartKey>(own_.start_key.bytes()).machine;
             this->event().set("RECURSO");
             check_machine();

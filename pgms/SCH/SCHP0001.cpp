@@ -24,6 +24,7 @@
 #include "messages/2000.hpp"
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
+#include "pgms/common/allocation_origin.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0003.hpp"
 #include "routines/CHK/CHK00002.hpp"
@@ -255,9 +256,9 @@ private:
         b_.spare_2 = row.spare_2;
     }
     void set_origin_text() {
-        if (b_.origin == "P") b_.origin_text.set("PROGRAMADA");
-        else if (b_.origin == "M") b_.origin_text.set("MANUAL");
-        else if (b_.origin == "E") b_.origin_text.set("PERDA");
+        if (pgms::planned_allocation(b_.origin)) b_.origin_text.set("PROGRAMADA");
+        else if (pgms::manual_allocation(b_.origin)) b_.origin_text.set("MANUAL");
+        else if (pgms::loss_allocation(b_.origin)) b_.origin_text.set("PERDA");
     }
 
     // ---- the outside checks of the component

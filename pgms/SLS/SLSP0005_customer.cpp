@@ -1,6 +1,7 @@
 // SLSP0005, the invoice header screen: the customer (by code, CNPJ or CPF),
 // its registers and proposals, and the texts of its addresses.
 #include "pgms/SLS/SLSP0005_screen.hpp"
+#include "pgms/SLS/credit_situation.hpp"
 
 #include "messages/1000.hpp"
 
@@ -89,7 +90,7 @@ void SLSP0005::check_customer() {
         Text<1> w1;
         with_short_tail(kCreditSituation, b_.unit_parameter_j, b_.customer_credit_situation, w80, w20,
                         credit_allowed_, w1);
-        if (ok() && credit_allowed_.view() == "N") set_result(messages::kCreditRefusesInvoice);
+        if (ok() && credit_refuses_invoice(credit_allowed_)) set_result(messages::kCreditRefusesInvoice);
     }
     if (!ok()) return;
     if (is_new) {
@@ -225,13 +226,18 @@ bool SLSP0005::customer_registers_present() {
     return false;
 }
 
-// The text of an address code: the customer's main address for "00" or
-// blank, else the customer's additional address of that code.
+namespace {
+// An address code of "00" or blank names the customer's main address.
+bool main_address(const Text<2>& code) { return code.view() == "00" || code.trimmed().empty(); }
+}  // namespace
+
+// The text of an address code: the customer's main address, else the
+// customer's additional address of that code.
 void SLSP0005::address_text(Text<2>& code, Text<80>& text) {
     if (!ok()) return;
     text.clear();
     AddressArea line;
-    if (code.view() == "00" || code.trimmed().empty()) {
+    if (main_address(code)) {
         line.street = b_.customer_street;
         line.number = b_.customer_house_number;
         line.complement = b_.customer_address_complement;

@@ -494,14 +494,14 @@ private:
     // ---------------------------------------------------------------- addition
     // "NRO-ADICAO-DI"
     void addition_number() {
-        if (ok() && b_.addition_number.view() == "000") set_result(messages::kNumberZero);
+        if (ok() && b_.addition_number_zero()) set_result(messages::kNumberZero);
     }
     // "SEQ-ADICAO-DI": a sequence other than zero, then the addition.
     void addition() {
         holds_.addition.clear();
         holds_.addition_refusal = 0;
         if (!ok()) return;
-        if (b_.addition_sequence.view() == "00000") set_result(messages::kNumberZero);
+        if (b_.addition_sequence_zero()) set_result(messages::kNumberZero);
         if (ok()) reader();
         if (ok()) {
             holds_.addition = addition_key();

@@ -98,6 +98,9 @@ struct Slsp0006Block : RecordBytes<Slsp0006Block> {
 
     // Started by a caller with an invoice and line in the key.
     bool started_with_invoice() const { return start_mode.view() == "1"; }
+    // An addition or its sequence of zeros is no number.
+    bool addition_number_zero() const { return addition_number.view() == "000"; }
+    bool addition_sequence_zero() const { return addition_sequence.view() == "00000"; }
 };
 static_assert(sizeof(Slsp0006Block) == 1314);
 static_assert(offsetof(Slsp0006Block, mode) == 140);

@@ -14,6 +14,7 @@
 // This file: the start and its settings, the reader, the invoice's number
 // and customer checks, the locks and the windows.
 #include "pgms/SLS/SLSP0008_screen.hpp"
+#include "pgms/SLS/credit_situation.hpp"
 
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
@@ -314,7 +315,7 @@ void SLSP0008::customer_checks() {
         Text<1> answer, fl;
         call(kCreditSituation, fn, c.credit_flag, t80, t20, answer, fl, b_.result, area_->database_type, env_,
              conn_);
-        const bool credit_refused = answer.view() == "N";
+        const bool credit_refused = credit_refuses_invoice(answer);
         if (ok() && credit_refused) set_result(messages::kCreditRefusesInvoice);
     }
 }

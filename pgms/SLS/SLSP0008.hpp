@@ -433,6 +433,8 @@ struct Slsp0008Block : RecordBytes<Slsp0008Block> {
     bool output_invoice() const { return invoice_type.view() == "S"; }
     // Started by the invoice header screen with an invoice's key.
     bool started_with_invoice() const { return start_mode.view() == "1"; }
+    bool new_line() const { return mode == "I"; }
+    bool existing_line() const { return mode == "A"; }
     // The line in hand: typed ("I") or from a sales-order delivery ("P").
     bool typed_line() const { return line_origin.view() == "I"; }
     bool order_line() const { return line_origin.view() == "P"; }

@@ -40,7 +40,7 @@ constexpr frame::RequiredField kSaleTypeCode = LINE_CODE("COD-VENDA-ITEM", "TP V
 // flag changes.
 void SLSP0008::fiscal_code_changed() {
     if (!ok() || l().anfln_cod_fiscal.view() == b_.snapshot.cod_fiscal.view()) return;
-    if (mode_char() != 'I') {
+    if (!b_.new_line()) {
         // A changed line keeps its rates but takes none the new code
         // does not levy.
         b_.snapshot.cod_fiscal = l().anfln_cod_fiscal;
@@ -165,7 +165,7 @@ bool SLSP0008::line_codes_registered() {
     if (recheck(kLineCodes)) return false;
     // The revision and the NCM, when typed on a new line or changed from
     // what the stored line holds.
-    const bool fresh = mode_char() == 'I';
+    const bool fresh = b_.new_line();
     if (fresh || l().anfln_revisao.view() != current_row().anfln_revisao.view()) revision();
     if (ok() && (fresh || l().anfln_nbmsh.view() != current_row().anfln_nbmsh.view())) fiscal_class();
     if (!ok()) return false;

@@ -7,11 +7,24 @@
 
 namespace erp::sls::slsp0008 {
 
+namespace {
+
+// The application routine's last thirteen one-character outputs.
+struct ApplicationTailFlags : RecordBytes<ApplicationTailFlags> {
+    Text<1> others[12];
+    Text<1> sale;  // "N" when the application allows no sales
+
+    bool refuses_sales() const { return sale == "N"; }
+};
+static_assert(sizeof(ApplicationTailFlags) == 13);
+
+}  // namespace
+
 // "COD-PRODUTO": the item read from its registers; a new line takes its
 // unit, origin, classification, fiscal code and kind from them.
 void SLSP0008::item() {
     if (!ok()) return;
-    const bool new_line = mode_char() == 'I';
+    const bool new_line = b_.new_line();
     const bool typed = b_.typed_line();
     item_registers(new_line, typed);
     if (ok()) item_commercial();
@@ -222,7 +235,7 @@ void SLSP0008::sale_type() {
     read_sale_type();
     if (!ok()) return;
     CurrentLine& c = l();
-    if (mode_char() == 'I' && c.anfln_destino.view() != b_.snapshot.destino.view()) {
+    if (b_.new_line() && c.anfln_destino.view() != b_.snapshot.destino.view()) {
         b_.snapshot.destino = c.anfln_destino;
         sale_type_rate_defaults();
         fiscal_code_by_sale_type();
@@ -255,14 +268,13 @@ void SLSP0008::application() {
     for (const ArgView v : {arg(n5), arg(t2b), arg(t2c), arg(t20), ArgView{flags.data() + 4, 1}, arg(t3),
                             arg(t15b)})
         a.push_back(v);
-    Text<13> tail_flags;
-    for (int i = 0; i < 13; ++i) a.push_back(ArgView{tail_flags.data() + i, 1});
+    ApplicationTailFlags tail_flags;
+    for (std::size_t i = 0; i < tail_flags.size(); ++i) a.push_back(ArgView{tail_flags.data() + i, 1});
     for (const ArgView v : {arg(b_.result), arg(area_->company), arg(area_->unit), arg(area_->database_type),
                             env_, conn_})
         a.push_back(v);
     Registry::instance().call(kApplication, Args(a.data(), a.size()));
-    // The sale flag: "N" when the application allows no sales.
-    if (ok() && tail_flags.data()[12] == 'N') set_result(messages::kApplicationRefusesSales);
+    if (ok() && tail_flags.refuses_sales()) set_result(messages::kApplicationRefusesSales);
 }
 
 }  // namespace erp::sls::slsp0008

@@ -14,7 +14,7 @@ namespace erp::sls::slsp0008 {
 
 // "USA-ROMANEIO".
 void SLSP0008::packing_list() {
-    if (!ok() || mode_char() == 'I') return;
+    if (!ok() || b_.new_line()) return;
     if (!l().without_packing_list() || !b_.snapshot.with_packing_list()) return;
     Text<2> t2;
     routine(kInvoiceCheck, code("8"), b_.invoice_type, b_.invoice_number, l().anfln_linha_nota,

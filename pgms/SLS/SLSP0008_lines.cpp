@@ -234,7 +234,7 @@ void SLSP0008::clear_order_data() {
 
 // "COMPLEMENTA-NFF".
 void SLSP0008::complete_line() {
-    if (!ok() || mode_char() == 'I') return;
+    if (!ok() || b_.new_line()) return;
     if (b_.order_line()) {
         order_number();
         order_delivery();
@@ -247,7 +247,7 @@ void SLSP0008::complete_line() {
     fiscal_code();
     opening_line_ = false;
     keep_operation_copies();
-    if (ok() && mode_char() == 'A') {
+    if (ok() && b_.existing_line()) {
         l().anfln_nbmsh = l().item_class_fiscal;
         l().anfln_det_esp = l().item_det_esp;
         recompute_taxes();

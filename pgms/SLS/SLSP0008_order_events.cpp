@@ -25,7 +25,7 @@ void SLSP0008::order_number() {
         return set_result(messages::kInvoiceCompanyDiffersFromOrder);
     if (text_integer(order_.representative.view()) != b_.totals.representative_code.value())
         return set_result(messages::kRepresentativeDiffersFromOrder);
-    if (mode_char() == 'I') {
+    if (b_.new_line()) {
         if (b_.compares_carriers() && (order_.carrier.value() != h.carrier_code.value() ||
                                                   order_.redispatch.value() != h.redispatch_carrier_code.value()))
             return set_result(messages::kCarrierDiffersFromOrder);
@@ -45,7 +45,7 @@ void SLSP0008::order_number() {
     Text<8> table("VNDAPECD");
     Text<80> lock_key(c.anfln_pedido.view());
     routine(kLock, code("1"), mode, area_->user_id, own_id_, table, lock_key);
-    if (!ok() || mode_char() != 'I') return;
+    if (!ok() || !b_.new_line()) return;
     c.anfln_afm = order_.afm;
     c.anfln_destino = c.order_sale_type;
     b_.snapshot.destino = c.order_sale_type;
@@ -55,7 +55,7 @@ void SLSP0008::order_number() {
 
 // "LINHA-PEDIDO".
 void SLSP0008::order_line() {
-    if (!ok() || mode_char() != 'I') return;
+    if (!ok() || !b_.new_line()) return;
     CurrentLine& c = l();
     Num<5> n5;
     Text<50> t50;
@@ -79,7 +79,7 @@ void SLSP0008::order_delivery() {
             d.quantity3, d.quantity4, d.currency, d.unit_price, d.unit_discount, d.commission,
             d.line_discount_percent, d.status, d.text9, d.price1, d.price2, b_.invoice_currency);
     if (!ok()) return;
-    if (mode_char() == 'I') {
+    if (b_.new_line()) {
         if (d.quantity.value() <= d.quantity3.value() && d.quantity.value() <= d.quantity4.value())
             return set_result(messages::kOrderInstalmentWithoutBalance);
         switch (d.status.data()[0]) {
@@ -113,7 +113,7 @@ void SLSP0008::order_delivery_values() {
         d.balance_by_quantity.set(d.quantity.value() - d.quantity3.value());
     if (d.quantity.value() > d.quantity4.value()) d.balance_by_value.set(d.quantity.value() - d.quantity4.value());
     order_values();
-    if (mode_char() == 'I') {
+    if (b_.new_line()) {
         c.anfln_destino = d.sale_type;
         b_.snapshot.destino = d.sale_type;
         c.anfln_comissao = d.commission;

@@ -218,7 +218,7 @@ void SLSP0008::quotation_date() {
     CurrentLine& c = l();
     call(kDateCheck, c.anfln_data_cota, b_.result);
     if (!ok()) return;
-    if (mode_char() != 'I' || !b_.typed_line() || !b_.snapshot.valor_unit.value().is_zero() ||
+    if (!b_.new_line() || !b_.typed_line() || !b_.snapshot.valor_unit.value().is_zero() ||
         !c.sm_number.value().is_zero())
         return;
     price_line();

@@ -114,7 +114,7 @@ void SLSP0008::cofins_rate_step() {
 }
 
 void SLSP0008::rate_defaults() {
-    if (mode_char() != 'I') return;
+    if (!b_.new_line()) return;
     CurrentLine& c = l();
     const LinesInvoiceHeader& h = b_.header;
     if (c.anfln_perc_ipi.value().is_zero() && h.levies_ipi() && operation_.flag(rule::kIpiApplies) &&

@@ -19,6 +19,7 @@
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
 #include "pgms/SLS/SLSV0010.hpp"
+#include "pgms/SLS/credit_situation.hpp"
 
 #include <cstring>
 #include <string>
@@ -274,7 +275,7 @@ private:
         mark_unchanged();
         prepared_ = Prepared::read;
         if (invoiced_order_ != held_order_) invoiced_order_.clear();
-        if (b_.carrier_code.view() != "00000") {
+        if (b_.names_carrier()) {
             Registration& r = registration_;
             Text<1> partner_type("T");
             short_routine(kPartner, code("C"), partner_type, b_.carrier_code, r.cnpj, r.cpf, r.kind, r.name,
@@ -329,7 +330,7 @@ private:
             Text<20> t20;
             Text<1> allowed, t1;
             short_routine(kCreditSituation, function, b_.party_flag_6, t80, t20, allowed, t1);
-            if (ok() && allowed.view() == "N") set_result(messages::kCreditRefusesInvoice);
+            if (ok() && credit_refuses_invoice(allowed)) set_result(messages::kCreditRefusesInvoice);
         }
         prepared(Prepared::customer, Prepared::read);
         if (!ok()) release_order_locks();
@@ -339,7 +340,7 @@ private:
     void lines() {
         wait_indicator(true, false);
         reader();
-        if (ok() && b_.line_count.view() == "000") set_result(messages::kPackingOrderHasNoLines);
+        if (ok() && b_.without_lines()) set_result(messages::kPackingOrderHasNoLines);
         if (ok()) {
             event().set("OUTROS-OE");
             reader();

@@ -122,6 +122,9 @@ struct Slsp0010Block : RecordBytes<Slsp0010Block> {
     pgms::InvoiceLineTable line_table;  //   496 SHIPPING-LINE-TABLE
     ShippingLineDetail line_detail;     // 52273
     ShippingInvoiceTotals totals;       // 52348
+
+    bool names_carrier() const { return carrier_code.view() != "00000"; }
+    bool without_lines() const { return line_count.view() == "000"; }
 };
 static_assert(sizeof(Slsp0010Block) == 52698);
 static_assert(offsetof(Slsp0010Block, mode) == 140);

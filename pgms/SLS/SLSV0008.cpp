@@ -73,6 +73,9 @@ enum : std::size_t {
     kLastLineNumber = 57, kLinesRead, kLinesTable,
 };
 
+// An invoice of type "S": goods going out.
+bool exit_invoice(Reading& r) { return r.p(kInvoiceType).str() == "S"; }
+
 constexpr std::string_view kServerDate = routines::STDR0033;
 constexpr std::string_view kOrderLink = routines::CHK00215;
 constexpr std::string_view kSourceKey = routines::CHK00005;
@@ -344,7 +347,7 @@ public:
         });
         if (ran && !complete && r.ok()) r.set_result(messages::kReadFailed);
 
-        if (r.p(kInvoiceType).str() == "S") step_guarded(r, [&] { check_lines(r, table); });
+        if (exit_invoice(r)) step_guarded(r, [&] { check_lines(r, table); });
     }
 
     static constexpr NoteOperation<SLSV0008> operations[] = {
@@ -427,7 +430,7 @@ private:
         for (std::size_t n = 1; n <= std::min(last, kInvoiceLineRows); ++n) {
             LineRow& row = table.rows[n - 1];
             if (!row.loaded()) continue;
-            if (row.anfln_pedido.view() != "0000000000") {
+            if (row.from_order()) {
                 r.call(kOrderLink, type, number, row.row_line_number, row.order_link_number,
                        row.order_link_sequence, company, unit, db_type, env, conn);
                 continue;

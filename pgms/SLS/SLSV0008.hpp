@@ -117,6 +117,7 @@ struct LineRow {
 
     bool loaded() const { return row_loaded_flag == "X"; }
     bool other_line() const { return anfln_tipo_linha.view() == "O"; }
+    bool from_order() const { return anfln_pedido.view() != "0000000000"; }
 };
 
 inline constexpr std::size_t kInvoiceLineRows = 99;

@@ -39,6 +39,9 @@
 namespace erp {
 namespace {
 
+// A program's folder: the first three letters of its id.
+std::string_view program_folder(const Text<8>& id) { return id.view().substr(0, 3); }
+
 inline constexpr std::size_t kSlots = 99;
 inline constexpr std::string_view kBoxCaption = "Erro na Execu\xE7\xE3o do Aplicativo";
 
@@ -126,7 +129,7 @@ private:
         }
         if (Text<8>* slot = find_slot("        ")) *slot = target_;
         Text<40> built;
-        built.set(program_path(target_.view().substr(0, 3), target_.view()));
+        built.set(program_path(program_folder(target_), target_.view()));
         std::memcpy(path.data, built.data(), built.size());
     }
 

@@ -248,10 +248,12 @@ private:
         show_current();
     }
 
+    // The sheet check's first date: the day the revision took effect.
+    bool revision_effective() const { return dates_[0].view() != "00000000" && !dates_[0].value().is_zero(); }
+
     // "DELETAR": an effective revision may not go.
     void delete_guard() {
-        if (dates_[0].view() != "00000000" && !dates_[0].value().is_zero())
-            set_result(messages::kSheetRevisionEffective);
+        if (revision_effective()) set_result(messages::kSheetRevisionEffective);
     }
     // "REV-CHAMADA": the companion screens of "D" and "C" need operations.
     void mode_guard() {

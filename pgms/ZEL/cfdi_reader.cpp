@@ -209,7 +209,7 @@ void CfdiParser::parse_stamp(XmlGroup& g) {
     XmlGroup e(stamp);
     // The stamp's date stands for a document without its own.
     if (auto v = e.attribute("FechaTimbrado"))
-        if (date.view() == "        ") {
+        if (date.trimmed().empty()) {
             const std::string ymd = cfdi_ymd(*v);
             if (!ymd.empty()) date.set(ymd);
         }
@@ -341,7 +341,7 @@ void derive(const CfdiParser& p, std::string_view run_date, mtl::PreparedRows& r
     h.cgc_empresa.set("000000000000000");
     h.cpf_empresa.set("00000000000");
     h.crt.set("3");
-    h.serie_nf.set(p.series.view().substr(0, 3));
+    h.serie_nf.set(p.series.view());
     // The folio, else the UUID's first group (its first eight digits): a
     // number that tells the document apart on the receiving screens.
     if (p.folio.view() != std::string_view("          ")) h.numero_nf = p.folio;

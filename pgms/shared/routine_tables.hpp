@@ -20,6 +20,9 @@ struct HoursText : RecordBytes<HoursText> {
     Num<2> minutes;
     Num<2> seconds;
     Num<0, 4> fraction;  // of a second
+
+    // The hours' last four digits, as the reports print them.
+    std::string_view last_four_hours() const { return hours.view().substr(2); }
 };
 static_assert(sizeof(HoursText) == 14 && offsetof(HoursText, minutes) == 6 && offsetof(HoursText, seconds) == 8 &&
               offsetof(HoursText, fraction) == 10);

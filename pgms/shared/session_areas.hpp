@@ -49,6 +49,9 @@ struct SessionRecord : RecordBytes<SessionRecord> {
     Text<199> parameters;     // 187 start parameters per receiver
 
     bool most_privileged() const { return user_priority.view() == "0"; }
+    // The flag "N" that whoever builds the record for a call sets with the
+    // first-call flag.
+    bool set_for_a_call() const { return flag == "N"; }
 
     // Bytes 186-385 seen as the login program's reply area.
     LoginReplyArea& login_reply() { return field_at<LoginReplyArea>(bytes(), offsetof(SessionRecord, start_mode)); }
@@ -96,10 +99,13 @@ struct CommonArea : RecordBytes<CommonArea> {
     Text<1> flag;             //  93 "N" with the first-call flag
     Text<1> first_call;       //  94 FIRST-CALL-FLAG
     Text<80> heading;         //  95 HEADING-TEXT
-    Text<40> caller_caption;  // 175 the first 40 characters of the caption
+    Text<40> caller_caption;  // 175 the first 40 characters of the caption (set cuts it)
     Text<1> start_mode;       // 215 START-MODE
     Text<196> start_key;      // 216 START-KEY-AREA
     Text<3> key_tail;         // 412 cleared with the key; selection windows write it back
+
+    // START-MODE "1": the caller handed a key in START-KEY-AREA.
+    bool started_with_key() const { return start_mode == "1"; }
 };
 
 // One row of a menu level, 93 bytes.
