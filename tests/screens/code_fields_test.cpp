@@ -17,8 +17,9 @@
 //   save's own checks of the line's codes are proved with the screen's
 //   routines in tests/pgms/SLS.)
 // - the purchasing screens' saves (the order's header and lines, the CF
-//   purchase data, the import guide): each code field typed without being
-//   left is refused by F5, named, the cursor on it, nothing written.
+//   purchase data, the import guide, the item-by-supplier quotation): each
+//   code field typed without being left is refused by F5, named, the
+//   cursor on it, nothing written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
