@@ -18,6 +18,10 @@
 // read again. Otherwise nothing is written and the refusal of the last read
 // shows, or 3 "Registro não cadastrado".
 //
+// Before it writes, the save checks again the item, the supplier, the
+// payment term and the currency: one no register holds refuses it, named
+// with its field, the cursor on it, nothing written.
+//
 // A percentage that does not fit its field (beyond 999.99) is never cut:
 // the step leaves it as it was and shows 257. A zero quoted value leaves the
 // percentages as they were.
@@ -96,6 +100,18 @@ constexpr KeyPiece kTerm = area_piece(offsetof(B, payment_term), 2, 216);
 constexpr KeyPiece kCurrency = area_piece(offsetof(B, currency), 5, 216);
 constexpr KeyPiece kSupplierItem = area_piece(offsetof(B, supplier_item), 50, 238);
 constexpr KeyPiece kSupplierItemKey[] = {area_piece(offsetof(B, item), 16, 222), kSupplierItem};
+
+// The codes a save writes, checked again first: the field's check, its
+// label, the code and the description beside it.
+constexpr frame::RequiredField kItemField{"CODIGO-ITEM", "Item", offsetof(B, item), sizeof(B::item),
+                                          offsetof(B, item_description), sizeof(B::item_description)};
+constexpr frame::RequiredField kSupplierField{"COD-EMPRESA", "Fornecedor", offsetof(B, supplier),
+                                              sizeof(B::supplier), offsetof(B, supplier_name),
+                                              sizeof(B::supplier_name)};
+constexpr frame::RequiredField kTermField{"COND-PGTO-OC", "Cond. Pagto", offsetof(B, payment_term),
+                                          sizeof(B::payment_term), offsetof(B, payment_term_text),
+                                          sizeof(B::payment_term_text)};
+constexpr frame::RequiredField kCurrencyField{"MOEDA-COTACAO", "Moeda", offsetof(B, currency), sizeof(B::currency)};
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0050", "LKPW0050", '1', kItemAt217, kItemAt217, true},
@@ -214,16 +230,7 @@ private:
     // supplier's item code of its newest earlier one.
     void supplier() {
         if (!ok()) return;
-        b_.supplier_type.set("F");
-        {
-            Text<1> c("C");
-            Text<55> name;
-            Text<15> x15;
-            Text<2> x2;
-            call(kPartner, c, b_.supplier_type, b_.supplier, b_.supplier_cgc, b_.supplier_cpf, b_.supplier_doc_flag,
-                 name, b_.supplier_name, x15, b_.supplier_status, b_.supplier_rate_code, x2, b_.result,
-                 session_->database_type, env_, conn_);
-        }
+        supplier_read();
         if (!ok()) return;
         {
             Text<1> four("4");
@@ -273,6 +280,19 @@ private:
                     b_.result);
             set_result(0);
         }
+    }
+
+    // CHK00028 "C": the supplier on screen, its name, status and rate code;
+    // nothing proposed.
+    void supplier_read() {
+        b_.supplier_type.set("F");
+        Text<1> c("C");
+        Text<55> name;
+        Text<15> x15;
+        Text<2> x2;
+        call(kPartner, c, b_.supplier_type, b_.supplier, b_.supplier_cgc, b_.supplier_cpf, b_.supplier_doc_flag, name,
+             b_.supplier_name, x15, b_.supplier_status, b_.supplier_rate_code, x2, b_.result,
+             session_->database_type, env_, conn_);
     }
 
     // "DATA-COTA-ITEM": the date checked, the quotation read and held; a
@@ -410,6 +430,50 @@ private:
     }
 
     // ---- save
+    // The item, the supplier, the payment term and the currency the save
+    // writes, each checked again as its field checks it, so a code removed
+    // from its register since the field was left, or typed without leaving
+    // it, stops the save: false, the refusal named after the field with its
+    // code, its description cleared, the cursor put there. The supplier is
+    // read again, not its field's whole step: that one proposes a new
+    // quotation's supplier item code over what was typed. The currency list
+    // keeps its register as it stood when filled: it is filled again ("R")
+    // first. The item and the supplier are the quotation's key and always
+    // checked; a blank payment term or currency names none and is not.
+    bool codes_registered() {
+        struct Check {
+            const frame::RequiredField& field;
+            void (PURP0006::*read)();
+            bool may_be_blank;
+            bool kept_list;
+        };
+        const Check checks[] = {
+            {kItemField, &PURP0006::item, false, false},
+            {kSupplierField, &PURP0006::supplier_read, false, false},
+            {kTermField, &PURP0006::term_text, true, false},
+            {kCurrencyField, &PURP0006::currency_list, true, true},
+        };
+        const Text<1> list_op = b_.list_op;
+        bool all = true;
+        for (const Check& c : checks) {
+            if (c.may_be_blank && required_value(c.field).find_first_not_of(' ') == std::string_view::npos) continue;
+            if (c.kept_list) {
+                b_.list_op.set("R");
+                set_result(0);
+                (this->*c.read)();
+            }
+            b_.list_op.set("C");
+            set_result(0);
+            (this->*c.read)();
+            if (ok()) continue;
+            refused_check(c.field);
+            all = false;
+            break;
+        }
+        b_.list_op = list_op;
+        return all;
+    }
+
     // P "WIN-PURP0006": by screen mode, the quotation held inserted,
     // changed or deleted, and released, in one transaction.
     void save() {
@@ -425,6 +489,7 @@ private:
                                  std::string(b_.supplier.view()) + " " + std::string(date.substr(0, 2)) + "/" +
                                  std::string(date.substr(2, 2)) + "/" + std::string(date.substr(4, 4));
         if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(what, "A"))) return;
+        if (mode != 'E' && !codes_registered()) return;
         set_result(0);
         const bool committed = frame::save_or_restore(context(), std::tie(b_), [&] {
             b_.supplier_type.set("F");

@@ -17,8 +17,9 @@
 //   save's own checks of the line's codes are proved with the screen's
 //   routines in tests/pgms/SLS.)
 // - the purchasing screens' saves (the order's header and lines, the CF
-//   purchase data, the import guide): each code field typed without being
-//   left is refused by F5, named, the cursor on it, nothing written.
+//   purchase data, the import guide, the item-by-supplier quotation): each
+//   code field typed without being left is refused by F5, named, the
+//   cursor on it, nothing written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -435,12 +436,14 @@ TEST_P(CodeFields, EveryCodeFieldOfTheCatalogueRefusesACodeNoRegisterHolds) {
 
 // The purchasing screens' saves check again every code they write. On the
 // demo's records (order N 50 and its line 01, the CF document 71's item
-// EST-PARAFUSO, order I 9961's guide DI-26-9961-01), a code no register
-// holds typed into a field without leaving it (so no check of the field
-// ran) is refused by F5: the message names the field and the code, the
-// cursor comes back on the field, and the stored value stays. Each window's
-// code fields (those whose F2 lists another program, and the lists of the
-// import guide) are in the table, or among the keys that load the record.
+// EST-PARAFUSO, order I 9961's guide DI-26-9961-01, the quotation of
+// EST-PARAFUSO by supplier 00310 on 01/12/2026), a code no register holds
+// typed into a field without leaving it (so no check of the field ran) is
+// refused by F5: the message names the field and the code, the cursor comes
+// back on the field, and the stored value stays. Each window's code fields
+// (those whose F2 lists another program, and the lists of the import guide)
+// are in the table, among the keys that load the record, or among the
+// fields that take any code by design.
 TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
     struct Case {
         const char* screenset;
@@ -453,6 +456,8 @@ TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
 #define LINE_01 " FROM SUPAOCIT WHERE AOCIT_TIPO_OC = 'N' AND AOCIT_OC = '0000000050' AND AOCIT_LINHA_OC = '01'"
 #define CF_71 " FROM SUPACFIT WHERE ACFIT_NUMERO = '0000000071' AND ACFIT_ITEM = 'EST-PARAFUSO    '"
 #define GUIDE " FROM SUPAOCDI WHERE AOCDI_OC = '0000009961' AND AOCDI_NUM_GUIA = 'DI-26-9961-01  '"
+#define QUOTATION \
+    " FROM SUPAITFR WHERE AITFR_ITEM = 'EST-PARAFUSO    ' AND AITFR_FORN = '00310' AND AITFR_DT_ULT_COTA = '20261201'"
     const Case cases[] = {
         {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "SUPPLIER", "Fornecedor", "SELECT AOCCD_FORN" ORDER_50},
         {"PGMS\\PUR\\PURP0008", "WIN-PURP0008", "BUYER", "Comprador", "SELECT AOCCD_COMPRADOR" ORDER_50},
@@ -474,11 +479,14 @@ TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
         {"PGMS\\PUR\\PURP0001", "WIN-PURP0001", "REFERENCE", "Referência", "SELECT ACFIT_REFERENCIA" CF_71},
         {"PGMS\\PUR\\PURP0002", "WIN-PURP0002", "GUIDE-CODE", "Cód. Guia", "SELECT AOCDI_GUIA" GUIDE},
         {"PGMS\\PUR\\PURP0002", "WIN-PURP0002", "BROKER", "Despachante", "SELECT AOCDI_DESPACHANTE" GUIDE},
+        {"PGMS\\PUR\\PURP0006", "WIN-PURP0006", "PAYMENT-TERM", "Cond. Pagto", "SELECT AITFR_COND_PAG" QUOTATION},
+        {"PGMS\\PUR\\PURP0006", "WIN-PURP0006", "CURRENCY", "Moeda", "SELECT AITFR_MOED_ULT_COT" QUOTATION},
     };
 #undef ORDER_50
 #undef LINE_01
 #undef CF_71
 #undef GUIDE
+#undef QUOTATION
     // The keys that load each screen's record, and what loads it.
     struct Load {
         const char* screenset;
@@ -500,6 +508,15 @@ TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
           {"PARCELA-OC", {{"INSTALLMENT", "01"}}},
           {"NRO-GUIA-OC", {{"GUIDE", "DI-26-9961-01"}}}},
          {"ORDER-NUMBER"}},
+        // The item, supplier and date read and hold the quotation: another
+        // one typed after the read refuses the save as a record not read
+        // (proved, with the item and supplier checked again, in
+        // tests/pgms/PUR).
+        {"PGMS\\PUR\\PURP0006",
+         {{"CODIGO-ITEM", {{"ITEM", "EST-PARAFUSO"}}},
+          {"COD-EMPRESA", {{"SUPPLIER", "00310"}}},
+          {"DATA-COTA-ITEM", {{"QUOTATION-DATE", "01122026"}}}},
+         {"ITEM", "SUPPLIER", "QUOTATION-DATE"}},
     };
     const auto stored = [&](const char* sql) {
         char value[32];
@@ -520,9 +537,14 @@ TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
                 windows.insert(c.window);
                 named.insert(c.field);
             }
+        const auto takes_any_code = [&](const std::string& field) {
+            for (const Unchecked& u : unchecked_fields())
+                if (u.screenset == std::string_view(load.screenset) && u.field == field) return true;
+            return false;
+        };
         for (const std::string& w : windows)
             for (const std::string& f : listed_code_fields(*d.window(w)))
-                if (!load.keys.contains(f)) listed.insert(f);
+                if (!load.keys.contains(f) && !takes_any_code(f)) listed.insert(f);
         for (const std::string& f : listed) EXPECT_TRUE(named.contains(f)) << load.screenset << " " << f;
         for (const Case& c : cases) {
             if (c.screenset != std::string_view(load.screenset)) continue;

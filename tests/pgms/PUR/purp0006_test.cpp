@@ -105,9 +105,11 @@ protected:
                               text_store(a[9].bytes(), "BR");
                               return 0;
                           }};
-    RecordingFake item_read{routines::CHK00002, [](Args a) {
+    std::string item_answer = "00000";
+    RecordingFake item_read{routines::CHK00002, [this](Args a) {
                                 text_store(a[2].bytes(), "Item de teste");
                                 text_store(a[3].bytes(), "PC");
+                                text_store(a[11].bytes(), item_answer);
                                 return 0;
                             }};
     RecordingFake item_data{routines::CHK00003};
@@ -123,9 +125,11 @@ protected:
                            text_store(a[18].bytes(), "00003");
                            return 0;
                        }};
-    RecordingFake partner{routines::CHK00028, [](Args a) {
+    std::string partner_answer = "00000";
+    RecordingFake partner{routines::CHK00028, [this](Args a) {
                               text_store(a[7].bytes(), "Acos Paulista");
                               text_store(a[10].bytes(), "SP");
+                              text_store(a[12].bytes(), partner_answer);
                               return 0;
                           }};
     std::string pair_answer = "00000";
@@ -382,6 +386,76 @@ TEST_P(Purp0006Test, AChangedKeyOrAFailingWriterWritesNothing) {
     EXPECT_EQ(result_after(5), "00003");
     EXPECT_EQ(update.calls().size(), 2u);
     EXPECT_EQ(stored("AITFR_COND_PAG"), "45");
+}
+
+// Every code the quotation writes is checked again by F5: typed without
+// leaving its field, or removed from its register after the quotation was
+// read (while this user looks at the suppliers' window), the code is
+// refused by the save, named with its field, its description cleared, the
+// cursor put on it, and the stored quotation keeps what it held.
+TEST_P(Purp0006Test, TheSaveRefusesACodeItsRegisterDoesNotHold) {
+    struct Case {
+        const char* label;
+        std::size_t offset, width;
+        const char* code;         // typed over the field, or nullptr: as read
+        const char* shown;        // the code the message names
+        std::size_t described, described_width;  // the description cleared (width 0: none)
+        const char* column;       // of SUPAITFR, as stored before (the term on screen is the supplier's 30)
+        const char* stored;
+        const char* removal;      // SQL run in the suppliers' window, or "item" / "supplier"
+        const char* restore;      // SQL that puts the register back
+    };
+    const Case cases[] = {
+        {"Cond. Pagto", AT(payment_term), 2, "99", "99", AT(payment_term_text), 20, "AITFR_COND_PAG", "45", nullptr,
+         nullptr},
+        {"Moeda", AT(currency), 5, "EUR", "EUR", 0, 0, "AITFR_MOED_ULT_COT", "US$", nullptr, nullptr},
+        {"Item", AT(item), 16, nullptr, "ITEM-A", AT(item_description), 55, "AITFR_COND_PAG", "45", "item",
+         nullptr},
+        {"Fornecedor", AT(supplier), 5, nullptr, "00310", AT(supplier_name), 20, "AITFR_COND_PAG", "45",
+         "supplier", nullptr},
+        {"Cond. Pagto", AT(payment_term), 2, nullptr, "30", AT(payment_term_text), 20, "AITFR_COND_PAG", "45",
+         "DELETE FROM GRLAPZPG WHERE APZPG_PRAZO_PAG = '30';\n",
+         "INSERT INTO GRLAPZPG (APZPG_PRAZO_PAG, APZPG_DESC_ABREV, APZPG_TIPO_PGTO) VALUES ('30', '30 dias', '1');\n"},
+        {"Moeda", AT(currency), 5, nullptr, "US$", 0, 0, "AITFR_COND_PAG", "45",
+         "DELETE FROM GRLAMOED WHERE AMOED_CODIGO = 'US$  ';\n",
+         "INSERT INTO GRLAMOED (AMOED_CODIGO, AMOED_DESCRICAO) VALUES ('US$  ', 'Dolar');\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.shown);
+        restart();
+        item_answer = partner_answer = "00000";
+        RecordingFake suppliers_window{"PGMS\\LKP\\LKPW0005.DLL", [this, &c](Args) {
+                                           const std::string_view removal = c.removal;
+                                           if (removal == "item")
+                                               item_answer = "00003";
+                                           else if (removal == "supplier")
+                                               partner_answer = "00003";
+                                           else
+                                               db->exec(c.removal);
+                                           return 0;
+                                       }};
+        open_quotation("01122026");                                          // 1-3
+        if (c.removal) event('C', "WIN-LKPW0005");                           // 4 the code goes
+        if (c.code)
+            event('P', "WIN-PURP0006", {{c.offset, pad(c.code, c.width)}});
+        else
+            event('P', "WIN-PURP0006");
+        run();
+        if (c.restore) db->exec(c.restore);
+        const std::size_t saved = c.removal ? 5 : 4;
+        EXPECT_EQ(result_after(3), "00000");
+        EXPECT_NE(result_after(saved), "00000");
+        EXPECT_EQ(message_after(saved).rfind(std::string(c.label) + " " + c.shown + ":", 0), 0u)
+            << message_after(saved);
+        if (fe.screen_at(saved).refused_field.has_value())
+            EXPECT_EQ(fe.screen_at(saved).refused_field->offset, c.offset);
+        else
+            ADD_FAILURE() << "the refusal names no field";
+        if (c.described_width) {
+            EXPECT_EQ(after(saved, c.described, c.described_width), pad("", c.described_width));
+        }
+        EXPECT_EQ(stored(c.column), c.stored);
+    }
 }
 
 }  // namespace
