@@ -173,9 +173,10 @@ private:
     void open_lookup() {
         std::string_view name = event().view();
         name = name.substr(0, name.find_last_not_of(' ') + 1);
-        // The document lookup in the mode of the list the transaction's
-        // sign proposes.
-        if (name == "WIN-LKPW0082") name = b_.selected.exit() ? "WIN-LKPW00825" : "WIN-LKPW00826";
+        // The document lookup lists what the document field accepts: an
+        // entry is reversed by an exit document (mode 5), anything else by
+        // an entry document (mode 6).
+        if (name == "WIN-LKPW0082") name = b_.selected.entry() ? "WIN-LKPW00825" : "WIN-LKPW00826";
         const Lookup* l = frame::lookup_for(kLookups, name);
         if (!l) return;
         if (l->window != "LKPW0082") return open_lookup_window(*l, window_area_);

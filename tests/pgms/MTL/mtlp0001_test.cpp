@@ -24,6 +24,7 @@
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/stock_rig.hpp"
+#include "tests/support/register_list_pick.hpp"
 
 namespace erp::mtl::testing {
 namespace {
@@ -262,6 +263,43 @@ TEST_P(Mtlp0001Screen, ConsumptionChecksAndTheDateOfAnExit) {
     EXPECT_EQ(shown(7, AT01(result), 5), "00518");
 }
 
+// F2 beside the document opens the real document list: for each side it
+// offers only the documents the field then accepts (an exit is reversed by
+// an entry document, an entry by an exit one), and the code picked there
+// passes the field's check.
+TEST_P(Mtlp0001Screen, TheDocumentListOffersWhatTheFieldAccepts) {
+    list("001");  // an exit: reversed by an entry document
+    event('C', "WIN-LKPW0082");
+    erp::testing::pick_in_register_list(fe, "TRE");
+    event('C', "DOCUMENTO-ESTOQUE");
+    event('C', "EDITA-TELA", {{AT01(selected_row), "002"}, {AT01(document_code), pad("", 5)}});  // an entry
+    event('C', "WIN-LKPW0082");
+    erp::testing::pick_in_register_list(fe, "TRS");
+    event('C', "DOCUMENTO-ESTOQUE");
+    end();
+    // The lists shown, and the screen's own pictures: each step's picture
+    // shows what the step before it left, so the pictures after the two
+    // checks are the sixth and the ninth.
+    std::vector<std::vector<std::string>> lists;
+    std::vector<std::string> main;
+    bool in_list = false;
+    for (const auto& shot : fe.screens()) {
+        const bool list_shot = shot.screenset == erp::testing::kRegisterListScreenset;
+        if (list_shot && in_list) lists.back() = erp::testing::register_list_codes(shot.data);
+        else if (list_shot) lists.push_back(erp::testing::register_list_codes(shot.data));
+        else main.push_back(shot.data);
+        in_list = list_shot;
+    }
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0], std::vector<std::string>{"TRE"});
+    EXPECT_EQ(lists[1], std::vector<std::string>{"TRS"});
+    ASSERT_EQ(main.size(), 9u);
+    const std::string checked[] = {main[5], main[8]};
+    EXPECT_EQ(checked[0].substr(AT01(document_code), 5), "TRE  ");
+    EXPECT_EQ(checked[1].substr(AT01(document_code), 5), "TRS  ");
+    for (const std::string& c : checked) EXPECT_EQ(c.substr(AT01(result), 5), "00000");
+}
+
 TEST_P(Mtlp0001Screen, EventNamesCompareWhole) {
     std::vector<std::string> modes;
     RecordingFake documents{routines::LKPW0082, [&](Args a) {
@@ -271,17 +309,17 @@ TEST_P(Mtlp0001Screen, EventNamesCompareWhole) {
                                 return 0;
                             }};
     RecordingFake location{routines::CHK00209};
-    list("001");                     // an exit ("-"): "WIN-LKPW0082" in mode "5"
+    list("001");                     // an exit ("-"): "WIN-LKPW0082" in mode "6", the entry documents
     event('C', "WIN-LKPW0082");
-    event('C', "WIN-LKPW00826");     // mode "6" whatever the sign
+    event('C', "WIN-LKPW00825");     // mode "5" whatever the sign
     event('C', "EDITA-TELA", {{AT01(selected_row), "002"}});
-    event('C', "WIN-LKPW0082");      // an entry ("+"): mode "6"
+    event('C', "WIN-LKPW0082");      // an entry ("+"): mode "5", the exit documents
     event('C', "LOCAL-ESTOQUE1", {{AT01(location_code), pad("ALM01", 10)}});
     end();
     ASSERT_EQ(modes.size(), 3u);
-    EXPECT_EQ(modes[0].substr(0, 7), "5TRE  +");
-    EXPECT_EQ(modes[1].substr(0, 1), "6");
-    EXPECT_EQ(modes[2].substr(0, 1), "6");
+    EXPECT_EQ(modes[0].substr(0, 7), "6TRE  +");
+    EXPECT_EQ(modes[1].substr(0, 1), "5");
+    EXPECT_EQ(modes[2].substr(0, 1), "5");
     EXPECT_EQ(shown(4, AT01(document_code), 6).substr(0, 5), "DEV  ");
     EXPECT_EQ(shown(4, AT01(document_sign), 1), "-");
     EXPECT_TRUE(location.calls().empty());  // LOCAL-ESTOQUE1 is not LOCAL-ESTOQUE
