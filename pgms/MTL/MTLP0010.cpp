@@ -269,13 +269,22 @@ void MTLP0010::supplier_by_cnpj() {
     Num<14> cnpj;
     put_digits(cnpj, b_.supplier_cnpj.view().substr(1), DigitsCheck::as_given);
     call(kCnpjCheck, cnpj, result());
-    if (ok()) check_supplier(b_.search_kind);
+    if (ok()) supplier_by_tax_number();
 }
 
 void MTLP0010::supplier_by_cpf() {
     if (!ok()) return;
     call(kCpfCheck, b_.supplier_cpf, result());
-    if (ok()) check_supplier(b_.search_kind);
+    if (ok()) supplier_by_tax_number();
+}
+
+// A tax number typed names the supplier when the screen searches by tax
+// number: the code of the supplier shown before is let go, so the reader
+// finds the one the number names and does not read the old one by its code
+// over what was typed.
+void MTLP0010::supplier_by_tax_number() {
+    if (b_.search_kind.view() != "C") b_.supplier_code.clear();
+    check_supplier(b_.search_kind);
 }
 
 // CHK00028: the supplier by its code ("C") or tax number ("G", "P"),

@@ -408,6 +408,7 @@ private:
     void supplier_by_code();
     void supplier_by_cnpj();
     void supplier_by_cpf();
+    void supplier_by_tax_number();
     void supplier_read(Text<1>& function);
     void check_supplier(Text<1>& function);
     void supplier_code_check();

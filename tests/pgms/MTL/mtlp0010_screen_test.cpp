@@ -120,6 +120,35 @@ TEST_P(Mtlp0010Screen, TheSupplierByCodeCnpjOrCpfListsItsInvoices) {
     }
 }
 
+// A tax number typed over a supplier shown before names the supplier: the
+// reader is asked by the number, with no code, and the code it finds takes
+// the old one's place. Searching by code, the code shown stays the key.
+TEST_P(Mtlp0010Screen, ATaxNumberTypedOverAnotherSupplierNamesTheSupplier) {
+    const struct {
+        const char* kind;
+        const char* code_asked;
+    } cases[] = {{"G", "00000"}, {"C", "00007"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        const std::size_t before = rig.at("CHK00028").calls().size();
+        script.step('C', "CGC-EMPRESA",
+                    {{AT10(search_kind), c.kind}, {AT10(supplier_type), "F"}, {AT10(supplier_code), "00007"},
+                     {AT10(supplier_cnpj), "012345678000195"}})
+            .step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        const auto& calls = rig.at("CHK00028").calls();
+        ASSERT_EQ(calls.size(), before + 1);
+        EXPECT_EQ(calls.back().args[0], c.kind);
+        EXPECT_EQ(calls.back().args[2], c.code_asked);
+        ASSERT_EQ(script.screens().size(), 2u);
+        EXPECT_EQ(script.screen_at(1).data.substr(AT10(supplier_code), 5), "00002");
+    }
+}
+
 TEST_P(Mtlp0010Screen, TheFirstInvoiceIsShownWithItsNumberTrimmedWhenAsked) {
     struct Case {
         const char* trimming;
