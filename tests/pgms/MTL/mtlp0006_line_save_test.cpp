@@ -378,6 +378,63 @@ TEST_P(Mtlp0006LineSave, ALineWriteSpreadsInsuranceAndExpensesIntoTheirColumns) 
     EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 173.46);
 }
 
+// A line write spreads the note's charges again, but a line whose share and
+// charges come out as stored (NULL counted as zero) is not written, and a
+// line that is written takes only the charge columns that moved: saving
+// line 2 leaves the empty charge columns of the other lines empty.
+TEST_P(Mtlp0006LineSave, ALineWriteLeavesTheChargesOfLinesThatDidNotMoveAsStored) {
+    const char* const charge_columns[] = {"ANRMI_FRETE_MAT", "ANRMI_VALOR_FRETE", "ANRMI_VALOR_SEGURO",
+                                          "ANRMI_VALOR_DESP1", "ANRMI_VALOR_DESP2"};
+    struct Case {
+        const char* name;
+        const char* note_insurance;
+        const char* line1_insurance;  // stored before the save; NULL for none
+        const char* insurance[3];     // lines 001, 002, 005 afterwards; "" for NULL
+    };
+    const Case cases[] = {
+        {"a note without charges", "0", "NULL", {"", "", ""}},
+        {"insurance of 3.00, line 1 already carrying its 1.00", "3", "1", {"1", "1", "1"}},
+    };
+    const char* const numbers[] = {"001", "002", "005"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db->exec(std::string("UPDATE ADMANRMC SET ANRMC_VALOR_SEGURO = ") + c.note_insurance +
+                             " WHERE ANRMC_NUM_NRM = '0000000007'")
+                        .empty());
+        ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_QTD_RECEBIDA = 2, ANRMI_VALOR_SEGURO = NULL WHERE "
+                             "ANRMI_NUM_NRM = '0000000007'")
+                        .empty());
+        ASSERT_TRUE(db->exec(std::string("UPDATE ADMANRMI SET ANRMI_VALOR_SEGURO = ") + c.line1_insurance +
+                             " WHERE ANRMI_NUM_NRM = '0000000007' AND ANRMI_LINHA_NRM = '001'")
+                        .empty());
+        screen::ScriptedFrontEnd each;
+        screen::ScopedFrontEnd in{each};
+        each.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), "002"}})
+            .step('P', "WIN6-MTLP0006", {{LINE(received_qty), "00000003000"}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(each.screen_at(3).data.substr(kResult, 5), "00000") << each.screen_at(3).message;
+        EXPECT_EQ(std::stod(line_column("ANRMI_QTD_RECEBIDA", "002")), 3.0);
+        for (std::size_t i = 0; i < std::size(numbers); ++i) {
+            SCOPED_TRACE(numbers[i]);
+            const std::string insurance = line_column("ANRMI_VALOR_SEGURO", numbers[i]);
+            if (*c.insurance[i] == '\0') {
+                EXPECT_EQ(null_or_set("ANRMI_VALOR_SEGURO", numbers[i]), "NULL");
+            } else {
+                EXPECT_EQ(std::stod(insurance), std::stod(c.insurance[i]));
+            }
+            for (const char* col : charge_columns) {
+                if (std::string_view(col) != "ANRMI_VALOR_SEGURO") {
+                    EXPECT_EQ(null_or_set(col, numbers[i]), "NULL") << col;
+                }
+            }
+        }
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+}
+
 // "Rateio de frete" spreads the freight the lines do not carry themselves
 // (60.00 less line 1's own 20.00) and leaves the note's total as it was;
 // before any line was written it does nothing. A header save with the
