@@ -479,6 +479,8 @@ private:
     void unit_price_order();
     void quotation_date();
     void fiscal_class();
+    bool class_registered();
+    std::string class_missing_words();
     void application();
     void return_check();
     void item_taxes(char function, Text<16>& item, Text<15>& fiscal_class);
