@@ -432,6 +432,7 @@ private:
     bool supplier_registered(bool named);
     void supplier_by_cnpj();
     void supplier_by_cpf();
+    void supplier_by_tax_number();
     void supplier_flag();
     void series();
     void nature();
