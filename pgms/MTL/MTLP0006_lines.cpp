@@ -332,10 +332,42 @@ void MTLP0006::quotation_date() {
     if (!ok()) set_result(messages::kInvalidQuotationDate);
 }
 
-// "CLASS-FISCAL": the class of the order line's item.
+// "CLASS-FISCAL": the class of the order line's item (CHK00025 "1": the
+// item's registered class when it has one, else the class typed), which
+// must then be one of the unit's fiscal classifications.
 void MTLP0006::fiscal_class() {
     if (!ok()) return;
     item_taxes('1', work_.order_item_code, ln().fiscal_class);
+    if (ok() && !class_registered()) set_result(messages::kFiscalClassNotFound, class_missing_words());
+}
+
+// Whether the line's class is one of the fiscal classifications of the
+// company and unit (GRLACLFI, through CHK00025 "1" without an item); a
+// blank class names none and is left to the item's checks. The answer of
+// the read is left in RESULT-CODE.
+bool MTLP0006::class_registered() {
+    if (ln().fiscal_class.trimmed().empty()) return true;
+    Text<1> one("1");
+    Text<16> no_item;
+    Text<15> fiscal_class = ln().fiscal_class, none;
+    Text<40> description;
+    Num<2, 2> ipi, pis, cofins;
+    Text<4> t4;
+    Text<1> reduction, subst, t1, assessment;
+    Text<2> t2;
+    Num<7> d7;
+    Text<3> t3;
+    Num<2> d2;
+    Num<4> d4;
+    routine(kItemTaxes, one, no_item, fiscal_class, description, ipi, pis, cofins, t4, reduction, subst, t2, t1,
+            none, d7, t3, d2, d4, assessment, result());
+    return ok();
+}
+
+// "CLASSIFICAÇÃO FISCAL 99999999 NÃO CADASTRADA": the line's class the
+// register does not hold.
+std::string MTLP0006::class_missing_words() {
+    return "CLASSIFICAÇÃO FISCAL " + latin1_to_utf8(ln().fiscal_class.trimmed()) + " NÃO CADASTRADA";
 }
 
 // "APLICACAO".
@@ -722,6 +754,16 @@ void MTLP0006::line_save() {
     // A stored line saved as it was shown is not written again (its
     // observations may still be).
     const bool unchanged = mode == 'A' && shown_line_ == n().line_number.view() && line_image() == shown_image_;
+    // A line that is written has its class checked again: one the register
+    // does not hold is never stored.
+    if (mode != 'E' && !unchanged) {
+        set_result(0);
+        if (!class_registered()) {
+            set_result(messages::kFiscalClassNotFound, line_words + " NÃO GRAVADA: " + class_missing_words());
+            refusal_about(ln().fiscal_class.view());
+            return;
+        }
+    }
     const bool stored = db::run_save(context(), [&] {
         set_result(0);  // the writer's answer, not a message left before the save
         const int rc = mode == 'I'   ? line_insert()

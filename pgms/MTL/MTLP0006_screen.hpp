@@ -432,6 +432,7 @@ private:
     bool supplier_registered(bool named);
     void supplier_by_cnpj();
     void supplier_by_cpf();
+    void supplier_by_tax_number();
     void supplier_flag();
     void series();
     void nature();
@@ -479,6 +480,8 @@ private:
     void unit_price_order();
     void quotation_date();
     void fiscal_class();
+    bool class_registered();
+    std::string class_missing_words();
     void application();
     void return_check();
     void item_taxes(char function, Text<16>& item, Text<15>& fiscal_class);

@@ -101,12 +101,21 @@ void MTLP0006::supplier_by_cnpj() {
     Num<14> cnpj;
     put_digits(cnpj, cnpj_digits(n().supplier_cnpj), DigitsCheck::as_given);
     call(kCnpjCheck, cnpj, result());
-    supplier_read();
+    supplier_by_tax_number();
 }
 
 void MTLP0006::supplier_by_cpf() {
     if (!ok()) return;
     call(kCpfCheck, n().supplier_cpf, result());
+    supplier_by_tax_number();
+}
+
+// A tax number typed names the supplier when the reader reads by tax
+// number: the code of the supplier shown before is let go, so the reader
+// finds the one the number names and does not read the old one by its code
+// over what was typed.
+void MTLP0006::supplier_by_tax_number() {
+    if (ok() && f().partner_reader_code.view() != "C") n().supplier_code.clear();
     supplier_read();
 }
 

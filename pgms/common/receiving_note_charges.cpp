@@ -30,24 +30,25 @@ bool spread_lines(WriterFrame& f, std::string_view note, std::vector<NoteLine>& 
 
     db::SqlBuilder sql;
     sql << "SELECT ANRMI_LINHA_NRM,ANRMI_VLR_MATERIAL,ANRMI_VALOR_FRETE,ANRMI_VALOR_SEGURO,ANRMI_VALOR_DESP1,"
-           "ANRMI_VALOR_DESP2 FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
+           "ANRMI_VALOR_DESP2,ANRMI_FRETE_MAT FROM ADMANRMI WHERE ANRMI_EMPRESA = ";
     sql.text(f.company().str()) << " AND ANRMI_UNIDADE = ";
     sql.text(f.unit().str()) << " AND ANRMI_NUM_NRM = ";
     sql.digits(note) << " ORDER BY ANRMI_LINHA_NRM";
     db::Query q(f.context());
     q.exec(sql);
-    char number[4], material[40], own[40], charge[kCharges][40];
+    char number[4], material[40], own[40], charge[kCharges][40], share[40];
     q.bind(db::text(number));
     q.bind(db::text(material));
     q.bind(db::text(own));
     for (auto& c : charge) q.bind(db::text(c));
+    q.bind(db::text(share));
     Decimal carried, carried_charge[kCharges];
     while (q.fetch()) {
         NoteLine line{std::string(number, 3), stored_amount({material, sizeof material}),
-                      stored_amount({own, sizeof own}), Decimal(), {}};
+                      stored_amount({own, sizeof own}), Decimal(), {}, stored_amount({share, sizeof share}), {}};
         carried += line.own_freight;
         for (std::size_t c = 0; c < kCharges; ++c) {
-            line.charge[c] = stored_amount({charge[c], sizeof charge[c]});
+            line.charge[c] = line.stored_charge[c] = stored_amount({charge[c], sizeof charge[c]});
             carried_charge[c] += line.charge[c];
         }
         lines.push_back(std::move(line));

@@ -62,6 +62,9 @@ struct NoteLine {
     std::string number;
     Decimal material, own_freight, share;
     Decimal charge[kCharges];  // as stored, then as kept
+    // The freight share and the charges as stored (NULL read as zero), which
+    // a line whose values come out the same is left with.
+    Decimal stored_share, stored_charge[kCharges];
 };
 
 // The note's lines in line order, with the freight and the other charges
@@ -78,8 +81,30 @@ inline bool spread_lines_checked(WriterFrame& f, std::string_view note, std::vec
     }
 }
 
+// The columns of one line whose kept value differs from the stored one
+// (NULL counted as zero), with the digits they are written from.
+struct ChangedCharges {
+    std::string digits[kCharges + 1];
+    std::vector<Column> set;
+};
+inline void changed_charges(const NoteLine& l, ChangedCharges& out) {
+    const Decimal* kept[] = {&l.share, &l.charge[kInsurance], &l.charge[kExpense1], &l.charge[kExpenses23]};
+    const Decimal* stored[] = {&l.stored_share, &l.stored_charge[kInsurance], &l.stored_charge[kExpense1],
+                               &l.stored_charge[kExpenses23]};
+    static constexpr db::Literal names[] = {"ANRMI_FRETE_MAT", "ANRMI_VALOR_SEGURO", "ANRMI_VALOR_DESP1",
+                                            "ANRMI_VALOR_DESP2"};
+    out.set.clear();
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (*kept[i] == *stored[i]) continue;
+        out.digits[i] = amount_digits(*kept[i]);
+        out.set.push_back({names[i], decimal(std::string_view(out.digits[i]), 2)});
+    }
+}
+
 // Spreads the note's charges over its lines and, with `totals`, brings the
-// note's number of lines and its total up to date. A failed read or write is
+// note's number of lines and its total up to date. Only a line whose share
+// or charges moved is written, and only the columns that moved: a line
+// nobody touched keeps its empty columns empty. A failed read or write is
 // the frame's failure (the caller's save rolls back).
 inline void keep_note_charges(WriterFrame& f, const ArgView& note, bool totals = true) {
     std::vector<NoteLine> lines;
@@ -87,21 +112,15 @@ inline void keep_note_charges(WriterFrame& f, const ArgView& note, bool totals =
         f.fail(kRefused);
         return;
     }
+    ChangedCharges changed;
     for (const NoteLine& l : lines) {
-        const std::string share = amount_digits(l.share), own = amount_digits(l.own_freight),
-                          insurance = amount_digits(l.charge[kInsurance]),
-                          expense1 = amount_digits(l.charge[kExpense1]),
-                          expenses23 = amount_digits(l.charge[kExpenses23]);
-        const Column set[] = {{"ANRMI_FRETE_MAT", decimal(std::string_view(share), 2)},
-                              {"ANRMI_VALOR_FRETE", decimal(std::string_view(own), 2)},
-                              {"ANRMI_VALOR_SEGURO", decimal(std::string_view(insurance), 2)},
-                              {"ANRMI_VALOR_DESP1", decimal(std::string_view(expense1), 2)},
-                              {"ANRMI_VALOR_DESP2", decimal(std::string_view(expenses23), 2)}};
+        changed_charges(l, changed);
+        if (changed.set.empty()) continue;
         const Column where[] = {{"ANRMI_EMPRESA", text(f.company())},
                                 {"ANRMI_UNIDADE", text(f.unit())},
                                 {"ANRMI_NUM_NRM", digits(note)},
                                 {"ANRMI_LINHA_NRM", text(std::string_view(l.number))}};
-        f.update("ADMANRMI", set, where);
+        f.update("ADMANRMI", changed.set, where);
     }
     if (!totals) return;
     const Column set[] = {

@@ -30,3 +30,18 @@ INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOC
   AOCPC_QNT_REC, AOCPC_QNT_ACEITA, AOCPC_COD_PROJETO)
 VALUES ('01', 'MATRIZ  ', 'N', '0000000100', '01', '01', '20240201', '20240201', '20240301', '20240305',
   '00000000', 5, 2, 2, ' ');
+-- The fiscal classifications the demo's receiving notes carry on their lines,
+-- among the unit's classifications, so that the receiving-note screen, which
+-- checks a line's classification against them, accepts the lines it shows:
+-- the gloves of note 0000000001, the paint, the ball bearings and the
+-- bearing housings of the later notes. The bearings' classification, which
+-- the invoices' register adds later without a description, comes here with
+-- its own.
+INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F, ACLFI_COD_REDU)
+SELECT '01', 'MATRIZ  ', C.CLASSE, C.DESCRICAO, '  ' FROM (
+  SELECT '61161000       ' AS CLASSE, 'Luvas revestidas de plástico ou borracha' AS DESCRICAO
+  UNION ALL SELECT '32089010       ', 'Tintas à base de outros polímeros'
+  UNION ALL SELECT '84821010       ', 'Rolamentos de esferas de carga radial'
+  UNION ALL SELECT '84833029       ', 'Outros mancais sem rolamentos') C
+WHERE NOT EXISTS (SELECT 1 FROM GRLACLFI L WHERE L.ACLFI_EMPRESA = '01' AND L.ACLFI_UNIDADE = 'MATRIZ  '
+  AND L.ACLFI_CLASS_FISCAL = C.CLASSE);

@@ -39,3 +39,12 @@ INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOC
   AOCPC_QNT_REC, AOCPC_QNT_ACEITA, AOCPC_COD_PROJETO)
 VALUES ('01', 'MATRIZ  ', 'N', '0000000200', '01', '01', '20240301', '20240315', '20240315', '20240315',
   '00000000', 10, 0, 0, ' ');
+-- The classifications of the nuts and of the machining service among the
+-- unit's classifications: a line the screen proposes with the item's
+-- classification is accepted by its check.
+INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F, ACLFI_COD_REDU)
+SELECT '01', 'MATRIZ  ', C.CLASSE, C.DESCRICAO, '  ' FROM (
+  SELECT '73181600       ' AS CLASSE, 'Porcas de ferro ou aço' AS DESCRICAO
+  UNION ALL SELECT '00000000       ', 'Serviços sem classificação de mercadoria') C
+WHERE NOT EXISTS (SELECT 1 FROM GRLACLFI L WHERE L.ACLFI_EMPRESA = '01' AND L.ACLFI_UNIDADE = 'MATRIZ  '
+  AND L.ACLFI_CLASS_FISCAL = C.CLASSE);

@@ -28,7 +28,7 @@ see "Classificações Fiscais"
 keys Down Down Enter
 see "Classificação Fiscal"
 see "2710.19.32"
-see "1-12 de 49"                           # the list's place, drawn once its rows are read
+see "1-12 de 54"                           # the list's place, drawn once its rows are read
 keys F12
 see "Imprimir a tabela"
 keys Enter
@@ -63,7 +63,7 @@ for run in "gen/GRLLCLFI GENI0002 g.out" "pur/SUPLDIOC PURI0003 i.txt"; do
   grep -qF "$2: 00000" "$work/$2.out" || { cat "$work/$2.out"; fail "$2 não terminou com 00000"; }
   [ -f "$ERP_SOURCE_DIR/schema/demo/$1" ] || fail "o arquivo de parâmetros de demonstração sumiu"
 done
-grep -qF "GENI0002 49/49 49 classificacao(oes)" "$work/GENI0002.err" || { cat "$work/GENI0002.err"; fail "andamento do GENI0002"; }
+grep -qF "GENI0002 54/54 54 classificacao(oes)" "$work/GENI0002.err" || { cat "$work/GENI0002.err"; fail "andamento do GENI0002"; }
 grep -qF "PURI0003 3/3 3 ordem(ns), 5 parcela(s)" "$work/PURI0003.err" || { cat "$work/PURI0003.err"; fail "andamento do PURI0003"; }
 grep -aqF "I0000009961 F09961  Rotterdam Industrial Supply B.V. Importacao Ltda         33.444.555/0001-81" "$work/i.txt" ||
   { cat "$work/i.txt"; fail "a ordem de importação 9961"; }

@@ -19,37 +19,37 @@ see "Classificações Fiscais"
 keys Down Down Enter
 see "Classificação Fiscal"
 see "2710.19.32"                          # the whole list, first group
-see "1-12 de 49"                          # the footer counts the twelve rows shown
+see "1-12 de 54"                          # the footer counts the twelve rows shown
 # a filter typed over the one shown: "73%" shows every row it selects
 type_text "73%"
 keys Tab
 see "7306.30.00"
 see "7326.90.90"
-see "1-7 de 7"
+see "1-8 de 8"
 gone "2710.19.32"
 keys BTab
 type_text "%"                             # every classification again
 keys Tab
-see "1-12 de 49"
+see "1-12 de 54"
 keys Tab                                   # to the list
 # forward a group, then back, then to the end and the start
 keys PageDown
-see "23-34 de 49"
+see "23-34 de 54"
 see "7326.90.90"                          # in the next group of 22 rows, from row 23
 gone "2710.19.32"
 keys PageUp
-see "1-12 de 49"
+see "1-12 de 54"
 see "2710.19.32"
 keys End
-see "38-49 de 49"
+see "43-54 de 54"
 keys Home
-see "1-12 de 49"
+see "1-12 de 54"
 # past the last row shown: the arrow brings the next row of the list
 keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
-see "12-23 de 49"
+see "12-23 de 54"
 # choose a row: its code goes to the code field; Enter hands it back and closes
 keys Home
-see "1-12 de 49"
+see "1-12 de 54"
 keys Down Enter
 gone "Classificação Fiscal"
 see "Nivel 01"

@@ -192,8 +192,9 @@ TEST_P(ReceivingChecks, EachChargeIsSpreadIntoItsOwnColumnOnce) {
         EXPECT_EQ(cents("0000000060", "ANRMI_CUSTO_MAT"), (std::vector<long>{10000, 30000}));
         EXPECT_EQ(cents("0000000060", "ANRMI_FRETE_MAT"), (std::vector<long>{250, 750}));
         EXPECT_EQ(cents("0000000060", "ANRMI_VALOR_SEGURO"), (std::vector<long>{75, 225}));
-        // 0.0025 and 0.0075 cut to nothing: the cent to the larger part.
-        EXPECT_EQ(cents("0000000060", "ANRMI_VALOR_DESP1"), (std::vector<long>{0, 1}));
+        // 0.0025 and 0.0075 cut to nothing: the cent to the larger part; the
+        // other's empty column stays empty.
+        EXPECT_EQ(cents("0000000060", "COALESCE(ANRMI_VALOR_DESP1, -1)"), (std::vector<long>{-100, 1}));
         EXPECT_EQ(cents("0000000060", "ANRMI_VALOR_DESP2"), (std::vector<long>{50, 150}));
         // 400.00 of material and 15.01 of charges, each counted once.
         EXPECT_EQ(costs("0000000060"), (std::vector<long>{10375, 31126}));

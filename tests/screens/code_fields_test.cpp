@@ -303,9 +303,7 @@ const std::vector<Unchecked> &unchecked_fields() {
 // yet, each with what it meets. The test fails once one of them refuses
 // the code, so that it leaves this table.
 const std::vector<Unchecked> &open_code_fields() {
-  static const std::vector<Unchecked> table = {
-      {"PGMS\\MTL\\MTLP0006", "FIELDS-LINE-FISCAL-CLASS", "checked only on a line window opened"},
-  };
+  static const std::vector<Unchecked> table = {};
   return table;
 }
 

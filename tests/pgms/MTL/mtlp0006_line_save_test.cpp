@@ -30,6 +30,7 @@ INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_
 INSERT INTO GRLAUFED VALUES ('SP', '35');
 INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA, ATNFC_DESC_ABREV, ATNFC_DUPLICATA) VALUES ('01', 'UNID01  ', 'NFE', '55   ', '1', '1', '55', 'NOTA FISCAL ELETR', 'S');
 INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('001', '001', '1  ', 'SERIE UM');
+INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F) VALUES ('01', 'UNID01  ', '73181600       ', 'Porcas de ferro ou aço');
 INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_FLAG_CTB, ANRMC_FLAG_LVF, ANRMC_NRO_LINHAS, ANRMC_VALOR_NF) VALUES ('01', 'UNID01  ', '0000000007', 'F', '00002', 'NFE', '001', '777       ', 'N', 'N', 3, 30);
 INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '001', 'I', 'UM', 1, 10, 0, 0);
 INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '002', 'I', 'DOIS', 2, 10, 0, 0);
@@ -331,6 +332,65 @@ TEST_P(Mtlp0006LineSave, AChangedLineWritesOnlyWhatChanged) {
     }
 }
 
+// The line's fiscal classification is one of the unit's (GRLACLFI): a class
+// the register does not hold is refused when the field is left and again by
+// the line save, which names it, puts the cursor on it and writes nothing;
+// a registered one passes both.
+TEST_P(Mtlp0006LineSave, ALineClassTheRegisterDoesNotHoldIsRefusedAtTheFieldAndAtTheSave) {
+    const std::string registered = pad("73181600", 15), unregistered = pad("99999997", 15);
+    struct Case {
+        const char* name;
+        char letter;
+        const char* event;
+        std::vector<screen::FieldSetting> typed;
+        const char* result;
+        const char* message;
+        const char* line_count;  // lines of the note afterwards
+    };
+    std::vector<screen::FieldSetting> new_registered = new_line_3(), new_unregistered = new_line_3();
+    new_registered.push_back({LINE(fiscal_class), registered});
+    new_unregistered.push_back({LINE(fiscal_class), unregistered});
+    const Case cases[] = {
+        {"field, registered", 'C', "CLASS-FISCAL", {{LINE(fiscal_class), registered}}, "00000", "", "3"},
+        {"field, not registered", 'C', "CLASS-FISCAL", {{LINE(fiscal_class), unregistered}}, "00085",
+         "CLASSIFICAÇÃO FISCAL 99999997 NÃO CADASTRADA", "3"},
+        {"new line, not registered", 'P', "WIN6-MTLP0006", new_unregistered, "00085",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: CLASSIFICAÇÃO FISCAL 99999997 NÃO CADASTRADA",
+         "3"},
+        {"stored line changed, not registered", 'P', "WIN6-MTLP0006",
+         {{LINE(line_mode), "A"}, {NOTE(line_number), "002"}, {LINE(fiscal_class), unregistered}}, "00085",
+         "LINHA 002 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: CLASSIFICAÇÃO FISCAL 99999997 NÃO CADASTRADA",
+         "3"},
+        {"new line, registered", 'P', "WIN6-MTLP0006", new_registered, "00000",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 INCLUÍDA", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen::ScriptedFrontEnd each;
+        screen::ScopedFrontEnd in{each};
+        each.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}});
+        if (c.letter == 'P' && c.typed.front().bytes == "A")
+            each.step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), "002"}});
+        each.step(c.letter, c.event, c.typed).step(' ', "", {{kMode, "F"}});
+        run();
+        const screen::ShownScreen& shown = each.screens().back();
+        EXPECT_EQ(shown.data.substr(kResult, 5), c.result) << shown.message;
+        if (*c.message) {
+            EXPECT_EQ(shown.message, c.message);
+        }
+        EXPECT_EQ(lines(), c.line_count);
+        const bool refused_save = c.letter == 'P' && std::string_view(c.result) != "00000";
+        ASSERT_EQ(shown.refused_field.has_value(), refused_save);
+        if (refused_save) {
+            EXPECT_EQ(shown.refused_field->offset, LINE(fiscal_class));
+            EXPECT_EQ(null_or_set("ANRMI_NBMSH", "002"), "NULL");
+        }
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+    EXPECT_EQ(line_column("ANRMI_NBMSH", "003"), "73181600");
+}
+
 // The note's freight of 50.00 spread over the four lines by material value
 // (10.00, 10.00, 123.46, 10.00): 3.25 each cut, 40.22, and the three cents
 // left to the largest parts cut off; the total carries the freight.
@@ -376,6 +436,63 @@ TEST_P(Mtlp0006LineSave, ALineWriteSpreadsInsuranceAndExpensesIntoTheirColumns) 
     }
     EXPECT_EQ(std::stod(line_column("ANRMI_CUSTO_MAT", "003")), 123.46);
     EXPECT_EQ(std::stod(note_column("ANRMC_VALOR_NF")), 173.46);
+}
+
+// A line write spreads the note's charges again, but a line whose share and
+// charges come out as stored (NULL counted as zero) is not written, and a
+// line that is written takes only the charge columns that moved: saving
+// line 2 leaves the empty charge columns of the other lines empty.
+TEST_P(Mtlp0006LineSave, ALineWriteLeavesTheChargesOfLinesThatDidNotMoveAsStored) {
+    const char* const charge_columns[] = {"ANRMI_FRETE_MAT", "ANRMI_VALOR_FRETE", "ANRMI_VALOR_SEGURO",
+                                          "ANRMI_VALOR_DESP1", "ANRMI_VALOR_DESP2"};
+    struct Case {
+        const char* name;
+        const char* note_insurance;
+        const char* line1_insurance;  // stored before the save; NULL for none
+        const char* insurance[3];     // lines 001, 002, 005 afterwards; "" for NULL
+    };
+    const Case cases[] = {
+        {"a note without charges", "0", "NULL", {"", "", ""}},
+        {"insurance of 3.00, line 1 already carrying its 1.00", "3", "1", {"1", "1", "1"}},
+    };
+    const char* const numbers[] = {"001", "002", "005"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db->exec(std::string("UPDATE ADMANRMC SET ANRMC_VALOR_SEGURO = ") + c.note_insurance +
+                             " WHERE ANRMC_NUM_NRM = '0000000007'")
+                        .empty());
+        ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_QTD_RECEBIDA = 2, ANRMI_VALOR_SEGURO = NULL WHERE "
+                             "ANRMI_NUM_NRM = '0000000007'")
+                        .empty());
+        ASSERT_TRUE(db->exec(std::string("UPDATE ADMANRMI SET ANRMI_VALOR_SEGURO = ") + c.line1_insurance +
+                             " WHERE ANRMI_NUM_NRM = '0000000007' AND ANRMI_LINHA_NRM = '001'")
+                        .empty());
+        screen::ScriptedFrontEnd each;
+        screen::ScopedFrontEnd in{each};
+        each.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), "002"}})
+            .step('P', "WIN6-MTLP0006", {{LINE(received_qty), "00000003000"}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(each.screen_at(3).data.substr(kResult, 5), "00000") << each.screen_at(3).message;
+        EXPECT_EQ(std::stod(line_column("ANRMI_QTD_RECEBIDA", "002")), 3.0);
+        for (std::size_t i = 0; i < std::size(numbers); ++i) {
+            SCOPED_TRACE(numbers[i]);
+            const std::string insurance = line_column("ANRMI_VALOR_SEGURO", numbers[i]);
+            if (*c.insurance[i] == '\0') {
+                EXPECT_EQ(null_or_set("ANRMI_VALOR_SEGURO", numbers[i]), "NULL");
+            } else {
+                EXPECT_EQ(std::stod(insurance), std::stod(c.insurance[i]));
+            }
+            for (const char* col : charge_columns) {
+                if (std::string_view(col) != "ANRMI_VALOR_SEGURO") {
+                    EXPECT_EQ(null_or_set(col, numbers[i]), "NULL") << col;
+                }
+            }
+        }
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
 }
 
 // "Rateio de frete" spreads the freight the lines do not carry themselves

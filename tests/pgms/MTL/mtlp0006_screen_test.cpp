@@ -462,7 +462,10 @@ TEST_F(Mtlp0006Screen, DocumentChecksOfNumberFreightTermsAndNoteType) {
 }
 
 TEST_F(Mtlp0006Screen, SupplierReadChecksTaxIdsAndASupplierChange) {
+    // Asked by a CNPJ typed (no code), the reader finds supplier 00099.
     RecordingFake partner{routines::CHK00028, [](Args a) {
+                              if (a[2].str() == "00000" && a[3].str().find_first_not_of('0') != std::string_view::npos)
+                                  text_store(a[2].bytes(), "00099");
                               text_store(a[7].bytes(), "FORN");
                               text_store(a[12].bytes(), "00000");
                               return 0;
@@ -486,6 +489,15 @@ TEST_F(Mtlp0006Screen, SupplierReadChecksTaxIdsAndASupplierChange) {
     EXPECT_EQ(shown(7, kResult, 5), "00104");
     // The partner reader runs with the settings' code.
     EXPECT_EQ(partner.calls()[0].args[0], "G");
+    // A CNPJ typed over supplier 00099 is read by the number, not by the
+    // code shown before.
+    bool by_number = false;
+    for (const auto& c : partner.calls())
+        if (c.args[3] == "011222333000181") {
+            by_number = true;
+            EXPECT_EQ(c.args[2], "00000");
+        }
+    EXPECT_TRUE(by_number);
 }
 
 TEST_F(Mtlp0006Screen, DeletionLocksTheInspectionReportsOfMarkedLines) {
