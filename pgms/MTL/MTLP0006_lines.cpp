@@ -11,6 +11,8 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+
+#include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/fields/date.hpp"
@@ -349,18 +351,9 @@ bool MTLP0006::class_registered() {
     if (ln().fiscal_class.trimmed().empty()) return true;
     Text<1> one("1");
     Text<16> no_item;
-    Text<15> fiscal_class = ln().fiscal_class, none;
-    Text<40> description;
-    Num<2, 2> ipi, pis, cofins;
-    Text<4> t4;
-    Text<1> reduction, subst, t1, assessment;
-    Text<2> t2;
-    Num<7> d7;
-    Text<3> t3;
-    Num<2> d2;
-    Num<4> d4;
-    routine(kItemTaxes, one, no_item, fiscal_class, description, ipi, pis, cofins, t4, reduction, subst, t2, t1,
-            none, d7, t3, d2, d4, assessment, result());
+    pgms::ItemFiscalAnswers answers;
+    answers.tax_class = ln().fiscal_class;
+    pgms::call_item_fiscal(answers.call(one, no_item, result(), routine_tail()));
     return ok();
 }
 
@@ -393,18 +386,14 @@ void MTLP0006::return_check() {
 // item's IPI rate and substitution flag.
 void MTLP0006::item_taxes(char function, Text<16>& item, Text<15>& fiscal_class) {
     Text<1> fn(std::string_view(&function, 1));
-    Text<15> tax_class;
-    Text<40> description;
-    Num<2, 2> pis, cofins;
-    Text<4> t4;
-    Text<1> reduction, t1, assessment;
-    Text<2> t2;
-    Num<7> d7;
-    Text<3> t3;
-    Num<2> d2;
-    Num<4> d4;
-    routine(kItemTaxes, fn, item, tax_class, description, work_.item_ipi_rate, pis, cofins, t4, reduction,
-            work_.item_st_flag, t2, t1, fiscal_class, d7, t3, d2, d4, assessment, result());
+    // The IPI rate, the substitution flag and the class come back into the
+    // screen's own fields.
+    pgms::ItemFiscalAnswers answers;
+    pgms::ItemFiscalCall c = answers.call(fn, item, result(), routine_tail());
+    c.ipi_rate = work_.item_ipi_rate;
+    c.substitution = work_.item_st_flag;
+    c.classification = fiscal_class;
+    pgms::call_item_fiscal(c);
 }
 
 // The item read: description, unit and type, flags, over-delivery,

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0006_taxes.hpp"
+#include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/tax_id_text.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -32,7 +33,6 @@
 #include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
-#include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00036.hpp"
 #include "routines/CHK/CHK00038.hpp"
@@ -216,7 +216,6 @@ inline constexpr std::string_view kItemFlags = routines::CHK00003;
 inline constexpr std::string_view kOverDelivery = routines::CHK00016;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;
 inline constexpr std::string_view kService = routines::CHK00098;
-inline constexpr std::string_view kItemTaxes = routines::CHK00025;
 inline constexpr std::string_view kOrderLine = routines::CHK00115;
 inline constexpr std::string_view kInstalment = routines::CHK00078;
 inline constexpr std::string_view kExchangeRate = routines::CHK00042;
@@ -481,6 +480,12 @@ private:
     void quotation_date();
     void fiscal_class();
     bool class_registered();
+    // What a routine called through its record takes after its own
+    // arguments: the session's company and unit, the database type and the
+    // two handles.
+    pgms::SessionTail routine_tail() {
+        return {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
+    }
     std::string class_missing_words();
     void application();
     void return_check();

@@ -15,6 +15,7 @@
 #include "messages/1300.hpp"
 #include "messages/1600.hpp"
 #include "messages/2100.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -538,18 +539,10 @@ void MTLP0010::item_kind_checks() {
 // CHK00025 with a function code: the classification goes in (13) and
 // comes back as the item's for function "3".
 void MTLP0010::classification_read(Text<1>& code, Text<15>& classification) {
-    Text<15> tax_class;
-    Text<40> description;
-    Num<2, 2> ipi, pis, cofins;
-    Text<4> t4;
-    Text<1> reduction, subst, t1, assessment;
-    Text<2> t2;
-    Num<7> d7;
-    Text<3> t3;
-    Num<2> d2;
-    Num<4> d4;
-    routine(kClassification, code, b_.line.item, tax_class, description, ipi, pis, cofins, t4, reduction, subst,
-            t2, t1, classification, d7, t3, d2, d4, assessment, result());
+    pgms::ItemFiscalAnswers answers;
+    pgms::ItemFiscalCall c = answers.call(code, b_.line.item, result(), routine_tail());
+    c.classification = classification;
+    pgms::call_item_fiscal(c);
 }
 
 // The item's fiscal data (CHK00189 "3"), its destination's
@@ -711,18 +704,9 @@ void MTLP0010::line_ncm_check() {
     if (!ok() || blank(b_.line.ncm.view())) return;
     Text<1> one("1");
     Text<16> no_item;
-    Text<15> ncm = b_.line.ncm, none;
-    Text<40> t40;
-    Num<2, 2> r1, r2, r3;
-    Text<4> t4;
-    Text<1> a, b, t1, t1b;
-    Text<2> t2;
-    Num<7> n7;
-    Text<3> t3;
-    Num<2> n2;
-    Num<4> n4;
-    routine(kClassification, one, no_item, ncm, t40, r1, r2, r3, t4, a, b, t2, t1, none, n7, t3, n2, n4, t1b,
-            result());
+    pgms::ItemFiscalAnswers answers;
+    answers.tax_class = b_.line.ncm;
+    pgms::call_item_fiscal(answers.call(one, no_item, result(), routine_tail()));
     if (!ok()) set_result(messages::kFiscalClassNotFound);
     name_missing("NCM", b_.line.ncm.view(), false, messages::kFiscalClassNotFound);
 }
@@ -843,8 +827,7 @@ void MTLP0010::fiscal_code() {
 }
 
 void MTLP0010::fiscal_lookup() {
-    pgms::read_fiscal_code('1', b_.line.cfop, fiscal_, arg(result()),
-                           {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_});
+    pgms::read_fiscal_code('1', b_.line.cfop, fiscal_, arg(result()), routine_tail());
     for (std::size_t k = 0; k < std::size(kRowFlags); ++k) b_.line.flags[k].data()[0] = fiscal_.raw(kRowFlags[k]);
 }
 

@@ -28,7 +28,6 @@
 #include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
-#include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00031.hpp"
 #include "routines/CHK/CHK00042.hpp"
@@ -167,7 +166,6 @@ inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;
 inline constexpr std::string_view kItemFlagsCheck = routines::CHK00019;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;
 inline constexpr std::string_view kDestination = routines::CHK00098;
-inline constexpr std::string_view kClassification = routines::CHK00025;
 inline constexpr std::string_view kTaxSituations = routines::CHK00171;
 inline constexpr std::string_view kPisCofinsSituation = routines::CHK00137;
 inline constexpr std::string_view kIpiSituation = routines::CHK00135;
@@ -482,6 +480,12 @@ private:
     void item_flags(bool order);
     void item_kind_checks();
     void classification_read(Text<1>& code, Text<15>& classification);
+    // What a routine called through its record takes after its own
+    // arguments: the session's company and unit, the database type and the
+    // two handles.
+    pgms::SessionTail routine_tail() {
+        return {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
+    }
     void item_fiscal_checks();
     void propose_defaults();
     void tax_situations();

@@ -40,4 +40,33 @@ struct ItemFiscalCall {
 // CHK00025 with the record's arguments in its order; the call's return code.
 int call_item_fiscal(const ItemFiscalCall& c);
 
+// The answers of CHK00025 that a caller does not keep in fields of its own,
+// by name: a caller hands its own fields for what it reads and these for
+// the rest, so it holds no nameless work fields.
+struct ItemFiscalAnswers {
+    Text<15> tax_class;
+    Text<40> description;
+    ItemFiscalCall::Rate ipi_rate, pis_rate, cofins_rate;
+    Text<4> text_8;
+    Text<1> base_reduction, substitution;
+    Text<2> reduction_code;
+    Text<1> flag_12;
+    Text<15> classification;
+    Num<7> number_14;
+    Text<3> code_15;
+    Num<2> number_16;
+    Num<4> number_17;
+    Text<1> assessment;
+
+    // The call with every answer into this record.
+    ItemFiscalCall call(Text<1>& function, Text<16>& item, Num<5>& result, const SessionTail& tail) {
+        return {.function = function, .item = item, .tax_class = tax_class, .description = description,
+                .ipi_rate = ipi_rate, .pis_rate = pis_rate, .cofins_rate = cofins_rate, .text_8 = text_8,
+                .base_reduction = base_reduction, .substitution = substitution, .reduction_code = reduction_code,
+                .flag_12 = flag_12, .classification = classification, .number_14 = number_14, .code_15 = code_15,
+                .number_16 = number_16, .number_17 = number_17, .assessment = assessment, .result = result,
+                .tail = tail};
+    }
+};
+
 }  // namespace erp::pgms
