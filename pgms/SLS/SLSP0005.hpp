@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 
+#include "pgms/SLS/credit_situation.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/SLS/SLSP0005.hpp"
@@ -265,7 +266,7 @@ struct Slsp0005Block : RecordBytes<Slsp0005Block> {
     bool number_check_automatic() const { return auto_number_check_flag.view() == "S"; }
 
     // The credit check function the company's sales settings choose.
-    std::string_view credit_check_function() const { return unit_parameter_j.view() == "S" ? "3" : "4"; }
+    std::string_view credit_check_function() const { return sls::credit_check_function(unit_parameter_j); }
 };
 static_assert(sizeof(Slsp0005Block) == 4790);
 static_assert(offsetof(Slsp0005Block, mode) == 140);

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "pgms/SLS/SLSV0008.hpp"
+#include "pgms/SLS/credit_situation.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/SLS/SLSP0008.hpp"
@@ -455,7 +456,7 @@ struct Slsp0008Block : RecordBytes<Slsp0008Block> {
     bool keeps_order_prices() const { return order_repricing.view() == "N"; }
     bool unit_pis_cofins_rates() const { return pis_cofins_rate_source.view() == "P"; }
     // CHK00034's function for the unit's credit check mode.
-    std::string_view credit_check_function() const { return credit_check_mode.view() == "S" ? "3" : "4"; }
+    std::string_view credit_check_function() const { return sls::credit_check_function(credit_check_mode); }
     bool recompute_asked() const { return recompute_flag.view() == "S"; }
 };
 static_assert(sizeof(Slsp0008Block) == 77357);
