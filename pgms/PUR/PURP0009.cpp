@@ -16,8 +16,11 @@
 // requisition refused, "HEADER-OC" built the header for the row chosen and
 // "LINHAS-OC" loaded at least one line, all for that collection and row;
 // anything else writes nothing and shows the refusal (3 "Registro não
-// cadastrado" when there was none). The choices of places, freight
-// condition and carrier are remembered for the user.
+// cadastrado" when there was none). Before it writes, the choices of
+// places, freight condition and carrier are checked again against their
+// registers: one no register holds refuses the generation, named with its
+// field, the cursor on it, nothing written. The choices are remembered for
+// the user.
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -342,6 +345,7 @@ private:
             set_result(held_.refusal ? held_.refusal : messages::kRecordNotFound);
             return;
         }
+        if (!order_codes_registered()) return;
         set_result(0);
         wait_indicator(true);
         int refusal = 0;

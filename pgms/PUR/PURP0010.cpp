@@ -12,6 +12,11 @@
 // everything back, the row stays in the grid and the failure shows. The
 // list is printed at once by PURI0010 with the heading in "SUPLOCGE".
 //
+// Before it writes, the buyer and the defaults of a new order (places,
+// freight condition, carrier) are checked again against their registers:
+// one no register holds refuses the save, named with its field, the cursor
+// on it, the row kept, nothing written.
+//
 // A row is generated only after "BLOQUEIO-RC" (the requisition held) and
 // "TESTA-LINHA1" to "TESTA-LINHA3" answered "00000" for the row on screen
 // ("MONTA-TELA" and "NUMERO-RC" start again); anything else writes nothing
@@ -639,6 +644,7 @@ private:
             set_result(checks_.refusal ? checks_.refusal : messages::kRecordNotFound);
             return;
         }
+        if (!order_codes_registered({code_field("COMPRADOR", "Comprador", b_.buyer, b_.buyer_name)})) return;
         set_result(0);
         int refusal = 0;
         const bool committed = frame::save_or_restore(context(), std::tie(b_, generated_), [&] {

@@ -2,8 +2,8 @@
 // price collection and PURP0010 from requisitions: the data block and the
 // company's receiving settings they hold, their start again from nothing,
 // their settings record, the defaults of a new order (places, freight
-// condition, carrier) with their lists and texts, the options dialog and the
-// events both answer alike.
+// condition, carrier) with their lists and texts, the check again of the
+// codes a save writes, the options dialog and the events both answer alike.
 //
 // A screen derives from OrderMakingScreen<Self, Block, Settings> and gives:
 //   `order_defaults()` and `default_texts()`, the fields of its block that
@@ -14,6 +14,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/order_settings.hpp"
@@ -105,6 +109,57 @@ protected:
         if (this->ok())
             carrier_with_status(self().order_defaults().carrier, self().default_texts().carrier,
                                 self().carrier_answer(), reads());
+    }
+
+    // A field of the block as a save checks it again: its check, its label,
+    // the code and the text beside it.
+    template <class Code>
+    frame::RequiredField code_field(std::string_view event, std::string_view label, Code& code, Text<20>& text) {
+        const char* start = this->data().data();
+        return {event, label, static_cast<std::size_t>(code.bytes().data() - start), code.size(),
+                static_cast<std::size_t>(text.bytes().data() - start), text.size()};
+    }
+
+    // The codes a save uses to write an order, checked again before it
+    // writes: the places of delivery, billing and collection, the freight
+    // condition and the carrier of a new order's defaults, then the
+    // screen's own (`own`). A code removed from its register since its
+    // field was left, or typed without leaving it, stops the save: false,
+    // the refusal named after the field with its code, its text cleared,
+    // the cursor put there. The place, freight and own lists keep their
+    // register as it stood when filled: each is filled again ("R") first,
+    // what that answers not being the check's. A blank code, or a zero
+    // carrier, names none and is not checked.
+    bool order_codes_registered(std::initializer_list<frame::RequiredField> own = {}) {
+        const OrderDefaultsFields d = self().order_defaults();
+        const OrderDefaultsTexts t = self().default_texts();
+        const frame::RequiredField all[] = {
+            code_field("LOCAL-ENT-OC", "Local de entrega", d.delivery, t.delivery),
+            code_field("LOCAL-FAT-OC", "Local de faturamento", d.billing, t.billing),
+            code_field("LOCAL-COB-OC", "Local de cobrança", d.collection, t.collection),
+            code_field("COND-TRANSP", "Condição de transporte", d.freight, t.freight),
+            code_field("COD-TRANSP", "Transportadora", d.carrier, t.carrier),
+        };
+        std::vector<frame::RequiredField> held;
+        const auto keep = [&](const frame::RequiredField& f, std::string_view none) {
+            if (this->required_value(f).find_first_not_of(none) != std::string_view::npos) held.push_back(f);
+        };
+        for (const frame::RequiredField& f : all) keep(f, f.event == "COD-TRANSP" ? " 0" : " ");
+        for (const frame::RequiredField& f : own) keep(f, " ");
+        const Text<1> list_op = b_.list_op;
+        const frame::EventName save_event = this->event();
+        b_.list_op.set("R");
+        for (const frame::RequiredField& f : held) {
+            if (f.event == "COD-TRANSP") continue;
+            this->event().set(f.event);
+            this->set_result(0);
+            this->run_event('C');
+        }
+        this->event() = save_event;
+        b_.list_op.set("C");
+        const bool passed = !this->recheck(held);
+        b_.list_op = list_op;
+        return passed;
     }
 
     void lookup() {

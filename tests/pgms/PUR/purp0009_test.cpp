@@ -27,6 +27,7 @@ namespace erp::pur::testing {
 namespace {
 
 using B = Purp0009Block;
+using erp::testing::pad;
 #define AT(m) offsetof(B, m)
 
 // Collection 901 of buyer 01 asks supplier 00310 (terms: FOB, carrier
@@ -258,6 +259,64 @@ TEST_P(Purp0009Test, AFailingWriterRollsTheOrderBack) {
     EXPECT_EQ(count("SUPAOCCD"), "0");
     EXPECT_EQ(count("SUPAOCIT"), "0");
     EXPECT_EQ(one("SELECT ANUMS_ULT_NUM FROM GRLANUMS"), "0000000200");
+}
+
+// The generation checks again the places, the freight condition and the
+// carrier it writes: a code typed without its check, or removed from its
+// register after its field was left (while a lookup window stood open),
+// refuses it, named with its field and code, the text beside it cleared,
+// the cursor on it, no order written.
+TEST_P(Purp0009Test, TheGenerationRefusesACodeItsRegisterDoesNotHold) {
+    struct Case {
+        const char* label;
+        std::size_t offset, width;
+        const char* code;     // typed over the field at the generation, or nullptr: as it stands
+        const char* shown;    // the code the message names
+        std::size_t described;
+        const char* removal;  // SQL run while the lookup window stands open
+        const char* restore;
+    };
+    const Case cases[] = {
+        {"Local de entrega", AT(delivery_choice), 2, "07", "07", AT(delivery_text), nullptr, nullptr},
+        {"Local de cobrança", AT(collection_choice), 2, "08", "08", AT(collection_text), nullptr, nullptr},
+        {"Condição de transporte", AT(freight_choice), 3, "XYZ", "XYZ", AT(freight_text), nullptr, nullptr},
+        {"Transportadora", AT(carrier_choice), 5, "00399", "00399", AT(carrier_name), nullptr, nullptr},
+        {"Local de entrega", AT(delivery_choice), 2, nullptr, "01", AT(delivery_text),
+         "DELETE FROM SUPALOCL WHERE ALOCL_CODIGO = '01';\n",
+         "INSERT INTO SUPALOCL (ALOCL_CODIGO, ALOCL_DESCRICAO) VALUES ('01', 'Matriz');\n"},
+        {"Condição de transporte", AT(freight_choice), 3, nullptr, "CIF", AT(freight_text),
+         "DELETE FROM SUPACTRA WHERE ACTRA_CODIGO = 'CIF';\n",
+         "INSERT INTO SUPACTRA (ACTRA_CODIGO, ACTRA_DESCRICAO) VALUES ('CIF', 'Frete pago');\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.shown);
+        restart();
+        RecordingFake orders_window{"PGMS\\LKP\\LKPW0056.DLL", [this, &c](Args) {
+                                        db->exec(c.removal);
+                                        return 0;
+                                    }};
+        collection("0000000901");                               // 1
+        choose("001");                                          // 2-4
+        if (c.removal) event('C', "WIN-LKPW0056");              // 5 the code goes
+        if (c.code)
+            event('P', "WIN-PURP0009", {{c.offset, pad(c.code, c.width)}});
+        else
+            event('P', "WIN-PURP0009");
+        run();
+        if (c.restore) db->exec(c.restore);
+        const std::size_t saved = c.removal ? 6 : 5;
+        EXPECT_EQ(result_after(4), "00000");
+        EXPECT_NE(result_after(saved), "00000");
+        EXPECT_EQ(message_after(saved).rfind(std::string(c.label) + " " + c.shown + ":", 0), 0u)
+            << message_after(saved);
+        if (fe.screen_at(saved).refused_field.has_value())
+            EXPECT_EQ(fe.screen_at(saved).refused_field->offset, c.offset);
+        else
+            ADD_FAILURE() << "the refusal names no field";
+        EXPECT_EQ(after(saved, c.described, 20), pad("", 20));
+        EXPECT_EQ(count("SUPAOCCD"), "0");
+        EXPECT_EQ(count("SUPAOCIT"), "0");
+    }
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0009Test);

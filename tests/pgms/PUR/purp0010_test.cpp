@@ -34,6 +34,7 @@ namespace erp::pur::testing {
 namespace {
 
 using B = Purp0010Block;
+using erp::testing::pad;
 #define AT(m) offsetof(B, m)
 
 // Buyer 01 with requisitions 31 and 32 of screws (10 and 5 open), 33 of a
@@ -320,6 +321,67 @@ TEST_P(Purp0010Test, AFailingWriterLeavesTheRowAndWritesNothing) {
     EXPECT_EQ(count("SUPAOCCD"), "0");
     EXPECT_EQ(count("SUPAOCGE"), "0");
     EXPECT_EQ(one("SELECT ANUMS_ULT_NUM FROM GRLANUMS"), "0000000100");
+}
+
+// The save checks again the buyer and the defaults of a new order it
+// writes: a code typed without its check, or removed from its register
+// after its field was left (while a lookup window stood open), refuses it,
+// named with its field and code, the text beside it cleared, the cursor on
+// it, the row kept and nothing written.
+TEST_P(Purp0010Test, TheSaveRefusesACodeItsRegisterDoesNotHold) {
+    struct Case {
+        const char* label;
+        std::size_t offset, width;
+        const char* code;     // typed over the field at the save, or nullptr: as it stands
+        const char* shown;    // the code the message names
+        std::size_t described;
+        const char* removal;  // SQL run while the lookup window stands open
+        const char* restore;
+    };
+    const Case cases[] = {
+        {"Local de faturamento", AT(default_billing), 2, "07", "07", AT(default_billing_text), nullptr, nullptr},
+        {"Condição de transporte", AT(default_freight), 3, "XYZ", "XYZ", AT(default_freight_text), nullptr,
+         nullptr},
+        {"Transportadora", AT(default_carrier), 5, "00399", "00399", AT(default_carrier_name), nullptr, nullptr},
+        {"Comprador", AT(buyer), 2, nullptr, "01", AT(buyer_name), "DELETE FROM SUPACMPR WHERE ACMPR_CODIGO = '01';\n",
+         "INSERT INTO SUPACMPR (ACMPR_CODIGO, ACMPR_NOME, ACMPR_ATIVO) VALUES ('01', 'Ana Souza', 'S');\n"},
+        {"Local de entrega", AT(default_delivery), 2, nullptr, "01", AT(default_delivery_text),
+         "DELETE FROM SUPALOCL WHERE ALOCL_CODIGO = '01';\n",
+         "INSERT INTO SUPALOCL (ALOCL_CODIGO, ALOCL_DESCRICAO) VALUES ('01', 'Matriz');\n"},
+        {"Condição de transporte", AT(default_freight), 3, nullptr, "CIF", AT(default_freight_text),
+         "DELETE FROM SUPACTRA WHERE ACTRA_CODIGO = 'CIF';\n",
+         "INSERT INTO SUPACTRA (ACTRA_CODIGO, ACTRA_DESCRICAO) VALUES ('CIF', 'Frete pago');\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.shown);
+        restart();
+        RecordingFake requisitions_window{"PGMS\\LKP\\LKPW0055.DLL", [this, &c](Args) {
+                                              db->exec(c.removal);
+                                              return 0;
+                                          }};
+        query();                                        // 1, 2
+        prepare();                                      // 3-8
+        if (c.removal) event('C', "WIN-LKPW0055");      // 9 the code goes
+        if (c.code)
+            event('P', "WIN-PURP0010", {{AT(mode), "I"}, {c.offset, pad(c.code, c.width)}});
+        else
+            generate();
+        run();
+        if (c.restore) db->exec(c.restore);
+        const std::size_t saved = c.removal ? 10 : 9;
+        EXPECT_EQ(result_after(8), "00000");
+        EXPECT_NE(result_after(saved), "00000");
+        EXPECT_EQ(message_after(saved).rfind(std::string(c.label) + " " + c.shown + ":", 0), 0u)
+            << message_after(saved);
+        if (fe.screen_at(saved).refused_field.has_value())
+            EXPECT_EQ(fe.screen_at(saved).refused_field->offset, c.offset);
+        else
+            ADD_FAILURE() << "the refusal names no field";
+        EXPECT_EQ(after(saved, c.described, 20), pad("", 20));
+        EXPECT_EQ(after(saved, AT(requisition_count), 4), "0004");
+        EXPECT_EQ(count("SUPAOCCD"), "0");
+        EXPECT_EQ(count("SUPAOCGE"), "0");
+    }
 }
 
 TEST_P(Purp0010Test, AnOpenOrdersRevisionRisesOncePerQuery) {
