@@ -17,9 +17,10 @@
 //   save's own checks of the line's codes are proved with the screen's
 //   routines in tests/pgms/SLS.)
 // - the purchasing screens' saves (the order's header and lines, the CF
-//   purchase data, the import guide, the item-by-supplier quotation): each
-//   code field typed without being left is refused by F5, named, the
-//   cursor on it, nothing written.
+//   purchase data, the import guide, the item-by-supplier quotation, the
+//   buyer of the orders made from requisitions): each code field typed
+//   without being left is refused by F5, named, the cursor on it, nothing
+//   written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -479,6 +480,10 @@ TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
         {"PGMS\\PUR\\PURP0002", "WIN-PURP0002", "BROKER", "Despachante", "SELECT AOCDI_DESPACHANTE" GUIDE},
         {"PGMS\\PUR\\PURP0006", "WIN-PURP0006", "PAYMENT-TERM", "Cond. Pagto", "SELECT AITFR_COND_PAG" QUOTATION},
         {"PGMS\\PUR\\PURP0006", "WIN-PURP0006", "CURRENCY", "Moeda", "SELECT AITFR_MOED_ULT_COT" QUOTATION},
+        // The generation adds an order line for the row prepared: the
+        // number of order lines stays.
+        {"PGMS\\PUR\\PURP0010", "WIN-PURP0010", "BUYER", "Comprador",
+         "SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM SUPAOCIT"},
     };
 #undef ORDER_50
 #undef LINE_01
@@ -515,6 +520,18 @@ TEST_P(CodeFields, APurchasingSaveRefusesACodeTypedWithoutItsCheck) {
           {"COD-EMPRESA", {{"SUPPLIER", "00310"}}},
           {"DATA-COTA-ITEM", {{"QUOTATION-DATE", "01122026"}}}},
          {"ITEM", "SUPPLIER", "QUOTATION-DATE"}},
+        // The demo buyer's requisitions listed and the first row prepared,
+        // as F4 and Enter raise them.
+        {"PGMS\\PUR\\PURP0010",
+         {{"NUMERO-RC", {{"BUYER", "01"}}},
+          {"NUMERO-RC1", {}},
+          {"MONTA-TELA", {}},
+          {"BLOQUEIO-RC", {}},
+          {"TESTA-LINHA1", {}},
+          {"TESTA-LINHA2", {}},
+          {"DADOS-COMPRA", {}},
+          {"TESTA-LINHA3", {}}},
+         {}},
     };
     const auto stored = [&](const char* sql) {
         char value[32];
