@@ -100,38 +100,14 @@ bool read_item_fiscal(MovementRow& row, const PostingContext& ctx, LookupFields&
 // CHK00073 "2" for the item: its sales accounts, the first into `first`.
 bool read_item_sales(MovementRow& row, const PostingContext& ctx, LookupFields& w, Text<11>& first) {
     Text<1> function("2");
-    Text<4> species;
-    Num<4> packaging;
-    Text<1> group, flag_11, origin, kind;
-    Num<2, 2> discount_rate, commission_rate, icms_rate, icms_rate_2, icms_rate_3;
-    Text<2> sale_type;
-    Text<3> topic;
-    Num<8, 3> quantities[3];
     Num<5> result;
-    Text<11>* accounts = w.accounts;
-    pgms::call_item_billing({
-        .function = function,
-        .item = row.item,
-        .species = species,
-        .packaging = packaging,
-        .group = group,
-        .discount_rate = discount_rate,
-        .commission_rate = commission_rate,
-        .icms_rate = icms_rate,
-        .icms_rate_2 = icms_rate_2,
-        .icms_rate_3 = icms_rate_3,
-        .flag_11 = flag_11,
-        .changed_on = w.date,
-        .accounts = {first, accounts[1], accounts[2], accounts[3], accounts[4], accounts[5], accounts[6],
-                     accounts[7], accounts[8], accounts[9]},
-        .origin = origin,
-        .sale_type = sale_type,
-        .kind = kind,
-        .topic = topic,
-        .quantities = {quantities[0], quantities[1], quantities[2]},
-        .result = result,
-        .tail = {ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]},
-    });
+    pgms::ItemBillingAnswers answers;
+    pgms::ItemBillingCall c =
+        answers.call(function, row.item, result, {ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]});
+    c.changed_on = w.date;
+    c.accounts[0] = first;
+    for (std::size_t k = 1; k < c.accounts.size(); ++k) c.accounts[k] = w.accounts[k];
+    pgms::call_item_billing(c);
     return succeeded(result);
 }
 

@@ -206,46 +206,12 @@ private:
     static bool goods_of_other_parties(lkp::Reading& r, WriterFrame& f, Text<1>& partner_type,
                                        Num<5>& partner) {
         Text<1> function("2"), operation("S");
-        Num<2> invoice_line, number_19;
-        Text<16> item;
-        Text<55> description;
-        Text<4> unit;
-        Text<1> item_field;
-        Num<8, 3> quantity_1, quantity_2;
-        Num<8> date_1, date_2, date_3;
-        Num<10, 2> amount_1, amount_2;
-        Text<10> text_18;
-        Num<10> receiving_note;
-        Num<3> receiving_note_line;
-        SNum<8, 3> signed_quantity;
-        SNum<10, 2> signed_amount;
         Num<5> result;
-        const pgms::OtherPartyGoodsCall call{
-            .function = function,
-            .operation = operation,
-            .partner_type = partner_type,
-            .partner = partner,
-            .invoice_number = pgms::as<Text<10>>(r.p(kInvoiceNumber)),
-            .invoice_line = invoice_line,
-            .item = item,
-            .description = description,
-            .unit = unit,
-            .item_field = item_field,
-            .quantity_1 = quantity_1,
-            .quantity_2 = quantity_2,
-            .date_1 = date_1,
-            .date_2 = date_2,
-            .date_3 = date_3,
-            .amount_1 = amount_1,
-            .amount_2 = amount_2,
-            .text_18 = text_18,
-            .number_19 = number_19,
-            .receiving_note = receiving_note,
-            .receiving_note_line = receiving_note_line,
-            .signed_quantity = signed_quantity,
-            .signed_amount = signed_amount,
-            .result = result,
-        };
+        pgms::OtherPartyGoodsFields fields;
+        pgms::OtherPartyGoodsCall call = fields.call(function, operation, result);
+        call.partner_type = partner_type;
+        call.partner = partner;
+        call.invoice_number = pgms::as<Text<10>>(r.p(kInvoiceNumber));
         std::array<ArgView, 24> args = call.arguments();
         std::apply([&f](auto&... a) { f.call_routine(routines::CHK00083, Tail::company_unit, a...); }, args);
         return !succeeded(result);

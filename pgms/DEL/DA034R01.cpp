@@ -80,48 +80,12 @@ class DA034R01 : public Writer<Tail::company_unit, 1, 1, 10, 2, 10, 2, 3, 1, 5, 
     // CHK00083 function "6", operation "E": the invoice line's goods of
     // other parties; every other argument is blank or zero.
     static void goods_of_other_parties(const ParamList& p, WriterFrame& f) {
-        Text<1> function("6"), operation("E"), partner_type, item_field;
-        Num<5> partner;
-        Text<10> invoice_number;
-        Num<2> invoice_line;
-        Text<16> item;
-        Text<55> description;
-        Text<4> unit;
-        Num<8, 3> quantity_1, quantity_2;
-        Num<8> date_1, date_2, date_3;
-        Num<10, 2> amount_1, amount_2;
-        Text<10> text_18(p(3).str());
-        Num<10> receiving_note;
-        Num<3> receiving_note_line;
-        SNum<8, 3> signed_quantity;
-        SNum<10, 2> signed_amount;
+        Text<1> function("6"), operation("E");
         Num<5> result;
-        const OtherPartyGoodsCall call{
-            .function = function,
-            .operation = operation,
-            .partner_type = partner_type,
-            .partner = partner,
-            .invoice_number = invoice_number,
-            .invoice_line = invoice_line,
-            .item = item,
-            .description = description,
-            .unit = unit,
-            .item_field = item_field,
-            .quantity_1 = quantity_1,
-            .quantity_2 = quantity_2,
-            .date_1 = date_1,
-            .date_2 = date_2,
-            .date_3 = date_3,
-            .amount_1 = amount_1,
-            .amount_2 = amount_2,
-            .text_18 = text_18,
-            .number_19 = as<Num<2>>(p(4)),
-            .receiving_note = receiving_note,
-            .receiving_note_line = receiving_note_line,
-            .signed_quantity = signed_quantity,
-            .signed_amount = signed_amount,
-            .result = result,
-        };
+        OtherPartyGoodsFields fields;
+        fields.text_18.set(p(3).str());
+        OtherPartyGoodsCall call = fields.call(function, operation, result);
+        call.number_19 = as<Num<2>>(p(4));
         std::array<ArgView, 24> args = call.arguments();
         std::apply([&f](auto&... a) { f.call_routine(routines::CHK00083, Tail::company_unit, a...); }, args);
     }

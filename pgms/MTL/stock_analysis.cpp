@@ -371,40 +371,13 @@ std::vector<Component> AnalysisRun::components(std::string_view item, std::strin
         Text<3> a3;
         call(routines::CHK00003, f1, code, origin, a15, a2, a4, a3, a5, a6, user, rc, run_.company(),
              run_.unit(), run_.database_type(), run_.env(), run_.conn());
-        Text<1> flag_3, flag_4, default_location_flag, flag_11, flag_15, flag_25;
-        Num<2, 2> rate_5, rate_22, receipt_tolerance;
-        Num<8> number_6;
-        Text<10> default_location;
-        Num<8, 3> quantity_9, quantities[6];
-        Num<4> number_10, numbers_12[3];
-        Text<2> planner;
-        pgms::call_item_stock({
-            .function = f3,
-            .item = code,
-            .flag_3 = flag_3,
-            .flag_4 = flag_4,
-            .rate_5 = rate_5,
-            .number_6 = number_6,
-            .default_location_flag = default_location_flag,
-            .default_location = default_location,
-            .quantity_9 = quantity_9,
-            .number_10 = number_10,
-            .flag_11 = flag_11,
-            .numbers_12 = {numbers_12[0], numbers_12[1], numbers_12[2]},
-            .flag_15 = flag_15,
-            .quantities = {quantities[0], quantities[1], quantities[2], quantities[3], quantities[4],
-                           quantities[5]},
-            .rate_22 = rate_22,
-            .receipt_tolerance = receipt_tolerance,
-            .planner = planner,
-            .flag_25 = flag_25,
-            .result = rc,
-            .tail = {run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn()},
-        });
+        pgms::ItemStockAnswers stock;
+        pgms::call_item_stock(
+            stock.call(f3, code, rc, {run_.company(), run_.unit(), run_.database_type(), run_.env(), run_.conn()}));
         c.description = description.str();
         c.unit = unit.str();
         c.commodity = commodity.str();
-        c.planner = planner.str();
+        c.planner = stock.planner.str();
         c.origin = origin.str();
         if (!params_.component_passes(c.item, c.commodity, c.planner)) continue;
         if (c.quantity.is_zero() || c.lot.find_first_not_of(' ') == std::string::npos) continue;

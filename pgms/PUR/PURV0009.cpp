@@ -202,40 +202,10 @@ private:
     // routine gives none.
     static Num<2, 2> item_rate(Text<16>& item, const pgms::SessionTail& tail) {
         Text<1> function("3");
-        Text<15> tax_class, classification;
-        Text<40> description;
-        Num<2, 2> ipi_rate, pis_rate, cofins_rate;
-        Text<4> text_8;
-        Text<1> base_reduction, substitution, flag_12, assessment;
-        Text<2> reduction_code;
-        Num<7> number_14;
-        Text<3> code_15;
-        Num<2> number_16;
-        Num<4> number_17;
         Num<5> result;
-        pgms::call_item_fiscal({
-            .function = function,
-            .item = item,
-            .tax_class = tax_class,
-            .description = description,
-            .ipi_rate = ipi_rate,
-            .pis_rate = pis_rate,
-            .cofins_rate = cofins_rate,
-            .text_8 = text_8,
-            .base_reduction = base_reduction,
-            .substitution = substitution,
-            .reduction_code = reduction_code,
-            .flag_12 = flag_12,
-            .classification = classification,
-            .number_14 = number_14,
-            .code_15 = code_15,
-            .number_16 = number_16,
-            .number_17 = number_17,
-            .assessment = assessment,
-            .result = result,
-            .tail = tail,
-        });
-        return ipi_rate;
+        pgms::ItemFiscalAnswers answers;
+        pgms::call_item_fiscal(answers.call(function, item, result, tail));
+        return answers.ipi_rate;
     }
 
     // One collection line: held, quoted, kept and counted. False ends the

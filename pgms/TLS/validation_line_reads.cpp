@@ -158,34 +158,11 @@ void ValidationRun::item_flags_call() {
 // CHK00016 function "2": the item's purchase data, its receipt tolerance.
 void ValidationRun::item_purchase_call() {
     Text<1> op("2");
-    Text<1> flag_3, flag_4, default_location_flag, flag_11, flag_15, flag_25;
-    Num<2, 2> rate_5, rate_22;
-    Num<8> number_6;
-    Text<10> default_location;
-    Num<8, 3> quantity_9, quantities[6];
-    Num<4> number_10, numbers_12[3];
-    pgms::call_item_stock({
-        .function = op,
-        .item = line_.item,
-        .flag_3 = flag_3,
-        .flag_4 = flag_4,
-        .rate_5 = rate_5,
-        .number_6 = number_6,
-        .default_location_flag = default_location_flag,
-        .default_location = default_location,
-        .quantity_9 = quantity_9,
-        .number_10 = number_10,
-        .flag_11 = flag_11,
-        .numbers_12 = {numbers_12[0], numbers_12[1], numbers_12[2]},
-        .flag_15 = flag_15,
-        .quantities = {quantities[0], quantities[1], quantities[2], quantities[3], quantities[4], quantities[5]},
-        .rate_22 = rate_22,
-        .receipt_tolerance = receipt_tolerance_,
-        .planner = user_data_.codes[1],
-        .flag_25 = flag_25,
-        .result = s_.result,
-        .tail = tail_of(run_),
-    });
+    pgms::ItemStockAnswers answers;
+    pgms::ItemStockCall c = answers.call(op, line_.item, s_.result, tail_of(run_));
+    c.receipt_tolerance = receipt_tolerance_;
+    c.planner = user_data_.codes[1];
+    pgms::call_item_stock(c);
 }
 
 // CHK00189 function "4": the item's fiscal data.
@@ -276,74 +253,20 @@ void ValidationRun::person_call() {
 // classification registered for the item.
 void ValidationRun::classification_call(char code, Text<15>& registered) {
     Text<1> op(std::string_view(&code, 1));
-    Text<40> description;
-    Num<2, 2> ipi_rate, pis_rate, cofins_rate;
-    Text<4> text_8;
-    Text<1> base_reduction, substitution, flag_12, assessment;
-    Text<2> reduction_code;
-    Num<7> number_14;
-    Text<3> code_15;
-    Num<2> number_16;
-    Num<4> number_17;
-    pgms::call_item_fiscal({
-        .function = op,
-        .item = line_.item,
-        .tax_class = line_.ncm,
-        .description = description,
-        .ipi_rate = ipi_rate,
-        .pis_rate = pis_rate,
-        .cofins_rate = cofins_rate,
-        .text_8 = text_8,
-        .base_reduction = base_reduction,
-        .substitution = substitution,
-        .reduction_code = reduction_code,
-        .flag_12 = flag_12,
-        .classification = registered,
-        .number_14 = number_14,
-        .code_15 = code_15,
-        .number_16 = number_16,
-        .number_17 = number_17,
-        .assessment = assessment,
-        .result = s_.result,
-        .tail = tail_of(run_),
-    });
+    pgms::ItemFiscalAnswers answers;
+    pgms::ItemFiscalCall c = answers.call(op, line_.item, s_.result, tail_of(run_));
+    c.tax_class = line_.ncm;
+    c.classification = registered;
+    pgms::call_item_fiscal(c);
 }
 
 // CHK00073 function "3": the item's billing data for returns.
 void ValidationRun::billing_check() {
     Text<1> op("3");
-    Text<4> species;
-    Num<4> packaging;
-    Text<1> group, flag_11, kind;
-    Num<2, 2> discount_rate, commission_rate, icms_rate, icms_rate_2, icms_rate_3;
-    Num<8> changed_on;
-    Text<11> accounts[10];
-    Text<2> sale_type;
-    Text<3> topic;
-    Num<8, 3> quantities[3];
-    pgms::call_item_billing({
-        .function = op,
-        .item = line_.item,
-        .species = species,
-        .packaging = packaging,
-        .group = group,
-        .discount_rate = discount_rate,
-        .commission_rate = commission_rate,
-        .icms_rate = icms_rate,
-        .icms_rate_2 = icms_rate_2,
-        .icms_rate_3 = icms_rate_3,
-        .flag_11 = flag_11,
-        .changed_on = changed_on,
-        .accounts = {accounts[0], accounts[1], accounts[2], accounts[3], accounts[4], accounts[5], accounts[6],
-                     accounts[7], accounts[8], accounts[9]},
-        .origin = item_kind_10_,
-        .sale_type = sale_type,
-        .kind = kind,
-        .topic = topic,
-        .quantities = {quantities[0], quantities[1], quantities[2]},
-        .result = s_.result,
-        .tail = tail_of(run_),
-    });
+    pgms::ItemBillingAnswers answers;
+    pgms::ItemBillingCall c = answers.call(op, line_.item, s_.result, tail_of(run_));
+    c.origin = item_kind_10_;
+    pgms::call_item_billing(c);
     if (!ok()) add(s_.line_errors, messages::kItemHasNoReturnBillingData);
 }
 

@@ -42,4 +42,34 @@ struct ItemBillingCall {
 // CHK00073 with the record's arguments in its order; the call's return code.
 int call_item_billing(const ItemBillingCall& c);
 
+// The answers of CHK00073 that a caller does not keep in fields of its own,
+// by name: a caller binds its own fields for what it reads (the record the
+// call hands back is changed member by member) and these for the rest.
+struct ItemBillingAnswers {
+    Text<4> species;
+    Num<4> packaging;
+    Text<1> group;
+    ItemBillingCall::Rate discount_rate, commission_rate, icms_rate, icms_rate_2, icms_rate_3;
+    Text<1> flag_11;
+    Num<8> changed_on;
+    Text<11> accounts[10];
+    Text<1> origin;
+    Text<2> sale_type;
+    Text<1> kind;
+    Text<3> topic;
+    Num<8, 3> quantities[3];
+
+    // The call with every answer into this record.
+    ItemBillingCall call(Text<1>& function, Text<16>& item, Num<5>& result, const SessionTail& tail) {
+        return {.function = function, .item = item, .species = species, .packaging = packaging, .group = group,
+                .discount_rate = discount_rate, .commission_rate = commission_rate, .icms_rate = icms_rate,
+                .icms_rate_2 = icms_rate_2, .icms_rate_3 = icms_rate_3, .flag_11 = flag_11,
+                .changed_on = changed_on,
+                .accounts = {accounts[0], accounts[1], accounts[2], accounts[3], accounts[4], accounts[5],
+                             accounts[6], accounts[7], accounts[8], accounts[9]},
+                .origin = origin, .sale_type = sale_type, .kind = kind, .topic = topic,
+                .quantities = {quantities[0], quantities[1], quantities[2]}, .result = result, .tail = tail};
+    }
+};
+
 }  // namespace erp::pgms

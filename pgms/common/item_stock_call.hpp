@@ -45,4 +45,37 @@ struct ItemStockCall {
 // CHK00016 with the record's arguments in its order; the call's return code.
 int call_item_stock(const ItemStockCall& c);
 
+// The answers of CHK00016 that a caller does not keep in fields of its own,
+// by name: a caller binds its own fields for what it reads (the record the
+// call hands back is changed member by member) and these for the rest.
+struct ItemStockAnswers {
+    Text<1> flag_3, flag_4;
+    ItemStockCall::Rate rate_5;
+    Num<8> number_6;
+    Text<1> default_location_flag;
+    Text<10> default_location;
+    ItemStockCall::Quantity quantity_9;
+    Num<4> number_10;
+    Text<1> flag_11;
+    Num<4> numbers_12[3];
+    Text<1> flag_15;
+    ItemStockCall::Quantity quantities[6];
+    ItemStockCall::Rate rate_22, receipt_tolerance;
+    Text<2> planner;
+    Text<1> flag_25;
+
+    // The call with every answer into this record.
+    ItemStockCall call(Text<1>& function, Text<16>& item, Num<5>& result, const SessionTail& tail) {
+        return {.function = function, .item = item, .flag_3 = flag_3, .flag_4 = flag_4, .rate_5 = rate_5,
+                .number_6 = number_6, .default_location_flag = default_location_flag,
+                .default_location = default_location, .quantity_9 = quantity_9, .number_10 = number_10,
+                .flag_11 = flag_11, .numbers_12 = {numbers_12[0], numbers_12[1], numbers_12[2]},
+                .flag_15 = flag_15,
+                .quantities = {quantities[0], quantities[1], quantities[2], quantities[3], quantities[4],
+                               quantities[5]},
+                .rate_22 = rate_22, .receipt_tolerance = receipt_tolerance, .planner = planner,
+                .flag_25 = flag_25, .result = result, .tail = tail};
+    }
+};
+
 }  // namespace erp::pgms

@@ -55,4 +55,38 @@ struct OtherPartyGoodsCall {
     }
 };
 
+// The arguments of CHK00083 other than the function, the operation and the
+// RESULT-CODE, by name: a caller binds its own fields for what it gives or
+// reads (the record the call hands back is changed member by member) and
+// these, blank and zero, for the rest.
+struct OtherPartyGoodsFields {
+    Text<1> partner_type;
+    Num<5> partner;
+    Text<10> invoice_number;
+    Num<2> invoice_line;
+    Text<16> item;
+    Text<55> description;
+    Text<4> unit;
+    Text<1> item_field;
+    OtherPartyGoodsCall::Quantity quantity_1, quantity_2;
+    Num<8> date_1, date_2, date_3;
+    OtherPartyGoodsCall::Amount amount_1, amount_2;
+    Text<10> text_18;
+    Num<2> number_19;
+    Num<10> receiving_note;
+    Num<3> receiving_note_line;
+    SNum<8, 3> signed_quantity;
+    SNum<10, 2> signed_amount;
+
+    OtherPartyGoodsCall call(Text<1>& function, Text<1>& operation, Num<5>& result) {
+        return {.function = function, .operation = operation, .partner_type = partner_type, .partner = partner,
+                .invoice_number = invoice_number, .invoice_line = invoice_line, .item = item,
+                .description = description, .unit = unit, .item_field = item_field, .quantity_1 = quantity_1,
+                .quantity_2 = quantity_2, .date_1 = date_1, .date_2 = date_2, .date_3 = date_3,
+                .amount_1 = amount_1, .amount_2 = amount_2, .text_18 = text_18, .number_19 = number_19,
+                .receiving_note = receiving_note, .receiving_note_line = receiving_note_line,
+                .signed_quantity = signed_quantity, .signed_amount = signed_amount, .result = result};
+    }
+};
+
 }  // namespace erp::pgms
