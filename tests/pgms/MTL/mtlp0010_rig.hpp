@@ -251,6 +251,14 @@ protected:
             .step('C', "LIMPEZA")
             .step('C', "GRUPO-NRM");
     }
+    // Through the terminal's keys (the screen's descriptions in use): the
+    // supplier's invoices listed, the first shown and loaded by F6.
+    static screen::ScriptedFrontEnd& key_to_loaded_invoice(screen::ScriptedFrontEnd& s) {
+        list_supplier(s);
+        for (int i = 0; i < 7; ++i) s.key("Enter");  // to the list of invoices
+        s.key("Enter");                              // the invoice
+        return s.key("F6");                          // loaded
+    }
     // The loads of the current invoice, in their order.
     screen::ScriptedFrontEnd& load() { return load(fe); }
     static screen::ScriptedFrontEnd& load(screen::ScriptedFrontEnd& s) {

@@ -409,10 +409,7 @@ protected:
     // loaded (F6) and saved (F5); then the close.
     void script_save() {
         fe.use_descriptions(screen::described_keys());
-        list_supplier();
-        for (int i = 0; i < 7; ++i) fe.key("Enter");  // to the list of invoices
-        fe.key("Enter");  // the invoice
-        fe.key("F6");     // loaded
+        key_to_loaded_invoice(fe);
         fe.key("F5");     // saved
         end();
         run();
@@ -738,10 +735,7 @@ TEST_P(Mtlp0010Lines, LeavingTheInvoiceAsksAboutACorrectedLine) {
         screen::ScriptedFrontEnd script;
         screen::ScopedFrontEnd installed{script};
         script.use_descriptions(screen::described_keys());
-        list_supplier(script);
-        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
-        script.key("Enter");  // the invoice
-        script.key("F6");     // loaded
+        key_to_loaded_invoice(script);
         script.key("F8");     // its lines
         script.step(' ', "", {{AT10(line.cfop), "2102"}});
         script.key("F4");
@@ -966,10 +960,7 @@ TEST_P(Mtlp0010Screen, LeavingTheInstalmentsWindowAsksAboutTyping) {
         screen::ScriptedFrontEnd script;
         screen::ScopedFrontEnd installed{script};
         script.use_descriptions(screen::described_keys());
-        list_supplier(script);
-        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
-        script.key("Enter");  // the invoice
-        script.key("F6");     // loaded
+        key_to_loaded_invoice(script);
         script.key("F9");     // its instalments
         script.key("Enter");  // the first shown
         script.step(' ', "", {{AT10(billing.due_date), "01022022"}});
@@ -999,10 +990,7 @@ TEST_P(Mtlp0010Screen, ALoadedInvoiceAsksWhenLeftAndNothingAfter) {
         screen::ScriptedFrontEnd script;
         screen::ScopedFrontEnd installed{script};
         script.use_descriptions(screen::described_keys());
-        list_supplier(script);
-        for (int i = 0; i < 7; ++i) script.key("Enter");  // to the list of invoices
-        script.key("Enter");  // the invoice
-        script.key("F6");     // loaded
+        key_to_loaded_invoice(script);
         if (typed) script.step(' ', "", {{AT10(series), "002"}});
         script.key("Esc");    // the invoice left
         if (typed) script.answer('S');

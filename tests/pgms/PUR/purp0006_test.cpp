@@ -32,6 +32,7 @@
 #include "runtime/db/statement.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/PUR/code_refusal.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -445,12 +446,7 @@ TEST_P(Purp0006Test, TheSaveRefusesACodeItsRegisterDoesNotHold) {
         const std::size_t saved = c.removal ? 5 : 4;
         EXPECT_EQ(result_after(3), "00000");
         EXPECT_NE(result_after(saved), "00000");
-        EXPECT_EQ(message_after(saved).rfind(std::string(c.label) + " " + c.shown + ":", 0), 0u)
-            << message_after(saved);
-        if (fe.screen_at(saved).refused_field.has_value())
-            EXPECT_EQ(fe.screen_at(saved).refused_field->offset, c.offset);
-        else
-            ADD_FAILURE() << "the refusal names no field";
+        expect_code_refused(fe, saved, message_after(saved), c.label, c.shown, c.offset);
         if (c.described_width) {
             EXPECT_EQ(after(saved, c.described, c.described_width), pad("", c.described_width));
         }

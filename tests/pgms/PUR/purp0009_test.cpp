@@ -19,6 +19,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/PUR/code_refusal.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
@@ -307,12 +308,7 @@ TEST_P(Purp0009Test, TheGenerationRefusesACodeItsRegisterDoesNotHold) {
         const std::size_t saved = c.removal ? 6 : 5;
         EXPECT_EQ(result_after(4), "00000");
         EXPECT_NE(result_after(saved), "00000");
-        EXPECT_EQ(message_after(saved).rfind(std::string(c.label) + " " + c.shown + ":", 0), 0u)
-            << message_after(saved);
-        if (fe.screen_at(saved).refused_field.has_value())
-            EXPECT_EQ(fe.screen_at(saved).refused_field->offset, c.offset);
-        else
-            ADD_FAILURE() << "the refusal names no field";
+        expect_code_refused(fe, saved, message_after(saved), c.label, c.shown, c.offset);
         EXPECT_EQ(after(saved, c.described, 20), pad("", 20));
         EXPECT_EQ(count("SUPAOCCD"), "0");
         EXPECT_EQ(count("SUPAOCIT"), "0");

@@ -24,6 +24,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/db/statement.hpp"
 #include "runtime/screen/scripted.hpp"
+#include "tests/pgms/PUR/code_refusal.hpp"
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/batch_run.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -371,12 +372,7 @@ TEST_P(Purp0010Test, TheSaveRefusesACodeItsRegisterDoesNotHold) {
         const std::size_t saved = c.removal ? 10 : 9;
         EXPECT_EQ(result_after(8), "00000");
         EXPECT_NE(result_after(saved), "00000");
-        EXPECT_EQ(message_after(saved).rfind(std::string(c.label) + " " + c.shown + ":", 0), 0u)
-            << message_after(saved);
-        if (fe.screen_at(saved).refused_field.has_value())
-            EXPECT_EQ(fe.screen_at(saved).refused_field->offset, c.offset);
-        else
-            ADD_FAILURE() << "the refusal names no field";
+        expect_code_refused(fe, saved, message_after(saved), c.label, c.shown, c.offset);
         EXPECT_EQ(after(saved, c.described, 20), pad("", 20));
         EXPECT_EQ(after(saved, AT(requisition_count), 4), "0004");
         EXPECT_EQ(count("SUPAOCCD"), "0");
