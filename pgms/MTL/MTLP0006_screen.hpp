@@ -480,12 +480,6 @@ private:
     void quotation_date();
     void fiscal_class();
     bool class_registered();
-    // What a routine called through its record takes after its own
-    // arguments: the session's company and unit, the database type and the
-    // two handles.
-    pgms::SessionTail routine_tail() {
-        return {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
-    }
     std::string class_missing_words();
     void application();
     void return_check();

@@ -480,12 +480,6 @@ private:
     void item_flags(bool order);
     void item_kind_checks();
     void classification_read(Text<1>& code, Text<15>& classification);
-    // What a routine called through its record takes after its own
-    // arguments: the session's company and unit, the database type and the
-    // two handles.
-    pgms::SessionTail routine_tail() {
-        return {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
-    }
     void item_fiscal_checks();
     void propose_defaults();
     void tax_situations();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/common/session_tail.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -85,18 +86,6 @@ struct FiscalCodeSettings {
         for (auto& s : shares) a.push_back(arg(s));
         a.push_back(arg(closing));
     }
-};
-
-// What a routine takes after its RESULT-CODE: the session's company and
-// unit, its database type and the two handles.
-struct SessionTail {
-    ArgView company, unit, database_type, env, conn;
-};
-
-// The short tail: what a routine that needs no company or unit takes after
-// its RESULT-CODE, the database type and the two handles.
-struct DatabaseTail {
-    ArgView database_type, env, conn;
 };
 
 // CHK00165 (named in fiscal_code_settings.cpp).

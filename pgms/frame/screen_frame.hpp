@@ -80,6 +80,7 @@
 
 #include "pgms/frame/lookups.hpp"
 #include "pgms/common/result_code.hpp"
+#include "pgms/common/session_tail.hpp"
 #include "pgms/frame/run_ended.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/call/program.hpp"
@@ -156,6 +157,15 @@ struct RequiredField {
     std::size_t described_offset = 0;
     std::size_t described_width = 0;
 };
+
+// A field of block B a save needs, by its check, its name and its member;
+// the second form with the description member beside the code.
+#define ERP_REQUIRED_FIELD(B, event, label, field) \
+    ::erp::frame::RequiredField { event, label, offsetof(B, field), sizeof(B::field) }
+#define ERP_REQUIRED_CODE(B, event, label, code, name)                                  \
+    ::erp::frame::RequiredField {                                                      \
+        event, label, offsetof(B, code), sizeof(B::code), offsetof(B, name), sizeof(B::name) \
+    }
 
 // The fields a register screen's save needs, by screenset, as each screen
 // publishes them when it starts (the same list every time): the catalogue
@@ -818,6 +828,11 @@ protected:
     template <class... F>
     void routine(std::string_view path, F&... fields) {
         call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
+    }
+    // The same tail for a routine called through its record of named
+    // arguments (pgms/common/*_call.hpp).
+    pgms::SessionTail routine_tail() {
+        return {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
     }
 
     // CHK00250 "1" "M" on the table with the key, for this user and
