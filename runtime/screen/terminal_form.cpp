@@ -601,12 +601,13 @@ bool Form::point_at(std::size_t offset, std::size_t width, std::span<char> data)
         focus(found, data);
         return true;
     }
-    // A window a key of the shown one opens as a dialog, as the key opens
-    // it but without the key's other steps (which choose a row of their
-    // own) nor its opening steps (which show a row afresh): the block holds
-    // the row the refusal is about.
+    // A window a key of the shown one opens as a dialog without asking the
+    // program first, as the key opens it but without the key's other steps
+    // (which choose a row of their own) nor its opening steps (which show a
+    // row afresh): the block holds the row the refusal is about.
     for (const KeyBinding& k : window().keys)
         for (const Step& s : k.steps) {
+            if (s.kind == Step::Kind::Raise || s.kind == Step::Kind::Repeat) break;
             if (s.kind != Step::Kind::Dialog) continue;
             for (std::size_t i = 0; i < d_.windows.size(); ++i) {
                 if (d_.windows[i].name != s.event || i == window_) continue;

@@ -123,11 +123,11 @@ public:
     // The cursor to the entry field of the window shown that holds the
     // area at `offset` (the field a refused save named): that field's own
     // area first, else one that holds the offset. A field the window shown
-    // does not hold but a window one of its keys opens does (a line the
-    // header's save checked, in the lines window): that window is opened
-    // over the shown one, showing what the block holds (the refused row),
-    // and the cursor goes there. False, the cursor unmoved, when no such
-    // entry field is shown or opened.
+    // does not hold but a window one of its keys opens without asking the
+    // program does (a line the header's save checked, in the lines
+    // window): that window is opened over the shown one, showing what the
+    // block holds (the refused row), and the cursor goes there. False, the
+    // cursor unmoved, when no such entry field is shown or opened.
     bool point_at(std::size_t offset, std::size_t width, std::span<char> data);
     // The name of the field or table with the cursor (empty when none).
     std::string focus_name() const;

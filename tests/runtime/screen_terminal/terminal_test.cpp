@@ -333,12 +333,16 @@ key Esc "Sair"
 // hold: a window a key of the shown one opens as a dialog is opened over
 // it, without that key's own steps (the row they would choose) nor the
 // window's opening steps (the program has put the refused row in the
-// block), and Esc goes back to the window below; a field no such window
+// block), and Esc goes back to the window below; a window a key opens
+// only after asking the program is not opened, and a field no such window
 // holds as an entry field moves nothing.
 TEST(RefusedField, AFieldOfAWindowAKeyOpensIsShownInThatWindow) {
     const char* text = R"(screenset PGMS\TST\TSTP0001
 window WIN-TSTP0001 title "Nota"
 field CODIGO 4,12 entry digits label "Código"
+key F7 "Detalhe"
+  raise C DETALHE
+  dialog WIN3-TSTP0001 if RESULT = "00000"
 key F8 "Linhas"
   set LINHA "01"
   dialog WIN2-TSTP0001
@@ -349,6 +353,10 @@ window WIN2-TSTP0001 title "Linhas"
 open
   raise C MOSTRA
 field SENHA 2,12 show label "Senha"
+field NOME 3,12 entry text label "Nome"
+key Esc "Voltar"
+  back
+window WIN3-TSTP0001 title "Detalhe"
 field NOME 3,12 entry text label "Nome"
 key Esc "Voltar"
   back
