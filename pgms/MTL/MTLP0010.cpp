@@ -21,6 +21,7 @@
 #include "messages/1300.hpp"
 #include "messages/1500.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/MTL/MTLP0010.hpp"
 
 #include <array>
@@ -287,16 +288,40 @@ void MTLP0010::supplier_by_tax_number() {
     check_supplier(b_.search_kind);
 }
 
-// CHK00028: the supplier by its code ("C") or tax number ("G", "P"),
-// with its names, state and country. A code not registered is named
-// with its type ("FORNECEDOR F 99997 NÃO CADASTRADO").
+// CHK00028: the supplier by its code ("C") or tax number ("G" the CNPJ,
+// any other kind the CPF), with its names, state and country. A refusal
+// names the supplier by what was typed: its type and code ("FORNECEDOR F
+// 99997 NÃO CADASTRADO"), its CNPJ ("FORNECEDOR F CNPJ 12.345.678/0001-95
+// NÃO CADASTRADO") or its CPF; a refusal for another cause keeps its text
+// after the name ("FORNECEDOR F CPF 123.456.789-09: ...").
 void MTLP0010::supplier_read(Text<1>& function) {
     call(kPartner, function, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj, b_.supplier_cpf,
          b_.tax_id_kind, supplier_name_, b_.short_name, b_.state_registration, b_.partner_code1,
          b_.supplier_state, b_.supplier_country, result(), area_->database_type, env_, conn_);
-    if (function.view() == "C" && result_is(result(), messages::kCompanyNotFound))
-        set_result(messages::kCompanyNotFound, "FORNECEDOR " + latin1_to_utf8(b_.supplier_type.view()) + " " +
-                                                   std::string(b_.supplier_code.view()) + " NÃO CADASTRADO");
+    if (ok()) return;
+    const std::string_view by = function.view();
+    std::string words = "FORNECEDOR " + latin1_to_utf8(b_.supplier_type.view()) + " ";
+    std::string_view typed;
+    if (by == "C") {
+        typed = b_.supplier_code.view();
+        words += std::string(typed);
+    } else if (by == "G") {
+        typed = b_.supplier_cnpj.view();
+        words += "CNPJ " + pgms::cnpj_text(typed);
+    } else {
+        typed = b_.supplier_cpf.view();
+        words += "CPF " + pgms::cpf_text(typed);
+    }
+    const int message = std::atoi(std::string(result().view()).c_str());
+    if (message == messages::kCompanyNotFound) {
+        words += " NÃO CADASTRADO";
+    } else {
+        Text<62> text;
+        call(frame::kMessageText, result(), text);
+        words += ": " + latin1_to_utf8(text.trimmed());
+    }
+    set_result(message, words);
+    refusal_about(typed);
 }
 
 void MTLP0010::check_supplier(Text<1>& function) {

@@ -4,7 +4,11 @@
 // loops that bring each row to the edit area in turn.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
+#include "messages/0300.hpp"
+#include "messages/0800.hpp"
+#include "messages/1100.hpp"
 #include "messages/1500.hpp"
+#include "messages/2100.hpp"
 #include "messages/record_not_found.hpp"
 
 namespace erp::mtl::mtlp0010_local {
@@ -302,6 +306,22 @@ void MTLP0010::finish() {
     say(saved);
     if (file_warning_) set_result(messages::kFileNotMoved);
     file_warning_ = false;
+}
+
+// CRITICA-NRMI: the checks of the line in the edit area, which the save
+// runs for every line in turn (and "Criticar" for the line shown). A
+// refusal about one of the line's codes is the save's: the screen puts the
+// cursor on that code in the lines window, on the refused line, which
+// stays the current one. The fiscal code's own refusals (inactive, not
+// for entries, wanting an order, without a corresponding code) are about
+// the CFOP.
+void MTLP0010::checked_line() {
+    line_checks();
+    if (ok()) return;
+    for (const int about_cfop : {messages::kInactiveFiscalCode, messages::kFiscalCodeNotForEntries,
+                                 messages::kFiscalCodeNeedsOrder, messages::kCorrespondingFiscalCodeNotFound})
+        if (result_is(result(), about_cfop)) refusal_about(b_.line.cfop.view());
+    refusal_of_save();
 }
 
 // ---------------------------------------------------------------- save loops

@@ -471,6 +471,7 @@ private:
     void item_read(Text<1>& code);
     void order_matching();
     void line_checks();
+    void checked_line();
     void edited_line_checks();
     void line_order_checks(bool order);
     void line_item_checks(bool order);
@@ -633,7 +634,7 @@ public:
         {'C', "VERIFICA-NRMI", G(line_with_errors)},
         {'C', "DESEDITA-NRMI", G(line_to_edit)},
         {'C', "GUARDA-NRMI", G(keep_typed_line)},
-        {'C', "CRITICA-NRMI", G(line_checks)},
+        {'C', "CRITICA-NRMI", G(checked_line)},
         {'C', "EDITA-NRMI", G(edit_to_line)},
         {'C', "TELA-NRMI", G(line_shown)},
         {'C', "ALTERA-NRMI", G(line_corrected)},

@@ -169,9 +169,14 @@ void ScreenProgram::refusal_about(std::string_view field) {
     refusal_field_ = RefusalField{static_cast<std::size_t>(field.data() - data_.data()), field.size(), result()};
 }
 
+void ScreenProgram::refusal_of_save() {
+    if (refusal_field_ && !ok() && refusal_field_->message.view() == result().view()) refusal_field_->of_save = true;
+}
+
 void ScreenProgram::point_at_refusal(char letter) {
     const std::optional<RefusalField> f = std::exchange(refusal_field_, std::nullopt);
-    if (letter != 'P' || ok() || !f || f->message.view() != result().view()) return;
+    if (ok() || !f || f->message.view() != result().view()) return;
+    if (letter != 'P' && !(letter == 'C' && f->of_save)) return;
     screen::set_refused_field({std::string(spec_.screenset), f->offset, f->width});
 }
 

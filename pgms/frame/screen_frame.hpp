@@ -430,6 +430,11 @@ protected:
     // fields a save needs, and name_in_message() for a value that stands
     // in the data block; a step that refuses otherwise may say it here.
     void refusal_about(std::string_view field);
+    // The refusal refusal_about() named in a check (C) is a save's: the
+    // check is one the save runs before it writes (a line's checks, run
+    // for every line by the header's save), so the cursor goes to the
+    // field as after a refused save, in the window that shows it.
+    void refusal_of_save();
     // The event name compared with a name over its 18 characters.
     bool event_is(std::string_view name) { return event() == name; }
 
@@ -704,6 +709,7 @@ private:
     struct RefusalField {
         std::size_t offset = 0, width = 0;
         Num<5> message;
+        bool of_save = false;  // refusal_of_save: after a check as well
     };
     std::optional<RefusalField> refusal_field_;
     // After a save that refused: the field its refusal is about, for the

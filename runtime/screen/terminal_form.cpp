@@ -204,13 +204,13 @@ void Form::start(std::span<char> data) {
     show_window(0, data);
 }
 
-void Form::show_window(std::size_t index, std::span<char> data) {
+void Form::show_window(std::size_t index, std::span<char> data, bool open_steps) {
     window_ = index;
     top_.assign(window().tables.size(), 0);
     chosen_.assign(window().tables.size(), 1);
     focus_.reset();
     menu_.reset();
-    queue(window().on_open);
+    if (open_steps) queue(window().on_open);
     const auto its = items(data);
     focus(its.empty() ? std::nullopt : std::optional<Item>(its.front()), data);
 }
@@ -584,20 +584,43 @@ void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field)
     queue_.push_back(std::move(mark));
 }
 
-bool Form::point_at(std::size_t offset, std::size_t width, std::span<char> data) {
+std::optional<Form::Item> Form::entry_at(const Window& w, std::size_t offset, std::size_t width,
+                                         std::span<const char> data) const {
     std::optional<Item> found;
-    for (const Item& it : items(data)) {
-        if (it.table) continue;
-        const Area a = window().fields[it.index].area;
-        if (a.offset == offset && a.width == width) {
-            found = it;
-            break;
-        }
-        if (!found && a.offset <= offset && offset < a.offset + a.width) found = it;
+    for (std::size_t i = 0; i < w.fields.size(); ++i) {
+        const Field& f = w.fields[i];
+        if (f.entry != Entry::Entry || !holds(f.when, data)) continue;
+        if (f.area.offset == offset && f.area.width == width) return Item{false, i};
+        if (!found && f.area.offset <= offset && offset < f.area.offset + f.area.width) found = Item{false, i};
     }
-    if (!found) return false;
-    focus(found, data);
-    return true;
+    return found;
+}
+
+bool Form::point_at(std::size_t offset, std::size_t width, std::span<char> data) {
+    if (const std::optional<Item> found = entry_at(window(), offset, width, data)) {
+        focus(found, data);
+        return true;
+    }
+    // A window a key of the shown one opens as a dialog without asking the
+    // program first, as the key opens it but without the key's other steps
+    // (which choose a row of their own) nor its opening steps (which show a
+    // row afresh): the block holds the row the refusal is about.
+    for (const KeyBinding& k : window().keys)
+        for (const Step& s : k.steps) {
+            if (s.kind == Step::Kind::Raise || s.kind == Step::Kind::Repeat) break;
+            if (s.kind != Step::Kind::Dialog) continue;
+            for (std::size_t i = 0; i < d_.windows.size(); ++i) {
+                if (d_.windows[i].name != s.event || i == window_) continue;
+                const std::optional<Item> found = entry_at(d_.windows[i], offset, width, data);
+                if (!found) continue;
+                below_.push_back({std::nullopt, window_, focus_, cursor_, top_, chosen_});
+                show_window(i, data, false);
+                focus(found, data);
+                sync(data);
+                return true;
+            }
+        }
+    return false;
 }
 
 std::string Form::focus_name() const {

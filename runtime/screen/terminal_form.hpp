@@ -122,8 +122,12 @@ public:
     std::vector<FieldDef> take_typed();
     // The cursor to the entry field of the window shown that holds the
     // area at `offset` (the field a refused save named): that field's own
-    // area first, else one that holds the offset. False, the cursor
-    // unmoved, when the window shows no such entry field now.
+    // area first, else one that holds the offset. A field the window shown
+    // does not hold but a window one of its keys opens without asking the
+    // program does (a line the header's save checked, in the lines
+    // window): that window is opened over the shown one, showing what the
+    // block holds (the refused row), and the cursor goes there. False, the
+    // cursor unmoved, when no such entry field is shown or opened.
     bool point_at(std::size_t offset, std::size_t width, std::span<char> data);
     // The name of the field or table with the cursor (empty when none).
     std::string focus_name() const;
@@ -179,7 +183,12 @@ private:
     void choose_row(const Table& t, std::span<char> data, std::size_t row, bool with_picks = true);
     void move_row(const Step& s, std::span<char> data);
     bool page_key(const Table& t, const Key& k, std::span<char> data);
-    void show_window(std::size_t index, std::span<char> data);
+    // open_steps: the window's opening steps run (not when the program has
+    // already put in the block what the window is to show).
+    void show_window(std::size_t index, std::span<char> data, bool open_steps = true);
+    // The entry field of `w` that holds the area at `offset`, as point_at.
+    std::optional<Item> entry_at(const Window& w, std::size_t offset, std::size_t width,
+                                 std::span<const char> data) const;
     void focus(std::optional<Item> item, std::span<char> data);
     void move(int delta, std::span<char> data);
     void leave();

@@ -149,6 +149,54 @@ TEST_P(Mtlp0010Screen, ATaxNumberTypedOverAnotherSupplierNamesTheSupplier) {
     }
 }
 
+// A supplier the partner reader refuses is named by what was typed, by
+// code, CNPJ or CPF as the search kind says, with its type; a refusal for
+// another cause keeps the reader's text after that name.
+TEST_P(Mtlp0010Screen, ARefusedSupplierIsNamedByItsCodeOrTaxNumber) {
+    struct Case {
+        const char* event;
+        const char* kind;
+        std::vector<screen::FieldSetting> fields;
+        int answer;
+        const char* message;  // the whole message, or its start when it ends with ": "
+    } cases[] = {
+        {"COD-EMPRESA", "C", {{AT10(supplier_code), "99997"}}, 199, "FORNECEDOR F 99997 NÃO CADASTRADO"},
+        {"CGC-EMPRESA", "G", {{AT10(supplier_cnpj), "012345678000195"}}, 199,
+         "FORNECEDOR F CNPJ 12.345.678/0001-95 NÃO CADASTRADO"},
+        {"CPF-EMPRESA", "P", {{AT10(supplier_cpf), "12345678909"}}, 199,
+         "FORNECEDOR F CPF 123.456.789-09 NÃO CADASTRADO"},
+        {"CGC-EMPRESA", "G", {{AT10(supplier_cnpj), "012345678000195"}}, 1599,
+         "FORNECEDOR F CNPJ 12.345.678/0001-95: "},
+    };
+    auto& reader = rig.at("CHK00028");
+    reader.on_call = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + " " + c.kind + " " + std::to_string(c.answer));
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        reader.answer = c.answer;
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        auto fields = c.fields;
+        fields.push_back({AT10(search_kind), c.kind});
+        fields.push_back({AT10(supplier_type), "F"});
+        script.step('C', c.event, fields).step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        ASSERT_EQ(script.screens().size(), 2u);
+        const screen::ShownScreen& shown = script.screen_at(1);
+        EXPECT_EQ(shown.data.substr(kResult10, 5), dmy_digits(c.answer, 5));
+        ASSERT_EQ(reader.calls().back().args[0], c.kind);
+        const std::string_view expected = c.message;
+        if (expected.ends_with(": ")) {
+            EXPECT_TRUE(shown.message.starts_with(expected)) << shown.message;
+            EXPECT_GT(shown.message.size(), expected.size()) << shown.message;
+        } else {
+            EXPECT_EQ(shown.message, expected);
+        }
+    }
+    reader.answer = 0;
+}
+
 TEST_P(Mtlp0010Screen, TheFirstInvoiceIsShownWithItsNumberTrimmedWhenAsked) {
     struct Case {
         const char* trimming;
@@ -770,6 +818,65 @@ TEST_P(Mtlp0010Lines, TheSaveNamesTheLineWhoseClassificationIsNotRegistered) {
     EXPECT_EQ(shown.message, "LINHA 002: NCM 99999999 NÃO CADASTRADO");
     EXPECT_EQ(shown.data.substr(AT10(current_line), 3), "002");
     EXPECT_EQ(shown.data.substr(kResult10, 5), "00085");
+}
+
+// "Gravar" refused by a line's check puts the person where the cause is:
+// the lines window opens over the invoice on the refused line, the cursor
+// on the field the message names (an NCM the register does not hold; a
+// fiscal code the register marks inactive), and the refused line stays
+// the current one once the rest of the key's steps have run (Esc then
+// leaves the lines window, showing the line it was on). Through the
+// terminal's keys, on the screen's description.
+TEST_P(Mtlp0010Lines, ASaveRefusedByALineCheckComesBackOnTheLinesField) {
+    for (const char* sql : {"INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('ITEM-A          ', '72085100')",
+                            "INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, "
+                            "ACLFI_DESC_CLASS_F) VALUES ('01', 'UNID01  ', '72085100', 'CHAPAS DE FERRO')",
+                            "UPDATE UTLWRELN SET WRELN_NBMSH = '99999999' WHERE WRELN_LINHA = '002'"})
+        ASSERT_EQ(db->exec(sql), "");
+    std::erase_if(rig.r, [](const auto& r) { return r.first.find("CHK00025") != std::string::npos; });
+    struct Case {
+        const char* name;
+        char active;  // the fiscal code's flag 2
+        const char* message;
+        const char* field;
+        std::size_t offset;
+        const char* line;
+    } cases[] = {
+        {"an NCM not registered", 'S', "LINHA 002: NCM 99999999 NÃO CADASTRADO", "LINE-NCM", AT10(line.ncm), "002"},
+        {"an inactive fiscal code", 'N', "LINHA 001: Codificação Fiscal Inativa", "LINE-CFOP", AT10(line.cfop),
+         "001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        flags[1] = c.active;
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        script.key("F5").key("Esc");
+        end(script);
+        script.answer('S');
+        run();
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::size_t refused = 0;
+        std::string said;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            said += "\n" + shown[i].message + " [" + shown[i].focus + "] " +
+                    shown[i].data.substr(AT10(current_line), 3);
+            if (shown[i].refused_field && !refused) refused = i;
+        }
+        ASSERT_NE(refused, 0u) << "no refusal named a field:" << said;
+        ASSERT_LT(refused + 1, shown.size()) << said;
+        const screen::ShownScreen& after = shown[refused];
+        EXPECT_EQ(after.message, c.message);
+        EXPECT_EQ(after.refused_field->offset, c.offset);
+        EXPECT_EQ(after.focus, c.field) << said;
+        EXPECT_EQ(after.data.substr(AT10(current_line), 3), c.line);
+        // Esc on the lines window: the key's remaining steps kept the line.
+        EXPECT_EQ(shown[refused + 1].data.substr(AT10(current_line), 3), c.line) << said;
+    }
 }
 
 // The shown line carries its value as the list shows it, not zero.

@@ -329,6 +329,57 @@ key Esc "Sair"
     EXPECT_TRUE(list.entry_fields().empty());
 }
 
+// The cursor after a refused save on a field the window shown does not
+// hold: a window a key of the shown one opens as a dialog is opened over
+// it, without that key's own steps (the row they would choose) nor the
+// window's opening steps (the program has put the refused row in the
+// block), and Esc goes back to the window below; a window a key opens
+// only after asking the program is not opened, and a field no such window
+// holds as an entry field moves nothing.
+TEST(RefusedField, AFieldOfAWindowAKeyOpensIsShownInThatWindow) {
+    const char* text = R"(screenset PGMS\TST\TSTP0001
+window WIN-TSTP0001 title "Nota"
+field CODIGO 4,12 entry digits label "Código"
+key F7 "Detalhe"
+  raise C DETALHE
+  dialog WIN3-TSTP0001 if RESULT = "00000"
+key F8 "Linhas"
+  set LINHA "01"
+  dialog WIN2-TSTP0001
+key Enter "Gravar"
+  raise C CONFERE
+  raise P GRAVA if RESULT = "00000"
+window WIN2-TSTP0001 title "Linhas"
+open
+  raise C MOSTRA
+field SENHA 2,12 show label "Senha"
+field NOME 3,12 entry text label "Nome"
+key Esc "Voltar"
+  back
+window WIN3-TSTP0001 title "Detalhe"
+field NOME 3,12 entry text label "Nome"
+key Esc "Voltar"
+  back
+)";
+    Form form{checked(text), kLayout, kFields};
+    Block b;
+    b.data.replace(kRow, 2, "03");
+    const std::span<char> data(b.data.data(), b.data.size());
+    form.start(data);
+    EXPECT_FALSE(form.next_event(data).has_value());
+    EXPECT_FALSE(form.point_at(kPass, 8, data));  // shown there, not typed
+    EXPECT_EQ(form.window().name, "WIN-TSTP0001");
+    ASSERT_TRUE(form.point_at(kName, 10, data));
+    EXPECT_EQ(form.window().name, "WIN2-TSTP0001");
+    EXPECT_EQ(form.focus_name(), "NOME");
+    EXPECT_FALSE(form.next_event(data).has_value());  // no MOSTRA
+    EXPECT_EQ(b.field(kRow, 2), "03");
+    form.key(Key::of(Kind::Esc), data);
+    EXPECT_FALSE(form.next_event(data).has_value());
+    EXPECT_EQ(form.window().name, "WIN-TSTP0001");
+    EXPECT_EQ(form.focus_name(), "CODIGO");
+}
+
 TEST_F(FormTest, DigitsFieldStopsWhenFullAndBackspaceTakesTheLastDigit) {
     call_once(form, b, keys, grid, true);
     keys.add(Key::of(Kind::Tab)).type("12345").add(Key::of(Kind::Backspace)).type("9").add(Key::f(3));
