@@ -283,9 +283,15 @@ void MTLP0010::supplier_by_cpf() {
 // number: the code of the supplier shown before is let go, so the reader
 // finds the one the number names and does not read the old one by its code
 // over what was typed.
+//
+// The screen's kinds are "C" (code), "G" (CNPJ) and any other letter for
+// the CPF, as the interface's supplier search reads them; the partner
+// reader's CPF function is "P", so any kind but "C" and "G" reaches it as
+// "P" (the field's label offers "F").
 void MTLP0010::supplier_by_tax_number() {
-    if (b_.search_kind.view() != "C") b_.supplier_code.clear();
-    check_supplier(b_.search_kind);
+    if (!b_.searches_by_code()) b_.supplier_code.clear();
+    Text<1> function(b_.searches_by_code() || b_.searches_by_cnpj() ? b_.search_kind.view() : "P");
+    check_supplier(function);
 }
 
 // CHK00028: the supplier by its code ("C") or tax number ("G" the CNPJ,

@@ -227,6 +227,9 @@ struct Mtlp0010Block : RecordBytes<Mtlp0010Block> {
     // A supplier's item code or an order match still to look up.
     bool item_lookup_waiting() const { return item_lookup_pending.view() == "S"; }
     bool order_matching_waiting() const { return order_matching_pending.view() == "S"; }
+    // The supplier is searched by its code, its CNPJ, or else its CPF.
+    bool searches_by_code() const { return search_kind.view() == "C"; }
+    bool searches_by_cnpj() const { return search_kind.view() == "G"; }
 };
 static_assert(sizeof(Mtlp0010Block) == kMtlp0010BlockSize);
 // Positions counted from 1 in the layout; offsets here from 0.

@@ -165,6 +165,10 @@ TEST_P(Mtlp0010Screen, ARefusedSupplierIsNamedByItsCodeOrTaxNumber) {
          "FORNECEDOR F CNPJ 12.345.678/0001-95 NÃO CADASTRADO"},
         {"CPF-EMPRESA", "P", {{AT10(supplier_cpf), "12345678909"}}, 199,
          "FORNECEDOR F CPF 123.456.789-09 NÃO CADASTRADO"},
+        // The field's label offers "F" for the CPF: the reader is asked by
+        // its CPF function all the same.
+        {"CPF-EMPRESA", "F", {{AT10(supplier_cpf), "12345678909"}}, 199,
+         "FORNECEDOR F CPF 123.456.789-09 NÃO CADASTRADO"},
         {"CGC-EMPRESA", "G", {{AT10(supplier_cnpj), "012345678000195"}}, 1599,
          "FORNECEDOR F CNPJ 12.345.678/0001-95: "},
     };
@@ -185,7 +189,8 @@ TEST_P(Mtlp0010Screen, ARefusedSupplierIsNamedByItsCodeOrTaxNumber) {
         ASSERT_EQ(script.screens().size(), 2u);
         const screen::ShownScreen& shown = script.screen_at(1);
         EXPECT_EQ(shown.data.substr(kResult10, 5), dmy_digits(c.answer, 5));
-        ASSERT_EQ(reader.calls().back().args[0], c.kind);
+        const std::string_view kind = c.kind;
+        ASSERT_EQ(reader.calls().back().args[0], kind == "C" || kind == "G" ? kind : "P");
         const std::string_view expected = c.message;
         if (expected.ends_with(": ")) {
             EXPECT_TRUE(shown.message.starts_with(expected)) << shown.message;
