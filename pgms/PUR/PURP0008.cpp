@@ -12,6 +12,8 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/common/order_check_calls.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CBX/CBXP0010.hpp"
 #include "routines/CBX/CBXP0013.hpp"
@@ -21,7 +23,6 @@
 #include "routines/CHK/CHK00069.hpp"
 #include "routines/CHK/CHK00077.hpp"
 #include "routines/CHK/CHK00095.hpp"
-#include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00121.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00252.hpp"
@@ -47,7 +48,6 @@ inline constexpr std::string_view kSupplier = routines::CHK00069;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
 inline constexpr std::string_view kReceipts = routines::CHK00077;
 inline constexpr std::string_view kDeleteCheck = routines::CHK00046;
-inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
 inline constexpr std::string_view kExpediters = routines::CBXP0013;
 inline constexpr std::string_view kTerms = routines::CBXP0015;
@@ -86,20 +86,18 @@ constexpr KeyPiece kSupplierItemKey[] = {piece(kLine + offsetof(Purp0008Line, it
 
 // The header's code fields a save checks again: the field's check, its
 // label, the code and the description beside it.
-#define HEADER_CODE(event, label, code, name)                                                          \
-    frame::RequiredField{event, label, offsetof(B, code), sizeof(B::code), offsetof(B, name), sizeof(B::name)}
-constexpr frame::RequiredField kSupplierField = HEADER_CODE("COD-EMPRESA", "Fornecedor", supplier, supplier_name);
+constexpr frame::RequiredField kSupplierField =
+    ERP_REQUIRED_CODE(B, "COD-EMPRESA", "Fornecedor", supplier, supplier_name);
 constexpr frame::RequiredField kHeaderCodes[] = {
-    HEADER_CODE("COMPRADOR-OC", "Comprador", buyer, buyer_name),
-    HEADER_CODE("DILIGENCIADOR", "Diligenciador", expediter, expediter_name),
-    HEADER_CODE("COND-PGTO-OC", "Cond. Pagto", payment_term, payment_term_name),
-    HEADER_CODE("LOCAL-ENT-OC", "Entrega", delivery_place, delivery_place_name),
-    HEADER_CODE("LOCAL-FAT-OC", "Faturamento", billing_place, billing_place_name),
-    HEADER_CODE("LOCAL-COB-OC", "Cobrança", collection_place, collection_place_name),
-    HEADER_CODE("COND-TRANSP", "Transporte", transport, transport_name),
-    HEADER_CODE("COD-TRANSP", "Transportadora", carrier, carrier_name),
+    ERP_REQUIRED_CODE(B, "COMPRADOR-OC", "Comprador", buyer, buyer_name),
+    ERP_REQUIRED_CODE(B, "DILIGENCIADOR", "Diligenciador", expediter, expediter_name),
+    ERP_REQUIRED_CODE(B, "COND-PGTO-OC", "Cond. Pagto", payment_term, payment_term_name),
+    ERP_REQUIRED_CODE(B, "LOCAL-ENT-OC", "Entrega", delivery_place, delivery_place_name),
+    ERP_REQUIRED_CODE(B, "LOCAL-FAT-OC", "Faturamento", billing_place, billing_place_name),
+    ERP_REQUIRED_CODE(B, "LOCAL-COB-OC", "Cobrança", collection_place, collection_place_name),
+    ERP_REQUIRED_CODE(B, "COND-TRANSP", "Transporte", transport, transport_name),
+    ERP_REQUIRED_CODE(B, "COD-TRANSP", "Transportadora", carrier, carrier_name),
 };
-#undef HEADER_CODE
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0098", "LKPW0098", '1', kOrderKey, kOrderKey, true},
@@ -167,9 +165,12 @@ void PURP0008::start() {
     Text<5> currency;
     Text<2> condition, code1, code2;
     Text<20> short_name, condition_text;
-    routine(kQuotations, zero, b_.line.item, b_.supplier_type, b_.supplier, date, price, lead, supplier_item,
-            quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2,
-            b_.result);
+    pgms::call_quotations({.function = zero, .item = b_.line.item, .supplier_type = b_.supplier_type,
+                           .supplier = b_.supplier, .date = date, .price = price, .lead_time = lead,
+                           .supplier_item = supplier_item, .quantity = quantity, .currency = currency,
+                           .payment_term = condition, .supplier_name = short_name, .supplier_dili = code1,
+                           .supplier_status = code2, .term_text = condition_text, .wanted_quantity = quantity2,
+                           .quotes_since = date2, .result = b_.result, .tail = tail()});
     header_lists();
     line_lists();
 }
@@ -445,21 +446,26 @@ void PURP0008::delete_check() {
     routine(kDeleteCheck, one, b_.order_type, b_.order_number, b_.line.line, b_.line.installment, b_.result);
     if (!ok()) return;
     Text<1> seven("7");
-    Num<10> n10;
-    Text<2> x2a, x2b;
-    Text<15> x15;
+    Num<10> number_6;
+    Text<2> revision, code_17;
+    Text<15> person_code;
     Num<8, 7> factor;
-    Num<10, 2> value;
-    SNum<10, 2> add1, add2;
+    Num<10, 2> price;
+    SNum<10, 2> added_1, added_2;
     Num<2, 2> rate;
     Num<8> date;
-    Num<2> n2a, n2b;
-    Text<1> x1;
+    Num<2> number_18, instalment;
+    Text<1> person_status;
     Text<55> description;
     Text<8> id(kPurp0008Spec.program_id);
-    routine(kLineCheck, seven, b_.order_type, b_.order_number, b_.line.line, b_.line.item, n10, x2a, x15,
-            b_.line.purchase_unit, factor, b_.line.currency, value, add1, add2, rate, date, x2b, n2a, n2b, x1,
-            description, session_->user_id, id, b_.result);
+    pgms::call_order_line({.function = seven, .order_type = b_.order_type, .order_number = b_.order_number,
+                           .line = b_.line.line, .item = b_.line.item, .number_6 = number_6, .revision = revision,
+                           .person_code = person_code, .unit = b_.line.purchase_unit, .factor = factor,
+                           .currency = b_.line.currency, .unit_price = price, .added_value_1 = added_1,
+                           .added_value_2 = added_2, .rate = rate, .date = date, .code_17 = code_17,
+                           .number_18 = number_18, .instalment = instalment, .person_status = person_status,
+                           .description = description, .user_id = session_->user_id, .program = id,
+                           .result = b_.result, .tail = tail()});
     if (ok() && holds('A')) delete_checked_ = order_key();
 }
 

@@ -42,11 +42,11 @@
 #include <tuple>
 
 #include "pgms/PUR/PURP0008.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00013.hpp"
-#include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00190.hpp"
 #include "routines/STDR/STDR0005.hpp"
 #include "routines/STDR/STDR0013.hpp"
@@ -59,7 +59,6 @@ namespace purp0008_local {
 inline constexpr std::string_view kServerDate = routines::STDR0033;
 inline constexpr std::string_view kDateCheck = routines::STDR0013;
 inline constexpr std::string_view kDateTimeCheck = routines::STDR0005;
-inline constexpr std::string_view kQuotations = routines::CHK00050;
 inline constexpr std::string_view kSupplierChange = routines::CHK00190;
 inline constexpr std::string_view kRequisitions = routines::CHK00013;
 
@@ -83,6 +82,9 @@ public:
     PURP0008() : SessionScreen(kPurp0008Spec, b_.bytes()) {}
 
 private:
+    // What a routine called through its record takes after its result code.
+    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
+
     // ---- start
     void reset() override;
 
