@@ -15,8 +15,10 @@
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
 #include "pgms/PUR/order_settings.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/common/application_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/purchase_history_call.hpp"
 #include "pgms/common/quotation_call.hpp"
 #include "routines/CBX/CBXP0005.hpp"
 #include "routines/CBX/CBXP0011.hpp"
@@ -29,7 +31,6 @@
 #include "routines/CHK/CHK00032.hpp"
 #include "routines/CHK/CHK00098.hpp"
 #include "routines/CHK/CHK00116.hpp"
-#include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00189.hpp"
 #include "routines/CHK/CHK00200.hpp"
 #include "runtime/fields/charset.hpp"
@@ -46,7 +47,6 @@ inline constexpr std::string_view kItemAccount = routines::CHK00189;
 inline constexpr std::string_view kDestination = routines::CHK00098;
 inline constexpr std::string_view kRequisitionSupplier = routines::CHK00116;
 inline constexpr std::string_view kItemValue = routines::CHK00200;
-inline constexpr std::string_view kPurchaseHistory = routines::CHK00156;
 inline constexpr std::string_view kRequesters = routines::CHK00032;
 inline constexpr std::string_view kUnitFactor = routines::CHK00001;
 inline constexpr std::string_view kUnits = routines::CBXP0005;
@@ -201,10 +201,7 @@ void PURP0008::requisition() {
     if (!ok()) return;
     Purp0008Line& l = L();
     Text<1> two("2");
-    routine(kRequisitions, two, l.requisition, l.requisition_revision, l.item, l.drawing_revision, l.description,
-            l.commodity, l.requisition_issued, l.requisition_effective, l.account, l.application,
-            l.application_ind, allows_order_, l.destination, l.destination_name, l.stock_unit, l.requester,
-            l.requisition_buyer, l.req_installments, l.requisition_quantity, b_.result);
+    read_requisition(two);
     if (!ok()) return;
     if (l.req_installments.value().is_zero())
         set_result(messages::kRequisitionWithoutInstalments);
@@ -234,6 +231,22 @@ void PURP0008::requisition() {
         l.requisition_value.clear();
     }
     if (ok()) line_ready_ = line_key() + L().requisition.str();
+}
+
+void PURP0008::read_requisition(Text<1>& function) {
+    Purp0008Line& l = L();
+    call_reader(RequisitionRead{.operation = function, .requisition = l.requisition,
+                                .revision = l.requisition_revision, .item = l.item,
+                                .drawing_revision = l.drawing_revision, .description = l.description,
+                                .commodity = l.commodity, .issued = l.requisition_issued,
+                                .effective = l.requisition_effective, .account = l.account,
+                                .application = l.application, .application_ind = l.application_ind,
+                                .allows_order = allows_order_, .destination = l.destination,
+                                .destination_name = l.destination_name, .unit = l.stock_unit,
+                                .requester = l.requester, .buyer = l.requisition_buyer,
+                                .instalments = l.req_installments, .quantity = l.requisition_quantity,
+                                .result = b_.result},
+                tail());
 }
 
 void PURP0008::requisition_revision() {
@@ -344,23 +357,14 @@ void PURP0008::purchase_history() {
     Purp0008Line& l = L();
     Text<1> three("3");
     l.purchase_unit.clear();
-    Text<15> w15a, w15b;
-    Text<11> w11;
-    Text<1> w1a, w1b, any(std::string(1, param(2)));
-    Text<10> w10;
-    Text<2> wa, wb, wc, wd, we, wf, wg;
-    Text<3> w3;
-    Text<5> w5a, w5b, w5c;
-    Text<8> w8a, w8b, w8c, w8d;
-    Text<2> wh;
-    Text<15> w15c;
-    Text<12> w12;
-    Text<14> w14;
-    Text<20> w20a, w20b;
-    Text<1> w1e, w1f;
-    routine(kPurchaseHistory, three, l.item, b_.supplier_type, b_.supplier, w15a, w11, w1a, w1b, w10, wa, wb,
-            wc, w3, w5a, wd, we, w8a, wf, w15b, l.purchase_unit, l.factor, w5b, w12, w8b, w8c, wg, w8d, w14,
-            q_quantity_, w20a, w20b, wh, any, w5c, w1e, w1f, b_.result);
+    pgms::PurchaseHistoryAnswers answers;
+    answers.any_supplier.set(std::string(1, param(2)));
+    pgms::PurchaseHistoryCall c = answers.call(three, l.item, b_.result, tail());
+    c.supplier_type = b_.supplier_type;
+    c.supplier = b_.supplier;
+    c.purchase_unit = l.purchase_unit;
+    c.factor = l.factor;
+    pgms::call_purchase_history(c);
     if (!ok()) {
         set_result(0);
         l.purchase_unit = l.stock_unit;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "routines/CHK/CHK00013.hpp"
 #include "routines/CHK/CHK00243.hpp"
 #include "routines/PUR/PURV0005.hpp"
 #include "routines/PUR/PURV0007.hpp"
@@ -64,6 +65,17 @@ int call_reader(const GeneratedLineList& c, const DatabaseTail& tail) {
                          c.supplier_name.view(), c.line_mode.view(),     c.list_number.view(),   c.result.view(),
                          tail.database_type,     tail.env,               tail.conn};
     return Registry::instance().call(routines::CHK00243, Args(a, std::size(a)));
+}
+
+int call_reader(const RequisitionRead& c, const SessionTail& tail) {
+    return call_with_tail(routines::CHK00013,
+                          {c.operation.view(), c.requisition.view(), c.revision.view(), c.item.view(),
+                           c.drawing_revision.view(), c.description.view(), c.commodity.view(), c.issued.view(),
+                           c.effective.view(), c.account.view(), c.application.view(), c.application_ind.view(),
+                           c.allows_order.view(), c.destination.view(), c.destination_name.view(), c.unit.view(),
+                           c.requester.view(), c.buyer.view(), c.instalments.view(), c.quantity.view(),
+                           c.result.view()},
+                          tail);
 }
 
 }  // namespace erp::pur

@@ -1,7 +1,8 @@
 // The arguments of the purchasing readers called with long lists, by name:
 // the company e-mail reader PURV0005 (PURP0005), the additional-addresses
 // reader PURV0007 (PURP0007), the price-collection reader PURV0009
-// (PURP0009) and the list of generated order lines CHK00243 (PURP0010). A
+// (PURP0009), the list of generated order lines CHK00243 (PURP0010) and
+// the requisition reader CHK00013 (PURP0008, PURP0010). A
 // screen fills the record with designated initializers, in the routine's
 // order: an argument left out, or put in another's place, does not compile,
 // and each member takes only the field it holds (pgms/common/field_arg.hpp).
@@ -112,6 +113,33 @@ struct GeneratedLineList {
     FieldArg<Num<5>> result;
 };
 
+// CHK00013: a purchase requisition ("1" and "2" alike), its item and the
+// application and destination it is for; the outputs are left as they were
+// when the requisition is not found.
+struct RequisitionRead {
+    FieldArg<Text<1>> operation;
+    FieldArg<Num<10>> requisition;
+    FieldArg<Num<2>> revision;             // out
+    FieldArg<Text<16>> item;               // out
+    FieldArg<Text<2>> drawing_revision;    // out
+    FieldArg<Text<55>> description;        // out, the item's
+    FieldArg<Text<10>> commodity;          // out
+    FieldArg<Num<8>> issued;               // out, day, month, year
+    FieldArg<Num<8>> effective;            // out; zero: not effective
+    FieldArg<Text<11>> account;            // out
+    FieldArg<Text<15>> application;        // out
+    FieldArg<Text<1>> application_ind;     // out
+    FieldArg<Text<1>> allows_order;        // out: "N", the application takes no orders
+    FieldArg<Text<2>> destination;         // out
+    FieldArg<Text<20>> destination_name;   // out
+    FieldArg<Text<4>> unit;                // out, the stock unit
+    FieldArg<Text<8>> requester;           // out
+    FieldArg<Text<2>> buyer;               // out
+    FieldArg<Num<2>> instalments;          // out, how many
+    FieldArg<OrderQuantity> quantity;      // out, the instalments' sum
+    FieldArg<Num<5>> result;
+};
+
 // The tail CHK00243 takes: the database type and the two handles.
 struct DatabaseTail {
     ArgView database_type, env, conn;
@@ -121,5 +149,6 @@ int call_reader(const CompanyMailRead& c, const SessionTail& tail);
 int call_reader(const AddressRowsRead& c, const SessionTail& tail);
 int call_reader(const CollectionRead& c, const SessionTail& tail);
 int call_reader(const GeneratedLineList& c, const DatabaseTail& tail);
+int call_reader(const RequisitionRead& c, const SessionTail& tail);
 
 }  // namespace erp::pur

@@ -9,11 +9,12 @@
 #include <string_view>
 
 #include "messages/record_not_found.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00025.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -70,7 +71,6 @@ private:
 
 inline constexpr std::string_view kItemRead = routines::CHK00002;
 inline constexpr std::string_view kItemData = routines::CHK00003;
-inline constexpr std::string_view kItemRate = routines::CHK00025;
 
 // `routine(path, fields...)` calls an outside routine with the screen's
 // routine tail.
@@ -91,21 +91,15 @@ void read_item_check(Routine&& routine, Text<16>& item, Text<1>& check_code, Num
     Text<1> one("1"), t1;
     routine(kItemData, one, item, check_code, t1, result);
 }
-// CHK00025 "3": the item's first rate, zeroed first; its refusal never
+// CHK00025 "3": the item's IPI rate, zeroed first; its refusal never
 // reaches the screen.
-template <class Routine>
-void read_item_rate(Routine&& routine, Text<16>& item, Num<2, 2>& rate, Num<5>& result) {
-    Text<1> three("3"), x1a, x1b, x1c, x1d;
-    Text<15> x15a, x15b;
-    Text<40> x40;
-    Num<2, 2> r4b, r4c, r4d;
-    Text<2> x2, d2;
-    Text<7> d7;
-    Text<3> d3;
-    Text<4> d4;
+inline void read_item_rate(Text<16>& item, Num<2, 2>& rate, Num<5>& result, const pgms::SessionTail& tail) {
+    Text<1> three("3");
+    pgms::ItemFiscalAnswers answers;
+    pgms::ItemFiscalCall c = answers.call(three, item, result, tail);
     rate.clear();
-    routine(kItemRate, three, item, x15a, x40, rate, r4b, r4c, r4d, x1a, x1b, x2, x1c, x15b, d7, d3, d2, d4, x1d,
-            result);
+    c.ipi_rate = rate;
+    pgms::call_item_fiscal(c);
     text_store(result.bytes(), "00000");
 }
 
