@@ -26,6 +26,7 @@
 #include "messages/2000.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0001.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/common/purchase_history_call.hpp"
 #include "pgms/common/quotation_call.hpp"
@@ -158,10 +159,16 @@ private:
 
     void read(frame::EventName& operation) {
         Text<8> id(kPurp0001Spec.program_id);
-        routine(kReader, operation, b_.cf_number, b_.supplier_type, b_.supplier, b_.header_text, b_.header_number,
-                b_.item, b_.cf_code, b_.cf_flag, b_.purchase_unit, b_.factor, b_.currency, b_.unit_value,
-                b_.additional_1, b_.additional_2, b_.item_rate, b_.reference, b_.lead_time, b_.cf_extra_number,
-                session_->user_id, id, b_.mode, b_.result);
+        call_reader(CfItemRead{.operation = operation, .cf_number = b_.cf_number, .supplier_type = b_.supplier_type,
+                               .supplier = b_.supplier, .header_text = b_.header_text,
+                               .header_number = b_.header_number, .item = b_.item, .cf_code = b_.cf_code,
+                               .cf_flag = b_.cf_flag, .purchase_unit = b_.purchase_unit, .factor = b_.factor,
+                               .currency = b_.currency, .unit_value = b_.unit_value,
+                               .additional_1 = b_.additional_1, .additional_2 = b_.additional_2,
+                               .item_rate = b_.item_rate, .reference = b_.reference, .lead_time = b_.lead_time,
+                               .cf_extra_number = b_.cf_extra_number, .user = session_->user_id, .caller = id,
+                               .mode = b_.mode, .result = b_.result},
+                    tail());
     }
 
     // "NUMERO-CF": the document's header.

@@ -27,6 +27,7 @@
 #include "messages/1300.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0002.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/PUR/register_screens.hpp"
 #include "pgms/common/order_check_calls.hpp"
 #include "pgms/frame/lookups.hpp"
@@ -243,10 +244,16 @@ private:
         }
         b_.order_type.set("I");
         Text<8> id(kPurp0002Spec.program_id);
-        ArgView names = whole_names(), expenses = whole_expenses();
-        routine(kReader, b_.order_type, b_.order_number, b_.line, b_.installment, b_.guide, b_.due_date,
-                b_.remittance_date, b_.loss_date, b_.shipment_date, b_.guide_code, b_.guide_value, b_.broker,
-                b_.shipment_place, b_.storage_place, names, expenses, id, session_->user_id, b_.mode, b_.result);
+        call_reader(GuideRead{.order_type = b_.order_type, .order_number = b_.order_number, .line = b_.line,
+                              .instalment = b_.installment, .guide = b_.guide, .due_date = b_.due_date,
+                              .remittance_date = b_.remittance_date, .loss_date = b_.loss_date,
+                              .shipment_date = b_.shipment_date, .guide_code = b_.guide_code,
+                              .guide_value = b_.guide_value, .broker = b_.broker,
+                              .shipment_place = b_.shipment_place, .storage_place = b_.storage_place,
+                              .names = as<GuideExpenseNames>(whole_names()),
+                              .expenses = as<GuideExpenses>(whole_expenses()), .caller = id,
+                              .user = session_->user_id, .mode = b_.mode, .result = b_.result},
+                    tail());
         if (!ok()) {
             held_.refuse(static_cast<int>(b_.result.value().to_int64()));
             return;

@@ -12,6 +12,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/quotation_call.hpp"
 #include "pgms/frame/lookups.hpp"
@@ -30,7 +31,6 @@
 #include "routines/DEL/DA055R01.hpp"
 #include "routines/INS/DA055N01.hpp"
 #include "routines/PUR/PURP0008.hpp"
-#include "routines/PUR/PURV0008.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
@@ -40,7 +40,6 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = routines::PURV0008;
 inline constexpr std::string_view kPurchasingParams = routines::CHK00095;
 inline constexpr std::string_view kCompanyParams = routines::CHK00121;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
@@ -270,16 +269,26 @@ void PURP0008::how_to_print() {
 
 void PURP0008::read_order() {
     Text<8> id(kPurp0008Spec.program_id);
-    ArgView lines{reinterpret_cast<char*>(b_.lines_table), sizeof b_.lines_table};
-    ArgView deliveries{reinterpret_cast<char*>(b_.deliveries_table), sizeof b_.deliveries_table};
-    ArgView instalments{reinterpret_cast<char*>(b_.req_inst_table), sizeof b_.req_inst_table};
-    routine(kReader, b_.event, b_.order_type, b_.order_number, b_.revision, b_.user_reg, b_.date_reg,
-            b_.issue_date, b_.buyer, b_.buyer_name, b_.buyer_active, b_.expediter, b_.supplier_type,
-            b_.supplier, b_.supplier_name, b_.offer, b_.payment_term, b_.delivery_place, b_.billing_place,
-            b_.collection_place, b_.transport, b_.ind_4, b_.carrier, b_.line_count, b_.lines_last,
-            b_.lines_count, lines, b_.line.line, b_.deliveries_last, b_.deliveries_count, deliveries,
-            b_.line.requisition, b_.req_inst_count, instalments, text_,
-            session_->user_id, id, b_.mode, b_.result);
+    const ArgView lines{reinterpret_cast<char*>(b_.lines_table), sizeof b_.lines_table};
+    const ArgView deliveries{reinterpret_cast<char*>(b_.deliveries_table), sizeof b_.deliveries_table};
+    const ArgView instalments{reinterpret_cast<char*>(b_.req_inst_table), sizeof b_.req_inst_table};
+    call_reader(OrderRead{.operation = b_.event, .order_type = b_.order_type, .order_number = b_.order_number,
+                          .revision = b_.revision, .user_reg = b_.user_reg, .date_reg = b_.date_reg,
+                          .issue_date = b_.issue_date, .buyer = b_.buyer, .buyer_name = b_.buyer_name,
+                          .buyer_active = b_.buyer_active, .expediter = b_.expediter,
+                          .supplier_type = b_.supplier_type, .supplier = b_.supplier,
+                          .supplier_name = b_.supplier_name, .offer = b_.offer, .payment_term = b_.payment_term,
+                          .delivery_place = b_.delivery_place, .billing_place = b_.billing_place,
+                          .collection_place = b_.collection_place, .transport = b_.transport,
+                          .indicator = b_.ind_4, .carrier = b_.carrier, .line_count = b_.line_count,
+                          .lines_last = b_.lines_last, .lines_count = b_.lines_count,
+                          .lines = as<OrderLineRows>(lines), .line = b_.line.line,
+                          .deliveries_last = b_.deliveries_last, .deliveries_count = b_.deliveries_count,
+                          .deliveries = as<OrderDeliveryRows>(deliveries), .requisition = b_.line.requisition,
+                          .instalment_count = b_.req_inst_count,
+                          .instalments = as<OrderInstalmentRows>(instalments), .text = text_,
+                          .user = session_->user_id, .caller = id, .mode = b_.mode, .result = b_.result},
+                tail());
 }
 
 void PURP0008::issue_date() {

@@ -416,8 +416,26 @@ TEST(OrderCallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     static_assert(!takes<decltype(pur::RequisitionRead::requester), Num<8>>);
     static_assert(!takes<decltype(pur::RequisitionRead::instalments), Text<2>>);
     static_assert(!takes<decltype(pur::RequisitionRead::quantity), Num<11>>);
+    // The order reader: its dates and the caller's id, both of 8; the rows
+    // of its tables as wide as the reader takes them.
+    static_assert(!takes<decltype(pur::OrderRead::date_reg), Text<8>>);
+    static_assert(!takes<decltype(pur::OrderRead::caller), Num<8>>);
+    static_assert(!takes<decltype(pur::OrderRead::lines_last), Text<4>>);
+    static_assert(sizeof(pur::OrderLineRows) == 28314 && sizeof(pur::OrderDeliveryRows) == 11880 &&
+                  sizeof(pur::OrderInstalmentRows) == 9306);
+    // The CF document and customs guide readers: the document number and
+    // the guide code, both of 10; the lead time beside the reference; the
+    // caller's id and a date, both of 8.
+    static_assert(!takes<decltype(pur::CfItemRead::cf_number), Text<10>>);
+    static_assert(!takes<decltype(pur::CfItemRead::additional_1), Num<10, 2>>);
+    static_assert(!takes<decltype(pur::CfItemRead::lead_time), Text<3>>);
+    static_assert(!takes<decltype(pur::GuideRead::guide_code), Num<10>>);
+    static_assert(!takes<decltype(pur::GuideRead::caller), Num<8>>);
+    static_assert(!takes<decltype(pur::GuideRead::due_date), Text<8>>);
     // Bytes without a field type only when said.
     static_assert(!takes<decltype(OrderLineInsert::item), ArgView>);
+    static_assert(!takes<decltype(pur::OrderRead::lines), ArgView>);
+    static_assert(!takes<decltype(pur::GuideRead::expenses), ArgView>);
     SUCCEED();
 }
 
