@@ -370,11 +370,15 @@ private:
                 return erp::call(kRemoval, two, b_.cf_number, b_.item, session_->company, session_->unit,
                                  session_->database_type, env_, conn_);
             }
-            return erp::call(mode == 'I' ? kInsert : kUpdate, b_.cf_number, b_.item, b_.cf_code, b_.cf_flag,
-                             b_.purchase_unit, b_.factor, b_.currency, b_.unit_value, b_.additional_1,
-                             b_.additional_2, b_.item_rate, b_.reference, b_.lead_time, b_.cf_extra_number,
-                             session_->user_id, session_->company, session_->unit, session_->database_type, env_,
-                             conn_);
+            return call_register_writer(
+                mode == 'I' ? kInsert : kUpdate,
+                CfItemWrite{.cf_number = b_.cf_number, .item = b_.item, .cf_code = b_.cf_code, .cf_flag = b_.cf_flag,
+                            .purchase_unit = b_.purchase_unit, .factor = b_.factor, .currency = b_.currency,
+                            .unit_value = b_.unit_value, .additional_1 = b_.additional_1,
+                            .additional_2 = b_.additional_2, .item_rate = b_.item_rate, .reference = b_.reference,
+                            .lead_time = b_.lead_time, .cf_extra_number = b_.cf_extra_number,
+                            .user = session_->user_id},
+                tail());
         });
         if (!committed) {
             set_result(messages::kRecordNotFound);

@@ -372,12 +372,15 @@ private:
                 return erp::call(kRemoval, four, b_.order_type, b_.order_number, b_.line, b_.installment, b_.guide,
                                  session_->company, session_->unit, session_->database_type, env_, conn_);
             }
-            ArgView expenses = whole_expenses();
-            return erp::call(mode == 'I' ? kInsert : kUpdate, b_.order_type, b_.order_number, b_.line,
-                             b_.installment, b_.guide, b_.due_date, b_.remittance_date, b_.loss_date,
-                             b_.shipment_date, b_.guide_code, b_.guide_value, b_.broker, b_.shipment_place,
-                             b_.storage_place, expenses, session_->company, session_->unit,
-                             session_->database_type, env_, conn_);
+            return call_register_writer(
+                mode == 'I' ? kInsert : kUpdate,
+                GuideWrite{.order_type = b_.order_type, .order_number = b_.order_number, .line = b_.line,
+                           .instalment = b_.installment, .guide = b_.guide, .due_date = b_.due_date,
+                           .remittance_date = b_.remittance_date, .loss_date = b_.loss_date,
+                           .shipment_date = b_.shipment_date, .guide_code = b_.guide_code,
+                           .guide_value = b_.guide_value, .broker = b_.broker, .shipment_place = b_.shipment_place,
+                           .storage_place = b_.storage_place, .expenses = as<Text<272>>(whole_expenses())},
+                tail());
         });
         if (!committed) {
             set_result(messages::kRecordNotFound);

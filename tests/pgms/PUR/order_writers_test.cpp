@@ -12,6 +12,7 @@
 
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
+#include "pgms/PUR/register_screens.hpp"
 
 #include "routines/CBX/CBXP0005.hpp"
 #include "routines/CBX/CBXP0011.hpp"
@@ -432,10 +433,15 @@ TEST(OrderCallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     static_assert(!takes<decltype(pur::GuideRead::guide_code), Num<10>>);
     static_assert(!takes<decltype(pur::GuideRead::caller), Num<8>>);
     static_assert(!takes<decltype(pur::GuideRead::due_date), Text<8>>);
+    static_assert(!takes<decltype(pur::CfItemWrite::lead_time), Text<3>>);
+    static_assert(!takes<decltype(pur::CfItemWrite::additional_2), Num<10, 2>>);
+    static_assert(!takes<decltype(pur::GuideWrite::broker), Num<10>>);
+    static_assert(!takes<decltype(pur::GuideWrite::guide_value), SNum<10, 2>>);
     // Bytes without a field type only when said.
     static_assert(!takes<decltype(OrderLineInsert::item), ArgView>);
     static_assert(!takes<decltype(pur::OrderRead::lines), ArgView>);
     static_assert(!takes<decltype(pur::GuideRead::expenses), ArgView>);
+    static_assert(!takes<decltype(pur::GuideWrite::expenses), ArgView>);
     SUCCEED();
 }
 
