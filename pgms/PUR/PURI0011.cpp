@@ -32,6 +32,7 @@
 #include "messages/0200.hpp"
 #include "pgms/PUR/quotation_components.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/purchase_history_call.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK/CHK00010.hpp"
 #include "routines/CHK/CHK00014.hpp"
@@ -39,7 +40,6 @@
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00151.hpp"
 #include "routines/CHK/CHK00153.hpp"
-#include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00228.hpp"
 #include "routines/CHK/CHK00254.hpp"
 #include "routines/KRA/KRAI0003.hpp"
@@ -282,22 +282,6 @@ struct Project {
     std::string code;         // 50
 };
 
-// The argument widths of CHK00156 after its function code and before its
-// RESULT-CODE, and which of them are numbers (cleared to zeros).
-constexpr std::array<std::size_t, 35> kPurchaseWidths = {16, 1, 5,  15, 11, 1,  1,  10, 2,  2,  2,  3,
-                                                         5,  2, 2,  8,  2,  15, 4,  15, 5,  12, 8,  8,
-                                                         2,  8, 14, 11, 20, 20, 2,  1,  5,  1,  1};
-constexpr std::array<bool, 35> kPurchaseNumbers = {false, false, true,  true,  true,  false, false,
-                                                   true,  false, false, false, false, true,  false,
-                                                   false, true,  true,  false, false, true,  false,
-                                                   true,  true,  true,  true,  true,  true,  true,
-                                                   false, false, false, false, true,  false, false};
-// Argument numbers (from 1) of CHK00156 that the print uses.
-enum : std::size_t {
-    kOrderType = 8, kOrderNumber = 9, kIssueDate = 17, kCurrency = 22, kUnitValue = 23, kRateDate = 24,
-    kTermText = 30, kSupplierName = 31
-};
-
 class RequisitionCheck : public pgms::BatchProgram {
 public:
     explicit RequisitionCheck(const RequisitionCheckVariant& v) : v_(v) {}
@@ -461,44 +445,27 @@ private:
     }
 
     void last_purchase(Text<16>& item) {
-        // CHK00156's fields, cleared: texts to blanks, numbers to zeros.
-        purchase_.assign(1, ' ');
-        purchase_[0] = '1';
-        offsets_.assign(kPurchaseWidths.size() + 2, 0);
-        std::size_t at = 1;
-        for (std::size_t i = 0; i < kPurchaseWidths.size(); ++i) {
-            offsets_[i + 2] = at;
-            purchase_.append(kPurchaseWidths[i], kPurchaseNumbers[i] ? '0' : ' ');
-            at += kPurchaseWidths[i];
-        }
-        std::copy_n(item.data(), 16, purchase_.begin() + 1);
-        std::vector<ArgView> args;
-        args.push_back({purchase_.data(), 1});
-        for (std::size_t i = 0; i < kPurchaseWidths.size(); ++i)
-            args.push_back({purchase_.data() + offsets_[i + 2], kPurchaseWidths[i]});
-        for (const ArgView* a : {&run_->result_code(), &run_->company(), &run_->unit(), &run_->database_type(),
-                                 &run_->env(), &run_->conn()})
-            args.push_back(*a);
-        Registry::instance().call(routines::CHK00156, Args(args.data(), args.size()));
+        // CHK00156 "1" with its fields cleared: texts to blanks, numbers to
+        // zeros.
+        Text<1> one("1");
+        purchase_ = pgms::PurchaseHistoryAnswers{};
+        pgms::call_purchase_history(purchase_.call(
+            one, item, pgms::as<Num<5>>(run_->result_code()),
+            {run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()}));
         values_ = {Decimal(0), Decimal(0), Decimal(0)};
         if (!run_->result_is(0)) {
             run_->set_result(0);
             return;
         }
-        const std::string rate_date = std::string(field(kRateDate));
+        const std::string rate_date = purchase_.date.str();
         const std::string ymd = rate_date.substr(4, 4) + rate_date.substr(2, 2) + rate_date.substr(0, 2);
         const Decimal local =
-            (display(field(kUnitValue), 2) * rate(field(kCurrency), ymd)).rounded(2);
+            (display(purchase_.price.view(), 2) * rate(purchase_.currency.view(), ymd)).rounded(2);
         for (std::size_t i = 0; i < 3; ++i) {
             const Decimal r = rate(params_.currency[i].view(), ymd);
             values_[i] = money(v_.multiplies_report_rates ? (local * r).rounded(2)
                                                          : divide(local, r, 2, Rounding::half_away_from_zero));
         }
-    }
-
-    // Argument `n` (from 1) of the CHK00156 call.
-    std::string_view field(std::size_t n) const {
-        return std::string_view(purchase_).substr(offsets_[n], kPurchaseWidths[n - 2]);
     }
 
     // ------------------------------------------------------------ headings
@@ -738,11 +705,11 @@ private:
                            {45, "CONDICOES PAGAMENTO"},
                            {66, "------------------------- V A L O R E S -------------------------"}}),
             1);
-        out(pgms::line_of({{1, field(kSupplierName)},
-                           {22, field(kOrderType)},
-                           {23, field(kOrderNumber)},
-                           {34, from_dmy(field(kIssueDate))},
-                           {45, field(kTermText)},
+        out(pgms::line_of({{1, purchase_.supplier_name.view()},
+                           {22, purchase_.order_type.view()},
+                           {23, purchase_.order_number.view()},
+                           {34, from_dmy(purchase_.issue_date.view())},
+                           {45, purchase_.term_text.view()},
                            {66, value15(values_[0])},
                            {82, params_.currency[0].view()},
                            {88, value15(values_[1])},
@@ -809,8 +776,7 @@ private:
     int descriptions_n_ = 0, quality_n_ = 0, observations_n_ = 0, references_n_ = 0;
     std::vector<Installment> installments_;
     std::vector<Project> projects_;
-    std::string purchase_;              // the CHK00156 fields, side by side
-    std::vector<std::size_t> offsets_;  // where argument n (from 1) starts in it
+    pgms::PurchaseHistoryAnswers purchase_;  // the last purchase (CHK00156 "1")
     std::array<Decimal, 3> values_;     // the last purchase in the three currencies
 };
 

@@ -26,7 +26,10 @@
 #include "messages/2000.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0001.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/PUR/register_screens.hpp"
+#include "pgms/common/purchase_history_call.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "pgms/shared/parameter_records.hpp"
@@ -36,10 +39,8 @@
 #include "routines/CHK/CHK00001.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
-#include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00077.hpp"
 #include "routines/CHK/CHK00121.hpp"
-#include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00190.hpp"
 #include "routines/DEL/DA005R01.hpp"
 #include "routines/INS/DA005N01.hpp"
@@ -59,8 +60,6 @@ inline constexpr std::string_view kCompanyParams = routines::CHK00121;
 inline constexpr std::string_view kClassCheck = routines::CHK00018;
 inline constexpr std::string_view kFlagCheck = routines::CHK00019;
 inline constexpr std::string_view kSupplierItem = routines::CHK00190;
-inline constexpr std::string_view kQuotations = routines::CHK00050;
-inline constexpr std::string_view kHistory = routines::CHK00156;
 inline constexpr std::string_view kUnitFactor = routines::CHK00001;
 inline constexpr std::string_view kReceipts = routines::CHK00077;
 inline constexpr std::string_view kUnits = routines::CBXP0005;
@@ -85,11 +84,10 @@ constexpr KeyPiece kReference = piece(offsetof(B, reference), 2, 17);
 
 // The codes a save writes, checked again first: the field's label, the code
 // and the description beside it.
-constexpr frame::RequiredField kUnitCode{"UM-COMPRA", "U/M Compra", offsetof(B, purchase_unit),
-                                         sizeof(B::purchase_unit), offsetof(B, unit_text), sizeof(B::unit_text)};
-constexpr frame::RequiredField kCurrencyCode{"MOEDA-COMPRA", "Moeda", offsetof(B, currency), sizeof(B::currency)};
-constexpr frame::RequiredField kReferenceCode{"REFERENCIA", "Referência", offsetof(B, reference),
-                                              sizeof(B::reference)};
+constexpr frame::RequiredField kUnitCode =
+    ERP_REQUIRED_CODE(B, "UM-COMPRA", "U/M Compra", purchase_unit, unit_text);
+constexpr frame::RequiredField kCurrencyCode = ERP_REQUIRED_FIELD(B, "MOEDA-COMPRA", "Moeda", currency);
+constexpr frame::RequiredField kReferenceCode = ERP_REQUIRED_FIELD(B, "REFERENCIA", "Referência", reference);
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0109", "LKPW0109", '1', kNumber, kNumber, true},
@@ -105,6 +103,9 @@ public:
     PURP0001() : SessionScreen(kPurp0001Spec, b_.bytes()) {}
 
 private:
+    // What a routine called through its record takes after its result code.
+    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
+
     // ---- start
     void reset() override {
         b_ = B{};
@@ -158,10 +159,16 @@ private:
 
     void read(frame::EventName& operation) {
         Text<8> id(kPurp0001Spec.program_id);
-        routine(kReader, operation, b_.cf_number, b_.supplier_type, b_.supplier, b_.header_text, b_.header_number,
-                b_.item, b_.cf_code, b_.cf_flag, b_.purchase_unit, b_.factor, b_.currency, b_.unit_value,
-                b_.additional_1, b_.additional_2, b_.item_rate, b_.reference, b_.lead_time, b_.cf_extra_number,
-                session_->user_id, id, b_.mode, b_.result);
+        call_reader(CfItemRead{.operation = operation, .cf_number = b_.cf_number, .supplier_type = b_.supplier_type,
+                               .supplier = b_.supplier, .header_text = b_.header_text,
+                               .header_number = b_.header_number, .item = b_.item, .cf_code = b_.cf_code,
+                               .cf_flag = b_.cf_flag, .purchase_unit = b_.purchase_unit, .factor = b_.factor,
+                               .currency = b_.currency, .unit_value = b_.unit_value,
+                               .additional_1 = b_.additional_1, .additional_2 = b_.additional_2,
+                               .item_rate = b_.item_rate, .reference = b_.reference, .lead_time = b_.lead_time,
+                               .cf_extra_number = b_.cf_extra_number, .user = session_->user_id, .caller = id,
+                               .mode = b_.mode, .result = b_.result},
+                    tail());
     }
 
     // "NUMERO-CF": the document's header.
@@ -176,11 +183,11 @@ private:
     void item() {
         if (!ok()) return;
         forget_hold();
-        const auto tail = [this](std::string_view path, auto&... f) { routine(path, f...); };
+        const auto by_routine = [this](std::string_view path, auto&... f) { routine(path, f...); };
         Text<1> three("3");
-        read_item(tail, b_.item, b_.item_description, b_.stock_unit, b_.item_extra_code, b_.result);
+        read_item(by_routine, b_.item, b_.item_description, b_.stock_unit, b_.item_extra_code, b_.result);
         if (!ok()) return;
-        read_item_check(tail, b_.item, b_.item_check_code, b_.result);
+        read_item_check(by_routine, b_.item, b_.item_check_code, b_.result);
         if (!ok()) return;
         call(kFlagCheck, three, b_.check_flag_2, b_.item_check_code, b_.item_check_flag, b_.result,
              session_->database_type, env_, conn_);
@@ -212,8 +219,7 @@ private:
         }
         if (!ok()) return;
         Num<2, 2> rate;
-        read_item_rate([this](std::string_view path, auto&... f) { routine(path, f...); }, b_.item, rate,
-                       b_.result);
+        read_item_rate(b_.item, rate, b_.result, tail());
         {
             Text<1> two("2");
             Num<8> date, date2;
@@ -223,9 +229,13 @@ private:
             Text<5> currency;
             Text<2> condition, code1, code2;
             Text<20> short_name, condition_text;
-            routine(kQuotations, two, b_.item, b_.supplier_type, b_.supplier, date, price, b_.last_lead_time,
-                    supplier_item, quantity, currency, condition, short_name, code1, code2, condition_text,
-                    quantity2, date2, b_.result);
+            pgms::call_quotations({.function = two, .item = b_.item, .supplier_type = b_.supplier_type,
+                                   .supplier = b_.supplier, .date = date, .price = price,
+                                   .lead_time = b_.last_lead_time, .supplier_item = supplier_item,
+                                   .quantity = quantity, .currency = currency, .payment_term = condition,
+                                   .supplier_name = short_name, .supplier_dili = code1, .supplier_status = code2,
+                                   .term_text = condition_text, .wanted_quantity = quantity2,
+                                   .quotes_since = date2, .result = b_.result, .tail = tail()});
         }
         set_result(0);
         if (last_order_line()) {
@@ -243,24 +253,20 @@ private:
     // CHK00156 "3": the unit and factor of the item's latest order line.
     bool last_order_line() {
         Text<1> three("3");
-        Num<15> n15;
-        Num<11> n11;
-        Text<1> x1a, any(std::string(1, company_params_.flag(2))), x1c, x1d;
-        Text<2> p1, p2, p3, cond, x2a, x2b;
-        Text<3> freight;
-        Num<5> carrier, n5;
-        Num<8> d8a, d8b, d8c, d8d;
-        Text<15> x15;
-        Text<5> currency;
-        Num<10, 2> price;
-        Num<10, 4> n14;
-        Num<8, 3> n11b;
-        Text<20> t20a, t20b;
+        pgms::PurchaseHistoryAnswers answers;
+        answers.any_supplier.set(std::string(1, company_params_.flag(2)));
         last_unit_.clear();
         last_factor_.clear();
-        routine(kHistory, three, b_.item, b_.supplier_type, b_.supplier, n15, n11, x1a, order_type_, order_number_,
-                p1, p2, p3, freight, carrier, x2a, cond, d8a, history_1_, x15, last_unit_, last_factor_, currency,
-                price, d8b, d8c, history_2_, d8d, n14, n11b, t20a, t20b, x2b, any, n5, x1c, x1d, b_.result);
+        pgms::PurchaseHistoryCall c = answers.call(three, b_.item, b_.result, tail());
+        c.supplier_type = b_.supplier_type;
+        c.supplier = b_.supplier;
+        c.order_type = order_type_;
+        c.order_number = order_number_;
+        c.line = history_1_;
+        c.purchase_unit = last_unit_;
+        c.factor = last_factor_;
+        c.instalment = history_2_;
+        pgms::call_purchase_history(c);
         return ok();
     }
 
@@ -364,11 +370,15 @@ private:
                 return erp::call(kRemoval, two, b_.cf_number, b_.item, session_->company, session_->unit,
                                  session_->database_type, env_, conn_);
             }
-            return erp::call(mode == 'I' ? kInsert : kUpdate, b_.cf_number, b_.item, b_.cf_code, b_.cf_flag,
-                             b_.purchase_unit, b_.factor, b_.currency, b_.unit_value, b_.additional_1,
-                             b_.additional_2, b_.item_rate, b_.reference, b_.lead_time, b_.cf_extra_number,
-                             session_->user_id, session_->company, session_->unit, session_->database_type, env_,
-                             conn_);
+            return call_register_writer(
+                mode == 'I' ? kInsert : kUpdate,
+                CfItemWrite{.cf_number = b_.cf_number, .item = b_.item, .cf_code = b_.cf_code, .cf_flag = b_.cf_flag,
+                            .purchase_unit = b_.purchase_unit, .factor = b_.factor, .currency = b_.currency,
+                            .unit_value = b_.unit_value, .additional_1 = b_.additional_1,
+                            .additional_2 = b_.additional_2, .item_rate = b_.item_rate, .reference = b_.reference,
+                            .lead_time = b_.lead_time, .cf_extra_number = b_.cf_extra_number,
+                            .user = session_->user_id},
+                tail());
         });
         if (!committed) {
             set_result(messages::kRecordNotFound);

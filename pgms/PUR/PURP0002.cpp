@@ -27,15 +27,14 @@
 #include "messages/1300.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0002.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/PUR/register_screens.hpp"
+#include "pgms/common/order_check_calls.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "routines/CBX/CBXP0006.hpp"
 #include "routines/CBX/CBXP0012.hpp"
-#include "routines/CHK/CHK00078.hpp"
-#include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00136.hpp"
-#include "routines/CHK/CHK00149.hpp"
 #include "routines/DEL/DA054R01.hpp"
 #include "routines/INS/DA054N01.hpp"
 #include "routines/PUR/PURP0002.hpp"
@@ -53,9 +52,6 @@ using frame::Lookup;
 
 inline constexpr std::string_view kReader = routines::PURV0002;
 inline constexpr std::string_view kDateCheck = routines::STDR0013;
-inline constexpr std::string_view kOrderCheck = routines::CHK00149;
-inline constexpr std::string_view kLineCheck = routines::CHK00115;
-inline constexpr std::string_view kInstallmentCheck = routines::CHK00078;
 inline constexpr std::string_view kExpenseNames = routines::CHK00136;
 inline constexpr std::string_view kGuideCodes = routines::CBXP0006;
 inline constexpr std::string_view kBrokers = routines::CBXP0012;
@@ -75,11 +71,9 @@ constexpr KeyPiece kInstallmentKey[] = {kInstallment};
 
 // The codes a save writes, checked again first: the field's label, the code
 // and the description beside it.
-constexpr frame::RequiredField kGuideCodeField{"CODIGO-GUIA-OC", "Cód. Guia", offsetof(B, guide_code),
-                                          sizeof(B::guide_code), offsetof(B, guide_code_text),
-                                          sizeof(B::guide_code_text)};
-constexpr frame::RequiredField kBrokerField{"DESPACHANTE", "Despachante", offsetof(B, broker), sizeof(B::broker),
-                                           offsetof(B, broker_name), sizeof(B::broker_name)};
+constexpr frame::RequiredField kGuideCodeField =
+    ERP_REQUIRED_CODE(B, "CODIGO-GUIA-OC", "Cód. Guia", guide_code, guide_code_text);
+constexpr frame::RequiredField kBrokerField = ERP_REQUIRED_CODE(B, "DESPACHANTE", "Despachante", broker, broker_name);
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0098", "LKPW0098", '2', kTypedOrder, kOrderBack, true},
@@ -90,27 +84,41 @@ inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0139", "LKPW0139", '1', kBroker, kBroker, true},
 };
 
-// The outputs of the three checks the screen does not show.
+// The outputs of the three checks the screen does not show, kept from one
+// check to the next: the order check's person code goes to the line check,
+// whose unit, factor, date and 17th code go to the instalment check (the
+// code as its buyer).
 struct OrderCheckArea {
-    Text<2> x2[5];
-    Text<3> x3;
-    Text<1> x1a, x1b, x1c, x1d;
-    Num<5> n5;
-    Num<8> d8[4];
-    Num<2> n2[4];
-    Num<15> cgc;
+    // The order check.
+    Text<2> code_9, code_10, code_11;
+    Text<3> code_12;
+    Text<1> flag_13;
+    Num<5> number_14;
+    Text<2> payment_term;
+    Num<8> date_16;
+    Num<2> number_17;
+    Num<15> cnpj;
     Num<11> cpf;
-    Text<15> application;     // CHK00149's 25th, CHK00115's 8th
-    Num<10> n10;
-    Text<4> unit;             // CHK00115's 9th, CHK00078's 9th
-    Num<8, 7> factor;         // CHK00115's 10th, CHK00078's 10th
-    Text<4> x4;
+    Text<1> supplier_kind, read_option;
+    Text<15> person_code;
+    // The line check.
+    Num<10> number_6;
+    Text<4> unit;
+    Num<8, 7> factor;
     Text<5> currency;
     Num<10, 2> price;
-    SNum<10, 2> adjust_1, adjust_2;
+    SNum<10, 2> added_1, added_2;
     Num<2, 2> rate;
-    Text<20> x20;
-    Num<8, 3> q[4];
+    Num<8> date;
+    Text<2> code_17;
+    Num<2> number_18;
+    Text<1> person_status;
+    // The instalment check.
+    Num<2> revision;
+    Text<20> buyer_name;
+    Text<4> item_unit;
+    Num<8> dates[2];
+    Num<8, 3> ordered, received, third, open;
 };
 
 class PURP0002 : public frame::SessionScreen<PURP0002> {
@@ -118,6 +126,9 @@ public:
     PURP0002() : SessionScreen(kPurp0002Spec, b_.bytes()) {}
 
 private:
+    // What a routine called through its record takes after its result code.
+    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
+
     // ---- start
     void reset() override {
         b_ = B{};
@@ -178,9 +189,16 @@ private:
         b_.order_type.set("I");
         Text<1> one("1");
         OrderCheckArea& w = work_;
-        routine(kOrderCheck, one, b_.order_type, b_.order_number, b_.order_revision, b_.supplier_type, b_.supplier,
-                b_.buyer, b_.expediter, w.x2[0], w.x2[1], w.x2[2], w.x3, w.x1a, w.n5, w.x2[3], w.d8[0], w.n2[0],
-                b_.line, w.cgc, w.cpf, w.x1b, b_.supplier_name, b_.buyer_name, w.x1c, w.application, b_.result);
+        pgms::call_order_check({.function = one, .order_type = b_.order_type, .order_number = b_.order_number,
+                                .revision = b_.order_revision, .supplier_type = b_.supplier_type,
+                                .supplier = b_.supplier, .buyer = b_.buyer, .expediter = b_.expediter,
+                                .code_9 = w.code_9, .code_10 = w.code_10, .code_11 = w.code_11,
+                                .code_12 = w.code_12, .flag_13 = w.flag_13, .number_14 = w.number_14,
+                                .payment_term = w.payment_term, .date_16 = w.date_16, .number_17 = w.number_17,
+                                .line = b_.line, .supplier_cnpj = w.cnpj, .supplier_cpf = w.cpf,
+                                .supplier_kind = w.supplier_kind, .supplier_name = b_.supplier_name,
+                                .buyer_name = b_.buyer_name, .read_option = w.read_option,
+                                .person_code = w.person_code, .result = b_.result, .tail = tail()});
     }
 
     // "LINHA-OC": the order line and its item.
@@ -191,9 +209,14 @@ private:
         Text<2> revision;
         Text<8> id(kPurp0002Spec.program_id);
         OrderCheckArea& w = work_;
-        routine(kLineCheck, two, b_.order_type, b_.order_number, b_.line, b_.item, w.n10, revision, w.application,
-                w.unit, w.factor, w.currency, w.price, w.adjust_1, w.adjust_2, w.rate, w.d8[1], w.x2[4], w.n2[1],
-                b_.installment, w.x1d, b_.item_description, session_->user_id, id, b_.result);
+        pgms::call_order_line({.function = two, .order_type = b_.order_type, .order_number = b_.order_number,
+                               .line = b_.line, .item = b_.item, .number_6 = w.number_6, .revision = revision,
+                               .person_code = w.person_code, .unit = w.unit, .factor = w.factor,
+                               .currency = w.currency, .unit_price = w.price, .added_value_1 = w.added_1,
+                               .added_value_2 = w.added_2, .rate = w.rate, .date = w.date, .code_17 = w.code_17,
+                               .number_18 = w.number_18, .instalment = b_.installment,
+                               .person_status = w.person_status, .description = b_.item_description,
+                               .user_id = session_->user_id, .program = id, .result = b_.result, .tail = tail()});
     }
 
     // "PARCELA-OC": the line's installment.
@@ -202,9 +225,12 @@ private:
         b_.order_type.set("I");
         Text<1> four("4");
         OrderCheckArea& w = work_;
-        routine(kInstallmentCheck, four, b_.order_type, b_.order_number, w.n2[2], w.x2[4], w.x20, b_.line, w.x4,
-                w.unit, w.factor, b_.installment, w.d8[1], w.d8[2], w.d8[3], w.q[0], w.q[1], w.q[2], w.q[3],
-                b_.result);
+        pgms::call_instalment({.function = four, .order_type = b_.order_type, .order_number = b_.order_number,
+                               .revision = w.revision, .buyer = w.code_17, .buyer_name = w.buyer_name,
+                               .line = b_.line, .item_unit = w.item_unit, .order_unit = w.unit, .factor = w.factor,
+                               .instalment = b_.installment, .dates = {w.date, w.dates[0], w.dates[1]},
+                               .ordered = w.ordered, .received = w.received, .third = w.third, .open = w.open,
+                               .result = b_.result, .tail = tail()});
     }
 
     // "NRO-GUIA-OC": the guide read, the order held.
@@ -218,10 +244,16 @@ private:
         }
         b_.order_type.set("I");
         Text<8> id(kPurp0002Spec.program_id);
-        ArgView names = whole_names(), expenses = whole_expenses();
-        routine(kReader, b_.order_type, b_.order_number, b_.line, b_.installment, b_.guide, b_.due_date,
-                b_.remittance_date, b_.loss_date, b_.shipment_date, b_.guide_code, b_.guide_value, b_.broker,
-                b_.shipment_place, b_.storage_place, names, expenses, id, session_->user_id, b_.mode, b_.result);
+        call_reader(GuideRead{.order_type = b_.order_type, .order_number = b_.order_number, .line = b_.line,
+                              .instalment = b_.installment, .guide = b_.guide, .due_date = b_.due_date,
+                              .remittance_date = b_.remittance_date, .loss_date = b_.loss_date,
+                              .shipment_date = b_.shipment_date, .guide_code = b_.guide_code,
+                              .guide_value = b_.guide_value, .broker = b_.broker,
+                              .shipment_place = b_.shipment_place, .storage_place = b_.storage_place,
+                              .names = as<GuideExpenseNames>(whole_names()),
+                              .expenses = as<GuideExpenses>(whole_expenses()), .caller = id,
+                              .user = session_->user_id, .mode = b_.mode, .result = b_.result},
+                    tail());
         if (!ok()) {
             held_.refuse(static_cast<int>(b_.result.value().to_int64()));
             return;
@@ -340,12 +372,15 @@ private:
                 return erp::call(kRemoval, four, b_.order_type, b_.order_number, b_.line, b_.installment, b_.guide,
                                  session_->company, session_->unit, session_->database_type, env_, conn_);
             }
-            ArgView expenses = whole_expenses();
-            return erp::call(mode == 'I' ? kInsert : kUpdate, b_.order_type, b_.order_number, b_.line,
-                             b_.installment, b_.guide, b_.due_date, b_.remittance_date, b_.loss_date,
-                             b_.shipment_date, b_.guide_code, b_.guide_value, b_.broker, b_.shipment_place,
-                             b_.storage_place, expenses, session_->company, session_->unit,
-                             session_->database_type, env_, conn_);
+            return call_register_writer(
+                mode == 'I' ? kInsert : kUpdate,
+                GuideWrite{.order_type = b_.order_type, .order_number = b_.order_number, .line = b_.line,
+                           .instalment = b_.installment, .guide = b_.guide, .due_date = b_.due_date,
+                           .remittance_date = b_.remittance_date, .loss_date = b_.loss_date,
+                           .shipment_date = b_.shipment_date, .guide_code = b_.guide_code,
+                           .guide_value = b_.guide_value, .broker = b_.broker, .shipment_place = b_.shipment_place,
+                           .storage_place = b_.storage_place, .expenses = as<Text<272>>(whole_expenses())},
+                tail());
         });
         if (!committed) {
             set_result(messages::kRecordNotFound);

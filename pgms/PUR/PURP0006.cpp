@@ -34,6 +34,8 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0006.hpp"
 #include "pgms/PUR/register_screens.hpp"
+#include "pgms/common/quotation_call.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
@@ -43,8 +45,6 @@
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00029.hpp"
-#include "routines/CHK/CHK00050.hpp"
-#include "routines/CHK/CHK00067.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00096.hpp"
 #include "routines/CHK/CHK00144.hpp"
@@ -79,8 +79,6 @@ inline constexpr std::string_view kFlagCheck = routines::CHK00019;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;
 inline constexpr std::string_view kPartner = routines::CHK00028;
 inline constexpr std::string_view kPairRate = routines::CHK00084;
-inline constexpr std::string_view kNoteRules = routines::CHK00067;
-inline constexpr std::string_view kQuotations = routines::CHK00050;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
 inline constexpr std::string_view kTermText = routines::CHK00240;
 inline constexpr std::string_view kInsert = routines::DA017N01;
@@ -103,15 +101,12 @@ constexpr KeyPiece kSupplierItemKey[] = {area_piece(offsetof(B, item), 16, 222),
 
 // The codes a save writes, checked again first: the field's check, its
 // label, the code and the description beside it.
-constexpr frame::RequiredField kItemField{"CODIGO-ITEM", "Item", offsetof(B, item), sizeof(B::item),
-                                          offsetof(B, item_description), sizeof(B::item_description)};
-constexpr frame::RequiredField kSupplierField{"COD-EMPRESA", "Fornecedor", offsetof(B, supplier),
-                                              sizeof(B::supplier), offsetof(B, supplier_name),
-                                              sizeof(B::supplier_name)};
-constexpr frame::RequiredField kTermField{"COND-PGTO-OC", "Cond. Pagto", offsetof(B, payment_term),
-                                          sizeof(B::payment_term), offsetof(B, payment_term_text),
-                                          sizeof(B::payment_term_text)};
-constexpr frame::RequiredField kCurrencyField{"MOEDA-COTACAO", "Moeda", offsetof(B, currency), sizeof(B::currency)};
+constexpr frame::RequiredField kItemField = ERP_REQUIRED_CODE(B, "CODIGO-ITEM", "Item", item, item_description);
+constexpr frame::RequiredField kSupplierField =
+    ERP_REQUIRED_CODE(B, "COD-EMPRESA", "Fornecedor", supplier, supplier_name);
+constexpr frame::RequiredField kTermField =
+    ERP_REQUIRED_CODE(B, "COND-PGTO-OC", "Cond. Pagto", payment_term, payment_term_text);
+constexpr frame::RequiredField kCurrencyField = ERP_REQUIRED_FIELD(B, "MOEDA-COTACAO", "Moeda", currency);
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0050", "LKPW0050", '1', kItemAt217, kItemAt217, true},
@@ -144,6 +139,9 @@ public:
     PURP0006() : SessionScreen(kPurp0006Spec, b_.bytes()) {}
 
 private:
+    // What a routine called through its record takes after its result code.
+    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
+
     // ---- start
     void reset() override {
         b_ = B{};
@@ -200,11 +198,11 @@ private:
     // and rate never stop the step.
     void item() {
         if (!ok()) return;
-        const auto tail = [this](std::string_view path, auto&... f) { routine(path, f...); };
+        const auto by_routine = [this](std::string_view path, auto&... f) { routine(path, f...); };
         Text<1> one("1"), two("2");
-        read_item(tail, b_.item, b_.item_description, b_.stock_unit, b_.item_class_code, b_.result);
+        read_item(by_routine, b_.item, b_.item_description, b_.stock_unit, b_.item_class_code, b_.result);
         if (!ok()) return;
-        read_item_check(tail, b_.item, b_.item_check_code, b_.result);
+        read_item_check(by_routine, b_.item, b_.item_check_code, b_.result);
         if (!ok()) return;
         call(kClassCheck, one, b_.check_flag_1, b_.item_class_code, b_.result, session_->database_type, env_, conn_);
         if (!ok()) return;
@@ -222,7 +220,7 @@ private:
                     factor, d8, b_.result);
         }
         set_result(0);
-        read_item_rate(tail, b_.item, b_.item_rate, b_.result);
+        read_item_rate(b_.item, b_.item_rate, b_.result, tail());
     }
 
     // "COD-EMPRESA": the supplier; the rate of its and the company's codes
@@ -248,21 +246,34 @@ private:
             b_.pair_rate_short.clear();
         }
         {
-            Text<1> nine("9"), x1a, x1b, x1c, x1d, x1e;
-            Num<10> n10a, n10b;
-            Num<8> d8a, d8c;
-            Text<5> x5;
-            Num<3> n3;
-            Num<2> n2a, n2b;
-            Num<8, 3> q1, q2;
-            Text<4> x4;
-            Text<2> x2a, x2b, x2c;
-            Text<15> x15;
-            Text<10> x10;
-            routine(kNoteRules, nine, n10a, b_.supplier_type, b_.supplier, company_cgc_, company_cpf_, company_kind_,
-                    d8a, b_.rule_date, x5, n3, x1a, x1b, n10b, n2a, n2b, b_.item, b_.item_description,
-                    b_.item_check_code, b_.stock_unit, q1, q2, d8c, b_.rule_rate_1, b_.rule_rate_2, x4, x2a, x2b, x2c,
-                    x15, fiscal_x11_, x1c, x10, session_->user_id, b_.result);
+            // The rule's date and its two rates for the supplier, the
+            // company and the item.
+            Text<1> nine("9"), line_type, order_type, work_32;
+            Num<10> note, order_number;
+            Num<8> entry_date, work_date;
+            Text<5> document_code;
+            Num<3> line_number;
+            Num<2> order_line, instalment;
+            Num<8, 3> quantity, work_quantity;
+            Text<4> fiscal_code;
+            Text<2> ipi_situation, pis_situation, cofins_situation;
+            Text<15> application;
+            Text<10> work_33;
+            pgms::call_note_line({.function = nine, .note = note, .partner_type = b_.supplier_type,
+                                  .partner = b_.supplier, .cnpj = company_cgc_, .cpf = company_cpf_,
+                                  .person_type = company_kind_, .entry_date = entry_date,
+                                  .issue_date = b_.rule_date, .document_code = document_code,
+                                  .line_number = line_number, .line_type = line_type, .order_type = order_type,
+                                  .order_number = order_number, .order_line = order_line, .instalment = instalment,
+                                  .item = b_.item, .description = b_.item_description,
+                                  .work_19 = b_.item_check_code, .unit = b_.stock_unit, .quantity = quantity,
+                                  .work_quantity = work_quantity, .work_date = work_date,
+                                  .ipi_rate = b_.rule_rate_1, .icms_rate = b_.rule_rate_2,
+                                  .fiscal_code = fiscal_code, .ipi_situation = ipi_situation,
+                                  .pis_situation = pis_situation, .cofins_situation = cofins_situation,
+                                  .application = application, .account = fiscal_x11_, .work_32 = work_32,
+                                  .work_33 = work_33, .user = session_->user_id, .result = b_.result,
+                                  .tail = tail()});
         }
         set_result(0);
         if (b_.inserting()) {
@@ -275,9 +286,13 @@ private:
             Text<2> condition, code1, code2;
             Text<20> short_name, condition_text;
             Num<8> date2;
-            routine(kQuotations, two, b_.item, b_.supplier_type, b_.supplier, today_, price, lead, b_.supplier_item,
-                    quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2,
-                    b_.result);
+            pgms::call_quotations({.function = two, .item = b_.item, .supplier_type = b_.supplier_type,
+                                   .supplier = b_.supplier, .date = today_, .price = price, .lead_time = lead,
+                                   .supplier_item = b_.supplier_item, .quantity = quantity, .currency = currency,
+                                   .payment_term = condition, .supplier_name = short_name, .supplier_dili = code1,
+                                   .supplier_status = code2, .term_text = condition_text,
+                                   .wanted_quantity = quantity2, .quotes_since = date2, .result = b_.result,
+                                   .tail = tail()});
             set_result(0);
         }
     }

@@ -12,6 +12,9 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
+#include "pgms/common/order_check_calls.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CBX/CBXP0010.hpp"
 #include "routines/CBX/CBXP0013.hpp"
@@ -21,7 +24,6 @@
 #include "routines/CHK/CHK00069.hpp"
 #include "routines/CHK/CHK00077.hpp"
 #include "routines/CHK/CHK00095.hpp"
-#include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00121.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00252.hpp"
@@ -29,7 +31,6 @@
 #include "routines/DEL/DA055R01.hpp"
 #include "routines/INS/DA055N01.hpp"
 #include "routines/PUR/PURP0008.hpp"
-#include "routines/PUR/PURV0008.hpp"
 #include "runtime/fields/charset.hpp"
 
 namespace erp::pur {
@@ -39,7 +40,6 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = routines::PURV0008;
 inline constexpr std::string_view kPurchasingParams = routines::CHK00095;
 inline constexpr std::string_view kCompanyParams = routines::CHK00121;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
@@ -47,7 +47,6 @@ inline constexpr std::string_view kSupplier = routines::CHK00069;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
 inline constexpr std::string_view kReceipts = routines::CHK00077;
 inline constexpr std::string_view kDeleteCheck = routines::CHK00046;
-inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
 inline constexpr std::string_view kExpediters = routines::CBXP0013;
 inline constexpr std::string_view kTerms = routines::CBXP0015;
@@ -86,20 +85,18 @@ constexpr KeyPiece kSupplierItemKey[] = {piece(kLine + offsetof(Purp0008Line, it
 
 // The header's code fields a save checks again: the field's check, its
 // label, the code and the description beside it.
-#define HEADER_CODE(event, label, code, name)                                                          \
-    frame::RequiredField{event, label, offsetof(B, code), sizeof(B::code), offsetof(B, name), sizeof(B::name)}
-constexpr frame::RequiredField kSupplierField = HEADER_CODE("COD-EMPRESA", "Fornecedor", supplier, supplier_name);
+constexpr frame::RequiredField kSupplierField =
+    ERP_REQUIRED_CODE(B, "COD-EMPRESA", "Fornecedor", supplier, supplier_name);
 constexpr frame::RequiredField kHeaderCodes[] = {
-    HEADER_CODE("COMPRADOR-OC", "Comprador", buyer, buyer_name),
-    HEADER_CODE("DILIGENCIADOR", "Diligenciador", expediter, expediter_name),
-    HEADER_CODE("COND-PGTO-OC", "Cond. Pagto", payment_term, payment_term_name),
-    HEADER_CODE("LOCAL-ENT-OC", "Entrega", delivery_place, delivery_place_name),
-    HEADER_CODE("LOCAL-FAT-OC", "Faturamento", billing_place, billing_place_name),
-    HEADER_CODE("LOCAL-COB-OC", "Cobrança", collection_place, collection_place_name),
-    HEADER_CODE("COND-TRANSP", "Transporte", transport, transport_name),
-    HEADER_CODE("COD-TRANSP", "Transportadora", carrier, carrier_name),
+    ERP_REQUIRED_CODE(B, "COMPRADOR-OC", "Comprador", buyer, buyer_name),
+    ERP_REQUIRED_CODE(B, "DILIGENCIADOR", "Diligenciador", expediter, expediter_name),
+    ERP_REQUIRED_CODE(B, "COND-PGTO-OC", "Cond. Pagto", payment_term, payment_term_name),
+    ERP_REQUIRED_CODE(B, "LOCAL-ENT-OC", "Entrega", delivery_place, delivery_place_name),
+    ERP_REQUIRED_CODE(B, "LOCAL-FAT-OC", "Faturamento", billing_place, billing_place_name),
+    ERP_REQUIRED_CODE(B, "LOCAL-COB-OC", "Cobrança", collection_place, collection_place_name),
+    ERP_REQUIRED_CODE(B, "COND-TRANSP", "Transporte", transport, transport_name),
+    ERP_REQUIRED_CODE(B, "COD-TRANSP", "Transportadora", carrier, carrier_name),
 };
-#undef HEADER_CODE
 
 inline constexpr Lookup kLookups[] = {
     {"WIN-LKPW0098", "LKPW0098", '1', kOrderKey, kOrderKey, true},
@@ -167,9 +164,12 @@ void PURP0008::start() {
     Text<5> currency;
     Text<2> condition, code1, code2;
     Text<20> short_name, condition_text;
-    routine(kQuotations, zero, b_.line.item, b_.supplier_type, b_.supplier, date, price, lead, supplier_item,
-            quantity, currency, condition, short_name, code1, code2, condition_text, quantity2, date2,
-            b_.result);
+    pgms::call_quotations({.function = zero, .item = b_.line.item, .supplier_type = b_.supplier_type,
+                           .supplier = b_.supplier, .date = date, .price = price, .lead_time = lead,
+                           .supplier_item = supplier_item, .quantity = quantity, .currency = currency,
+                           .payment_term = condition, .supplier_name = short_name, .supplier_dili = code1,
+                           .supplier_status = code2, .term_text = condition_text, .wanted_quantity = quantity2,
+                           .quotes_since = date2, .result = b_.result, .tail = tail()});
     header_lists();
     line_lists();
 }
@@ -269,16 +269,26 @@ void PURP0008::how_to_print() {
 
 void PURP0008::read_order() {
     Text<8> id(kPurp0008Spec.program_id);
-    ArgView lines{reinterpret_cast<char*>(b_.lines_table), sizeof b_.lines_table};
-    ArgView deliveries{reinterpret_cast<char*>(b_.deliveries_table), sizeof b_.deliveries_table};
-    ArgView instalments{reinterpret_cast<char*>(b_.req_inst_table), sizeof b_.req_inst_table};
-    routine(kReader, b_.event, b_.order_type, b_.order_number, b_.revision, b_.user_reg, b_.date_reg,
-            b_.issue_date, b_.buyer, b_.buyer_name, b_.buyer_active, b_.expediter, b_.supplier_type,
-            b_.supplier, b_.supplier_name, b_.offer, b_.payment_term, b_.delivery_place, b_.billing_place,
-            b_.collection_place, b_.transport, b_.ind_4, b_.carrier, b_.line_count, b_.lines_last,
-            b_.lines_count, lines, b_.line.line, b_.deliveries_last, b_.deliveries_count, deliveries,
-            b_.line.requisition, b_.req_inst_count, instalments, text_,
-            session_->user_id, id, b_.mode, b_.result);
+    const ArgView lines{reinterpret_cast<char*>(b_.lines_table), sizeof b_.lines_table};
+    const ArgView deliveries{reinterpret_cast<char*>(b_.deliveries_table), sizeof b_.deliveries_table};
+    const ArgView instalments{reinterpret_cast<char*>(b_.req_inst_table), sizeof b_.req_inst_table};
+    call_reader(OrderRead{.operation = b_.event, .order_type = b_.order_type, .order_number = b_.order_number,
+                          .revision = b_.revision, .user_reg = b_.user_reg, .date_reg = b_.date_reg,
+                          .issue_date = b_.issue_date, .buyer = b_.buyer, .buyer_name = b_.buyer_name,
+                          .buyer_active = b_.buyer_active, .expediter = b_.expediter,
+                          .supplier_type = b_.supplier_type, .supplier = b_.supplier,
+                          .supplier_name = b_.supplier_name, .offer = b_.offer, .payment_term = b_.payment_term,
+                          .delivery_place = b_.delivery_place, .billing_place = b_.billing_place,
+                          .collection_place = b_.collection_place, .transport = b_.transport,
+                          .indicator = b_.ind_4, .carrier = b_.carrier, .line_count = b_.line_count,
+                          .lines_last = b_.lines_last, .lines_count = b_.lines_count,
+                          .lines = as<OrderLineRows>(lines), .line = b_.line.line,
+                          .deliveries_last = b_.deliveries_last, .deliveries_count = b_.deliveries_count,
+                          .deliveries = as<OrderDeliveryRows>(deliveries), .requisition = b_.line.requisition,
+                          .instalment_count = b_.req_inst_count,
+                          .instalments = as<OrderInstalmentRows>(instalments), .text = text_,
+                          .user = session_->user_id, .caller = id, .mode = b_.mode, .result = b_.result},
+                tail());
 }
 
 void PURP0008::issue_date() {
@@ -445,21 +455,26 @@ void PURP0008::delete_check() {
     routine(kDeleteCheck, one, b_.order_type, b_.order_number, b_.line.line, b_.line.installment, b_.result);
     if (!ok()) return;
     Text<1> seven("7");
-    Num<10> n10;
-    Text<2> x2a, x2b;
-    Text<15> x15;
+    Num<10> number_6;
+    Text<2> revision, code_17;
+    Text<15> person_code;
     Num<8, 7> factor;
-    Num<10, 2> value;
-    SNum<10, 2> add1, add2;
+    Num<10, 2> price;
+    SNum<10, 2> added_1, added_2;
     Num<2, 2> rate;
     Num<8> date;
-    Num<2> n2a, n2b;
-    Text<1> x1;
+    Num<2> number_18, instalment;
+    Text<1> person_status;
     Text<55> description;
     Text<8> id(kPurp0008Spec.program_id);
-    routine(kLineCheck, seven, b_.order_type, b_.order_number, b_.line.line, b_.line.item, n10, x2a, x15,
-            b_.line.purchase_unit, factor, b_.line.currency, value, add1, add2, rate, date, x2b, n2a, n2b, x1,
-            description, session_->user_id, id, b_.result);
+    pgms::call_order_line({.function = seven, .order_type = b_.order_type, .order_number = b_.order_number,
+                           .line = b_.line.line, .item = b_.line.item, .number_6 = number_6, .revision = revision,
+                           .person_code = person_code, .unit = b_.line.purchase_unit, .factor = factor,
+                           .currency = b_.line.currency, .unit_price = price, .added_value_1 = added_1,
+                           .added_value_2 = added_2, .rate = rate, .date = date, .code_17 = code_17,
+                           .number_18 = number_18, .instalment = instalment, .person_status = person_status,
+                           .description = description, .user_id = session_->user_id, .program = id,
+                           .result = b_.result, .tail = tail()});
     if (ok() && holds('A')) delete_checked_ = order_key();
 }
 

@@ -40,11 +40,7 @@ void PURP0008::delivery_window() {
     } else {
         Text<1> one("1");
         const Num<5> kept = b_.result;
-        routine(kRequisitions, one, l.requisition, l.requisition_revision, l.item, l.drawing_revision,
-                l.description, l.commodity, l.requisition_issued, l.requisition_effective, l.account,
-                l.application, l.application_ind, allows_order_, l.destination, l.destination_name,
-                l.stock_unit, l.requester, l.requisition_buyer, l.req_installments, l.requisition_quantity,
-                b_.result);
+        read_requisition(one);
         b_.result = kept;
     }
 }

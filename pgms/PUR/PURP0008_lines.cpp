@@ -15,20 +15,22 @@
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
 #include "pgms/PUR/order_settings.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
+#include "pgms/common/application_call.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/purchase_history_call.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "routines/CBX/CBXP0005.hpp"
 #include "routines/CBX/CBXP0011.hpp"
 #include "routines/CBX/CBXP0018.hpp"
 #include "routines/CHK/CHK00001.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00007.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
-#include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00032.hpp"
 #include "routines/CHK/CHK00098.hpp"
 #include "routines/CHK/CHK00116.hpp"
-#include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00189.hpp"
 #include "routines/CHK/CHK00200.hpp"
 #include "runtime/fields/charset.hpp"
@@ -44,10 +46,7 @@ inline constexpr std::string_view kItemKind = routines::CHK00018;
 inline constexpr std::string_view kItemAccount = routines::CHK00189;
 inline constexpr std::string_view kDestination = routines::CHK00098;
 inline constexpr std::string_view kRequisitionSupplier = routines::CHK00116;
-inline constexpr std::string_view kItemTaxes = routines::CHK00025;
 inline constexpr std::string_view kItemValue = routines::CHK00200;
-inline constexpr std::string_view kPurchaseHistory = routines::CHK00156;
-inline constexpr std::string_view kApplications = routines::CHK00007;
 inline constexpr std::string_view kRequesters = routines::CHK00032;
 inline constexpr std::string_view kUnitFactor = routines::CHK00001;
 inline constexpr std::string_view kUnits = routines::CBXP0005;
@@ -202,10 +201,7 @@ void PURP0008::requisition() {
     if (!ok()) return;
     Purp0008Line& l = L();
     Text<1> two("2");
-    routine(kRequisitions, two, l.requisition, l.requisition_revision, l.item, l.drawing_revision, l.description,
-            l.commodity, l.requisition_issued, l.requisition_effective, l.account, l.application,
-            l.application_ind, allows_order_, l.destination, l.destination_name, l.stock_unit, l.requester,
-            l.requisition_buyer, l.req_installments, l.requisition_quantity, b_.result);
+    read_requisition(two);
     if (!ok()) return;
     if (l.req_installments.value().is_zero())
         set_result(messages::kRequisitionWithoutInstalments);
@@ -235,6 +231,22 @@ void PURP0008::requisition() {
         l.requisition_value.clear();
     }
     if (ok()) line_ready_ = line_key() + L().requisition.str();
+}
+
+void PURP0008::read_requisition(Text<1>& function) {
+    Purp0008Line& l = L();
+    call_reader(RequisitionRead{.operation = function, .requisition = l.requisition,
+                                .revision = l.requisition_revision, .item = l.item,
+                                .drawing_revision = l.drawing_revision, .description = l.description,
+                                .commodity = l.commodity, .issued = l.requisition_issued,
+                                .effective = l.requisition_effective, .account = l.account,
+                                .application = l.application, .application_ind = l.application_ind,
+                                .allows_order = allows_order_, .destination = l.destination,
+                                .destination_name = l.destination_name, .unit = l.stock_unit,
+                                .requester = l.requester, .buyer = l.requisition_buyer,
+                                .instalments = l.req_installments, .quantity = l.requisition_quantity,
+                                .result = b_.result},
+                tail());
 }
 
 void PURP0008::requisition_revision() {
@@ -326,19 +338,10 @@ void PURP0008::supplier_change() {
 void PURP0008::ipi_rate() {
     if (!ok()) return;
     Text<1> three("3");
-    Text<15> a15, b15;
-    Text<40> x40;
-    Num<2, 2> rate_1, rate_2, rate_3;
-    Text<4> x4;
-    Text<1> c1, d1, e1, f1;
-    Text<2> x2, y2;
-    Num<7> n7;
-    Text<3> x3;
-    Num<4> n4;
-    routine(kItemTaxes, three, L().item, a15, x40, rate_1, rate_2, rate_3, x4, c1, d1, x2, e1, b15, n7, x3, y2,
-            n4, f1, b_.result);
+    pgms::ItemFiscalAnswers answers;
+    pgms::call_item_fiscal(answers.call(three, L().item, b_.result, tail()));
     set_result(0);
-    L().ipi = rate_1;
+    L().ipi = answers.ipi_rate;
 }
 
 void PURP0008::one_application() {
@@ -354,23 +357,14 @@ void PURP0008::purchase_history() {
     Purp0008Line& l = L();
     Text<1> three("3");
     l.purchase_unit.clear();
-    Text<15> w15a, w15b;
-    Text<11> w11;
-    Text<1> w1a, w1b, any(std::string(1, param(2)));
-    Text<10> w10;
-    Text<2> wa, wb, wc, wd, we, wf, wg;
-    Text<3> w3;
-    Text<5> w5a, w5b, w5c;
-    Text<8> w8a, w8b, w8c, w8d;
-    Text<2> wh;
-    Text<15> w15c;
-    Text<12> w12;
-    Text<14> w14;
-    Text<20> w20a, w20b;
-    Text<1> w1e, w1f;
-    routine(kPurchaseHistory, three, l.item, b_.supplier_type, b_.supplier, w15a, w11, w1a, w1b, w10, wa, wb,
-            wc, w3, w5a, wd, we, w8a, wf, w15b, l.purchase_unit, l.factor, w5b, w12, w8b, w8c, wg, w8d, w14,
-            q_quantity_, w20a, w20b, wh, any, w5c, w1e, w1f, b_.result);
+    pgms::PurchaseHistoryAnswers answers;
+    answers.any_supplier.set(std::string(1, param(2)));
+    pgms::PurchaseHistoryCall c = answers.call(three, l.item, b_.result, tail());
+    c.supplier_type = b_.supplier_type;
+    c.supplier = b_.supplier;
+    c.purchase_unit = l.purchase_unit;
+    c.factor = l.factor;
+    pgms::call_purchase_history(c);
     if (!ok()) {
         set_result(0);
         l.purchase_unit = l.stock_unit;
@@ -388,9 +382,13 @@ void PURP0008::quotation() {
     Text<1> one("1");
     q_price_.clear();
     q_supplier_item_.clear();
-    routine(kQuotations, one, L().item, b_.supplier_type, b_.supplier, L().base_date, q_price_, q_lead_,
-            q_supplier_item_, q_quantity_, q_currency_, q_condition_, q_short_name_, q_code_1_, q_code_2_,
-            q_condition_text_, q_quantity_2_, q_date_2_, b_.result);
+    pgms::call_quotations({.function = one, .item = L().item, .supplier_type = b_.supplier_type,
+                           .supplier = b_.supplier, .date = L().base_date, .price = q_price_, .lead_time = q_lead_,
+                           .supplier_item = q_supplier_item_, .quantity = q_quantity_, .currency = q_currency_,
+                           .payment_term = q_condition_, .supplier_name = q_short_name_,
+                           .supplier_dili = q_code_1_, .supplier_status = q_code_2_, .term_text = q_condition_text_,
+                           .wanted_quantity = q_quantity_2_, .quotes_since = q_date_2_, .result = b_.result,
+                           .tail = tail()});
 }
 
 void PURP0008::requisition_lock() {
@@ -406,17 +404,37 @@ void PURP0008::requisition_lock() {
 void PURP0008::application() {
     if (!ok()) return;
     Text<1> one("1");
-    Text<55> x55;
-    Text<2> a2, b2, c2;
-    Num<8> d1, d2, d3, d4;
-    Text<15> a15, b15;
-    Text<1> f[16];
-    Num<5> n5;
-    Text<20> x20;
-    Text<3> x3;
-    routine(kApplications, one, L().application, x55, a2, d1, d2, d3, d4, a15, L().application_ind, f[0], f[1],
-            f[2], n5, b2, c2, x20, f[3], x3, b15, f[4], f[5], allows_order_, f[6], f[7], f[8], f[9], f[10],
-            f[11], f[12], f[13], f[14], f[15], b_.result);
+    Text<55> description;
+    Text<2> code_4, code_15, code_16;
+    Num<8> dates[4];
+    Text<15> text_9, text_20;
+    Text<1> flags_11[3], flag_18, flags[13];
+    Num<5> number_14;
+    Text<20> text_17;
+    Text<3> code_19;
+    // The third of the closing flags says whether the application takes
+    // purchase orders.
+    pgms::call_application({
+        .function = one,
+        .application = L().application,
+        .description = description,
+        .code_4 = code_4,
+        .dates = {dates[0], dates[1], dates[2], dates[3]},
+        .text_9 = text_9,
+        .status = L().application_ind,
+        .flags_11 = {flags_11[0], flags_11[1], flags_11[2]},
+        .number_14 = number_14,
+        .code_15 = code_15,
+        .code_16 = code_16,
+        .text_17 = text_17,
+        .flag_18 = flag_18,
+        .code_19 = code_19,
+        .text_20 = text_20,
+        .flags = {flags[0], flags[1], allows_order_, flags[3], flags[4], flags[5], flags[6], flags[7], flags[8],
+                  flags[9], flags[10], flags[11], flags[12]},
+        .result = b_.result,
+        .tail = tail(),
+    });
     if (ok() && allows_order_ == "N") set_result(messages::kApplicationRefusesOrders);
     if (ok() && param(1) == 'S') one_application();
 }

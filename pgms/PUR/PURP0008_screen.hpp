@@ -42,11 +42,10 @@
 #include <tuple>
 
 #include "pgms/PUR/PURP0008.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK/CHK00013.hpp"
-#include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00190.hpp"
 #include "routines/STDR/STDR0005.hpp"
 #include "routines/STDR/STDR0013.hpp"
@@ -59,9 +58,7 @@ namespace purp0008_local {
 inline constexpr std::string_view kServerDate = routines::STDR0033;
 inline constexpr std::string_view kDateCheck = routines::STDR0013;
 inline constexpr std::string_view kDateTimeCheck = routines::STDR0005;
-inline constexpr std::string_view kQuotations = routines::CHK00050;
 inline constexpr std::string_view kSupplierChange = routines::CHK00190;
-inline constexpr std::string_view kRequisitions = routines::CHK00013;
 
 using B = Purp0008Block;
 
@@ -83,6 +80,9 @@ public:
     PURP0008() : SessionScreen(kPurp0008Spec, b_.bytes()) {}
 
 private:
+    // What a routine called through its record takes after its result code.
+    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
+
     // ---- start
     void reset() override;
 
@@ -260,6 +260,11 @@ private:
     // "NUMERO-RC": the line drawn on a requisition, which is read, checked
     // and held.
     void requisition();
+
+    // CHK00013 with `function` ("1" or "2"): the line's requisition read
+    // into the line, its application's allows-order flag into
+    // `allows_order_`.
+    void read_requisition(Text<1>& function);
 
     // "NUMERO-RC1": the purchase history and today's price date for the
     // requisition's item; the requisition's buyer must be the order's.

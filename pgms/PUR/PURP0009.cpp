@@ -36,11 +36,11 @@
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00116.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00252.hpp"
@@ -59,7 +59,6 @@ using B = Purp0009Block;
 
 inline constexpr std::string_view kReader = routines::PURV0009;
 inline constexpr std::string_view kServerDate = routines::STDR0033;
-inline constexpr std::string_view kQuotations = routines::CHK00050;
 inline constexpr std::string_view kCollectionSupplier = routines::CHK00116;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
@@ -144,10 +143,14 @@ private:
         Text<50> supplier_item;
         Num<8, 3> quantity, wanted;
         Text<5> currency;
-        Text<2> payment, x2a, x2b;
+        Text<2> payment, dili, status;
         Text<20> name, text;
-        routine(kQuotations, zero, item, type, code, date, price, lead, supplier_item, quantity, currency, payment,
-                name, x2a, x2b, text, wanted, since, b_.result);
+        pgms::call_quotations({.function = zero, .item = item, .supplier_type = type, .supplier = code,
+                               .date = date, .price = price, .lead_time = lead, .supplier_item = supplier_item,
+                               .quantity = quantity, .currency = currency, .payment_term = payment,
+                               .supplier_name = name, .supplier_dili = dili, .supplier_status = status,
+                               .term_text = text, .wanted_quantity = wanted, .quotes_since = since,
+                               .result = b_.result, .tail = tail()});
     }
 
     // C "WIN1-PURP0009": the texts of the current choices.

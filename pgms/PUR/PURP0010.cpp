@@ -40,19 +40,17 @@
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/order_check_calls.hpp"
+#include "pgms/common/purchase_history_call.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "routines/CBX/CBXP0010.hpp"
-#include "routines/CHK/CHK00013.hpp"
-#include "routines/CHK/CHK00025.hpp"
-#include "routines/CHK/CHK00050.hpp"
-#include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00116.hpp"
-#include "routines/CHK/CHK00149.hpp"
-#include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00200.hpp"
 #include "routines/CHK/CHK00207.hpp"
 #include "routines/PUR/PURP0010.hpp"
@@ -79,14 +77,8 @@ inline constexpr std::string_view kDateCheck = routines::STDR0013;
 inline constexpr std::string_view kDateOrder = routines::STDR0006;
 inline constexpr std::string_view kTempFile = routines::STDR0039;
 inline constexpr std::string_view kRunNow = routines::STDR0007;
-inline constexpr std::string_view kQuotations = routines::CHK00050;
-inline constexpr std::string_view kPurchaseHistory = routines::CHK00156;
-inline constexpr std::string_view kRequisitions = routines::CHK00013;
 inline constexpr std::string_view kRequisitionSupplier = routines::CHK00116;
-inline constexpr std::string_view kItemTaxes = routines::CHK00025;
 inline constexpr std::string_view kItemValue = routines::CHK00200;
-inline constexpr std::string_view kOpenOrder = routines::CHK00149;
-inline constexpr std::string_view kLineCheck = routines::CHK00115;
 inline constexpr std::string_view kExpediter = routines::CHK00207;
 inline constexpr std::string_view kBuyers = routines::CBXP0010;
 inline constexpr std::string_view kHeaderRevision = routines::DA053C02;
@@ -409,9 +401,14 @@ private:
         Num<8> since(b_.quotation_limit.value());
         Text<2> expediter, status;
         Num<8> date = b_.quotation_date;
-        routine(kQuotations, code, b_.item, b_.supplier_type, b_.supplier, date, b_.unit_price, b_.lead_time,
-                b_.supplier_item, quantity, b_.currency, b_.payment, b_.supplier_name, expediter, status,
-                b_.payment_text, b_.open_quantity, since, b_.result);
+        pgms::call_quotations({.function = code, .item = b_.item, .supplier_type = b_.supplier_type,
+                               .supplier = b_.supplier, .date = date, .price = b_.unit_price,
+                               .lead_time = b_.lead_time, .supplier_item = b_.supplier_item, .quantity = quantity,
+                               .currency = b_.currency, .payment_term = b_.payment,
+                               .supplier_name = b_.supplier_name, .supplier_dili = expediter,
+                               .supplier_status = status, .term_text = b_.payment_text,
+                               .wanted_quantity = b_.open_quantity, .quotes_since = since, .result = b_.result,
+                               .tail = tail()});
         if (code == "3" && ok()) {
             b_.quotation_date = date;
             b_.expediter = expediter;
@@ -444,26 +441,28 @@ private:
     // CHK00156 for the item and the proposed supplier: "2" the last
     // purchase, "4" the supplier's last order's places and carrier.
     void history(Text<1>& code) {
-        Num<15> cgc;
-        Num<11> cpf;
-        Text<1> kind, any(std::string(1, cv(2)));
-        Num<8> issue;
-        Num<2> line;
-        Text<15> application;
-        Text<4> purchase_unit;
-        Num<8, 7> factor;
-        Num<2> installment;
-        Num<8> w8;
-        Num<10, 4> w14;
-        Num<8, 3> w11;
-        Text<5> w5;
-        Text<1> w1a, w1b;
-        Num<8> since = b_.order_limit;
-        routine(kPurchaseHistory, code, b_.item, b_.supplier_type, b_.supplier, cgc, cpf, kind, b_.order_type,
-                b_.order_number, b_.delivery_place, b_.billing_place, b_.collection_place, b_.freight, b_.carrier,
-                b_.expediter, b_.payment, issue, line, application, purchase_unit, factor, b_.currency,
-                b_.unit_price, b_.quotation_date, since, installment, w8, w14, w11, b_.payment_text,
-                b_.supplier_name, b_.supplier_status, any, w5, w1a, w1b, b_.result);
+        pgms::PurchaseHistoryAnswers answers;
+        answers.any_supplier.set(std::string(1, cv(2)));
+        answers.since = b_.order_limit;
+        pgms::PurchaseHistoryCall c = answers.call(code, b_.item, b_.result, tail());
+        c.supplier_type = b_.supplier_type;
+        c.supplier = b_.supplier;
+        c.order_type = b_.order_type;
+        c.order_number = b_.order_number;
+        c.delivery_place = b_.delivery_place;
+        c.billing_place = b_.billing_place;
+        c.collection_place = b_.collection_place;
+        c.transport_terms = b_.freight;
+        c.carrier = b_.carrier;
+        c.supplier_dili = b_.expediter;
+        c.payment_term = b_.payment;
+        c.currency = b_.currency;
+        c.price = b_.unit_price;
+        c.date = b_.quotation_date;
+        c.term_text = b_.payment_text;
+        c.supplier_name = b_.supplier_name;
+        c.supplier_status = b_.supplier_status;
+        pgms::call_purchase_history(c);
     }
 
     // "DADOS-COMPRA": the supplier's last order's data, the defaults where
@@ -503,22 +502,30 @@ private:
         }
         if (ok() && b_.adds_to_open_order()) open_order();
         if (ok() && b_.open_order_is_found() && cv(1) == 'S') {
+            // The application goes as the person code and takes back its
+            // status.
             Text<1> six("6");
-            Num<10> n10;
-            Text<2> x2a, x2b;
-            Text<4> x4;
+            Num<10> number_6;
+            Text<2> revision, code_17;
+            Text<4> unit;
             Num<8, 7> factor;
-            Text<5> x5;
-            Num<10, 2> value;
-            SNum<10, 2> add1, add2;
+            Text<5> currency;
+            Num<10, 2> price;
+            SNum<10, 2> added_1, added_2;
             Num<2, 2> rate;
             Num<8> date;
-            Num<2> n2a, n2b;
+            Num<2> number_18, instalment;
             Text<55> description;
             Text<8> id(kPurp0010Spec.program_id);
-            routine(kLineCheck, six, b_.order_type, b_.order_number, b_.order_line, b_.item, n10, x2a,
-                    b_.application, x4, factor, x5, value, add1, add2, rate, date, x2b, n2a, n2b,
-                    b_.application_status, description, session_->user_id, id, b_.result);
+            pgms::call_order_line({.function = six, .order_type = b_.order_type, .order_number = b_.order_number,
+                                   .line = b_.order_line, .item = b_.item, .number_6 = number_6,
+                                   .revision = revision, .person_code = b_.application, .unit = unit,
+                                   .factor = factor, .currency = currency, .unit_price = price,
+                                   .added_value_1 = added_1, .added_value_2 = added_2, .rate = rate, .date = date,
+                                   .code_17 = code_17, .number_18 = number_18, .instalment = instalment,
+                                   .person_status = b_.application_status, .description = description,
+                                   .user_id = session_->user_id, .program = id, .result = b_.result,
+                                   .tail = tail()});
         }
         if (ok() && b_.open_order_is_found()) lock("SUPAOCCD", order_key());
         if (ok() && b_.open_order_is_found() && cv(224) == 'S' && register_order())
@@ -532,27 +539,28 @@ private:
         Text<1> two("2");
         Text<1> indicator;
         Text<2> buyer;
-        routine(kRequisitions, two, b_.requisition, b_.requisition_revision, b_.item, b_.desc_revision,
-                b_.description, b_.commodity, b_.issue_date, b_.effective_date, b_.account, b_.application,
-                indicator, b_.allows_order, b_.destination, b_.destination_name, b_.unit, b_.requester, buyer,
-                b_.installments, b_.requested, b_.result);
+        call_reader(RequisitionRead{.operation = two, .requisition = b_.requisition,
+                                    .revision = b_.requisition_revision, .item = b_.item,
+                                    .drawing_revision = b_.desc_revision, .description = b_.description,
+                                    .commodity = b_.commodity, .issued = b_.issue_date,
+                                    .effective = b_.effective_date, .account = b_.account,
+                                    .application = b_.application, .application_ind = indicator,
+                                    .allows_order = b_.allows_order, .destination = b_.destination,
+                                    .destination_name = b_.destination_name, .unit = b_.unit,
+                                    .requester = b_.requester, .buyer = buyer, .instalments = b_.installments,
+                                    .quantity = b_.requested, .result = b_.result},
+                    tail());
     }
 
     void item_rate() {
+        // The IPI rate goes straight into the screen's field; the read's
+        // result is not looked at.
         Text<1> three("3");
-        Text<15> tax_class, classification;
-        Text<40> text;
-        Num<2, 2> rate2, rate3;
-        Text<4> x4;
-        Text<1> a, c, e, g;
-        Text<2> d;
-        Num<7> n7;
-        Text<3> x3;
-        Num<2> n2;
-        Num<4> n4;
         Num<5> rc;
-        routine(kItemTaxes, three, b_.item, tax_class, text, b_.item_rate, rate2, rate3, x4, a, c, d, e,
-                classification, n7, x3, n2, n4, g, rc);
+        pgms::ItemFiscalAnswers answers;
+        pgms::ItemFiscalCall c = answers.call(three, b_.item, rc, tail());
+        c.ipi_rate = b_.item_rate;
+        pgms::call_item_fiscal(c);
     }
 
     // CHK00149 "4" (company parameter 1 "S") or "3": the supplier's open
@@ -562,14 +570,20 @@ private:
         const OrderDefaultsSetting& kept = field_at<Purp0010Settings>(start_settings_.bytes()).defaults;
         Text<2> p1(kept.delivery), p2(kept.billing), p3(kept.collection);
         Text<3> p4(kept.freight);
-        Text<1> x1, kind, flag;
-        Num<5> n5;
-        Num<15> cgc;
+        Text<1> flag_13, kind, read_option;
+        Num<5> number_14;
+        Num<15> cnpj;
         Num<11> cpf;
-        Text<20> w20a, w20b;
-        routine(kOpenOrder, function, b_.order_type, b_.order_number, b_.order_revision, b_.supplier_type,
-                b_.supplier, b_.buyer, b_.expediter, p1, p2, p3, p4, x1, n5, b_.payment, b_.order_date,
-                b_.line_counter, b_.order_line, cgc, cpf, kind, w20a, w20b, flag, b_.application, b_.result);
+        Text<20> supplier_name, buyer_name;
+        pgms::call_order_check({.function = function, .order_type = b_.order_type, .order_number = b_.order_number,
+                                .revision = b_.order_revision, .supplier_type = b_.supplier_type,
+                                .supplier = b_.supplier, .buyer = b_.buyer, .expediter = b_.expediter,
+                                .code_9 = p1, .code_10 = p2, .code_11 = p3, .code_12 = p4, .flag_13 = flag_13,
+                                .number_14 = number_14, .payment_term = b_.payment, .date_16 = b_.order_date,
+                                .number_17 = b_.line_counter, .line = b_.order_line, .supplier_cnpj = cnpj,
+                                .supplier_cpf = cpf, .supplier_kind = kind, .supplier_name = supplier_name,
+                                .buyer_name = buyer_name, .read_option = read_option,
+                                .person_code = b_.application, .result = b_.result, .tail = tail()});
         if (ok()) {
             b_.open_order_found.set("S");
         } else {

@@ -4,9 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "routines/CHK/CHK00013.hpp"
 #include "routines/CHK/CHK00243.hpp"
+#include "routines/PUR/PURV0001.hpp"
+#include "routines/PUR/PURV0002.hpp"
 #include "routines/PUR/PURV0005.hpp"
 #include "routines/PUR/PURV0007.hpp"
+#include "routines/PUR/PURV0008.hpp"
 #include "routines/PUR/PURV0009.hpp"
 
 namespace erp::pur {
@@ -64,6 +68,54 @@ int call_reader(const GeneratedLineList& c, const DatabaseTail& tail) {
                          c.supplier_name.view(), c.line_mode.view(),     c.list_number.view(),   c.result.view(),
                          tail.database_type,     tail.env,               tail.conn};
     return Registry::instance().call(routines::CHK00243, Args(a, std::size(a)));
+}
+
+int call_reader(const CfItemRead& c, const SessionTail& tail) {
+    return call_with_tail(routines::PURV0001,
+                          {c.operation.view(), c.cf_number.view(), c.supplier_type.view(), c.supplier.view(),
+                           c.header_text.view(), c.header_number.view(), c.item.view(), c.cf_code.view(),
+                           c.cf_flag.view(), c.purchase_unit.view(), c.factor.view(), c.currency.view(),
+                           c.unit_value.view(), c.additional_1.view(), c.additional_2.view(), c.item_rate.view(),
+                           c.reference.view(), c.lead_time.view(), c.cf_extra_number.view(), c.user.view(),
+                           c.caller.view(), c.mode.view(), c.result.view()},
+                          tail);
+}
+
+int call_reader(const GuideRead& c, const SessionTail& tail) {
+    return call_with_tail(routines::PURV0002,
+                          {c.order_type.view(), c.order_number.view(), c.line.view(), c.instalment.view(),
+                           c.guide.view(), c.due_date.view(), c.remittance_date.view(), c.loss_date.view(),
+                           c.shipment_date.view(), c.guide_code.view(), c.guide_value.view(), c.broker.view(),
+                           c.shipment_place.view(), c.storage_place.view(), c.names.view(), c.expenses.view(),
+                           c.caller.view(), c.user.view(), c.mode.view(), c.result.view()},
+                          tail);
+}
+
+int call_reader(const OrderRead& c, const SessionTail& tail) {
+    return call_with_tail(
+        routines::PURV0008,
+        {c.operation.view(),        c.order_type.view(),     c.order_number.view(),    c.revision.view(),
+         c.user_reg.view(),         c.date_reg.view(),       c.issue_date.view(),      c.buyer.view(),
+         c.buyer_name.view(),       c.buyer_active.view(),   c.expediter.view(),       c.supplier_type.view(),
+         c.supplier.view(),         c.supplier_name.view(),  c.offer.view(),           c.payment_term.view(),
+         c.delivery_place.view(),   c.billing_place.view(),  c.collection_place.view(), c.transport.view(),
+         c.indicator.view(),        c.carrier.view(),        c.line_count.view(),      c.lines_last.view(),
+         c.lines_count.view(),      c.lines.view(),          c.line.view(),            c.deliveries_last.view(),
+         c.deliveries_count.view(), c.deliveries.view(),     c.requisition.view(),     c.instalment_count.view(),
+         c.instalments.view(),      c.text.view(),           c.user.view(),            c.caller.view(),
+         c.mode.view(),             c.result.view()},
+        tail);
+}
+
+int call_reader(const RequisitionRead& c, const SessionTail& tail) {
+    return call_with_tail(routines::CHK00013,
+                          {c.operation.view(), c.requisition.view(), c.revision.view(), c.item.view(),
+                           c.drawing_revision.view(), c.description.view(), c.commodity.view(), c.issued.view(),
+                           c.effective.view(), c.account.view(), c.application.view(), c.application_ind.view(),
+                           c.allows_order.view(), c.destination.view(), c.destination_name.view(), c.unit.view(),
+                           c.requester.view(), c.buyer.view(), c.instalments.view(), c.quantity.view(),
+                           c.result.view()},
+                          tail);
 }
 
 }  // namespace erp::pur

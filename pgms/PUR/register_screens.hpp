@@ -1,7 +1,8 @@
 // What the purchasing register screens (PURP0006, PURP0002, PURP0001)
 // share: the head of the two blocks that have the same one, the key pieces
-// of their lookup windows, the record a save may write for, and the item
-// reads of their item steps.
+// of their lookup windows, the record a save may write for, the item reads
+// of their item steps, and the records of the writers of PURP0001 and
+// PURP0002.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +10,12 @@
 #include <string_view>
 
 #include "messages/record_not_found.hpp"
+#include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00025.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::pur {
@@ -70,7 +72,6 @@ private:
 
 inline constexpr std::string_view kItemRead = routines::CHK00002;
 inline constexpr std::string_view kItemData = routines::CHK00003;
-inline constexpr std::string_view kItemRate = routines::CHK00025;
 
 // `routine(path, fields...)` calls an outside routine with the screen's
 // routine tail.
@@ -91,22 +92,75 @@ void read_item_check(Routine&& routine, Text<16>& item, Text<1>& check_code, Num
     Text<1> one("1"), t1;
     routine(kItemData, one, item, check_code, t1, result);
 }
-// CHK00025 "3": the item's first rate, zeroed first; its refusal never
+// CHK00025 "3": the item's IPI rate, zeroed first; its refusal never
 // reaches the screen.
-template <class Routine>
-void read_item_rate(Routine&& routine, Text<16>& item, Num<2, 2>& rate, Num<5>& result) {
-    Text<1> three("3"), x1a, x1b, x1c, x1d;
-    Text<15> x15a, x15b;
-    Text<40> x40;
-    Num<2, 2> r4b, r4c, r4d;
-    Text<2> x2, d2;
-    Text<7> d7;
-    Text<3> d3;
-    Text<4> d4;
+inline void read_item_rate(Text<16>& item, Num<2, 2>& rate, Num<5>& result, const pgms::SessionTail& tail) {
+    Text<1> three("3");
+    pgms::ItemFiscalAnswers answers;
+    pgms::ItemFiscalCall c = answers.call(three, item, result, tail);
     rate.clear();
-    routine(kItemRate, three, item, x15a, x40, rate, r4b, r4c, r4d, x1a, x1b, x2, x1c, x15b, d7, d3, d2, d4, x1d,
-            result);
+    c.ipi_rate = rate;
+    pgms::call_item_fiscal(c);
     text_store(result.bytes(), "00000");
+}
+
+// DA005N01 (a new one) and DA005C01 (a changed one): the purchase data of
+// an item of a CF document, PURP0001's save.
+struct CfItemWrite {
+    FieldArg<Num<10>> cf_number;
+    FieldArg<Text<16>> item;
+    FieldArg<Text<2>> cf_code;
+    FieldArg<Text<1>> cf_flag;
+    FieldArg<Text<4>> purchase_unit;
+    FieldArg<OrderFactor> factor;
+    FieldArg<Text<5>> currency;
+    FieldArg<OrderPrice> unit_value;
+    FieldArg<SNum<10, 2>> additional_1;
+    FieldArg<SNum<10, 2>> additional_2;
+    FieldArg<Num<2, 2>> item_rate;
+    FieldArg<Text<2>> reference;
+    FieldArg<Num<3>> lead_time;
+    FieldArg<Num<3>> cf_extra_number;
+    FieldArg<Text<15>> user;
+};
+
+// DA054N01 (a new one) and DA054C01 (a changed one): the customs guide of
+// an import order's instalment, PURP0002's save.
+struct GuideWrite {
+    FieldArg<Text<1>> order_type;
+    FieldArg<Num<10>> order_number;
+    FieldArg<Num<2>> line;
+    FieldArg<Num<2>> instalment;
+    FieldArg<Text<15>> guide;
+    FieldArg<Num<8>> due_date;  // day, month, year
+    FieldArg<Num<8>> remittance_date;
+    FieldArg<Num<8>> loss_date;
+    FieldArg<Num<8>> shipment_date;
+    FieldArg<Text<10>> guide_code;
+    FieldArg<OrderPrice> guide_value;
+    FieldArg<Text<10>> broker;
+    FieldArg<Text<20>> shipment_place;
+    FieldArg<Text<20>> storage_place;
+    FieldArg<Text<272>> expenses;  // the 16 percentage and value pairs
+};
+
+// The writer at `path` (the insert or the update) with the record and the
+// tail; the call's return code.
+inline int call_register_writer(std::string_view path, const CfItemWrite& c, const SessionTail& tail) {
+    return call_with_tail(path,
+                          {c.cf_number.view(), c.item.view(), c.cf_code.view(), c.cf_flag.view(),
+                           c.purchase_unit.view(), c.factor.view(), c.currency.view(), c.unit_value.view(),
+                           c.additional_1.view(), c.additional_2.view(), c.item_rate.view(), c.reference.view(),
+                           c.lead_time.view(), c.cf_extra_number.view(), c.user.view()},
+                          tail);
+}
+inline int call_register_writer(std::string_view path, const GuideWrite& c, const SessionTail& tail) {
+    return call_with_tail(path,
+                          {c.order_type.view(), c.order_number.view(), c.line.view(), c.instalment.view(),
+                           c.guide.view(), c.due_date.view(), c.remittance_date.view(), c.loss_date.view(),
+                           c.shipment_date.view(), c.guide_code.view(), c.guide_value.view(), c.broker.view(),
+                           c.shipment_place.view(), c.storage_place.view(), c.expenses.view()},
+                          tail);
 }
 
 }  // namespace erp::pur

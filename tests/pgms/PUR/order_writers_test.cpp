@@ -12,10 +12,12 @@
 
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
+#include "pgms/PUR/register_screens.hpp"
 
 #include "routines/CBX/CBXP0005.hpp"
 #include "routines/CBX/CBXP0011.hpp"
 #include "routines/CHK/CHK00001.hpp"
+#include "routines/CHK/CHK00013.hpp"
 #include "routines/DEL/DA053R01.hpp"
 #include "routines/DEL/DA056R01.hpp"
 #include "routines/INS/DA056N01.hpp"
@@ -406,9 +408,95 @@ TEST(OrderCallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     static_assert(!takes<decltype(CollectionRead::created), Text<8>>);
     static_assert(!takes<decltype(CollectionRead::caller), Num<8>>);
     static_assert(!takes<decltype(GeneratedLineList::list_number), Text<10>>);
+    // The requisition reader: its number and its commodity code, both of
+    // 10; its dates, digits of 8, beside the requester, text of 8.
+    static_assert(takes<decltype(pur::RequisitionRead::requisition), Num<10>>);
+    static_assert(!takes<decltype(pur::RequisitionRead::requisition), Text<10>>);
+    static_assert(!takes<decltype(pur::RequisitionRead::commodity), Num<10>>);
+    static_assert(!takes<decltype(pur::RequisitionRead::issued), Text<8>>);
+    static_assert(!takes<decltype(pur::RequisitionRead::requester), Num<8>>);
+    static_assert(!takes<decltype(pur::RequisitionRead::instalments), Text<2>>);
+    static_assert(!takes<decltype(pur::RequisitionRead::quantity), Num<11>>);
+    // The order reader: its dates and the caller's id, both of 8; the rows
+    // of its tables as wide as the reader takes them.
+    static_assert(!takes<decltype(pur::OrderRead::date_reg), Text<8>>);
+    static_assert(!takes<decltype(pur::OrderRead::caller), Num<8>>);
+    static_assert(!takes<decltype(pur::OrderRead::lines_last), Text<4>>);
+    static_assert(sizeof(pur::OrderLineRows) == 28314 && sizeof(pur::OrderDeliveryRows) == 11880 &&
+                  sizeof(pur::OrderInstalmentRows) == 9306);
+    // The CF document and customs guide readers: the document number and
+    // the guide code, both of 10; the lead time beside the reference; the
+    // caller's id and a date, both of 8.
+    static_assert(!takes<decltype(pur::CfItemRead::cf_number), Text<10>>);
+    static_assert(!takes<decltype(pur::CfItemRead::additional_1), Num<10, 2>>);
+    static_assert(!takes<decltype(pur::CfItemRead::lead_time), Text<3>>);
+    static_assert(!takes<decltype(pur::GuideRead::guide_code), Num<10>>);
+    static_assert(!takes<decltype(pur::GuideRead::caller), Num<8>>);
+    static_assert(!takes<decltype(pur::GuideRead::due_date), Text<8>>);
+    static_assert(!takes<decltype(pur::CfItemWrite::lead_time), Text<3>>);
+    static_assert(!takes<decltype(pur::CfItemWrite::additional_2), Num<10, 2>>);
+    static_assert(!takes<decltype(pur::GuideWrite::broker), Num<10>>);
+    static_assert(!takes<decltype(pur::GuideWrite::guide_value), SNum<10, 2>>);
     // Bytes without a field type only when said.
     static_assert(!takes<decltype(OrderLineInsert::item), ArgView>);
+    static_assert(!takes<decltype(pur::OrderRead::lines), ArgView>);
+    static_assert(!takes<decltype(pur::GuideRead::expenses), ArgView>);
+    static_assert(!takes<decltype(pur::GuideWrite::expenses), ArgView>);
     SUCCEED();
+}
+
+// The requisition reader receives the record's members in its order, one
+// right after the other as a block of them declared in that order lies,
+// and then the session tail.
+TEST(OrderCallRecords, TheRequisitionReaderReceivesTheMembersInItsOrder) {
+    struct {
+        Text<1> operation;
+        Num<10> requisition;
+        Num<2> revision;
+        Text<16> item;
+        Text<2> drawing_revision;
+        Text<55> description;
+        Text<10> commodity;
+        Num<8> issued, effective;
+        Text<11> account;
+        Text<15> application;
+        Text<1> application_ind, allows_order;
+        Text<2> destination;
+        Text<20> destination_name;
+        Text<4> unit;
+        Text<8> requester;
+        Text<2> buyer;
+        Num<2> instalments;
+        Num<8, 3> quantity;
+        Num<5> result;
+    } f;
+    char company[2], unit[8], database_type[15], env[4], conn[4];
+    const SessionTail tail{{company, 2}, {unit, 8}, {database_type, 15}, {env, 4}, {conn, 4}};
+    std::vector<ArgView> got;
+    Registry::instance().install_fake(std::string(routines::CHK00013), [&got](Args a) {
+        got.assign(a.begin(), a.end());
+        return 0;
+    });
+    pur::call_reader(
+        pur::RequisitionRead{.operation = f.operation, .requisition = f.requisition, .revision = f.revision,
+                             .item = f.item, .drawing_revision = f.drawing_revision, .description = f.description,
+                             .commodity = f.commodity, .issued = f.issued, .effective = f.effective,
+                             .account = f.account, .application = f.application,
+                             .application_ind = f.application_ind, .allows_order = f.allows_order,
+                             .destination = f.destination, .destination_name = f.destination_name,
+                             .unit = f.unit, .requester = f.requester, .buyer = f.buyer,
+                             .instalments = f.instalments, .quantity = f.quantity, .result = f.result},
+        tail);
+    Registry::instance().remove_fake(routines::CHK00013);
+    ASSERT_EQ(got.size(), 26u);
+    const char* at = reinterpret_cast<const char*>(&f);
+    for (std::size_t n = 0; n < 21; ++n) {
+        EXPECT_EQ(got[n].data, at) << "argument " << n + 1;
+        at += got[n].size;
+    }
+    EXPECT_EQ(at, reinterpret_cast<const char*>(&f) + sizeof f);
+    const ArgView expected[] = {tail.company, tail.unit, tail.database_type, tail.env, tail.conn};
+    for (std::size_t n = 0; n < 5; ++n) EXPECT_EQ(got[21 + n].data, expected[n].data) << "tail " << n + 1;
 }
 
 }  // namespace

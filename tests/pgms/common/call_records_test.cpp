@@ -21,6 +21,7 @@
 #include "pgms/common/other_party_goods_call.hpp"
 #include "pgms/common/partner_flags_call.hpp"
 #include "pgms/common/partner_read_call.hpp"
+#include "pgms/common/purchase_history_call.hpp"
 #include "pgms/common/quotation_call.hpp"
 #include "pgms/common/receiving_note_calls.hpp"
 #include "pgms/common/recoverable_taxes_call.hpp"
@@ -34,6 +35,7 @@
 #include "routines/CHK/CHK00078.hpp"
 #include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00149.hpp"
+#include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00157.hpp"
 
 namespace erp::pgms {
@@ -566,6 +568,104 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
                               .result = f.result, .tail = tail});
         });
         expect_in_order(r, f, 34, &tail);
+    }
+}
+
+}  // namespace
+}  // namespace erp::pgms
+
+namespace erp::pgms {
+namespace {
+
+// The purchase history routine: its tax numbers, order number, price and
+// factor are digits, its neighbours of the same width text, and the
+// routine receives the members in its order, its answers landing in the
+// fields the caller named.
+TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
+    static_assert(takes<decltype(PurchaseHistoryCall::supplier_cnpj), Num<15>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::supplier_cnpj), Text<15>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::application), Num<15>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::order_number), Text<10>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::price), Text<12>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::price), Num<8, 4>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::factor), Num<10, 5>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::reserved_28), Num<12, 2>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::line), Text<2>>);
+    static_assert(!takes<decltype(PurchaseHistoryCall::carrier), Text<5>>);
+
+    Tail t;
+    const SessionTail tail = t.views();
+    {
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Text<1> supplier_type;
+            Num<5> supplier;
+            Num<15> cnpj;
+            Num<11> cpf;
+            Text<1> tax_id_kind, order_type;
+            Num<10> order_number;
+            Text<2> places[3];
+            Text<3> transport_terms;
+            Num<5> carrier;
+            Text<2> dili, payment_term;
+            Num<8> issue_date;
+            Num<2> line;
+            Text<15> application;
+            Text<4> purchase_unit;
+            Num<8, 7> factor;
+            Text<5> currency;
+            Num<10, 2> price;
+            Num<8> date, since;
+            Num<2> instalment;
+            Num<8> reserved_27;
+            Num<10, 4> reserved_28;
+            Num<8, 3> reserved_29;
+            Text<20> term_text, supplier_name;
+            Text<2> supplier_status;
+            Text<1> any_supplier;
+            Text<5> reserved_34;
+            Text<1> authorized_only, reserved_36;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00156, [&] {
+            call_purchase_history(
+                {.function = f.function, .item = f.item, .supplier_type = f.supplier_type, .supplier = f.supplier,
+                 .supplier_cnpj = f.cnpj, .supplier_cpf = f.cpf, .tax_id_kind = f.tax_id_kind,
+                 .order_type = f.order_type, .order_number = f.order_number, .delivery_place = f.places[0],
+                 .billing_place = f.places[1], .collection_place = f.places[2],
+                 .transport_terms = f.transport_terms, .carrier = f.carrier, .supplier_dili = f.dili,
+                 .payment_term = f.payment_term, .issue_date = f.issue_date, .line = f.line,
+                 .application = f.application, .purchase_unit = f.purchase_unit, .factor = f.factor,
+                 .currency = f.currency, .price = f.price, .date = f.date, .since = f.since,
+                 .instalment = f.instalment, .reserved_27 = f.reserved_27, .reserved_28 = f.reserved_28,
+                 .reserved_29 = f.reserved_29, .term_text = f.term_text, .supplier_name = f.supplier_name,
+                 .supplier_status = f.supplier_status, .any_supplier = f.any_supplier,
+                 .reserved_34 = f.reserved_34, .authorized_only = f.authorized_only,
+                 .reserved_36 = f.reserved_36, .result = f.result, .tail = tail});
+        });
+        expect_in_order(r, f, 37, &tail);
+    }
+    {
+        // Through the answers record, with the caller's own unit and
+        // factor: the routine's 20th and 21st arguments are the caller's.
+        Text<1> three("3");
+        Text<16> item;
+        Text<4> unit;
+        Num<8, 7> factor;
+        Num<5> result;
+        PurchaseHistoryAnswers answers;
+        PurchaseHistoryCall c = answers.call(three, item, result, tail);
+        c.purchase_unit = unit;
+        c.factor = factor;
+        const Received r = received(routines::CHK00156, [&] { call_purchase_history(c); });
+        ASSERT_EQ(r.args.size(), 42u);
+        EXPECT_EQ(r.args[0].data, three.data());
+        EXPECT_EQ(r.args[1].data, item.data());
+        EXPECT_EQ(r.args[19].data, unit.data());
+        EXPECT_EQ(r.args[20].data, factor.data());
+        EXPECT_EQ(r.args[32].data, answers.any_supplier.data());
+        EXPECT_EQ(r.args[36].data, result.data());
     }
 }
 
