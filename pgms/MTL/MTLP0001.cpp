@@ -138,10 +138,22 @@ private:
     void bracket(char code) override {
         Text<1> fc(std::string_view(&code, 1));
         test_qty_.clear();
-        routine(kStockBracket, fc, b_.item_code, b_.item_description, b_.item_flag, b_.item_unit,
-                b_.selected.document, pass_10a_, pass_10b_, pass_15_, pass_50_, test_qty_, b_.document_code,
-                pass_10a_, pass_10b_, pass_15_, pass_50_, test_qty_, check_date_, check_number_, b_.listing_number,
-                result());
+        call_stock_bracket({
+            .function = fc,
+            .item = b_.item_code,
+            .description = b_.item_description,
+            .item_flag = b_.item_flag,
+            .unit = b_.item_unit,
+            .exit = {.document = b_.selected.document, .document_number = pass_10a_, .location = pass_10b_,
+                     .lot = pass_15_, .project = pass_50_, .quantity = test_qty_},
+            .entry = {.document = b_.document_code, .document_number = pass_10a_, .location = pass_10b_,
+                      .lot = pass_15_, .project = pass_50_, .quantity = test_qty_},
+            .check_date = check_date_,
+            .check_number = check_number_,
+            .listing_number = b_.listing_number,
+            .result = result(),
+            .tail = routine_tail(),
+        });
     }
 
     void unit_defaults() override { b_.unit_flag_83 = unit124_.project_check; }

@@ -93,9 +93,22 @@ private:
         Text<15> x15;
         Text<50> x50;
         test_qty_.clear();
-        routine(kStockBracket, fc, b_.item_code, b_.item_description, b_.item_flag, b_.item_unit,
-                b_.exit_doc_default, x10, stock_data_.location, x15, x50, test_qty_, b_.entry_doc_default, x10,
-                stock_data_.location, x15, x50, test_qty_, check_date_, check_number_, b_.listing_number, result());
+        call_stock_bracket({
+            .function = fc,
+            .item = b_.item_code,
+            .description = b_.item_description,
+            .item_flag = b_.item_flag,
+            .unit = b_.item_unit,
+            .exit = {.document = b_.exit_doc_default, .document_number = x10,
+                     .location = stock_data_.default_location, .lot = x15, .project = x50, .quantity = test_qty_},
+            .entry = {.document = b_.entry_doc_default, .document_number = x10,
+                      .location = stock_data_.default_location, .lot = x15, .project = x50, .quantity = test_qty_},
+            .check_date = check_date_,
+            .check_number = check_number_,
+            .listing_number = b_.listing_number,
+            .result = result(),
+            .tail = routine_tail(),
+        });
     }
 
     void unit_defaults() override {
@@ -122,7 +135,7 @@ private:
         read_item(b_.item_code, b_.item_description, b_.item_unit, b_.item_attr_2);
         check_item(b_.item_code, b_.item_flag);
         read_item_stock_data(b_.item_code);
-        if (ok() && stock_data_.gives_default_location()) b_.item_default_location = stock_data_.location;
+        if (ok() && gives_default_location()) b_.item_default_location = stock_data_.default_location;
         available(b_.item_code, b_.item_available_qty);
         if (ok() && b_.item_available_qty.value().is_zero()) set_result(messages::kNoStockForItem);
         read_positions();

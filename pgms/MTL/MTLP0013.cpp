@@ -106,10 +106,22 @@ private:
     void bracket(char code) override {
         Text<1> fc(std::string_view(&code, 1));
         TransferForm& f = b_.form;
-        routine(kStockBracket, fc, f.orig_item, f.orig_item_description, f.orig_item_flag, f.orig_unit, f.exit_doc,
-                f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_project, f.transfer_qty, f.entry_doc,
-                f.entry_doc_number, f.dest_location, f.dest_lot, f.dest_project, f.transfer_qty, check_date_,
-                check_number_, b_.listing_number, result());
+        call_stock_bracket({
+            .function = fc,
+            .item = f.orig_item,
+            .description = f.orig_item_description,
+            .item_flag = f.orig_item_flag,
+            .unit = f.orig_unit,
+            .exit = {.document = f.exit_doc, .document_number = f.exit_doc_number, .location = f.orig_location,
+                     .lot = f.orig_lot, .project = f.orig_project, .quantity = f.transfer_qty},
+            .entry = {.document = f.entry_doc, .document_number = f.entry_doc_number, .location = f.dest_location,
+                      .lot = f.dest_lot, .project = f.dest_project, .quantity = f.transfer_qty},
+            .check_date = check_date_,
+            .check_number = check_number_,
+            .listing_number = b_.listing_number,
+            .result = result(),
+            .tail = routine_tail(),
+        });
     }
 
     void unit_defaults() override {
@@ -283,9 +295,9 @@ private:
             call(kItemFlags, three, b_.item_check_code_1, f.dest_item_flag, b_.item_check_code_2, result(),
                  s.database_type, s.env, s.conn);
         }
-        if (ok() && stock_data_.gives_default_location()) {
-            f.dest_item_location = stock_data_.location;
-            f.dest_location = stock_data_.location;
+        if (ok() && gives_default_location()) {
+            f.dest_item_location = stock_data_.default_location;
+            f.dest_location = stock_data_.default_location;
         }
         const bool locked = take_lock(kStockTable, f.dest_item.view());
         available(f.dest_item, f.dest_available_qty);
