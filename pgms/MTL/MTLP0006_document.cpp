@@ -4,6 +4,7 @@
 #include "messages/0200.hpp"
 #include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/MTL/other_documents_call.hpp"
 #include "pgms/common/receiving_note_calls.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -62,19 +63,24 @@ void MTLP0006::note_header_check(char function) {
 // CHK00123 with a function code.
 void MTLP0006::other_documents(char function) {
     f().routine_function_code.data()[0] = function;
-    std::array<Text<12>, 11> work;
-    std::array<Num<10, 2>, 4> amounts;
-    std::array<Text<1>, 5> flags;
-    std::vector<ArgView> a = {arg(f().routine_function_code), arg(n().supplier_type), arg(n().supplier_code),
-                              arg(n().supplier_invoice_type), arg(n().supplier_invoice_series),
-                              arg(n().supplier_invoice_number), arg(n().nrm_number)};
-    for (auto& w : work) a.push_back(arg(w));
-    a.push_back(arg(key_work_));
-    for (auto& m : amounts) a.push_back(arg(m));
-    for (auto& g : flags) a.push_back(arg(g));
-    for (ArgView v : {arg(result()), arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
-        a.push_back(v);
-    Registry::instance().call(kOtherDocuments, Args(a.data(), a.size()));
+    OtherDocumentsWork w;
+    auto& work = w.work_8;
+    call_other_documents({
+        .function = f().routine_function_code,
+        .supplier_type = n().supplier_type,
+        .supplier = n().supplier_code,
+        .invoice_type = n().supplier_invoice_type,
+        .series = n().supplier_invoice_series,
+        .invoice_number = n().supplier_invoice_number,
+        .note = n().nrm_number,
+        .work_8 = {work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7], work[8], work[9],
+                   work[10]},
+        .access_key = key_work_,
+        .amounts_20 = {w.amounts_20[0], w.amounts_20[1], w.amounts_20[2], w.amounts_20[3]},
+        .flags_24 = {w.flags_24[0], w.flags_24[1], w.flags_24[2], w.flags_24[3], w.flags_24[4]},
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
 // CHK00091 with a function code and a partner, for the document checks.

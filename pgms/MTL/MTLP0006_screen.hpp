@@ -48,7 +48,6 @@
 #include "routines/CHK/CHK00108.hpp"
 #include "routines/CHK/CHK00114.hpp"
 #include "routines/CHK/CHK00121.hpp"
-#include "routines/CHK/CHK00123.hpp"
 #include "routines/CHK/CHK00143.hpp"
 #include "routines/CHK/CHK00144.hpp"
 #include "routines/CHK/CHK00150.hpp"
@@ -182,7 +181,6 @@ inline constexpr std::string_view kDateRange = routines::STDR0006;
 inline constexpr std::string_view kDateTimeCheck = routines::STDR0005;
 inline constexpr std::string_view kTimeCheck = routines::STDR0008;
 inline constexpr std::string_view kLineLedger = routines::CHK00038;
-inline constexpr std::string_view kOtherDocuments = routines::CHK00123;
 inline constexpr std::string_view kNoteType = routines::CHK00232;
 inline constexpr std::string_view kSeries = routines::CHK00237;
 inline constexpr std::string_view kNature = routines::CHK00239;

@@ -24,9 +24,9 @@
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/MTL/stock_post_calls.hpp"
 #include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
-#include "routines/CHK/CHK00037.hpp"
 #include "routines/MTL/MTLP0012.hpp"
 #include "routines/MTL/MTLV0012.hpp"
 
@@ -39,7 +39,6 @@ using frame::KeyPiece;
 using frame::Lookup;
 
 inline constexpr std::string_view kReader = routines::MTLV0012;
-inline constexpr std::string_view kPost = routines::CHK00037;
 
 
 
@@ -329,12 +328,27 @@ private:
     void call_post() {
         ProjectTransferForm& f = b_.form;
         Text<1> one("1");
-        routine(kPost, one, b_.item_code, b_.item_description, b_.item_flag, b_.item_unit, f.exit_doc,
-                f.exit_doc_flag, f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_application, f.orig_project,
-                f.entry_doc, f.entry_doc_flag, f.entry_doc_number, f.dest_location, f.dest_lot, f.dest_application,
-                f.dest_project, f.limit_date, f.transfer_date, f.transfer_time, b_.transfer_option,
-                b_.item_available_qty, f.location_qty, f.transfer_qty, b_.kept_option_2, b_.unit_flag_89,
-                b_.listing_number, program_id_, area_->user_id, result());
+        call_project_transfer({
+            .function = one,
+            .item = {.item = b_.item_code, .description = b_.item_description, .flag = b_.item_flag,
+                     .unit = b_.item_unit},
+            .exit = {.document = f.exit_doc, .document_flag = f.exit_doc_flag, .document_number = f.exit_doc_number,
+                     .location = f.orig_location, .lot = f.orig_lot, .application = f.orig_application,
+                     .project = f.orig_project},
+            .entry = {.document = f.entry_doc, .document_flag = f.entry_doc_flag,
+                      .document_number = f.entry_doc_number, .location = f.dest_location, .lot = f.dest_lot,
+                      .application = f.dest_application, .project = f.dest_project},
+            .limit_date = f.limit_date,
+            .date = f.transfer_date,
+            .time = f.transfer_time,
+            .option = b_.transfer_option,
+            .available = b_.item_available_qty,
+            .location_quantity = f.location_qty,
+            .quantity = f.transfer_qty,
+            .flags = {b_.kept_option_2, b_.unit_flag_89},
+            .closer = {.listing_number = b_.listing_number, .program = program_id_, .user_id = area_->user_id,
+                       .result = result(), .tail = routine_tail()},
+        });
     }
 
     // The list after a committed post: the origin row shrinks or goes, the

@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "pgms/MTL/inspection_report_call.hpp"
+#include "pgms/MTL/other_documents_call.hpp"
 #include "pgms/MTL/received_line_check_call.hpp"
 #include "pgms/MTL/stock_bracket_call.hpp"
+#include "pgms/MTL/stock_post_calls.hpp"
 #include "routines/CHK/CHK00035.hpp"
 #include "routines/CHK/CHK00036.hpp"
+#include "routines/CHK/CHK00037.hpp"
+#include "routines/CHK/CHK00089.hpp"
+#include "routines/CHK/CHK00123.hpp"
 #include "routines/CHK/CHK00193.hpp"
+#include "routines/CHK/CHK00219.hpp"
+#include "routines/CHK/CHK00226.hpp"
 
 namespace erp::mtl {
 namespace {
@@ -66,6 +73,14 @@ TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     static_assert(!takes<decltype(InspectionReportCall::quantity_20), Num<8, 3>>);
     static_assert(!takes<decltype(ReceivedLineCheckCall::line), Text<3>>);
     static_assert(!takes<decltype(ReceivedLineCheckCall::quantity), Num<8, 3>>);
+    // The postings: a signed quantity and an unsigned one of the same width
+    // do not change places, nor a document number of text and one of digits.
+    static_assert(!takes<decltype(PositionTransferCall::quantity), Num<8, 3>>);
+    static_assert(!takes<decltype(PositionTransferCall::exit_available), SNum<8, 3>>);
+    static_assert(!takes<decltype(ReversalCall::reversed_quantity), Num<8, 3>>);
+    static_assert(!takes<decltype(MovementCall::position_quantity), SNum<8, 3>>);
+    static_assert(!takes<decltype(PostedPosition::document_number), Num<10>>);
+    static_assert(!takes<decltype(PostingCloser::listing_number), Text<10>>);
 }
 
 TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
@@ -134,6 +149,192 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
             call_received_line_check(f.answers.call(f.function, f.note, f.line, f.result, tail));
         });
         expect_in_order(got, f, 21, tail);
+    }
+    {
+        struct {
+            Text<1> function, supplier_type;
+            Num<5> supplier;
+            Text<3> invoice_type, series;
+            Text<10> invoice_number;
+            Num<10> note;
+            Text<12> work[11];
+            Text<44> key;
+            Num<10, 2> amounts[4];
+            Text<1> flags[5];
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00123, [&] {
+            call_other_documents({
+                .function = f.function,
+                .supplier_type = f.supplier_type,
+                .supplier = f.supplier,
+                .invoice_type = f.invoice_type,
+                .series = f.series,
+                .invoice_number = f.invoice_number,
+                .note = f.note,
+                .work_8 = {f.work[0], f.work[1], f.work[2], f.work[3], f.work[4], f.work[5], f.work[6], f.work[7],
+                           f.work[8], f.work[9], f.work[10]},
+                .access_key = f.key,
+                .amounts_20 = {f.amounts[0], f.amounts[1], f.amounts[2], f.amounts[3]},
+                .flags_24 = {f.flags[0], f.flags[1], f.flags[2], f.flags[3], f.flags[4]},
+                .result = f.result,
+                .tail = tail,
+            });
+        });
+        expect_in_order(got, f, 29, tail);
+    }
+}
+
+// The four postings: the item, each side's document and position, and the
+// closing listing, program and user reach the routine in its order.
+struct Item {
+    Text<16> item;
+    Text<55> description;
+    Text<1> flag;
+    Text<4> unit;
+    PostedItem args() { return {.item = item, .description = description, .flag = flag, .unit = unit}; }
+};
+struct Position {
+    Text<5> document;
+    Text<1> flag;
+    Text<10> number, location;
+    Text<15> lot, application;
+    Text<50> project;
+    PostedPosition args() {
+        return {.document = document, .document_flag = flag, .document_number = number, .location = location,
+                .lot = lot, .application = application, .project = project};
+    }
+};
+struct Closer {
+    Num<10> listing;
+    Text<8> program;
+    Text<15> user;
+    Num<5> result;
+    PostingCloser args(const pgms::SessionTail& tail) {
+        return {.listing_number = listing, .program = program, .user_id = user, .result = result, .tail = tail};
+    }
+};
+
+TEST(CallRecords, ThePostingsReceiveTheMembersInTheirOrder) {
+    Tail t;
+    const pgms::SessionTail tail = t.views();
+    {
+        struct {
+            Text<1> function;
+            Item exit_item;
+            Position exit;
+            Num<8> exit_date;
+            Num<8, 3> position_quantity, exit_available;
+            Item entry_item;
+            Position entry;
+            Num<8> limit_date;
+            Num<8, 3> entry_available;
+            Num<8> date;
+            Num<10> time;
+            Text<1> option;
+            SNum<8, 3> quantity;
+            Text<1> flags[3];
+            Closer closer;
+        } f;
+        const auto got = received(routines::CHK00219, [&] {
+            call_position_transfer({.function = f.function, .exit_item = f.exit_item.args(), .exit = f.exit.args(),
+                                    .exit_date = f.exit_date, .position_quantity = f.position_quantity,
+                                    .exit_available = f.exit_available, .entry_item = f.entry_item.args(),
+                                    .entry = f.entry.args(), .limit_date = f.limit_date,
+                                    .entry_available = f.entry_available, .date = f.date, .time = f.time,
+                                    .option = f.option, .quantity = f.quantity,
+                                    .flags = {f.flags[0], f.flags[1], f.flags[2]}, .closer = f.closer.args(tail)});
+        });
+        expect_in_order(got, f, 39, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Item item;
+            Position exit, entry;
+            Num<8> limit_date, date;
+            Num<10> time;
+            Text<1> option;
+            Num<8, 3> available, location_quantity;
+            SNum<8, 3> quantity;
+            Text<1> flags[2];
+            Closer closer;
+        } f;
+        const auto got = received(routines::CHK00037, [&] {
+            call_project_transfer({.function = f.function, .item = f.item.args(), .exit = f.exit.args(),
+                                   .entry = f.entry.args(), .limit_date = f.limit_date, .date = f.date,
+                                   .time = f.time, .option = f.option, .available = f.available,
+                                   .location_quantity = f.location_quantity, .quantity = f.quantity,
+                                   .flags = {f.flags[0], f.flags[1]}, .closer = f.closer.args(tail)});
+        });
+        expect_in_order(got, f, 32, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Item item;
+            Text<5> reversed_document;
+            Text<10> reversed_number, reversed_location;
+            Text<15> reversed_lot, reversed_application;
+            Text<50> project;
+            SNum<8, 3> reversed_quantity;
+            Num<8, 3> available;
+            Text<288> cost_groups;
+            Text<5> document;
+            Text<1> sign, statistics;
+            Text<10> number, location;
+            Text<15> lot;
+            Num<8> limit_date, date;
+            Num<10> time;
+            Text<1> option;
+            SNum<8, 3> quantity;
+            Text<1> flags[3];
+            Closer closer;
+        } f;
+        const auto got = received(routines::CHK00226, [&] {
+            call_reversal({.function = f.function, .item = f.item.args(), .reversed_document = f.reversed_document,
+                           .reversed_document_number = f.reversed_number, .reversed_location = f.reversed_location,
+                           .reversed_lot = f.reversed_lot, .reversed_application = f.reversed_application,
+                           .project = f.project, .reversed_quantity = f.reversed_quantity, .available = f.available,
+                           .cost_groups = f.cost_groups, .document = f.document, .document_sign = f.sign,
+                           .document_statistics = f.statistics, .document_number = f.number,
+                           .location = f.location, .lot = f.lot, .limit_date = f.limit_date, .date = f.date,
+                           .time = f.time, .option = f.option, .quantity = f.quantity,
+                           .flags = {f.flags[0], f.flags[1], f.flags[2]}, .closer = f.closer.args(tail)});
+        });
+        expect_in_order(got, f, 32, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Text<5> document;
+            Text<10> number, location;
+            Text<15> lot;
+            Num<8> limit_date, date;
+            Num<10> time;
+            SNum<8, 3> quantity;
+            Num<8, 3> position_quantity, available;
+            Text<1> sign, document_flag;
+            Text<2> origin;
+            Text<15> user, application;
+            Text<50> project;
+            Text<1> exit_flag;
+            Text<288> cost_table;
+            Text<5445> observation;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00089, [&] {
+            call_movement({.function = f.function, .item = f.item, .document = f.document,
+                           .document_number = f.number, .location = f.location, .lot = f.lot,
+                           .lot_limit_date = f.limit_date, .date = f.date, .time = f.time, .quantity = f.quantity,
+                           .position_quantity = f.position_quantity, .available = f.available, .sign = f.sign,
+                           .document_flag = f.document_flag, .origin = f.origin, .user_id = f.user,
+                           .application = f.application, .project = f.project, .exit_flag = f.exit_flag,
+                           .cost_table = f.cost_table, .observation = f.observation, .result = f.result,
+                           .tail = tail});
+        });
+        expect_in_order(got, f, 22, tail);
     }
 }
 
