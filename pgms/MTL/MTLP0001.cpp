@@ -26,10 +26,10 @@
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/MTL/stock_post_calls.hpp"
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK/CHK00012.hpp"
-#include "routines/CHK/CHK00226.hpp"
 #include "routines/MTL/MTLP0001.hpp"
 #include "routines/MTL/MTLV0001.hpp"
 #include "routines/STDR/STDR0006.hpp"
@@ -42,7 +42,6 @@ using frame::KeyPiece;
 using frame::Lookup;
 
 inline constexpr std::string_view kReader = routines::MTLV0001;
-inline constexpr std::string_view kPost = routines::CHK00226;
 inline constexpr std::string_view kCosts = routines::CHK00012;
 inline constexpr std::string_view kDateRange = routines::STDR0006;
 
@@ -138,10 +137,22 @@ private:
     void bracket(char code) override {
         Text<1> fc(std::string_view(&code, 1));
         test_qty_.clear();
-        routine(kStockBracket, fc, b_.item_code, b_.item_description, b_.item_flag, b_.item_unit,
-                b_.selected.document, pass_10a_, pass_10b_, pass_15_, pass_50_, test_qty_, b_.document_code,
-                pass_10a_, pass_10b_, pass_15_, pass_50_, test_qty_, check_date_, check_number_, b_.listing_number,
-                result());
+        call_stock_bracket({
+            .function = fc,
+            .item = b_.item_code,
+            .description = b_.item_description,
+            .item_flag = b_.item_flag,
+            .unit = b_.item_unit,
+            .exit = {.document = b_.selected.document, .document_number = pass_10a_, .location = pass_10b_,
+                     .lot = pass_15_, .project = pass_50_, .quantity = test_qty_},
+            .entry = {.document = b_.document_code, .document_number = pass_10a_, .location = pass_10b_,
+                      .lot = pass_15_, .project = pass_50_, .quantity = test_qty_},
+            .check_date = check_date_,
+            .check_number = check_number_,
+            .listing_number = b_.listing_number,
+            .result = result(),
+            .tail = routine_tail(),
+        });
     }
 
     void unit_defaults() override { b_.unit_flag_83 = unit124_.project_check; }
@@ -398,11 +409,34 @@ private:
         TransactionFields& t = b_.selected;
         Text<1> one("1");
         Text<1> flag_18 = install20_.flag_18;
-        routine(kPost, one, b_.item_code, b_.item_description, b_.item_flag, b_.item_unit, t.document, t.number,
-                t.location, t.lot, t.application, b_.project_code, t.quantity, b_.item_available_qty, t.cost_groups,
-                b_.document_code, b_.document_sign, b_.document_statistics, b_.document_number, b_.location_code,
-                b_.lot, b_.limit_date, b_.reversal_date, b_.reversal_time, b_.reversal_option, b_.reversal_qty,
-                flag_18, b_.setting_3, b_.unit_flag_89, b_.listing_number, program_id_, area_->user_id, result());
+        call_reversal({
+            .function = one,
+            .item = {.item = b_.item_code, .description = b_.item_description, .flag = b_.item_flag,
+                     .unit = b_.item_unit},
+            .reversed_document = t.document,
+            .reversed_document_number = t.number,
+            .reversed_location = t.location,
+            .reversed_lot = t.lot,
+            .reversed_application = t.application,
+            .project = b_.project_code,
+            .reversed_quantity = t.quantity,
+            .available = b_.item_available_qty,
+            .cost_groups = t.cost_groups,
+            .document = b_.document_code,
+            .document_sign = b_.document_sign,
+            .document_statistics = b_.document_statistics,
+            .document_number = b_.document_number,
+            .location = b_.location_code,
+            .lot = b_.lot,
+            .limit_date = b_.limit_date,
+            .date = b_.reversal_date,
+            .time = b_.reversal_time,
+            .option = b_.reversal_option,
+            .quantity = b_.reversal_qty,
+            .flags = {flag_18, b_.setting_3, b_.unit_flag_89},
+            .closer = {.listing_number = b_.listing_number, .program = program_id_, .user_id = area_->user_id,
+                       .result = result(), .tail = routine_tail()},
+        });
     }
 
     // ---------------------------------------------------------------- table P and B

@@ -31,6 +31,7 @@
 #include "messages/1400.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_frame.hpp"
+#include "pgms/MTL/stock_post_calls.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK/CHK00019.hpp"
@@ -39,7 +40,6 @@
 #include "routines/CHK/CHK00058.hpp"
 #include "routines/CHK/CHK00085.hpp"
 #include "routines/CHK/CHK00086.hpp"
-#include "routines/CHK/CHK00089.hpp"
 #include "routines/CHK/CHK00134.hpp"
 #include "routines/CHK/CHK00192.hpp"
 #include "routines/CHK/CHK00209.hpp"
@@ -59,7 +59,6 @@ using frame::Lookup;
 
 inline constexpr std::string_view kReader = routines::MTLV0004;
 inline constexpr std::string_view kNextNumber = routines::CHK00027;
-inline constexpr std::string_view kMovement = routines::CHK00089;
 inline constexpr std::string_view kItemFlags = routines::CHK00019;
 inline constexpr std::string_view kQuantityOut = routines::CHK00030;
 inline constexpr std::string_view kCapacity = routines::CHK00058;
@@ -576,10 +575,31 @@ private:
         document_number_text_.set(document_number_.view());
         text_store(cost_table_.bytes(), std::string(cost_table_.size(), '0'));
         Text<2> origin(kOrigin);
-        routine(kMovement, one, b_.item_code, movement_doc_, document_number_text_, b_.location, b_.lot,
-                b_.lot_limit_date, b_.movement_date, b_.movement_time, b_.movement_quantity, b_.current_quantity,
-                b_.item_available_qty, movement_sign_, movement_doc_flag_, origin, area_->user_id,
-                b_.default_application, b_.project, exit_flag_, cost_table_, b_.observation_text, result());
+        call_movement({
+            .function = one,
+            .item = b_.item_code,
+            .document = movement_doc_,
+            .document_number = document_number_text_,
+            .location = b_.location,
+            .lot = b_.lot,
+            .lot_limit_date = b_.lot_limit_date,
+            .date = b_.movement_date,
+            .time = b_.movement_time,
+            .quantity = b_.movement_quantity,
+            .position_quantity = b_.current_quantity,
+            .available = b_.item_available_qty,
+            .sign = movement_sign_,
+            .document_flag = movement_doc_flag_,
+            .origin = origin,
+            .user_id = area_->user_id,
+            .application = b_.default_application,
+            .project = b_.project,
+            .exit_flag = exit_flag_,
+            .cost_table = cost_table_,
+            .observation = b_.observation_text,
+            .result = result(),
+            .tail = routine_tail(),
+        });
     }
 
     // ---------------------------------------------------------------- list upkeep

@@ -39,12 +39,12 @@
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/lookup_keys.hpp"
+#include "pgms/common/invoice_header_call.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00038.hpp"
-#include "routines/CHK/CHK00066.hpp"
 #include "routines/CHK/CHK00097.hpp"
-#include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00203.hpp"
 #include "routines/CHK/CHK00234.hpp"
 #include "routines/DEL/DA046R01.hpp"
@@ -64,8 +64,6 @@ namespace {
 
 using frame::SessionView;
 
-inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
-inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
 inline constexpr std::string_view kStockDocument = routines::CHK00203;
 inline constexpr std::string_view kStockSettings = routines::CHK00097;
 inline constexpr std::string_view kReturnsLedger = routines::CHK00038;
@@ -192,16 +190,48 @@ private:
             Text<8> nature;
             Num<8> issue_date;
             Text<44> access_key;
-            Num<10, 2> a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11;
+            using Amount = pgms::NoteHeaderCall::Amount;
+            Amount irrf, inss, csll, iss, pis, cofins, expense_1, expense_2, expense_3, freight, insurance;
             Text<2> state, fiscal_model;
             Text<30> city;
             Text<15> registration;
             Num<3> nfe_series;
-            with_tail(kNoteHeaders, code, b_.nrm_number, b_.supplier_type, b_.supplier_code, document_type, series,
-                      b_.supplier_invoice_number, nature, b_.arrival_date, issue_date, access_key,
-                      b_.invoice_type_document, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, b_.supplier_short_name,
-                      state, city, b_.supplier_cnpj, b_.supplier_cpf, b_.supplier_tax_kind, registration,
-                      fiscal_model, nfe_series, b_.result);
+            pgms::call_note_header({
+                .function = code,
+                .note = b_.nrm_number,
+                .supplier_type = b_.supplier_type,
+                .supplier = b_.supplier_code,
+                .invoice_type = document_type,
+                .series = series,
+                .invoice_number = b_.supplier_invoice_number,
+                .nature = nature,
+                .arrival_date = b_.arrival_date,
+                .issue_date = issue_date,
+                .access_key = access_key,
+                .document_code = b_.invoice_type_document,
+                .irrf = irrf,
+                .inss = inss,
+                .csll = csll,
+                .iss = iss,
+                .pis = pis,
+                .cofins = cofins,
+                .expense_1 = expense_1,
+                .expense_2 = expense_2,
+                .expense_3 = expense_3,
+                .freight = freight,
+                .insurance = insurance,
+                .short_name = b_.supplier_short_name,
+                .state = state,
+                .city = city,
+                .cnpj = b_.supplier_cnpj,
+                .cpf = b_.supplier_cpf,
+                .person_type = b_.supplier_tax_kind,
+                .state_registration = registration,
+                .sintegra_model = fiscal_model,
+                .nfe_series = nfe_series,
+                .result = b_.result,
+                .tail = routine_tail(),
+            });
         }
         if (ok()) {
             Text<1> code("2");
@@ -266,20 +296,22 @@ private:
         begin(kInvoiceAccepted);
         if (ok()) {
             b_.invoice_type.set("S");
-            Text<1> code("4"), accounting;
-            Text<15> registration;
-            Text<3> operation, series;
-            Text<2> state, fiscal_model;
-            Text<44> access_key;
-            Num<10> work_number, own_note;
-            Text<12> work_text;
-            Num<10, 2> work_amount;
-            Num<3> nfe_series;
-            with_tail(kInvoiceHeaders, code, b_.invoice_type, b_.invoice_number, b_.customer_type,
-                      b_.customer_code, b_.customer_cnpj, b_.customer_cpf, b_.customer_tax_kind, registration,
-                      b_.customer_short_name, b_.invoice_status_flag, b_.nfe_status, accounting, operation, series,
-                      state, access_key, b_.invoice_issue_date, invoice_location_, work_number, work_text,
-                      work_amount, fiscal_model, nfe_series, own_note, b_.result);
+            Text<1> code("4");
+            pgms::InvoiceHeaderFields fields;
+            pgms::InvoiceHeaderCall c = fields.call(code, b_.result, routine_tail());
+            c.type = b_.invoice_type;
+            c.number = b_.invoice_number;
+            c.party_type = b_.customer_type;
+            c.party = b_.customer_code;
+            c.party_cnpj = b_.customer_cnpj;
+            c.party_cpf = b_.customer_cpf;
+            c.party_tax_id_kind = b_.customer_tax_kind;
+            c.party_name = b_.customer_short_name;
+            c.status = b_.invoice_status_flag;
+            c.nfe_status = b_.nfe_status;
+            c.issue_date = b_.invoice_issue_date;
+            c.location = invoice_location_;
+            pgms::call_invoice_header(c);
         }
         if (ok() && !b_.invoice_confirmed())
             set_result(messages::kInvoiceMustBeConfirmedAndAuthorised);

@@ -6,6 +6,7 @@
 #include "messages/0200.hpp"
 #include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/MTL/inspection_report_call.hpp"
 #include "pgms/common/result_code.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -90,21 +91,14 @@ void MTLP0006::arrival_time() {
 // result.
 void MTLP0006::inspection_read(char function) {
     f().routine_function_code.data()[0] = function;
-    Text<2> t2;
-    Text<15> t15a, t15b;
-    Num<8> date;
-    Num<8, 3> qty, out1, out2;
-    Text<16> item;
-    Text<55> description;
-    Text<1> t1;
-    Text<4> t4;
-    SNum<8, 3> signed_qty;
-    Num<8> out_date;
-    Text<10> t10;
-    routine(kInspection, f().routine_function_code, f().line.inspection_number, n().nrm_number, n().line_number, t2,
-            n().nrm_arrival_date, t15a, date, qty, f().line.inspection_qty[0], f().line.inspection_qty[1],
-            f().line.inspection_qty[2], item, description, t1, t4, t15b, out1, out2, signed_qty, out_date, t10,
-            result());
+    InspectionReportFields fields;
+    InspectionReportCall c = fields.call(f().routine_function_code, result(), routine_tail());
+    c.report = f().line.inspection_number;
+    c.note = n().nrm_number;
+    c.line = n().line_number;
+    c.arrival_date = n().nrm_arrival_date;
+    c.quantities = {f().line.inspection_qty[0], f().line.inspection_qty[1], f().line.inspection_qty[2]};
+    call_inspection_report(c);
 }
 
 // The inspection-report lock: "CGQARCRC" with the report's number.

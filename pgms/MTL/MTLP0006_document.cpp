@@ -4,12 +4,15 @@
 #include "messages/0200.hpp"
 #include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/MTL/other_documents_call.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 
 // CHK00066 with a function code: the note's header fields and the key.
 void MTLP0006::note_header_check(char function) {
     f().routine_function_code.data()[0] = function;
+    // The supplier's data the routine answers: this screen reads none.
     Text<20> name;
     Text<2> state;
     Text<30> city;
@@ -18,36 +21,66 @@ void MTLP0006::note_header_check(char function) {
     Text<1> kind;
     Text<15> registration;
     Text<2> sintegra;
-    Text<3> nfe_series;
-    std::array<ArgView, 38> a = {
-        arg(f().routine_function_code), arg(n().nrm_number), arg(n().supplier_type), arg(n().supplier_code),
-        arg(n().supplier_invoice_type), arg(n().supplier_invoice_series), arg(n().supplier_invoice_number),
-        arg(n().operation_nature), arg(n().nrm_arrival_date), arg(n().nrm_issue_date), arg(key_work_),
-        arg(n().invoice_type_document), arg(n().nrm_value_irrf), arg(n().nrm_value_inss),
-        arg(n().nrm_value_csll), arg(n().nrm_value_issrf), arg(n().nrm_value_pisrf), arg(n().nrm_value_cofrf),
-        arg(n().nrm_value_desp1), arg(n().nrm_value_desp2), arg(n().nrm_value_desp3),
-        arg(n().nrm_value_freight), arg(n().nrm_value_insurance), arg(name), arg(state), arg(city), arg(cnpj),
-        arg(cpf), arg(kind), arg(registration), arg(sintegra), arg(nfe_series), arg(result()),
-        arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
-    Registry::instance().call(kNoteHeaders, Args(a.data(), a.size()));
+    Num<3> nfe_series;
+    pgms::call_note_header({
+        .function = f().routine_function_code,
+        .note = n().nrm_number,
+        .supplier_type = n().supplier_type,
+        .supplier = n().supplier_code,
+        .invoice_type = n().supplier_invoice_type,
+        .series = n().supplier_invoice_series,
+        .invoice_number = n().supplier_invoice_number,
+        .nature = n().operation_nature,
+        .arrival_date = n().nrm_arrival_date,
+        .issue_date = n().nrm_issue_date,
+        .access_key = key_work_,
+        .document_code = n().invoice_type_document,
+        .irrf = n().nrm_value_irrf,
+        .inss = n().nrm_value_inss,
+        .csll = n().nrm_value_csll,
+        .iss = n().nrm_value_issrf,
+        .pis = n().nrm_value_pisrf,
+        .cofins = n().nrm_value_cofrf,
+        .expense_1 = n().nrm_value_desp1,
+        .expense_2 = n().nrm_value_desp2,
+        .expense_3 = n().nrm_value_desp3,
+        .freight = n().nrm_value_freight,
+        .insurance = n().nrm_value_insurance,
+        .short_name = name,
+        .state = state,
+        .city = city,
+        .cnpj = cnpj,
+        .cpf = cpf,
+        .person_type = kind,
+        .state_registration = registration,
+        .sintegra_model = sintegra,
+        .nfe_series = nfe_series,
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
 // CHK00123 with a function code.
 void MTLP0006::other_documents(char function) {
     f().routine_function_code.data()[0] = function;
-    std::array<Text<12>, 11> work;
-    std::array<Num<10, 2>, 4> amounts;
-    std::array<Text<1>, 5> flags;
-    std::vector<ArgView> a = {arg(f().routine_function_code), arg(n().supplier_type), arg(n().supplier_code),
-                              arg(n().supplier_invoice_type), arg(n().supplier_invoice_series),
-                              arg(n().supplier_invoice_number), arg(n().nrm_number)};
-    for (auto& w : work) a.push_back(arg(w));
-    a.push_back(arg(key_work_));
-    for (auto& m : amounts) a.push_back(arg(m));
-    for (auto& g : flags) a.push_back(arg(g));
-    for (ArgView v : {arg(result()), arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
-        a.push_back(v);
-    Registry::instance().call(kOtherDocuments, Args(a.data(), a.size()));
+    OtherDocumentsWork w;
+    auto& work = w.work_8;
+    call_other_documents({
+        .function = f().routine_function_code,
+        .supplier_type = n().supplier_type,
+        .supplier = n().supplier_code,
+        .invoice_type = n().supplier_invoice_type,
+        .series = n().supplier_invoice_series,
+        .invoice_number = n().supplier_invoice_number,
+        .note = n().nrm_number,
+        .work_8 = {work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7], work[8], work[9],
+                   work[10]},
+        .access_key = key_work_,
+        .amounts_20 = {w.amounts_20[0], w.amounts_20[1], w.amounts_20[2], w.amounts_20[3]},
+        .flags_24 = {w.flags_24[0], w.flags_24[1], w.flags_24[2], w.flags_24[3], w.flags_24[4]},
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
 // CHK00091 with a function code and a partner, for the document checks.

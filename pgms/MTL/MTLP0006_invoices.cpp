@@ -6,6 +6,9 @@
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/common/invoice_header_call.hpp"
+#include "pgms/common/other_party_goods_call.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 
 namespace erp::mtl::mtlp0006_local {
 
@@ -16,20 +19,24 @@ namespace erp::mtl::mtlp0006_local {
 // characters.
 void MTLP0006::invoice_of_note(char function, Text<1>& type, Num<10>& number, Text<1>& status1, Text<1>& status2) {
     f().routine_function_code.data()[0] = function;
-    Text<15> state_registration;
-    Text<1> work;
-    Text<3> operation;
-    Num<8> date;
-    Text<10> location;
-    Num<10> control;
-    Text<12> seal;
-    Num<10, 2> total;
-    Text<2> model;
-    routine(kInvoiceHeaders, f().routine_function_code, type, number, n().supplier_type, n().supplier_code,
-            n().supplier_cnpj, n().supplier_cpf, n().supplier_cnpj_cpf, state_registration,
-            n().supplier_short_name, status1, status2, work, operation, n().supplier_invoice_series,
-            f().company_state, n().nfe_access_key, date, location, control, seal, total, model,
-            n().invoice_series_nfe, n().nrm_number, result());
+    pgms::InvoiceHeaderFields fields;
+    pgms::InvoiceHeaderCall c = fields.call(f().routine_function_code, result(), routine_tail());
+    c.type = type;
+    c.number = number;
+    c.party_type = n().supplier_type;
+    c.party = n().supplier_code;
+    c.party_cnpj = n().supplier_cnpj;
+    c.party_cpf = n().supplier_cpf;
+    c.party_tax_id_kind = n().supplier_cnpj_cpf;
+    c.party_name = n().supplier_short_name;
+    c.status = status1;
+    c.nfe_status = status2;
+    c.series = n().supplier_invoice_series;
+    c.state = f().company_state;
+    c.access_key = n().nfe_access_key;
+    c.nfe_series = n().invoice_series_nfe;
+    c.receiving_note = n().nrm_number;
+    pgms::call_invoice_header(c);
 }
 
 // "NF-ENTRADA": a note generated from an entry invoice.
@@ -66,20 +73,47 @@ void MTLP0006::referencing_invoice() {
 void MTLP0006::note_lines_check(char function) {
     f().routine_function_code.data()[0] = function;
     CurrentLine& l = f().line;
-    Text<11> w11;
-    Text<1> w1;
-    Text<10> w10;
-    std::array<ArgView, 40> a = {
-        arg(f().routine_function_code), arg(n().nrm_number), arg(n().supplier_type), arg(n().supplier_code),
-        arg(n().supplier_cnpj), arg(n().supplier_cpf), arg(n().supplier_cnpj_cpf), arg(n().nrm_arrival_date),
-        arg(n().nrm_issue_date), arg(n().invoice_type_document), arg(n().line_number), arg(l.line_kind),
-        arg(n().po_type), arg(n().po_number), arg(n().po_line), arg(n().po_instalment), arg(l.item_code),
-        arg(l.item_description), arg(l.item_service_flag), arg(l.item_unit), arg(l.received_qty),
-        arg(l.confirmed_qty), arg(l.confirmation_date), arg(n().line_rate_ipi), arg(n().line_rate_icm),
-        arg(f().fiscal_code), arg(l.ipi_situation), arg(l.pis_situation), arg(l.cofins_situation),
-        arg(n().line_application), arg(w11), arg(w1), arg(w10), arg(area_->user_id), arg(result()),
-        arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
-    Registry::instance().call(kNoteLines, Args(a.data(), a.size()));
+    Text<11> account;
+    Text<1> work_32;
+    Text<10> work_33;
+    pgms::call_note_line({
+        .function = f().routine_function_code,
+        .note = n().nrm_number,
+        .partner_type = n().supplier_type,
+        .partner = n().supplier_code,
+        .cnpj = n().supplier_cnpj,
+        .cpf = n().supplier_cpf,
+        .person_type = n().supplier_cnpj_cpf,
+        .entry_date = n().nrm_arrival_date,
+        .issue_date = n().nrm_issue_date,
+        .document_code = n().invoice_type_document,
+        .line_number = n().line_number,
+        .line_type = l.line_kind,
+        .order_type = n().po_type,
+        .order_number = n().po_number,
+        .order_line = n().po_line,
+        .instalment = n().po_instalment,
+        .item = l.item_code,
+        .description = l.item_description,
+        .work_19 = l.item_service_flag,
+        .unit = l.item_unit,
+        .quantity = l.received_qty,
+        .work_quantity = l.confirmed_qty,
+        .work_date = l.confirmation_date,
+        .ipi_rate = n().line_rate_ipi,
+        .icms_rate = n().line_rate_icm,
+        .fiscal_code = f().fiscal_code,
+        .ipi_situation = l.ipi_situation,
+        .pis_situation = l.pis_situation,
+        .cofins_situation = l.cofins_situation,
+        .application = n().line_application,
+        .account = account,
+        .work_32 = work_32,
+        .work_33 = work_33,
+        .user = area_->user_id,
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
 // "CONF-NRM": a note with a confirmed line may not be deleted.
@@ -95,19 +129,16 @@ void MTLP0006::confirmed_lines() {
 // CHK00083 on the goods of other parties, for an invoice line.
 void MTLP0006::other_party_goods(char function, Num<2>& invoice_line) {
     Text<1> fn(std::string_view(&function, 1)), op("E");
-    Text<55> description;
-    Text<4> unit;
-    Text<1> item_field;
-    Num<8, 3> q1, q2;
-    Num<8> d1, d2, d3;
-    Num<10, 2> a1, a2;
-    Text<10> t10;
-    Num<2> n2;
-    SNum<8, 3> signed_qty;
-    SNum<10, 2> signed_amount;
-    routine(kOtherPartyGoods, fn, op, n().supplier_type, n().supplier_code, n().supplier_invoice_number,
-            invoice_line, f().line.item_code, description, unit, item_field, q1, q2, d1, d2, d3, a1, a2, t10, n2,
-            n().nrm_number, n().line_number, signed_qty, signed_amount, result());
+    pgms::OtherPartyGoodsFields fields;
+    pgms::OtherPartyGoodsCall c = fields.call(fn, op, result());
+    c.partner_type = n().supplier_type;
+    c.partner = n().supplier_code;
+    c.invoice_number = n().supplier_invoice_number;
+    c.invoice_line = invoice_line;
+    c.item = f().line.item_code;
+    c.receiving_note = n().nrm_number;
+    c.receiving_note_line = n().line_number;
+    pgms::call_other_party_goods(c, routine_tail());
 }
 
 // "DEV-TERC": goods of other parties returned on the note.

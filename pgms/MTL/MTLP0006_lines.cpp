@@ -13,6 +13,8 @@
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/note_order_check_call.hpp"
+#include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/fields/date.hpp"
@@ -437,16 +439,39 @@ void MTLP0006::item_read() {
 // CHK00115 "4": the order line.
 void MTLP0006::order_line_call() {
     Text<1> four("4");
-    Num<10> n10;
-    Num<8> d8;
-    Text<2> t2;
-    Num<2> a2, b2;
+    // Replies the screen does not use.
+    Num<10> number_6;
+    Num<8> date;
+    Text<2> code_17;
+    Num<2> number_18, instalment;
     Text<8> id(kMtlp0006Spec.program_id);
-    routine(kOrderLine, four, n().po_type, n().po_number, n().po_line, work_.order_item_code, n10,
-            work_.order_revision, work_.order_application, work_.order_unit, ln().conversion_factor,
-            work_.order_currency, work_.order_price, work_.order_adjustment[0], work_.order_adjustment[1],
-            work_.order_ipi_rate, d8, t2, a2, b2, work_.order_application_status, work_.order_description,
-            area_->user_id, id, result());
+    pgms::call_order_line({
+        .function = four,
+        .order_type = n().po_type,
+        .order_number = n().po_number,
+        .line = n().po_line,
+        .item = work_.order_item_code,
+        .number_6 = number_6,
+        .revision = work_.order_revision,
+        .person_code = work_.order_application,
+        .unit = work_.order_unit,
+        .factor = ln().conversion_factor,
+        .currency = work_.order_currency,
+        .unit_price = work_.order_price,
+        .added_value_1 = work_.order_adjustment[0],
+        .added_value_2 = work_.order_adjustment[1],
+        .rate = work_.order_ipi_rate,
+        .date = date,
+        .code_17 = code_17,
+        .number_18 = number_18,
+        .instalment = instalment,
+        .person_status = work_.order_application_status,
+        .description = work_.order_description,
+        .user_id = area_->user_id,
+        .program = id,
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
 Decimal MTLP0006::order_price_sum() {
@@ -456,16 +481,36 @@ Decimal MTLP0006::order_price_sum() {
 // CHK00078 "1": the instalment's dates and quantities.
 void MTLP0006::instalment_call() {
     Text<1> one("1");
-    Num<2> n2;
-    Text<2> t2;
-    Text<20> t20;
-    Text<4> t4;
-    Num<8, 7> n15;
-    Num<8> d1, d2;
-    Num<8, 3> q;
-    routine(kInstalment, one, n().po_type, n().po_number, n2, t2, t20, n().po_line, work_.order_unit, t4, n15,
-            n().po_instalment, d1, d2, n().instalment_contract_date, n().instalment_ordered_qty,
-            n().instalment_received_qty, n().instalment_accepted_qty, q, result());
+    // The order's revision, buyer and buyer's name, the second unit and the
+    // factor go in blank and zero; only the contract date and the three
+    // quantities are read.
+    Num<2> revision;
+    Text<2> buyer;
+    Text<20> buyer_name;
+    Text<4> unit;
+    Num<8, 7> factor;
+    Num<8> registered, expected;
+    Num<8, 3> open;
+    pgms::call_instalment({
+        .function = one,
+        .order_type = n().po_type,
+        .order_number = n().po_number,
+        .revision = revision,
+        .buyer = buyer,
+        .buyer_name = buyer_name,
+        .line = n().po_line,
+        .item_unit = work_.order_unit,
+        .order_unit = unit,
+        .factor = factor,
+        .instalment = n().po_instalment,
+        .dates = {registered, expected, n().instalment_contract_date},
+        .ordered = n().instalment_ordered_qty,
+        .received = n().instalment_received_qty,
+        .third = n().instalment_accepted_qty,
+        .open = open,
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
 // CHK00084 "4": the ICMS rate from the supplier's state, its first four
@@ -502,24 +547,12 @@ void MTLP0006::proposal() {
 void MTLP0006::order_number() {
     if (!ok()) return;
     Text<1> one("1");
-    Num<2> n2, n2b, n2c;
-    Text<1> partner_type, t1a, t1b, t1c;
-    Num<5> partner, n5;
-    Text<2> t2a, t2b, t2c, t2d, t2e;
-    Text<3> t3;
-    Num<8> d8;
-    Num<15> cnpj, cpf;
-    Text<20> t20a, t20b;
-    Text<15> application;
-    std::array<ArgView, 30> a = {
-        arg(one), arg(n().po_type), arg(n().po_number), arg(n2), arg(partner_type), arg(partner), arg(t2a),
-        arg(t2b), arg(t2c), arg(t2d), arg(t3), arg(t1a), arg(n5), arg(t2e), arg(d8), arg(n2b), arg(n2c),
-        arg(cnpj), arg(cpf), arg(t1b), arg(t20a), arg(t20b), arg(t1c), arg(application), arg(result()),
-        arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_};
-    Registry::instance().call(kOrderHeader, Args(a.data(), a.size()));
+    pgms::NoteOrderCheckAnswers order;
+    pgms::call_note_order_check(order.call(one, n().po_type, n().po_number, result(), routine_tail()));
     if (!ok()) return;
     call(kSameSupplier, n().supplier_type, n().supplier_code, n().supplier_cnpj, n().supplier_cpf,
-         n().supplier_cnpj_cpf, partner_type, partner, cnpj, cpf, t1b, result(), area_->database_type, env_, conn_);
+         n().supplier_cnpj_cpf, order.partner_type, order.partner, order.partner_cnpj, order.partner_cpf,
+         order.partner_kind, result(), area_->database_type, env_, conn_);
 }
 
 // "LINHA-OC": the order line, its item and the proposal.

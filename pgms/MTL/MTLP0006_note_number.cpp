@@ -4,6 +4,7 @@
 // supplier's document and the payables a note type asks for.
 #include "messages/0800.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/MTL/received_line_check_call.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -30,14 +31,8 @@ void MTLP0006::note_number() {
         }
         if (ok() && is_loaded()) {
             Text<1> two("2");
-            Num<10> w10a, w10b;
-            Num<8> w8;
-            SNum<8, 3> qty;
-            Num<10, 2> amount;
-            Text<3> c1, c2, c3;
-            Num<10, 2> a1, a2, a3, b1, b2, b3, d1, d2, d3;
-            routine(kLineCheck, two, n().nrm_number, n().line_number, w10a, w8, w10b, qty, amount, c1, a1, a2,
-                    a3, c2, b1, b2, b3, c3, d1, d2, d3, result());
+            ReceivedLineCheckAnswers answers;
+            call_received_line_check(answers.call(two, n().nrm_number, n().line_number, result(), routine_tail()));
         }
     }
     if (ok()) {

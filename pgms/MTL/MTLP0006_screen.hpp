@@ -34,16 +34,11 @@
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00028.hpp"
-#include "routines/CHK/CHK00036.hpp"
 #include "routines/CHK/CHK00038.hpp"
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00053.hpp"
 #include "routines/CHK/CHK00064.hpp"
-#include "routines/CHK/CHK00066.hpp"
-#include "routines/CHK/CHK00067.hpp"
-#include "routines/CHK/CHK00078.hpp"
-#include "routines/CHK/CHK00083.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00091.hpp"
 #include "routines/CHK/CHK00096.hpp"
@@ -52,17 +47,12 @@
 #include "routines/CHK/CHK00103.hpp"
 #include "routines/CHK/CHK00108.hpp"
 #include "routines/CHK/CHK00114.hpp"
-#include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00121.hpp"
-#include "routines/CHK/CHK00123.hpp"
 #include "routines/CHK/CHK00143.hpp"
 #include "routines/CHK/CHK00144.hpp"
-#include "routines/CHK/CHK00149.hpp"
 #include "routines/CHK/CHK00150.hpp"
-#include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00158.hpp"
 #include "routines/CHK/CHK00189.hpp"
-#include "routines/CHK/CHK00193.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00210.hpp"
 #include "routines/CHK/CHK00229.hpp"
@@ -174,7 +164,6 @@ inline constexpr std::string_view kFreightList = routines::CBXP0020;
 inline constexpr std::string_view kTaxationList = routines::CBXP0030;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kInspectionCheck = routines::CHK00210;
-inline constexpr std::string_view kLineCheck = routines::CHK00193;
 inline constexpr std::string_view kSupplierTaxes = routines::CHK00064;
 inline constexpr std::string_view kDuplicateInvoice = routines::CHK00248;
 inline constexpr std::string_view kLock = routines::CHK00250;
@@ -192,10 +181,6 @@ inline constexpr std::string_view kDateRange = routines::STDR0006;
 inline constexpr std::string_view kDateTimeCheck = routines::STDR0005;
 inline constexpr std::string_view kTimeCheck = routines::STDR0008;
 inline constexpr std::string_view kLineLedger = routines::CHK00038;
-inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
-inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
-inline constexpr std::string_view kInspection = routines::CHK00036;
-inline constexpr std::string_view kOtherDocuments = routines::CHK00123;
 inline constexpr std::string_view kNoteType = routines::CHK00232;
 inline constexpr std::string_view kSeries = routines::CHK00237;
 inline constexpr std::string_view kNature = routines::CHK00239;
@@ -204,8 +189,6 @@ inline constexpr std::string_view kPartnerFlag = routines::CHK00045;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
 inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
 inline constexpr std::string_view kCpfCheck = routines::STDR0004;
-inline constexpr std::string_view kNoteLines = routines::CHK00067;
-inline constexpr std::string_view kOtherPartyGoods = routines::CHK00083;
 
 // Where each part of the access key sits (from 0) and how wide it is.
 inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyModel = 20, kKeySeries = 22,
@@ -216,12 +199,9 @@ inline constexpr std::string_view kItemFlags = routines::CHK00003;
 inline constexpr std::string_view kOverDelivery = routines::CHK00016;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;
 inline constexpr std::string_view kService = routines::CHK00098;
-inline constexpr std::string_view kOrderLine = routines::CHK00115;
-inline constexpr std::string_view kInstalment = routines::CHK00078;
 inline constexpr std::string_view kExchangeRate = routines::CHK00042;
 inline constexpr std::string_view kApplication = routines::CHK00007;
 inline constexpr std::string_view kReturnCheck = routines::CHK00229;
-inline constexpr std::string_view kOrderHeader = routines::CHK00149;
 inline constexpr std::string_view kSameSupplier = routines::CHK00150;
 inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;
 inline constexpr std::string_view kItemFlagsCheck = routines::CHK00019;

@@ -7,7 +7,6 @@
 // field as stored.
 #include "pgms/MTL/MTLP0006_taxes.hpp"
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -21,21 +20,19 @@
 #include "messages/1600.hpp"
 #include "messages/1800.hpp"
 #include "messages/2000.hpp"
+#include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/result_code.hpp"
+#include "pgms/common/tax_situation_call.hpp"
 #include "routines/CBX/CBXP0030.hpp"
-#include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00092.hpp"
 #include "routines/CHK/CHK00135.hpp"
 #include "routines/CHK/CHK00137.hpp"
-#include "routines/CHK/CHK00171.hpp"
 #include "runtime/fields/decimal.hpp"
 
 namespace erp::mtl {
 
 namespace {
 
-inline constexpr std::string_view kTaxProposal = routines::CHK00171;
-inline constexpr std::string_view kItemBilling = routines::CHK00073;
 inline constexpr std::string_view kOriginCheck = routines::CHK00092;
 inline constexpr std::string_view kTaxationList = routines::CBXP0030;
 inline constexpr std::string_view kIpiSituation = routines::CHK00135;
@@ -128,27 +125,41 @@ void LineTaxes::read_settings() {
 }
 
 void LineTaxes::propose() {
-    const RoutineTail t = tail_();
     CurrentLine& l = b_.fields.line;
     Text<1> one("1");
-    Num<3, 4> n7;
-    Num<3, 2> n5;
+    // Only the ICMS situation proposed and the substitution rates are read.
+    Num<3, 4> deferral;
+    Num<3, 2> tax_total;
     Text<2> proposed;
-    Num<3> n3a, n3b;
-    Text<8> t8;
-    Num<2> n2;
-    Text<1> t1;
-    Text<3> t3;
+    Num<3> simples, ipi_framework;
+    Text<8> benefit;
+    Num<2> relief;
+    Text<1> observation_group;
+    Text<3> observation_code;
     // The three situation codes go in as the line holds them; the routine
     // may answer its own in their places, which this screen does not take.
     Text<2> pis = l.pis_situation, cofins = l.cofins_situation, ipi = l.ipi_situation;
-    ArgView a[] = {arg(one),      arg(l.fiscal_class),         arg(b_.fields.fiscal_code),     arg(n7),
-                   arg(n5),       arg(pis),                    arg(cofins),                    arg(ipi),
-                   arg(proposed), arg(n3a),                    arg(n3b),                       arg(t8),
-                   arg(n2),       arg(w_.st_reference_rate),   arg(w_.st_added_value_rate),    arg(t1),
-                   arg(t3),       arg(b_.head.result),         t.company,                      t.unit,
-                   t.database_type, t.env,                     t.conn};
-    Registry::instance().call(kTaxProposal, Args(a, std::size(a)));
+    pgms::call_tax_situation({
+        .function = one,
+        .fiscal_class = l.fiscal_class,
+        .fiscal_code = b_.fields.fiscal_code,
+        .deferral_percentage = deferral,
+        .tax_total_percentage = tax_total,
+        .pis_situation = pis,
+        .cofins_situation = cofins,
+        .ipi_situation = ipi,
+        .icms_situation = proposed,
+        .simples_situation = simples,
+        .ipi_framework = ipi_framework,
+        .benefit_code = benefit,
+        .relief_reason = relief,
+        .substitution_rate = w_.st_reference_rate,
+        .substitution_margin = w_.st_added_value_rate,
+        .observation_group = observation_group,
+        .observation_code = observation_code,
+        .result = b_.head.result,
+        .tail = tail_(),
+    });
     if (ok())
         l.icms_taxation = proposed;
     else
@@ -194,40 +205,9 @@ void LineTaxes::fiscal_code_check() {
 
 // CHK00073 "3": whether the item has the billing data a return needs.
 void LineTaxes::item_billing_check() {
-    const RoutineTail t = tail_();
     Text<1> three("3");
-    Text<4> t4a;
-    Num<4> n4;
-    Text<1> t1a, t1b, t1c, t1d;
-    Num<2, 2> rates[5];
-    Num<8> n8;
-    Text<11> t11[10];
-    Text<2> t2;
-    Text<3> t3;
-    Num<8, 3> qty[3];
-    std::array<ArgView, 37> a{};
-    std::size_t i = 0;
-    a[i++] = arg(three);
-    a[i++] = arg(b_.fields.line.item_code);
-    a[i++] = arg(t4a);
-    a[i++] = arg(n4);
-    a[i++] = arg(t1a);
-    for (auto& r : rates) a[i++] = arg(r);
-    a[i++] = arg(t1b);
-    a[i++] = arg(n8);
-    for (auto& x : t11) a[i++] = arg(x);
-    a[i++] = arg(t1c);
-    a[i++] = arg(t2);
-    a[i++] = arg(t1d);
-    a[i++] = arg(t3);
-    for (auto& q : qty) a[i++] = arg(q);
-    a[i++] = arg(b_.head.result);
-    a[i++] = t.company;
-    a[i++] = t.unit;
-    a[i++] = t.database_type;
-    a[i++] = t.env;
-    a[i++] = t.conn;
-    Registry::instance().call(kItemBilling, Args(a.data(), i));
+    pgms::ItemBillingAnswers answers;
+    pgms::call_item_billing(answers.call(three, b_.fields.line.item_code, b_.head.result, tail_()));
 }
 
 void LineTaxes::region_check() {

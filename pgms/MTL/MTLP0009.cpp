@@ -30,9 +30,9 @@
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/MTL/lookup_keys.hpp"
+#include "pgms/common/invoice_header_call.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 #include "pgms/shared/session_areas.hpp"
-#include "routines/CHK/CHK00066.hpp"
-#include "routines/CHK/CHK00155.hpp"
 #include "routines/DEL/DA052R01.hpp"
 #include "routines/INS/DA052N01.hpp"
 #include "routines/MTL/MTLP0009.hpp"
@@ -48,8 +48,6 @@ using frame::SessionView;
 
 inline constexpr std::string_view kDateTime = routines::STDR0033;
 inline constexpr std::string_view kTaxIdFormat = routines::STDR0011;
-inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
-inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
 inline constexpr std::string_view kReferenceDelete = routines::DA052R01;
 inline constexpr std::string_view kReferenceInsert = routines::DA052N01;
 
@@ -287,16 +285,26 @@ private:
 
     void read_invoice() {
         ReferenceDetail& d = b_.detail;
-        Text<1> function("5"), flag, status, accounting;
-        Text<10> location;
-        Num<10> work_number;
-        Text<12> work_text;
-        Num<10, 2> work_amount;
-        ArgView key_number{local_.start_key.data(), 10};
-        with_tail(kInvoiceHeaders, function, d.kind, d.number, d.party_type, d.party_code, d.cnpj, d.cpf,
-                  d.tax_id_kind, d.state_registration, d.party_short_name, flag, status, accounting,
-                  d.document_type, d.series, d.state, d.access_key, d.issue_date, location, work_number, work_text,
-                  work_amount, d.fiscal_model, d.nfe_series, key_number, b_.result);
+        Text<1> function("5");
+        pgms::InvoiceHeaderFields fields;
+        pgms::InvoiceHeaderCall c = fields.call(function, b_.result, routine_tail());
+        c.type = d.kind;
+        c.number = d.number;
+        c.party_type = d.party_type;
+        c.party = d.party_code;
+        c.party_cnpj = d.cnpj;
+        c.party_cpf = d.cpf;
+        c.party_tax_id_kind = d.tax_id_kind;
+        c.state_registration = d.state_registration;
+        c.party_name = d.party_short_name;
+        c.operation_type = d.document_type;
+        c.series = d.series;
+        c.state = d.state;
+        c.access_key = d.access_key;
+        c.issue_date = d.issue_date;
+        c.model = d.fiscal_model;
+        c.nfe_series = d.nfe_series;
+        pgms::call_invoice_header(c);
     }
 
     void read_note() {
@@ -305,12 +313,45 @@ private:
         Text<8> nature;
         Num<8> arrival;
         Text<5> document;
-        Num<10, 2> a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11;
+        using Amount = pgms::NoteHeaderCall::Amount;
+        Amount irrf, inss, csll, iss, pis, cofins, expense_1, expense_2, expense_3, freight, insurance;
         Text<30> city;
-        with_tail(kNoteHeaders, function, d.number, d.party_type, d.party_code, d.document_type, d.series,
-                  d.fiscal_number, nature, arrival, d.issue_date, d.access_key, document, a1, a2, a3, a4, a5, a6,
-                  a7, a8, a9, a10, a11, d.party_short_name, d.state, city, d.cnpj, d.cpf, d.tax_id_kind,
-                  d.state_registration, d.fiscal_model, d.nfe_series, b_.result);
+        pgms::call_note_header({
+            .function = function,
+            .note = d.number,
+            .supplier_type = d.party_type,
+            .supplier = d.party_code,
+            .invoice_type = d.document_type,
+            .series = d.series,
+            .invoice_number = d.fiscal_number,
+            .nature = nature,
+            .arrival_date = arrival,
+            .issue_date = d.issue_date,
+            .access_key = d.access_key,
+            .document_code = document,
+            .irrf = irrf,
+            .inss = inss,
+            .csll = csll,
+            .iss = iss,
+            .pis = pis,
+            .cofins = cofins,
+            .expense_1 = expense_1,
+            .expense_2 = expense_2,
+            .expense_3 = expense_3,
+            .freight = freight,
+            .insurance = insurance,
+            .short_name = d.party_short_name,
+            .state = d.state,
+            .city = city,
+            .cnpj = d.cnpj,
+            .cpf = d.cpf,
+            .person_type = d.tax_id_kind,
+            .state_registration = d.state_registration,
+            .sintegra_model = d.fiscal_model,
+            .nfe_series = d.nfe_series,
+            .result = b_.result,
+            .tail = routine_tail(),
+        });
     }
 
     // ---------------------------------------------------------------- lookups

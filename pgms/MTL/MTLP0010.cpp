@@ -21,7 +21,11 @@
 #include "messages/1300.hpp"
 #include "messages/1500.hpp"
 #include "messages/record_not_found.hpp"
+<<<<<<< HEAD
 #include "pgms/common/tax_id_text.hpp"
+=======
+#include "pgms/common/receiving_note_calls.hpp"
+>>>>>>> recmtl
 #include "routines/MTL/MTLP0010.hpp"
 
 #include <array>
@@ -368,24 +372,44 @@ void MTLP0010::cleaning_check() {
 void MTLP0010::note_headers(char function, Num<10>& note, Text<1>& type, Num<5>& code, Text<3>& invoice_type,
                             Text<3>& series, Text<10>& number, Text<8>& nature, Text<44>& key) {
     Text<1> fn(std::string_view(&function, 1));
-    Text<20> name;
-    Text<2> state;
-    Text<30> city;
-    Num<15> cnpj;
-    Num<11> cpf;
-    Text<1> kind;
-    Text<15> registration;
-    Text<2> sintegra;
-    Text<3> nfe_series;
-    std::vector<ArgView> a = {arg(fn), arg(note), arg(type), arg(code), arg(invoice_type), arg(series),
-                              arg(number), arg(nature), arg(b_.entry_date), arg(b_.issue_date), arg(key),
-                              arg(b_.type_group)};
-    for (auto& w : b_.withheld) a.push_back(arg(w.value));
-    for (auto& e : b_.expenses) a.push_back(arg(e));
-    for (ArgView v : {arg(b_.freight), arg(b_.insurance), arg(name), arg(state), arg(city), arg(cnpj), arg(cpf),
-                      arg(kind), arg(registration), arg(sintegra), arg(nfe_series), arg(result())})
-        a.push_back(v);
-    call_list(kNoteHeaders, a, true);
+    // The supplier's data the routine answers: this screen reads none.
+    pgms::NoteHeaderFields fields;
+    pgms::call_note_header({
+        .function = fn,
+        .note = note,
+        .supplier_type = type,
+        .supplier = code,
+        .invoice_type = invoice_type,
+        .series = series,
+        .invoice_number = number,
+        .nature = nature,
+        .arrival_date = b_.entry_date,
+        .issue_date = b_.issue_date,
+        .access_key = key,
+        .document_code = b_.type_group,
+        .irrf = b_.withheld[0].value,
+        .inss = b_.withheld[1].value,
+        .csll = b_.withheld[2].value,
+        .iss = b_.withheld[3].value,
+        .pis = b_.withheld[4].value,
+        .cofins = b_.withheld[5].value,
+        .expense_1 = b_.expenses[0],
+        .expense_2 = b_.expenses[1],
+        .expense_3 = b_.expenses[2],
+        .freight = b_.freight,
+        .insurance = b_.insurance,
+        .short_name = fields.short_name,
+        .state = fields.state,
+        .city = fields.city,
+        .cnpj = fields.cnpj,
+        .cpf = fields.cpf,
+        .person_type = fields.person_type,
+        .state_registration = fields.state_registration,
+        .sintegra_model = fields.sintegra_model,
+        .nfe_series = fields.nfe_series,
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
 // ---------------------------------------------------------------- invoices

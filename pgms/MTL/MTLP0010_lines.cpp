@@ -15,7 +15,13 @@
 #include "messages/1300.hpp"
 #include "messages/1600.hpp"
 #include "messages/2100.hpp"
+#include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/note_order_check_call.hpp"
+#include "pgms/common/order_check_calls.hpp"
+#include "pgms/common/quotation_call.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
+#include "pgms/common/tax_situation_call.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -224,17 +230,35 @@ void MTLP0010::item_of_line() {
     LineEdit& e = b_.line;
     if (!return_invoice()) {
         Text<1> five("5");
-        Num<8> d8a, d8b;
-        Num<10, 2> amount;
-        Num<3> d3;
-        Num<8, 3> q1, q2;
-        Text<5> t5;
-        Text<2> t2a, t2b, t2c;
-        Text<20> t20a, t20b;
-        std::vector<ArgView> a = {arg(five), arg(e.item), arg(b_.supplier_type), arg(b_.supplier_code), arg(d8a),
-                                  arg(amount), arg(d3), arg(e.supplier_item), arg(q1), arg(t5), arg(t2a),
-                                  arg(t20a), arg(t2b), arg(t2c), arg(t20b), arg(q2), arg(d8b), arg(result())};
-        call_list(kSupplierItem, a, true);
+        // The item by the supplier's code: only the item is read.
+        Num<8> date, quotes_since;
+        Num<10, 2> price;
+        Num<3> lead_time;
+        Num<8, 3> quantity, wanted_quantity;
+        Text<5> currency;
+        Text<2> payment_term, supplier_dili, supplier_status;
+        Text<20> supplier_name, term_text;
+        pgms::call_quotations({
+            .function = five,
+            .item = e.item,
+            .supplier_type = b_.supplier_type,
+            .supplier = b_.supplier_code,
+            .date = date,
+            .price = price,
+            .lead_time = lead_time,
+            .supplier_item = e.supplier_item,
+            .quantity = quantity,
+            .currency = currency,
+            .payment_term = payment_term,
+            .supplier_name = supplier_name,
+            .supplier_dili = supplier_dili,
+            .supplier_status = supplier_status,
+            .term_text = term_text,
+            .wanted_quantity = wanted_quantity,
+            .quotes_since = quotes_since,
+            .result = result(),
+            .tail = routine_tail(),
+        });
         return;
     }
     Text<1> two("2");
@@ -452,22 +476,8 @@ void MTLP0010::line_fiscal_checks(bool order) {
     if (!ok()) return;
     if (fiscal_.flag(rule::kReturn)) {
         Text<1> three("3");
-        Text<4> t4a, t4b, r[5];
-        Text<1> t1a, t1b, t1c, t1d;
-        Num<8> d8;
-        Text<11> t11[10];
-        Text<2> t2;
-        Text<3> t3;
-        Text<11> q[3];
-        std::vector<ArgView> a = {arg(three), arg(e.item), arg(t4a), arg(t4b), arg(t1a)};
-        for (auto& x : r) a.push_back(arg(x));
-        a.push_back(arg(t1b));
-        a.push_back(arg(d8));
-        for (auto& x : t11) a.push_back(arg(x));
-        for (ArgView v : {arg(t1c), arg(t2), arg(t1d), arg(t3)}) a.push_back(v);
-        for (auto& x : q) a.push_back(arg(x));
-        a.push_back(arg(result()));
-        call_list(kItemBilling, a, true);
+        pgms::ItemBillingAnswers answers;
+        pgms::call_item_billing(answers.call(three, e.item, result(), routine_tail()));
     }
     if (!ok()) return;
     entry_groups();
@@ -583,16 +593,50 @@ void MTLP0010::propose_defaults() {
     proposed_application_.clear();
     Text<1> zero_code("0");
     Text<1> flag78 = record97_.flag_78;
-    Num<8, 3> r1;
-    Num<8> r2;
-    Num<2, 2> r3, r4;
-    Text<10> r5;
+    // Replies the screen does not use.
+    Num<8, 3> work_quantity;
+    Num<8> work_date;
+    Num<2, 2> ipi_rate, icms_rate;
+    Text<10> work_33;
     Text<55> description(e.work55.view());
-    routine(kNoteLines, zero_code, b_.note_number, b_.supplier_type, b_.supplier_code, b_.supplier_cnpj,
-            b_.supplier_cpf, b_.tax_id_kind, b_.issue_date, b_.entry_date, b_.type_group, e.sequence, e.kind,
-            e.order_type, e.order_number, e.order_line, e.order_instalment, e.item, description, item_flag_,
-            item_unit_, e.quantity, r1, r2, r3, r4, proposed_cfop_, proposed_cst_[0], proposed_cst_[1],
-            proposed_cst_[2], proposed_application_, item_fiscal11_[1], flag78, r5, area_->user_id, result());
+    pgms::call_note_line({
+        .function = zero_code,
+        .note = b_.note_number,
+        .partner_type = b_.supplier_type,
+        .partner = b_.supplier_code,
+        .cnpj = b_.supplier_cnpj,
+        .cpf = b_.supplier_cpf,
+        .person_type = b_.tax_id_kind,
+        .entry_date = b_.entry_date,
+        .issue_date = b_.issue_date,
+        .document_code = b_.type_group,
+        .line_number = e.sequence,
+        .line_type = e.kind,
+        .order_type = e.order_type,
+        .order_number = e.order_number,
+        .order_line = e.order_line,
+        .instalment = e.order_instalment,
+        .item = e.item,
+        .description = description,
+        .work_19 = item_flag_,
+        .unit = item_unit_,
+        .quantity = e.quantity,
+        .work_quantity = work_quantity,
+        .work_date = work_date,
+        .ipi_rate = ipi_rate,
+        .icms_rate = icms_rate,
+        .fiscal_code = proposed_cfop_,
+        .ipi_situation = proposed_cst_[0],
+        .pis_situation = proposed_cst_[1],
+        .cofins_situation = proposed_cst_[2],
+        .application = proposed_application_,
+        .account = item_fiscal11_[1],
+        .work_32 = flag78,
+        .work_33 = work_33,
+        .user = area_->user_id,
+        .result = result(),
+        .tail = routine_tail(),
+    });
     set_result(0);
 }
 
@@ -602,18 +646,38 @@ void MTLP0010::propose_defaults() {
 void MTLP0010::tax_situations() {
     LineEdit& e = b_.line;
     Text<1> one("1");
-    Num<3, 4> d34;
-    Num<3, 2> d32;
+    // Only the PIS, COFINS and IPI situations are read here.
+    Num<3, 4> deferral;
+    Num<3, 2> tax_total;
     Text<2> pis = e.cst_pis, cofins = e.cst_cofins, ipi = e.cst_ipi, icms;
-    Num<3> csosn, d3;
-    Text<8> t8;
-    Num<2> d2;
+    Num<3> simples, ipi_framework;
+    Text<8> benefit;
+    Num<2> relief;
     Num<2, 7> st_rate;
     Num<3, 7> margin;
-    Text<1> t1;
-    Text<3> t3;
-    routine(kTaxSituations, one, e.ncm, e.cfop, d34, d32, pis, cofins, ipi, icms, csosn, d3, t8, d2, st_rate,
-            margin, t1, t3, result());
+    Text<1> observation_group;
+    Text<3> observation_code;
+    pgms::call_tax_situation({
+        .function = one,
+        .fiscal_class = e.ncm,
+        .fiscal_code = e.cfop,
+        .deferral_percentage = deferral,
+        .tax_total_percentage = tax_total,
+        .pis_situation = pis,
+        .cofins_situation = cofins,
+        .ipi_situation = ipi,
+        .icms_situation = icms,
+        .simples_situation = simples,
+        .ipi_framework = ipi_framework,
+        .benefit_code = benefit,
+        .relief_reason = relief,
+        .substitution_rate = st_rate,
+        .substitution_margin = margin,
+        .observation_group = observation_group,
+        .observation_code = observation_code,
+        .result = result(),
+        .tail = routine_tail(),
+    });
     set_result(0);
     if (issued_by_supplier()) {
         e.cst_ipi = blank(proposed_cst_[0].view()) ? ipi : proposed_cst_[0];
@@ -752,49 +816,89 @@ void MTLP0010::recompute(int tax, const TaxRules& rules, const Text<4>& company_
 void MTLP0010::order_header() {
     LineEdit& e = b_.line;
     Text<1> one("1");
-    Num<2> n2, n2b, n2c;
-    Text<1> t1a, t1c;
-    Num<5> n5;
-    Text<2> t2a, t2b, t2c, t2d, t2e;
-    Text<3> t3;
-    Num<8> d8;
-    Text<20> t20a, t20b;
-    std::vector<ArgView> a = {arg(one), arg(e.order_type), arg(e.order_number), arg(n2), arg(order_supplier_type_),
-                              arg(order_supplier_), arg(t2a), arg(t2b), arg(t2c), arg(t2d), arg(t3), arg(t1a),
-                              arg(n5), arg(t2e), arg(d8), arg(n2b), arg(n2c), arg(order_cnpj_), arg(order_cpf_),
-                              arg(order_flag_), arg(t20a), arg(t20b), arg(authorised_only_),
-                              arg(order_application_), arg(result())};
-    call_list(kOrderHeader, a, true);
+    pgms::NoteOrderCheckAnswers answers;
+    pgms::NoteOrderCheckCall c = answers.call(one, e.order_type, e.order_number, result(), routine_tail());
+    c.partner_type = order_supplier_type_;
+    c.partner = order_supplier_;
+    c.partner_cnpj = order_cnpj_;
+    c.partner_cpf = order_cpf_;
+    c.partner_kind = order_flag_;
+    c.authorised_only = authorised_only_;
+    c.application = order_application_;
+    pgms::call_note_order_check(c);
 }
 
 // CHK00115 "4": the order line.
 void MTLP0010::order_line() {
     LineEdit& e = b_.line;
     Text<1> four("4");
-    Num<10> n10;
-    Num<8> d8;
-    Text<2> t2;
-    Num<2> a2, b2;
+    // Replies the screen does not use.
+    Num<10> number_6;
+    Num<8> date;
+    Text<2> code_17;
+    Num<2> number_18, instalment;
     Num<2, 2> ipi_rate;
     Text<55> description;
-    routine(kOrderLine, four, e.order_type, e.order_number, e.order_line, order_item_, n10, order_code2_,
-            order_application_, order_unit_, order_factor_, order_currency_, order_price_, order_adjustment_[0],
-            order_adjustment_[1], ipi_rate, d8, t2, a2, b2, order_status_, description, area_->user_id,
-            program_id_, result());
+    pgms::call_order_line({
+        .function = four,
+        .order_type = e.order_type,
+        .order_number = e.order_number,
+        .line = e.order_line,
+        .item = order_item_,
+        .number_6 = number_6,
+        .revision = order_code2_,
+        .person_code = order_application_,
+        .unit = order_unit_,
+        .factor = order_factor_,
+        .currency = order_currency_,
+        .unit_price = order_price_,
+        .added_value_1 = order_adjustment_[0],
+        .added_value_2 = order_adjustment_[1],
+        .rate = ipi_rate,
+        .date = date,
+        .code_17 = code_17,
+        .number_18 = number_18,
+        .instalment = instalment,
+        .person_status = order_status_,
+        .description = description,
+        .user_id = area_->user_id,
+        .program = program_id_,
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
-// CHK00078 "4": the instalment's dates and quantities.
+// CHK00078 "4": the instalment's dates and quantities, by the order's
+// type, number, line and instalment.
 void MTLP0010::instalment_quantities() {
     LineEdit& e = b_.line;
     Text<1> four("4");
-    Text<20> t20;
-    Text<2> t2;
-    Num<8> d1, d2;
-    Num<8, 3> third, fourth;
-    Text<2> t2b;
-    routine(kInstalment, four, e.order_type, e.order_number, e.order_line, e.order_instalment, t20, t2,
-            order_unit_, e.supplier_unit, e.factor, t2b, d1, d2, instalment_date_, ordered_, received_, third,
-            fourth, result());
+    // The order's revision, buyer and buyer's name: this screen reads none.
+    Num<2> revision;
+    Text<2> buyer;
+    Text<20> buyer_name;
+    Num<8> registered, expected;
+    Num<8, 3> third, open;
+    pgms::call_instalment({
+        .function = four,
+        .order_type = e.order_type,
+        .order_number = e.order_number,
+        .revision = revision,
+        .buyer = buyer,
+        .buyer_name = buyer_name,
+        .line = e.order_line,
+        .item_unit = item_unit_,
+        .order_unit = order_unit_,
+        .factor = e.factor,
+        .instalment = e.order_instalment,
+        .dates = {registered, expected, instalment_date_},
+        .ordered = ordered_,
+        .received = received_,
+        .third = third,
+        .open = open,
+        .result = result(),
+        .tail = routine_tail(),
+    });
 }
 
 // The line's fiscal code settled and read (CHK00165 "1"): for an

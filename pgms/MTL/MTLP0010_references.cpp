@@ -2,6 +2,8 @@
 // invoice references, each resolved to the company's own invoice or to a
 // receiving note.
 #include "pgms/MTL/MTLP0010_screen.hpp"
+#include "pgms/common/invoice_header_call.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 
 #include "messages/0300.hpp"
 #include "messages/2000.hpp"
@@ -69,50 +71,17 @@ void MTLP0010::referenced_note_registered(const Text<1>& kind, const Num<10>& nu
     Num<10> note = number;
     const bool receiving = blank(kind.view()) || kind.view() == "N";
     if (receiving) {
-        Text<1> fn("A"), t1a, t1b;
-        Num<5> d5;
-        Text<3> t3a, t3b, t3c;
-        Text<10> t10;
-        Text<8> t8;
-        Num<8> d8a, d8b;
-        Text<44> t44;
-        Text<5> t5;
-        Num<10, 2> amounts[11];
-        Text<20> t20;
-        Text<2> t2a, t2b;
-        Text<30> t30;
-        Num<15> d15;
-        Num<11> d11;
-        Text<15> t15;
-        std::vector<ArgView> a = {arg(fn), arg(note), arg(t1a), arg(d5), arg(t3a), arg(t3b), arg(t10), arg(t8),
-                                  arg(d8a), arg(d8b), arg(t44), arg(t5)};
-        for (auto& x : amounts) a.push_back(arg(x));
-        for (ArgView v : {arg(t20), arg(t2a), arg(t30), arg(d15), arg(d11), arg(t1b), arg(t15), arg(t2b),
-                          arg(t3c), arg(result())})
-            a.push_back(v);
-        call_list(kNoteHeaders, a, true);
+        Text<1> fn("A");
+        pgms::NoteHeaderFields fields;
+        pgms::call_note_header(fields.call(fn, note, result(), routine_tail()));
         name_missing("NRM", number.view(), true, messages::kNoteNotFound);
         return;
     }
-    Text<1> four("4"), type = kind, t1a, t1b, t1c, t1d, t1e;
-    Num<5> d5;
-    Num<15> d15;
-    Num<11> d11;
-    Text<15> t15;
-    Text<20> t20;
-    Text<3> t3a, t3b, t3c;
-    Text<2> t2a, t2b;
-    Text<44> t44;
-    Num<8> d8;
-    Text<10> t10;
-    Num<10> d10, nrm;
-    Text<12> t12;
-    Num<10, 2> amount;
-    std::vector<ArgView> a = {arg(four), arg(type), arg(note), arg(t1a), arg(d5), arg(d15), arg(d11), arg(t1b),
-                              arg(t15), arg(t20), arg(t1c), arg(t1d), arg(t1e), arg(t3a), arg(t3b), arg(t2a),
-                              arg(t44), arg(d8), arg(t10), arg(d10), arg(t12), arg(amount), arg(t2b), arg(t3c),
-                              arg(nrm), arg(result())};
-    call_list(kInvoiceHeaders, a, true);
+    Text<1> four("4");
+    pgms::InvoiceHeaderFields fields;
+    fields.type = kind;
+    fields.number = note;
+    pgms::call_invoice_header(fields.call(four, result(), routine_tail()));
     name_missing("NOTA FISCAL " + latin1_to_utf8(kind.view()), number.view(), true, messages::kInvoiceNotFound);
 }
 
@@ -164,24 +133,18 @@ void MTLP0010::reference_check() {
     if (!ok() || !issued_by_supplier() || !zero(e.note_number.view())) return;
     const char purpose = b_.finnfe.view()[0];
     if (purpose == '4') {
-        Text<1> eight("8"), t1a, t1b, t1c, t1d;
-        Num<15> d15;
-        Num<11> d11;
-        Text<15> t15;
-        Text<20> t20;
-        Text<2> t2a, t2b;
-        Num<8> d8;
-        Text<10> t10;
-        Num<10> d10;
-        Text<12> t12;
-        Num<10, 2> amount;
-        Num<3> d3;
-        std::vector<ArgView> a = {arg(eight), arg(e.kind), arg(e.note_number), arg(e.supplier_type),
-                                  arg(e.supplier_code), arg(d15), arg(d11), arg(t1a), arg(t15), arg(t20),
-                                  arg(t1b), arg(t1c), arg(t1d), arg(e.invoice_type), arg(e.series), arg(t2a),
-                                  arg(e.access_key), arg(d8), arg(t10), arg(d10), arg(t12), arg(amount),
-                                  arg(t2b), arg(d3), arg(b_.note_number), arg(result())};
-        call_list(kInvoiceHeaders, a, true);
+        Text<1> eight("8");
+        pgms::InvoiceHeaderFields fields;
+        pgms::InvoiceHeaderCall c = fields.call(eight, result(), routine_tail());
+        c.type = e.kind;
+        c.number = e.note_number;
+        c.party_type = e.supplier_type;
+        c.party = e.supplier_code;
+        c.operation_type = e.invoice_type;
+        c.series = e.series;
+        c.access_key = e.access_key;
+        c.receiving_note = b_.note_number;
+        pgms::call_invoice_header(c);
         if (ok()) {
             e.number.set(e.note_number.view());
         } else {

@@ -10,6 +10,7 @@
 #include "messages/1500.hpp"
 #include "messages/2100.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 
 namespace erp::mtl::mtlp0010_local {
 
@@ -245,26 +246,56 @@ void MTLP0010::apportion() {
 int MTLP0010::note_lines(char function) {
     Text<1> fn(std::string_view(&function, 1));
     LineEdit& e = b_.line;
-    Text<55> d55;
-    Text<1> t1;
-    Text<4> t4, proposed_cfop;
-    Num<8, 3> q;
-    Num<8> d8;
-    Num<2, 2> r1, r2;
+    // The line's description, unit, rates and proposals go in blank.
+    Text<55> description;
+    Text<1> work_19;
+    Text<4> unit, proposed_cfop;
+    Num<8, 3> work_quantity;
+    Num<8> work_date;
+    Num<2, 2> ipi_rate, icms_rate;
     Text<2> p_ipi, p_pis, p_cofins;
     Text<15> p_application;
-    Text<11> t11;
+    Text<11> account;
     Text<1> flag78 = record97_.flag_78;
-    Text<10> t10;
-    std::vector<ArgView> a = {arg(fn), arg(b_.note_number), arg(b_.supplier_type), arg(b_.supplier_code),
-                              arg(b_.supplier_cnpj), arg(b_.supplier_cpf), arg(b_.tax_id_kind),
-                              arg(b_.entry_date), arg(b_.issue_date), arg(b_.type_group), arg(e.sequence),
-                              arg(e.kind), arg(e.order_type), arg(e.order_number), arg(e.order_line),
-                              arg(e.order_instalment), arg(e.item), arg(d55), arg(t1), arg(t4), arg(e.quantity),
-                              arg(q), arg(d8), arg(r1), arg(r2), arg(proposed_cfop), arg(p_ipi), arg(p_pis),
-                              arg(p_cofins), arg(p_application), arg(t11), arg(flag78), arg(t10),
-                              arg(area_->user_id), arg(result())};
-    call_list(kNoteLines, a, true);
+    Text<10> work_33;
+    pgms::call_note_line({
+        .function = fn,
+        .note = b_.note_number,
+        .partner_type = b_.supplier_type,
+        .partner = b_.supplier_code,
+        .cnpj = b_.supplier_cnpj,
+        .cpf = b_.supplier_cpf,
+        .person_type = b_.tax_id_kind,
+        .entry_date = b_.entry_date,
+        .issue_date = b_.issue_date,
+        .document_code = b_.type_group,
+        .line_number = e.sequence,
+        .line_type = e.kind,
+        .order_type = e.order_type,
+        .order_number = e.order_number,
+        .order_line = e.order_line,
+        .instalment = e.order_instalment,
+        .item = e.item,
+        .description = description,
+        .work_19 = work_19,
+        .unit = unit,
+        .quantity = e.quantity,
+        .work_quantity = work_quantity,
+        .work_date = work_date,
+        .ipi_rate = ipi_rate,
+        .icms_rate = icms_rate,
+        .fiscal_code = proposed_cfop,
+        .ipi_situation = p_ipi,
+        .pis_situation = p_pis,
+        .cofins_situation = p_cofins,
+        .application = p_application,
+        .account = account,
+        .work_32 = flag78,
+        .work_33 = work_33,
+        .user = area_->user_id,
+        .result = result(),
+        .tail = routine_tail(),
+    });
     return 0;
 }
 

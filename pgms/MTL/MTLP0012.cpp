@@ -24,9 +24,9 @@
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/MTL/stock_post_calls.hpp"
 #include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
-#include "routines/CHK/CHK00037.hpp"
 #include "routines/MTL/MTLP0012.hpp"
 #include "routines/MTL/MTLV0012.hpp"
 
@@ -39,7 +39,6 @@ using frame::KeyPiece;
 using frame::Lookup;
 
 inline constexpr std::string_view kReader = routines::MTLV0012;
-inline constexpr std::string_view kPost = routines::CHK00037;
 
 
 
@@ -93,9 +92,22 @@ private:
         Text<15> x15;
         Text<50> x50;
         test_qty_.clear();
-        routine(kStockBracket, fc, b_.item_code, b_.item_description, b_.item_flag, b_.item_unit,
-                b_.exit_doc_default, x10, stock_data_.location, x15, x50, test_qty_, b_.entry_doc_default, x10,
-                stock_data_.location, x15, x50, test_qty_, check_date_, check_number_, b_.listing_number, result());
+        call_stock_bracket({
+            .function = fc,
+            .item = b_.item_code,
+            .description = b_.item_description,
+            .item_flag = b_.item_flag,
+            .unit = b_.item_unit,
+            .exit = {.document = b_.exit_doc_default, .document_number = x10,
+                     .location = stock_data_.default_location, .lot = x15, .project = x50, .quantity = test_qty_},
+            .entry = {.document = b_.entry_doc_default, .document_number = x10,
+                      .location = stock_data_.default_location, .lot = x15, .project = x50, .quantity = test_qty_},
+            .check_date = check_date_,
+            .check_number = check_number_,
+            .listing_number = b_.listing_number,
+            .result = result(),
+            .tail = routine_tail(),
+        });
     }
 
     void unit_defaults() override {
@@ -122,7 +134,7 @@ private:
         read_item(b_.item_code, b_.item_description, b_.item_unit, b_.item_attr_2);
         check_item(b_.item_code, b_.item_flag);
         read_item_stock_data(b_.item_code);
-        if (ok() && stock_data_.gives_default_location()) b_.item_default_location = stock_data_.location;
+        if (ok() && gives_default_location()) b_.item_default_location = stock_data_.default_location;
         available(b_.item_code, b_.item_available_qty);
         if (ok() && b_.item_available_qty.value().is_zero()) set_result(messages::kNoStockForItem);
         read_positions();
@@ -316,12 +328,27 @@ private:
     void call_post() {
         ProjectTransferForm& f = b_.form;
         Text<1> one("1");
-        routine(kPost, one, b_.item_code, b_.item_description, b_.item_flag, b_.item_unit, f.exit_doc,
-                f.exit_doc_flag, f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_application, f.orig_project,
-                f.entry_doc, f.entry_doc_flag, f.entry_doc_number, f.dest_location, f.dest_lot, f.dest_application,
-                f.dest_project, f.limit_date, f.transfer_date, f.transfer_time, b_.transfer_option,
-                b_.item_available_qty, f.location_qty, f.transfer_qty, b_.kept_option_2, b_.unit_flag_89,
-                b_.listing_number, program_id_, area_->user_id, result());
+        call_project_transfer({
+            .function = one,
+            .item = {.item = b_.item_code, .description = b_.item_description, .flag = b_.item_flag,
+                     .unit = b_.item_unit},
+            .exit = {.document = f.exit_doc, .document_flag = f.exit_doc_flag, .document_number = f.exit_doc_number,
+                     .location = f.orig_location, .lot = f.orig_lot, .application = f.orig_application,
+                     .project = f.orig_project},
+            .entry = {.document = f.entry_doc, .document_flag = f.entry_doc_flag,
+                      .document_number = f.entry_doc_number, .location = f.dest_location, .lot = f.dest_lot,
+                      .application = f.dest_application, .project = f.dest_project},
+            .limit_date = f.limit_date,
+            .date = f.transfer_date,
+            .time = f.transfer_time,
+            .option = b_.transfer_option,
+            .available = b_.item_available_qty,
+            .location_quantity = f.location_qty,
+            .quantity = f.transfer_qty,
+            .flags = {b_.kept_option_2, b_.unit_flag_89},
+            .closer = {.listing_number = b_.listing_number, .program = program_id_, .user_id = area_->user_id,
+                       .result = result(), .tail = routine_tail()},
+        });
     }
 
     // The list after a committed post: the origin row shrinks or goes, the

@@ -25,11 +25,11 @@
 #include "messages/1100.hpp"
 #include "messages/1400.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/MTL/stock_post_calls.hpp"
 #include "pgms/MTL/transfer_screen.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00086.hpp"
-#include "routines/CHK/CHK00219.hpp"
 #include "routines/MTL/MTLP0013.hpp"
 #include "routines/MTL/MTLV0013.hpp"
 
@@ -42,7 +42,6 @@ using frame::KeyPiece;
 using frame::Lookup;
 
 inline constexpr std::string_view kReader = routines::MTLV0013;
-inline constexpr std::string_view kPost = routines::CHK00219;
 inline constexpr std::string_view kItemFlags = routines::CHK00019;
 inline constexpr std::string_view kLotCheck = routines::CHK00086;
 
@@ -106,10 +105,22 @@ private:
     void bracket(char code) override {
         Text<1> fc(std::string_view(&code, 1));
         TransferForm& f = b_.form;
-        routine(kStockBracket, fc, f.orig_item, f.orig_item_description, f.orig_item_flag, f.orig_unit, f.exit_doc,
-                f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_project, f.transfer_qty, f.entry_doc,
-                f.entry_doc_number, f.dest_location, f.dest_lot, f.dest_project, f.transfer_qty, check_date_,
-                check_number_, b_.listing_number, result());
+        call_stock_bracket({
+            .function = fc,
+            .item = f.orig_item,
+            .description = f.orig_item_description,
+            .item_flag = f.orig_item_flag,
+            .unit = f.orig_unit,
+            .exit = {.document = f.exit_doc, .document_number = f.exit_doc_number, .location = f.orig_location,
+                     .lot = f.orig_lot, .project = f.orig_project, .quantity = f.transfer_qty},
+            .entry = {.document = f.entry_doc, .document_number = f.entry_doc_number, .location = f.dest_location,
+                      .lot = f.dest_lot, .project = f.dest_project, .quantity = f.transfer_qty},
+            .check_date = check_date_,
+            .check_number = check_number_,
+            .listing_number = b_.listing_number,
+            .result = result(),
+            .tail = routine_tail(),
+        });
     }
 
     void unit_defaults() override {
@@ -283,9 +294,9 @@ private:
             call(kItemFlags, three, b_.item_check_code_1, f.dest_item_flag, b_.item_check_code_2, result(),
                  s.database_type, s.env, s.conn);
         }
-        if (ok() && stock_data_.gives_default_location()) {
-            f.dest_item_location = stock_data_.location;
-            f.dest_location = stock_data_.location;
+        if (ok() && gives_default_location()) {
+            f.dest_item_location = stock_data_.default_location;
+            f.dest_location = stock_data_.default_location;
         }
         const bool locked = take_lock(kStockTable, f.dest_item.view());
         available(f.dest_item, f.dest_available_qty);
@@ -425,13 +436,31 @@ private:
         TransferForm& f = b_.form;
         Text<1> one("1");
         Text<1> c33 = install20_.flag_18;
-        routine(kPost, one, f.orig_item, f.orig_item_description, f.orig_item_flag, f.orig_unit, f.exit_doc,
-                f.exit_doc_flag, f.exit_doc_number, f.orig_location, f.orig_lot, f.orig_application, f.orig_project,
-                f.orig_date, f.orig_quantity, f.orig_available_qty, f.dest_item, f.dest_item_description,
-                f.dest_item_flag, f.dest_unit, f.entry_doc, f.entry_doc_flag, f.entry_doc_number, f.dest_location,
-                f.dest_lot, f.dest_application, f.dest_project, f.limit_date, f.dest_available_qty, f.transfer_date,
-                f.transfer_time, b_.transfer_option, f.transfer_qty, c33, b_.kept_option_3, b_.unit_flag_89,
-                b_.listing_number, program_id_, area_->user_id, result());
+        call_position_transfer({
+            .function = one,
+            .exit_item = {.item = f.orig_item, .description = f.orig_item_description, .flag = f.orig_item_flag,
+                          .unit = f.orig_unit},
+            .exit = {.document = f.exit_doc, .document_flag = f.exit_doc_flag, .document_number = f.exit_doc_number,
+                     .location = f.orig_location, .lot = f.orig_lot, .application = f.orig_application,
+                     .project = f.orig_project},
+            .exit_date = f.orig_date,
+            .position_quantity = f.orig_quantity,
+            .exit_available = f.orig_available_qty,
+            .entry_item = {.item = f.dest_item, .description = f.dest_item_description, .flag = f.dest_item_flag,
+                           .unit = f.dest_unit},
+            .entry = {.document = f.entry_doc, .document_flag = f.entry_doc_flag,
+                      .document_number = f.entry_doc_number, .location = f.dest_location, .lot = f.dest_lot,
+                      .application = f.dest_application, .project = f.dest_project},
+            .limit_date = f.limit_date,
+            .entry_available = f.dest_available_qty,
+            .date = f.transfer_date,
+            .time = f.transfer_time,
+            .option = b_.transfer_option,
+            .quantity = f.transfer_qty,
+            .flags = {c33, b_.kept_option_3, b_.unit_flag_89},
+            .closer = {.listing_number = b_.listing_number, .program = program_id_, .user_id = area_->user_id,
+                       .result = result(), .tail = routine_tail()},
+        });
     }
 
     // The list after a committed post: the origin row shrinks or goes, a

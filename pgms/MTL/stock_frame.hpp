@@ -31,6 +31,8 @@
 
 #include "messages/0300.hpp"
 #include "messages/0500.hpp"
+#include "pgms/MTL/stock_bracket_call.hpp"
+#include "pgms/common/application_call.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/screen_frame.hpp"
 #include "pgms/shared/parameter_records.hpp"
@@ -38,9 +40,6 @@
 #include "routines/CBX/CBXP0014.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00007.hpp"
-#include "routines/CHK/CHK00016.hpp"
-#include "routines/CHK/CHK00035.hpp"
 #include "routines/CHK/CHK00096.hpp"
 #include "routines/CHK/CHK00097.hpp"
 #include "routines/CHK/CHK00108.hpp"
@@ -104,11 +103,8 @@ inline constexpr std::string_view kInstallation = routines::CHK00108;
 inline constexpr std::string_view kTransferDefaults = routines::CHK00142;
 inline constexpr std::string_view kCheckSwitches = routines::CHK00097;
 inline constexpr std::string_view kDocumentCheck = routines::CHK00203;
-inline constexpr std::string_view kApplication = routines::CHK00007;
 inline constexpr std::string_view kItemRead = routines::CHK00002;
 inline constexpr std::string_view kItemCheck = routines::CHK00003;
-inline constexpr std::string_view kItemStockData = routines::CHK00016;
-inline constexpr std::string_view kStockBracket = routines::CHK00035;
 using frame::kRecordLock;
 inline constexpr std::string_view kExitDocuments = routines::CBXP0001;
 inline constexpr std::string_view kEntryDocuments = routines::CBXP0014;
@@ -126,24 +122,38 @@ struct DocRecord {
     Text<11> account;
 };
 
-// CHK00007's application record: description and the fields the screens
-// pass on, then thirteen flags (the first: the consumption check applies;
-// the second "N": no stock movement allowed).
+// CHK00007's answers on an application: description and the fields the
+// screens pass on, then thirteen flags (the first: the consumption check
+// applies; the second "N": no stock movement allowed).
 struct ApplicationRecord {
     Text<55> description;
-    Text<2> x2;
+    Text<2> code_4;
     Num<8> dates[4];
-    Text<15> x15;
-    Text<1> x1[4];
-    Num<5> n5;
-    Text<2> y2[2];
-    Text<20> x20;
-    Text<1> z1;
-    Text<3> x3;
-    Text<15> y15;
+    Text<15> text_9;
+    Text<1> status;
+    Text<1> flags_11[3];
+    Num<5> number_14;
+    Text<2> code_15, code_16;
+    Text<20> text_17;
+    Text<1> flag_18;
+    Text<3> code_19;
+    Text<15> text_20;
     Text<1> flags[13];
 
     bool refuses_stock_movement() const { return flags[1].view() == "N"; }
+
+    // The call with every answer into this record.
+    pgms::ApplicationCall call(Text<1>& function, Text<15>& application, Num<5>& result,
+                               const pgms::SessionTail& tail) {
+        return {.function = function, .application = application, .description = description, .code_4 = code_4,
+                .dates = {dates[0], dates[1], dates[2], dates[3]}, .text_9 = text_9, .status = status,
+                .flags_11 = {flags_11[0], flags_11[1], flags_11[2]}, .number_14 = number_14,
+                .code_15 = code_15, .code_16 = code_16, .text_17 = text_17, .flag_18 = flag_18,
+                .code_19 = code_19, .text_20 = text_20,
+                .flags = {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], flags[7],
+                          flags[8], flags[9], flags[10], flags[11], flags[12]},
+                .result = result, .tail = tail};
+    }
 };
 
 // The fields' bytes one after the other: what a check saw.
@@ -297,11 +307,7 @@ protected:
     // CHK00007 "1" on an application into application_.
     void read_application(Text<15>& code) {
         Text<1> one("1");
-        ApplicationRecord& a = application_;
-        routine(kApplication, one, code, a.description, a.x2, a.dates[0], a.dates[1], a.dates[2], a.dates[3], a.x15,
-                a.x1[0], a.x1[1], a.x1[2], a.x1[3], a.n5, a.y2[0], a.y2[1], a.x20, a.z1, a.x3, a.y15, a.flags[0],
-                a.flags[1], a.flags[2], a.flags[3], a.flags[4], a.flags[5], a.flags[6], a.flags[7], a.flags[8],
-                a.flags[9], a.flags[10], a.flags[11], a.flags[12], this->result());
+        pgms::call_application(application_.call(one, code, this->result(), this->routine_tail()));
     }
 
     // ---- end

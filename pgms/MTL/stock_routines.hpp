@@ -10,6 +10,7 @@
 
 #include "messages/0500.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
+#include "pgms/common/item_stock_call.hpp"
 #include "pgms/MTL/stock_frame.hpp"
 #include "routines/CHK/CHK00030.hpp"
 #include "routines/CHK/CHK00058.hpp"
@@ -140,10 +141,7 @@ protected:
     void read_item_stock_data(Text<16>& item) {
         if (!ok()) return;
         Text<1> two("2");
-        StockData& d = stock_data_;
-        routine(kItemStockData, two, item, d.a, d.b, d.c, d.d, d.location_flag, d.location, d.e, d.f, d.g, d.h[0],
-                d.h[1], d.h[2], d.i, d.q[0], d.q[1], d.q[2], d.q[3], d.q[4], d.q[5], d.p[0], d.p[1], d.planner, d.j,
-                this->result());
+        pgms::call_item_stock(stock_data_.call(two, item, this->result(), this->routine_tail()));
     }
     // CHK00085 with a position: its limit date and quantity.
     void position_stock(char code, Text<16>& item, Text<10>& location, Text<15>& lot, Num<8>& limit_date,
@@ -220,24 +218,9 @@ protected:
     bool production_location() const { return location_use_.view() == "P"; }
     bool location_deactivated() const { return location_state_.view() == "D"; }
     // CHK00016's outputs.
-    struct StockData {
-        Text<1> a, b;
-        Num<2, 2> c;
-        Num<8> d;
-        Text<1> location_flag;  // "S": the location below is the item's default
-        Text<10> location;
-        Num<8, 3> e;
-        Num<4> f;
-        Text<1> g;
-        Num<4> h[3];
-        Text<1> i;
-        Num<8, 3> q[6];
-        Num<2, 2> p[2];
-        Text<2> planner;
-        Text<1> j;
-
-        bool gives_default_location() const { return location_flag.view() == "S"; }
-    } stock_data_;
+    pgms::ItemStockAnswers stock_data_;
+    // "S": the location CHK00016 gave is the item's default.
+    bool gives_default_location() const { return stock_data_.default_location_flag.view() == "S"; }
     SNum<8, 3> test_qty_;
     int stopped_by_ = 0;  // the last message a form check gave
 
@@ -246,7 +229,7 @@ protected:
         check_date_.clear();
         check_number_.clear();
         test_qty_.clear();
-        stock_data_ = StockData{};
+        stock_data_ = pgms::ItemStockAnswers{};
         stopped_by_ = 0;
     }
 };

@@ -3,12 +3,14 @@
 // order, and hands its arguments() to the frame's call_routine, which adds
 // the routine tail: an argument left out, or put in another's place, does
 // not compile, and each member takes only the field it holds
-// (field_arg.hpp).
+// (field_arg.hpp). A screen, which has no writer frame, calls it through
+// call_other_party_goods with its session's tail.
 #pragma once
 
 #include <array>
 
 #include "pgms/common/field_arg.hpp"
+#include "pgms/common/session_tail.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -54,6 +56,10 @@ struct OtherPartyGoodsCall {
                 receiving_note_line.view(), signed_quantity.view(), signed_amount.view(), result.view()};
     }
 };
+
+// CHK00083 with the record's arguments in its order and `tail` after them;
+// the call's return code.
+int call_other_party_goods(const OtherPartyGoodsCall& c, const SessionTail& tail);
 
 // The arguments of CHK00083 other than the function, the operation and the
 // RESULT-CODE, by name: a caller binds its own fields for what it gives or

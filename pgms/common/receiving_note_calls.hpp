@@ -100,4 +100,43 @@ struct NoteLineCall {
 int call_note_header(const NoteHeaderCall& c);
 int call_note_line(const NoteLineCall& c);
 
+// The arguments of CHK00066 other than the function, the note and the
+// RESULT-CODE, by name: a caller binds its own fields for what it gives or
+// reads (the record the call hands back is changed member by member) and
+// these, blank and zero, for the rest.
+struct NoteHeaderFields {
+    using Amount = NoteHeaderCall::Amount;
+
+    Text<1> supplier_type;
+    Num<5> supplier;
+    Text<3> invoice_type, series;
+    Text<10> invoice_number;
+    Text<8> nature;
+    Num<8> arrival_date, issue_date;
+    Text<44> access_key;
+    Text<5> document_code;
+    Amount irrf, inss, csll, iss, pis, cofins, expense_1, expense_2, expense_3, freight, insurance;
+    Text<20> short_name;
+    Text<2> state;
+    Text<30> city;
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<1> person_type;
+    Text<15> state_registration;
+    Text<2> sintegra_model;
+    Num<3> nfe_series;
+
+    NoteHeaderCall call(Text<1>& function, Num<10>& note, Num<5>& result, const SessionTail& tail) {
+        return {.function = function, .note = note, .supplier_type = supplier_type, .supplier = supplier,
+                .invoice_type = invoice_type, .series = series, .invoice_number = invoice_number,
+                .nature = nature, .arrival_date = arrival_date, .issue_date = issue_date,
+                .access_key = access_key, .document_code = document_code, .irrf = irrf, .inss = inss,
+                .csll = csll, .iss = iss, .pis = pis, .cofins = cofins, .expense_1 = expense_1,
+                .expense_2 = expense_2, .expense_3 = expense_3, .freight = freight, .insurance = insurance,
+                .short_name = short_name, .state = state, .city = city, .cnpj = cnpj, .cpf = cpf,
+                .person_type = person_type, .state_registration = state_registration,
+                .sintegra_model = sintegra_model, .nfe_series = nfe_series, .result = result, .tail = tail};
+    }
+};
+
 }  // namespace erp::pgms

@@ -540,6 +540,25 @@ TEST_P(Mtlp0010Lines, AnOrderLineIsCheckedAgainstItsOrder) {
     }
 }
 
+// The instalment is read by the order's type, number, line and instalment,
+// each in its own place of the routine's list.
+TEST_P(Mtlp0010Lines, TheInstalmentIsReadByTheOrdersLineAndInstalment) {
+    std::string type, number, line, instalment;
+    rig.at("CHK00078").on_call = [&](Args a) {
+        type = std::string(a[1].str()), number = std::string(a[2].str());
+        line = std::string(a[6].str()), instalment = std::string(a[10].str());
+        std::memcpy(a[13].data, "01122021", 8);
+        std::memcpy(a[14].data, "00000100000", 11);
+        std::memcpy(a[15].data, "00000040000", 11);
+    };
+    check_line({{AT10(line.kind), "C"}, {AT10(line.order_type), "N"}, {AT10(line.order_number), "0000000006"},
+                {AT10(line.order_line), "01"}, {AT10(line.order_instalment), "02"}});
+    EXPECT_EQ(type, "N");
+    EXPECT_EQ(number, "0000000006");
+    EXPECT_EQ(line, "01");
+    EXPECT_EQ(instalment, "02");
+}
+
 TEST_P(Mtlp0010Lines, AnOrderAnotherUserHoldsGives573) {
     hold("SUPAOCCD", "N0000000006", "BETO");
     check_line({{AT10(line.kind), "C"}, {AT10(line.order_type), "N"}, {AT10(line.order_number), "0000000006"}});

@@ -11,11 +11,13 @@
 #include "pgms/common/accountant_read_call.hpp"
 #include "pgms/common/application_call.hpp"
 #include "pgms/common/invoice_generation_call.hpp"
+#include "pgms/common/invoice_header_call.hpp"
 #include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/common/item_stock_call.hpp"
 #include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/line_check_call.hpp"
+#include "pgms/common/note_order_check_call.hpp"
 #include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/other_address_call.hpp"
 #include "pgms/common/other_party_goods_call.hpp"
@@ -31,10 +33,13 @@
 #include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00066.hpp"
 #include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00078.hpp"
+#include "routines/CHK/CHK00083.hpp"
 #include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00149.hpp"
+#include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00157.hpp"
 
@@ -568,6 +573,71 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
                               .result = f.result, .tail = tail});
         });
         expect_in_order(r, f, 34, &tail);
+    }
+}
+
+// The calls the stock and receiving screens make with the fields they do
+// not keep: the other parties' goods routine with the screen's tail after
+// its own arguments, the receiving-note header reader, the order check in
+// the receiving screens' list and the invoice header routine.
+TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
+    // An instalment's order line, and an electronic invoice's series, are
+    // digits: blank text of the same width does not take their place.
+    static_assert(!takes<decltype(InstalmentCall::line), Text<2>>);
+    static_assert(!takes<decltype(InstalmentCall::instalment), Text<2>>);
+    static_assert(!takes<decltype(NoteHeaderCall::nfe_series), Text<3>>);
+    // The receiving screens' order check answers a person tax id of 15
+    // digits, the manager's of 11.
+    static_assert(takes<decltype(NoteOrderCheckCall::partner_cpf), Num<15>>);
+    static_assert(!takes<decltype(NoteOrderCheckCall::partner_cpf), Num<11>>);
+    static_assert(!takes<decltype(NoteOrderCheckCall::number_13), Text<5>>);
+    static_assert(!takes<decltype(InvoiceHeaderCall::nfe_series), Text<3>>);
+    static_assert(!takes<decltype(InvoiceHeaderCall::receiving_note), Text<10>>);
+    Tail t;
+    const SessionTail tail = t.views();
+    {
+        struct {
+            Text<1> function, operation;
+            OtherPartyGoodsFields fields;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00083, [&] {
+            call_other_party_goods(f.fields.call(f.function, f.operation, f.result), tail);
+        });
+        expect_in_order(r, f, 24, &tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Num<10> note;
+            NoteHeaderFields fields;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00066,
+                                    [&] { call_note_header(f.fields.call(f.function, f.note, f.result, tail)); });
+        expect_in_order(r, f, 33, &tail);
+    }
+    {
+        struct {
+            Text<1> function, order_type;
+            Num<10> order_number;
+            NoteOrderCheckAnswers answers;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00149, [&] {
+            call_note_order_check(f.answers.call(f.function, f.order_type, f.order_number, f.result, tail));
+        });
+        expect_in_order(r, f, 25, &tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            InvoiceHeaderFields fields;
+            Num<5> result;
+        } f;
+        const Received r = received(routines::CHK00155,
+                                    [&] { call_invoice_header(f.fields.call(f.function, f.result, tail)); });
+        expect_in_order(r, f, 26, &tail);
     }
 }
 

@@ -1,0 +1,342 @@
+// The records of the stock and receiving screens' own routine calls: a
+// member takes only a field of its width and kind, and the routine receives
+// the members in its order, then the session's tail.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "pgms/MTL/inspection_report_call.hpp"
+#include "pgms/MTL/other_documents_call.hpp"
+#include "pgms/MTL/received_line_check_call.hpp"
+#include "pgms/MTL/stock_bracket_call.hpp"
+#include "pgms/MTL/stock_post_calls.hpp"
+#include "routines/CHK/CHK00035.hpp"
+#include "routines/CHK/CHK00036.hpp"
+#include "routines/CHK/CHK00037.hpp"
+#include "routines/CHK/CHK00089.hpp"
+#include "routines/CHK/CHK00123.hpp"
+#include "routines/CHK/CHK00193.hpp"
+#include "routines/CHK/CHK00219.hpp"
+#include "routines/CHK/CHK00226.hpp"
+
+namespace erp::mtl {
+namespace {
+
+template <class Member, class Field>
+constexpr bool takes = std::is_convertible_v<Field&, Member>;
+
+struct Tail {
+    Text<2> company;
+    Text<8> unit;
+    Text<15> database_type;
+    Bin4 env, conn;
+    pgms::SessionTail views() { return {arg(company), arg(unit), arg(database_type), arg(env), arg(conn)}; }
+};
+
+// The arguments one call of the routine at `path` received.
+template <class Call>
+std::vector<ArgView> received(std::string_view path, Call&& call) {
+    std::vector<ArgView> got;
+    Registry::instance().install_fake(std::string(path), [&got](Args a) {
+        got.assign(a.begin(), a.end());
+        return 0;
+    });
+    call();
+    Registry::instance().remove_fake(path);
+    return got;
+}
+
+// The fields, declared in the routine's order in one block, arrive one
+// right after the other and cover the block; the tail follows.
+template <class Block>
+void expect_in_order(const std::vector<ArgView>& got, const Block& block, std::size_t count,
+                     const pgms::SessionTail& tail) {
+    ASSERT_EQ(got.size(), count + 5);
+    const char* at = reinterpret_cast<const char*>(&block);
+    for (std::size_t n = 0; n < count; ++n) {
+        EXPECT_EQ(got[n].data, at) << "argument " << n + 1;
+        at += got[n].size;
+    }
+    EXPECT_EQ(at, reinterpret_cast<const char*>(&block) + sizeof block);
+    const ArgView expected[] = {tail.company, tail.unit, tail.database_type, tail.env, tail.conn};
+    for (std::size_t n = 0; n < 5; ++n) EXPECT_EQ(got[count + n].data, expected[n].data) << "tail " << n + 1;
+}
+
+TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
+    static_assert(takes<decltype(StockBracketSide::quantity), SNum<8, 3>>);
+    static_assert(!takes<decltype(StockBracketSide::quantity), Num<8, 3>>);
+    static_assert(!takes<decltype(StockBracketSide::document_number), Num<10>>);
+    static_assert(!takes<decltype(StockBracketCall::check_number), Text<10>>);
+    static_assert(!takes<decltype(InspectionReportCall::report), Text<10>>);
+    static_assert(!takes<decltype(InspectionReportCall::quantity_20), Num<8, 3>>);
+    static_assert(!takes<decltype(ReceivedLineCheckCall::line), Text<3>>);
+    static_assert(!takes<decltype(ReceivedLineCheckCall::quantity), Num<8, 3>>);
+    // The postings: a signed quantity and an unsigned one of the same width
+    // do not change places, nor a document number of text and one of digits.
+    static_assert(!takes<decltype(PositionTransferCall::quantity), Num<8, 3>>);
+    static_assert(!takes<decltype(PositionTransferCall::exit_available), SNum<8, 3>>);
+    static_assert(!takes<decltype(ReversalCall::reversed_quantity), Num<8, 3>>);
+    static_assert(!takes<decltype(MovementCall::position_quantity), SNum<8, 3>>);
+    static_assert(!takes<decltype(PostedPosition::document_number), Num<10>>);
+    static_assert(!takes<decltype(PostingCloser::listing_number), Text<10>>);
+}
+
+TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
+    Tail t;
+    const pgms::SessionTail tail = t.views();
+    {
+        struct Side {
+            Text<5> document;
+            Text<10> number, location;
+            Text<15> lot;
+            Text<50> project;
+            SNum<8, 3> quantity;
+        };
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Text<55> description;
+            Text<1> flag;
+            Text<4> unit;
+            Side exit, entry;
+            Num<8> date;
+            Num<10> number, listing;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00035, [&] {
+            call_stock_bracket({
+                .function = f.function,
+                .item = f.item,
+                .description = f.description,
+                .item_flag = f.flag,
+                .unit = f.unit,
+                .exit = {.document = f.exit.document, .document_number = f.exit.number,
+                         .location = f.exit.location, .lot = f.exit.lot, .project = f.exit.project,
+                         .quantity = f.exit.quantity},
+                .entry = {.document = f.entry.document, .document_number = f.entry.number,
+                          .location = f.entry.location, .lot = f.entry.lot, .project = f.entry.project,
+                          .quantity = f.entry.quantity},
+                .check_date = f.date,
+                .check_number = f.number,
+                .listing_number = f.listing,
+                .result = f.result,
+                .tail = tail,
+            });
+        });
+        expect_in_order(got, f, 21, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            InspectionReportFields fields;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00036,
+                                  [&] { call_inspection_report(f.fields.call(f.function, f.result, tail)); });
+        expect_in_order(got, f, 23, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Num<10> note;
+            Num<3> line;
+            ReceivedLineCheckAnswers answers;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00193, [&] {
+            call_received_line_check(f.answers.call(f.function, f.note, f.line, f.result, tail));
+        });
+        expect_in_order(got, f, 21, tail);
+    }
+    {
+        struct {
+            Text<1> function, supplier_type;
+            Num<5> supplier;
+            Text<3> invoice_type, series;
+            Text<10> invoice_number;
+            Num<10> note;
+            Text<12> work[11];
+            Text<44> key;
+            Num<10, 2> amounts[4];
+            Text<1> flags[5];
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00123, [&] {
+            call_other_documents({
+                .function = f.function,
+                .supplier_type = f.supplier_type,
+                .supplier = f.supplier,
+                .invoice_type = f.invoice_type,
+                .series = f.series,
+                .invoice_number = f.invoice_number,
+                .note = f.note,
+                .work_8 = {f.work[0], f.work[1], f.work[2], f.work[3], f.work[4], f.work[5], f.work[6], f.work[7],
+                           f.work[8], f.work[9], f.work[10]},
+                .access_key = f.key,
+                .amounts_20 = {f.amounts[0], f.amounts[1], f.amounts[2], f.amounts[3]},
+                .flags_24 = {f.flags[0], f.flags[1], f.flags[2], f.flags[3], f.flags[4]},
+                .result = f.result,
+                .tail = tail,
+            });
+        });
+        expect_in_order(got, f, 29, tail);
+    }
+}
+
+// The four postings: the item, each side's document and position, and the
+// closing listing, program and user reach the routine in its order.
+struct Item {
+    Text<16> item;
+    Text<55> description;
+    Text<1> flag;
+    Text<4> unit;
+    PostedItem args() { return {.item = item, .description = description, .flag = flag, .unit = unit}; }
+};
+struct Position {
+    Text<5> document;
+    Text<1> flag;
+    Text<10> number, location;
+    Text<15> lot, application;
+    Text<50> project;
+    PostedPosition args() {
+        return {.document = document, .document_flag = flag, .document_number = number, .location = location,
+                .lot = lot, .application = application, .project = project};
+    }
+};
+struct Closer {
+    Num<10> listing;
+    Text<8> program;
+    Text<15> user;
+    Num<5> result;
+    PostingCloser args(const pgms::SessionTail& tail) {
+        return {.listing_number = listing, .program = program, .user_id = user, .result = result, .tail = tail};
+    }
+};
+
+TEST(CallRecords, ThePostingsReceiveTheMembersInTheirOrder) {
+    Tail t;
+    const pgms::SessionTail tail = t.views();
+    {
+        struct {
+            Text<1> function;
+            Item exit_item;
+            Position exit;
+            Num<8> exit_date;
+            Num<8, 3> position_quantity, exit_available;
+            Item entry_item;
+            Position entry;
+            Num<8> limit_date;
+            Num<8, 3> entry_available;
+            Num<8> date;
+            Num<10> time;
+            Text<1> option;
+            SNum<8, 3> quantity;
+            Text<1> flags[3];
+            Closer closer;
+        } f;
+        const auto got = received(routines::CHK00219, [&] {
+            call_position_transfer({.function = f.function, .exit_item = f.exit_item.args(), .exit = f.exit.args(),
+                                    .exit_date = f.exit_date, .position_quantity = f.position_quantity,
+                                    .exit_available = f.exit_available, .entry_item = f.entry_item.args(),
+                                    .entry = f.entry.args(), .limit_date = f.limit_date,
+                                    .entry_available = f.entry_available, .date = f.date, .time = f.time,
+                                    .option = f.option, .quantity = f.quantity,
+                                    .flags = {f.flags[0], f.flags[1], f.flags[2]}, .closer = f.closer.args(tail)});
+        });
+        expect_in_order(got, f, 39, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Item item;
+            Position exit, entry;
+            Num<8> limit_date, date;
+            Num<10> time;
+            Text<1> option;
+            Num<8, 3> available, location_quantity;
+            SNum<8, 3> quantity;
+            Text<1> flags[2];
+            Closer closer;
+        } f;
+        const auto got = received(routines::CHK00037, [&] {
+            call_project_transfer({.function = f.function, .item = f.item.args(), .exit = f.exit.args(),
+                                   .entry = f.entry.args(), .limit_date = f.limit_date, .date = f.date,
+                                   .time = f.time, .option = f.option, .available = f.available,
+                                   .location_quantity = f.location_quantity, .quantity = f.quantity,
+                                   .flags = {f.flags[0], f.flags[1]}, .closer = f.closer.args(tail)});
+        });
+        expect_in_order(got, f, 32, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Item item;
+            Text<5> reversed_document;
+            Text<10> reversed_number, reversed_location;
+            Text<15> reversed_lot, reversed_application;
+            Text<50> project;
+            SNum<8, 3> reversed_quantity;
+            Num<8, 3> available;
+            Text<288> cost_groups;
+            Text<5> document;
+            Text<1> sign, statistics;
+            Text<10> number, location;
+            Text<15> lot;
+            Num<8> limit_date, date;
+            Num<10> time;
+            Text<1> option;
+            SNum<8, 3> quantity;
+            Text<1> flags[3];
+            Closer closer;
+        } f;
+        const auto got = received(routines::CHK00226, [&] {
+            call_reversal({.function = f.function, .item = f.item.args(), .reversed_document = f.reversed_document,
+                           .reversed_document_number = f.reversed_number, .reversed_location = f.reversed_location,
+                           .reversed_lot = f.reversed_lot, .reversed_application = f.reversed_application,
+                           .project = f.project, .reversed_quantity = f.reversed_quantity, .available = f.available,
+                           .cost_groups = f.cost_groups, .document = f.document, .document_sign = f.sign,
+                           .document_statistics = f.statistics, .document_number = f.number,
+                           .location = f.location, .lot = f.lot, .limit_date = f.limit_date, .date = f.date,
+                           .time = f.time, .option = f.option, .quantity = f.quantity,
+                           .flags = {f.flags[0], f.flags[1], f.flags[2]}, .closer = f.closer.args(tail)});
+        });
+        expect_in_order(got, f, 32, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Text<5> document;
+            Text<10> number, location;
+            Text<15> lot;
+            Num<8> limit_date, date;
+            Num<10> time;
+            SNum<8, 3> quantity;
+            Num<8, 3> position_quantity, available;
+            Text<1> sign, document_flag;
+            Text<2> origin;
+            Text<15> user, application;
+            Text<50> project;
+            Text<1> exit_flag;
+            Text<288> cost_table;
+            Text<5445> observation;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00089, [&] {
+            call_movement({.function = f.function, .item = f.item, .document = f.document,
+                           .document_number = f.number, .location = f.location, .lot = f.lot,
+                           .lot_limit_date = f.limit_date, .date = f.date, .time = f.time, .quantity = f.quantity,
+                           .position_quantity = f.position_quantity, .available = f.available, .sign = f.sign,
+                           .document_flag = f.document_flag, .origin = f.origin, .user_id = f.user,
+                           .application = f.application, .project = f.project, .exit_flag = f.exit_flag,
+                           .cost_table = f.cost_table, .observation = f.observation, .result = f.result,
+                           .tail = tail});
+        });
+        expect_in_order(got, f, 22, tail);
+    }
+}
+
+}  // namespace
+}  // namespace erp::mtl
