@@ -15,12 +15,14 @@ public:
     std::span<const std::size_t> parameters() const override { return Params<1, 1, 2, 5, 15, 4, 4>::list(); }
 
     int run(Args args) override {
-        const bool inactive = args[0].data[0] == '1' && text_equal(args[2].str(), "IN");
+        const bool inactive = args[0].data[0] == '1' && inactive_status(args[2].str());
         set_result(args[3], inactive ? messages::kInactiveCompany : 0);
         return 0;
     }
 
 private:
+    // "IN": the partner is inactive.
+    static bool inactive_status(std::string_view status) { return text_equal(status, "IN"); }
 };
 ERP_REGISTER_PROGRAM(CHK00045, routines::CHK00045);
 

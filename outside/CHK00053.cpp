@@ -44,6 +44,9 @@ namespace erp::outside {
 namespace chk00053_local {
 namespace {
 
+// AEMDF_CONTB_ICMS "N": the partner pays no ICMS.
+bool not_icms_taxpayer(char flag) { return flag == 'N'; }
+
 using FiscalDataList = Params<1, 1, 5, 1, 1, 1, 1, 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 20, 3, 110, 8, 15, 7, 1, 1, 1,
                               5, 15, 4, 4>;
 using DeliveryList = Params<1, 1, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 20, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -109,7 +112,7 @@ private:
         if (!read_fiscal_register(a, "SELECT AEMDF_CONTB_ICMS FROM VNDAEMDF", taxpayer)) return 0;
         char suframa[15];
         if (!read_fiscal_register(a, "SELECT AEMDF_SUFRAMA FROM VNDAEMDF", suframa)) return 0;
-        put(a[23], taxpayer[0] == 'N' ? "N" : "S");
+        put(a[23], not_icms_taxpayer(taxpayer[0]) ? "N" : "S");
         put(a[21], {suframa, sizeof suframa});
         set_result(a[26], 0);
         return 0;

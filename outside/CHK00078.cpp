@@ -16,6 +16,7 @@
 #include "messages/0200.hpp"
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/date_text.hpp"
 #include "routines/CHK/CHK00078.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/fields/field.hpp"
@@ -49,7 +50,7 @@ public:
         }
         auto dmy = [](const char* ymd) {
             const std::string_view d(ymd, 8);
-            return std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(0, 4));
+            return pgms::ymd_as_dmy(d);
         };
         put(args[13], dmy(date));
         numeric_text_to_display({ordered, sizeof ordered}, args[14].bytes(), 8, 3);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "pgms/common/date_text.hpp"
 #include "routines/CHK/CHK00080.hpp"
 
 namespace erp::outside {
@@ -27,15 +28,27 @@ public:
         return Params<1, 125, 80, 2, 8, 15, 4, 4>::list();
     }
 
+    // The address parts handed in.
+    struct AddressParts {
+        Text<40> street;
+        Text<5> number;
+        Text<10> complement;
+        Text<30> district;
+        Text<8> postal_code;
+        Text<30> city;
+        Text<2> state;
+    };
+    static_assert(sizeof(AddressParts) == 125 && offsetof(AddressParts, postal_code) == 85);
+
     int run(Args args) override {
         if (args[0].data[0] != '1') return 0;
-        const std::string_view k = args[1].str();
-        const std::string_view street = trim(k.substr(0, 40)), complement = trim(k.substr(45, 10)),
-                               district = trim(k.substr(55, 30)), city = trim(k.substr(93, 30)),
-                               state = trim(k.substr(123, 2));
-        std::string_view number = k.substr(40, 5);
+        const AddressParts& k = field_at<AddressParts>(args[1].bytes());
+        const std::string_view street = trim(k.street.view()), complement = trim(k.complement.view()),
+                               district = trim(k.district.view()), city = trim(k.city.view()),
+                               state = trim(k.state.view());
+        std::string_view number = k.number.view();
         number = number.substr(std::min(number.find_first_not_of('0'), number.size()));
-        const std::string_view postal = k.substr(85, 8);
+        const std::string_view postal = k.postal_code.view();
         std::string line(street);
         if (!trim(number).empty()) line += ", " + std::string(trim(number));
         if (!complement.empty()) line += " " + std::string(complement);
@@ -49,7 +62,7 @@ public:
         if (!state.empty()) place += (place.empty() ? "" : "/") + std::string(state);
         part(place);
         if (postal.find_first_not_of("0 ") != std::string_view::npos)
-            part("CEP " + std::string(postal.substr(0, 5)) + "-" + std::string(postal.substr(5, 3)));
+            part("CEP " + pgms::dashed_postal_code(postal));
         put(args[2], line);
         return 0;
     }

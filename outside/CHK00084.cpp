@@ -69,11 +69,17 @@ private:
         }
         numeric_text_to_display({rate, sizeof rate}, args[4].bytes(), 2, 7);
         numeric_text_to_display({fcp, sizeof fcp}, args[5].bytes(), 2, 7);
-        put(args[6], original[0] == 'S' ? "S" : "N");
-        put(args[11], bases[0] == '2' ? "2" : "1");
+        put(args[6], original_margins(original[0]) ? "S" : "N");
+        put(args[11], two_bases(bases[0]) ? "2" : "1");
         set_result(args[12], 0);
         return 0;
     }
+
+private:
+    // AFCUF_MVA_ORIGINAL "S": the state's ST margins are original ones.
+    static bool original_margins(char flag) { return flag == 'S'; }
+    // AFCUF_BASE_DIF "2": the rate difference is worked out on two bases.
+    static bool two_bases(char flag) { return flag == '2'; }
 };
 ERP_REGISTER_PROGRAM(CHK00084, routines::CHK00084);
 

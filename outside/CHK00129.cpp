@@ -37,12 +37,14 @@ public:
             put(args[3], text.view());
             put(args[5], blocks.view());
         }
-        put(args[4], r == Read::Row && blocks.view() == "S" ? "N" : "S");
+        put(args[4], r == Read::Row && blocks_invoicing(blocks) ? "N" : "S");
         set_result(args[6], 0);
         return 0;
     }
 
 private:
+    // ASCRE_BLOQUEIA "S": the situation blocks invoicing.
+    static bool blocks_invoicing(const Text<1>& flag) { return flag == "S"; }
 };
 ERP_REGISTER_PROGRAM(CHK00129, routines::CHK00129);
 

@@ -9,6 +9,7 @@
 // operation, nothing is recorded. The result stays "00000".
 #include "outside/routine.hpp"
 #include "outside/session_store.hpp"
+#include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00147.hpp"
 
 namespace erp::outside {
@@ -18,16 +19,16 @@ public:
     std::span<const std::size_t> parameters() const override { return Params<1, 386, 4, 5, 4, 4>::list(); }
     int run(Args args) override {
         if (args[0].data[0] != 'I') return 0;
-        const std::string_view rec = args[1].str();
+        const SessionRecord& rec = field_at<SessionRecord>(args[1].bytes());
         const db::Id env = db::load_id(args[4].bytes());
         const db::Id conn = db::load_id(args[5].bytes());
-        const std::string_view user = trimmed(rec.substr(33, 15));
+        const std::string_view user = trimmed(rec.user_id.view());
         if (user.empty() || conn == 0) return 0;
         SessionData s;
-        s.connection_code = trimmed(rec.substr(195, 15));
-        s.second_connection = trimmed(rec.substr(210, 15));
+        s.connection_code = trimmed(rec.login_reply().connection_code.view());
+        s.second_connection = trimmed(rec.login_reply().second_connection.view());
         s.user = user;
-        s.database_type = trimmed(rec.substr(18, 15));
+        s.database_type = trimmed(rec.database_type.view());
         s.env = env;
         s.conn = conn;
         set_session(std::move(s));

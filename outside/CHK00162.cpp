@@ -14,6 +14,7 @@
 
 #include "outside/numeric_text.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00162.hpp"
 #include "runtime/db/sql.hpp"
@@ -54,9 +55,7 @@ public:
                                  InstalmentEntry& e = entry(count);
                                  text_store(e.sequence.bytes(), {seq, sizeof seq});
                                  const std::string_view ymd(due, sizeof due);  // as day, month, year
-                                 text_store(e.due.bytes(), std::string(ymd.substr(6, 2)) +
-                                                               std::string(ymd.substr(4, 2)) +
-                                                               std::string(ymd.substr(0, 4)));
+                                 text_store(e.due.bytes(), pgms::ymd_as_dmy(ymd));
                                  text_store(e.due_code.bytes(), {code, sizeof code});
                                  text_store(e.due_text.bytes(), {text, sizeof text});
                                  numeric_text_to_display({value, sizeof value}, e.value.bytes(), 10, 2);

@@ -30,9 +30,9 @@ public:
         const char origin = args[5].data[0];
         // Two states of the country: a foreign party ("EX") is no operation
         // between states (an import bears the internal rate).
-        const auto state = [](const ArgView& a) { return a.data[0] != ' ' && a.str() != "EX"; };
+        const auto state = [](const ArgView& a) { return a.data[0] != ' ' && !foreign_state(a.str()); };
         const bool interstate = state(args[3]) && state(args[4]) && args[3].str() != args[4].str();
-        if (interstate && (origin == '1' || origin == '2' || origin == '3' || origin == '8')) {
+        if (interstate && imported_content(origin)) {
             put(args[8], "0400");
             set_result(args[9], 0);
             return 0;
@@ -50,6 +50,15 @@ public:
         numeric_text_to_display({rate, sizeof rate}, args[8].bytes(), 2, 2);
         set_result(args[9], 0);
         return 0;
+    }
+
+private:
+    // "EX": a party abroad.
+    static bool foreign_state(std::string_view state) { return state == "EX"; }
+    // Goods of origin 1 or 2 (imported) or 3 or 8 (made here with more than
+    // 40 % imported content).
+    static bool imported_content(char origin) {
+        return origin == '1' || origin == '2' || origin == '3' || origin == '8';
     }
 };
 ERP_REGISTER_PROGRAM(CHK00181, routines::CHK00181);

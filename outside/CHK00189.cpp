@@ -42,6 +42,10 @@ namespace erp::outside {
 namespace chk00189_local {
 namespace {
 
+// ADEST_FLAG_MADI "S" or "C": the destination consumes the item, which books
+// to its expense account, not its stock account.
+bool consuming_destination(char use) { return use == 'S' || use == 'C'; }
+
 using ScreenList = Params<1, 16, 15, 1, 2, 5, 2, 8, 15, 4, 4>;
 using ManagerList = Params<1, 16, 2, 11, 11, 11, 11, 15, 2, 1, 15, 8, 5, 2, 8, 15, 4, 4>;
 
@@ -138,7 +142,7 @@ private:
             return;
         }
         put(a[8], {destination, sizeof destination});
-        const bool consumed = use[0] == 'S' || use[0] == 'C';
+        const bool consumed = consuming_destination(use[0]);
         put(a[3], consumed ? std::string_view(expense, sizeof expense) : std::string_view(stock, sizeof stock));
     }
     static int item_register(const std::vector<ArgView>& a) {

@@ -34,7 +34,7 @@ public:
     int run(Args args) override {
         char record[kRecordSize];
         const files::FileStatus st = files::read_parameter_file(files::native_path(args[2].str()), record);
-        if (st.str()[0] == '3' || st.str()[0] == '9') {
+        if (st.is_error() || st.locked()) {
             Text<8> name(file_);
             Text<2> code(st.str());
             call(routines::STDR0028, name, code, args[8], args[9]);

@@ -30,6 +30,9 @@
 namespace erp::outside {
 namespace {
 
+// Booking kind "G": by work group (else "R", by resource).
+bool by_work_group(const ArgView& kind) { return kind.data[0] == 'G'; }
+
 class PRDV0001 : public Program {
 public:
     std::span<const std::size_t> parameters() const override {
@@ -40,7 +43,7 @@ public:
     int run(Args a) override {
         const ArgView& result = a[23];
         set_result(result, 0);
-        const bool group = a[1].data[0] == 'G';
+        const bool group = by_work_group(a[1]);
         const ArgView& owner = group ? a[3] : a[2];
         if (blank(owner) || !all_digits(a[4]) || !all_digits(a[5]) || a[4].str() == "00000000") {
             set_result(result, messages::kRecordNotFound);

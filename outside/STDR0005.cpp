@@ -6,6 +6,7 @@
 // changes nothing.
 #include "messages/0000.hpp"
 #include "outside/routine.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/STDR/STDR0005.hpp"
 #include "routines/STDR/STDR0013.hpp"
@@ -27,7 +28,7 @@ public:
         Registry::instance().call(routines::STDR0013, std::array<ArgView, 2>{arg(date), arg(rc)});
         const std::string_view t = args[2].str();
         const bool digits = t.find_first_not_of("0123456789") == std::string_view::npos;
-        const bool time_ok = digits && t.substr(0, 2) < "24" && t.substr(2, 2) < "60" && t.substr(4, 2) < "60";
+        const bool time_ok = digits && pgms::time_of_day(t);
         set_result(args[3], succeeded(rc) && time_ok ? 0 : messages::kInvalidDate);
         return 0;
     }

@@ -2,6 +2,7 @@
 // (2) result code: "00000" for a time of day (00:00:00 to 23:59:59), else
 // message 60 "Hora Inválida".
 #include "outside/routine.hpp"
+#include "pgms/common/date_text.hpp"
 #include "routines/STDR/STDR0008.hpp"
 
 namespace erp::outside {
@@ -13,7 +14,7 @@ public:
     int run(Args args) override {
         const std::string_view t = args[0].str();
         const bool digits = t.find_first_not_of("0123456789") == std::string_view::npos;
-        const bool ok = digits && t.substr(0, 2) < "24" && t.substr(2, 2) < "60" && t.substr(4, 2) < "60";
+        const bool ok = digits && pgms::time_of_day(t);
         set_result(args[1], ok ? 0 : 60);
         return 0;
     }

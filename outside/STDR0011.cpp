@@ -4,6 +4,7 @@
 // the CNPJ as "99.999.999/9999-99"; any other kind, or a number that is not
 // all digits, gives blanks and 1.
 #include "outside/routine.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/STDR/STDR0011.hpp"
 
 namespace erp::outside {
@@ -26,7 +27,7 @@ public:
     std::span<const std::size_t> parameters() const override { return Params<1, 15, 11, 18>::list(); }
     int run(Args args) override {
         const char kind = args[0].data[0];
-        const std::string_view cnpj = args[1].str().substr(1, 14);
+        const std::string_view cnpj = pgms::cnpj_digits(args[1].str());
         const std::string_view cpf = args[2].str().substr(0, 11);
         if (kind == 'J' && digits(cnpj)) {
             put(args[3], masked(cnpj, "99.999.999/9999-99"));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "outside/routine.hpp"
+#include "pgms/common/date_text.hpp"
 #include "routines/STDR/STDR0014.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -22,8 +23,7 @@ public:
             put(a[1], "");
             return 1;
         }
-        put(a[1], "'" + std::string(d.substr(4, 4)) + "-" + std::string(d.substr(2, 2)) + "-" +
-                      std::string(d.substr(0, 2)) + "'");
+        put(a[1], "'" + pgms::dashed_dmy(d) + "'");
         return 0;
     }
 };

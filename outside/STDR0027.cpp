@@ -23,20 +23,30 @@ public:
         return Params<1, 5, 8, 8, 200, 1, 15, 2, 8, 15, 4, 4>::list();
     }
     int run(Args args) override {
-        const std::string_view record = args[4].str();
+        const ProgressRecord& record = field_at<ProgressRecord>(args[4].bytes());
         const bool item = args[0].data[0] == '2';
         if (item) ++items_;
         else items_ = 0;
         auto& observer = pgms::batch_progress_observer();
         if (!observer) return 0;
-        std::string text(trimmed(record.substr(55, 40)));
-        if (item) text += " " + std::string(record.substr(42, 10));
+        std::string text(trimmed(record.text.view()));
+        if (item) text += " " + std::string(record.item.view());
         const std::string program(trimmed(args[3]));
         observer(pgms::BatchProgress{program, items_, 0, text});
         return 0;
     }
 
 private:
+    // The progress record handed in.
+    struct ProgressRecord {
+        Text<42> run;  // the MRP run's identification
+        Text<10> item;
+        Text<3> counter;
+        Text<40> text;
+        Text<105> filler;
+    };
+    static_assert(sizeof(ProgressRecord) == 200 && offsetof(ProgressRecord, text) == 55);
+
     std::size_t items_ = 0;  // per-item calls since the last start call
 };
 ERP_REGISTER_PROGRAM(STDR0027, routines::STDR0027);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/tax_id_text.hpp"
 
 #include "messages/read_failed.hpp"
@@ -76,15 +77,13 @@ public:
                              db::text(cpf), db::text(series), db::text(number), db::text(file), db::text(status)})
             q.bind(c);
         while (q.fetch()) {
-            const std::string_view ymd = date.view();
-            std::string line = std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" +
-                               std::string(ymd.substr(0, 4));
+            std::string line = pgms::slashed_ymd(date.view());
             line += "  " + time_text(stamp.view()) + "  " +
                     fit(supplier_text(type.view(), code.view(), cnpj.view(), cpf.view()), 18) + "  " +
                     fit(series.view().substr(0, 3), 5) + " " + std::string(number.view()) + "  " +
-                    fit(file.view(), kFileWidth) + "  " + std::string(status_text(status.view().substr(0, 2)));
+                    fit(file.view(), kFileWidth) + "  " + std::string(status_text(status_code(status)));
             invoices.push_back({std::string(date.view()), std::string(stamp.view()), std::move(line),
-                                status.view().substr(0, 2) == "ER"});
+                                with_errors(status_code(status))});
         }
         const bool refused = q.failed();
         q.close();
@@ -132,7 +131,7 @@ private:
     static std::string time_text(std::string_view t) {
         if (t.size() < 6 || t.substr(0, 6).find_first_not_of("0123456789") != std::string_view::npos)
             return fit(t, 8);
-        return std::string(t.substr(0, 2)) + ":" + std::string(t.substr(2, 2)) + ":" + std::string(t.substr(4, 2));
+        return pgms::coloned_time(t);
     }
 
     // The supplier by its type and code, or, for one the file named only by
@@ -142,11 +141,14 @@ private:
         const auto zero = [](std::string_view v) {
             return v.find_first_not_of("0 ") == std::string_view::npos;
         };
-        if (!zero(code)) return std::string(type.substr(0, 1)) + "-" + std::string(code);
+        if (!zero(code)) return std::string(type_letter(type)) + "-" + std::string(code);
         if (!zero(cnpj)) return pgms::cnpj_text(cnpj);
         if (!zero(cpf)) return pgms::cpf_text(cpf);
-        return std::string(type.substr(0, 1)) + "-" + std::string(code);
+        return std::string(type_letter(type)) + "-" + std::string(code);
     }
+
+    // WRENF_TIPO_EMPRESA: the supplier's type, its first letter.
+    static std::string_view type_letter(std::string_view type) { return type.substr(0, 1); }
 
     // The errors the validation logged for one invoice, each as a line
     // under it: where (the invoice, a line, a lot, an instalment) and the
@@ -168,12 +170,7 @@ private:
         q.exec(sql);
         for (db::Column c : {db::text(kind), db::text(line), db::text(message)}) q.bind(c);
         while (q.fetch()) {
-            const std::string_view k = kind.view();
-            std::string where = k == "NF"   ? "Nota"
-                                : k == "LN" ? "Linha " + std::string(line.view())
-                                : k == "LT" ? "Lote da linha " + std::string(line.view())
-                                : k == "DP" ? "Parcela " + std::string(line.view())
-                                            : std::string(k);
+            const std::string where = error_place(kind.view(), line.view());
             std::string text(message.view());
             text.erase(text.find_last_not_of(' ') + 1);
             out.push_back("            " + where + ": " + text);
@@ -183,9 +180,24 @@ private:
         return ok;
     }
 
+    // Where an error of the log (WRELG_TIPO) stands: "NF" the invoice, "LN"
+    // a line, "LT" a line's lot, "DP" an instalment; another kind by itself.
+    static std::string error_place(std::string_view kind, std::string_view line) {
+        if (kind == "NF") return "Nota";
+        if (kind == "LN") return "Linha " + std::string(line);
+        if (kind == "LT") return "Lote da linha " + std::string(line);
+        if (kind == "DP") return "Parcela " + std::string(line);
+        return std::string(kind);
+    }
+
+    // WRENF_STATUS: its first two letters, "OK" validated, "ER" with errors.
+    static std::string_view status_code(const Text<8>& status) { return status.view().substr(0, 2); }
+    static bool validated(std::string_view code) { return code == "OK"; }
+    static bool with_errors(std::string_view code) { return code == "ER"; }
+
     static std::string_view status_text(std::string_view status) {
-        if (status == "OK") return "Validada";
-        if (status == "ER") return "Com erros";
+        if (validated(status)) return "Validada";
+        if (with_errors(status)) return "Com erros";
         return "N\xE3o validada";
     }
 

@@ -7,6 +7,7 @@
 #include "messages/0200.hpp"
 #include "outside/routine.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/shared/program_ids.hpp"
 #include "routines/STDR/STDR0019.hpp"
 #include "routines/STDR/STDR0039.hpp"
 #include "runtime/fields/field.hpp"
@@ -27,7 +28,7 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
                               const ArgView& unit, const ArgView& database_type, const ArgView& env,
                               const ArgView& conn) {
     const std::string_view name = id.str().substr(0, 8);
-    const std::string path = batch_program_id(name) ? program_path(name.substr(0, 3), name) : "";
+    const std::string path = batch_program_id(name) ? program_path(program_module(name), name) : "";
     if (path.empty() || !Registry::instance().known(path)) {
         set_result(result, messages::kInvalidOption);
         return {};

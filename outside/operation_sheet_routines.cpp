@@ -60,6 +60,15 @@ namespace erp::outside {
 namespace operation_sheet_routines_local {
 namespace {
 
+// The argument that takes a sheet's text of kind (AFODS_TIPO) "D", "I" or
+// "M": the 7th, 8th or 9th; -1 for another kind.
+int description_argument(char kind) {
+    if (kind == 'D') return 6;
+    if (kind == 'I') return 7;
+    if (kind == 'M') return 8;
+    return -1;
+}
+
 constexpr std::size_t kRows = 300, kRowWidth = sizeof(OperationRow), kTextWidth = 5445;
 
 // YYYYMMDD as DDMMYYYY; anything not eight digits is zeros.
@@ -206,7 +215,7 @@ public:
             sheet_where(sql, "AFODS", a[1], a[2], a[3]);
             const std::size_t rows =
                 db::for_each_row(ctx, sql, {db::Column{{kind, 1}}, db::Column{{text.data(), kTextWidth}}}, [&] {
-                    const int at = kind[0] == 'D' ? 6 : kind[0] == 'I' ? 7 : kind[0] == 'M' ? 8 : -1;
+                    const int at = description_argument(kind[0]);
                     if (at >= 0) std::memcpy(a[static_cast<std::size_t>(at)].data, text.data(), kTextWidth);
                     return true;
                 });

@@ -21,6 +21,7 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/ACT/ACTI0001.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "routines/ACT/ACTI0001.hpp"
 #include "routines/CHK/CHK00097.hpp"
 #include "routines/CHK/CHK00142.hpp"
@@ -242,7 +243,7 @@ private:
         Text<2> origin("TR");
         Num<8> up_to;
         const std::string_view d = params_.posted_up_to.view();
-        up_to.set(text_integer(std::string(d.substr(4, 4)) + std::string(d.substr(2, 2)) + std::string(d.substr(0, 2))));
+        up_to.set(text_integer(pgms::dmy_as_ymd(d)));
         const bool saved = db::run_save(run.context(), [&] {
             return call(routines::DA062C01, origin, up_to, run.company(), run.unit(), run.database_type(),
                         run.env(), run.conn());

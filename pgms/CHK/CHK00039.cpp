@@ -17,6 +17,7 @@
 #include "messages/0400.hpp"
 #include "messages/1000.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/other_party_goods_call.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/common/writer.hpp"
@@ -162,9 +163,7 @@ private:
         // Year, month, day turned into day, month, year.
         const std::string_view ymd = head(3);
         Num<8> emitted;
-        text_store(emitted.bytes().subspan(0, 2), ymd.substr(6, 2));
-        text_store(emitted.bytes().subspan(2, 2), ymd.substr(4, 2));
-        text_store(emitted.bytes().subspan(4, 4), ymd.substr(0, 4));
+        text_store(emitted.bytes(), pgms::ymd_as_dmy(ymd));
 
         if (!goods_of_other_parties(r, f, partner_type, partner)) return;
 

@@ -22,6 +22,7 @@
 #include "messages/2100.hpp"
 #include "messages/read_failed.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/receiving_note_flags.hpp"
 #include "routines/CHK/CHK00066.hpp"
 
 namespace erp::chk {
@@ -38,6 +39,11 @@ enum : std::size_t {
     kCofins, kExpense1, kExpense2, kExpense3, kFreight, kInsurance, kSupplierName, kState, kCity,
     kCnpj, kCpf, kTaxIdKind, kStateReg, kSintegra, kNfeSeries
 };
+
+// ATNFC_FINALIDADE "4": the note type returns goods.
+bool return_purpose(std::string_view purpose) { return purpose == "4"; }
+// ATNFC_EMISSOR "0": the company issues the note's invoice itself.
+bool own_issue(std::string_view issuer) { return issuer == "0"; }
 
 
 class CHK00066
@@ -157,7 +163,7 @@ private:
         note(r, sql) << " AND AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR";
         Row row{text(1, kSupplierType), code(5, kSupplier), text(1), text(20, kSupplierName)};
         if (!r.read_one(sql, row)) return r.set_result(messages::kNoteNotFound);
-        if (row(3) == "S") return r.set_result(messages::kNoteBookedInAccounting);
+        if (pgms::note_booked_in_accounting(row(3))) return r.set_result(messages::kNoteBookedInAccounting);
         r.deliver(row);
     }
 
@@ -178,8 +184,8 @@ private:
                 text(2, kSintegra),     code(3, kNfeSeries)};
         if (!r.read_one(sql, row)) return r.set_result(messages::kNoteNotFound);
         if (r.p(1).data[0] == '9') {
-            if (row(14) == "4") return r.set_result(messages::kInvalidForReturnNote);
-            if (row(15) == "0") return r.set_result(messages::kInvalidForOwnIssueNote);
+            if (return_purpose(row(14))) return r.set_result(messages::kInvalidForReturnNote);
+            if (own_issue(row(15))) return r.set_result(messages::kInvalidForOwnIssueNote);
         }
         r.deliver(row);
     }

@@ -77,6 +77,9 @@ public:
     }
 
 private:
+    // The user's status flag (AMATR_STS_ATIVA) "N": the user is inactive.
+    static bool inactive_user(const Text<1>& active) { return active == "N"; }
+
     static void where_user(db::SqlBuilder& sql, const ArgView& user) {
         sql << " FROM GRLAMATR WHERE AMATR_MATRICULA = ";
         sql.text(user.str());
@@ -107,7 +110,7 @@ private:
         put(args[5], has_password ? renewal.view() : std::string_view("00000000"));
         put(args[6], selector.view());
         put(args[7], priority.view());
-        if (active == "N") set_result(args[13], messages::kInactiveUser);
+        if (inactive_user(active)) set_result(args[13], messages::kInactiveUser);
     }
 
     static void read_programs(const db::DbContext& ctx, Args args) {

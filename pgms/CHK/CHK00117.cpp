@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "pgms/LKP/shared_reads.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "routines/CHK/CHK00117.hpp"
 
 namespace erp::chk {
@@ -117,9 +118,9 @@ private:
         Row row{text(16), text(1), number(kConverterInput)};
         r.read_each(sql, row, [&] {
             const std::string_view product = row(1);
-            const std::size_t target = product.starts_with("FRETE")    ? 1
-                                       : product.starts_with("SEGURO") ? 2
-                                                                       : 3;
+            const std::size_t target = pgms::freight_charge(product)     ? 1
+                                       : pgms::insurance_charge(product) ? 2
+                                                                         : 3;
             table.add_value(target, r.number(row(3)));
             return true;
         });
@@ -132,8 +133,8 @@ private:
         TaxTable table(r.p(4));
         Row row{text(1), number(kConverterInput), number(kConverterInput), number(kConverterInput)};
         r.read_each(sql, row, [&] {
-            const char type = row(1)[0];
-            const std::size_t first = type == 'P' ? 1 : type == 'S' ? 3 : 5;
+            const std::string_view kind = row(1);
+            const std::size_t first = pgms::goods_line(kind) ? 1 : pgms::service_line(kind) ? 3 : 5;
             table.add_value(7, r.number(row(2)));
             table.add_value(first, r.number(row(3)));
             table.add_value(first + 1, r.number(row(4)));

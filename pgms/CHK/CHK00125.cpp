@@ -36,6 +36,9 @@ namespace {
 
 constexpr std::size_t kMaxInstallments = 20;
 
+// ATINF_DUPLICATA "S": the invoice type bears instalments.
+bool bills_instalments(const Text<1>& flag) { return flag.view() == "S"; }
+
 class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
     void write(const ParamList& p, WriterFrame& f) override {
         if (!is(p(1), "1") && !is(p(1), "2")) return;
@@ -67,7 +70,7 @@ class CHK00125 : public Writer<Tail::company_unit, 1, 1, 10, 8, 8> {
                               {"ANFPC_NUM_NOTA", digits(p(3))}};
         std::vector<std::int32_t> days;
         bool too_many = false;
-        if (bears_instalments.view() == "S") {
+        if (bills_instalments(bears_instalments)) {
             Num<3> day_count;
             db::SqlBuilder sql;
             sql << "SELECT ACPDI_DIAS FROM GRLACPDI WHERE ACPDI_EMPRESA = ";

@@ -15,6 +15,7 @@
 #include "messages/2100.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "routines/CHK/CHK00155.hpp"
 
 namespace erp::chk {
@@ -30,6 +31,10 @@ enum : std::size_t {
     kStatus, kNfeStatus, kAccountingFlag, kOperationType, kSeries, kState, kAccessKey, kIssueDate,
     kLocation, kControlNumber, kSeal, kTotal, kModel, kNfeSeries, kNrmNumber
 };
+
+// ANFCD_STS_NFE of an NF-e not yet authorised: blank (never sent), "A" or
+// "E" (sent).
+bool nfe_not_authorised(char status) { return status == ' ' || status == 'A' || status == 'E'; }
 
 class CHK00155 : public Routine<CHK00155, 1, 10, 1, 5, 15, 11, 1, 15, 20, 1, 1, 1, 3, 3, 2, 44,
                                 8, 10, 10, 12, 12, 2, 3, 10> {
@@ -74,7 +79,7 @@ private:
         Row row{text(1, kStatus)};
         if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceNotRegistered);
         r.deliver(row);
-        if (row(1) == "C") r.set_result(messages::kInvoiceAlreadyCancelled);
+        if (pgms::cancelled_invoice(row(1))) r.set_result(messages::kInvoiceAlreadyCancelled);
     }
 
     void last_sale(Reading& r) {
@@ -135,8 +140,7 @@ private:
                 code(3, kNfeSeries)};
         if (!r.read_one(sql, row)) return r.set_result(messages::kInvoiceNotFound);
         if (row(3) == " ") return r.set_result(messages::kInvoiceMustBePrintedConfirmedOrCancelled);
-        const char nfe = row(9)[0];
-        if (nfe == ' ' || nfe == 'A' || nfe == 'E') return r.set_result(messages::kInvoiceMustBeAuthorised);
+        if (nfe_not_authorised(row(9)[0])) return r.set_result(messages::kInvoiceMustBeAuthorised);
         r.deliver(row);
     }
 

@@ -15,6 +15,7 @@
 
 #include "messages/0300.hpp"
 #include "messages/0800.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/CHK/CHK00156.hpp"
 
 namespace erp::chk {
@@ -226,7 +227,7 @@ db::SqlBuilder open_installment_statement(Reading& r) {
         sql << "AEMPR_CODIGO = ";
         digits_key(sql, r.p(kSupplier).str()) << " AND ";
     } else {
-        const std::string root(cnpj.substr(0, 9));
+        const std::string root(pgms::stored_cnpj_root(cnpj));
         sql << "AEMPR_CGC >= ";
         digits_key(sql, root + "000000") << " AND AEMPR_CGC <= ";
         digits_key(sql, root + "999999") << " AND ";

@@ -48,6 +48,7 @@
 #include "messages/0900.hpp"
 #include "messages/1400.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/writer.hpp"
@@ -313,11 +314,11 @@ private:
         const LineTableRow& row = pgms::line_row(r.p(63).data, n);
         const std::string_view item = row.item_code.view();
         const Decimal line_value = amounts_.line_value.value();
-        if (row.charge_line() && item.starts_with("FRETE"))
+        if (row.charge_line() && pgms::freight_charge(item))
             totals_[kFreight] += line_value;
-        else if (row.charge_line() && item.starts_with("SEGURO"))
+        else if (row.charge_line() && pgms::insurance_charge(item))
             totals_[kInsurance] += line_value;
-        else if (row.charge_line() && item.starts_with("OUTRAS"))
+        else if (row.charge_line() && pgms::other_expenses_charge(item))
             totals_[kOtherCharges] += line_value;
         else if (row.service_line())
             totals_[kServices] += line_value;

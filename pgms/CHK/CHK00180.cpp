@@ -31,6 +31,7 @@
 // any value that does not fit.
 #include "messages/0900.hpp"
 #include "messages/1500.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/invoice_line_row.hpp"
 #include "pgms/common/interstate_st.hpp"
@@ -447,8 +448,7 @@ private:
     // RATE-DATE: the line date as year, month, day.
     void set_rate_date(const InvoiceLineRow& row) {
         const std::string_view dmy = row.line_date.view();
-        rate_date_.set(text_integer(std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) +
-                                    std::string(dmy.substr(0, 2))));
+        rate_date_.set(text_integer(pgms::dmy_as_ymd(dmy)));
     }
 
     void look_up_list_price(Reading& r, InvoiceLineRow& row) {

@@ -42,6 +42,11 @@ using Arguments = Params<1, 16, 15, 11, 3, kEntries * kEntryWidth, 2, 8, 15, 4, 
 
 enum : std::size_t { kFunction, kItem, kLot, kQuantity, kCount, kTable, kCompany, kUnit, kType, kEnv, kConn };
 
+// AUNIM_FLAG_INTEIRA "S": the unit counts whole pieces.
+bool whole_unit(const Text<1>& flag) { return flag == "S"; }
+// TIPO_LOTE_ITEM "C": the component's lot is a component lot.
+bool component_lot(const Text<1>& type) { return type == "C"; }
+
 Decimal number_of(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -110,10 +115,10 @@ private:
         q.bind(type.bytes());
         while (q.fetch()) {
             Decimal quantity = parent * number_of({per_unit, sizeof per_unit});
-            quantity = whole == "S" ? quantity.truncated(0) : quantity.truncated(3);
+            quantity = whole_unit(whole) ? quantity.truncated(0) : quantity.truncated(3);
             const Decimal cap = number_of({served, sizeof served});
             if (quantity > cap) quantity = cap;
-            level_rows.push_back({c_item.str(), c_lot.str(), quantity, type == "C"});
+            level_rows.push_back({c_item.str(), c_lot.str(), quantity, component_lot(type)});
         }
         q.close();
         if (q.failed()) return;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "pgms/common/invoice_codes.hpp"
 #include "runtime/fields/field.hpp"
 
 namespace erp::chk {
@@ -74,6 +75,26 @@ struct ReferencedDocumentEntry {
     Text<3> sintegra_series;    // COD_SERIE_SINTEGRA
     Num<3> nfe_series;          // COD_SERIE_NFE
     Text<1> icms_taxpayer;      // AEMDF_CONTB_ICMS
+
+    // "N": the document is a receiving note, its fiscal number in
+    // document_number.
+    bool references_note() const { return reference_type == "N"; }
+    // By its model: an NF-e or NFC-e (referenced by its access key), a model
+    // 1, 1A or 2 invoice, a rural producer's invoice.
+    bool electronic_invoice() const { return pgms::electronic_model(model.view()); }
+    bool paper_invoice() const { return model == "01" || model == "1A" || model == "02"; }
+    bool model_1a() const { return model == "1A"; }
+    bool rural_producer_invoice() const { return model == "04"; }
+    // A note's fiscal number as an invoice reference states it: nine
+    // digits, the last nine of a number that fills all ten.
+    std::string_view note_fiscal_number() const {
+        const std::string_view t = document_number.view();
+        return t[9] != ' ' ? t.substr(1, 9) : t.substr(0, 9);
+    }
+    // "F": the issuer is a person, named by the CPF.
+    bool issuer_is_person() const { return cnpj_or_cpf == "F"; }
+    // "N": the issuer pays no ICMS.
+    bool issuer_not_icms_taxpayer() const { return icms_taxpayer == "N"; }
 };
 static_assert(sizeof(ReferencedDocumentEntry) == 139);
 static_assert(offsetof(ReferencedDocumentEntry, document_number) == 11);

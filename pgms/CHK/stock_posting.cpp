@@ -7,6 +7,7 @@
 
 #include "messages/0900.hpp"
 #include "messages/read_failed.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/row_values.hpp"
 
 namespace erp::outside::stock {
@@ -48,7 +49,7 @@ SNum<8, 3> amount(const Decimal& qty) {
 }  // namespace
 
 Text<8> day_of(std::string_view dmy) {
-    return Text<8>(std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) + std::string(dmy.substr(0, 2)));
+    return Text<8>(pgms::dmy_as_ymd(dmy));
 }
 
 bool quantity_of(const ArgView& digits, Decimal& qty) {

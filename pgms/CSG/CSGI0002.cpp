@@ -36,6 +36,7 @@
 
 #include "pgms/CSG/cost_report.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/run_memo.hpp"
 #include "pgms/common/work_file.hpp"
@@ -318,10 +319,9 @@ private:
         const std::string_view st = stamp_.view();
         pgms::place_at(l2, 1, "PREVISAO DE DESEMBOLSO FINANCEIRO - SINTETICO");
         pgms::place_at(l2, 106, "DATA:");
-        pgms::place_at(l2, 111, std::string(st.substr(6, 2)) + "/" + std::string(st.substr(4, 2)) + "/" +
-                                    std::string(st.substr(0, 4)));
+        pgms::place_at(l2, 111, pgms::slashed_ymd(st));
         pgms::place_at(l2, 123, "HORA:");
-        pgms::place_at(l2, 128, std::string(st.substr(8, 2)) + "." + std::string(st.substr(10, 2)));
+        pgms::place_at(l2, 128, std::string(pgms::stamp_hours(st)) + "." + std::string(pgms::stamp_minutes(st)));
         pgms::place_at(l3, 53, "ANO:");
         pgms::place_at(l3, 58, year_);
         pgms::place_at(l3, 67, "MOEDA:");
@@ -474,7 +474,7 @@ private:
     // record read and rewritten in the file installment by installment.
     // Either way the file ends with the same records.
     void accumulate(std::string_view due) {
-        const std::string_view year = due.substr(0, 4);
+        const std::string_view year = pgms::ymd_year(due);
         const std::size_t m = static_cast<std::size_t>((due[4] - '0') * 10 + (due[5] - '0'));
         auto held = held_.find(year);
         if (held == held_.end() && held_.size() < kYearsHeld)

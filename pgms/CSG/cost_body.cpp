@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pgms/common/allocation_origin.hpp"
+#include "pgms/common/date_text.hpp"
 #include "runtime/fields/edit.hpp"
 #include "runtime/files/print_file.hpp"
 
@@ -89,16 +90,17 @@ std::string outside_heading(const CostReportParameters& p) {
                     {76, c(0)}, {89, "VALOR"}, {95, c(1)}, {108, "VALOR"}, {114, c(2)}});
 }
 
+// An operation of the sheet, five digits, as the reports show it: its
+// number and its sub-number, "NN.NNN".
+std::string operation_number_text(std::string_view op) {
+    return std::string(op.substr(0, 2)) + "." + std::string(op.substr(2, 3));
+}
+
 }  // namespace
 
-std::string date_text(std::string_view ymd) {
-    return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" + std::string(ymd.substr(0, 4));
-}
+std::string date_text(std::string_view ymd) { return pgms::slashed_ymd(ymd); }
 
-std::string time_text(std::string_view hhmmss) {
-    return std::string(hhmmss.substr(0, 2)) + ":" + std::string(hhmmss.substr(2, 2)) + ":" +
-           std::string(hhmmss.substr(4, 2));
-}
+std::string time_text(std::string_view hhmmss) { return pgms::coloned_time(hhmmss); }
 
 // ---------------------------------------------------------------- totals
 
@@ -286,7 +288,7 @@ std::string CostSections<Record, Totals>::time_line(bool booked, std::size_t hou
     const CostWorkFields& r = rec();
     std::string l(kWidth, ' ');
     const std::string_view op = r.operation.view();
-    place_at(l, 1, std::string(op.substr(0, 2)) + "." + std::string(op.substr(2, 3)));
+    place_at(l, 1, operation_number_text(op));
     place_at(l, 8, r.subcentre.view());
     place_at(l, 24, date_text(r.date.view()));
     place_at(l, 35, time_text(r.time.view()));

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <utility>
 
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/selection_flag.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/statement.hpp"
@@ -71,9 +73,7 @@ void append_value(db::SqlBuilder& sql, ValueKind kind, const std::string& v) {
     }
 }
 
-std::string slashed(std::string_view dmy) {
-    return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
-}
+std::string slashed(std::string_view dmy) { return pgms::slashed_dmy(dmy); }
 
 // The amount columns of CSTACOPS, in cost-table order.
 constexpr std::string_view kHeaderSelect =
@@ -141,7 +141,7 @@ int SelectionConditions::build(const CostReportParameters& p) {
     clear();
     auto range = [&](SelectionCondition& c, const ConditionText& t, const Text<1>& flag, ValueKind kind,
                      std::string_view first, std::string_view last) {
-        if (flag == "1")
+        if (pgms::selection_on(flag))
             c.values(t, kind, first, last);
         else
             c.none(t);
@@ -150,7 +150,7 @@ int SelectionConditions::build(const CostReportParameters& p) {
         return messages::kInvalidOption;
     for (auto [flag, first, last] : {std::tuple{&p.emission_range, &p.first_emission, &p.last_emission},
                                      std::tuple{&p.end_range, &p.first_end, &p.last_end}})
-        if (*flag == "1" && (!valid_date_dmy(first->view()) || !valid_date_dmy(last->view())))
+        if (pgms::selection_on(*flag) && (!valid_date_dmy(first->view()) || !valid_date_dmy(last->view())))
             return messages::kInvalidDate;
     range(c[op], kOrderText, p.order_range, ValueKind::digits, p.first_order.view(), p.last_order.view());
     range(c[application], kApplicationText, p.application_range, ValueKind::text, p.first_application.view(),
@@ -260,7 +260,7 @@ std::string CostReportHeading::title(const CostReportParameters& p) {
 void CostReportHeading::set(pgms::ReportPages& report, const CostReportParameters& p, bool placeholders) {
     constexpr std::size_t w = files::PrintFile::kWidth;
     auto last = [&](const Text<1>& flag, std::string_view value, std::string_view placeholder) {
-        return placeholders && flag != "1" ? placeholder : value;
+        return placeholders && !pgms::selection_on(flag) ? placeholder : value;
     };
     std::string l3(w, ' '), l4(w, ' '), l5(w, ' '), l7(w, ' ');
     pgms::place_at(l3, 17, "NUMERO DA OP INI:");

@@ -16,6 +16,7 @@
 // nothing and returns 0.
 #include <cstdint>
 
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/INS/DA007C01.hpp"
@@ -71,7 +72,7 @@ public:
             if (date == "00000000") {
                 date = server_date(ctx, a[9], a[10], a[11], a[12], a[13]);
             } else {
-                date = date.substr(4, 4) + date.substr(2, 2) + date.substr(0, 2);
+                date = pgms::dmy_as_ymd(date);
             }
             db::SqlBuilder sql;
             sql << "UPDATE SUPACOLE SET ACOLE_STATUS = 'E', ACOLE_USUARIO = ";

@@ -5,6 +5,7 @@
 // An outgoing line of national goods with imported content (origin code
 // "3", "5" or "8") gets its import-content record when parameter 88 asks
 // for it.
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "routines/CHK/CHK00238.hpp"
@@ -215,8 +216,7 @@ class DA034N02 : public Line {
         text_store(quantity2.bytes(), p(55).str());
         const std::string_view ymd = now.date.view();
         Num<8> today;
-        text_store(today.bytes(), std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
-                                      std::string(ymd.substr(0, 4)));
+        text_store(today.bytes(), pgms::ymd_as_dmy(ymd));
         Num<10, 2> amount;
         text_store(amount.bytes(), p(104).str());
         f.call_writer(routines::DA031N01, p(95), p(96), p(97), p(98), p(99), number, line, p(13),

@@ -34,6 +34,7 @@
 #include "messages/1800.hpp"
 #include "pgms/KRA/site_order_form.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/partner_read_call.hpp"
 #include "pgms/common/report_pages.hpp"
@@ -186,7 +187,8 @@ using pgms::whole_digits;
 std::string short_date(std::string_view ymd) {
     if (ymd.size() < 8 || ymd.substr(0, 8) == "00000000" || ymd.find_first_not_of(' ') == std::string_view::npos)
         return std::string(8, ' ');
-    return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" + std::string(ymd.substr(2, 2));
+    return std::string(pgms::ymd_day(ymd)) + "/" + std::string(pgms::ymd_month(ymd)) + "/" +
+           std::string(pgms::ymd_short_year(ymd));
 }
 
 // The order number as the form shows it: its last six digits.
@@ -194,8 +196,7 @@ std::string_view shown_order_number(const Text<10>& order) { return order.view()
 
 // A postal code of eight digits as "NNNNN-NNN".
 std::string shown_postal_code(const Decimal& cep) {
-    const std::string digits = whole_digits(cep, 8);
-    return digits.substr(0, 5) + "-" + digits.substr(5, 3);
+    return pgms::dashed_postal_code(whole_digits(cep, 8));
 }
 
 // The delivery place's text prints on two lines of the form: the first from

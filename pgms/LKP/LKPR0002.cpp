@@ -32,17 +32,17 @@ public:
                "ENGAIREV WHERE AIREV_COD_ITEM = ";
         sql.text(item) << ") M WHERE AIREV_COD_ITEM = ";
         sql.text(item);
-        if (filter == "E") sql << " AND AIREV_REVISAO = M.ATUAL";
-        if (filter == "N") sql << " AND AIREV_REVISAO < M.ATUAL";
-        if (filter != "N") {
+        if (effective_only(filter)) sql << " AND AIREV_REVISAO = M.ATUAL";
+        if (not_effective_only(filter)) sql << " AND AIREV_REVISAO < M.ATUAL";
+        if (!not_effective_only(filter)) {
             sql << " UNION ALL SELECT '00','00000000','00' FROM ENGAITCD WHERE AITCD_COD_ITEM = ";
             sql.text(item) << " AND NOT EXISTS (SELECT 1 FROM ENGAIREV WHERE AIREV_COD_ITEM = ";
             sql.text(item) << ")";
         }
         const std::string order(r.p(8).str());
-        if (order == "2" || order == "4")
+        if (by_date(order))
             sql << " ORDER BY 2, 1";
-        else if (order == "3" || order == "5")
+        else if (by_date_descending(order))
             sql << " ORDER BY 2 DESC, 1";
         else
             sql << " ORDER BY 1";
@@ -75,6 +75,15 @@ public:
         {"MONTA-GRUPO", &LKPR0002::page_request}};
 
 private:
+    // Parameter 7, the filter: "E" the effective (highest) revision alone,
+    // "N" the revisions before it alone, else all.
+    static bool effective_only(std::string_view filter) { return filter == "E"; }
+    static bool not_effective_only(std::string_view filter) { return filter == "N"; }
+    // Parameter 8, the order: "2" or "4" by date, "3" or "5" by date from
+    // the latest, else by revision.
+    static bool by_date(std::string_view order) { return order == "2" || order == "4"; }
+    static bool by_date_descending(std::string_view order) { return order == "3" || order == "5"; }
+
     Row row_{text(2), code(8), text(2)};
 };
 

@@ -117,7 +117,7 @@ private:
                                Rounding::half_away_from_zero);
             }
             const Decimal discount = percent(value, percentage);
-            const Decimal quantity = row(10) == "E" ? delivered : ordered;
+            const Decimal quantity = delivered_instalment(row(10)) ? delivered : ordered;
             const Decimal gross = cents(value * quantity);
             const Decimal net = cents((value - discount) * quantity);
             const Decimal after = net - percent(net, order_discount);

@@ -191,7 +191,7 @@ private:
         line.shipping_quantity.clear();
         num(line.ordered_quantity, 3, kOrdered);
         const Decimal delivered = r.number(row(kDelivered)).truncated(3);
-        if (row(kStatus) == "E")
+        if (delivered_instalment(row(kStatus)))
             put_number(line.line_quantity.bytes(), 3, delivered);
         else
             line.line_quantity = line.ordered_quantity;

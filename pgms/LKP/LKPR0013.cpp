@@ -12,6 +12,7 @@
 #include "messages/0300.hpp"
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "routines/CHK/CHK00117.hpp"
 #include "routines/LKP/LKPR0013.hpp"
 
@@ -107,9 +108,9 @@ private:
                 add_to_rate_table(r.p(65).bytes(), rate, base, value);
             }
             for (const auto& [column, param] : kGroupSums) add(r, param, sums[column]);
-            const char type = row(21)[0];
-            if (type == 'P') add(r, 41, sums[20]);
-            if (type == 'S') add(r, 40, sums[20]);
+            const std::string_view kind = row(21);
+            if (pgms::goods_line(kind)) add(r, 41, sums[20]);
+            if (pgms::service_line(kind)) add(r, 40, sums[20]);
             return true;
         });
     }
@@ -123,9 +124,9 @@ private:
         Row row{code(2), text(16), text(1), number(kSum)};
         r.read_each(sql, row, [&] {
             const std::string_view product = row(2);
-            const std::size_t param = product.starts_with("FRETE")    ? 32
-                                      : product.starts_with("SEGURO") ? 33
-                                                                      : 38;
+            const std::size_t param = pgms::freight_charge(product)     ? 32
+                                      : pgms::insurance_charge(product) ? 33
+                                                                        : 38;
             add(r, param, r.number(row(4)));
             return true;
         });

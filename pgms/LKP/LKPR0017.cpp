@@ -46,7 +46,7 @@ public:
             .text(row_(18), 2).text(row_(19), 4).text(row_(20), 1).text(row_(14), 15)
             .text(row_(10), 1).text(yes(row_(10)), 3).text(row_(11), 1).text(yes(row_(11)), 3)
             .text(row_(12), 2).text(row_(13), 1).text(yes(row_(13)), 3).text(row_(15), 1)
-            .text(row_(15) == "S" ? "ATIVA" : "INATIVA", 7).text("X");
+            .text(active_class(row_(15)) ? "ATIVA" : "INATIVA", 7).text("X");
     }
     void empty_group_row(std::span<char> g) {
         GroupRow(g).blanks(55).zeros(24).blanks(6).zeros(7).blanks(3).zeros(6).blanks(39);
@@ -58,6 +58,9 @@ public:
         {"MONTA-GRUPO", &LKPR0017::page_request}};
 
 private:
+    // ACLFI_STATUS "S": the classification is active.
+    static bool active_class(std::string_view status) { return status == "S"; }
+
     Row row_{text(15), text(40), date(),  text(6), text(6),  text(6), text(6),
              text(4),  text(1),  text(1), text(1), text(2),  text(1), text(15),
              text(1),  code(7),  text(3), code(2), code(4),  text(1)};

@@ -17,6 +17,10 @@ db::SqlBuilder& invoice_lines(Reading& r, db::SqlBuilder& sql);
 db::SqlBuilder& invoice_header(Reading& r, db::SqlBuilder& sql);
 db::SqlBuilder& sales_order(Reading& r, db::SqlBuilder& sql);
 
+// APEPC_STATUS "E": the order's instalment is delivered, its delivered
+// quantity the one that counts.
+inline bool delivered_instalment(std::string_view status) { return status == "E"; }
+
 // The invoice header with its customer, for the readers whose parameters 2
 // and 3 are the invoice type and number and 4 to 14 the invoice flag and
 // its text, the NF-e status and its text, the emission date (day-month-year),

@@ -30,6 +30,7 @@
 
 #include "pgms/MTL/receiving_note_print.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/note_window.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/shared/routine_tables.hpp"
@@ -264,9 +265,10 @@ private:
                                       {129, number}});
         const std::string h2 = image({{1, kTitle},
                                       {106, "DATA:"},
-                                      {111, st.substr(6, 2) + "/" + st.substr(4, 2) + "/" + st.substr(0, 4)},
+                                      {111, pgms::slashed_ymd(st)},
                                       {123, "HORA:"},
-                                      {128, st.substr(8, 2) + "." + st.substr(10, 2)}});
+                                      {128, std::string(pgms::stamp_hours(st)) + "." +
+                                                std::string(pgms::stamp_minutes(st))}});
         static const std::string h3 = image({{1, "FORNECEDOR"}, {36, "CNPJ/CPF"}, {52, "CHEGADA"}, {63, "EMISSAO"},
                                              {74, "CADASTRO"}, {84, "TIPO SERIE NUM.NF"}, {106, "NAT.OPER"},
                                              {117, "NUM. NRM FOLHA"}});

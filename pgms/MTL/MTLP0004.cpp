@@ -32,6 +32,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_frame.hpp"
 #include "pgms/MTL/stock_post_calls.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/CHK/CHK00019.hpp"
@@ -452,7 +453,7 @@ private:
             set_result(messages::kSystemDateBeforeClosing);
         } else {
             now_ = now;
-            const std::string day = std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(0, 4));
+            const std::string day = pgms::ymd_as_dmy(d);
             text_store(check_date_.bytes(), day);
             b_.movement_date = check_date_;
             text_store(b_.movement_time.bytes(), now.time.view());

@@ -49,6 +49,7 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/LKP/shared_reads.hpp"
 #include "pgms/MTL/MTLV0006.hpp"
+#include "pgms/common/receiving_note_flags.hpp"
 #include "routines/MTL/MTLV0006.hpp"
 
 namespace erp::mtl {
@@ -243,8 +244,8 @@ public:
         if (!r.read_one(sql, row)) return r.set_result(messages::kRecordNotFound);
         put_text(r.record_mode(), "A");
         r.deliver(row);
-        if (row(45) == "S") return r.set_result(messages::kNoteBookedInAccounting);
-        if (row(46) == "L") return r.set_result(messages::kNoteInFiscalBook);
+        if (pgms::note_booked_in_accounting(row(45))) return r.set_result(messages::kNoteBookedInAccounting);
+        if (pgms::note_in_fiscal_books(row(46))) return r.set_result(messages::kNoteInFiscalBook);
 
         char key[10];
         std::copy_n(r.p(kNumber).data, 10, key);

@@ -45,6 +45,8 @@
 #include "messages/1300.hpp"
 #include "messages/read_failed.hpp"
 #include "messages/too_many_entries.hpp"
+#include "pgms/common/invoice_codes.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/INS/DA011N01.hpp"
 #include "routines/MTL/MTLV0010.hpp"
@@ -68,6 +70,13 @@ enum : std::size_t {
     kLineCount, kLineTable, kOrderTable, kLotTable, kInstalmentTotal, kInstalmentCount, kInstalmentTable,
     kUserName, kUserEmail, kDaysAfter, kDaysBefore,
 };
+
+// kCnpjOnly "1": the interface's invoices of the partner's CNPJ, whatever
+// its type and code.
+bool by_cnpj_only(Reading& r) { return r.p(kCnpjOnly).str() == "1"; }
+// kSearchKind: "C" the partner by its code, "G" by its CNPJ, else by its CPF.
+bool search_by_code(std::string_view kind) { return kind == "C"; }
+bool search_by_cnpj(std::string_view kind) { return kind == "G"; }
 
 bool blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
@@ -166,14 +175,14 @@ db::SqlBuilder open_orders_statement(Reading& r, const OrderQuery& q) {
     }
     sql << " WHERE AEMPR_TIPO = ";
     sql.text(q.partner_type) << " AND ";
-    if (q.partner_kind == "F" || !all_digits(q.partner_cnpj) ||
+    if (pgms::person_partner(q.partner_kind) || !all_digits(q.partner_cnpj) ||
         std::all_of(q.partner_cnpj.begin(), q.partner_cnpj.end(), [](char c) { return c == '0'; })) {
         sql << "AEMPR_CODIGO = ";
         sql.digits(q.partner_code) << " AND ";
     } else {
         // Every branch of the supplier's company: the first nine digits of
         // the CNPJ (the company root), any branch and check digits.
-        const std::string root(q.partner_cnpj.substr(0, 9));
+        const std::string root(pgms::stored_cnpj_root(q.partner_cnpj));
         sql << "AEMPR_CGC >= ";
         sql.digits(root + "000000") << " AND AEMPR_CGC <= ";
         sql.digits(root + "999999") << " AND ";
@@ -182,7 +191,7 @@ db::SqlBuilder open_orders_statement(Reading& r, const OrderQuery& q) {
     sql.text(r.company().str()) << " AND AOCCD_UNIDADE = ";
     sql.text(r.unit().str()) << " AND AOCCD_TIPO_FORN = AEMPR_TIPO AND AOCCD_FORN = AEMPR_CODIGO AND "
                                 "AOCCD_DATA_FECHA = '00000000' AND ";
-    if (q.authorised_only == "S") sql << "AOCCD_DATA_AUTO <> '00000000' AND ";
+    if (q.authorised_orders_only()) sql << "AOCCD_DATA_AUTO <> '00000000' AND ";
     sql << "AOCIT_EMPRESA = AOCCD_EMPRESA AND AOCIT_UNIDADE = AOCCD_UNIDADE AND AOCIT_TIPO_OC = AOCCD_TIPO_OC AND "
            "AOCIT_OC = AOCCD_OC AND AOCIT_ITEM = ";
     sql.text(q.item) << " AND ";
@@ -270,17 +279,17 @@ private:
                "WRENF_NTOP,WRENF_CHAVE_NFE,WRENF_STATUS FROM UTLWRENF WHERE WRENF_EMPRESA = ";
         sql.text(r.company().str()) << " AND WRENF_UNIDADE = ";
         sql.text(r.unit().str()) << " AND ";
-        if (r.p(kCnpjOnly).str() == "1") {
+        if (by_cnpj_only(r)) {
             sql << "WRENF_CGC_EMPRESA = ";
             sql.digits(r.p(kPartnerCnpj).str());
         } else {
             sql << "WRENF_TIPO_EMPRESA = ";
             sql.text(r.p(kPartnerType).str());
             const std::string_view kind = r.p(kSearchKind).str();
-            if (kind == "C") {
+            if (search_by_code(kind)) {
                 sql << " AND WRENF_COD_EMPRESA = ";
                 sql.digits(r.p(kPartnerCode).str());
-            } else if (kind == "G") {
+            } else if (search_by_cnpj(kind)) {
                 sql << " AND WRENF_CGC_EMPRESA = ";
                 sql.digits(r.p(kPartnerCnpj).str());
             } else {

@@ -292,6 +292,9 @@ inline constexpr lkp::NoteTail kMtlv0010Tail = {79, 80, 81, 82};
 struct OrderQuery {
     std::string_view partner_type, partner_code, partner_cnpj, partner_kind, authorised_only;
     std::string_view from, to, item;
+
+    // "S": only orders already authorised.
+    bool authorised_orders_only() const { return authorised_only == "S"; }
 };
 db::SqlBuilder open_orders_statement(lkp::Reading& r, const OrderQuery& q);
 

@@ -50,8 +50,11 @@
 #include "pgms/SLS/nfe_run.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/access_key.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/document_numbers.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/issue_claim.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK/CHK00027.hpp"
@@ -278,7 +281,7 @@ void NfeXmlGenerator::write_party_groups() {
 // once when the run draws numbers, so no other run or session gets it.
 bool NfeXmlGenerator::take_control_number() {
     if (!control_.value().is_zero()) return true;
-    const bool single = params_.one_control_series() || type_ == "S";
+    const bool single = params_.one_control_series() || pgms::exit_invoice(type_.view());
     Num<10>& series = single ? nfi_ : nfe_;
     if (draw_) {
         Num<10> drawn;
@@ -298,8 +301,9 @@ bool NfeXmlGenerator::take_control_number() {
 void NfeXmlGenerator::take_numeric_code(std::string_view stored_key) {
     // nNF: the number's last nine digits, as the key states it.
     const Decimal nnf = text_integer(invoice_number_digits(number_));
-    if (stored_key.size() == 44 && all_digits(stored_key) && valid_numeric_code(stored_key.substr(35, 8), nnf)) {
-        text_store(code_.bytes(), stored_key.substr(35, 8));
+    if (stored_key.size() == 44 && all_digits(stored_key) &&
+        valid_numeric_code(pgms::key_numeric_code(stored_key), nnf)) {
+        text_store(code_.bytes(), pgms::key_numeric_code(stored_key));
         return;
     }
     const std::function<std::uint32_t()>& source = nfe_code_source();
@@ -330,11 +334,11 @@ std::function<std::uint32_t()>& nfe_code_source() {
 }
 
 bool NfeXmlGenerator::build_key() {
-    if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
+    if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), pgms::stamp_ymd(stamp_));
     std::string key;
     key.reserve(44);
     key += params_.emitter_uf_code.view();
-    key += issue_ymd_.view().substr(2, 4);
+    key += pgms::ymd_short_year_month(issue_ymd_.view());
     key += params_.emitter_cnpj.view();
     key += row_.text(col::ATINF_MODELO);
     key += row_.text(col::COD_SERIE_NFE);
@@ -352,9 +356,9 @@ bool NfeXmlGenerator::build_key() {
 void NfeXmlGenerator::prepare_ide() {
     const std::string_view key = key_.view();
     ide_.nat_op = std::string(row_.text(col::ANTOP_DESCRICAO));
-    ide_.model = std::string(key.substr(20, 2));
-    ide_.series = number_text('1', display_value(key.substr(22, 3), 0, false), 3);
-    ide_.number = number_text('1', display_value(key.substr(25, 9), 0, false), 9);
+    ide_.model = std::string(pgms::key_model(key));
+    ide_.series = number_text('1', display_value(pgms::key_series(key), 0, false), 3);
+    ide_.number = number_text('1', display_value(pgms::key_number(key), 0, false), 9);
     take_row_ide(ide_, row_, params_, type_.view(), issue_ymd_.view(), invoice_stamp_);
 
     read_referenced_documents(refs_, type_, number_, session_);
@@ -371,8 +375,8 @@ void NfeXmlGenerator::write_head() {
 void NfeXmlGenerator::write_ide() {
     const std::string_view key = key_.view();
     xml_.markup("<ide>");
-    xml_.element("cUF", key.substr(0, 2));
-    xml_.element("cNF", key.substr(35, 8));
+    xml_.element("cUF", pgms::key_state(key));
+    xml_.element("cNF", pgms::key_numeric_code(key));
     xml_.element("natOp", ide_.nat_op);
     xml_.element("mod", ide_.model);
     xml_.element("serie", ide_.series);
@@ -384,7 +388,7 @@ void NfeXmlGenerator::write_ide() {
     xml_.element("cMunFG", params_.emitter_municipality_code.view());
     xml_.element("tpImp", params_.danfe_format.view());
     xml_.element("tpEmis", params_.emission_type.view());
-    xml_.element("cDV", key.substr(43, 1));
+    xml_.element("cDV", pgms::key_check_digit(key));
     xml_.element("tpAmb", params_.environment_type.view());
     xml_.element("finNFe", ide_.fin_nfe);
     xml_.element("indFinal", ide_.ind_final);
@@ -403,29 +407,29 @@ void NfeXmlGenerator::write_nfref(const chk::ReferencedDocumentEntry& ref) {
     const std::string_view model = ref.model.view();
     const ReferencedDocumentTexts texts = referenced_document_texts(ref);
     const std::string_view cnpj = cnpj_digits(ref.cnpj.view());
-    if (model == "55" || model == "65") {
+    if (ref.electronic_invoice()) {
         xml_.markup("<NFref>");
         xml_.element("refNFe", ref.access_key.view());
         xml_.markup("</NFref>");
-    } else if (model == "01" || model == "1A" || model == "02") {
+    } else if (ref.paper_invoice()) {
         xml_.markup("<NFref><refNF>");
         xml_.element("cUF", ref.state.view());
         xml_.element("AAMM", texts.aamm);
         xml_.element("CNPJ", cnpj);
         // The schema knows the model 1 and 1A invoices as "01".
-        xml_.element("mod", model == "1A" ? "01" : model);
+        xml_.element("mod", ref.model_1a() ? "01" : model);
         xml_.element("serie", texts.series);
         xml_.element("nNF", texts.number);
         xml_.markup("</refNF></NFref>");
-    } else if (model == "04") {
+    } else if (ref.rural_producer_invoice()) {
         xml_.markup("<NFref><refNFP>");
         xml_.element("cUF", ref.state.view());
         xml_.element("AAMM", texts.aamm);
-        if (ref.cnpj_or_cpf == "F") xml_.element("CPF", ref.cpf.view());
+        if (ref.issuer_is_person()) xml_.element("CPF", ref.cpf.view());
         else xml_.element("CNPJ", cnpj);
         const std::string_view registration = ref.state_registration.view();
         std::string ie;
-        if (ref.icms_taxpayer == "N" || registration == params_.exempt_ie_text.view() ||
+        if (ref.issuer_not_icms_taxpayer() || registration == params_.exempt_ie_text.view() ||
             registration.find_first_not_of(' ') == std::string_view::npos) {
             // A producer without state registration is "ISENTO" for the schema.
             ie = "ISENTO";

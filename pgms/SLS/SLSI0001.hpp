@@ -25,6 +25,7 @@
 #include "pgms/SLS/nfe_row.hpp"
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/date_text.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/xml_writer.hpp"
@@ -112,7 +113,7 @@ public:
     // (YYYYMMDD, the run's when zero).
     const Decimal& reduction_factor() const { return factor_; }
     // The time of day (HHMMSS) the last invoice written states it issued at.
-    std::string_view issue_time() const { return std::string_view(invoice_stamp_).substr(8, 6); }
+    std::string_view issue_time() const { return pgms::stamp_time(invoice_stamp_); }
     std::string_view issue_ymd() const { return issue_ymd_.view(); }
     // A step refuses the invoice: once the steps are done the file is
     // removed and `why` is the answer of write_invoice.

@@ -16,6 +16,8 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00022.hpp"
@@ -40,14 +42,6 @@ bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_
 std::string_view trimmed(std::string_view s) {
     const std::size_t end = s.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
-}
-
-std::string slashed_date(std::string_view dmy) {
-    return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
-}
-
-bool export_cfop(std::string_view cfop) {
-    return cfop == "5501" || cfop == "5502" || cfop == "6501" || cfop == "6502";
 }
 
 // The FCI statement's fixed texts (Latin-1).
@@ -161,7 +155,8 @@ void NfeXmlGenerator::build_item_text_lines(const ItemEntry& e) {
         for (std::size_t k = 0; k < batches; ++k) {
             const InvoiceLineBatch& b = w.batches[k];
             w.append_text({"LOTE : ", trimmed(b.batch.view()), " QTDE.: ", number_text('4', b.quantity.value(), 20)});
-            w.append_text({"VALIDADE : ", slashed_date(b.expiry.view()), " FABRICACAO : ", slashed_date(b.manufactured.view())});
+            w.append_text({"VALIDADE : ", pgms::slashed_dmy(b.expiry.view()), " FABRICACAO : ",
+                           pgms::slashed_dmy(b.manufactured.view())});
         }
     }
     if (!e.item_fcp_rate.value().is_zero()) {
@@ -206,7 +201,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
     const std::string_view tax_gtin = trimmed(w.tax_gtin.view().substr(0, 14));
     p.c_ean_trib.set(tax_gtin.empty() ? kNoGtin : tax_gtin);
 
-    const bool exporting = export_cfop(cfop) || ide_.abroad();
+    const bool exporting = pgms::export_cfop(cfop) || ide_.abroad();
     {
         Text<1> fn("3");
         Text<4> unit = exporting ? e.class_unit : e.item_unit;
@@ -243,7 +238,7 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
     p.ind_tot.set(e.ind_tot.view());
     write_prod_line(xml_, p);
 
-    if (type_ == "E") {
+    if (pgms::entry_invoice(type_.view())) {
         Text<1> fn("1");
         Num<2> line = e.line_number;
         Num<2> count;
@@ -267,8 +262,8 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
             RastroWork r;
             r.n_lote.set(b.batch.view());
             r.q_lote.set(number_text('4', b.quantity.value(), 12));
-            r.d_fab.set(iso_date(b.manufactured.view()));
-            r.d_val.set(iso_date(b.expiry.view()));
+            r.d_fab.set(pgms::dashed_dmy(b.manufactured.view()));
+            r.d_val.set(pgms::dashed_dmy(b.expiry.view()));
             write_rastro_line(xml_, r);
         }
     }
@@ -286,12 +281,12 @@ void NfeXmlGenerator::write_prod(ItemEntry& e) {
 void NfeXmlGenerator::write_import_declaration(const ItemEntry& e, const chk::ImportDeclarationEntry& di) {
     DiWork d;
     d.n_di.set(di.number.view());
-    d.d_di.set(iso_date(di.date.view()));
+    d.d_di.set(pgms::dashed_dmy(di.date.view()));
     Text<20> place = di.clearance_place;
     clean_text(place.bytes());
     d.x_loc_desemb.set(place.view());
     d.uf_desemb.set(di.clearance_state.view());
-    d.d_desemb.set(iso_date(di.clearance_date.view()));
+    d.d_desemb.set(pgms::dashed_dmy(di.clearance_date.view()));
     d.tp_via_transp.set(di.transport_route.view());
     if (!di.afrmm.value().is_zero()) d.v_afrmm.set(number_text('3', di.afrmm.value(), 16));
     d.tp_intermedio.set(di.import_kind.view());

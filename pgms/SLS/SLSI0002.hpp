@@ -28,6 +28,7 @@
 #include "pgms/SLS/nfe_totals.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/text_layout.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -60,7 +61,7 @@ public:
     std::optional<std::string> write_invoice(InvoiceRowSource& rows, RecordSink& sink, WrittenFile& written,
                                              std::string_view stored_time = {});
     // The time of day (HHMMSS) the last invoice written states it issued at.
-    std::string_view issue_time() const { return std::string_view(invoice_stamp_).substr(8, 6); }
+    std::string_view issue_time() const { return pgms::stamp_time(invoice_stamp_); }
 
     // The last invoice's item model (tests).
     const ItemModel& items() const { return items_; }

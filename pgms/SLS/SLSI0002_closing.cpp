@@ -14,6 +14,8 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
+#include "pgms/SLS/transport_note.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00017.hpp"
 #include "routines/CHK/CHK00160.hpp"
@@ -28,16 +30,6 @@ namespace {
 std::string amount(const Decimal& v) { return number_or_empty('3', v, 16); }
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-
-// A date YYYYMMDD as YYYY-MM-DD.
-std::string iso_ymd(std::string_view ymd) {
-    return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2));
-}
-
-// A date turned from YYYYMMDD to DDMMYYYY, and back.
-std::string dmy(std::string_view ymd) {
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
-}
 
 // The first `taken` of `count` observation lines joined into a text of at
 // most `width` characters: each line but the last of the `count` keeps one
@@ -120,7 +112,7 @@ void TextLayoutWriter::write_totals_records() {
         .add(up_to(16), amount(t.v_iss))
         .add(up_to(16), amount(t.v_pis_iss))
         .add(up_to(16), amount(t.v_cofins_iss))
-        .add(fixed(10), iso_ymd(issue_ymd_.view()));  // dCompet: the issue date
+        .add(fixed(10), pgms::dashed_ymd(issue_ymd_.view()));  // dCompet: the issue date
     for (int k = 0; k < 6; ++k) w17.add(up_to(16), "");
     put(w17);
 }
@@ -147,11 +139,11 @@ void TextLayoutWriter::write_transport_records() {
 
     const std::string_view vehicle = closing_.vehicle.view();
     if (!blank(vehicle)) {
-        const std::string_view state = vehicle.substr(8, 2);
+        const std::string_view state = transport_plate_state(vehicle);
         RecordLine x18("X18");
-        x18.add(up_to(7), trimmed_text(vehicle.substr(0, 7)))
+        x18.add(up_to(7), trimmed_text(transport_plate(vehicle)))
             .add(up_to(2), blank(state) ? std::string_view() : state)
-            .add(up_to(20), trimmed_text(vehicle.substr(10, 20)));
+            .add(up_to(20), trimmed_text(transport_rntc(vehicle)));
         put(x18);
     }
 
@@ -175,8 +167,8 @@ bool TextLayoutWriter::read_installments() {
     request.billing_flag = params_.billing_flag.view();
     request.invoice_type = type_;
     request.invoice_number = number_;
-    text_store(request.emission_dmy.bytes(), dmy(issue_ymd_.view()));
-    text_store(request.registration_dmy.bytes(), dmy(closing_.registration_ymd.view()));
+    text_store(request.emission_dmy.bytes(), pgms::ymd_as_dmy(issue_ymd_.view()));
+    text_store(request.registration_dmy.bytes(), pgms::ymd_as_dmy(closing_.registration_ymd.view()));
     // The invoice type's reduction, as the XML file's bill has it.
     request.reduction_factor = factor_;
     std::optional<BillingData> bill = read_billing(request, session_);
@@ -199,7 +191,7 @@ void TextLayoutWriter::write_billing_records() {
         const std::string_view due = d.due_dmy.view();
         RecordLine y07("Y07");
         y07.add(fixed(3), fmt::format("{:03}", i + 1))
-            .add(fixed(10), iso_ymd(dmy_to_ymd(due)))
+            .add(fixed(10), pgms::dashed_ymd(dmy_to_ymd(due)))
             .add(up_to(16), amount(d.value.value()));
         put(y07);
     }

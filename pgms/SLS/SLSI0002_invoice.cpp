@@ -6,6 +6,8 @@
 #include "pgms/SLS/SLSI0002.hpp"
 #include "pgms/SLS/nfe_icms_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00197.hpp"
 
@@ -132,8 +134,7 @@ std::optional<std::string> TextLayoutWriter::write_invoice(InvoiceRowSource& row
     written.spare_flag.set(" ");
     written.control_number = control_;
     const std::string_view ymd = issue_ymd_.view();
-    text_store(written.issue_date.bytes(),
-               std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
+    text_store(written.issue_date.bytes(), pgms::ymd_as_dmy(ymd));
     return std::nullopt;
 }
 
@@ -142,7 +143,7 @@ void TextLayoutWriter::copy_header() {
     text_store(number_.bytes(), row_.text(col::ANFCD_NUM_NOTA));
     text_store(issue_ymd_.bytes(), row_.text(col::ANFCD_DATA_EMISSAO));
     // An invoice without an issue date takes the run's.
-    if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), std::string_view(stamp_).substr(0, 8));
+    if (issue_ymd_.value().is_zero()) text_store(issue_ymd_.bytes(), pgms::stamp_ymd(stamp_));
     text_store(control_.bytes(), row_.text(col::ANFCD_CONTROLE));
     dest_company_type_.set(row_.text(col::ANFCD_TIPO_EMPR));
     text_store(dest_company_code_.bytes(), row_.text(col::ANFCD_CLIENTE));
@@ -196,7 +197,7 @@ void TextLayoutWriter::prepare_recipient() {
     r.name = homologation ? std::string(kHomologationName)
                           : std::string(trimmed_text(row_.text(col::AEMPR_RAZAO_SOCIAL)));
     const std::string_view ie = row_.text(col::AEMPR_INSC_EST);
-    const bool not_taxpayer = row_.text(col::AEMDF_CONTB_ICMS) == "N";
+    const bool not_taxpayer = pgms::not_icms_taxpayer(row_.text(col::AEMDF_CONTB_ICMS));
     const bool exempt = ie == params_.exempt_ie_text.view();
     r.ind_ie = not_taxpayer ? "9" : exempt ? "2" : "1";
     r.ie = not_taxpayer || exempt ? "" : registration(ie, false);
@@ -219,7 +220,7 @@ void TextLayoutWriter::prepare_recipient() {
     if (homologation) {
         r.identity_id = "E02";
         r.identity = kHomologationCnpj;
-    } else if (row_.text(col::AEMPR_CGC_CPF) == "F") {
+    } else if (pgms::person_partner(row_.text(col::AEMPR_CGC_CPF))) {
         r.identity_id = "E03";
         r.identity = std::string(row_.text(col::AEMPR_CPF));
     } else if (!digits_value(cnpj).is_zero()) {
@@ -333,9 +334,9 @@ void TextLayoutWriter::write_referenced_document(const chk::ReferencedDocumentEn
     const std::string& series = texts.series;
     const std::string number(trimmed_text(texts.number));
     const std::string_view cnpj = cnpj_digits(ref.cnpj.view());
-    if (model == "55" || model == "65") {
+    if (ref.electronic_invoice()) {
         put(RecordLine::single("BA02", ref.access_key.view()));
-    } else if (model == "01" || model == "1A" || model == "02") {
+    } else if (ref.paper_invoice()) {
         RecordLine ba03("BA03");
         ba03.add(fixed(2), ref.state.view())
             .add(fixed(4), aamm)
@@ -344,16 +345,16 @@ void TextLayoutWriter::write_referenced_document(const chk::ReferencedDocumentEn
             .add(up_to(3), series)
             .add(up_to(9), number);
         put(ba03);
-    } else if (model == "04") {
+    } else if (ref.rural_producer_invoice()) {
         RecordLine ba10("BA10");
         ba10.add(fixed(2), ref.state.view())
             .add(fixed(4), aamm)
-            .add(up_to(14), registration(ref.state_registration.view(), ref.icms_taxpayer == "N"))
+            .add(up_to(14), registration(ref.state_registration.view(), ref.issuer_not_icms_taxpayer()))
             .add(fixed(2), model)
             .add(up_to(3), series)
             .add(up_to(9), number);
         put(ba10);
-        if (ref.cnpj_or_cpf == "F") put(RecordLine::single("BA14", ref.cpf.view()));
+        if (ref.issuer_is_person()) put(RecordLine::single("BA14", ref.cpf.view()));
         else put(RecordLine::single("BA13", cnpj));
     }
 }

@@ -12,6 +12,8 @@
 #include "pgms/SLS/nfe_icms_groups.hpp"
 #include "pgms/SLS/nfe_item_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00022.hpp"
@@ -29,11 +31,6 @@ namespace erp::sls {
 namespace {
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-
-// A date kept day first as DD/MM/YYYY.
-std::string slash_date(std::string_view dmy) {
-    return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
-}
 
 // A tax id that is blank or all zeros: none.
 bool digits_value_zero(std::string_view id) { return id.find_first_not_of("0 ") == std::string_view::npos; }
@@ -284,8 +281,8 @@ void TextLayoutWriter::build_text_lines(ItemEntry& e) {
             const InvoiceLineBatch& lot = lots_[i];
             append_line("LOTE : " + std::string(trimmed_text(lot.batch.view())) + " QTDE.: " +
                         number_text('4', lot.quantity.value(), 20));
-            append_line("VALIDADE : " + slash_date(lot.expiry.view()) + " FABRICACAO : " +
-                        slash_date(lot.manufactured.view()));
+            append_line("VALIDADE : " + pgms::slashed_dmy(lot.expiry.view()) + " FABRICACAO : " +
+                        pgms::slashed_dmy(lot.manufactured.view()));
         }
     }
     if (!e.item_fcp_rate.value().is_zero()) {
@@ -335,8 +332,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
 
     // The tax unit, quantity and unit price: an export's come from the
     // fiscal classification.
-    const bool export_case = cfop == "5501" || cfop == "5502" || cfop == "6501" || cfop == "6502" ||
-                             ide_.abroad();
+    const bool export_case = pgms::export_cfop(cfop) || ide_.abroad();
     const Text<4>& unit_code = export_case ? e.class_unit : e.item_unit;
     Text<1> three("3");
     Text<4> unit_arg(unit_code.view());
@@ -423,7 +419,7 @@ void TextLayoutWriter::write_record_i(ItemEntry& e) {
             .add(up_to(10), trimmed_text(e.benefit_code.view()));
         put(i05c);
     }
-    if (type_ == "E") write_import_declarations(e);
+    if (pgms::entry_invoice(type_.view())) write_import_declarations(e);
     if (lot_flag_ == "S") write_lots();
     if (e.medicine()) write_record_k(e);
     // Vehicles ("J"), arms ("L") and fuels ("A", "B") write no record.
@@ -449,10 +445,10 @@ void TextLayoutWriter::write_import_declarations(ItemEntry& e) {
         clean_text(place);
         RecordLine i18("I18");
         i18.add(up_to(15), trimmed_text(di.number.view()))
-            .add(fixed(10), iso_date(di.date.view()))
+            .add(fixed(10), pgms::dashed_dmy(di.date.view()))
             .add(up_to(60), trimmed_text(place))
             .add(fixed(2), di.clearance_state.view())
-            .add(fixed(10), iso_date(di.clearance_date.view()))
+            .add(fixed(10), pgms::dashed_dmy(di.clearance_date.view()))
             .add(up_to(2), trimmed_text(di.transport_route.view()))
             .add(up_to(16), number_or_empty('3', di.afrmm.value(), 16))
             .add(fixed(1), di.import_kind.view())
@@ -497,8 +493,8 @@ void TextLayoutWriter::write_lots() {
         RecordLine i80("I80");
         i80.add(up_to(20), trimmed_text(lot.batch.view()))
             .add(up_to(12), number_text('4', lot.quantity.value(), 12))
-            .add(fixed(10), iso_date(lot.manufactured.view()))
-            .add(fixed(10), iso_date(lot.expiry.view()))
+            .add(fixed(10), pgms::dashed_dmy(lot.manufactured.view()))
+            .add(fixed(10), pgms::dashed_dmy(lot.expiry.view()))
             .add(up_to(20), "0");
         put(i80);
     }

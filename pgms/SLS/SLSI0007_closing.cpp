@@ -1,6 +1,7 @@
 // SLSI0007, the invoice proof print: the closing blocks, the tax totals with
 // the carrier, the volumes (CHK00161) and the additional information.
 #include "pgms/SLS/SLSI0007_run.hpp"
+#include "pgms/SLS/transport_note.hpp"
 
 namespace erp::sls::slsi0007 {
 
@@ -52,9 +53,9 @@ void SLSI0007::fill_closing() {
 
     freight_.assign(kWidth, ' ');
     const std::string_view remark = text(OBS_TRNS);
-    pgms::place_at(freight_, 1, remark.substr(10, 45));
-    pgms::place_at(freight_, 47, remark.substr(0, 8));
-    pgms::place_at(freight_, 56, remark.substr(8, 2));
+    pgms::place_at(freight_, 1, transport_remark(remark));
+    pgms::place_at(freight_, 47, transport_plate_column(remark));
+    pgms::place_at(freight_, 56, transport_plate_state(remark));
     // Without a redispatch carrier its columns stay blank, not "T00000-".
     if (!no_partner(text(REDESPACHO))) {
         place_cells(freight_, kFreightCells);

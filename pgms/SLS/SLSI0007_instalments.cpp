@@ -1,6 +1,7 @@
 // SLSI0007, the invoice proof print: the instalments (CHK00162) as the NF-e
 // bills them and the amount in words (STDR0042).
 #include "pgms/SLS/SLSI0007_run.hpp"
+#include "pgms/common/date_text.hpp"
 
 namespace erp::sls::slsi0007 {
 
@@ -50,8 +51,7 @@ std::string SLSI0007::instalment_cell(const InstalmentEntry& e) const {
     pgms::place_at(cell, 12, e.sequence.view());
     if (e.due_code.trimmed().empty()) {
         const std::string_view d = e.due.view();
-        pgms::place_at(cell, 16, std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" +
-                                     std::string(d.substr(4, 4)));
+        pgms::place_at(cell, 16, pgms::slashed_dmy(d));
     } else {
         pgms::place_at(cell, 16, e.due_code.view());
         pgms::place_at(cell, 18, "-");

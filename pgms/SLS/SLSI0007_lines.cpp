@@ -1,6 +1,7 @@
 // SLSI0007, the invoice proof print: the products with their imported share
 // and observations, the services, and the totals their rows add up.
 #include "pgms/SLS/SLSI0007_run.hpp"
+#include "pgms/common/invoice_codes.hpp"
 
 namespace erp::sls::slsi0007 {
 
@@ -78,11 +79,11 @@ void SLSI0007::row_loop() {
 
 SLSI0007::RowClass SLSI0007::row_class() const {
     const std::string_view kind = text(TIPO_LINHA), item = text(PRODUTO);
-    if (kind == "P") return RowClass::Product;
-    if (kind == "S") return RowClass::Service;
-    if (kind != "O") return RowClass::Ignored;
-    if (item.starts_with("FRETE")) return RowClass::Freight;
-    if (item.starts_with("SEGURO")) return RowClass::Insurance;
+    if (pgms::goods_line(kind)) return RowClass::Product;
+    if (pgms::service_line(kind)) return RowClass::Service;
+    if (!pgms::other_line(kind)) return RowClass::Ignored;
+    if (pgms::freight_charge(item)) return RowClass::Freight;
+    if (pgms::insurance_charge(item)) return RowClass::Insurance;
     return RowClass::Other;
 }
 

@@ -2,6 +2,8 @@
 // box of every page and the recipient with its three addresses; the
 // building of a line from the selected record's cells.
 #include "pgms/SLS/SLSI0007_run.hpp"
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 
 namespace erp::sls::slsi0007 {
 
@@ -39,13 +41,12 @@ void SLSI0007::place_cells(std::string& line, std::span<const Cell> list) const 
 // prints blank rather than 00/00/0000.
 std::string SLSI0007::date(std::string_view ymd) {
     if (ymd.find_first_not_of("0 ") == std::string_view::npos) return std::string(10, ' ');
-    return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" +
-           std::string(ymd.substr(0, 4));
+    return pgms::slashed_ymd(ymd);
 }
 
 // Eight digits of a postal code as "99999-999".
 std::string SLSI0007::postal(std::string_view digits8) {
-    return std::string(digits8.substr(0, 5)) + "-" + std::string(digits8.substr(5, 3));
+    return pgms::dashed_postal_code(digits8);
 }
 
 void SLSI0007::print_invoice() {
@@ -77,7 +78,8 @@ void SLSI0007::print_invoice() {
 void SLSI0007::fill_identification() {
     ident_.assign(kWidth, ' ');
     pgms::place_at(ident_, 1, text(NTOP_DESCRICAO));
-    const bool st_registration = text(TIPO_NOTA) == "S" && !std::string_view(text(INSC_FAZENDA)).starts_with("  ");
+    const bool st_registration =
+        pgms::exit_invoice(text(TIPO_NOTA)) && !std::string_view(text(INSC_FAZENDA)).starts_with("  ");
     // The codes run on over the next box when it is empty (up to the
     // blank before the type); what does not fit is counted: the first
     // codes and how many more.

@@ -20,6 +20,7 @@
 
 #include "messages/read_failed.hpp"
 #include "pgms/SLS/SLSV0008.hpp"
+#include "pgms/SLS/transport_note.hpp"
 #include "pgms/common/numeric_text.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -56,6 +57,17 @@ static_assert(kRepresentative == 78 && kConn == 88);
 
 // The header row as read, before any of it reaches the arguments: a miss
 // or a failure leaves the outputs as they came.
+// The operation type's rules (ANATO_REGRAS), one flag a character.
+struct OperationRules {
+    Text<1> flags[5];          // 1-5, handed back as flags 1 to 5
+    Text<1> flag_8;            // 6, handed back as flag 8
+    Text<2> unused_7;          // 7-8
+    Text<1> deducts_quantity;  // 9
+    Text<1> deducts_value;     // 10
+    Text<1> unused_11;         // 11
+};
+static_assert(sizeof(OperationRules) == 11 && offsetof(OperationRules, deducts_quantity) == 8);
+
 struct HeaderRow {
     Text<1> customer_type, id_kind, status_nfe, flag, rscd, ctb, imps, tpemi, deducts_qty, deducts_value;
     Num<5> customer_code, carrier, redispatch, representative;
@@ -207,11 +219,11 @@ public:
         put(a(kNature), h.nature.view());
         put(a(kOpType), h.op_type.view());
         put(a(kOpTypeText), h.op_text.view());
-        const std::string_view rule = h.rules.view();
-        for (std::size_t i = 0; i < 5; ++i) put(a(kFlag1 + i), rule.substr(i, 1));
-        put(a(kFlag8), rule.substr(5, 1));
-        put(a(kDeductsQty), rule.substr(8, 1));
-        put(a(kDeductsValue), rule.substr(9, 1));
+        const OperationRules& rule = as_record<OperationRules>(h.rules);
+        for (std::size_t i = 0; i < 5; ++i) put(a(kFlag1 + i), rule.flags[i].view());
+        put(a(kFlag8), rule.flag_8.view());
+        put(a(kDeductsQty), rule.deducts_quantity.view());
+        put(a(kDeductsValue), rule.deducts_value.view());
         put(a(kCode2), h.code2.view());
         put(a(kDirection), h.direction.view());
         put(a(kDate2), ymd_to_dmy(h.entry.view()));
@@ -225,9 +237,9 @@ public:
         put(a(kRedispatch), h.redispatch.view());
         put(a(kLocation), h.location.view());
         const std::string_view remark = h.remark_all.view();
-        put(a(kPlate), remark.substr(0, 8));
-        put(a(kVehicleState), remark.substr(8, 2));
-        put(a(kRemark), remark.substr(10, 45));
+        put(a(kPlate), transport_plate_column(remark));
+        put(a(kVehicleState), transport_plate_state(remark));
+        put(a(kRemark), transport_remark(remark));
         put(a(kDelivery), h.delivery.view());
         put(a(kBilling), h.billing.view());
         put(a(kPickup), h.pickup.view());

@@ -7,6 +7,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_totals.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00125.hpp"
@@ -32,11 +33,6 @@ bool register_installments(const BillingRequest& r, const NfeSession& session) {
         return call(routines::CHK00125, function, type, number, emission, registration, s.company, s.unit,
                     s.database_type, s.env, s.conn);
     });
-}
-
-// A date DDMMYYYY as the log states it, DD/MM/YYYY.
-std::string shown_date(std::string_view dmy) {
-    return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
 }
 
 }  // namespace
@@ -81,10 +77,10 @@ std::string due_date_fault(const std::vector<DueDate>& dates, std::string_view e
         const std::string_view due = dates[i].dmy;
         if (due.size() != 8 || due.find_first_not_of('0') == std::string_view::npos)
             return named + " SEM DATA DE VENCIMENTO";
-        const std::string shown = shown_date(due);
+        const std::string shown = pgms::slashed_dmy(due);
         if (!valid_date_dmy(due)) return named + " COM DATA DE VENCIMENTO INEXISTENTE " + shown;
         if (dated_emission && ymd(due) < ymd(emission_dmy))
-            return named + " VENCE EM " + shown + ", ANTES DA EMISSAO " + shown_date(emission_dmy);
+            return named + " VENCE EM " + shown + ", ANTES DA EMISSAO " + pgms::slashed_dmy(emission_dmy);
         const std::string_view ahead = i > 0 ? std::string_view(dates[i - 1].dmy) : std::string_view();
         if (ahead.size() == 8 && valid_date_dmy(ahead) && ymd(due) < ymd(ahead))
             return named + " VENCE EM " + shown + ", ANTES DA PARCELA " + dates[i - 1].sequence;

@@ -19,6 +19,8 @@
 #include "pgms/SLS/nfe_billing.hpp"
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/SLS/nfe_transport.hpp"
+#include "pgms/SLS/transport_note.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00017.hpp"
 #include "routines/CHK/CHK00160.hpp"
@@ -49,11 +51,6 @@ void optional_amount(NfeSlot& s, const Decimal& v) {
 void optional_text(NfeSlot& s, std::string_view v) {
     if (blank(v)) s.omit();
     else s.set(v);
-}
-
-// A YYYYMMDD date as YYYY-MM-DD.
-std::string dashed_ymd(std::string_view ymd) {
-    return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2));
 }
 
 // What the billing group leaves for the payment group of the same invoice.
@@ -152,7 +149,7 @@ void write_total(NfeStepContext& c) {
         optional_amount(s.v_pis, t.v_pis_iss);
         optional_amount(s.v_cofins, t.v_cofins_iss);
         // The services are rendered when the invoice is issued.
-        s.d_compet.set(dashed_ymd(g.issue_ymd()));
+        s.d_compet.set(pgms::dashed_ymd(g.issue_ymd()));
         assemble<S>(c.xml, s, kIssqnTotPieces);
     }
     c.xml.markup("</total>");
@@ -233,9 +230,9 @@ TransportaWork prepare_transporta(const CarrierData& carrier, const NfeRunParame
 // carrier's RNTC 11-30.
 VeicTranspWork prepare_veic_transp(std::string_view note) {
     VeicTranspWork w;
-    w.plate.set(note.substr(0, 7));
-    optional_text(w.state, note.substr(8, 2));
-    optional_text(w.rntc, note.substr(10, 20));
+    w.plate.set(transport_plate(note));
+    optional_text(w.state, transport_plate_state(note));
+    optional_text(w.rntc, transport_rntc(note));
     return w;
 }
 
@@ -264,7 +261,7 @@ void write_transp(NfeStepContext& c) {
         read_transport(row.text(col::ANFCD_TRANSP), g.invoice_type(), g.invoice_number(), g.session());
     if (t.has_carrier) assemble<R>(c.xml, prepare_transporta(t.carrier, p), kTransportaPieces);
     const std::string_view note = row.text(col::ANFCD_OBS_TRNS);
-    if (!blank(note.substr(0, 10))) assemble<V>(c.xml, prepare_veic_transp(note), kVeicTranspPieces);
+    if (!blank(transport_vehicle(note))) assemble<V>(c.xml, prepare_veic_transp(note), kVeicTranspPieces);
     for (std::size_t i = 0; i < t.volume_count; ++i) assemble<L>(c.xml, prepare_vol(t.volumes[i]), kVolPieces);
     c.xml.markup("</transp>");
 }
@@ -297,12 +294,6 @@ constexpr NfePiece<D> kDupPieces[] = {
     {Put::element, "vDup", &D::value},
     {Put::markup, "</dup>"},
 };
-
-// Day, month and year as YYYY-MM-DD.
-std::string due_date(const Num<8>& dmy) {
-    const std::string_view d = dmy.view();
-    return std::string(d.substr(4, 4)) + "-" + std::string(d.substr(2, 2)) + "-" + std::string(d.substr(0, 2));
-}
 
 // A YYYYMMDD date as day, month, year.
 Num<8> dmy_of(std::string_view ymd) {
@@ -346,7 +337,7 @@ void write_cobr(NfeStepContext& c, ClosingState& state) {
         const InstallmentData& d = bill->installments[i];
         DupWork w;
         w.number.set(Num<3>(Decimal(static_cast<std::int64_t>(i + 1))).view());
-        w.due.set(due_date(d.due_dmy));
+        w.due.set(pgms::dashed_dmy(d.due_dmy.view()));
         w.value.set(amount(d.value.value()));
         assemble<D>(c.xml, w, kDupPieces);
     }

@@ -17,6 +17,7 @@
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 
 namespace erp::sls {
 
@@ -525,7 +526,7 @@ std::optional<std::string> icms_refusal(const ItemModel& items, char tax_regime)
         const char origin = e.origin.view()[0];
         if (origin < '0' || origin > '8')
             return "LINHA " + line + ": ORIGEM DA MERCADORIA " + std::string(e.origin.view()) + " INVALIDA";
-        if (tax_regime == '1') {
+        if (pgms::simples_nacional(tax_regime)) {
             if (simples_group(e.csosn.view()) == nullptr)
                 return "LINHA " + line + ": CSOSN " + std::string(e.csosn.view()) + " SEM GRUPO NA NF-E";
         } else if (!icms_situation_has_group(e.cst.view())) {

@@ -1,5 +1,6 @@
 // The item groups of the NF-e XML file (nfe_item_groups.hpp).
 #include "pgms/SLS/nfe_item_groups.hpp"
+#include "pgms/common/invoice_codes.hpp"
 
 #include <algorithm>
 
@@ -13,10 +14,6 @@ void NfeItemWork::append_text(std::initializer_list<std::string_view> pieces) {
         line.append(p.substr(0, std::min(p.size(), room)));
     }
     text_lines[text_count++].set(line);
-}
-
-std::string iso_date(std::string_view dmy) {
-    return std::string(dmy.substr(4, 4)) + "-" + std::string(dmy.substr(2, 2)) + "-" + std::string(dmy.substr(0, 2));
 }
 
 std::string ncm_digits(std::string_view code) {
@@ -53,7 +50,7 @@ constexpr IcmsChoice kIcmsDispatch[] = {
 }  // namespace
 
 NfeStep icms_step(char tax_regime, std::string_view cst) {
-    if (tax_regime == '1') return NfeStep::icms_sn;
+    if (pgms::simples_nacional(tax_regime)) return NfeStep::icms_sn;
     for (const IcmsChoice& c : kIcmsDispatch)
         if (c.cst == cst) return c.step;
     return NfeStep::icms90;

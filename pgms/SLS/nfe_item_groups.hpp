@@ -79,8 +79,6 @@ void write_adi_line(files::XmlWriter& xml, const AdiWork& w);
 void write_rastro_line(files::XmlWriter& xml, const RastroWork& w);
 void write_med_line(files::XmlWriter& xml, const MedWork& w);
 
-// A day-month-year date (8 digits) as year-month-day with hyphens.
-std::string iso_date(std::string_view dmy);
 // The NCM value of a classification code: its first eight digits.
 std::string ncm_digits(std::string_view code);
 // An order reference "number|item" split at its first "|"; each part ends

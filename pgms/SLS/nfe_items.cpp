@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/tax_situation_call.hpp"
 #include "routines/CHK/CHK00084.hpp"
@@ -130,14 +131,14 @@ void ItemModel::clear() {
 }
 
 StoreResult ItemModel::store(const InvoiceRow& row, ItemRoutines& routines, char tax_regime) {
-    const char kind = row.text(col::ANFLN_TIPO_LINHA)[0];
-    if (kind == 'P' || kind == 'S') {
+    const std::string_view kind = row.text(col::ANFLN_TIPO_LINHA);
+    if (pgms::item_line(kind)) {
         if (item_count_ == kMaxItems) return StoreResult::too_many_items;
         ItemEntry& e = items_[item_count_++];
         store_item(e, row, routines, tax_regime);
         return StoreResult::stored;
     }
-    if (kind == 'O') return store_other(row);
+    if (pgms::other_line(kind)) return store_other(row);
     return StoreResult::skipped;
 }
 
@@ -220,7 +221,7 @@ void ItemModel::store_item(ItemEntry& e, const InvoiceRow& row, ItemRoutines& ro
     if (!e.perc_subst.value().is_zero() && class_has_fcp) e.item_fcp_st_rate.set(rates.fcp);
     routines.tax_benefit(row, e);
     text_store(e.st_relief_reason.bytes(), e.relief_reason.view());
-    if (tax_regime == '1') return;
+    if (pgms::simples_nacional(tax_regime)) return;
     situation_bases(e, row, rates);
 }
 
@@ -455,7 +456,7 @@ void ItemModel::prepare_item(ItemEntry& e, char tax_regime) {
         e.v_icms_st_deson.set(e.st_relief_work.value());
     };
 
-    if (tax_regime != '1') {
+    if (!pgms::simples_nacional(tax_regime)) {
         const std::string_view cst = e.cst.view();
         if (cst == "00") {
             own();

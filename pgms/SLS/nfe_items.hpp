@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "pgms/SLS/nfe_row.hpp"
+#include "pgms/common/date_text.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -204,7 +205,7 @@ static_assert(offsetof(ItemEntry, cst) == 56 && offsetof(ItemEntry, benefit_code
 // difference for an invoice issued on `issue_ymd` (YYYYMMDD): 20 in 2015,
 // 20 more each year, the whole from 2019; none before 2015.
 inline int destination_state_part(std::string_view issue_ymd) {
-    const std::string_view yy = issue_ymd.substr(2, 2);
+    const std::string_view yy = pgms::ymd_short_year(issue_ymd);
     if (yy < "15") return 0;
     if (yy == "15") return 20;
     if (yy == "16") return 40;

@@ -12,6 +12,7 @@
 
 #include "pgms/SLS/nfe_row.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/left_out.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
@@ -213,7 +214,7 @@ std::optional<std::string> model_refusal(const db::DbContext& ctx, std::string_v
     // missing.
     if (!db::read_one(ctx, sql, {db::text(model), db::text(kind)})) return std::nullopt;
     const std::string m = trim(model.view());
-    if (m.empty() || m == "55" || m == "65") return std::nullopt;
+    if (m.empty() || pgms::electronic_model(m)) return std::nullopt;
     return "MODELO " + m + " DO TIPO DE NOTA " + trim(kind.view()) + ": NAO E NF-E";
 }
 
@@ -234,7 +235,7 @@ std::optional<std::string> destination_refusal(const db::DbContext& ctx, std::st
            " AND ACOFI_UNIDADE = ANFLN_UNIDADE AND ACOFI_CODIGO = ANFLN_COD_FISCAL"
            " AND ANFLN_TIPO_LINHA IN ('P','S') AND ";
     where_invoice(sql, kInvoiceLines, company, unit, type, number) << " ORDER BY ANFLN_LINHA_NOTA";
-    const bool entry = type == "E";
+    const bool entry = pgms::entry_invoice(type);
     std::optional<std::string> why;
     const auto columns = {db::text(line), db::text(code), db::text(operation), db::text(country), db::text(state)};
     db::for_each_row(ctx, sql, columns, [&] {

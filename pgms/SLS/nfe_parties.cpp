@@ -6,6 +6,7 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/other_address_call.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00099.hpp"
@@ -109,7 +110,7 @@ DestWork prepare_recipient_texts(const InvoiceRow& row, const NfeRunParameters& 
     const bool domestic = party.country.view() == p.emitter_country.view();
     const std::string_view cgc = row.text(col::AEMPR_CGC);
     if (p.homologation()) identity(w.identity, "CNPJ", kHomologationCnpj);
-    else if (row.text(col::AEMPR_CGC_CPF) == "F") identity(w.identity, "CPF", row.text(col::AEMPR_CPF));
+    else if (pgms::person_partner(row.text(col::AEMPR_CGC_CPF))) identity(w.identity, "CPF", row.text(col::AEMPR_CPF));
     else if (!is_zero(cgc, Blank::not_zero)) identity(w.identity, "CNPJ", cnpj_digits(cgc));
     else if (domestic) identity(w.identity, "CNPJ", "");
     else identity(w.identity, "idEstrangeiro", "");
@@ -130,7 +131,7 @@ DestWork prepare_recipient_texts(const InvoiceRow& row, const NfeRunParameters& 
     phone(w.phone, row.text(col::AEMPR_FONE_CONT1));
 
     const std::string_view ie = row.text(col::AEMPR_INSC_EST);
-    const bool not_contributor = row.text(col::AEMDF_CONTB_ICMS) == "N";
+    const bool not_contributor = pgms::not_icms_taxpayer(row.text(col::AEMDF_CONTB_ICMS));
     const bool exempt = ie == p.exempt_ie_text.view();
     w.ind_ie.set(not_contributor ? "9" : exempt ? "2" : "1");
     if (not_contributor || exempt || blank(ie)) w.ie.omit();

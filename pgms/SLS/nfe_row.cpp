@@ -9,6 +9,7 @@
 
 #include "pgms/SLS/nfe_tax_groups.hpp"
 #include "pgms/SLS/nfe_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/negative_amounts.hpp"
 #include "routines/STDR/STDR0017.hpp"
@@ -363,7 +364,7 @@ bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& facto
     const Decimal reducer = row.value(col::ATINF_PERC_REDUTOR);
     factor = pgms::reduction_factor(reducer);
     if (stored_fault != nullptr && stored_fault->empty()) {
-        const std::string_view kind = row.text(col::ANFLN_TIPO_LINHA).substr(0, 1);
+        const std::string_view kind = row.text(col::ANFLN_TIPO_LINHA);
         // The NF-e states no amount below zero: a line with one (a discount
         // past its goods, a figure stored negative) is named with its
         // amounts, in the words of the books and the audit files, read off
@@ -380,7 +381,7 @@ bool fetch_invoice_row(InvoiceRowSource& source, InvoiceRow& row, Decimal& facto
              {"BASE DO ST", stored(col::ANFLN_BASE_SUBST)}, {"ST", stored(col::ANFLN_VALOR_SUBST)}});
         if (!negative.empty()) {
             *stored_fault = "LINHA " + std::string(row.text(col::ANFLN_LINHA_NOTA)) + " COM VALOR NEGATIVO: " + negative;
-        } else if (kind == "P" || kind == "S") {
+        } else if (pgms::item_line(kind)) {
             const std::string why = product_value_fault(row.value(col::ANFLN_QTD_IMP), row.value(col::ANFLN_VALOR_UNIT),
                                                         row.value(col::ANFLN_VALOR_ENTR));
             if (!why.empty()) *stored_fault = "LINHA " + std::string(row.text(col::ANFLN_LINHA_NOTA)) + ": " + why;

@@ -10,6 +10,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "routines/CHK/CHK00183.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -84,20 +86,16 @@ std::string number_text(char mask, const Decimal& value, std::size_t keep) {
 }
 
 std::string nfe_date_time(std::string_view ymd, std::string_view stamp, std::string_view utc_offset) {
-    const std::string_view t = stamp.substr(8, 6);
-    return std::string(ymd.substr(0, 4)) + "-" + std::string(ymd.substr(4, 2)) + "-" + std::string(ymd.substr(6, 2)) +
-           "T" + std::string(t.substr(0, 2)) + ":" + std::string(t.substr(2, 2)) + ":" + std::string(t.substr(4, 2)) +
-           std::string(utc_offset) + ":00";
+    return pgms::dashed_ymd(ymd) + "T" + pgms::coloned_time(pgms::stamp_time(stamp)) + std::string(utc_offset) + ":00";
 }
 
 ReferencedDocumentTexts referenced_document_texts(const chk::ReferencedDocumentEntry& ref) {
     ReferencedDocumentTexts t;
     const std::string_view dmy = ref.issue_date.view();
-    t.aamm = std::string(dmy.substr(6, 2)) + std::string(dmy.substr(2, 2));
+    t.aamm = std::string(pgms::dmy_short_year(dmy)) + std::string(pgms::dmy_month(dmy));
     t.series = number_text('1', ref.nfe_series.value(), 3);
-    if (ref.reference_type == "N") {
-        const std::string_view text = ref.document_number.view();
-        t.number = std::string(text[9] != ' ' ? text.substr(1, 9) : text.substr(0, 9));
+    if (ref.references_note()) {
+        t.number = std::string(ref.note_fiscal_number());
     } else {
         t.number = number_text('1', ref.reference.value(), 9);
     }
@@ -110,7 +108,7 @@ void take_row_ide(NfeIde& ide, const InvoiceRow& row, const NfeRunParameters& p,
     const std::string_view exit = row.text(col::ANFCD_DATA_ENT_SAI);
     const bool no_exit = !all_digits(exit) || exit.find_first_not_of('0') == std::string_view::npos;
     ide.dh_sai_ent = no_exit ? std::string() : nfe_date_time(exit, stamp, p.utc_offset.view());
-    ide.tp_nf = invoice_type == "E" ? "0" : "1";
+    ide.tp_nf = pgms::entry_invoice(invoice_type) ? "0" : "1";
     ide.id_dest = std::string(1, nfe_destination(row.text(col::AEMPR_PAIS), row.text(col::AEMPR_ESTADO),
                                                  p.emitter_country.view(), p.emitter_uf.view()));
     ide.fin_nfe = std::string(row.text(col::ATINF_FINALIDADE));
@@ -148,8 +146,7 @@ void read_referenced_documents(NfeReferencedDocuments& refs, const Text<1>& invo
 
 std::string invoice_stamp(std::string_view run_stamp, std::string_view stored_time) {
     std::string stamp(run_stamp);
-    const bool valid = stored_time.size() == 6 && all_digits(stored_time) && stored_time.substr(0, 2) < "24" &&
-                       stored_time.substr(2, 2) < "60" && stored_time.substr(4, 2) < "60";
+    const bool valid = stored_time.size() == 6 && all_digits(stored_time) && pgms::time_of_day(stored_time);
     if (valid && stamp.size() >= 14) stamp.replace(8, 6, stored_time);
     return stamp;
 }
@@ -157,7 +154,7 @@ std::string invoice_stamp(std::string_view run_stamp, std::string_view stored_ti
 std::optional<std::string> reference_refusal(NfeReferencedDocuments& refs, const RunKeys& run_keys) {
     for (std::size_t i = 0; i < refs.count(); ++i) {
         chk::ReferencedDocumentEntry& ref = refs.rows[i];
-        if (ref.model != "55" && ref.model != "65") continue;
+        if (!ref.electronic_invoice()) continue;
         if (ref.access_key.view().find_first_not_of(' ') == std::string_view::npos) {
             const auto earlier = run_keys.find(std::string(ref.reference_type.view()) + std::string(ref.reference.view()));
             if (earlier != run_keys.end()) ref.access_key.set(earlier->second);

@@ -23,6 +23,7 @@
 #include "messages/0200.hpp"
 #include "messages/0300.hpp"
 #include "pgms/STDR/STDR0038.hpp"
+#include "pgms/shared/program_ids.hpp"
 #include "routines/CHK/CHK00004.hpp"
 #include "routines/CHK/CHK00020.hpp"
 #include "routines/CHK/CHK00140.hpp"
@@ -40,7 +41,7 @@ namespace erp {
 namespace {
 
 // A program's folder: the first three letters of its id.
-std::string_view program_folder(const Text<8>& id) { return id.view().substr(0, 3); }
+std::string_view program_folder(const Text<8>& id) { return program_module(id.view()); }
 
 inline constexpr std::size_t kSlots = 99;
 inline constexpr std::string_view kBoxCaption = "Erro na Execu\xE7\xE3o do Aplicativo";
@@ -54,7 +55,7 @@ bool startable_id(std::string_view id) {
     if (id.size() != 8) return false;
     for (char c : id)
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-    return std::find(std::begin(kStartableModules), std::end(kStartableModules), id.substr(0, 3)) !=
+    return std::find(std::begin(kStartableModules), std::end(kStartableModules), program_module(id)) !=
            std::end(kStartableModules);
 }
 

@@ -53,6 +53,7 @@
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/efd_versions.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/STDR/STDR0002.hpp"
@@ -168,7 +169,7 @@ private:
         if (dmy_to_ymd(first) > dmy_to_ymd(last))
             return {messages::kFinalDateBeforeInitial, std::string(first) + " " + std::string(last)};
         // The file is monthly: a period over two months is refused.
-        if (dmy_to_ymd(first).substr(0, 6) != dmy_to_ymd(last).substr(0, 6))
+        if (pgms::dmy_month(first) != pgms::dmy_month(last) || pgms::dmy_year(first) != pgms::dmy_year(last))
             return {messages::kInvalidPeriodKind, "O ARQUIVO E MENSAL: DATA-EMI-INI " + std::string(first) +
                                                       " E DATA-EMI-FIN " + std::string(last) + " EM MESES DIFERENTES"};
         if (const efd::RunFailure f = check_choices(); f.message != 0) return f;

@@ -63,6 +63,7 @@
 #include "pgms/TXB/TXBI0002_stock.hpp"
 
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
@@ -214,9 +215,7 @@ private:
         const std::string_view d = params_.inventory_date.view();
         // The heading: the date, a blank line, the column titles and a
         // blank line.
-        report_->set_caption_lines(std::string("   DATA DO INVENTARIO : ") + std::string(d.substr(0, 2)) + "/" +
-                                       std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4)),
-                                   "");
+        report_->set_caption_lines(std::string("   DATA DO INVENTARIO : ") + pgms::slashed_dmy(d), "");
         report_->set_more_heading_lines({{"CODIGO ITEM      ERRO", 1}, {"", 1}});
 
         if (run_->result_is(0)) check_parameters();
@@ -653,8 +652,7 @@ private:
     void write_inventory_header() {
         const std::string_view s = stamp_.view();
         Text<8> generated;
-        text_store(generated.bytes(), std::string(s.substr(6, 2)) + std::string(s.substr(4, 2)) +
-                                          std::string(s.substr(0, 4)));
+        text_store(generated.bytes(), pgms::ymd_as_dmy(s));
         const auto update = [&] {
             return call(routines::DA068C01, params_.inventory_date, generated, params_.kind, run_->company(),
                         run_->unit(), run_->database_type(), run_->env(), run_->conn());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pgms/TXB/TXBI0002.hpp"
+#include "pgms/common/selection_flag.hpp"
 
 namespace erp::txb {
 
@@ -23,7 +24,7 @@ Condition condition(db::Literal column, std::string_view flag, std::string_view 
     c.to = to;
     c.width = width;
     c.type_piece = type_piece;
-    if (flag != "1") c.form = Form::unset;
+    if (!pgms::selection_on(flag)) c.form = Form::unset;
     else c.form = from == to ? Form::equal : Form::range;
     return c;
 }

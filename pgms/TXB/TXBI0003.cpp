@@ -55,6 +55,7 @@
 #include "messages/1400.hpp"
 #include "pgms/TXB/TXBI0003_run.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/STDR/STDR0029.hpp"
 #include "routines/TXB/TXBI0003.hpp"
@@ -77,7 +78,7 @@ constexpr std::string_view kConnectionLostLine = "Conex\xe3o com o banco de dado
 
 // "DDMMYYYY" as "DD/MM/YYYY".
 std::string slashed(std::string_view dmy) {
-    return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
+    return pgms::slashed_dmy(dmy);
 }
 
 constexpr pgms::PageHeading kHeading{kProgramId, kVersion, kTitle};

@@ -14,6 +14,7 @@
 #include "messages/1000.hpp"
 #include "pgms/TXB/TXBI0003_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/negative_amounts.hpp"
 #include "routines/DEL/DA071R01.hpp"
@@ -36,7 +37,7 @@ constexpr std::string_view kFiguresFailedText = "Falha ao ler os valores da NF; 
 
 // "YYYYMMDD" as "DDMMYYYY".
 std::string day_first(std::string_view ymd) {
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+    return pgms::ymd_as_dmy(ymd);
 }
 
 // An amount the rules make negative is booked as zero: the register keeps

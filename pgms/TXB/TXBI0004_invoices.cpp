@@ -20,8 +20,11 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/negative_amounts.hpp"
 #include "pgms/common/partner_read_call.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00160.hpp"
@@ -213,7 +216,7 @@ constexpr std::size_t kTotalDigits = 10;
 }  // namespace
 
 std::string tax_id(std::string_view flag, std::string_view cnpj, std::string_view cpf, bool abroad) {
-    std::string id = text_equal(flag, "F") ? "   " + std::string(cpf) : std::string(cnpj.substr(1, 14));
+    std::string id = text_equal(flag, "F") ? "   " + std::string(cpf) : std::string(pgms::cnpj_digits(cnpj));
     if (abroad && id.find_first_not_of(" 0") == std::string::npos) id.assign(14, ' ');
     return id;
 }
@@ -297,14 +300,14 @@ bool In86Run::fetch(db::Query& query, std::span<const RowColumn> columns, std::v
 
 std::string_view tax_class(const InvoiceRow& row, RowField recoverable, RowField amount, RowField exempt,
                            RowField other) {
-    if (row[recoverable] == "S") {
+    if (row.marked(recoverable)) {
         if (!row.num(amount).is_zero()) return "1";
-        if (row[exempt] == "S") return "2";
-        if (row[other] == "S") return "3";
+        if (row.marked(exempt)) return "2";
+        if (row.marked(other)) return "3";
         return "1";
     }
-    if (row[exempt] == "S") return "2";
-    if (row[other] == "S") return "3";
+    if (row.marked(exempt)) return "2";
+    if (row.marked(other)) return "3";
     return " ";
 }
 
@@ -460,17 +463,17 @@ void In86Run::write_issued_document(db::Query& query, std::vector<char>& buffer)
         fail(messages::kReadFailed, {"valores da nota nao lidos"});
         return;
     }
-    if (type == "S") {
+    if (pgms::exit_invoice(type)) {
         const auto insc = registration(row_[INSC_FAZENDA], "inscri\xe7\xe3o da fazenda", "da nota " + invoice_);
         if (!insc) return;
         h.text(C_INSC_FAZENDA, *insc);
     }
     h.text(C_TRANSPORT, row_[ACTRN_ABREVIADA].substr(0, 15));
-    h.text(C_DELIVERY, row_[MODA_COND_ENTREGA] == "1" ? "FOB" : "CIF");
+    h.text(C_DELIVERY, row_.freight_on_buyer() ? "FOB" : "CIF");
     issued_volumes_and_observations(h, type, number);
     if (failed()) return;
-    h.text(C_CANCELLED, row_[FLAG_NOTA] == "C" ? "S" : "N");
-    h.text(C_PAYMENT, row_[TIPO_PGTO] == "0" ? "1" : "2");
+    h.text(C_CANCELLED, pgms::cancelled_invoice(row_[FLAG_NOTA]) ? "S" : "N");
+    h.text(C_PAYMENT, row_.paid_in_cash() ? "1" : "2");
 
     // The customer and the carrier go to the participants' table with the
     // invoice, once it is written.
@@ -596,9 +599,7 @@ void In86Run::refuse_negative(std::string_view what, const std::vector<NamedAmou
 
 void In86Run::refuse_date(std::string_view what, std::string_view ymd) {
     if (!refused_.empty() || valid_date_ymd(ymd)) return;
-    const std::string shown = ymd.size() == 8 ? std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) +
-                                                    "/" + std::string(ymd.substr(0, 4))
-                                              : std::string(ymd);
+    const std::string shown = ymd.size() == 8 ? pgms::slashed_ymd(ymd) : std::string(ymd);
     refused_ = std::string(what) + " " + shown + " INEXISTENTE";
 }
 
@@ -643,7 +644,7 @@ void In86Run::process_issued_row() {
         {"VALOR DA LINHA", f->accounting}, {"MERCADORIA", f->goods},   {"DESCONTO", f->discount},
         {"FRETE", f->freight},             {"SEGURO", f->insurance},   {"OUTRAS DESPESAS", f->other_expenses},
         {"IPI", f->ipi},                   {"ST", f->st_charged}};
-    if (kind == "P" || kind == "O") {
+    if (pgms::goods_line(kind) || pgms::other_line(kind)) {
         add(DISCOUNT, f->discount);
         add(IPI, f->ipi);
         add(ST, f->st_charged);
@@ -654,15 +655,15 @@ void In86Run::process_issued_row() {
     // Every line is part of the invoice's total, a service line included,
     // so that the total is the one the electronic invoice states.
     add(TOTAL, f->accounting);
-    if (kind == "P") {
+    if (pgms::goods_line(kind)) {
         add(PRODUCTS, f->goods);
         if (!failed()) write_issued_line(*f, std::move(amounts));
         return;
     }
     refuse_negative("LINHA " + std::string(row_[LINHA_NOTA]), amounts);
-    if (kind == "O") {
-        if (product.starts_with("FRETE")) add(FREIGHT, f->goods);
-        else if (product.starts_with("SEGURO")) add(INSURANCE, f->goods);
+    if (pgms::other_line(kind)) {
+        if (pgms::freight_charge(product)) add(FREIGHT, f->goods);
+        else if (pgms::insurance_charge(product)) add(INSURANCE, f->goods);
         else add(OTHER, f->goods);
     }
 }
@@ -741,14 +742,14 @@ void In86Run::write_service_document(db::Query& query, std::vector<char>& buffer
                              !put_number(h, S_IRRF_BASE, row_.num(BASE_IRRF)) ||
                              !put_number(h, S_IRRF, row_.num(VALOR_IRRF))))
         return;
-    h.text(S_CANCELLED, row_[FLAG_NOTA] == "C" ? "S" : "N");
+    h.text(S_CANCELLED, pgms::cancelled_invoice(row_[FLAG_NOTA]) ? "S" : "N");
 
     ParticipantArea customer;
     fill_customer(customer);
     address_text(customer);
 
     while (row_ok_ && !failed() && row_[TIPO_NOTA] == type && row_[NUM_NOTA] == number) {
-        if (row_[TIPO_LINHA] == "S") {
+        if (pgms::service_line(row_[TIPO_LINHA])) {
             services += row_.num(VALOR_ENTR);
             discount += row_.num(VALOR_DSC);
             if (!pgms::fits_integer_digits(services, kTotalDigits) || !pgms::fits_integer_digits(discount, kTotalDigits)) {

@@ -88,6 +88,13 @@ struct InvoiceRow {
     std::array<Decimal, kRowFields> number;
     std::string_view operator[](RowField f) const { return text[f]; }
     const Decimal& num(RowField f) const { return number[f]; }
+
+    // A flag field marked "S".
+    bool marked(RowField f) const { return text[f] == "S"; }
+    // MODA_COND_ENTREGA "1": the freight is the buyer's (FOB).
+    bool freight_on_buyer() const { return text[MODA_COND_ENTREGA] == "1"; }
+    // TIPO_PGTO "0": paid in cash.
+    bool paid_in_cash() const { return text[TIPO_PGTO] == "0"; }
 };
 
 // ---------------------------------------------------------------- areas

@@ -26,6 +26,7 @@
 #include "messages/1400.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0004_run.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/negative_amounts.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "runtime/db/sql.hpp"
@@ -250,7 +251,7 @@ void In86Run::name_inventory_row(std::string_view item, std::string_view date, c
     const std::size_t end = item.find_last_not_of(' ');
     left_out_lines_.push_back(fmt::format("{}: ITEM {} EM {}/{}/{} NAO INCLUIDO: {}", option_,
                                           end == std::string_view::npos ? item : item.substr(0, end + 1),
-                                          date.substr(6, 2), date.substr(4, 2), date.substr(0, 4), why));
+                                          pgms::ymd_day(date), pgms::ymd_month(date), pgms::ymd_year(date), why));
 }
 
 // ---------------------------------------------------------------- bills of material

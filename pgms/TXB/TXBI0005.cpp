@@ -56,6 +56,8 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/TXB/TXBI0005.hpp"
 #include "pgms/TXB/booked_invoice.hpp"
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/negative_amounts.hpp"
 #include "pgms/common/partner_read_call.hpp"
 #include "pgms/TXB/text_exports.hpp"
@@ -65,6 +67,7 @@
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00144.hpp"
 #include "routines/CHK/CHK00160.hpp"
@@ -113,7 +116,7 @@ std::optional<std::string> number_form(Form form, const Decimal& value) {
 std::string register_date(std::string_view d) {
     std::string s(d.substr(0, 8));
     s.resize(8, ' ');
-    return s.substr(6, 2) + "/" + s.substr(4, 2) + "/" + s.substr(0, 4);
+    return pgms::slashed_ymd(s);
 }
 
 std::string register_date_time(std::string_view d) { return register_date(d) + " 00:00:00"; }
@@ -392,7 +395,7 @@ public:
 
 private:
     static std::string dmy_text(std::string_view d) {
-        return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
+        return pgms::slashed_dmy(d);
     }
 
     // ---- selection
@@ -535,7 +538,7 @@ private:
             while (!end_of_rows_ && col(TIPO_NOTA) == type_ && col(NUM_NOTA) == number_key_) fetch();
             return;
         }
-        const bool cancelled = col(FLAG_NOTA) == "C";
+        const bool cancelled = pgms::cancelled_invoice(col(FLAG_NOTA));
         const std::string natu_oper(col(NATU_OPER));
         totals_ = InvoiceTotals{};
         items_.clear();
@@ -573,7 +576,7 @@ private:
         std::string recipient;
         if (home) {
             const std::string_view cgc = col(CGC);
-            recipient = col(CGC_CPF) == "F" ? std::string(col(CPF)) : std::string(cgc.substr(cgc.size() - 14));
+            recipient = pgms::person_partner(col(CGC_CPF)) ? std::string(col(CPF)) : std::string(cgc.substr(cgc.size() - 14));
         }
         std::string nature = digits_of(col(NATU_OPER), 4);
         nature.resize(4, ' ');
@@ -585,9 +588,9 @@ private:
                 col(NUM_NOTA).substr(1, 9),
                 register_date_time(col(DATA_EMISSAO)),
                 exit_date == "00000000" ? std::string() : register_date_time(exit_date),
-                col(TIPO_NOTA) == "E" ? "0" : "1",
+                pgms::entry_invoice(col(TIPO_NOTA)) ? "0" : "1",
                 nature,
-                col(TIPO_NOTA) == "S" ? all_digits(INSC_FAZENDA, 14, "INSCRICAO DA FAZENDA") : std::string(),
+                pgms::exit_invoice(col(TIPO_NOTA)) ? all_digits(INSC_FAZENDA, 14, "INSCRICAO DA FAZENDA") : std::string(),
                 all_digits(INSC_MUN, 15, "INSCRICAO MUNICIPAL"),
                 recipient,
                 col(RAZAO_SOCIAL),
@@ -620,7 +623,7 @@ private:
     // taxed at its own rates keeps its taxes, as the NF-e states them.
     void classify_line(const std::string& natu_oper) {
         const std::string_view kind = col(TIPO_LINHA);
-        if (kind != "P" && kind != "S" && kind != "O") return;
+        if (!pgms::item_line(kind) && !pgms::other_line(kind)) return;
         const pgms::LineFigures* f = figures_->line(pgms::trimmed_text(col(LINHA_NOTA)));
         if (f == nullptr)
             throw Failure{messages::kReadFailed, invoice_text() + ": valores da linha " + trim(col(LINHA_NOTA))};
@@ -634,10 +637,10 @@ private:
         t.discount += f->discount;
         t.freight += f->freight;
         t.insurance += f->insurance;
-        if (kind == "O") {
+        if (pgms::other_line(kind)) {
             const std::string_view product = col(PRODUTO);
-            if (product.substr(0, 5) == "FRETE") t.freight += f->goods;
-            else if (product.substr(0, 6) == "SEGURO") t.insurance += f->goods;
+            if (pgms::freight_charge(product)) t.freight += f->goods;
+            else if (pgms::insurance_charge(product)) t.insurance += f->goods;
             else t.other += f->goods;
             return;
         }
@@ -646,7 +649,7 @@ private:
 
     void add_item_line(const std::string& natu_oper, const pgms::LineFigures& f) {
         count(1);
-        const bool service = col(TIPO_LINHA) == "S";
+        const bool service = pgms::service_line(col(TIPO_LINHA));
         std::string description(col(ITCD_DESCRICAO));
         if (service) {
             // The description of a service line is its first observation line.
@@ -712,8 +715,9 @@ private:
                                {arg(run_.database_type()), arg(run_.env()), arg(run_.conn())});
             if (succeeded(result)) {
                 if (p.country.view() == country_)
-                    carrier_id = p.person_type.view() == "F" ? std::string(p.cpf.view())
-                                                             : std::string(p.cnpj.view().substr(1));
+                    carrier_id = pgms::person_partner(p.person_type.view())
+                                     ? std::string(p.cpf.view())
+                                     : std::string(pgms::cnpj_digits(p.cnpj.view()));
                 name = std::string(p.name.view());
                 city = std::string(p.city.view());
                 state = std::string(p.state.view());

@@ -33,6 +33,7 @@
 #include "pgms/TXB/efd_parameter_record.hpp"
 #include "pgms/TXB/efd_versions.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -431,7 +432,7 @@ private:
         const std::string_view day = r.first_day.view();
         Text<3> preset;
         move(preset, b_.layout_preset);
-        const std::string_view version = version_of_year(day.substr(6, 2), day.substr(2, 2));
+        const std::string_view version = version_of_year(pgms::dmy_short_year(day), pgms::dmy_month(day));
         r.layout_version.set(version.empty() ? preset.view() : version);
         r.purpose = b_.cod_fin;
         r.profile = b_.ind_perfil;

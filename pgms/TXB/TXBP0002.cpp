@@ -24,6 +24,7 @@
 #include "messages/2100.hpp"
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/parameter_records.hpp"
@@ -260,9 +261,8 @@ private:
         std::int64_t n = 0;
         for (const char c : count.view())
             if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
-        const std::string text = "Registro de invent\xE1rio de " + std::string(d.substr(0, 2)) + "/" +
-                                 std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4)) + ": " +
-                                 std::to_string(n) + (n == 1 ? " item gravado." : " itens gravados.");
+        const std::string text = "Registro de invent\xE1rio de " + pgms::slashed_dmy(d) + ": " + std::to_string(n) +
+                                 (n == 1 ? " item gravado." : " itens gravados.");
         b_.head.message.set(text);
         b_.book_exists.set("S");
     }

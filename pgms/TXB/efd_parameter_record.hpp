@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/common/date_text.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
@@ -47,6 +48,8 @@ struct EfdParameterRecord : RecordBytes<EfdParameterRecord> {
                                  //   [1] ACCOUNT-WITH-OTHERS
 
     bool keeps_to_period() const { return period_flag.view() == "1"; }
+    bool generates_block_c() const { return block_c.view() == "1"; }
+    bool generates_block_d() const { return block_d.view() == "1"; }
     bool generates_block_e() const { return block_e.view() == "1"; }
     bool generates_block_g() const { return block_g.view() == "1"; }
     bool generates_block_h() const { return block_h.view() == "1"; }
@@ -93,10 +96,8 @@ inline std::string inventory_after_period(std::string_view block_h, std::string_
     if (block_h != "1" || date_option != "1" || !valid_date_dmy(inventory_dmy) || !valid_date_dmy(last_dmy) ||
         dmy_to_ymd(inventory_dmy) <= dmy_to_ymd(last_dmy))
         return {};
-    const auto shown = [](std::string_view d) {
-        return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
-    };
-    return "DATA DO INVENTARIO " + shown(inventory_dmy) + " POSTERIOR AO FIM DO PERIODO " + shown(last_dmy);
+    return "DATA DO INVENTARIO " + pgms::slashed_dmy(inventory_dmy) + " POSTERIOR AO FIM DO PERIODO " +
+           pgms::slashed_dmy(last_dmy);
 }
 
 // The choices the parameter screen accepts, one rule each, which the run

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include "pgms/common/date_text.hpp"
 
 namespace erp::txb {
 
@@ -30,7 +31,7 @@ constexpr std::string_view version_of_year(std::string_view year, std::string_vi
 // The version of a day written DDMMYYYY (the parameter record's dates).
 constexpr std::string_view version_of_day(std::string_view ddmmyyyy) {
     if (ddmmyyyy.size() != 8) return {};
-    return version_of_year(ddmmyyyy.substr(6, 2), ddmmyyyy.substr(2, 2));
+    return version_of_year(pgms::dmy_short_year(ddmmyyyy), pgms::dmy_month(ddmmyyyy));
 }
 
 static_assert(version_of_year("23", "01") == "017");

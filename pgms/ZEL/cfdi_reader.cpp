@@ -10,6 +10,7 @@
 
 #include "pgms/MTL/xml_group.hpp"
 #include "pgms/MTL/xml_values.hpp"
+#include "pgms/common/date_text.hpp"
 
 namespace erp::zel {
 
@@ -175,7 +176,7 @@ bool CfdiParser::parse(pugi::xml_node root) {
 // not one.
 std::string cfdi_ymd(std::string_view v) {
     if (v.size() < 10 || v[4] != '-' || v[7] != '-') return {};
-    std::string ymd = std::string(v.substr(0, 4)) + std::string(v.substr(5, 2)) + std::string(v.substr(8, 2));
+    std::string ymd = pgms::ymd_of_dashed(v);
     if (!std::all_of(ymd.begin(), ymd.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
     const int month = (ymd[4] - '0') * 10 + (ymd[5] - '0'), day = (ymd[6] - '0') * 10 + (ymd[7] - '0');
     if (month < 1 || month > 12 || day < 1 || day > 31) return {};

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/writer.hpp"
 
 namespace erp::pgms {
@@ -27,9 +28,9 @@ inline long booking_day(std::string_view dmy) {
     if (dmy.size() < 8) return 0;
     for (int i = 0; i < 8; ++i)
         if (dmy[i] < '0' || dmy[i] > '9') return 0;
-    const int d = std::stoi(std::string(dmy.substr(0, 2)));
-    const int m = std::stoi(std::string(dmy.substr(2, 2)));
-    int y = std::stoi(std::string(dmy.substr(4, 4)));
+    const int d = std::stoi(std::string(dmy_day(dmy)));
+    const int m = std::stoi(std::string(dmy_month(dmy)));
+    int y = std::stoi(std::string(dmy_year(dmy)));
     y -= m <= 2;
     const long era = (y >= 0 ? y : y - 399) / 400;
     const long yoe = y - era * 400;
@@ -42,8 +43,8 @@ inline long booking_seconds(std::string_view time) {
     if (time.size() < 6) return 0;
     for (int i = 0; i < 6; ++i)
         if (time[i] < '0' || time[i] > '9') return 0;
-    return std::stol(std::string(time.substr(0, 2))) * 3600 + std::stol(std::string(time.substr(2, 2))) * 60 +
-           std::stol(std::string(time.substr(4, 2)));
+    return std::stol(std::string(time_hours(time))) * 3600 + std::stol(std::string(time_minutes(time))) * 60 +
+           std::stol(std::string(time_seconds(time)));
 }
 
 // The hours from start to end as eight digits, two of them decimals

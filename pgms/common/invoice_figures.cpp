@@ -174,7 +174,8 @@ void fold_charge_contributions(std::vector<StoredLineAmounts>& lines, const std:
     };
     std::vector<Pair> pairs;
     for (StoredLineAmounts& c : lines) {
-        if (c.kind != 'O' || (c.pis_base.is_zero() && c.pis.is_zero() && c.cofins_base.is_zero() && c.cofins.is_zero()))
+        if (!c.charge_line() ||
+            (c.pis_base.is_zero() && c.pis.is_zero() && c.cofins_base.is_zero() && c.cofins.is_zero()))
             continue;
         auto g = pairs.begin();
         while (g != pairs.end() && !(g->ipi_rate == c.ipi_rate && g->icms_rate == c.icms_rate)) ++g;
@@ -214,7 +215,7 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
     std::vector<std::size_t> items;
     std::vector<ChargeItem> rates;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].kind != 'O') {
+        if (!lines[i].charge_line()) {
             items.push_back(i);
             rates.push_back({lines[i].ipi_rate, lines[i].icms_rate, lines[i].goods});
         }
@@ -236,7 +237,7 @@ void fold_charges_into_items(std::vector<StoredLineAmounts>& lines) {
     std::vector<Group> groups;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         StoredLineAmounts& c = lines[i];
-        if (c.kind != 'O') continue;
+        if (!c.charge_line()) continue;
         auto g = groups.begin();
         while (g != groups.end() && !(g->ipi_rate == c.ipi_rate && g->icms_rate == c.icms_rate)) ++g;
         if (g == groups.end()) {
@@ -421,6 +422,8 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
     while (query.fetch()) {
         const auto text = [&](Col c) { return std::string_view(fields[c].data(), fields[c].size()); };
         const auto value = [&](Col c) { return number_of(text(c)); };
+        // ACLFI_COM_FCP "S": the line's fiscal class bears FCP.
+        const auto class_bears_fcp = [&] { return text(COM_FCP)[0] == 'S'; };
         StoredLineAmounts s;
         s.line = trimmed(text(LINHA));
         s.kind = text(TIPO_LINHA)[0];
@@ -454,17 +457,17 @@ std::optional<InvoiceFigures> read_invoice_figures(const db::DbContext& ctx, std
         s.cofins_rate = value(PERC_COFINS);
         s.product = trimmed(text(PRODUTO));
         // The state's rate, as the rate tables keep it, to two decimals.
-        if (text(COM_FCP)[0] == 'S' && own_operation_fcp(s.fiscal_code)) s.fcp_rate = value(PERC_FCP).truncated(2);
-        if (s.situation == "51" && s.icms_rate.is_zero() && !value(PAIR_RATE).is_zero())
+        if (class_bears_fcp() && own_operation_fcp(s.fiscal_code)) s.fcp_rate = value(PERC_FCP).truncated(2);
+        if (s.deferred() && s.icms_rate.is_zero() && !value(PAIR_RATE).is_zero())
             s.deferred_rate = value(PAIR_RATE).truncated(2) - s.fcp_rate;
-        if (text(COM_FCP)[0] == 'S' && !value(PERC_SUBST).is_zero()) s.fcp_st_rate = value(PERC_FCP).truncated(2);
+        if (class_bears_fcp() && !value(PERC_SUBST).is_zero()) s.fcp_st_rate = value(PERC_FCP).truncated(2);
         reducer = value(PERC_REDUTOR);
         figures.factor = reduction_factor(reducer);
         // Each amount reduced apart first, as the NF-e's row is (the line's
         // value put right to its reduced parts); only then is a charge
         // netted of its discount and shared over the items.
         reduce_stored_amounts(s, figures.factor);
-        if (s.kind == 'O') {
+        if (s.charge_line()) {
             s.goods = net_charge(s.goods, s.discount);
             s.discount = Decimal();
         }

@@ -70,6 +70,11 @@ struct StoredLineAmounts {
     // NF-e item states (pICMS), that of the issuer's state to the invoice's
     // less the FCP of the line's own operation; zero otherwise.
     Decimal deferred_rate;
+
+    // A line of another amount (freight, insurance, expenses) the items share.
+    bool charge_line() const { return kind == 'O'; }
+    // ICMS situation 51: the tax is deferred.
+    bool deferred() const { return situation == "51"; }
 };
 
 // One line's figures: the amounts after the reduction, and

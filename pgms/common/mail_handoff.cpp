@@ -9,6 +9,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
+#include "pgms/common/selection_flag.hpp"
 #include "routines/CHK/CHK00196.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0019.hpp"
@@ -58,7 +59,7 @@ std::string whole_digits(const Decimal& value, std::size_t width) {
 
 void add_selection(db::SqlBuilder& sql, const SelectionPiece& piece, std::string_view flag, std::string_view first,
                    std::string_view last) {
-    if (flag != "1") return;
+    if (!selection_on(flag)) return;
     const auto value = [&](std::string_view v) -> db::SqlBuilder& {
         switch (piece.kind) {
             case SelectionPiece::Kind::digits: return sql.digits(v);

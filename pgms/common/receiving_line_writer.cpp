@@ -1,5 +1,6 @@
 // The columns of a receiving-note line that an update changes
 // (receiving_line_writer.hpp).
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/receiving_line_writer.hpp"
 
 #include <algorithm>
@@ -49,9 +50,7 @@ bool same_as_stored(const Value& v, std::string_view stored) {
         case Value::Kind::date_dmy: {
             if (s.empty()) return all_zeros(v.bytes);
             if (v.bytes.size() != 8) return false;
-            const std::string ymd = std::string(v.bytes.substr(4, 4)) + std::string(v.bytes.substr(2, 2)) +
-                                    std::string(v.bytes.substr(0, 2));
-            return s == ymd;
+            return s == dmy_as_ymd(v.bytes);
         }
         default: return false;  // written as the template says
     }

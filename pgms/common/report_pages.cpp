@@ -1,3 +1,4 @@
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/report_pages.hpp"
 
 #include <algorithm>
@@ -100,9 +101,9 @@ files::FileStatus ReportPages::heading() {
     st.resize(12, ' ');
     place_at(l2, 1, spec_.title);
     place_at(l2, 106, "DATA:");
-    place_at(l2, 111, st.substr(6, 2) + "/" + st.substr(4, 2) + "/" + st.substr(0, 4));
+    place_at(l2, 111, slashed_ymd(st));
     place_at(l2, 121, "  HORA:");
-    place_at(l2, 128, st.substr(8, 2) + "." + st.substr(10, 2));
+    place_at(l2, 128, std::string(stamp_hours(st)) + "." + std::string(stamp_minutes(st)));
     const bool top = top_of_file();
     written_ = true;
     if (!keep(top ? file_.write_after(l1, 0) : file_.write_after_page(l1)).ok()) return failure_;

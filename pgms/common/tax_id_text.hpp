@@ -23,6 +23,10 @@ inline bool tax_id_digits(std::string_view s) {
 // before the 14.
 inline std::string_view cnpj_digits(std::string_view stored) { return stored.substr(1, 14); }
 
+// The root of a CNPJ as the registers keep it: the zero before it and the
+// company's eight digits, which all its establishments share.
+inline std::string_view stored_cnpj_root(std::string_view stored) { return stored.substr(0, 9); }
+
 // 14 digits, or 15 whose first is a zero.
 inline std::string cnpj_text(std::string_view digits) {
     std::string d = tax_id_trimmed(digits);

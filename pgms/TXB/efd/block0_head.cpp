@@ -21,8 +21,10 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/common/accountant_read_call.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/partner_flags_call.hpp"
 #include "pgms/common/partner_read_call.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00099.hpp"
 #include "routines/CHK/CHK00111.hpp"
@@ -132,8 +134,8 @@ std::string company_named(const CompanyData& c) { return "EMPRESA " + c.particip
 void write_0000(EfdRun& run) {
     const CompanyData& c = run.company();
     const EfdParameterRecord& p = run.params();
-    const bool individual = c.person_type == "F";
-    if (c.taxpayer == "N")
+    const bool individual = pgms::person_partner(c.person_type);
+    if (pgms::not_icms_taxpayer(c.taxpayer))
         missing("0000 IE", company_named(c) + " NAO CONTRIBUINTE DO ICMS: SEM INSCRICAO ESTADUAL (VNDAEMDF)");
     if (c.state_registration == p.company_data.view() ||
         c.state_registration.find_first_of("0123456789") == std::string::npos)
@@ -147,7 +149,7 @@ void write_0000(EfdRun& run) {
         .add(p.first_day.view())
         .add(p.last_day.view())
         .add(trimmed(c.name).substr(0, 100))
-        .add(individual ? std::string() : c.cnpj.substr(1, 14))
+        .add(individual ? std::string() : std::string(pgms::cnpj_digits(c.cnpj)))
         .add(individual ? c.cpf : std::string())
         .add(c.state)
         .add(EfdRun::digits(c.state_registration, 14))
@@ -304,7 +306,7 @@ void write_0100(EfdRun& run) {
     line.add(trimmed(name.view()))
         .add(std::string(cpf.view()))
         .add(trimmed(crc.view()))
-        .add(all_zero(cnpj.view()) ? std::string() : std::string(cnpj.view().substr(1, 14)))
+        .add(all_zero(cnpj.view()) ? std::string() : std::string(pgms::cnpj_digits(cnpj.view())))
         .add(all_zero(postal.view()) ? std::string() : std::string(postal.view()))
         .add(trimmed(street.view()))
         .add(street_number(number.view()))

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/bound_row.hpp"
@@ -298,6 +299,9 @@ struct DifalShares {
 };
 DifalShares difal_shares(const Decimal& base, const Decimal& fund_rate, const Decimal& difference,
                          std::string_view year2);
+// A document dated (YYYYMMDD) from 2016, when the interstate rate difference
+// began to be shared.
+inline bool difal_shared(std::string_view ymd) { return pgms::ymd_short_year(ymd) >= "16"; }
 
 // CHK00084 "4": the internal ICMS rate and the FCP rate of a pair of states
 // for an origin, kept for the run.

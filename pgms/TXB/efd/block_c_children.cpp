@@ -14,6 +14,7 @@
 #include "pgms/CHK/document_details.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/partner_read_call.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00099.hpp"
@@ -193,8 +194,7 @@ void write_issued_billing(EfdRun& run, std::string_view type, std::string_view n
         if (billed(i)) total += Decimal::from_digits(entry(i).value.view(), 2, false), ++billed_count;
     if (billed_count == 0) return;
     write_c140(run, '0', Decimal::from_digits(number, 0, false), billed_count, total);
-    const std::string issue_dmy =
-        std::string(issue_ymd.substr(6, 2)) + std::string(issue_ymd.substr(4, 2)) + std::string(issue_ymd.substr(0, 4));
+    const std::string issue_dmy = pgms::ymd_as_dmy(issue_ymd);
     for (std::size_t i = 0; i < c && i < 20; ++i) {
         if (!billed(i)) continue;
         const InstalmentEntry& e = entry(i);

@@ -14,6 +14,7 @@
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/tax_situation_call.hpp"
 #include "routines/CHK/CHK00009.hpp"
@@ -30,10 +31,10 @@ bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_
 
 // The situation of the document (COD_SIT).
 std::string situation(const IssuedInvoiceRow& row) {
-    if (row.text(NF_STS_NFE) == "D") return "04";
-    if (row.text(NF_STS_NFE) == "I") return "05";
-    if (row.text(NF_FLAG_NOTA) == "C") return "02";
-    if (row.text(TI_FINALIDADE) == "2" || row.text(TI_FINALIDADE) == "3") return "06";
+    if (pgms::nfe_use_denied(row.text(NF_STS_NFE))) return "04";
+    if (pgms::nfe_number_voided(row.text(NF_STS_NFE))) return "05";
+    if (pgms::cancelled_invoice(row.text(NF_FLAG_NOTA))) return "02";
+    if (pgms::complementing_purpose(row.text(TI_FINALIDADE))) return "06";
     return "00";
 }
 
@@ -196,7 +197,8 @@ void add_issued_difal(Document& d, std::string_view cfop) {
     (void)cfop;
     const IssuedInvoiceRow& row = d.row;
     const DifalShares shares = difal_shares(row.number(LN_BASE_DIF), row.number(LN_PERC_FCP),
-                                            row.number(LN_VALOR_DIF), row.text(NF_DATA_EMISSAO).substr(2, 2));
+                                            row.number(LN_VALOR_DIF),
+                                            pgms::ymd_short_year(row.text(NF_DATA_EMISSAO)));
     d.c100.fcp_uf_dest += shares.fund;
     d.c100.icms_uf_dest += shares.destination;
     d.c100.icms_uf_rem += shares.origin;
@@ -374,11 +376,12 @@ void prepare_issued_c170(Document& d) {
     c.unit = EfdRun::text(row.text(UN_COD_FISCAL));
     c.vl_desc = row.number(LN_VALOR_DSC);
     c100.vl_desc += c.vl_desc;
-    if (line_type != "O") c.vl_item = row.number(LN_VALOR_ENTR);
+    if (!pgms::other_line(line_type)) c.vl_item = row.number(LN_VALOR_ENTR);
     // VL_MERC is the sum of the items' VL_ITEM where the file itemises the
     // document (a service line of a model 01 invoice as well); an NF-e's
     // is its goods (vProd), services being apart in the NF-e.
-    if (line_type == "P" || (line_type == "S" && !model55)) c100.vl_merc += row.number(LN_VALOR_ENTR);
+    if (pgms::goods_line(line_type) || (pgms::service_line(line_type) && !model55))
+        c100.vl_merc += row.number(LN_VALOR_ENTR);
     c.ind_mov = row.text(FI_ESTOQUE) == "S" ? "0" : "1";
     c.cst_icms = str(row.text(LN_COD_ORIG)) + str(row.text(LN_COD_TRIB));
     c.operation_text = str(row.text(FI_NAT_OPER_RED));
@@ -399,14 +402,14 @@ void prepare_issued_c170(Document& d) {
     c.aliq_icms = row.number(LN_PERC_ICMS);
     c.cfop = cfop_of(c.operation_text);
 
-    if (c100.doc_date.substr(2, 2) >= "16" && model55 && !row.number(LN_VALOR_DIF).is_zero())
+    if (difal_shared(c100.doc_date) && model55 && !row.number(LN_VALOR_DIF).is_zero())
         add_issued_difal(d, c.cfop);
 
     const LineIcms icms = issued_c170_icms(d, c);
     const Decimal item_ipi = issued_c170_other_taxes(row, c100, c);
 
     if (!model55) write_c170_line(d.run, c);
-    if (!row.number(LN_VALOR_ISS).is_zero() && row.text(NF_TIPO_NOTA) == "S" && c100.model_01())
+    if (!row.number(LN_VALOR_ISS).is_zero() && pgms::exit_invoice(row.text(NF_TIPO_NOTA)) && c100.model_01())
         write_c172_line(d.run, row.number(LN_BASE_ISS), row.number(LN_PERC_ISS), row.number(LN_VALOR_ISS));
 
     const Decimal base_reduction = issued_base_reduction(row);
@@ -468,14 +471,14 @@ void process_issued_line(Document& d) {
     const IssuedInvoiceRow& row = d.row;
     const std::string_view type = row.text(LN_TIPO_LINHA), product = row.text(LN_PRODUTO);
     const bool void_document = d.c100.void_document();
-    if (type == "P" || type == "S") {
+    if (pgms::item_line(type)) {
         if (void_document) d.other_expenses += row.number(LN_VALOR_DSPFIN);
         else prepare_issued_c170(d);
-    } else if (type == "O") {
-        if (product.starts_with("FRETE")) {
+    } else if (pgms::other_line(type)) {
+        if (pgms::freight_charge(product)) {
             d.c100.vl_frt += row.number(LN_VALOR_ENTR);
             if (!void_document) prepare_issued_c170(d);
-        } else if (product.starts_with("SEGURO")) {
+        } else if (pgms::insurance_charge(product)) {
             d.c100.vl_seg += row.number(LN_VALOR_ENTR);
             if (!void_document) prepare_issued_c170(d);
         } else {
@@ -498,7 +501,7 @@ void write_invoice_children(Document& d) {
     Text<1> type(row.text(NF_TIPO_NOTA));
     Num<10> number;
     std::memcpy(number.data(), row.text(NF_NUM_NOTA).data(), 10);
-    if (model != "65") {
+    if (!pgms::nfce_model(model)) {
         Text<1> function("1");
         Text<2> line("ZZ");
         Num<2> count;
@@ -514,8 +517,10 @@ void write_invoice_children(Document& d) {
     call(routines::CHK00183, function, type, number, count, references, tail.company, tail.unit,
          tail.database_type, tail.env, tail.conn);
     write_references(d.run, references.view(), static_cast<std::size_t>(count.value().to_int64()));
-    if (model == "01") write_issued_billing(d.run, row.text(NF_TIPO_NOTA), row.text(NF_NUM_NOTA), d.c100.doc_date);
-    if ((model == "01" || model == "04") && row.text(NF_TIPO_NOTA) == "S" && !blank(row.text(NF_TRANSP)) &&
+    if (pgms::paper_invoice_model(model))
+        write_issued_billing(d.run, row.text(NF_TIPO_NOTA), row.text(NF_NUM_NOTA), d.c100.doc_date);
+    if ((pgms::paper_invoice_model(model) || pgms::producer_invoice_model(model)) &&
+        pgms::exit_invoice(row.text(NF_TIPO_NOTA)) && !blank(row.text(NF_TRANSP)) &&
         row.text(NF_TRANSP).find_first_not_of('0') != std::string_view::npos)
         write_issued_transport(d.run, row.text(NF_TIPO_TRANSP), row.text(NF_TRANSP), row.text(NF_TIPO_NOTA),
                                row.text(NF_NUM_NOTA));

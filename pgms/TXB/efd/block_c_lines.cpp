@@ -10,6 +10,7 @@
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/date_text.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00170.hpp"
 #include "runtime/call/program.hpp"
@@ -170,7 +171,7 @@ void add_analytic_fields(pgms::RecordLine& line, const C190Entry& e) {
 
 std::string efd_date(std::string_view ymd) {
     if (ymd.find_first_not_of('0') == std::string_view::npos || ymd.size() != 8) return {};
-    return std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+    return pgms::ymd_as_dmy(ymd);
 }
 
 std::string number_digits(std::string_view stored) {

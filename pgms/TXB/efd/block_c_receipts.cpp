@@ -23,6 +23,7 @@
 #include "pgms/TXB/efd/block_d.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "routines/CHK/CHK00065.hpp"
 #include "routines/CHK/CHK00183.hpp"
@@ -161,7 +162,8 @@ struct Note {
 void add_receipt_difal(Note& d) {
     const ReceiptRow& row = d.row;
     const DifalShares shares = difal_shares(row.number(RC_BASE_DIF), row.number(RC_PERC_FCP),
-                                            row.number(RC_VALOR_DIFER), row.text(RC_DATA_EMISSAO).substr(2, 2));
+                                            row.number(RC_VALOR_DIFER),
+                                            pgms::ymd_short_year(row.text(RC_DATA_EMISSAO)));
     d.c100.fcp_uf_dest += shares.fund;
     d.c100.icms_uf_dest += shares.destination;
     d.c100.icms_uf_rem += shares.origin;
@@ -210,7 +212,7 @@ void prepare_receipt_c170(Note& d) {
     c.nature = EfdRun::text(row.text(RC_FI_COFI_LANC));
     c.cfop = cfop_of(c.operation_text);
 
-    if (c100.entry() && c100.own_issue() && c100.doc_date.substr(2, 2) >= "16" && c100.nfe() &&
+    if (c100.entry() && c100.own_issue() && difal_shared(c100.doc_date) && c100.nfe() &&
         !row.number(RC_VALOR_DIFER).is_zero())
         add_receipt_difal(d);
 
@@ -306,7 +308,7 @@ void write_note_children(Note& d, const std::string& digits) {
     const std::string& model = d.c100.model;
     Num<10> note;
     std::memcpy(note.data(), d.number.data(), 10);
-    if (model != "65") {
+    if (!pgms::nfce_model(model)) {
         // The routine gets a result field of its own: a lookup never
         // decides the run's result.
         RoutineTail tail(d.run);
@@ -337,7 +339,7 @@ void write_note_children(Note& d, const std::string& digits) {
     call(routines::CHK00065, note, total, count, instalments, tail.company, tail.unit, tail.database_type,
          tail.env, tail.conn);
     const auto n = static_cast<std::size_t>(count.value().to_int64());
-    if (n != 0 && model == "01" && !d.c100.void_document())
+    if (n != 0 && pgms::paper_invoice_model(model) && !d.c100.void_document())
         write_received_billing(d.run, Decimal::from_digits(digits, 0, false), instalments.view(), n, total.value());
 }
 

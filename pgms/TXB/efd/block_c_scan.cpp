@@ -11,6 +11,8 @@
 #include "pgms/TXB/booked_invoice.hpp"
 #include "pgms/TXB/efd/block_c.hpp"
 #include "pgms/TXB/efd/block_e_handover.hpp"
+#include "pgms/common/date_text.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/left_out.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
@@ -235,7 +237,7 @@ std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
     // one whose type is unknown), not denied or voided from layout 017.
     const auto declared = [skip_denied](std::span<const std::string_view> col) {
         if (col[1] != "  " && !reported_model(col[1])) return false;
-        return !(skip_denied && (col[2] == "D" || col[2] == "I"));
+        return !(skip_denied && pgms::nfe_denied_or_voided(col[2]));
     };
     return documents_left_out(run, sql, kOmissionWidths, kOmissionRegisters, declared, "NF S",
                               "SCAN-ISSUED-INVOICES REGISTROS");
@@ -308,8 +310,8 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, const std::set<std:
         if (left_out.contains(key) || !booked.contains(std::string(col[0]))) continue;
         const std::string_view model = col[1], status = col[2];
         if (model != "  " && !reported_model(model)) continue;
-        if (skip_denied && (status == "D" || status == "I")) continue;
-        if (status == "D" || status == "I" || col[3] == "C") continue;
+        if (skip_denied && pgms::nfe_denied_or_voided(status)) continue;
+        if (pgms::nfe_denied_or_voided(status) || pgms::cancelled_invoice(col[3])) continue;
         const std::string why = line_situation_refusal(col[5], col[6], col[7], col[8], col[9], col[10] == "S");
         if (why.empty()) continue;
         left_out.insert(key);
@@ -355,15 +357,15 @@ void name_impossible_due_dates(EfdRun& run, bool skip_denied, const std::set<std
     }
     while (query.fetch()) {
         const std::string key = document_key(col[0]);
-        if (left_out.contains(key) || col[1] != "01" || !booked.contains(std::string(col[0]))) continue;
+        if (left_out.contains(key) || !pgms::paper_invoice_model(col[1]) || !booked.contains(std::string(col[0])))
+            continue;
         const std::string_view status = col[2], due = col[5];
-        if (skip_denied && (status == "D" || status == "I")) continue;
-        if (status == "D" || status == "I" || col[3] == "C") continue;
+        if (skip_denied && pgms::nfe_denied_or_voided(status)) continue;
+        if (pgms::nfe_denied_or_voided(status) || pgms::cancelled_invoice(col[3])) continue;
         if (due.find_first_not_of("0 ") == std::string_view::npos || valid_date_ymd(due)) continue;
         left_out.insert(key);
         run.leave_out("NF S " + std::string(col[0]) + " NAO INCLUIDA NO ARQUIVO: PARCELA " + std::string(col[4]) +
-                      " COM DATA DE VENCIMENTO INEXISTENTE " + std::string(due.substr(6, 2)) + "/" +
-                      std::string(due.substr(4, 2)) + "/" + std::string(due.substr(0, 4)));
+                      " COM DATA DE VENCIMENTO INEXISTENTE " + pgms::slashed_ymd(due));
     }
     const bool failed = query.failed();
     query.close();
@@ -407,7 +409,7 @@ void name_unbooked_invoices(EfdRun& run, bool skip_denied) {
         // differs from its lines the register refuses to book: that is
         // the reason given.
         const bool reported = model.trimmed().empty() || reported_model(model.view());
-        if (reported && !(skip_denied && (status == "D" || status == "I")))
+        if (reported && !(skip_denied && pgms::nfe_denied_or_voided(status.view())))
             run.leave_out("NF S " + std::string(number.view()) + " NAO INCLUIDA NO ARQUIVO: " +
                           std::string(total_agrees == " " ? kInvoiceTotalDiffersWords
                                                           : "NAO ESCRITURADA NO REGISTRO DE SAIDAS (TXBI0003)"));
@@ -462,7 +464,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
         run.stop_at_lost_connection(at_hand);
         const std::string_view status = row.text(NF_STS_NFE);
         // An invoice named as left out has none of its lines declared.
-        if (!reported_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && (status == "D" || status == "I")) ||
+        if (!reported_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && pgms::nfe_denied_or_voided(status)) ||
             left_out.contains(document_key(row.text(NF_NUM_NOTA)))) {
             scan.next();
             continue;

@@ -46,6 +46,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/TXB/efd/row_fetches.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00218.hpp"
 #include "runtime/call/program.hpp"
@@ -328,7 +329,8 @@ private:
         if (due.is_zero() || due.is_negative()) return;
         const RevenueCode r = revenue_code(state, tax);
         const std::string last(period_.last.view());
-        int year = std::stoi(last.substr(0, 4)), month = std::stoi(last.substr(4, 2)) + 1;
+        int year = std::stoi(std::string(pgms::ymd_year(last)));
+        int month = std::stoi(std::string(pgms::ymd_month(last))) + 1;
         if (month > 12) {
             month = 1;
             ++year;
@@ -337,7 +339,7 @@ private:
         const auto two = [](int v) { return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; };
         const std::string due_date = two(day) + two(month) + std::to_string(year);
         const std::string first(period_.first.view());
-        const std::string month_ref = first.substr(4, 2) + first.substr(0, 4);
+        const std::string month_ref = std::string(pgms::ymd_month(first)) + std::string(pgms::ymd_year(first));
         file(code, EfdRun::line(code).add(r.obligation).add(amount(due)).add(due_date).add(r.revenue).add("").add("")
                        .add("").add("").add(month_ref),
              run_.next_sequence(Block::E), parent);

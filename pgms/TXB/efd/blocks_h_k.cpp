@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "pgms/TXB/efd/registers.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/left_out.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -281,8 +282,7 @@ private:
         const EfdParameterRecord& p = run_.params();
         if (!p.h_by_inventory_date() || dates_.contains(dmy_to_ymd(p.inventory_date.view()))) return;
         const std::string_view d = p.inventory_date.view();
-        run_.leave_out("LIVRO DE INVENTARIO DE " + std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) +
-                       "/" + std::string(d.substr(4, 4)) +
+        run_.leave_out("LIVRO DE INVENTARIO DE " + pgms::slashed_dmy(d) +
                        " NAO INCLUIDO NO ARQUIVO: NAO GERADO OU SEM ITENS (TXBI0002)");
     }
 
@@ -497,6 +497,8 @@ constexpr TransferSide kTransferSides[] = {
     {"'1'", "ATRIT_COD_ITEM_O", "ATRIT_DOCUMENTO_O", "ATRIT_NUM_DOCUM_O", "ATRIT_LOCAL_O", "ATRIT_LOTE_O"},
     {"'2'", "ATRIT_COD_ITEM_D", "ATRIT_DOCUMENTO_D", "ATRIT_NUM_DOCUM_D", "ATRIT_LOCAL_D", "ATRIT_LOTE_D"},
 };
+// A reclassification row of the origin side (kind '1').
+bool origin_side(std::string_view kind) { return kind == "1"; }
 
 // The reclassifications of the period, each side with its item's
 // registers taken by outer joins.
@@ -533,7 +535,7 @@ std::set<std::string> name_reclassifications_left_out(EfdRun& run, const PeriodR
     const auto counts = [&](std::span<const std::string_view> c) {
         const bool taken = item_taken(c, 4, qualifying_type);
         std::string key = std::string(c[0]) + ' ' + std::string(c[1]) + ' ' + std::string(c[2]);
-        if (c[3] == "1") {
+        if (origin_side(c[3])) {
             origin_key = std::move(key);
             origin_writes = taken;
             return taken;
@@ -601,6 +603,9 @@ db::SqlBuilder k230_left_out_statement(const ScanKey& k, const PeriodRow& period
 }
 
 bool produced_type(std::string_view t) { return t == "03" || t == "04"; }
+// A production scan row of the consumption of an order whose product is of
+// type 03 or 04 (tag '7'): its component's type qualifies.
+bool consumption_of_product(std::string_view tag) { return tag == "7"; }
 
 // Names each production order of the period whose K230 or K235 lines or
 // items a missing register row would leave out or cut, and gives their
@@ -611,7 +616,7 @@ bool produced_type(std::string_view t) { return t == "03" || t == "04"; }
 // consumption.
 std::set<std::string> name_orders_left_out(EfdRun& run, const PeriodRow& period) {
     const auto counts = [](std::span<const std::string_view> c) {
-        return item_taken(c, 2, c[1] == "7" ? qualifying_type : produced_type);
+        return item_taken(c, 2, consumption_of_product(c[1]) ? qualifying_type : produced_type);
     };
     const auto line = [](const pgms::LeftOutDocument& d) {
         const std::size_t digit = d.document.find_first_not_of("0 ");

@@ -55,7 +55,7 @@ db::SqlBuilder scan_head(db::Literal select, db::Literal from, std::string_view 
 }
 
 void period_condition(db::SqlBuilder& sql, db::Literal column, const EfdParameterRecord& params) {
-    if (params.period_flag != "1") return;
+    if (!params.keeps_to_period()) return;
     if (params.first_day.view() == params.last_day.view()) {
         sql << column << " = ";
         sql.date_dmy(params.first_day) << " AND ";

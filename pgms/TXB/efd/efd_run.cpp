@@ -9,6 +9,7 @@
 
 #include "messages/0800.hpp"
 #include "messages/1400.hpp"
+#include "pgms/common/selection_flag.hpp"
 #include "runtime/fields/charset.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/files/file_status.hpp"
@@ -31,7 +32,7 @@ std::string piece(std::string text, std::size_t width) {
 
 PeriodPieces period_pieces(std::string_view flag, std::string_view first, std::string_view last) {
     PeriodPieces p;
-    if (flag != "1" || first.size() != 8 || last.size() != 8) return p;
+    if (!pgms::selection_on(flag) || first.size() != 8 || last.size() != 8) return p;
     const std::string i = dmy_to_ymd(first), f = dmy_to_ymd(last);
     if (i == f) {
         p.issued_invoice = piece("ANFCD_DATA_EMISSAO = '" + i + "' AND ", kIssuedWidth);
@@ -152,8 +153,8 @@ std::string closer_code(Block b) { return std::string(1, code_letter(b)) + "990"
 }  // namespace
 
 bool EfdRun::chosen(Block b) const {
-    if (b == Block::C) return params_.block_c == "1";
-    if (b == Block::D) return params_.block_d == "1";
+    if (b == Block::C) return params_.generates_block_c();
+    if (b == Block::D) return params_.generates_block_d();
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "pgms/common/invoice_codes.hpp"
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/CHK/CHK00043.hpp"
 #include "routines/STDR/STDR0024.hpp"
 #include "runtime/call/program.hpp"
@@ -51,12 +53,12 @@ std::string bar_code(EfdRun& run, std::string_view item) {
 void write_0150(EfdRun& run, const ParticipantInput& in, const std::string& key) {
     const bool domestic = !all_zero(in.country_code.view()) &&
                           std::string_view(in.country_code.view()) == run.company().country_code;
-    const bool individual = in.person_type == "F";
+    const bool individual = pgms::person_partner(in.person_type.view());
     auto line = EfdRun::line("0150");
     line.add(EfdRun::text(key))
         .add(text(in.name))
         .add(digits_or_empty(in.country_code))
-        .add(domestic && !individual ? std::string(in.cnpj.view().substr(1, 14)) : std::string())
+        .add(domestic && !individual ? std::string(pgms::cnpj_digits(in.cnpj.view())) : std::string())
         .add(domestic && individual ? std::string(in.cpf.view()) : std::string());
     // IE after CNPJ and CPF: none for a partner not registered for ICMS, nor
     // for the text that stands for "no registration", nor for a text without
@@ -65,7 +67,8 @@ void write_0150(EfdRun& run, const ParticipantInput& in, const std::string& key)
     RoutineTail tail(run);
     const FiscalRegister fiscal = fiscal_register(tail, in.type.view(), in.code.view());
     const std::string ie = text(in.state_registration);
-    const bool no_ie = fiscal.taxpayer == "N" || ie == EfdRun::text(run.params().company_data.view()) ||
+    const bool no_ie = pgms::not_icms_taxpayer(fiscal.taxpayer) ||
+                       ie == EfdRun::text(run.params().company_data.view()) ||
                        ie.find_first_of("0123456789") == std::string::npos;
     line.add(no_ie ? std::string() : EfdRun::digits(in.state_registration.view(), 14))
         .add(digits_or_empty(in.municipality))
