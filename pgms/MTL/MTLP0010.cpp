@@ -21,11 +21,8 @@
 #include "messages/1300.hpp"
 #include "messages/1500.hpp"
 #include "messages/record_not_found.hpp"
-<<<<<<< HEAD
-#include "pgms/common/tax_id_text.hpp"
-=======
 #include "pgms/common/receiving_note_calls.hpp"
->>>>>>> recmtl
+#include "pgms/common/tax_id_text.hpp"
 #include "routines/MTL/MTLP0010.hpp"
 
 #include <array>
