@@ -18,9 +18,9 @@
 #include "messages/0300.hpp"
 #include "messages/1300.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/item_stock_call.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00031.hpp"
 #include "routines/CHK/CHK00033.hpp"
 #include "routines/CHK/CHK00041.hpp"
@@ -81,7 +81,6 @@ inline constexpr std::string_view kSubcentre = routines::CHK00251;
 inline constexpr std::string_view kActivity = routines::CHK00205;
 inline constexpr std::string_view kOrder = routines::CHK00033;
 inline constexpr std::string_view kOrderEnd = routines::CHK00047;
-inline constexpr std::string_view kItem = routines::CHK00016;
 inline constexpr std::string_view kOperation = routines::CHK00041;
 inline constexpr std::string_view kBooked = routines::CHK00109;
 inline constexpr std::string_view kQualified = routines::CHK00130;
@@ -110,23 +109,18 @@ inline constexpr Lookup kLookups[] = {
 
 // What a save checks again before it writes, in the order the screen asks
 // for the fields (the order's checks read what the activity's filled).
-#define PRDP0001_FIELD(event, label, field) {event, label, offsetof(B, field), sizeof(B::field)}
-#define PRDP0001_DESCRIBED(event, label, field, text) \
-    {event, label, offsetof(B, field), sizeof(B::field), offsetof(B, text), sizeof(B::text)}
 constexpr frame::RequiredField kPrdp0001Required[] = {
-    PRDP0001_FIELD("DATA-TER-APON", "DATA TÉRMINO", end_date),
-    PRDP0001_FIELD("HORA-TER-APON", "HORA TÉRMINO", end_time_typed),
-    PRDP0001_FIELD("MATRICULA", "MATRÍCULA", operator_id),
-    PRDP0001_DESCRIBED("SUBCENTRO", "SUBCENTRO", subcentre, subcentre_description),
-    PRDP0001_FIELD("TURNO-PRODUCAO", "TURNO", shift),
-    PRDP0001_DESCRIBED("ATIVIDADE", "ATIVIDADE", activity, activity_text),
-    PRDP0001_FIELD("NUMERO-OP", "ORDEM", order),
-    PRDP0001_FIELD("NUMERO-OP1", "ORDEM", order),
-    PRDP0001_FIELD("OPERACAO-FO", "OPERAÇÃO", operation),
-    PRDP0001_FIELD("QTD-APONTADA", "QUANTIDADE", quantity),
+    ERP_REQUIRED_FIELD(B, "DATA-TER-APON", "DATA TÉRMINO", end_date),
+    ERP_REQUIRED_FIELD(B, "HORA-TER-APON", "HORA TÉRMINO", end_time_typed),
+    ERP_REQUIRED_FIELD(B, "MATRICULA", "MATRÍCULA", operator_id),
+    ERP_REQUIRED_CODE(B, "SUBCENTRO", "SUBCENTRO", subcentre, subcentre_description),
+    ERP_REQUIRED_FIELD(B, "TURNO-PRODUCAO", "TURNO", shift),
+    ERP_REQUIRED_CODE(B, "ATIVIDADE", "ATIVIDADE", activity, activity_text),
+    ERP_REQUIRED_FIELD(B, "NUMERO-OP", "ORDEM", order),
+    ERP_REQUIRED_FIELD(B, "NUMERO-OP1", "ORDEM", order),
+    ERP_REQUIRED_FIELD(B, "OPERACAO-FO", "OPERAÇÃO", operation),
+    ERP_REQUIRED_FIELD(B, "QTD-APONTADA", "QUANTIDADE", quantity),
 };
-#undef PRDP0001_FIELD
-#undef PRDP0001_DESCRIBED
 
 // The work fields the outside checks fill and the screen does not show.
 struct OrderWork {
@@ -138,15 +132,6 @@ struct OrderWork {
     Num<10> number_1, number_2;
     Num<8> start_date;  // the order's start date, day, month, year
     Num<2> number_3;
-};
-struct ItemWork {
-    Text<1> a, b, c, d, e;
-    Num<2, 2> n1, n2;
-    Num<8> n3;
-    Text<10> t10;
-    Num<8, 3> q1, q2, q3, q4, q5, q6, q7;
-    Num<4> n4, n5, n6, n7;
-    Text<2> t2;
 };
 struct OperationWork {
     Text<15> text_15;
@@ -288,12 +273,14 @@ private:
         const Decimal left = b_.to_manufacture.value() - b_.manufactured.value();
         b_.to_book.set(left.is_negative() ? Decimal() : left);
     }
+    // CHK00016 "2": the item's receipt tolerance.
     void read_item() {
         if (!ok()) return;
         Text<1> two("2");
-        routine(kItem, two, b_.item, item_.a, item_.b, item_.n1, item_.n3, item_.c, item_.t10, item_.q1, item_.n4,
-                item_.d, item_.n5, item_.n6, item_.n7, item_.e, item_.q2, item_.q3, item_.q4, item_.q5, item_.q6,
-                item_.q7, item_.n2, b_.item_data, item_.t2, item_.a, b_.result);
+        pgms::ItemStockAnswers answers;
+        pgms::ItemStockCall c = answers.call(two, b_.item, b_.result, routine_tail());
+        c.receipt_tolerance = b_.item_data;
+        pgms::call_item_stock(c);
     }
     // CHK00041: an error stands only where the operation checks are
     // enforced; otherwise it is dropped and the description blanked.
@@ -552,7 +539,6 @@ private:
     Prdp0001Block b_;
     ServerStamp stamp_;  // the server's date and time at the start
     OrderWork order_;
-    ItemWork item_;
     OperationWork op_;
 
 public:
