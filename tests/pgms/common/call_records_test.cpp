@@ -10,6 +10,7 @@
 
 #include "pgms/common/accountant_read_call.hpp"
 #include "pgms/common/application_call.hpp"
+#include "pgms/common/customer_commercial_call.hpp"
 #include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
@@ -30,6 +31,7 @@
 #include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00064.hpp"
 #include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00078.hpp"
 #include "routines/CHK/CHK00115.hpp"
@@ -567,6 +569,36 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
         });
         expect_in_order(r, f, 34, &tail);
     }
+}
+
+}  // namespace
+}  // namespace erp::pgms
+
+// The sales screens' records.
+namespace erp::pgms {
+namespace {
+
+TEST(CallRecords, TheCustomerCommercialDataReachTheRoutineInItsOrder) {
+    // Digits where text of that width stands, text where digits stand, other decimals.
+    static_assert(takes<decltype(CustomerCommercialCall::carrier), Num<5>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::carrier), Text<5>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::price_list), Num<5>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::code_23), Num<2>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::discount), Num<4>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::minimum_invoice), Num<12>>);
+
+    Tail t;
+    const SessionTail tail = t.views();
+    struct {
+        Text<1> function, type;
+        Num<5> code;
+        CustomerCommercialAnswers answers;  // every answer, in the routine's order
+        Num<5> result;
+    } f;
+    const Received r = received(routines::CHK00064, [&] {
+        call_customer_commercial(f.answers.call(f.function, f.type, f.code, f.result, tail));
+    });
+    expect_in_order(r, f, 26, &tail);
 }
 
 }  // namespace
