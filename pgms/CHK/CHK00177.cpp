@@ -37,10 +37,10 @@
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_master_call.hpp"
 #include "pgms/common/tax_situation_call.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00012.hpp"
-#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00048.hpp"
 #include "routines/CHK/CHK00072.hpp"
 #include "routines/CHK/CHK00164.hpp"
@@ -59,7 +59,6 @@ using pgms::LineTableRow;
 constexpr std::string_view kNature = routines::CHK00167;
 constexpr std::string_view kNatureRules = routines::CHK00164;
 constexpr std::string_view kDestination = routines::CHK00048;
-constexpr std::string_view kItemMaster = routines::CHK00043;
 constexpr std::string_view kServerDate = routines::STDR0033;
 constexpr std::string_view kPrice = routines::CHK00072;
 constexpr std::string_view kCostTable = routines::CHK00012;
@@ -124,15 +123,6 @@ private:
         Num<3, 7> subst_margin;
         Text<1> note_group;
         Text<3> note_code;
-    };
-    struct ItemMaster {  // CHK00043
-        Text<10> t10;
-        Text<16> t16a, t16b;
-        Text<55> description;
-        Text<1> first, special_detail;
-        Text<13> t13;
-        Num<10, 2> a1, a2;
-        Num<8, 3> q1, q2;
     };
 
     void complete(Reading& r) {
@@ -215,11 +205,8 @@ private:
         });
         if (!r.ok()) return false;
 
-        ItemMaster master;
-        r.call(kItemMaster, function, row.item_code, master.t10, master.t16a, master.t16b, master.description,
-               master.first, master.special_detail, master.t13, master.a1, master.a2, master.q1,
-               master.q2, r.result(), r.company(), r.unit(), r.database_type(), r.env_handle(),
-               r.conn_handle());
+        pgms::ItemMasterAnswers master;
+        r.rc = pgms::call_item_master(master.call(function, row.item_code, pgms::as<Num<5>>(r.result()), tail(r)));
         if (!r.ok()) {
             r.set_result(0);
             master.special_detail.clear();
@@ -315,7 +302,7 @@ private:
     // The row's fiscal fields from what the routines answered.
     static void fill_row(Reading& r, LineTableRow& row, const Destination& destination, const ItemFiscal& item,
                          const Text<4>& fiscal_code, const pgms::FiscalCodeSettings& settings, const TaxData& tax,
-                         const ItemMaster& master) {
+                         const pgms::ItemMasterAnswers& master) {
         namespace rule = pgms::rule;
         const auto flag = [&](rule::Flag k) { return rule_flag(settings, k); };
         row.financial_charge = destination.financial_charge;

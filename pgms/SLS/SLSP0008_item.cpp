@@ -7,6 +7,7 @@
 #include "pgms/common/application_call.hpp"
 #include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_master_call.hpp"
 
 namespace erp::sls::slsp0008 {
 
@@ -116,17 +117,13 @@ void SLSP0008::item_sales_data(bool new_line, bool typed) {
     if (new_line && typed && output_invoice())
         c.anfln_comissao = b_.customer.commission.value().is_zero() ? c.item_commission : b_.customer.commission;
     c.item_det_esp.clear();
-    {
-        Text<10> t10;
-        Text<16> a, b;
-        Text<55> t55;
-        Text<1> t1;
-        Text<13> t13;
-        Amount m1, m2;
-        Quantity q1, q2;
-        routine(kItemDetail, code("1"), c.anfln_produto, t10, a, b, t55, t1, c.item_det_esp, t13, m1, m2, q1, q2);
-        set_result(0);
+    if (ok()) {
+        pgms::ItemMasterAnswers answers;
+        pgms::ItemMasterCall master = answers.call(code("1"), c.anfln_produto, b_.result, routine_tail());
+        master.special_detail = c.item_det_esp;
+        pgms::call_item_master(master);
     }
+    set_result(0);
     {
         Num<8> d1, d2;
         Text<15> s1, s2;

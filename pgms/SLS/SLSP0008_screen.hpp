@@ -34,7 +34,6 @@
 #include "routines/CHK/CHK00023.hpp"
 #include "routines/CHK/CHK00034.hpp"
 #include "routines/CHK/CHK00042.hpp"
-#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00048.hpp"
 #include "routines/CHK/CHK00060.hpp"
@@ -103,7 +102,6 @@ inline constexpr std::string_view kItemSales = routines::CHK00016;
 inline constexpr std::string_view kOriginCheck = routines::CHK00019;
 inline constexpr std::string_view kDocumentCheck = routines::CHK00018;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;
-inline constexpr std::string_view kItemDetail = routines::CHK00043;
 inline constexpr std::string_view kItemQuantities = routines::CHK00104;
 inline constexpr std::string_view kRevision = routines::CHK00011;
 inline constexpr std::string_view kSaleType = routines::CHK00048;

@@ -14,6 +14,7 @@
 #include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_master_call.hpp"
 #include "pgms/common/item_stock_call.hpp"
 #include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/line_check_call.hpp"
@@ -29,6 +30,7 @@
 #include "routines/CHK/CHK00007.hpp"
 #include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00025.hpp"
+#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00053.hpp"
 #include "routines/CHK/CHK00064.hpp"
@@ -599,6 +601,26 @@ TEST(CallRecords, TheCustomerCommercialDataReachTheRoutineInItsOrder) {
         call_customer_commercial(f.answers.call(f.function, f.type, f.code, f.result, tail));
     });
     expect_in_order(r, f, 26, &tail);
+}
+
+TEST(CallRecords, TheItemDataReachTheRoutineInItsOrder) {
+    static_assert(!takes<decltype(ItemMasterCall::gtin), Text<15>>);
+    static_assert(!takes<decltype(ItemMasterCall::amount_10), Num<8, 3>>);
+    static_assert(!takes<decltype(ItemMasterCall::quantity_12), Num<10, 1>>);
+    static_assert(!takes<decltype(ItemMasterCall::code_9), Num<13>>);
+
+    Tail t;
+    const SessionTail tail = t.views();
+    struct {
+        Text<1> function;
+        Text<16> item;
+        ItemMasterAnswers answers;  // every answer, in the routine's order
+        Num<5> result;
+    } f;
+    const Received r = received(routines::CHK00043, [&] {
+        call_item_master(f.answers.call(f.function, f.item, f.result, tail));
+    });
+    expect_in_order(r, f, 14, &tail);
 }
 
 }  // namespace
