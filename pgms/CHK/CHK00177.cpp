@@ -36,15 +36,15 @@
 #include "pgms/LKP/reader_frame.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/invoice_line_table.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_master_call.hpp"
+#include "pgms/common/tax_situation_call.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00012.hpp"
-#include "routines/CHK/CHK00025.hpp"
-#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00048.hpp"
 #include "routines/CHK/CHK00072.hpp"
 #include "routines/CHK/CHK00164.hpp"
 #include "routines/CHK/CHK00167.hpp"
-#include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00177.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/fields/date.hpp"
@@ -59,14 +59,16 @@ using pgms::LineTableRow;
 constexpr std::string_view kNature = routines::CHK00167;
 constexpr std::string_view kNatureRules = routines::CHK00164;
 constexpr std::string_view kDestination = routines::CHK00048;
-constexpr std::string_view kItemFiscal = routines::CHK00025;
-constexpr std::string_view kTaxData = routines::CHK00171;
-constexpr std::string_view kItemMaster = routines::CHK00043;
 constexpr std::string_view kServerDate = routines::STDR0033;
 constexpr std::string_view kPrice = routines::CHK00072;
 constexpr std::string_view kCostTable = routines::CHK00012;
 
 bool is(const ArgView& a, std::string_view s) { return pgms::is(a, s); }
+
+// This routine's own session tail, handed on to the routines it calls.
+pgms::SessionTail tail(const lkp::Reading& r) {
+    return {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()};
+}
 
 // The row kind an item code gives: charge rows begin "FRETE", "SEGURO" or
 // "OUTRAS".
@@ -107,43 +109,20 @@ private:
         Text<20> name;
         Text<1> financial_charge;
     };
-    struct ItemFiscal {  // CHK00025
-        Text<15> tax_class;
-        Text<40> description;
-        Num<2, 2> ipi_rate, pis_rate, cofins_rate;
-        Text<4> t4;
-        Text<1> base_reduction, substitution;
-        Text<2> t2;
-        Text<1> t1;
-        Text<15> fiscal_class;
-        Num<7> n7;
-        Text<3> t3;
-        Num<2> n2;
-        Num<4> n4;
-        Text<1> assessment;
-
+    struct ItemFiscal : pgms::ItemFiscalAnswers {  // CHK00025
         bool substitution_item() const { return substitution == "S"; }
     };
     struct TaxData {  // CHK00171
-        Num<3, 4> n7;
-        Num<3, 2> n5;
+        Num<3, 4> deferral_percentage;
+        Num<3, 2> tax_total_percentage;
         Text<2> pis, cofins, ipi, icms;
-        Num<3> csosn, n3;
-        Text<8> t8;
-        Num<2> n2;
+        Num<3> csosn, ipi_framework;
+        Text<8> benefit_code;
+        Num<2> relief_reason;
         Num<2, 7> subst_rate;
         Num<3, 7> subst_margin;
         Text<1> note_group;
         Text<3> note_code;
-    };
-    struct ItemMaster {  // CHK00043
-        Text<10> t10;
-        Text<16> t16a, t16b;
-        Text<55> description;
-        Text<1> first, special_detail;
-        Text<13> t13;
-        Num<10, 2> a1, a2;
-        Num<8, 3> q1, q2;
     };
 
     void complete(Reading& r) {
@@ -173,10 +152,28 @@ private:
 
         ItemFiscal item;
         Text<1> four("4");
-        r.call(kItemFiscal, four, row.item_code, item.tax_class, item.description, item.ipi_rate, item.pis_rate,
-               item.cofins_rate, item.t4, item.base_reduction, item.substitution, item.t2, item.t1,
-               item.fiscal_class, item.n7, item.t3, item.n2, item.n4, item.assessment, r.result(),
-               r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle());
+        r.rc = pgms::call_item_fiscal({
+            .function = four,
+            .item = row.item_code,
+            .tax_class = item.tax_class,
+            .description = item.description,
+            .ipi_rate = item.ipi_rate,
+            .pis_rate = item.pis_rate,
+            .cofins_rate = item.cofins_rate,
+            .text_8 = item.text_8,
+            .base_reduction = item.base_reduction,
+            .substitution = item.substitution,
+            .reduction_code = item.reduction_code,
+            .flag_12 = item.flag_12,
+            .classification = item.classification,
+            .number_14 = item.number_14,
+            .code_15 = item.code_15,
+            .number_16 = item.number_16,
+            .number_17 = item.number_17,
+            .assessment = item.assessment,
+            .result = pgms::as<Num<5>>(r.result()),
+            .tail = tail(r),
+        });
         if (!r.ok()) return refuse(r, messages::kItemHasNoFiscalClass);
 
         Text<4> fiscal_code = line_fiscal_code(r, row, item, nature, general_code);
@@ -185,17 +182,31 @@ private:
         if (!check_fiscal_code(r, row, function, fiscal_code, settings)) return false;
 
         TaxData tax;
-        r.call(kTaxData, function, item.tax_class, fiscal_code, tax.n7, tax.n5, tax.pis, tax.cofins,
-               tax.ipi, tax.icms, tax.csosn, tax.n3, tax.t8, tax.n2, tax.subst_rate, tax.subst_margin,
-               tax.note_group, tax.note_code, r.result(), r.company(), r.unit(), r.database_type(),
-               r.env_handle(), r.conn_handle());
+        r.rc = pgms::call_tax_situation({
+            .function = function,
+            .fiscal_class = item.tax_class,
+            .fiscal_code = fiscal_code,
+            .deferral_percentage = tax.deferral_percentage,
+            .tax_total_percentage = tax.tax_total_percentage,
+            .pis_situation = tax.pis,
+            .cofins_situation = tax.cofins,
+            .ipi_situation = tax.ipi,
+            .icms_situation = tax.icms,
+            .simples_situation = tax.csosn,
+            .ipi_framework = tax.ipi_framework,
+            .benefit_code = tax.benefit_code,
+            .relief_reason = tax.relief_reason,
+            .substitution_rate = tax.subst_rate,
+            .substitution_margin = tax.subst_margin,
+            .observation_group = tax.note_group,
+            .observation_code = tax.note_code,
+            .result = pgms::as<Num<5>>(r.result()),
+            .tail = tail(r),
+        });
         if (!r.ok()) return false;
 
-        ItemMaster master;
-        r.call(kItemMaster, function, row.item_code, master.t10, master.t16a, master.t16b, master.description,
-               master.first, master.special_detail, master.t13, master.a1, master.a2, master.q1,
-               master.q2, r.result(), r.company(), r.unit(), r.database_type(), r.env_handle(),
-               r.conn_handle());
+        pgms::ItemMasterAnswers master;
+        r.rc = pgms::call_item_master(master.call(function, row.item_code, pgms::as<Num<5>>(r.result()), tail(r)));
         if (!r.ok()) {
             r.set_result(0);
             master.special_detail.clear();
@@ -291,12 +302,12 @@ private:
     // The row's fiscal fields from what the routines answered.
     static void fill_row(Reading& r, LineTableRow& row, const Destination& destination, const ItemFiscal& item,
                          const Text<4>& fiscal_code, const pgms::FiscalCodeSettings& settings, const TaxData& tax,
-                         const ItemMaster& master) {
+                         const pgms::ItemMasterAnswers& master) {
         namespace rule = pgms::rule;
         const auto flag = [&](rule::Flag k) { return rule_flag(settings, k); };
         row.financial_charge = destination.financial_charge;
         row.writer_class = item.tax_class;
-        row.fiscal_class = item.fiscal_class;
+        row.fiscal_class = item.classification;
         row.ipi_rate = item.ipi_rate;
         row.pis_rate = item.pis_rate;
         row.cofins_rate = item.cofins_rate;

@@ -10,13 +10,13 @@
 
 #include "messages/0400.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/application_call.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0001.hpp"
 #include "routines/CBX/CBXP0005.hpp"
 #include "routines/CBX/CBXP0014.hpp"
 #include "routines/CBX/CBXP0025.hpp"
 #include "routines/CBX/CBXP0026.hpp"
-#include "routines/CHK/CHK00007.hpp"
 #include "routines/CHK/CHK00032.hpp"
 #include "routines/CHK/CHK00142.hpp"
 #include "routines/GEN/GENP0007.hpp"
@@ -50,7 +50,6 @@ using frame::Lookup;
 inline constexpr std::string_view kReader = routines::CHK00142;
 inline constexpr std::string_view kInsert = routines::DA064N01;
 inline constexpr std::string_view kUpdate = routines::DA064C01;
-inline constexpr std::string_view kItemCheck = routines::CHK00007;
 inline constexpr std::string_view kRequisitionerCheck = routines::CHK00032;
 inline constexpr std::string_view kUnits = routines::CBXP0005;
 inline constexpr std::string_view kOutgoing = routines::CBXP0001;
@@ -177,18 +176,35 @@ private:
     void check_item() {
         if (!ok()) return;
         Text<1> function("1");
-        Text<55> name;
-        Text<2> t2a, t2b, t2c;
+        Text<55> description;
+        Text<2> code_4, code_15, code_16;
         Num<8> dates[4];
-        Text<15> t15a, t15b;
-        Text<1> status, t1[3], flags[13];
-        Num<5> n5;
-        Text<20> t20;
-        Text<3> t3;
-        Text<1> t1b;
-        routine(kItemCheck, function, b_.item, name, t2a, dates[0], dates[1], dates[2], dates[3], t15a, status, t1[0],
-                t1[1], t1[2], n5, t2b, t2c, t20, t1b, t3, t15b, flags[0], flags[1], flags[2], flags[3], flags[4],
-                flags[5], flags[6], flags[7], flags[8], flags[9], flags[10], flags[11], flags[12], b_.result);
+        Text<15> text_9, text_20;
+        Text<1> status, flags_11[3], flag_18, flags[13];
+        Num<5> number_14;
+        Text<20> text_17;
+        Text<3> code_19;
+        pgms::call_application({
+            .function = function,
+            .application = b_.item,
+            .description = description,
+            .code_4 = code_4,
+            .dates = {dates[0], dates[1], dates[2], dates[3]},
+            .text_9 = text_9,
+            .status = status,
+            .flags_11 = {flags_11[0], flags_11[1], flags_11[2]},
+            .number_14 = number_14,
+            .code_15 = code_15,
+            .code_16 = code_16,
+            .text_17 = text_17,
+            .flag_18 = flag_18,
+            .code_19 = code_19,
+            .text_20 = text_20,
+            .flags = {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], flags[7], flags[8],
+                      flags[9], flags[10], flags[11], flags[12]},
+            .result = b_.result,
+            .tail = routine_tail(),
+        });
     }
     // "REQUISITANTE-RC": CHK00032 "1".
     void check_requisitioner() {

@@ -13,9 +13,9 @@
 #include "messages/0800.hpp"
 #include "pgms/GEN/GENV0009.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0004.hpp"
-#include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00090.hpp"
 #include "routines/CHK/CHK00135.hpp"
 #include "routines/CHK/CHK00137.hpp"
@@ -33,7 +33,6 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kClassCheck = routines::CHK00025;
 inline constexpr std::string_view kPisCofinsCheck = routines::CHK00137;
 inline constexpr std::string_view kIpiCheck = routines::CHK00135;
 inline constexpr std::string_view kIcmsCheck = routines::CHK00090;
@@ -76,18 +75,14 @@ inline constexpr Lookup kLookups[] = {
 
 // What a save checks again: the situation codes, each description cleared
 // when its code is refused, and the IPI framing.
-#define GENP0009_CODE(event, label, field, text) \
-    {event, label, offsetof(Genp0009Block, field), sizeof(Genp0009Block::field), offsetof(Genp0009Block, text), \
-     sizeof(Genp0009Block::text)}
 constexpr frame::RequiredField kGenp0009Required[] = {
-    GENP0009_CODE("COD-SIT-PIS", "SITUAÇÃO PIS", pis, pis_text),
-    GENP0009_CODE("COD-SIT-COF", "SITUAÇÃO COFINS", cofins, cofins_text),
-    GENP0009_CODE("COD-SIT-IPI", "SITUAÇÃO IPI", ipi, ipi_text),
-    GENP0009_CODE("COD-TRIBUTACAO", "TRIBUTAÇÃO ICMS", icms, icms_text),
-    GENP0009_CODE("COD-CSOSN", "CSOSN", csosn, csosn_text),
-    {"COD-CENQ-IPI", "ENQUADRAMENTO IPI", offsetof(Genp0009Block, framing), sizeof(Genp0009Block::framing)},
+    ERP_REQUIRED_CODE(Genp0009Block, "COD-SIT-PIS", "SITUAÇÃO PIS", pis, pis_text),
+    ERP_REQUIRED_CODE(Genp0009Block, "COD-SIT-COF", "SITUAÇÃO COFINS", cofins, cofins_text),
+    ERP_REQUIRED_CODE(Genp0009Block, "COD-SIT-IPI", "SITUAÇÃO IPI", ipi, ipi_text),
+    ERP_REQUIRED_CODE(Genp0009Block, "COD-TRIBUTACAO", "TRIBUTAÇÃO ICMS", icms, icms_text),
+    ERP_REQUIRED_CODE(Genp0009Block, "COD-CSOSN", "CSOSN", csosn, csosn_text),
+    ERP_REQUIRED_FIELD(Genp0009Block, "COD-CENQ-IPI", "ENQUADRAMENTO IPI", framing),
 };
-#undef GENP0009_CODE
 
 class GENP0009 : public frame::RegisterScreen<GENP0009> {
 public:
@@ -151,18 +146,12 @@ private:
     void check_classification() {
         if (!ok()) return;
         Text<1> function("1");
-        Text<16> item;
-        Num<2, 2> rates[3];
-        Text<4> t4;
-        Text<1> a, b, d, e;
-        Text<2> c;
-        Text<15> registered;
-        Num<7> n7;
-        Text<3> t3;
-        Num<2> n2;
-        Num<4> n4;
-        routine(kClassCheck, function, item, b_.classification, b_.classification_text, rates[0], rates[1],
-                rates[2], t4, a, b, c, d, registered, n7, t3, n2, n4, e, b_.result);
+        Text<16> no_item;
+        pgms::ItemFiscalAnswers answers;
+        pgms::ItemFiscalCall c = answers.call(function, no_item, b_.result, routine_tail());
+        c.tax_class = b_.classification;
+        c.description = b_.classification_text;
+        pgms::call_item_fiscal(c);
     }
 
     // "COD-FISCAL": CHK00165 "2" gives the text; its second rule flag "N"

@@ -18,11 +18,11 @@
 #include "messages/0300.hpp"
 #include "messages/1300.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/PRD/booking_calls.hpp"
+#include "pgms/common/item_stock_call.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "pgms/shared/parameter_records.hpp"
-#include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00031.hpp"
-#include "routines/CHK/CHK00033.hpp"
 #include "routines/CHK/CHK00041.hpp"
 #include "routines/CHK/CHK00047.hpp"
 #include "routines/CHK/CHK00051.hpp"
@@ -40,7 +40,6 @@
 #include "routines/CHK/CHK00262.hpp"
 #include "routines/INS/DA002N01.hpp"
 #include "routines/PRD/PRDP0001.hpp"
-#include "routines/PRD/PRDV0001.hpp"
 #include "routines/STDR/STDR0005.hpp"
 #include "routines/STDR/STDR0006.hpp"
 #include "routines/STDR/STDR0008.hpp"
@@ -63,7 +62,6 @@ using frame::KeyPiece;
 using frame::Lookup;
 using B = Prdp0001Block;
 
-inline constexpr std::string_view kReader = routines::PRDV0001;
 inline constexpr std::string_view kInsert = routines::DA002N01;
 inline constexpr std::string_view kInsertGroup = routines::CHK00070;
 inline constexpr std::string_view kUpdate = routines::DA002C01;
@@ -79,9 +77,7 @@ inline constexpr std::string_view kShift = routines::CHK00054;
 inline constexpr std::string_view kOperator = routines::CHK00031;
 inline constexpr std::string_view kSubcentre = routines::CHK00251;
 inline constexpr std::string_view kActivity = routines::CHK00205;
-inline constexpr std::string_view kOrder = routines::CHK00033;
 inline constexpr std::string_view kOrderEnd = routines::CHK00047;
-inline constexpr std::string_view kItem = routines::CHK00016;
 inline constexpr std::string_view kOperation = routines::CHK00041;
 inline constexpr std::string_view kBooked = routines::CHK00109;
 inline constexpr std::string_view kQualified = routines::CHK00130;
@@ -110,23 +106,18 @@ inline constexpr Lookup kLookups[] = {
 
 // What a save checks again before it writes, in the order the screen asks
 // for the fields (the order's checks read what the activity's filled).
-#define PRDP0001_FIELD(event, label, field) {event, label, offsetof(B, field), sizeof(B::field)}
-#define PRDP0001_DESCRIBED(event, label, field, text) \
-    {event, label, offsetof(B, field), sizeof(B::field), offsetof(B, text), sizeof(B::text)}
 constexpr frame::RequiredField kPrdp0001Required[] = {
-    PRDP0001_FIELD("DATA-TER-APON", "DATA TÉRMINO", end_date),
-    PRDP0001_FIELD("HORA-TER-APON", "HORA TÉRMINO", end_time_typed),
-    PRDP0001_FIELD("MATRICULA", "MATRÍCULA", operator_id),
-    PRDP0001_DESCRIBED("SUBCENTRO", "SUBCENTRO", subcentre, subcentre_description),
-    PRDP0001_FIELD("TURNO-PRODUCAO", "TURNO", shift),
-    PRDP0001_DESCRIBED("ATIVIDADE", "ATIVIDADE", activity, activity_text),
-    PRDP0001_FIELD("NUMERO-OP", "ORDEM", order),
-    PRDP0001_FIELD("NUMERO-OP1", "ORDEM", order),
-    PRDP0001_FIELD("OPERACAO-FO", "OPERAÇÃO", operation),
-    PRDP0001_FIELD("QTD-APONTADA", "QUANTIDADE", quantity),
+    ERP_REQUIRED_FIELD(B, "DATA-TER-APON", "DATA TÉRMINO", end_date),
+    ERP_REQUIRED_FIELD(B, "HORA-TER-APON", "HORA TÉRMINO", end_time_typed),
+    ERP_REQUIRED_FIELD(B, "MATRICULA", "MATRÍCULA", operator_id),
+    ERP_REQUIRED_CODE(B, "SUBCENTRO", "SUBCENTRO", subcentre, subcentre_description),
+    ERP_REQUIRED_FIELD(B, "TURNO-PRODUCAO", "TURNO", shift),
+    ERP_REQUIRED_CODE(B, "ATIVIDADE", "ATIVIDADE", activity, activity_text),
+    ERP_REQUIRED_FIELD(B, "NUMERO-OP", "ORDEM", order),
+    ERP_REQUIRED_FIELD(B, "NUMERO-OP1", "ORDEM", order),
+    ERP_REQUIRED_FIELD(B, "OPERACAO-FO", "OPERAÇÃO", operation),
+    ERP_REQUIRED_FIELD(B, "QTD-APONTADA", "QUANTIDADE", quantity),
 };
-#undef PRDP0001_FIELD
-#undef PRDP0001_DESCRIBED
 
 // The work fields the outside checks fill and the screen does not show.
 struct OrderWork {
@@ -138,15 +129,6 @@ struct OrderWork {
     Num<10> number_1, number_2;
     Num<8> start_date;  // the order's start date, day, month, year
     Num<2> number_3;
-};
-struct ItemWork {
-    Text<1> a, b, c, d, e;
-    Num<2, 2> n1, n2;
-    Num<8> n3;
-    Text<10> t10;
-    Num<8, 3> q1, q2, q3, q4, q5, q6, q7;
-    Num<4> n4, n5, n6, n7;
-    Text<2> t2;
 };
 struct OperationWork {
     Text<15> text_15;
@@ -281,19 +263,44 @@ private:
     void read_order(char code) {
         if (!ok()) return;
         Text<1> c(std::string_view(&code, 1));
-        routine(kOrder, c, b_.order, b_.item, b_.order_kind, order_.revision, order_.application, order_.text_50,
-                order_.text_10, order_.lot, order_.date_1, order_.date_2, order_.number_1, order_.start_date,
-                order_.number_2, b_.first_order_date, b_.order_closing_date, order_.number_3, b_.to_manufacture,
-                b_.manufactured, order_.spare_2, b_.item_description, b_.order_data, b_.order_data_2, b_.result);
+        call_production_order({
+            .function = c,
+            .order = b_.order,
+            .item = b_.item,
+            .kind = b_.order_kind,
+            .revision = order_.revision,
+            .application = order_.application,
+            .text_7 = order_.text_50,
+            .text_8 = order_.text_10,
+            .lot = order_.lot,
+            .date_10 = order_.date_1,
+            .date_11 = order_.date_2,
+            .number_12 = order_.number_1,
+            .start_date = order_.start_date,
+            .number_14 = order_.number_2,
+            .first_date = b_.first_order_date,
+            .closing_date = b_.order_closing_date,
+            .number_17 = order_.number_3,
+            .to_manufacture = b_.to_manufacture,
+            .manufactured = b_.manufactured,
+            .text_20 = order_.spare_2,
+            .item_description = b_.item_description,
+            .data_22 = b_.order_data,
+            .data_23 = b_.order_data_2,
+            .result = b_.result,
+            .tail = routine_tail(),
+        });
         const Decimal left = b_.to_manufacture.value() - b_.manufactured.value();
         b_.to_book.set(left.is_negative() ? Decimal() : left);
     }
+    // CHK00016 "2": the item's receipt tolerance.
     void read_item() {
         if (!ok()) return;
         Text<1> two("2");
-        routine(kItem, two, b_.item, item_.a, item_.b, item_.n1, item_.n3, item_.c, item_.t10, item_.q1, item_.n4,
-                item_.d, item_.n5, item_.n6, item_.n7, item_.e, item_.q2, item_.q3, item_.q4, item_.q5, item_.q6,
-                item_.q7, item_.n2, b_.item_data, item_.t2, item_.a, b_.result);
+        pgms::ItemStockAnswers answers;
+        pgms::ItemStockCall c = answers.call(two, b_.item, b_.result, routine_tail());
+        c.receipt_tolerance = b_.item_data;
+        pgms::call_item_stock(c);
     }
     // CHK00041: an error stands only where the operation checks are
     // enforced; otherwise it is dropped and the description blanked.
@@ -319,10 +326,33 @@ private:
         if (!ok()) return;
         Text<18> operation("WIN-PRDP0001");
         Text<8> id(kPrdp0001Spec.program_id);
-        routine(kReader, operation, b_.kind, b_.resource, b_.work_group, b_.start_date, b_.start_time,
-                b_.closed_order_rule, b_.order, b_.operation, b_.booking_date, b_.end_date, b_.end_time,
-                b_.subcentre, b_.operator_id, b_.activity, b_.quantity, b_.booking_flag, b_.shift, b_.activity_text,
-                b_.activity_order, area_->user_id, id, b_.mode, b_.result);
+        call_booking_read({
+            .operation = operation,
+            .kind = b_.kind,
+            .resource = b_.resource,
+            .work_group = b_.work_group,
+            .start_date = b_.start_date,
+            .start_time = b_.start_time,
+            .closed_order_rule = b_.closed_order_rule,
+            .order = b_.order,
+            .order_operation = b_.operation,
+            .booking_date = b_.booking_date,
+            .end_date = b_.end_date,
+            .end_time = b_.end_time,
+            .subcentre = b_.subcentre,
+            .operator_id = b_.operator_id,
+            .activity = b_.activity,
+            .quantity = b_.quantity,
+            .booking_flag = b_.booking_flag,
+            .shift = b_.shift,
+            .activity_text = b_.activity_text,
+            .activity_order = b_.activity_order,
+            .user_id = area_->user_id,
+            .caller = id,
+            .mode = b_.mode,
+            .result = b_.result,
+            .tail = routine_tail(),
+        });
         if (!ok()) return;
         const bool fresh = b_.new_booking();
         if (fresh) overlap(b_.by_work_group() ? '4' : '5');
@@ -552,7 +582,6 @@ private:
     Prdp0001Block b_;
     ServerStamp stamp_;  // the server's date and time at the start
     OrderWork order_;
-    ItemWork item_;
     OperationWork op_;
 
 public:

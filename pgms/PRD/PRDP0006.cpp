@@ -59,15 +59,12 @@ inline constexpr Lookup kLookups[] = {
 // What a save checks again, in the screen's order: the sub-centre and the
 // qualification (their descriptions cleared when refused), the lot and the
 // minimum.
-#define PRDP0006_FIELD(event, label, field) {event, label, offsetof(Prdp0006Block, field), sizeof(Prdp0006Block::field)}
 constexpr frame::RequiredField kPrdp0006Required[] = {
-    {"SUBCENTRO", "SUBCENTRO", offsetof(Prdp0006Block, subcentre), 15, offsetof(Prdp0006Block, subcentre_text), 80},
-    {"QUALIFICACAO", "QUALIFICAÇÃO", offsetof(Prdp0006Block, qualification), 2,
-     offsetof(Prdp0006Block, qualification_text), 20},
-    PRDP0006_FIELD("LOTE-PRODUCAO-OP", "LOTE DE PRODUÇÃO", lot),
-    PRDP0006_FIELD("PERC-PRODUCAO-OP", "MÍNIMO DE PRODUÇÃO", percentage),
+    ERP_REQUIRED_CODE(Prdp0006Block, "SUBCENTRO", "SUBCENTRO", subcentre, subcentre_text),
+    ERP_REQUIRED_CODE(Prdp0006Block, "QUALIFICACAO", "QUALIFICAÇÃO", qualification, qualification_text),
+    ERP_REQUIRED_FIELD(Prdp0006Block, "LOTE-PRODUCAO-OP", "LOTE DE PRODUÇÃO", lot),
+    ERP_REQUIRED_FIELD(Prdp0006Block, "PERC-PRODUCAO-OP", "MÍNIMO DE PRODUÇÃO", percentage),
 };
-#undef PRDP0006_FIELD
 
 // The user's settings record of the screen (CHK00056).
 struct Prdp0006Settings {

@@ -101,19 +101,16 @@ namespace {
 
 // What an allocation's save checks again, in the screen's order: its key,
 // the structure's dimensions, the quantity used and the quantity allocated.
-#define SCHP0001_FIELD(event, label, field) {event, label, offsetof(Schp0001Block, field), sizeof(Schp0001Block::field)}
 constexpr frame::RequiredField kSchp0001Required[] = {
-    SCHP0001_FIELD("LINHA-OP", "LINHA", line),
-    {"COD-COMPONENTE", "COMPONENTE", offsetof(Schp0001Block, component), sizeof(Schp0001Block::component),
-     offsetof(Schp0001Block, description), sizeof(Schp0001Block::description)},
-    SCHP0001_FIELD("CHAVE-ALOC", "COMPLEMENTO", complement),
-    SCHP0001_FIELD("NRO-PECAS-ESTR", "PEÇAS", pieces),
-    SCHP0001_FIELD("COMPRIMENTO-ESTR", "COMPRIMENTO", length),
-    SCHP0001_FIELD("LARGURA-ESTR", "LARGURA", width),
-    SCHP0001_FIELD("QTD-UTIL-ESTRUTURA", "QUANTIDADE UTILIZADA", used),
-    SCHP0001_FIELD("QTD-ALOCADA", "QUANTIDADE ALOCADA", allocated),
+    ERP_REQUIRED_FIELD(Schp0001Block, "LINHA-OP", "LINHA", line),
+    ERP_REQUIRED_CODE(Schp0001Block, "COD-COMPONENTE", "COMPONENTE", component, description),
+    ERP_REQUIRED_FIELD(Schp0001Block, "CHAVE-ALOC", "COMPLEMENTO", complement),
+    ERP_REQUIRED_FIELD(Schp0001Block, "NRO-PECAS-ESTR", "PEÇAS", pieces),
+    ERP_REQUIRED_FIELD(Schp0001Block, "COMPRIMENTO-ESTR", "COMPRIMENTO", length),
+    ERP_REQUIRED_FIELD(Schp0001Block, "LARGURA-ESTR", "LARGURA", width),
+    ERP_REQUIRED_FIELD(Schp0001Block, "QTD-UTIL-ESTRUTURA", "QUANTIDADE UTILIZADA", used),
+    ERP_REQUIRED_FIELD(Schp0001Block, "QTD-ALOCADA", "QUANTIDADE ALOCADA", allocated),
 };
-#undef SCHP0001_FIELD
 
 // The user's settings record of the screen (CHK00056).
 struct Schp0001Settings {

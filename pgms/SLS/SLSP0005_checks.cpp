@@ -14,20 +14,16 @@ namespace {
 
 // The header's code checks a save runs again when their last run refused,
 // each with the field's name for the message and the text beside it.
-#define SLSP0005_CHECK(event, label, field, text)                                                         \
-    frame::RequiredField{event, label, offsetof(Slsp0005Block, field), sizeof(Slsp0005Block::field), \
-                         offsetof(Slsp0005Block, text), sizeof(Slsp0005Block::text)}
 constexpr frame::RequiredField kRecheckedFields[] = {
-    SLSP0005_CHECK("NAT-OPERACAO", "NATUREZA", operation_nature, operation_nature_text),
-    SLSP0005_CHECK("TIPO-NOTA-FISCAL", "TIPO DE NOTA", operation_type, operation_type_text),
-    SLSP0005_CHECK("COND-PGTO-NFF", "CONDIÇÃO DE PAGAMENTO", payment_terms, payment_terms_text),
-    SLSP0005_CHECK("COND-ENTREGA", "CONDIÇÃO DE ENTREGA", freight_terms, freight_terms_text),
-    SLSP0005_CHECK("VIA-TRANSPORTE", "VIA DE TRANSPORTE", transport_mode, transport_mode_text),
-    SLSP0005_CHECK("TRANSPORTADORA", "TRANSPORTADORA", carrier_code, carrier_short_name),
-    SLSP0005_CHECK("REDESPACHO", "REDESPACHO", redispatch_carrier_code, redispatch_carrier_short_name),
-    SLSP0005_CHECK("REPRESENTANTE", "REPRESENTANTE", representative_code, representative_short_name),
+    ERP_REQUIRED_CODE(Slsp0005Block, "NAT-OPERACAO", "NATUREZA", operation_nature, operation_nature_text),
+    ERP_REQUIRED_CODE(Slsp0005Block, "TIPO-NOTA-FISCAL", "TIPO DE NOTA", operation_type, operation_type_text),
+    ERP_REQUIRED_CODE(Slsp0005Block, "COND-PGTO-NFF", "CONDIÇÃO DE PAGAMENTO", payment_terms, payment_terms_text),
+    ERP_REQUIRED_CODE(Slsp0005Block, "COND-ENTREGA", "CONDIÇÃO DE ENTREGA", freight_terms, freight_terms_text),
+    ERP_REQUIRED_CODE(Slsp0005Block, "VIA-TRANSPORTE", "VIA DE TRANSPORTE", transport_mode, transport_mode_text),
+    ERP_REQUIRED_CODE(Slsp0005Block, "TRANSPORTADORA", "TRANSPORTADORA", carrier_code, carrier_short_name),
+    ERP_REQUIRED_CODE(Slsp0005Block, "REDESPACHO", "REDESPACHO", redispatch_carrier_code, redispatch_carrier_short_name),
+    ERP_REQUIRED_CODE(Slsp0005Block, "REPRESENTANTE", "REPRESENTANTE", representative_code, representative_short_name),
 };
-#undef SLSP0005_CHECK
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 // its registers and proposals, and the texts of its addresses.
 #include "pgms/SLS/SLSP0005_screen.hpp"
 #include "pgms/SLS/credit_situation.hpp"
+#include "pgms/common/customer_commercial_call.hpp"
+#include "pgms/common/other_address_call.hpp"
+#include "pgms/common/partner_flags_call.hpp"
 
 #include "messages/1000.hpp"
 
@@ -161,41 +164,49 @@ void SLSP0005::read_customer_details() {
     missing_register_ = {};
     if (ok()) {
         Text<1> four("4");
-        Text<13> w13;
-        Rate wr;
-        Amount wa1, wa2;
-        Num<3> w3;
-        Text<1> wt1, wt2;
-        Num<5> w5;
-        Num<1> wd1;
-        Num<8> w8;
-        ArgView carrier = defaults_carrier();
-        with_tail(kCommercialData, four, b_.customer_type, b_.customer_code, w13, wr, b_.customer_percent,
-                  b_.minimum_invoice_amount, wa1, wa2, b_.credit_check_amount, b_.customer_payment_terms,
-                  b_.customer_freight_terms, w3, b_.customer_code5, wt1, carrier, w5,
-                  b_.customer_credit_situation, wd1, w8, b_.customer_text_flag, b_.customer_text_code,
-                  b_.customer_code2, b_.customer_category, wt2);
+        pgms::CustomerCommercialAnswers answers;
+        pgms::CustomerCommercialCall c =
+            answers.call(four, b_.customer_type, b_.customer_code, b_.result, routine_tail());
+        c.discount = b_.customer_percent;
+        c.minimum_invoice = b_.minimum_invoice_amount;
+        c.credit_check = b_.credit_check_amount;
+        c.payment_terms = b_.customer_payment_terms;
+        c.freight_terms = b_.customer_freight_terms;
+        c.price_list = b_.customer_code5;
+        c.carrier = defaults_carrier_field();
+        c.credit_situation = b_.customer_credit_situation;
+        c.text_flag = b_.customer_text_flag;
+        c.text_code = b_.customer_text_code;
+        c.code_23 = b_.customer_code2;
+        c.category = b_.customer_category;
+        pgms::call_customer_commercial(c);
         if (!ok()) missing_register_ = "SEM DADOS COMERCIAIS (VNDAEMCM)";
     }
     if (ok()) {
         Text<1> three("3");
-        Text<10> w10a, w10b;
-        Text<1> s1, s2, s3, s4, s5, s6, s7;
-        Num<3> w3;
-        Text<110> w110;
-        Num<8> w8;
-        Text<7> w7;
-        Text<1> t1, t2, t3;
-        std::array<ArgView, 30> a{};
-        std::size_t i = 0;
-        for (const ArgView v : {arg(three), arg(b_.customer_type), arg(b_.customer_code)}) a[i++] = v;
-        for (std::size_t f = 0; f < 5; ++f) a[i++] = ArgView{b_.customer_flags.data() + f, 1};
-        for (const ArgView v : {arg(w10a), arg(w10b), arg(s1), arg(s2), arg(s3), arg(s4), arg(s5), arg(s6),
-                                arg(s7), arg(b_.customer_delivery_hours), arg(w3), arg(w110), arg(w8),
-                                arg(b_.suframa_registration), arg(w7), arg(t1), arg(t2), arg(t3),
-                                arg(b_.result), arg(area_->database_type), env_, conn_})
-            a[i++] = v;
-        Registry::instance().call(kFiscalData, Args(a.data(), i));
+        pgms::PartnerFlags p;
+        std::array<Text<1>, 7>& w = p.work_flags;
+        const auto flag = [&](std::size_t f) { return pgms::as<Text<1>>(ArgView{b_.customer_flags.data() + f, 1}); };
+        pgms::call_partner_flags({
+            .function = three,
+            .type = b_.customer_type,
+            .code = b_.customer_code,
+            .customer_flags = {flag(0), flag(1), flag(2), flag(3), flag(4)},
+            .work_9 = p.work_9,
+            .work_10 = p.work_10,
+            .work_flags = {w[0], w[1], w[2], w[3], w[4], w[5], w[6]},
+            .delivery_hours = b_.customer_delivery_hours,
+            .work_19 = p.work_19,
+            .work_20 = p.work_20,
+            .work_21 = p.work_21,
+            .suframa_registration = b_.suframa_registration,
+            .work_23 = p.work_23,
+            .taxpayer = p.taxpayer,
+            .work_25 = p.work_25,
+            .work_26 = p.work_26,
+            .result = b_.result,
+            .tail = {arg(area_->database_type), env_, conn_},
+        });
         if (!ok()) missing_register_ = "SEM DADOS FISCAIS (VNDAEMDF)";
     }
     if (ok()) {
@@ -247,9 +258,25 @@ void SLSP0005::address_text(Text<2>& code, Text<80>& text) {
         line.state = b_.invoice_state;
     } else {
         AddressWorkGroup& w = b_.address_work;
-        with_short_tail(kAdditionalAddress, b_.customer_type, b_.customer_code, code, w.street, w.house_number,
-                        w.complement, w.district, w.postal_code, w.city, w.state, w.country, w.id_kind, w.cnpj,
-                        w.cpf, w.state_registration);
+        pgms::call_other_address({
+            .type = b_.customer_type,
+            .code = b_.customer_code,
+            .address_code = code,
+            .street = w.street,
+            .number = w.house_number,
+            .complement = w.complement,
+            .district = w.district,
+            .postal_code = w.postal_code,
+            .city = w.city,
+            .state = w.state,
+            .country = w.country,
+            .person_type = w.id_kind,
+            .cnpj = w.cnpj,
+            .cpf = w.cpf,
+            .state_registration = w.state_registration,
+            .result = b_.result,
+            .tail = {arg(area_->database_type), env_, conn_},
+        });
         line.street = w.street;
         line.number = w.house_number;
         line.complement = w.complement;

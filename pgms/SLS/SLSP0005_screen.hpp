@@ -29,13 +29,10 @@
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00034.hpp"
 #include "routines/CHK/CHK00045.hpp"
-#include "routines/CHK/CHK00053.hpp"
-#include "routines/CHK/CHK00064.hpp"
 #include "routines/CHK/CHK00069.hpp"
 #include "routines/CHK/CHK00076.hpp"
 #include "routines/CHK/CHK00080.hpp"
 #include "routines/CHK/CHK00084.hpp"
-#include "routines/CHK/CHK00113.hpp"
 #include "routines/CHK/CHK00117.hpp"
 #include "routines/CHK/CHK00125.hpp"
 #include "routines/CHK/CHK00129.hpp"
@@ -80,8 +77,6 @@ inline constexpr std::string_view kCustomerAddress = routines::CHK00069;
 inline constexpr std::string_view kInvoiceCheck = routines::CHK00076;
 inline constexpr std::string_view kCreditSituation = routines::CHK00129;
 inline constexpr std::string_view kDefaultOperation = routines::CHK00167;
-inline constexpr std::string_view kCommercialData = routines::CHK00064;
-inline constexpr std::string_view kFiscalData = routines::CHK00053;
 inline constexpr std::string_view kStateRates = routines::CHK00084;
 inline constexpr std::string_view kStatusCheck = routines::CHK00045;
 inline constexpr std::string_view kPaymentTerms = routines::CHK00242;
@@ -89,7 +84,6 @@ inline constexpr std::string_view kNature = routines::CHK00239;
 inline constexpr std::string_view kOperationType = routines::CHK00164;
 inline constexpr std::string_view kNatureAndType = routines::CHK00236;
 inline constexpr std::string_view kStateCode = routines::CHK00230;
-inline constexpr std::string_view kAdditionalAddress = routines::CHK00113;
 inline constexpr std::string_view kAddressText = routines::CHK00080;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kCnpjCheck = routines::STDR0003;

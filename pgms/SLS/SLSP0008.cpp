@@ -15,6 +15,8 @@
 // and customer checks, the locks and the windows.
 #include "pgms/SLS/SLSP0008_screen.hpp"
 #include "pgms/SLS/credit_situation.hpp"
+#include "pgms/common/customer_commercial_call.hpp"
+#include "pgms/common/partner_flags_call.hpp"
 
 #include "messages/1000.hpp"
 #include "messages/1400.hpp"
@@ -261,34 +263,51 @@ void SLSP0008::invoice_number() {
 void SLSP0008::customer_checks() {
     LinesInvoiceHeader& h = b_.header;
     LinesCustomerData& c = b_.customer;
-    Text<13> t13;
-    Amount a1, a2;
-    Text<2> c1, c2;
-    Num<3> n3;
-    Text<1> f1, f2;
-    Num<5> n5a, n5b;
-    Num<1> d1;
-    Num<8> date;
-    Text<3> t3;
-    routine(kCommercialData, code("2"), h.customer_type, h.customer_code, t13, c.commission, c.discount_percent,
-            c.minimum_invoice_value, a1, a2, c.credit_limit, c1, c2, n3, c.price_list, f1, n5a, n5b, c.credit_flag,
-            d1, date, f2, t3, c.customer_code2, c.default_sale_type, b_.net_price_mode);
+    // The number and the date the commercial data answer are handed on to
+    // the fiscal data.
+    Num<3> commercial_number;
+    Num<8> commercial_date;
     if (ok()) {
-        Text<10> t10a, t10b;
-        Text<7> seven, t7;
-        Text<20> t20;
-        Text<110> t110;
-        Text<15> t15;
-        Text<1> g1, g2;
-        std::vector<ArgView> a{arg(code("3")), arg(h.customer_type), arg(h.customer_code),
-                               ArgView{c.flags_1_2.data(), 1}, ArgView{c.flags_1_2.data() + 1, 1},
-                               arg(c.partial_delivery_flag), arg(c.flag_853), arg(c.early_delivery_flag),
-                               arg(t10a), arg(t10b)};
-        for (int i = 0; i < 7; ++i) a.push_back(ArgView{seven.data() + i, 1});
-        for (const ArgView v : {arg(t20), arg(n3), arg(t110), arg(date), arg(t15), arg(t7), arg(c.st_flag),
-                                arg(g1), arg(g2), arg(b_.result), arg(area_->database_type), env_, conn_})
-            a.push_back(v);
-        Registry::instance().call(kFiscalData, Args(a.data(), a.size()));
+        pgms::CustomerCommercialAnswers answers;
+        pgms::CustomerCommercialCall commercial =
+            answers.call(code("2"), h.customer_type, h.customer_code, b_.result, routine_tail());
+        commercial.number_13 = commercial_number;
+        commercial.date_20 = commercial_date;
+        commercial.commission = c.commission;
+        commercial.discount = c.discount_percent;
+        commercial.minimum_invoice = c.minimum_invoice_value;
+        commercial.credit_check = c.credit_limit;
+        commercial.price_list = c.price_list;
+        commercial.credit_situation = c.credit_flag;
+        commercial.code_23 = c.customer_code2;
+        commercial.category = c.default_sale_type;
+        commercial.flag_25 = b_.net_price_mode;
+        pgms::call_customer_commercial(commercial);
+    }
+    if (ok()) {
+        pgms::PartnerFlags p;
+        std::array<Text<1>, 7>& w = p.work_flags;
+        const auto flag = [&](std::size_t f) { return pgms::as<Text<1>>(ArgView{c.flags_1_2.data() + f, 1}); };
+        pgms::call_partner_flags({
+            .function = code("3"),
+            .type = h.customer_type,
+            .code = h.customer_code,
+            .customer_flags = {flag(0), flag(1), c.partial_delivery_flag, c.flag_853, c.early_delivery_flag},
+            .work_9 = p.work_9,
+            .work_10 = p.work_10,
+            .work_flags = {w[0], w[1], w[2], w[3], w[4], w[5], w[6]},
+            .delivery_hours = p.delivery_hours,
+            .work_19 = commercial_number,
+            .work_20 = p.work_20,
+            .work_21 = commercial_date,
+            .suframa_registration = p.suframa_registration,
+            .work_23 = p.work_23,
+            .taxpayer = c.st_flag,
+            .work_25 = p.work_25,
+            .work_26 = p.work_26,
+            .result = b_.result,
+            .tail = {arg(area_->database_type), env_, conn_},
+        });
     }
     if (ok()) {
         Text<1> f;

@@ -4,19 +4,22 @@
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
+#include "pgms/common/application_call.hpp"
+#include "pgms/common/item_billing_call.hpp"
+#include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_master_call.hpp"
 
 namespace erp::sls::slsp0008 {
 
 namespace {
 
 // The application routine's last thirteen one-character outputs.
-struct ApplicationTailFlags : RecordBytes<ApplicationTailFlags> {
+struct ApplicationFlags {
     Text<1> others[12];
     Text<1> sale;  // "N" when the application allows no sales
 
     bool refuses_sales() const { return sale == "N"; }
 };
-static_assert(sizeof(ApplicationTailFlags) == 13);
 
 }  // namespace
 
@@ -76,16 +79,18 @@ void SLSP0008::item_registers(bool new_line, bool typed) {
                 n87, n8);
     }
     if (ok()) {
-        Text<40> t40;
-        Text<4> t4;
-        Text<1> t1;
-        Num<7> n7;
-        Text<3> t3;
-        Num<2> n2;
-        Num<4> n4;
-        routine(kClassification, code("1"), c.anfln_produto, c.adcit_class_fiscal, t40, c.item_ipi_rate,
-                c.item_pis_rate, c.item_cofins_rate, t4, c.icms_reduction_code, c.item_st_flag, c.aclfi_cod_redu,
-                t1, c.item_ncm, n7, t3, n2, n4, c.anfln_ind_apur);
+        pgms::ItemFiscalAnswers answers;
+        pgms::ItemFiscalCall fiscal = answers.call(code("1"), c.anfln_produto, b_.result, routine_tail());
+        fiscal.tax_class = c.adcit_class_fiscal;
+        fiscal.ipi_rate = c.item_ipi_rate;
+        fiscal.pis_rate = c.item_pis_rate;
+        fiscal.cofins_rate = c.item_cofins_rate;
+        fiscal.base_reduction = c.icms_reduction_code;
+        fiscal.substitution = c.item_st_flag;
+        fiscal.reduction_code = c.aclfi_cod_redu;
+        fiscal.classification = c.item_ncm;
+        fiscal.assessment = c.anfln_ind_apur;
+        pgms::call_item_fiscal(fiscal);
         if (!ok()) return set_result(messages::kItemHasNoFiscalClass);
         c.item_class_fiscal = c.item_ncm;
     }
@@ -95,24 +100,14 @@ void SLSP0008::item_registers(bool new_line, bool typed) {
 // rate) and its sales kind.
 void SLSP0008::item_commercial() {
     CurrentLine& c = l();
-    Text<4> t4;
-    Num<4> n4;
-    Text<1> t1, t1b, origin;
-    Rate p1, p2;
-    Num<8> n8;
-    std::array<Text<11>, 10> texts;
-    Text<2> sale;
-    Text<3> t3;
-    Quantity q1, q2, q3;
-    std::vector<ArgView> a{arg(code("1")), arg(c.anfln_produto), arg(t4), arg(n4), arg(t1),
-                           arg(c.item_discount_percent), arg(c.item_commission), arg(c.item_icms_rate),
-                           arg(p1), arg(p2), arg(t1b), arg(n8)};
-    for (auto& t : texts) a.push_back(arg(t));
-    for (const ArgView v : {arg(origin), arg(sale), arg(item_sales_kind_), arg(t3), arg(q1), arg(q2), arg(q3), arg(b_.result),
-                            arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
-        a.push_back(v);
+    pgms::ItemBillingAnswers answers;
+    pgms::ItemBillingCall billing = answers.call(code("1"), c.anfln_produto, b_.result, routine_tail());
+    billing.discount_rate = c.item_discount_percent;
+    billing.commission_rate = c.item_commission;
+    billing.icms_rate = c.item_icms_rate;
+    billing.kind = item_sales_kind_;
     item_sales_kind_.clear();
-    Registry::instance().call(kItemCommercial, Args(a.data(), a.size()));
+    pgms::call_item_billing(billing);
 }
 
 // The commission a new typed line takes, the item's special detail and
@@ -122,17 +117,13 @@ void SLSP0008::item_sales_data(bool new_line, bool typed) {
     if (new_line && typed && output_invoice())
         c.anfln_comissao = b_.customer.commission.value().is_zero() ? c.item_commission : b_.customer.commission;
     c.item_det_esp.clear();
-    {
-        Text<10> t10;
-        Text<16> a, b;
-        Text<55> t55;
-        Text<1> t1;
-        Text<13> t13;
-        Amount m1, m2;
-        Quantity q1, q2;
-        routine(kItemDetail, code("1"), c.anfln_produto, t10, a, b, t55, t1, c.item_det_esp, t13, m1, m2, q1, q2);
-        set_result(0);
+    if (ok()) {
+        pgms::ItemMasterAnswers answers;
+        pgms::ItemMasterCall master = answers.call(code("1"), c.anfln_produto, b_.result, routine_tail());
+        master.special_detail = c.item_det_esp;
+        pgms::call_item_master(master);
     }
+    set_result(0);
     {
         Num<8> d1, d2;
         Text<15> s1, s2;
@@ -204,19 +195,10 @@ void SLSP0008::revision() {
 void SLSP0008::fiscal_class() {
     if (!ok() || l().anfln_nbmsh.trimmed().empty()) return;
     Text<16> no_item;
-    Text<15> none;
-    Text<40> t40;
-    Rate r1, r2, r3;
-    Text<4> t4;
-    Text<1> a, b, t1;
-    Text<2> t2;
-    Num<7> n7;
-    Text<3> t3;
-    Num<2> n2;
-    Num<4> n4;
-    Text<1> t1b;
-    routine(kClassification, code("1"), no_item, l().anfln_nbmsh, t40, r1, r2, r3, t4, a, b, t2, t1, none, n7, t3,
-            n2, n4, t1b);
+    pgms::ItemFiscalAnswers answers;
+    pgms::ItemFiscalCall fiscal = answers.call(code("1"), no_item, b_.result, routine_tail());
+    fiscal.tax_class = l().anfln_nbmsh;
+    pgms::call_item_fiscal(fiscal);
     if (ok()) return;
     set_result(messages::kFiscalClassNotFound);
     name_in_message("NCM", l().anfln_nbmsh.view());
@@ -254,27 +236,38 @@ void SLSP0008::sale_type_check() {
 // "APLICACAO".
 void SLSP0008::application() {
     if (!ok()) return;
-    Text<55> t55;
-    Text<2> t2, t2b, t2c;
-    Num<8> d1, d2, d3, d4;
-    Text<15> t15, t15b;
-    Text<17> flags;  // the one-character outputs, in their order
-    Num<5> n5;
-    Text<20> t20;
-    Text<3> t3;
-    std::vector<ArgView> a{arg(code("1")), arg(l().anfln_aplicacao), arg(t55), arg(t2), arg(d1), arg(d2),
-                           arg(d3), arg(d4), arg(t15)};
-    for (int i = 0; i < 4; ++i) a.push_back(ArgView{flags.data() + i, 1});
-    for (const ArgView v : {arg(n5), arg(t2b), arg(t2c), arg(t20), ArgView{flags.data() + 4, 1}, arg(t3),
-                            arg(t15b)})
-        a.push_back(v);
-    ApplicationTailFlags tail_flags;
-    for (std::size_t i = 0; i < tail_flags.size(); ++i) a.push_back(ArgView{tail_flags.data() + i, 1});
-    for (const ArgView v : {arg(b_.result), arg(area_->company), arg(area_->unit), arg(area_->database_type),
-                            env_, conn_})
-        a.push_back(v);
-    Registry::instance().call(kApplication, Args(a.data(), a.size()));
-    if (ok() && tail_flags.refuses_sales()) set_result(messages::kApplicationRefusesSales);
+    Text<55> description;
+    Text<2> code_4, code_15, code_16;
+    Num<8> dates[4];
+    Text<15> text_9, text_20;
+    Text<1> status, flags_11[3], flag_18;
+    Num<5> number_14;
+    Text<20> text_17;
+    Text<3> code_19;
+    ApplicationFlags flags;
+    pgms::call_application({
+        .function = code("1"),
+        .application = l().anfln_aplicacao,
+        .description = description,
+        .code_4 = code_4,
+        .dates = {dates[0], dates[1], dates[2], dates[3]},
+        .text_9 = text_9,
+        .status = status,
+        .flags_11 = {flags_11[0], flags_11[1], flags_11[2]},
+        .number_14 = number_14,
+        .code_15 = code_15,
+        .code_16 = code_16,
+        .text_17 = text_17,
+        .flag_18 = flag_18,
+        .code_19 = code_19,
+        .text_20 = text_20,
+        .flags = {flags.others[0], flags.others[1], flags.others[2], flags.others[3], flags.others[4],
+                  flags.others[5], flags.others[6], flags.others[7], flags.others[8], flags.others[9],
+                  flags.others[10], flags.others[11], flags.sale},
+        .result = b_.result,
+        .tail = routine_tail(),
+    });
+    if (ok() && flags.refuses_sales()) set_result(messages::kApplicationRefusesSales);
 }
 
 }  // namespace erp::sls::slsp0008

@@ -7,6 +7,7 @@
 #include "messages/1500.hpp"
 #include "messages/1700.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
+#include "pgms/SLS/sales_order_calls.hpp"
 
 namespace erp::sls::slsp0008 {
 
@@ -14,11 +15,33 @@ void SLSP0008::order_number() {
     if (!ok()) return;
     CurrentLine& c = l();
     LinesInvoiceHeader& h = b_.header;
-    routine(kSalesOrder, code("3"), c.anfln_pedido, order_.customer_type, order_.customer_code, c.order_text5,
-            order_.flag, order_.carrier, order_.redispatch, order_.payment_terms, order_.code2,
-            order_.delivery_terms, order_.transport_mode, c.order_sale_type, c.order_date, order_.date2,
-            c.order_discount_percent, order_.afm, order_.number5, order_.text10a, order_.text10b, order_.flag2,
-            order_.representative, order_.text20);
+    call_sales_order({
+        .function = code("3"),
+        .order = c.anfln_pedido,
+        .customer_type = order_.customer_type,
+        .customer_code = order_.customer_code,
+        .text_5 = c.order_text5,
+        .flag_6 = order_.flag,
+        .carrier = order_.carrier,
+        .redispatch_carrier = order_.redispatch,
+        .payment_terms = order_.payment_terms,
+        .code_10 = order_.code2,
+        .delivery_terms = order_.delivery_terms,
+        .transport_mode = order_.transport_mode,
+        .sale_type = c.order_sale_type,
+        .order_date = c.order_date,
+        .date_15 = order_.date2,
+        .discount = c.order_discount_percent,
+        .afm = order_.afm,
+        .number_18 = order_.number5,
+        .text_19 = order_.text10a,
+        .text_20 = order_.text10b,
+        .flag_21 = order_.flag2,
+        .representative = order_.representative,
+        .text_23 = order_.text20,
+        .result = b_.result,
+        .tail = routine_tail(),
+    });
     if (!ok()) return;
     if (order_.customer_type.view() != h.customer_type.view() ||
         order_.customer_code.value() != h.customer_code.value())
@@ -73,11 +96,35 @@ void SLSP0008::order_delivery() {
     if (!ok()) return;
     CurrentLine& c = l();
     OrderDelivery& d = c.delivery;
-    Num<1> d1;
-    routine(kOrderDelivery, code("3"), c.anfln_pedido, c.anfln_linha_ped, c.anfln_entre_ped, d1, d.delivery_date,
-            d.second_date, d.delivery_address, d.billing_address, d.sale_type, d.quantity, d.quantity2,
-            d.quantity3, d.quantity4, d.currency, d.unit_price, d.unit_discount, d.commission,
-            d.line_discount_percent, d.status, d.text9, d.price1, d.price2, b_.invoice_currency);
+    Num<1> digit_5;
+    call_order_delivery({
+        .function = code("3"),
+        .order = c.anfln_pedido,
+        .order_line = c.anfln_linha_ped,
+        .delivery = c.anfln_entre_ped,
+        .digit_5 = digit_5,
+        .delivery_date = d.delivery_date,
+        .second_date = d.second_date,
+        .delivery_address = d.delivery_address,
+        .billing_address = d.billing_address,
+        .sale_type = d.sale_type,
+        .quantity = d.quantity,
+        .quantity_2 = d.quantity2,
+        .quantity_3 = d.quantity3,
+        .quantity_4 = d.quantity4,
+        .currency = d.currency,
+        .unit_price = d.unit_price,
+        .unit_discount = d.unit_discount,
+        .commission = d.commission,
+        .line_discount = d.line_discount_percent,
+        .status = d.status,
+        .text_21 = d.text9,
+        .price_1 = d.price1,
+        .price_2 = d.price2,
+        .invoice_currency = b_.invoice_currency,
+        .result = b_.result,
+        .tail = routine_tail(),
+    });
     if (!ok()) return;
     if (b_.new_line()) {
         if (d.quantity.value() <= d.quantity3.value() && d.quantity.value() <= d.quantity4.value())

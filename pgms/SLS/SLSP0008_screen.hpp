@@ -26,26 +26,19 @@
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00007.hpp"
 #include "routines/CHK/CHK00011.hpp"
 #include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00022.hpp"
 #include "routines/CHK/CHK00023.hpp"
-#include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00034.hpp"
 #include "routines/CHK/CHK00042.hpp"
-#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00048.hpp"
-#include "routines/CHK/CHK00053.hpp"
 #include "routines/CHK/CHK00060.hpp"
-#include "routines/CHK/CHK00061.hpp"
 #include "routines/CHK/CHK00062.hpp"
-#include "routines/CHK/CHK00064.hpp"
 #include "routines/CHK/CHK00072.hpp"
-#include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00076.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00085.hpp"
@@ -64,14 +57,12 @@
 #include "routines/CHK/CHK00160.hpp"
 #include "routines/CHK/CHK00166.hpp"
 #include "routines/CHK/CHK00167.hpp"
-#include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00181.hpp"
 #include "routines/CHK/CHK00189.hpp"
 #include "routines/CHK/CHK00235.hpp"
 #include "routines/CHK/CHK00236.hpp"
 #include "routines/CHK/CHK00241.hpp"
 #include "routines/CHK/CHK00250.hpp"
-#include "routines/CHK/CHK00256.hpp"
 #include "routines/DEL/DA034R01.hpp"
 #include "routines/INS/DA034N04.hpp"
 #include "routines/STDR/STDR0005.hpp"
@@ -92,19 +83,15 @@ inline constexpr std::string_view kRecord516 = routines::CHK00060;
 inline constexpr std::string_view kSalesParameters = routines::CHK00158;
 inline constexpr std::string_view kFiscalParameters = routines::CHK00241;
 inline constexpr std::string_view kDateTime = routines::STDR0033;
-inline constexpr std::string_view kCommercialData = routines::CHK00064;
-inline constexpr std::string_view kFiscalData = routines::CHK00053;
 inline constexpr std::string_view kStateRates = routines::CHK00084;
 inline constexpr std::string_view kRepresentative = routines::CHK00062;
 inline constexpr std::string_view kCreditSituation = routines::CHK00129;
 inline constexpr std::string_view kStatusCheck = routines::CHK00045;
 inline constexpr std::string_view kObservations = routines::CHK00160;
-inline constexpr std::string_view kSalesOrder = routines::CHK00256;
 inline constexpr std::string_view kInvoiceCheck = routines::CHK00076;
 inline constexpr std::string_view kLock = routines::CHK00250;
 inline constexpr std::string_view kOrderLine = routines::CHK00122;
 inline constexpr std::string_view kOrderObservations = routines::CHK00235;
-inline constexpr std::string_view kOrderDelivery = routines::CHK00061;
 inline constexpr std::string_view kEarlyDate = routines::STDR0005;
 inline constexpr std::string_view kDateCheck = routines::STDR0013;
 inline constexpr std::string_view kPriceList = routines::CHK00072;
@@ -115,15 +102,11 @@ inline constexpr std::string_view kItemSales = routines::CHK00016;
 inline constexpr std::string_view kOriginCheck = routines::CHK00019;
 inline constexpr std::string_view kDocumentCheck = routines::CHK00018;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;
-inline constexpr std::string_view kClassification = routines::CHK00025;
-inline constexpr std::string_view kItemCommercial = routines::CHK00073;
-inline constexpr std::string_view kItemDetail = routines::CHK00043;
 inline constexpr std::string_view kItemQuantities = routines::CHK00104;
 inline constexpr std::string_view kRevision = routines::CHK00011;
 inline constexpr std::string_view kSaleType = routines::CHK00048;
 inline constexpr std::string_view kFiscalCodeByType = routines::CHK00167;
 inline constexpr std::string_view kNatureAndType = routines::CHK00236;
-inline constexpr std::string_view kApplication = routines::CHK00007;
 inline constexpr std::string_view kOriginCode = routines::CHK00092;
 inline constexpr std::string_view kTaxCode = routines::CHK00090;
 inline constexpr std::string_view kIpiSituation = routines::CHK00135;
@@ -135,7 +118,6 @@ inline constexpr std::string_view kCreditCheck = routines::CHK00034;
 inline constexpr std::string_view kDeleteCheck = routines::CHK00133;
 inline constexpr std::string_view kIcmsRate = routines::CHK00181;
 inline constexpr std::string_view kIcmsReduction = routines::CHK00023;
-inline constexpr std::string_view kStData = routines::CHK00171;
 inline constexpr std::string_view kLineInsert = routines::DA034N04;
 inline constexpr std::string_view kLineUpdate = routines::DA034C02;
 inline constexpr std::string_view kLineDelete = routines::DA034R01;

@@ -8,6 +8,7 @@
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
 #include "pgms/common/result_code.hpp"
+#include "pgms/common/tax_situation_call.hpp"
 
 namespace erp::sls::slsp0008 {
 
@@ -34,11 +35,11 @@ bool SLSP0008::st_regime() const { return simples_regime() || normal_regime(); }
 void SLSP0008::st_data() {
     if (!ok()) return;
     CurrentLine& c = l();
-    Num<3, 4> a;
-    Num<3, 2> b;
-    Num<3> n3;
-    Text<8> t8;
-    Num<2> n2;
+    Num<3, 4> deferral_percentage;
+    Num<3, 2> tax_total_percentage;
+    Num<3> ipi_framework;
+    Text<8> benefit_code;
+    Num<2> relief_reason;
     // A class and code the register holds no situations for leave them
     // blank (the save then names the one missing), never those of the
     // code or line before.
@@ -51,9 +52,27 @@ void SLSP0008::st_data() {
     mva_percent_ = Num<3, 7>{};
     st_code1_.clear();
     st_code3_.clear();
-    routine(kStData, code("1"), c.adcit_class_fiscal, c.anfln_cod_fiscal, a, b, c.anfln_cst_pis,
-            c.anfln_cst_cofins, c.anfln_cst_ipi, icms_tax_code_, st_csosn_, n3, t8, n2, st_rate_, mva_percent_,
-            st_code1_, st_code3_);
+    pgms::call_tax_situation({
+        .function = code("1"),
+        .fiscal_class = c.adcit_class_fiscal,
+        .fiscal_code = c.anfln_cod_fiscal,
+        .deferral_percentage = deferral_percentage,
+        .tax_total_percentage = tax_total_percentage,
+        .pis_situation = c.anfln_cst_pis,
+        .cofins_situation = c.anfln_cst_cofins,
+        .ipi_situation = c.anfln_cst_ipi,
+        .icms_situation = icms_tax_code_,
+        .simples_situation = st_csosn_,
+        .ipi_framework = ipi_framework,
+        .benefit_code = benefit_code,
+        .relief_reason = relief_reason,
+        .substitution_rate = st_rate_,
+        .substitution_margin = mva_percent_,
+        .observation_group = st_code1_,
+        .observation_code = st_code3_,
+        .result = b_.result,
+        .tail = routine_tail(),
+    });
     set_result(0);
     st_destination();
 }

@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "pgms/common/invoice_generation_call.hpp"
+#include "pgms/common/customer_commercial_call.hpp"
 #include "pgms/common/line_check_call.hpp"
+#include "pgms/common/partner_flags_call.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00028.hpp"
-#include "routines/CHK/CHK00053.hpp"
 #include "routines/CHK/CHK00060.hpp"
-#include "routines/CHK/CHK00064.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00097.hpp"
 #include "routines/CHK/CHK00129.hpp"
@@ -59,8 +59,6 @@ constexpr std::string_view kInvoiceNumber = routines::CHK00202;
 constexpr std::string_view kMaterialsParameters = routines::CHK00097;
 constexpr std::string_view kUnitRecord = routines::CHK00143;
 constexpr std::string_view kPartner = routines::CHK00028;
-constexpr std::string_view kCommercialData = routines::CHK00064;
-constexpr std::string_view kFiscalData = routines::CHK00053;
 constexpr std::string_view kStateRates = routines::CHK00084;
 constexpr std::string_view kCreditSituation = routines::CHK00129;
 constexpr std::string_view kPaymentTerms = routines::CHK00242;
@@ -287,35 +285,48 @@ private:
     // ---------------------------------------------------------------- COD-EMPRESA
     void customer_checks() {
         if (!ok()) return;
-        Text<13> t13;
-        shipping::Rate r1, r2;
-        Amount a1, a2;
-        Text<2> c1, c2;
-        Num<3> n3;
-        Text<5> t5;
-        Text<1> f1;
-        Num<5> n5a, n5b;
-        Num<1> d1;
-        Num<8> date;
-        routine(kCommercialData, code("2"), b_.customer_type, b_.customer_code, t13, r1, r2, b_.party_amount_1, a1,
-                a2, b_.party_amount_2, c1, c2, n3, t5, f1, n5a, n5b, b_.party_flag_6, d1, date, b_.party_flag_7,
-                b_.party_code_3, b_.party_code_d, b_.party_region_code, b_.party_flag_8);
+        // The number and the date the commercial data answer are handed on
+        // to the fiscal data.
+        Num<3> commercial_number;
+        Num<8> commercial_date;
+        pgms::CustomerCommercialAnswers answers;
+        pgms::CustomerCommercialCall commercial =
+            answers.call(code("2"), b_.customer_type, b_.customer_code, b_.result, routine_tail());
+        commercial.number_13 = commercial_number;
+        commercial.date_20 = commercial_date;
+        commercial.minimum_invoice = b_.party_amount_1;
+        commercial.credit_check = b_.party_amount_2;
+        commercial.credit_situation = b_.party_flag_6;
+        commercial.text_flag = b_.party_flag_7;
+        commercial.text_code = b_.party_code_3;
+        commercial.code_23 = b_.party_code_d;
+        commercial.category = b_.party_region_code;
+        commercial.flag_25 = b_.party_flag_8;
+        pgms::call_customer_commercial(commercial);
         if (ok()) {
-            Text<1> t1;
-            Text<10> t10a, t10b;
-            Text<7> seven, t7;
-            Text<20> t20;
-            Text<110> t110;
-            Text<1> g1, g2;
-            std::vector<ArgView> a{arg(code("3")), arg(b_.customer_type), arg(b_.customer_code),
-                                   arg(b_.party_flag_1), arg(b_.party_flag_2), arg(b_.party_flag_3),
-                                   arg(b_.party_flag_4), arg(t1), arg(t10a), arg(t10b)};
-            for (int i = 0; i < 7; ++i) a.push_back(ArgView{seven.data() + i, 1});
-            for (const ArgView v : {arg(t20), arg(n3), arg(t110), arg(date), arg(b_.suframa_number), arg(t7),
-                                    arg(b_.party_flag_9), arg(g1), arg(g2), arg(b_.result),
-                                    arg(area_->database_type), env_, conn_})
-                a.push_back(v);
-            Registry::instance().call(kFiscalData, Args(a.data(), a.size()));
+            pgms::PartnerFlags p;
+            std::array<Text<1>, 7>& w = p.work_flags;
+            pgms::call_partner_flags({
+                .function = code("3"),
+                .type = b_.customer_type,
+                .code = b_.customer_code,
+                .customer_flags = {b_.party_flag_1, b_.party_flag_2, b_.party_flag_3, b_.party_flag_4,
+                                   p.customer_flags[4]},
+                .work_9 = p.work_9,
+                .work_10 = p.work_10,
+                .work_flags = {w[0], w[1], w[2], w[3], w[4], w[5], w[6]},
+                .delivery_hours = p.delivery_hours,
+                .work_19 = commercial_number,
+                .work_20 = p.work_20,
+                .work_21 = commercial_date,
+                .suframa_registration = b_.suframa_number,
+                .work_23 = p.work_23,
+                .taxpayer = b_.party_flag_9,
+                .work_25 = p.work_25,
+                .work_26 = p.work_26,
+                .result = b_.result,
+                .tail = {arg(area_->database_type), env_, conn_},
+            });
         }
         if (ok()) {
             Text<1> f, g;

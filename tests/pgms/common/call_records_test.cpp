@@ -10,10 +10,12 @@
 
 #include "pgms/common/accountant_read_call.hpp"
 #include "pgms/common/application_call.hpp"
+#include "pgms/common/customer_commercial_call.hpp"
 #include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/invoice_header_call.hpp"
 #include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_master_call.hpp"
 #include "pgms/common/item_stock_call.hpp"
 #include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/line_check_call.hpp"
@@ -31,8 +33,10 @@
 #include "routines/CHK/CHK00007.hpp"
 #include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00025.hpp"
+#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00053.hpp"
+#include "routines/CHK/CHK00064.hpp"
 #include "routines/CHK/CHK00066.hpp"
 #include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00078.hpp"
@@ -737,6 +741,56 @@ TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
         EXPECT_EQ(r.args[32].data, answers.any_supplier.data());
         EXPECT_EQ(r.args[36].data, result.data());
     }
+}
+
+}  // namespace
+}  // namespace erp::pgms
+
+// The sales screens' records.
+namespace erp::pgms {
+namespace {
+
+TEST(CallRecords, TheCustomerCommercialDataReachTheRoutineInItsOrder) {
+    // Digits where text of that width stands, text where digits stand, other decimals.
+    static_assert(takes<decltype(CustomerCommercialCall::carrier), Num<5>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::carrier), Text<5>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::price_list), Num<5>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::code_23), Num<2>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::discount), Num<4>>);
+    static_assert(!takes<decltype(CustomerCommercialCall::minimum_invoice), Num<12>>);
+
+    Tail t;
+    const SessionTail tail = t.views();
+    struct {
+        Text<1> function, type;
+        Num<5> code;
+        CustomerCommercialAnswers answers;  // every answer, in the routine's order
+        Num<5> result;
+    } f;
+    const Received r = received(routines::CHK00064, [&] {
+        call_customer_commercial(f.answers.call(f.function, f.type, f.code, f.result, tail));
+    });
+    expect_in_order(r, f, 26, &tail);
+}
+
+TEST(CallRecords, TheItemDataReachTheRoutineInItsOrder) {
+    static_assert(!takes<decltype(ItemMasterCall::gtin), Text<15>>);
+    static_assert(!takes<decltype(ItemMasterCall::amount_10), Num<8, 3>>);
+    static_assert(!takes<decltype(ItemMasterCall::quantity_12), Num<10, 1>>);
+    static_assert(!takes<decltype(ItemMasterCall::code_9), Num<13>>);
+
+    Tail t;
+    const SessionTail tail = t.views();
+    struct {
+        Text<1> function;
+        Text<16> item;
+        ItemMasterAnswers answers;  // every answer, in the routine's order
+        Num<5> result;
+    } f;
+    const Received r = received(routines::CHK00043, [&] {
+        call_item_master(f.answers.call(f.function, f.item, f.result, tail));
+    });
+    expect_in_order(r, f, 14, &tail);
 }
 
 }  // namespace

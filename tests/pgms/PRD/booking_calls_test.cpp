@@ -1,0 +1,110 @@
+// The records of the time bookings screen's reader and order read: each
+// member takes only a field of its width and kind, and the routine receives
+// the members in its order, then the session tail.
+#include <gtest/gtest.h>
+
+#include "pgms/PRD/booking_calls.hpp"
+#include "routines/CHK/CHK00033.hpp"
+#include "routines/PRD/PRDV0001.hpp"
+#include "tests/support/call_record_check.hpp"
+
+namespace erp::prd {
+namespace {
+
+using testing::expect_in_order;
+using testing::received;
+using testing::takes;
+
+TEST(CallRecords, TheBookingReaderAndTheOrderReadTakeOnlyTheirFieldsInTheirOrder) {
+    static_assert(takes<decltype(BookingReadCall::order_operation), Num<5>>);
+    static_assert(!takes<decltype(BookingReadCall::order_operation), Text<5>>);
+    static_assert(!takes<decltype(BookingReadCall::start_time), Text<10>>);
+    static_assert(!takes<decltype(BookingReadCall::work_group), Num<10>>);
+    static_assert(!takes<decltype(BookingReadCall::quantity), Num<11>>);
+    static_assert(!takes<decltype(ProductionOrderCall::number_12), Text<10>>);
+    static_assert(!takes<decltype(ProductionOrderCall::item), Text<15>>);
+    static_assert(!takes<decltype(ProductionOrderCall::to_manufacture), Num<9, 2>>);
+
+    testing::TailFields t;
+    const pgms::SessionTail tail = t.views();
+    {
+        struct {
+            Text<18> operation;
+            Text<1> kind;
+            Text<15> resource;
+            Text<10> work_group;
+            Num<8> start_date;
+            Num<10> start_time;
+            Text<1> rule;
+            Num<10> order;
+            Num<5> operation_number;
+            Num<8> booking_date, end_date;
+            Num<10> end_time;
+            Text<15> subcentre, operator_id;
+            Text<3> activity;
+            Num<8, 3> quantity;
+            Text<1> booking_flag;
+            Num<1> shift;
+            Text<17> activity_text;
+            Text<1> activity_order;
+            Text<15> user_id;
+            Text<8> caller;
+            Text<1> mode;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::PRDV0001, [&] {
+            call_booking_read({.operation = f.operation, .kind = f.kind, .resource = f.resource,
+                               .work_group = f.work_group, .start_date = f.start_date,
+                               .start_time = f.start_time, .closed_order_rule = f.rule, .order = f.order,
+                               .order_operation = f.operation_number, .booking_date = f.booking_date,
+                               .end_date = f.end_date, .end_time = f.end_time, .subcentre = f.subcentre,
+                               .operator_id = f.operator_id, .activity = f.activity, .quantity = f.quantity,
+                               .booking_flag = f.booking_flag, .shift = f.shift,
+                               .activity_text = f.activity_text, .activity_order = f.activity_order,
+                               .user_id = f.user_id, .caller = f.caller, .mode = f.mode, .result = f.result,
+                               .tail = tail});
+        });
+        expect_in_order(got, f, 24, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Num<10> order;
+            Text<16> item;
+            Text<1> kind;
+            Text<2> revision;
+            Text<15> application;
+            Text<50> text_7;
+            Text<10> text_8;
+            Text<15> lot;
+            Num<8> date_10, date_11;
+            Num<10> number_12;
+            Num<8> start_date;
+            Num<10> number_14;
+            Num<8> first_date, closing_date;
+            Num<2> number_17;
+            Num<8, 3> to_manufacture, manufactured;
+            Text<2> text_20;
+            Text<55> item_description;
+            Text<4> data_22;
+            Text<1> data_23;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00033, [&] {
+            call_production_order({.function = f.function, .order = f.order, .item = f.item, .kind = f.kind,
+                                   .revision = f.revision, .application = f.application, .text_7 = f.text_7,
+                                   .text_8 = f.text_8, .lot = f.lot, .date_10 = f.date_10,
+                                   .date_11 = f.date_11, .number_12 = f.number_12,
+                                   .start_date = f.start_date, .number_14 = f.number_14,
+                                   .first_date = f.first_date, .closing_date = f.closing_date,
+                                   .number_17 = f.number_17, .to_manufacture = f.to_manufacture,
+                                   .manufactured = f.manufactured, .text_20 = f.text_20,
+                                   .item_description = f.item_description, .data_22 = f.data_22,
+                                   .data_23 = f.data_23, .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 24, tail);
+    }
+}
+
+}  // namespace
+}  // namespace erp::prd
