@@ -7,13 +7,13 @@
 //   (21) a date digits 8; (22) the SUFRAMA registration text 15 (out); (23)
 //   text 7; (24)-(26) text 1; (27) RESULT-CODE; then database type and the
 //   two handles;
-// - function "5" (34 arguments, the receiving-note screen's and the
-//   invoice-text routine's): (1) function code; (2) customer type text 1;
+// - function "5" (34 arguments, the invoice-text routine's): (1) function code; (2) customer type text 1;
 //   (3) customer code digits 5; (4)-(30) work fields, text 1 each but (18),
 //   the delivery-hours text, text 20 (out); (31) RESULT-CODE; then database
 //   type and the two handles;
 // - function "5" with 30 arguments (the electronic-invoice generators'
-//   carrier list, the fiscal file's participants): the list of function
+//   carrier list, the fiscal file's participants, the receiving-note
+//   screen's start with no partner): the list of function
 //   "3" with any partner type and code; the outputs are (24), the IE flag
 //   text 1, and (22), the SUFRAMA registration text 15.
 // Function "5" with 30 arguments answers "00000" with the IE flag "N" when

@@ -13,6 +13,7 @@
 // operation code, record mode and RESULT-CODE are the block's own event
 // name, mode byte and RESULT-CODE, so a reader answer is the screen's.
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/common/partner_flags_call.hpp"
 #include "routines/MTL/MTLP0006.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -164,26 +165,15 @@ void MTLP0006::start_settings() {
     }
 }
 
-// CHK00053 function "5": its failure does not stop the start.
+// CHK00053 function "5" in its list of 30, with no partner: the flag it
+// fills (its twenty-fourth argument) is handed to the supplier's flag
+// check; its failure does not stop the start and leaves the flag "N".
 void MTLP0006::customer_check() {
-    Text<1> five("5");
-    std::array<Text<1>, 27> ones;
-    Num<5> number;
-    Text<20> hours;
-    std::array<ArgView, 34> a{};
-    std::size_t i = 0;
-    a[i++] = arg(five);
-    a[i++] = arg(ones[0]);
-    a[i++] = arg(number);
-    for (std::size_t k = 1; k <= 14; ++k) a[i++] = arg(ones[k]);
-    a[i++] = arg(hours);
-    for (std::size_t k = 15; k <= 26; ++k) a[i++] = arg(ones[k]);
-    a[i++] = arg(result());
-    a[i++] = arg(area_->database_type);
-    a[i++] = env_;
-    a[i++] = conn_;
-    Registry::instance().call(kCustomer, Args(a.data(), i));
-    f().customer_flag.set(ones[23].view());
+    Text<1> five("5"), type;
+    Num<5> code;
+    pgms::PartnerFlags flags;
+    pgms::read_partner_flags(five, type, code, flags, result(), {arg(area_->database_type), env_, conn_});
+    f().customer_flag.set(flags.taxpayer.view());
     if (!ok()) {
         set_result(0);
         f().customer_flag.set("N");

@@ -5,6 +5,7 @@
 #include "messages/0800.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 #include "pgms/MTL/received_line_check_call.hpp"
+#include "pgms/common/customer_commercial_call.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -133,20 +134,9 @@ void MTLP0006::note_number_next() {
 // CHK00064 function "2" with the supplier: its answer is not kept.
 void MTLP0006::routine_function_code_call(Text<1>& code) {
     f().routine_function_code.set(code.view());
-    std::array<Text<15>, 22> work;
-    std::array<ArgView, 31> a{};
-    std::size_t i = 0;
-    a[i++] = arg(f().routine_function_code);
-    a[i++] = arg(n().supplier_type);
-    a[i++] = arg(n().supplier_code);
-    for (auto& w : work) a[i++] = arg(w);
-    a[i++] = arg(result());
-    a[i++] = arg(area_->company);
-    a[i++] = arg(area_->unit);
-    a[i++] = arg(area_->database_type);
-    a[i++] = env_;
-    a[i++] = conn_;
-    Registry::instance().call(kSupplierTaxes, Args(a.data(), i));
+    pgms::CustomerCommercialAnswers answers;
+    pgms::call_customer_commercial(
+        answers.call(f().routine_function_code, n().supplier_type, n().supplier_code, result(), routine_tail()));
     set_result(0);
 }
 

@@ -37,8 +37,6 @@
 #include "routines/CHK/CHK00038.hpp"
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00045.hpp"
-#include "routines/CHK/CHK00053.hpp"
-#include "routines/CHK/CHK00064.hpp"
 #include "routines/CHK/CHK00084.hpp"
 #include "routines/CHK/CHK00091.hpp"
 #include "routines/CHK/CHK00096.hpp"
@@ -154,7 +152,6 @@ inline constexpr std::string_view kUnitRecord = routines::CHK00158;
 inline constexpr std::string_view kUnitTexts = routines::CHK00143;
 inline constexpr std::string_view kHeading = routines::CHK00108;
 inline constexpr std::string_view kCompany = routines::CHK00144;
-inline constexpr std::string_view kCustomer = routines::CHK00053;
 inline constexpr std::string_view kStateCheck = routines::CHK00230;
 inline constexpr std::string_view kCostRecord = routines::CHK00096;
 inline constexpr std::string_view kUnitParameters121 = routines::CHK00121;
@@ -164,7 +161,6 @@ inline constexpr std::string_view kFreightList = routines::CBXP0020;
 inline constexpr std::string_view kTaxationList = routines::CBXP0030;
 inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kInspectionCheck = routines::CHK00210;
-inline constexpr std::string_view kSupplierTaxes = routines::CHK00064;
 inline constexpr std::string_view kDuplicateInvoice = routines::CHK00248;
 inline constexpr std::string_view kLock = routines::CHK00250;
 inline constexpr std::string_view kHeaderInsert = routines::DA048N01;

@@ -33,12 +33,7 @@
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00045.hpp"
-#include "routines/CHK/CHK00050.hpp"
-#include "routines/CHK/CHK00066.hpp"
-#include "routines/CHK/CHK00067.hpp"
 #include "routines/CHK/CHK00068.hpp"
-#include "routines/CHK/CHK00073.hpp"
-#include "routines/CHK/CHK00078.hpp"
 #include "routines/CHK/CHK00090.hpp"
 #include "routines/CHK/CHK00091.hpp"
 #include "routines/CHK/CHK00092.hpp"
@@ -47,18 +42,14 @@
 #include "routines/CHK/CHK00098.hpp"
 #include "routines/CHK/CHK00103.hpp"
 #include "routines/CHK/CHK00114.hpp"
-#include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00121.hpp"
 #include "routines/CHK/CHK00135.hpp"
 #include "routines/CHK/CHK00137.hpp"
 #include "routines/CHK/CHK00142.hpp"
 #include "routines/CHK/CHK00143.hpp"
 #include "routines/CHK/CHK00144.hpp"
-#include "routines/CHK/CHK00149.hpp"
 #include "routines/CHK/CHK00150.hpp"
-#include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00166.hpp"
-#include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00186.hpp"
 #include "routines/CHK/CHK00189.hpp"
 #include "routines/CHK/CHK00202.hpp"
@@ -125,7 +116,6 @@ inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
 inline constexpr std::string_view kCpfCheck = routines::STDR0004;
 inline constexpr std::string_view kPartner = routines::CHK00028;
 inline constexpr std::string_view kSupplierTerms = routines::CHK00252;
-inline constexpr std::string_view kNoteHeaders = routines::CHK00066;
 inline constexpr std::string_view kPartnerFlag = routines::CHK00045;
 inline constexpr std::string_view kLock = routines::CHK00250;
 inline constexpr std::string_view kLockRelease = routines::DA019R01;
@@ -138,7 +128,6 @@ inline constexpr std::string_view kDuplicateInvoice = routines::CHK00248;
 inline constexpr std::string_view kNature = routines::CHK00239;
 inline constexpr std::string_view kDateCheck = routines::STDR0013;
 inline constexpr std::string_view kDateRange = routines::STDR0006;
-inline constexpr std::string_view kInvoiceHeaders = routines::CHK00155;
 inline constexpr std::string_view kDocument = routines::CHK00186;
 inline constexpr std::string_view kHeaderWriter = routines::DA048N03;
 inline constexpr std::string_view kObservationWriter = routines::DA050N01;
@@ -146,19 +135,14 @@ inline constexpr std::string_view kAttachmentWriter = routines::DA047N01;
 inline constexpr std::string_view kReferenceWriter = routines::DA052N01;
 inline constexpr std::string_view kLineWriter = routines::DA049N03;
 inline constexpr std::string_view kInstalmentWriter = routines::DA044N01;
-inline constexpr std::string_view kNoteLines = routines::CHK00067;
 inline constexpr std::string_view kPayables = routines::CHK00114;
 inline constexpr std::string_view kInterfaceRemover = routines::DA066R01;
 inline constexpr std::string_view kFilePath = routines::STDR0002;
-inline constexpr std::string_view kSupplierItem = routines::CHK00050;
 inline constexpr std::string_view kReturnItem = routines::CHK00260;
 inline constexpr std::string_view kItemByCode = routines::CHK00043;
 inline constexpr std::string_view kItem = routines::CHK00002;
 inline constexpr std::string_view kOverDelivery = routines::CHK00016;
-inline constexpr std::string_view kOrderHeader = routines::CHK00149;
 inline constexpr std::string_view kSameSupplier = routines::CHK00150;
-inline constexpr std::string_view kOrderLine = routines::CHK00115;
-inline constexpr std::string_view kInstalment = routines::CHK00078;
 inline constexpr std::string_view kExchangeRate = routines::CHK00042;
 inline constexpr std::string_view kApplication = routines::CHK00007;
 inline constexpr std::string_view kItemFlags = routines::CHK00003;
@@ -166,10 +150,8 @@ inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;
 inline constexpr std::string_view kItemFlagsCheck = routines::CHK00019;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;
 inline constexpr std::string_view kDestination = routines::CHK00098;
-inline constexpr std::string_view kTaxSituations = routines::CHK00171;
 inline constexpr std::string_view kPisCofinsSituation = routines::CHK00137;
 inline constexpr std::string_view kIpiSituation = routines::CHK00135;
-inline constexpr std::string_view kItemBilling = routines::CHK00073;
 inline constexpr std::string_view kOrigin = routines::CHK00092;
 inline constexpr std::string_view kIcmsSituation = routines::CHK00090;
 inline constexpr std::string_view kSimplifiedSituation = routines::CHK00166;

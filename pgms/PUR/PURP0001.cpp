@@ -104,7 +104,6 @@ public:
 
 private:
     // What a routine called through its record takes after its result code.
-    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
 
     // ---- start
     void reset() override {
@@ -168,7 +167,7 @@ private:
                                .item_rate = b_.item_rate, .reference = b_.reference, .lead_time = b_.lead_time,
                                .cf_extra_number = b_.cf_extra_number, .user = session_->user_id, .caller = id,
                                .mode = b_.mode, .result = b_.result},
-                    tail());
+                    routine_tail());
     }
 
     // "NUMERO-CF": the document's header.
@@ -219,7 +218,7 @@ private:
         }
         if (!ok()) return;
         Num<2, 2> rate;
-        read_item_rate(b_.item, rate, b_.result, tail());
+        read_item_rate(b_.item, rate, b_.result, routine_tail());
         {
             Text<1> two("2");
             Num<8> date, date2;
@@ -235,7 +234,7 @@ private:
                                    .quantity = quantity, .currency = currency, .payment_term = condition,
                                    .supplier_name = short_name, .supplier_dili = code1, .supplier_status = code2,
                                    .term_text = condition_text, .wanted_quantity = quantity2,
-                                   .quotes_since = date2, .result = b_.result, .tail = tail()});
+                                   .quotes_since = date2, .result = b_.result, .tail = routine_tail()});
         }
         set_result(0);
         if (last_order_line()) {
@@ -257,7 +256,7 @@ private:
         answers.any_supplier.set(std::string(1, company_params_.flag(2)));
         last_unit_.clear();
         last_factor_.clear();
-        pgms::PurchaseHistoryCall c = answers.call(three, b_.item, b_.result, tail());
+        pgms::PurchaseHistoryCall c = answers.call(three, b_.item, b_.result, routine_tail());
         c.supplier_type = b_.supplier_type;
         c.supplier = b_.supplier;
         c.order_type = order_type_;
@@ -378,7 +377,7 @@ private:
                             .additional_2 = b_.additional_2, .item_rate = b_.item_rate, .reference = b_.reference,
                             .lead_time = b_.lead_time, .cf_extra_number = b_.cf_extra_number,
                             .user = session_->user_id},
-                tail());
+                routine_tail());
         });
         if (!committed) {
             set_result(messages::kRecordNotFound);

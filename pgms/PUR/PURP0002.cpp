@@ -127,7 +127,6 @@ public:
 
 private:
     // What a routine called through its record takes after its result code.
-    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
 
     // ---- start
     void reset() override {
@@ -198,7 +197,7 @@ private:
                                 .line = b_.line, .supplier_cnpj = w.cnpj, .supplier_cpf = w.cpf,
                                 .supplier_kind = w.supplier_kind, .supplier_name = b_.supplier_name,
                                 .buyer_name = b_.buyer_name, .read_option = w.read_option,
-                                .person_code = w.person_code, .result = b_.result, .tail = tail()});
+                                .person_code = w.person_code, .result = b_.result, .tail = routine_tail()});
     }
 
     // "LINHA-OC": the order line and its item.
@@ -216,7 +215,7 @@ private:
                                .added_value_2 = w.added_2, .rate = w.rate, .date = w.date, .code_17 = w.code_17,
                                .number_18 = w.number_18, .instalment = b_.installment,
                                .person_status = w.person_status, .description = b_.item_description,
-                               .user_id = session_->user_id, .program = id, .result = b_.result, .tail = tail()});
+                               .user_id = session_->user_id, .program = id, .result = b_.result, .tail = routine_tail()});
     }
 
     // "PARCELA-OC": the line's installment.
@@ -230,7 +229,7 @@ private:
                                .line = b_.line, .item_unit = w.item_unit, .order_unit = w.unit, .factor = w.factor,
                                .instalment = b_.installment, .dates = {w.date, w.dates[0], w.dates[1]},
                                .ordered = w.ordered, .received = w.received, .third = w.third, .open = w.open,
-                               .result = b_.result, .tail = tail()});
+                               .result = b_.result, .tail = routine_tail()});
     }
 
     // "NRO-GUIA-OC": the guide read, the order held.
@@ -253,7 +252,7 @@ private:
                               .names = as<GuideExpenseNames>(whole_names()),
                               .expenses = as<GuideExpenses>(whole_expenses()), .caller = id,
                               .user = session_->user_id, .mode = b_.mode, .result = b_.result},
-                    tail());
+                    routine_tail());
         if (!ok()) {
             held_.refuse(static_cast<int>(b_.result.value().to_int64()));
             return;
@@ -380,7 +379,7 @@ private:
                            .shipment_date = b_.shipment_date, .guide_code = b_.guide_code,
                            .guide_value = b_.guide_value, .broker = b_.broker, .shipment_place = b_.shipment_place,
                            .storage_place = b_.storage_place, .expenses = as<Text<272>>(whole_expenses())},
-                tail());
+                routine_tail());
         });
         if (!committed) {
             set_result(messages::kRecordNotFound);

@@ -79,7 +79,7 @@ private:
                                     .nfe_copy = b_.nfe_copia, .quality = b_.qualidade,
                                     .collection_letter = b_.carta_coleta, .purchase_order = b_.ordem_compra,
                                     .mode = c.mode, .user = session_->user_id, .caller = id, .result = b_.result},
-                    routine_tail(*session_, env_, conn_));
+                    routine_tail());
     }
 
     // P "WIN-PURP0005": the company's rows with access "S" replaced by the

@@ -140,7 +140,6 @@ public:
 
 private:
     // What a routine called through its record takes after its result code.
-    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
 
     // ---- start
     void reset() override {
@@ -220,7 +219,7 @@ private:
                     factor, d8, b_.result);
         }
         set_result(0);
-        read_item_rate(b_.item, b_.item_rate, b_.result, tail());
+        read_item_rate(b_.item, b_.item_rate, b_.result, routine_tail());
     }
 
     // "COD-EMPRESA": the supplier; the rate of its and the company's codes
@@ -273,7 +272,7 @@ private:
                                   .pis_situation = pis_situation, .cofins_situation = cofins_situation,
                                   .application = application, .account = fiscal_x11_, .work_32 = work_32,
                                   .work_33 = work_33, .user = session_->user_id, .result = b_.result,
-                                  .tail = tail()});
+                                  .tail = routine_tail()});
         }
         set_result(0);
         if (b_.inserting()) {
@@ -292,7 +291,7 @@ private:
                                    .payment_term = condition, .supplier_name = short_name, .supplier_dili = code1,
                                    .supplier_status = code2, .term_text = condition_text,
                                    .wanted_quantity = quantity2, .quotes_since = date2, .result = b_.result,
-                                   .tail = tail()});
+                                   .tail = routine_tail()});
             set_result(0);
         }
     }

@@ -101,7 +101,7 @@ private:
                                     .rows = as<AddressRowsBytes>({reinterpret_cast<char*>(b_.rows), sizeof b_.rows}),
                                     .row_count = b_.row_count, .mode = c.mode, .user = session_->user_id,
                                     .caller = id, .result = b_.result},
-                    routine_tail(*session_, env_, conn_));
+                    routine_tail());
     }
 
     // "PRO-INICIO", "PRO-FINAL": ten rows back or on, within rows 1 to 99.

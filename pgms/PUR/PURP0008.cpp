@@ -169,7 +169,7 @@ void PURP0008::start() {
                            .supplier_item = supplier_item, .quantity = quantity, .currency = currency,
                            .payment_term = condition, .supplier_name = short_name, .supplier_dili = code1,
                            .supplier_status = code2, .term_text = condition_text, .wanted_quantity = quantity2,
-                           .quotes_since = date2, .result = b_.result, .tail = tail()});
+                           .quotes_since = date2, .result = b_.result, .tail = routine_tail()});
     header_lists();
     line_lists();
 }
@@ -288,7 +288,7 @@ void PURP0008::read_order() {
                           .instalment_count = b_.req_inst_count,
                           .instalments = as<OrderInstalmentRows>(instalments), .text = text_,
                           .user = session_->user_id, .caller = id, .mode = b_.mode, .result = b_.result},
-                tail());
+                routine_tail());
 }
 
 void PURP0008::issue_date() {
@@ -474,7 +474,7 @@ void PURP0008::delete_check() {
                            .added_value_2 = added_2, .rate = rate, .date = date, .code_17 = code_17,
                            .number_18 = number_18, .instalment = instalment, .person_status = person_status,
                            .description = description, .user_id = session_->user_id, .program = id,
-                           .result = b_.result, .tail = tail()});
+                           .result = b_.result, .tail = routine_tail()});
     if (ok() && holds('A')) delete_checked_ = order_key();
 }
 
@@ -617,7 +617,7 @@ int PURP0008::insert_header() {
                           .billing_place = b_.billing_place, .collection_place = b_.collection_place,
                           .freight = b_.transport, .carrier = b_.carrier, .payment_term = b_.payment_term,
                           .issue_date = b_.issue_date, .user = session_->user_id, .mode = b_.mode},
-        routine_tail(*session_, env_, conn_));
+        routine_tail());
 }
 
 int PURP0008::update_header() {
@@ -637,7 +637,7 @@ int PURP0008::update_header() {
                           .payment_term = b_.payment_term, .issue_date = b_.issue_date,
                           .issue_date_loaded = b_.issue_date_ant, .purchasing_params = purchasing,
                           .company_params = company, .user = session_->user_id},
-        routine_tail(*session_, env_, conn_));
+        routine_tail());
 }
 
 int PURP0008::remove_order() {

@@ -82,7 +82,7 @@ int PURP0008::update_line() {
                         .unit_value = l.unit_value, .unit_value_loaded = l.unit_value_ant, .currency = l.currency,
                         .currency_loaded = l.currency_ant, .default_currency = currency_param,
                         .value_1 = l.value_1, .value_2 = l.value_2, .ipi = l.ipi},
-        routine_tail(*session_, env_, conn_));
+        routine_tail());
 }
 
 int PURP0008::remove_line() {
@@ -98,7 +98,7 @@ int PURP0008::remove_line() {
                          .base_date_loaded = l.base_date_ant, .unit_value_loaded = l.unit_value_ant,
                          .factor_loaded = l.factor_ant, .currency_loaded = l.currency_ant,
                          .default_currency = currency_param, .lines_mode = b_.lines_mode},
-        routine_tail(*session_, env_, conn_));
+        routine_tail());
 }
 
 int PURP0008::insert_line() {
@@ -119,7 +119,7 @@ int PURP0008::insert_line() {
                         .base_date = l.base_date, .reference = l.reference, .line_count = b_.line_count,
                         .buyer = b_.buyer, .commodity = l.commodity, .requisition_value = l.requisition_value,
                         .user = session_->user_id},
-        routine_tail(*session_, env_, conn_));
+        routine_tail());
 }
 
 void PURP0008::refresh_line() {
@@ -283,7 +283,7 @@ int PURP0008::add_delivery() {
                                      .issue_date = b_.issue_date, .base_date = l.base_date,
                                      .supplier_type = b_.supplier_type, .supplier = b_.supplier,
                                      .mode = b_.inst_mode}},
-        routine_tail(*session_, env_, conn_));
+        routine_tail());
 }
 
 int PURP0008::change_delivery() {
@@ -300,7 +300,7 @@ int PURP0008::change_delivery() {
                             .requester = l.requester, .commodity = l.commodity, .application = l.application,
                             .unit_value = l.unit_value, .factor = l.factor, .currency = l.currency,
                             .default_currency = currency_param, .user = session_->user_id},
-        routine_tail(*session_, env_, conn_));
+        routine_tail());
 }
 
 int PURP0008::remove_delivery() {
@@ -319,7 +319,7 @@ int PURP0008::remove_delivery() {
                              .application = l.application, .ordered_loaded = l.ordered_ant,
                              .contract_date_loaded = l.contract_date_ant, .unit_value = l.unit_value,
                              .factor = l.factor, .currency = l.currency, .default_currency = currency_param},
-        routine_tail(*session_, env_, conn_));
+        routine_tail());
 }
 
 void PURP0008::refresh_delivery(char mode) {

@@ -246,7 +246,7 @@ void PURP0008::read_requisition(Text<1>& function) {
                                 .requester = l.requester, .buyer = l.requisition_buyer,
                                 .instalments = l.req_installments, .quantity = l.requisition_quantity,
                                 .result = b_.result},
-                tail());
+                routine_tail());
 }
 
 void PURP0008::requisition_revision() {
@@ -339,7 +339,7 @@ void PURP0008::ipi_rate() {
     if (!ok()) return;
     Text<1> three("3");
     pgms::ItemFiscalAnswers answers;
-    pgms::call_item_fiscal(answers.call(three, L().item, b_.result, tail()));
+    pgms::call_item_fiscal(answers.call(three, L().item, b_.result, routine_tail()));
     set_result(0);
     L().ipi = answers.ipi_rate;
 }
@@ -359,7 +359,7 @@ void PURP0008::purchase_history() {
     l.purchase_unit.clear();
     pgms::PurchaseHistoryAnswers answers;
     answers.any_supplier.set(std::string(1, param(2)));
-    pgms::PurchaseHistoryCall c = answers.call(three, l.item, b_.result, tail());
+    pgms::PurchaseHistoryCall c = answers.call(three, l.item, b_.result, routine_tail());
     c.supplier_type = b_.supplier_type;
     c.supplier = b_.supplier;
     c.purchase_unit = l.purchase_unit;
@@ -388,7 +388,7 @@ void PURP0008::quotation() {
                            .payment_term = q_condition_, .supplier_name = q_short_name_,
                            .supplier_dili = q_code_1_, .supplier_status = q_code_2_, .term_text = q_condition_text_,
                            .wanted_quantity = q_quantity_2_, .quotes_since = q_date_2_, .result = b_.result,
-                           .tail = tail()});
+                           .tail = routine_tail()});
 }
 
 void PURP0008::requisition_lock() {
@@ -433,7 +433,7 @@ void PURP0008::application() {
         .flags = {flags[0], flags[1], allows_order_, flags[3], flags[4], flags[5], flags[6], flags[7], flags[8],
                   flags[9], flags[10], flags[11], flags[12]},
         .result = b_.result,
-        .tail = tail(),
+        .tail = routine_tail(),
     });
     if (ok() && allows_order_ == "N") set_result(messages::kApplicationRefusesOrders);
     if (ok() && param(1) == 'S') one_application();

@@ -81,7 +81,6 @@ public:
 
 private:
     // What a routine called through its record takes after its result code.
-    SessionTail tail() { return routine_tail(*session_, env_, conn_); }
 
     // ---- start
     void reset() override;

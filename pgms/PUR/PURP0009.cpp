@@ -150,7 +150,7 @@ private:
                                .quantity = quantity, .currency = currency, .payment_term = payment,
                                .supplier_name = name, .supplier_dili = dili, .supplier_status = status,
                                .term_text = text, .wanted_quantity = wanted, .quotes_since = since,
-                               .result = b_.result, .tail = tail()});
+                               .result = b_.result, .tail = routine_tail()});
     }
 
     // C "WIN1-PURP0009": the texts of the current choices.
@@ -186,7 +186,7 @@ private:
                                    .payment = b_.h_payment, .application = b_.h_application, .split = b_.split,
                                    .line_count = b_.line_count, .lines = b_.lines, .mode = b_.mode,
                                    .result = b_.result, .user = session_->user_id, .caller = id},
-                    tail());
+                    routine_tail());
     }
 
     // "NUMERO-COLETA": the collection read and held; its buyer active.
@@ -373,7 +373,7 @@ private:
             .billing_place = b_.h_billing, .collection_place = b_.h_collection, .freight = b_.h_freight,
             .carrier = b_.h_carrier, .payment_term = b_.h_payment, .issue_date = b_.h_order_date,
             .user = session_->user_id, .mode = writer_mode};
-        if (call_order_writer(header, tail()) != 0)
+        if (call_order_writer(header, routine_tail()) != 0)
             return messages::kRecordNotFound;
         {
             Text<1> one("1"), m("M");
@@ -435,7 +435,7 @@ private:
         return insert_generated_line(order_line,
                                      {.open_quantity = open, .installments = installments,
                                       .default_currency = b_.params_228, .mode = writer_mode},
-                                     tail());
+                                     routine_tail());
     }
 
     // ---- releases

@@ -408,7 +408,7 @@ private:
                                .supplier_name = b_.supplier_name, .supplier_dili = expediter,
                                .supplier_status = status, .term_text = b_.payment_text,
                                .wanted_quantity = b_.open_quantity, .quotes_since = since, .result = b_.result,
-                               .tail = tail()});
+                               .tail = routine_tail()});
         if (code == "3" && ok()) {
             b_.quotation_date = date;
             b_.expediter = expediter;
@@ -444,7 +444,7 @@ private:
         pgms::PurchaseHistoryAnswers answers;
         answers.any_supplier.set(std::string(1, cv(2)));
         answers.since = b_.order_limit;
-        pgms::PurchaseHistoryCall c = answers.call(code, b_.item, b_.result, tail());
+        pgms::PurchaseHistoryCall c = answers.call(code, b_.item, b_.result, routine_tail());
         c.supplier_type = b_.supplier_type;
         c.supplier = b_.supplier;
         c.order_type = b_.order_type;
@@ -525,7 +525,7 @@ private:
                                    .code_17 = code_17, .number_18 = number_18, .instalment = instalment,
                                    .person_status = b_.application_status, .description = description,
                                    .user_id = session_->user_id, .program = id, .result = b_.result,
-                                   .tail = tail()});
+                                   .tail = routine_tail()});
         }
         if (ok() && b_.open_order_is_found()) lock("SUPAOCCD", order_key());
         if (ok() && b_.open_order_is_found() && cv(224) == 'S' && register_order())
@@ -549,7 +549,7 @@ private:
                                     .destination_name = b_.destination_name, .unit = b_.unit,
                                     .requester = b_.requester, .buyer = buyer, .instalments = b_.installments,
                                     .quantity = b_.requested, .result = b_.result},
-                    tail());
+                    routine_tail());
     }
 
     void item_rate() {
@@ -558,7 +558,7 @@ private:
         Text<1> three("3");
         Num<5> rc;
         pgms::ItemFiscalAnswers answers;
-        pgms::ItemFiscalCall c = answers.call(three, b_.item, rc, tail());
+        pgms::ItemFiscalCall c = answers.call(three, b_.item, rc, routine_tail());
         c.ipi_rate = b_.item_rate;
         pgms::call_item_fiscal(c);
     }
@@ -583,7 +583,7 @@ private:
                                 .number_17 = b_.line_counter, .line = b_.order_line, .supplier_cnpj = cnpj,
                                 .supplier_cpf = cpf, .supplier_kind = kind, .supplier_name = supplier_name,
                                 .buyer_name = buyer_name, .read_option = read_option,
-                                .person_code = b_.application, .result = b_.result, .tail = tail()});
+                                .person_code = b_.application, .result = b_.result, .tail = routine_tail()});
         if (ok()) {
             b_.open_order_found.set("S");
         } else {
@@ -694,7 +694,7 @@ private:
                 .billing_place = b_.billing_place, .collection_place = b_.collection_place, .freight = b_.freight,
                 .carrier = b_.carrier, .payment_term = b_.payment, .issue_date = b_.order_date,
                 .user = session_->user_id, .mode = marker};
-            if (call_order_writer(header, tail()) != 0)
+            if (call_order_writer(header, routine_tail()) != 0)
                 return messages::kRecordNotFound;
             lock("SUPAOCCD", order_key());
             if (!ok()) return static_cast<int>(b_.result.value().to_int64());
@@ -721,7 +721,7 @@ private:
         if (insert_generated_line(line,
                                   {.open_quantity = b_.open_quantity, .installments = b_.installments,
                                    .default_currency = c228, .mode = marker},
-                                  tail()) != 0)
+                                  routine_tail()) != 0)
             return messages::kRecordNotFound;
         if (b_.open_order_is_found()) marker.set("A");
         b_.list_operation.set("I");

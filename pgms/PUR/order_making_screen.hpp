@@ -37,7 +37,6 @@ protected:
 
     // The tail of the reads (order_reads.hpp) and of the writers.
     OrderReadTail reads() { return {b_.result, *this->session_, this->env_, this->conn_}; }
-    SessionTail tail() { return routine_tail(*this->session_, this->env_, this->conn_); }
 
     void reset() override {
         b_ = Block{};

@@ -25,12 +25,6 @@ using pgms::FieldArg;
 using pgms::SessionTail;
 using pgms::as;
 
-// The tail a writer takes after its own arguments: company, unit, database
-// type and the connection of the session.
-inline SessionTail routine_tail(SessionRecord& s, ArgView env, ArgView conn) {
-    return {arg(s.company), arg(s.unit), arg(s.database_type), env, conn};
-}
-
 // The routine at `path` with `own` arguments, in their order, and the tail.
 int call_with_tail(std::string_view path, std::vector<ArgView> own, const SessionTail& tail);
 

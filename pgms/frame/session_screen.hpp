@@ -75,6 +75,11 @@ protected:
     void routine(std::string_view path, F&... fields) {
         call(path, fields..., session_->company, session_->unit, session_->database_type, env_, conn_);
     }
+    // The same tail for a routine called through its record of named
+    // arguments (pgms/common/*_call.hpp).
+    pgms::SessionTail routine_tail() {
+        return {arg(session_->company), arg(session_->unit), arg(session_->database_type), env_, conn_};
+    }
 
     // O: the options dialog STDR0034 with the screen's two option codes.
     void options_dialog(Text<1>& code_1, Text<1>& code_2, Num<4>& help) {
