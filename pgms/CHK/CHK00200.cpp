@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/purchase_history_call.hpp"
 #include "routines/CHK/CHK00012.hpp"
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00088.hpp"
-#include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00200.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -32,15 +32,10 @@ namespace {
 // Parameters, counted from 1.
 enum : std::size_t { kItem = 2, kQuantity, kValue };
 
-constexpr std::string_view kPurchaseHistory = routines::CHK00156;
 constexpr std::string_view kExchangeRate = routines::CHK00042;
 constexpr std::string_view kItemCost = routines::CHK00088;
 constexpr std::string_view kCostTable = routines::CHK00012;
 
-// The widths of CHK00156's parameters 3 to 36, lent as working fields; the
-// last purchase's currency, unit value and date are 22, 23 and 24.
-constexpr std::size_t kHistoryFields[] = {1, 5, 15, 11, 1, 1, 10, 2, 2, 2, 3, 5, 2, 2, 8, 2, 15,
-                                          4, 15, 5, 12, 8, 8, 2, 8, 14, 11, 20, 20, 2, 1, 5, 1, 1};
 constexpr std::size_t kCostRows = 8, kCostValueWidth = 12;
 
 class CHK00200 : public Routine<CHK00200, 16, 11, 12> {
@@ -58,30 +53,26 @@ private:
 
     void last_purchase(Reading& r) {
         put_number(r.p(kValue).bytes(), 2, Decimal(0));
-        std::vector<std::string> fields;
-        for (std::size_t w : kHistoryFields) fields.emplace_back(w, ' ');
-        char function[1] = {'1'};
-        std::vector<ArgView> args{{function, 1}, r.p(kItem)};
-        for (std::string& f : fields) args.push_back({f.data(), f.size()});
-        append_tail(r, args);
-        r.rc = Registry::instance().call(kPurchaseHistory, Args(args.data(), args.size()));
+        // CHK00156 "1": the item's last purchase, read by name.
+        Text<1> function("1");
+        pgms::PurchaseHistoryAnswers history;
+        r.rc = pgms::call_purchase_history(
+            history.call(function, field_at<Text<16>>(r.p(kItem).bytes()), pgms::as<Num<5>>(r.result()),
+                         {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()}));
         if (!r.ok()) {  // never bought
             r.set_result(0);
             return;
         }
-        const std::string& currency = fields[22 - 3];
-        const std::string& unit_value = fields[23 - 3];
-        const std::string& dmy = fields[24 - 3];
         char currency_field[5], rate_field[9];
-        std::memcpy(currency_field, currency.data(), 5);
-        std::string ymd = dmy_to_ymd(dmy);
+        std::memcpy(currency_field, history.currency.data(), 5);
+        std::string ymd = dmy_to_ymd(history.date.view());
         std::memset(rate_field, '0', sizeof rate_field);
         ArgView type = r.database_type();
         ArgView env = r.env_handle();
         ArgView conn = r.conn_handle();
         r.call(kExchangeRate, currency_field, ymd, rate_field, type, env, conn);
         const Decimal rate = value_of(rate_field, 4);
-        store_value(r, rate * value_of(unit_value, 2) * value_of(r.p(kQuantity).bytes(), 3));
+        store_value(r, rate * value_of(history.price.bytes(), 2) * value_of(r.p(kQuantity).bytes(), 3));
     }
 
     void cost(Reading& r) {

@@ -45,6 +45,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0006.hpp"
 #include "pgms/SLS/invoice_start_key.hpp"
+#include "pgms/common/invoice_header_call.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX/CBXP0009.hpp"
 #include "routines/CBX/CBXP0019.hpp"
@@ -52,7 +53,6 @@
 #include "routines/CBX/CBXP0031.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00128.hpp"
-#include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00216.hpp"
 #include "routines/DEL/DA025R01.hpp"
 #include "routines/DEL/DA030R01.hpp"
@@ -78,7 +78,6 @@ using frame::SessionView;
 using B = Slsp0006Block;
 
 inline constexpr std::string_view kDateTime = routines::STDR0033;
-inline constexpr std::string_view kInvoiceRead = routines::CHK00155;
 inline constexpr std::string_view kLineCheck = routines::CHK00216;
 inline constexpr std::string_view kDeclarationSearch = routines::CHK00128;
 inline constexpr std::string_view kPartner = routines::CHK00028;
@@ -326,22 +325,19 @@ private:
         if (!ok()) return;
         holds_ = Holds{};
         function_code_.set("4");
-        Num<15> cnpj;
-        Num<11> cpf;
-        Text<1> kind, accounting;
-        Text<15> state_registration;
-        Text<3> operation_type, series;
-        Text<2> state, model;
-        Text<44> access_key;
-        Text<10> location;
-        Num<10> control, nrm;
-        Text<12> seal;
-        Num<10, 2> total;
-        Num<3> nfe_series;
-        call(kInvoiceRead, function_code_, b_.invoice_type, b_.invoice_number, b_.party_type, b_.party_code, cnpj,
-             cpf, kind, state_registration, b_.party_short_name, b_.invoice_status, b_.nfe_status, accounting,
-             operation_type, series, state, access_key, b_.issue_date, location, control, seal, total, model,
-             nfe_series, nrm, b_.result, area_->company, area_->unit, area_->database_type, env_, conn_);
+        // CHK00155 "4": the invoice by its type and number, with its party,
+        // statuses and issue date in the screen's fields.
+        pgms::InvoiceHeaderFields fields;
+        pgms::InvoiceHeaderCall c = fields.call(function_code_, b_.result, routine_tail());
+        c.type = b_.invoice_type;
+        c.number = b_.invoice_number;
+        c.party_type = b_.party_type;
+        c.party = b_.party_code;
+        c.party_name = b_.party_short_name;
+        c.status = b_.invoice_status;
+        c.nfe_status = b_.nfe_status;
+        c.issue_date = b_.issue_date;
+        pgms::call_invoice_header(c);
         if (ok()) {
             const char nfe = b_.nfe_status.data()[0];
             if (nfe == 'D')

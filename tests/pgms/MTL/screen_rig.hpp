@@ -86,7 +86,7 @@ struct Routines {
     explicit Routines(std::vector<std::string> real = {}) {
         const List routines = {
             {routines::CHK00158, 2}, {routines::CHK00143, 2}, {routines::CHK00108, 2},
-            {routines::CHK00144, 10}, {routines::CHK00053, 30}, {routines::CHK00230, 7},
+            {routines::CHK00144, 10}, {routines::CHK00053, 26}, {routines::CHK00230, 7},
             {routines::CHK00096, 2}, {routines::CHK00121, 2}, {routines::CHK00097, 2},
             {routines::CHK00103, 2}, {routines::CBXP0020, 6}, {routines::CBXP0030, 6},
             {routines::CHK00165, 62}, {routines::CHK00202, 3}, {routines::CHK00210, 10},
