@@ -622,50 +622,11 @@ TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
         struct {
             Text<1> function;
             Text<16> item;
-            Text<1> supplier_type;
-            Num<5> supplier;
-            Num<15> cnpj;
-            Num<11> cpf;
-            Text<1> tax_id_kind, order_type;
-            Num<10> order_number;
-            Text<2> places[3];
-            Text<3> transport_terms;
-            Num<5> carrier;
-            Text<2> dili, payment_term;
-            Num<8> issue_date;
-            Num<2> line;
-            Text<15> application;
-            Text<4> purchase_unit;
-            Num<8, 7> factor;
-            Text<5> currency;
-            Num<10, 2> price;
-            Num<8> date, since;
-            Num<2> instalment;
-            Num<8> reserved_27;
-            Num<10, 4> reserved_28;
-            Num<8, 3> reserved_29;
-            Text<20> term_text, supplier_name;
-            Text<2> supplier_status;
-            Text<1> any_supplier;
-            Text<5> reserved_34;
-            Text<1> authorized_only, reserved_36;
+            PurchaseHistoryAnswers answers;  // every other argument, in the routine's order
             Num<5> result;
         } f;
         const auto got = received(routines::CHK00156, [&] {
-            call_purchase_history(
-                {.function = f.function, .item = f.item, .supplier_type = f.supplier_type, .supplier = f.supplier,
-                 .supplier_cnpj = f.cnpj, .supplier_cpf = f.cpf, .tax_id_kind = f.tax_id_kind,
-                 .order_type = f.order_type, .order_number = f.order_number, .delivery_place = f.places[0],
-                 .billing_place = f.places[1], .collection_place = f.places[2],
-                 .transport_terms = f.transport_terms, .carrier = f.carrier, .supplier_dili = f.dili,
-                 .payment_term = f.payment_term, .issue_date = f.issue_date, .line = f.line,
-                 .application = f.application, .purchase_unit = f.purchase_unit, .factor = f.factor,
-                 .currency = f.currency, .price = f.price, .date = f.date, .since = f.since,
-                 .instalment = f.instalment, .reserved_27 = f.reserved_27, .reserved_28 = f.reserved_28,
-                 .reserved_29 = f.reserved_29, .term_text = f.term_text, .supplier_name = f.supplier_name,
-                 .supplier_status = f.supplier_status, .any_supplier = f.any_supplier,
-                 .reserved_34 = f.reserved_34, .authorized_only = f.authorized_only,
-                 .reserved_36 = f.reserved_36, .result = f.result, .tail = tail});
+            call_purchase_history(f.answers.call(f.function, f.item, f.result, tail));
         });
         expect_in_order(got, f, 37, tail);
     }
