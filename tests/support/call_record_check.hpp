@@ -21,6 +21,11 @@ namespace erp::testing {
 template <class Member, class F>
 constexpr bool takes = std::is_convertible_v<F&, Member>;
 
+// A member takes the field Own and none of Others, its neighbours of another
+// width, kind or decimals.
+template <class Member, class Own, class... Others>
+constexpr bool takes_only = takes<Member, Own> && (!takes<Member, Others> && ...);
+
 // Each argument the routine at `path` received from `call`.
 template <class Call>
 std::vector<ArgView> received(std::string_view path, Call&& call) {

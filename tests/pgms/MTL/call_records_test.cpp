@@ -24,10 +24,10 @@ namespace {
 using testing::expect_in_order;
 using testing::received;
 using testing::takes;
+using testing::takes_only;
 
 TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
-    static_assert(takes<decltype(StockBracketSide::quantity), SNum<8, 3>>);
-    static_assert(!takes<decltype(StockBracketSide::quantity), Num<8, 3>>);
+    static_assert(takes_only<decltype(StockBracketSide::quantity), SNum<8, 3>, Num<8, 3>>);
     static_assert(!takes<decltype(StockBracketSide::document_number), Num<10>>);
     static_assert(!takes<decltype(StockBracketCall::check_number), Text<10>>);
     static_assert(!takes<decltype(InspectionReportCall::report), Text<10>>);

@@ -53,6 +53,7 @@ namespace {
 using testing::expect_in_order;
 using testing::received;
 using testing::takes;
+using testing::takes_only;
 
 TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     // Of its width and kind.
@@ -75,8 +76,7 @@ TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
 
     // The item and quotation routines: the neighbours a caller could take
     // one for the other.
-    static_assert(takes<decltype(QuotationCall::supplier), Num<5>>);
-    static_assert(!takes<decltype(QuotationCall::supplier), Text<5>>);
+    static_assert(takes_only<decltype(QuotationCall::supplier), Num<5>, Text<5>>);
     static_assert(!takes<decltype(QuotationCall::price), Num<12>>);
     static_assert(!takes<decltype(QuotationCall::quantity), Num<10, 1>>);
     static_assert(!takes<decltype(QuotationCall::supplier_dili), Text<1>>);
@@ -546,8 +546,7 @@ TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
     static_assert(!takes<decltype(NoteHeaderCall::nfe_series), Text<3>>);
     // The receiving screens' order check answers a person tax id of 15
     // digits, the manager's of 11.
-    static_assert(takes<decltype(NoteOrderCheckCall::partner_cpf), Num<15>>);
-    static_assert(!takes<decltype(NoteOrderCheckCall::partner_cpf), Num<11>>);
+    static_assert(takes_only<decltype(NoteOrderCheckCall::partner_cpf), Num<15>, Num<11>>);
     static_assert(!takes<decltype(NoteOrderCheckCall::number_13), Text<5>>);
     static_assert(!takes<decltype(InvoiceHeaderCall::nfe_series), Text<3>>);
     static_assert(!takes<decltype(InvoiceHeaderCall::receiving_note), Text<10>>);
@@ -605,8 +604,7 @@ TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
 // routine receives the members in its order, its answers landing in the
 // fields the caller named.
 TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
-    static_assert(takes<decltype(PurchaseHistoryCall::supplier_cnpj), Num<15>>);
-    static_assert(!takes<decltype(PurchaseHistoryCall::supplier_cnpj), Text<15>>);
+    static_assert(takes_only<decltype(PurchaseHistoryCall::supplier_cnpj), Num<15>, Text<15>>);
     static_assert(!takes<decltype(PurchaseHistoryCall::application), Num<15>>);
     static_assert(!takes<decltype(PurchaseHistoryCall::order_number), Text<10>>);
     static_assert(!takes<decltype(PurchaseHistoryCall::price), Text<12>>);
@@ -657,8 +655,7 @@ TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
 // The sales screens' records.
 TEST(CallRecords, TheCustomerCommercialDataReachTheRoutineInItsOrder) {
     // Digits where text of that width stands, text where digits stand, other decimals.
-    static_assert(takes<decltype(CustomerCommercialCall::carrier), Num<5>>);
-    static_assert(!takes<decltype(CustomerCommercialCall::carrier), Text<5>>);
+    static_assert(takes_only<decltype(CustomerCommercialCall::carrier), Num<5>, Text<5>>);
     static_assert(!takes<decltype(CustomerCommercialCall::price_list), Num<5>>);
     static_assert(!takes<decltype(CustomerCommercialCall::code_23), Num<2>>);
     static_assert(!takes<decltype(CustomerCommercialCall::discount), Num<4>>);
