@@ -3,10 +3,6 @@
 // the members in its order, then the session's tail.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <type_traits>
-#include <vector>
-
 #include "pgms/MTL/inspection_report_call.hpp"
 #include "pgms/MTL/other_documents_call.hpp"
 #include "pgms/MTL/received_line_check_call.hpp"
@@ -20,53 +16,18 @@
 #include "routines/CHK/CHK00193.hpp"
 #include "routines/CHK/CHK00219.hpp"
 #include "routines/CHK/CHK00226.hpp"
+#include "tests/support/call_record_check.hpp"
 
 namespace erp::mtl {
 namespace {
 
-template <class Member, class Field>
-constexpr bool takes = std::is_convertible_v<Field&, Member>;
-
-struct Tail {
-    Text<2> company;
-    Text<8> unit;
-    Text<15> database_type;
-    Bin4 env, conn;
-    pgms::SessionTail views() { return {arg(company), arg(unit), arg(database_type), arg(env), arg(conn)}; }
-};
-
-// The arguments one call of the routine at `path` received.
-template <class Call>
-std::vector<ArgView> received(std::string_view path, Call&& call) {
-    std::vector<ArgView> got;
-    Registry::instance().install_fake(std::string(path), [&got](Args a) {
-        got.assign(a.begin(), a.end());
-        return 0;
-    });
-    call();
-    Registry::instance().remove_fake(path);
-    return got;
-}
-
-// The fields, declared in the routine's order in one block, arrive one
-// right after the other and cover the block; the tail follows.
-template <class Block>
-void expect_in_order(const std::vector<ArgView>& got, const Block& block, std::size_t count,
-                     const pgms::SessionTail& tail) {
-    ASSERT_EQ(got.size(), count + 5);
-    const char* at = reinterpret_cast<const char*>(&block);
-    for (std::size_t n = 0; n < count; ++n) {
-        EXPECT_EQ(got[n].data, at) << "argument " << n + 1;
-        at += got[n].size;
-    }
-    EXPECT_EQ(at, reinterpret_cast<const char*>(&block) + sizeof block);
-    const ArgView expected[] = {tail.company, tail.unit, tail.database_type, tail.env, tail.conn};
-    for (std::size_t n = 0; n < 5; ++n) EXPECT_EQ(got[count + n].data, expected[n].data) << "tail " << n + 1;
-}
+using testing::expect_in_order;
+using testing::received;
+using testing::takes;
+using testing::takes_only;
 
 TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
-    static_assert(takes<decltype(StockBracketSide::quantity), SNum<8, 3>>);
-    static_assert(!takes<decltype(StockBracketSide::quantity), Num<8, 3>>);
+    static_assert(takes_only<decltype(StockBracketSide::quantity), SNum<8, 3>, Num<8, 3>>);
     static_assert(!takes<decltype(StockBracketSide::document_number), Num<10>>);
     static_assert(!takes<decltype(StockBracketCall::check_number), Text<10>>);
     static_assert(!takes<decltype(InspectionReportCall::report), Text<10>>);
@@ -84,7 +45,7 @@ TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
 }
 
 TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
-    Tail t;
+    testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     {
         struct Side {
@@ -216,7 +177,7 @@ struct Closer {
 };
 
 TEST(CallRecords, ThePostingsReceiveTheMembersInTheirOrder) {
-    Tail t;
+    testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     {
         struct {

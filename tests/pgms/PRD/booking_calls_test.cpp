@@ -14,10 +14,10 @@ namespace {
 using testing::expect_in_order;
 using testing::received;
 using testing::takes;
+using testing::takes_only;
 
 TEST(CallRecords, TheBookingReaderAndTheOrderReadTakeOnlyTheirFieldsInTheirOrder) {
-    static_assert(takes<decltype(BookingReadCall::order_operation), Num<5>>);
-    static_assert(!takes<decltype(BookingReadCall::order_operation), Text<5>>);
+    static_assert(takes_only<decltype(BookingReadCall::order_operation), Num<5>, Text<5>>);
     static_assert(!takes<decltype(BookingReadCall::start_time), Text<10>>);
     static_assert(!takes<decltype(BookingReadCall::work_group), Num<10>>);
     static_assert(!takes<decltype(BookingReadCall::quantity), Num<11>>);

@@ -14,10 +14,10 @@ namespace {
 using testing::expect_in_order;
 using testing::received;
 using testing::takes;
+using testing::takes_only;
 
 TEST(CallRecords, TheSalesOrderRoutinesTakeOnlyTheirFieldsInTheirOrder) {
-    static_assert(takes<decltype(SalesOrderCall::carrier), Num<5>>);
-    static_assert(!takes<decltype(SalesOrderCall::carrier), Text<5>>);
+    static_assert(takes_only<decltype(SalesOrderCall::carrier), Num<5>, Text<5>>);
     static_assert(!takes<decltype(SalesOrderCall::representative), Num<5>>);
     static_assert(!takes<decltype(SalesOrderCall::discount), Num<4>>);
     static_assert(!takes<decltype(OrderDeliveryCall::order_line), Num<2>>);

@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "pgms/common/accountant_read_call.hpp"
@@ -46,12 +45,15 @@
 #include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00157.hpp"
+#include "tests/support/call_record_check.hpp"
 
 namespace erp::pgms {
 namespace {
 
-template <class Member, class Field>
-constexpr bool takes = std::is_convertible_v<Field&, Member>;
+using testing::expect_in_order;
+using testing::received;
+using testing::takes;
+using testing::takes_only;
 
 TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     // Of its width and kind.
@@ -74,8 +76,7 @@ TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
 
     // The item and quotation routines: the neighbours a caller could take
     // one for the other.
-    static_assert(takes<decltype(QuotationCall::supplier), Num<5>>);
-    static_assert(!takes<decltype(QuotationCall::supplier), Text<5>>);
+    static_assert(takes_only<decltype(QuotationCall::supplier), Num<5>, Text<5>>);
     static_assert(!takes<decltype(QuotationCall::price), Num<12>>);
     static_assert(!takes<decltype(QuotationCall::quantity), Num<10, 1>>);
     static_assert(!takes<decltype(QuotationCall::supplier_dili), Text<1>>);
@@ -204,56 +205,9 @@ TEST(CallRecords, AReaderHandsEachAnswerToTheFieldThatNamesIt) {
     }
 }
 
-}  // namespace
-}  // namespace erp::pgms
-
-namespace erp::pgms {
-namespace {
-
-// What a routine received from one call: each argument's bytes.
-struct Received {
-    std::vector<ArgView> args;
-};
-
-template <class Call>
-Received received(std::string_view path, Call&& call) {
-    Received r;
-    Registry::instance().install_fake(std::string(path), [&r](Args a) {
-        r.args.assign(a.begin(), a.end());
-        return 0;
-    });
-    call();
-    Registry::instance().remove_fake(path);
-    return r;
-}
-
-// The record's arguments reached the routine in the routine's order and
-// widths: the fields, declared in that order in one block, arrive one right
-// after the other and cover the block, and the tail follows.
-template <class Block>
-void expect_in_order(const Received& r, Block& block, std::size_t count, const SessionTail* tail) {
-    ASSERT_EQ(r.args.size(), count + (tail ? 5u : 0u));
-    const char* at = reinterpret_cast<const char*>(&block);
-    for (std::size_t n = 0; n < count; ++n) {
-        EXPECT_EQ(r.args[n].data, at) << "argument " << n + 1;
-        at += r.args[n].size;
-    }
-    EXPECT_EQ(at, reinterpret_cast<const char*>(&block) + sizeof block);
-    if (!tail) return;
-    const ArgView expected[] = {tail->company, tail->unit, tail->database_type, tail->env, tail->conn};
-    for (std::size_t n = 0; n < 5; ++n) EXPECT_EQ(r.args[count + n].data, expected[n].data) << "tail " << n + 1;
-}
-
-struct Tail {
-    Text<2> company;
-    Text<8> unit;
-    Text<15> database_type;
-    Bin4 env, conn;
-    SessionTail views() { return {arg(company), arg(unit), arg(database_type), arg(env), arg(conn)}; }
-};
 
 TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
-    Tail t;
+    testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -275,7 +229,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
             Num<8> quotes_since;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00050, [&] {
+        const auto got = received(routines::CHK00050, [&] {
             call_quotations({.function = f.function, .item = f.item, .supplier_type = f.supplier_type,
                              .supplier = f.supplier, .date = f.date, .price = f.price, .lead_time = f.lead_time,
                              .supplier_item = f.supplier_item, .quantity = f.quantity, .currency = f.currency,
@@ -284,7 +238,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
                              .term_text = f.term_text, .wanted_quantity = f.wanted_quantity,
                              .quotes_since = f.quotes_since, .result = f.result, .tail = tail});
         });
-        expect_in_order(r, f, 18, &tail);
+        expect_in_order(got, f, 18, tail);
     }
     {
         struct {
@@ -305,7 +259,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
             Text<1> assessment;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00025, [&] {
+        const auto got = received(routines::CHK00025, [&] {
             call_item_fiscal({.function = f.function, .item = f.item, .tax_class = f.tax_class,
                               .description = f.description, .ipi_rate = f.ipi, .pis_rate = f.pis,
                               .cofins_rate = f.cofins, .text_8 = f.text_8, .base_reduction = f.base_reduction,
@@ -314,7 +268,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
                               .code_15 = f.code_15, .number_16 = f.number_16, .number_17 = f.number_17,
                               .assessment = f.assessment, .result = f.result, .tail = tail});
         });
-        expect_in_order(r, f, 19, &tail);
+        expect_in_order(got, f, 19, tail);
     }
     {
         struct {
@@ -336,7 +290,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
             Text<1> flag_25;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00016, [&] {
+        const auto got = received(routines::CHK00016, [&] {
             call_item_stock({.function = f.function, .item = f.item, .flag_3 = f.flag_3, .flag_4 = f.flag_4,
                              .rate_5 = f.rate_5, .number_6 = f.number_6,
                              .default_location_flag = f.default_location_flag,
@@ -348,7 +302,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
                              .rate_22 = f.rate_22, .receipt_tolerance = f.receipt_tolerance,
                              .planner = f.planner, .flag_25 = f.flag_25, .result = f.result, .tail = tail});
         });
-        expect_in_order(r, f, 26, &tail);
+        expect_in_order(got, f, 26, tail);
     }
     {
         struct {
@@ -368,7 +322,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
             Num<8, 3> quantities[3];
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00073, [&] {
+        const auto got = received(routines::CHK00073, [&] {
             call_item_billing(
                 {.function = f.function, .item = f.item, .species = f.species, .packaging = f.packaging,
                  .group = f.group, .discount_rate = f.rates[0], .commission_rate = f.rates[1],
@@ -380,7 +334,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
                  .quantities = {f.quantities[0], f.quantities[1], f.quantities[2]}, .result = f.result,
                  .tail = tail});
         });
-        expect_in_order(r, f, 30, &tail);
+        expect_in_order(got, f, 30, tail);
     }
     {
         struct {
@@ -413,8 +367,8 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
             .receiving_note_line = f.receiving_note_line, .signed_quantity = f.signed_quantity,
             .signed_amount = f.signed_amount, .result = f.result};
         const auto a = call.arguments();
-        const Received r{std::vector<ArgView>(a.begin(), a.end())};
-        expect_in_order(r, f, 24, nullptr);
+        const std::vector<ArgView> got(a.begin(), a.end());
+        expect_in_order(got, f, 24);
     }
     {
         struct {
@@ -439,13 +393,13 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
             .icms_rate = f.icms_rate, .kept_rate_2 = f.kept_rate_2, .icms_base = f.icms_base,
             .origin = f.origin, .text_31 = f.text_31, .result = f.result};
         const auto a = call.arguments();
-        const Received r{std::vector<ArgView>(a.begin(), a.end())};
-        expect_in_order(r, f, 32, nullptr);
+        const std::vector<ArgView> got(a.begin(), a.end());
+        expect_in_order(got, f, 32);
     }
 }
 
 TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
-    Tail t;
+    testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -469,7 +423,7 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
             Text<15> person_code;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00149, [&] {
+        const auto got = received(routines::CHK00149, [&] {
             call_order_check({.function = f.function, .order_type = f.order_type, .order_number = f.order_number,
                               .revision = f.revision, .supplier_type = f.supplier_type, .supplier = f.supplier,
                               .buyer = f.buyer, .expediter = f.expediter, .code_9 = f.code_9,
@@ -481,7 +435,7 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
                               .read_option = f.read_option, .person_code = f.person_code, .result = f.result,
                               .tail = tail});
         });
-        expect_in_order(r, f, 26, &tail);
+        expect_in_order(got, f, 26, tail);
     }
     {
         struct {
@@ -507,7 +461,7 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
             Text<8> program;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00115, [&] {
+        const auto got = received(routines::CHK00115, [&] {
             call_order_line({.function = f.function, .order_type = f.order_type, .order_number = f.order_number,
                              .line = f.line, .item = f.item, .number_6 = f.number_6, .revision = f.revision,
                              .person_code = f.person_code, .unit = f.unit, .factor = f.factor,
@@ -517,7 +471,7 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
                              .person_status = f.person_status, .description = f.description,
                              .user_id = f.user_id, .program = f.program, .result = f.result, .tail = tail});
         });
-        expect_in_order(r, f, 24, &tail);
+        expect_in_order(got, f, 24, tail);
     }
     {
         struct {
@@ -534,7 +488,7 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
             Num<8, 3> ordered, received, third, open;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00078, [&] {
+        const auto got = received(routines::CHK00078, [&] {
             call_instalment({.function = f.function, .order_type = f.order_type, .order_number = f.order_number,
                              .revision = f.revision, .buyer = f.buyer, .buyer_name = f.buyer_name,
                              .line = f.line, .item_unit = f.item_unit, .order_unit = f.order_unit,
@@ -543,7 +497,7 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
                              .received = f.received, .third = f.third, .open = f.open, .result = f.result,
                              .tail = tail});
         });
-        expect_in_order(r, f, 19, &tail);
+        expect_in_order(got, f, 19, tail);
     }
     {
         struct {
@@ -563,7 +517,7 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
             Text<1> flags[13];
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00007, [&] {
+        const auto got = received(routines::CHK00007, [&] {
             call_application({.function = f.function, .application = f.application, .description = f.description,
                               .code_4 = f.code_4, .dates = {f.dates[0], f.dates[1], f.dates[2], f.dates[3]},
                               .text_9 = f.text_9, .status = f.status,
@@ -576,7 +530,7 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
                                         f.flags[11], f.flags[12]},
                               .result = f.result, .tail = tail});
         });
-        expect_in_order(r, f, 34, &tail);
+        expect_in_order(got, f, 34, tail);
     }
 }
 
@@ -592,12 +546,11 @@ TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
     static_assert(!takes<decltype(NoteHeaderCall::nfe_series), Text<3>>);
     // The receiving screens' order check answers a person tax id of 15
     // digits, the manager's of 11.
-    static_assert(takes<decltype(NoteOrderCheckCall::partner_cpf), Num<15>>);
-    static_assert(!takes<decltype(NoteOrderCheckCall::partner_cpf), Num<11>>);
+    static_assert(takes_only<decltype(NoteOrderCheckCall::partner_cpf), Num<15>, Num<11>>);
     static_assert(!takes<decltype(NoteOrderCheckCall::number_13), Text<5>>);
     static_assert(!takes<decltype(InvoiceHeaderCall::nfe_series), Text<3>>);
     static_assert(!takes<decltype(InvoiceHeaderCall::receiving_note), Text<10>>);
-    Tail t;
+    testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -605,10 +558,10 @@ TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
             OtherPartyGoodsFields fields;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00083, [&] {
+        const auto got = received(routines::CHK00083, [&] {
             call_other_party_goods(f.fields.call(f.function, f.operation, f.result), tail);
         });
-        expect_in_order(r, f, 24, &tail);
+        expect_in_order(got, f, 24, tail);
     }
     {
         struct {
@@ -617,9 +570,9 @@ TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
             NoteHeaderFields fields;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00066,
+        const auto got = received(routines::CHK00066,
                                     [&] { call_note_header(f.fields.call(f.function, f.note, f.result, tail)); });
-        expect_in_order(r, f, 33, &tail);
+        expect_in_order(got, f, 33, tail);
     }
     {
         struct {
@@ -628,10 +581,10 @@ TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
             NoteOrderCheckAnswers answers;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00149, [&] {
+        const auto got = received(routines::CHK00149, [&] {
             call_note_order_check(f.answers.call(f.function, f.order_type, f.order_number, f.result, tail));
         });
-        expect_in_order(r, f, 25, &tail);
+        expect_in_order(got, f, 25, tail);
     }
     {
         struct {
@@ -639,25 +592,19 @@ TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
             InvoiceHeaderFields fields;
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00155,
+        const auto got = received(routines::CHK00155,
                                     [&] { call_invoice_header(f.fields.call(f.function, f.result, tail)); });
-        expect_in_order(r, f, 26, &tail);
+        expect_in_order(got, f, 26, tail);
     }
 }
 
-}  // namespace
-}  // namespace erp::pgms
-
-namespace erp::pgms {
-namespace {
 
 // The purchase history routine: its tax numbers, order number, price and
 // factor are digits, its neighbours of the same width text, and the
 // routine receives the members in its order, its answers landing in the
 // fields the caller named.
 TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
-    static_assert(takes<decltype(PurchaseHistoryCall::supplier_cnpj), Num<15>>);
-    static_assert(!takes<decltype(PurchaseHistoryCall::supplier_cnpj), Text<15>>);
+    static_assert(takes_only<decltype(PurchaseHistoryCall::supplier_cnpj), Num<15>, Text<15>>);
     static_assert(!takes<decltype(PurchaseHistoryCall::application), Num<15>>);
     static_assert(!takes<decltype(PurchaseHistoryCall::order_number), Text<10>>);
     static_assert(!takes<decltype(PurchaseHistoryCall::price), Text<12>>);
@@ -667,58 +614,19 @@ TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
     static_assert(!takes<decltype(PurchaseHistoryCall::line), Text<2>>);
     static_assert(!takes<decltype(PurchaseHistoryCall::carrier), Text<5>>);
 
-    Tail t;
+    testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
             Text<1> function;
             Text<16> item;
-            Text<1> supplier_type;
-            Num<5> supplier;
-            Num<15> cnpj;
-            Num<11> cpf;
-            Text<1> tax_id_kind, order_type;
-            Num<10> order_number;
-            Text<2> places[3];
-            Text<3> transport_terms;
-            Num<5> carrier;
-            Text<2> dili, payment_term;
-            Num<8> issue_date;
-            Num<2> line;
-            Text<15> application;
-            Text<4> purchase_unit;
-            Num<8, 7> factor;
-            Text<5> currency;
-            Num<10, 2> price;
-            Num<8> date, since;
-            Num<2> instalment;
-            Num<8> reserved_27;
-            Num<10, 4> reserved_28;
-            Num<8, 3> reserved_29;
-            Text<20> term_text, supplier_name;
-            Text<2> supplier_status;
-            Text<1> any_supplier;
-            Text<5> reserved_34;
-            Text<1> authorized_only, reserved_36;
+            PurchaseHistoryAnswers answers;  // every other argument, in the routine's order
             Num<5> result;
         } f;
-        const Received r = received(routines::CHK00156, [&] {
-            call_purchase_history(
-                {.function = f.function, .item = f.item, .supplier_type = f.supplier_type, .supplier = f.supplier,
-                 .supplier_cnpj = f.cnpj, .supplier_cpf = f.cpf, .tax_id_kind = f.tax_id_kind,
-                 .order_type = f.order_type, .order_number = f.order_number, .delivery_place = f.places[0],
-                 .billing_place = f.places[1], .collection_place = f.places[2],
-                 .transport_terms = f.transport_terms, .carrier = f.carrier, .supplier_dili = f.dili,
-                 .payment_term = f.payment_term, .issue_date = f.issue_date, .line = f.line,
-                 .application = f.application, .purchase_unit = f.purchase_unit, .factor = f.factor,
-                 .currency = f.currency, .price = f.price, .date = f.date, .since = f.since,
-                 .instalment = f.instalment, .reserved_27 = f.reserved_27, .reserved_28 = f.reserved_28,
-                 .reserved_29 = f.reserved_29, .term_text = f.term_text, .supplier_name = f.supplier_name,
-                 .supplier_status = f.supplier_status, .any_supplier = f.any_supplier,
-                 .reserved_34 = f.reserved_34, .authorized_only = f.authorized_only,
-                 .reserved_36 = f.reserved_36, .result = f.result, .tail = tail});
+        const auto got = received(routines::CHK00156, [&] {
+            call_purchase_history(f.answers.call(f.function, f.item, f.result, tail));
         });
-        expect_in_order(r, f, 37, &tail);
+        expect_in_order(got, f, 37, tail);
     }
     {
         // Through the answers record, with the caller's own unit and
@@ -732,34 +640,28 @@ TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
         PurchaseHistoryCall c = answers.call(three, item, result, tail);
         c.purchase_unit = unit;
         c.factor = factor;
-        const Received r = received(routines::CHK00156, [&] { call_purchase_history(c); });
-        ASSERT_EQ(r.args.size(), 42u);
-        EXPECT_EQ(r.args[0].data, three.data());
-        EXPECT_EQ(r.args[1].data, item.data());
-        EXPECT_EQ(r.args[19].data, unit.data());
-        EXPECT_EQ(r.args[20].data, factor.data());
-        EXPECT_EQ(r.args[32].data, answers.any_supplier.data());
-        EXPECT_EQ(r.args[36].data, result.data());
+        const auto got = received(routines::CHK00156, [&] { call_purchase_history(c); });
+        ASSERT_EQ(got.size(), 42u);
+        EXPECT_EQ(got[0].data, three.data());
+        EXPECT_EQ(got[1].data, item.data());
+        EXPECT_EQ(got[19].data, unit.data());
+        EXPECT_EQ(got[20].data, factor.data());
+        EXPECT_EQ(got[32].data, answers.any_supplier.data());
+        EXPECT_EQ(got[36].data, result.data());
     }
 }
 
-}  // namespace
-}  // namespace erp::pgms
 
 // The sales screens' records.
-namespace erp::pgms {
-namespace {
-
 TEST(CallRecords, TheCustomerCommercialDataReachTheRoutineInItsOrder) {
     // Digits where text of that width stands, text where digits stand, other decimals.
-    static_assert(takes<decltype(CustomerCommercialCall::carrier), Num<5>>);
-    static_assert(!takes<decltype(CustomerCommercialCall::carrier), Text<5>>);
+    static_assert(takes_only<decltype(CustomerCommercialCall::carrier), Num<5>, Text<5>>);
     static_assert(!takes<decltype(CustomerCommercialCall::price_list), Num<5>>);
     static_assert(!takes<decltype(CustomerCommercialCall::code_23), Num<2>>);
     static_assert(!takes<decltype(CustomerCommercialCall::discount), Num<4>>);
     static_assert(!takes<decltype(CustomerCommercialCall::minimum_invoice), Num<12>>);
 
-    Tail t;
+    testing::TailFields t;
     const SessionTail tail = t.views();
     struct {
         Text<1> function, type;
@@ -767,10 +669,10 @@ TEST(CallRecords, TheCustomerCommercialDataReachTheRoutineInItsOrder) {
         CustomerCommercialAnswers answers;  // every answer, in the routine's order
         Num<5> result;
     } f;
-    const Received r = received(routines::CHK00064, [&] {
+    const auto got = received(routines::CHK00064, [&] {
         call_customer_commercial(f.answers.call(f.function, f.type, f.code, f.result, tail));
     });
-    expect_in_order(r, f, 26, &tail);
+    expect_in_order(got, f, 26, tail);
 }
 
 TEST(CallRecords, TheItemDataReachTheRoutineInItsOrder) {
@@ -779,7 +681,7 @@ TEST(CallRecords, TheItemDataReachTheRoutineInItsOrder) {
     static_assert(!takes<decltype(ItemMasterCall::quantity_12), Num<10, 1>>);
     static_assert(!takes<decltype(ItemMasterCall::code_9), Num<13>>);
 
-    Tail t;
+    testing::TailFields t;
     const SessionTail tail = t.views();
     struct {
         Text<1> function;
@@ -787,10 +689,10 @@ TEST(CallRecords, TheItemDataReachTheRoutineInItsOrder) {
         ItemMasterAnswers answers;  // every answer, in the routine's order
         Num<5> result;
     } f;
-    const Received r = received(routines::CHK00043, [&] {
+    const auto got = received(routines::CHK00043, [&] {
         call_item_master(f.answers.call(f.function, f.item, f.result, tail));
     });
-    expect_in_order(r, f, 14, &tail);
+    expect_in_order(got, f, 14, tail);
 }
 
 }  // namespace
