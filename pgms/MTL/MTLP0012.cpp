@@ -346,8 +346,7 @@ private:
             .location_quantity = f.location_qty,
             .quantity = f.transfer_qty,
             .flags = {b_.kept_option_2, b_.unit_flag_89},
-            .closer = {.listing_number = b_.listing_number, .program = program_id_, .user_id = area_->user_id,
-                       .result = result(), .tail = routine_tail()},
+            .closer = posting_closer(b_.listing_number),
         });
     }
 

@@ -458,8 +458,7 @@ private:
             .option = b_.transfer_option,
             .quantity = f.transfer_qty,
             .flags = {c33, b_.kept_option_3, b_.unit_flag_89},
-            .closer = {.listing_number = b_.listing_number, .program = program_id_, .user_id = area_->user_id,
-                       .result = result(), .tail = routine_tail()},
+            .closer = posting_closer(b_.listing_number),
         });
     }
 
