@@ -434,8 +434,7 @@ private:
             .option = b_.reversal_option,
             .quantity = b_.reversal_qty,
             .flags = {flag_18, b_.setting_3, b_.unit_flag_89},
-            .closer = {.listing_number = b_.listing_number, .program = program_id_, .user_id = area_->user_id,
-                       .result = result(), .tail = routine_tail()},
+            .closer = posting_closer(b_.listing_number),
         });
     }
 

@@ -186,52 +186,19 @@ private:
         if (ok()) {
             b_.nrm_work_number.clear();
             Text<1> code("3");
-            Text<3> document_type, series;
-            Text<8> nature;
-            Num<8> issue_date;
-            Text<44> access_key;
-            using Amount = pgms::NoteHeaderCall::Amount;
-            Amount irrf, inss, csll, iss, pis, cofins, expense_1, expense_2, expense_3, freight, insurance;
-            Text<2> state, fiscal_model;
-            Text<30> city;
-            Text<15> registration;
-            Num<3> nfe_series;
-            pgms::call_note_header({
-                .function = code,
-                .note = b_.nrm_number,
-                .supplier_type = b_.supplier_type,
-                .supplier = b_.supplier_code,
-                .invoice_type = document_type,
-                .series = series,
-                .invoice_number = b_.supplier_invoice_number,
-                .nature = nature,
-                .arrival_date = b_.arrival_date,
-                .issue_date = issue_date,
-                .access_key = access_key,
-                .document_code = b_.invoice_type_document,
-                .irrf = irrf,
-                .inss = inss,
-                .csll = csll,
-                .iss = iss,
-                .pis = pis,
-                .cofins = cofins,
-                .expense_1 = expense_1,
-                .expense_2 = expense_2,
-                .expense_3 = expense_3,
-                .freight = freight,
-                .insurance = insurance,
-                .short_name = b_.supplier_short_name,
-                .state = state,
-                .city = city,
-                .cnpj = b_.supplier_cnpj,
-                .cpf = b_.supplier_cpf,
-                .person_type = b_.supplier_tax_kind,
-                .state_registration = registration,
-                .sintegra_model = fiscal_model,
-                .nfe_series = nfe_series,
-                .result = b_.result,
-                .tail = routine_tail(),
-            });
+            // The note's other data the routine answers: this step reads none.
+            pgms::NoteHeaderFields rest;
+            pgms::NoteHeaderCall c = rest.call(code, b_.nrm_number, b_.result, routine_tail());
+            c.supplier_type = b_.supplier_type;
+            c.supplier = b_.supplier_code;
+            c.invoice_number = b_.supplier_invoice_number;
+            c.arrival_date = b_.arrival_date;
+            c.document_code = b_.invoice_type_document;
+            c.short_name = b_.supplier_short_name;
+            c.cnpj = b_.supplier_cnpj;
+            c.cpf = b_.supplier_cpf;
+            c.person_type = b_.supplier_tax_kind;
+            pgms::call_note_header(c);
         }
         if (ok()) {
             Text<1> code("2");

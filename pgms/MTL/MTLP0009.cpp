@@ -310,48 +310,26 @@ private:
     void read_note() {
         ReferenceDetail& d = b_.detail;
         Text<1> function("A");
-        Text<8> nature;
-        Num<8> arrival;
-        Text<5> document;
-        using Amount = pgms::NoteHeaderCall::Amount;
-        Amount irrf, inss, csll, iss, pis, cofins, expense_1, expense_2, expense_3, freight, insurance;
-        Text<30> city;
-        pgms::call_note_header({
-            .function = function,
-            .note = d.number,
-            .supplier_type = d.party_type,
-            .supplier = d.party_code,
-            .invoice_type = d.document_type,
-            .series = d.series,
-            .invoice_number = d.fiscal_number,
-            .nature = nature,
-            .arrival_date = arrival,
-            .issue_date = d.issue_date,
-            .access_key = d.access_key,
-            .document_code = document,
-            .irrf = irrf,
-            .inss = inss,
-            .csll = csll,
-            .iss = iss,
-            .pis = pis,
-            .cofins = cofins,
-            .expense_1 = expense_1,
-            .expense_2 = expense_2,
-            .expense_3 = expense_3,
-            .freight = freight,
-            .insurance = insurance,
-            .short_name = d.party_short_name,
-            .state = d.state,
-            .city = city,
-            .cnpj = d.cnpj,
-            .cpf = d.cpf,
-            .person_type = d.tax_id_kind,
-            .state_registration = d.state_registration,
-            .sintegra_model = d.fiscal_model,
-            .nfe_series = d.nfe_series,
-            .result = b_.result,
-            .tail = routine_tail(),
-        });
+        // The note's nature, arrival, stock document, amounts and city the
+        // routine answers: the detail keeps none.
+        pgms::NoteHeaderFields rest;
+        pgms::NoteHeaderCall c = rest.call(function, d.number, b_.result, routine_tail());
+        c.supplier_type = d.party_type;
+        c.supplier = d.party_code;
+        c.invoice_type = d.document_type;
+        c.series = d.series;
+        c.invoice_number = d.fiscal_number;
+        c.issue_date = d.issue_date;
+        c.access_key = d.access_key;
+        c.short_name = d.party_short_name;
+        c.state = d.state;
+        c.cnpj = d.cnpj;
+        c.cpf = d.cpf;
+        c.person_type = d.tax_id_kind;
+        c.state_registration = d.state_registration;
+        c.sintegra_model = d.fiscal_model;
+        c.nfe_series = d.nfe_series;
+        pgms::call_note_header(c);
     }
 
     // ---------------------------------------------------------------- lookups

@@ -587,56 +587,20 @@ void MTLP0010::item_fiscal_checks() {
 // CHK00067 "0": the line's proposed fiscal code, IPI, PIS and COFINS
 // situations and application code; its answer does not stop the checks.
 void MTLP0010::propose_defaults() {
-    LineEdit& e = b_.line;
     proposed_cfop_.clear();
     for (auto& t : proposed_cst_) t.clear();
     proposed_application_.clear();
     Text<1> zero_code("0");
-    Text<1> flag78 = record97_.flag_78;
-    // Replies the screen does not use.
-    Num<8, 3> work_quantity;
-    Num<8> work_date;
-    Num<2, 2> ipi_rate, icms_rate;
-    Text<10> work_33;
-    Text<55> description(e.work55.view());
-    pgms::call_note_line({
-        .function = zero_code,
-        .note = b_.note_number,
-        .partner_type = b_.supplier_type,
-        .partner = b_.supplier_code,
-        .cnpj = b_.supplier_cnpj,
-        .cpf = b_.supplier_cpf,
-        .person_type = b_.tax_id_kind,
-        .entry_date = b_.entry_date,
-        .issue_date = b_.issue_date,
-        .document_code = b_.type_group,
-        .line_number = e.sequence,
-        .line_type = e.kind,
-        .order_type = e.order_type,
-        .order_number = e.order_number,
-        .order_line = e.order_line,
-        .instalment = e.order_instalment,
-        .item = e.item,
-        .description = description,
-        .work_19 = item_flag_,
-        .unit = item_unit_,
-        .quantity = e.quantity,
-        .work_quantity = work_quantity,
-        .work_date = work_date,
-        .ipi_rate = ipi_rate,
-        .icms_rate = icms_rate,
-        .fiscal_code = proposed_cfop_,
-        .ipi_situation = proposed_cst_[0],
-        .pis_situation = proposed_cst_[1],
-        .cofins_situation = proposed_cst_[2],
-        .application = proposed_application_,
-        .account = item_fiscal11_[1],
-        .work_32 = flag78,
-        .work_33 = work_33,
-        .user = area_->user_id,
-        .result = result(),
-        .tail = routine_tail(),
-    });
+    Text<55> description(b_.line.work55.view());
+    note_line(zero_code, {.description = description,
+                          .work_19 = item_flag_,
+                          .unit = item_unit_,
+                          .fiscal_code = proposed_cfop_,
+                          .ipi_situation = proposed_cst_[0],
+                          .pis_situation = proposed_cst_[1],
+                          .cofins_situation = proposed_cst_[2],
+                          .application = proposed_application_,
+                          .account = item_fiscal11_[1]});
     set_result(0);
 }
 

@@ -245,21 +245,36 @@ void MTLP0010::apportion() {
 
 int MTLP0010::note_lines(char function) {
     Text<1> fn(std::string_view(&function, 1));
-    LineEdit& e = b_.line;
     // The line's description, unit, rates and proposals go in blank.
     Text<55> description;
     Text<1> work_19;
     Text<4> unit, proposed_cfop;
-    Num<8, 3> work_quantity;
-    Num<8> work_date;
-    Num<2, 2> ipi_rate, icms_rate;
     Text<2> p_ipi, p_pis, p_cofins;
     Text<15> p_application;
     Text<11> account;
+    note_line(fn, {.description = description,
+                   .work_19 = work_19,
+                   .unit = unit,
+                   .fiscal_code = proposed_cfop,
+                   .ipi_situation = p_ipi,
+                   .pis_situation = p_pis,
+                   .cofins_situation = p_cofins,
+                   .application = p_application,
+                   .account = account});
+    return 0;
+}
+
+// CHK00067 on the line in edit with the note's header; `own` binds what
+// the caller gives and reads, the routine's work fields go in blank.
+void MTLP0010::note_line(Text<1>& function, const NoteLineOwn& own) {
+    LineEdit& e = b_.line;
     Text<1> flag78 = record97_.flag_78;
+    Num<8, 3> work_quantity;
+    Num<8> work_date;
+    Num<2, 2> ipi_rate, icms_rate;
     Text<10> work_33;
     pgms::call_note_line({
-        .function = fn,
+        .function = function,
         .note = b_.note_number,
         .partner_type = b_.supplier_type,
         .partner = b_.supplier_code,
@@ -276,27 +291,26 @@ int MTLP0010::note_lines(char function) {
         .order_line = e.order_line,
         .instalment = e.order_instalment,
         .item = e.item,
-        .description = description,
-        .work_19 = work_19,
-        .unit = unit,
+        .description = own.description,
+        .work_19 = own.work_19,
+        .unit = own.unit,
         .quantity = e.quantity,
         .work_quantity = work_quantity,
         .work_date = work_date,
         .ipi_rate = ipi_rate,
         .icms_rate = icms_rate,
-        .fiscal_code = proposed_cfop,
-        .ipi_situation = p_ipi,
-        .pis_situation = p_pis,
-        .cofins_situation = p_cofins,
-        .application = p_application,
-        .account = account,
+        .fiscal_code = own.fiscal_code,
+        .ipi_situation = own.ipi_situation,
+        .pis_situation = own.pis_situation,
+        .cofins_situation = own.cofins_situation,
+        .application = own.application,
+        .account = own.account,
         .work_32 = flag78,
         .work_33 = work_33,
         .user = area_->user_id,
         .result = result(),
         .tail = routine_tail(),
     });
-    return 0;
 }
 
 // "ENVIA-EMAIL": the reader queues the e-mails about the note.

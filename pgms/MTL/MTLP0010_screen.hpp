@@ -18,6 +18,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/entry_situations.hpp"
+#include "pgms/common/field_arg.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
@@ -530,6 +531,16 @@ private:
     void save_instalment();
     void apportion();
     int note_lines(char function);
+    // What a caller of CHK00067 on the line in edit gives and reads.
+    struct NoteLineOwn {
+        pgms::FieldArg<Text<55>> description;
+        pgms::FieldArg<Text<1>> work_19;
+        pgms::FieldArg<Text<4>> unit, fiscal_code;
+        pgms::FieldArg<Text<2>> ipi_situation, pis_situation, cofins_situation;
+        pgms::FieldArg<Text<15>> application;
+        pgms::FieldArg<Text<11>> account;
+    };
+    void note_line(Text<1>& function, const NoteLineOwn& own);
     void send_mail();
     void payables();
     void finish();

@@ -332,12 +332,8 @@ private:
             .function = one,
             .item = {.item = b_.item_code, .description = b_.item_description, .flag = b_.item_flag,
                      .unit = b_.item_unit},
-            .exit = {.document = f.exit_doc, .document_flag = f.exit_doc_flag, .document_number = f.exit_doc_number,
-                     .location = f.orig_location, .lot = f.orig_lot, .application = f.orig_application,
-                     .project = f.orig_project},
-            .entry = {.document = f.entry_doc, .document_flag = f.entry_doc_flag,
-                      .document_number = f.entry_doc_number, .location = f.dest_location, .lot = f.dest_lot,
-                      .application = f.dest_application, .project = f.dest_project},
+            .exit = posted_exit(f),
+            .entry = posted_entry(f),
             .limit_date = f.limit_date,
             .date = f.transfer_date,
             .time = f.transfer_time,
@@ -346,8 +342,7 @@ private:
             .location_quantity = f.location_qty,
             .quantity = f.transfer_qty,
             .flags = {b_.kept_option_2, b_.unit_flag_89},
-            .closer = {.listing_number = b_.listing_number, .program = program_id_, .user_id = area_->user_id,
-                       .result = result(), .tail = routine_tail()},
+            .closer = posting_closer(b_.listing_number),
         });
     }
 

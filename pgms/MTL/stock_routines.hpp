@@ -12,6 +12,7 @@
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/common/item_stock_call.hpp"
 #include "pgms/MTL/stock_frame.hpp"
+#include "pgms/MTL/stock_post_calls.hpp"
 #include "routines/CHK/CHK00030.hpp"
 #include "routines/CHK/CHK00058.hpp"
 #include "routines/CHK/CHK00085.hpp"
@@ -136,6 +137,12 @@ protected:
         this->read_application(code);
         if (ok() && this->application_.refuses_stock_movement())
             this->set_result(messages::kApplicationRefusesStockMovement);
+    }
+    // What closes a posting from this screen: the listing it belongs to,
+    // this program and its user, then the RESULT-CODE and the session.
+    PostingCloser posting_closer(Num<10>& listing_number) {
+        return {.listing_number = listing_number, .program = this->program_id_, .user_id = this->area_->user_id,
+                .result = this->result(), .tail = this->routine_tail()};
     }
     // CHK00016 "2": the item's stock data, its default location among them.
     void read_item_stock_data(Text<16>& item) {

@@ -85,6 +85,21 @@ protected:
     // The selected row when it names a filled row: 1 to ROW-COUNT.
     std::size_t selected() const { return filled_row(b_.selected_row, b_.row_count, kPositionRows); }
 
+    // The form's exit and entry sides as a posting takes them: document and
+    // position, from the origin and to the destination.
+    template <class Form>
+    static PostedPosition posted_exit(Form& f) {
+        return {.document = f.exit_doc, .document_flag = f.exit_doc_flag, .document_number = f.exit_doc_number,
+                .location = f.orig_location, .lot = f.orig_lot, .application = f.orig_application,
+                .project = f.orig_project};
+    }
+    template <class Form>
+    static PostedPosition posted_entry(Form& f) {
+        return {.document = f.entry_doc, .document_flag = f.entry_doc_flag, .document_number = f.entry_doc_number,
+                .location = f.dest_location, .lot = f.dest_lot, .application = f.dest_application,
+                .project = f.dest_project};
+    }
+
     // The form's documents: the unit's defaults, their numbers blank.
     template <class Form>
     void propose_documents(Form& f) {

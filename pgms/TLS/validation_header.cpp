@@ -334,53 +334,29 @@ void ValidationRun::type_call(Text<3>& type) {
 // CHK00066 with the header's supplier invoice.
 void ValidationRun::note_call(char code, Text<3>& type, Text<3>& series, Text<8>& nature) {
     Text<1> op(std::string_view(&code, 1));
+    // The note, the supplier's place and tax ids the routine answers: this
+    // check reads none. It gives the invoice's withheld amounts and series.
     Num<10> note;
-    Text<2> state;
-    Text<30> city;
-    Num<15> cnpj;
-    Num<11> cpf;
-    Text<1> person_type;
-    Num<3> nfe_series = series_.number;
-    const Num<10, 2>* m = header_.money;  // WRENF_BASE_IRRF ... WRENF_VALOR_ITEM
-    Num<10, 2> irrf = m[6], inss = m[7], csll = m[8], iss = m[9], pis = m[10], cofins = m[11], expense_1 = m[12],
-               expense_2 = m[13], expense_3 = m[14], freight = m[15], insurance = m[16];
-    pgms::call_note_header({
-        .function = op,
-        .note = note,
-        .supplier_type = s_.supplier_partner_type,
-        .supplier = s_.supplier_code,
-        .invoice_type = type,
-        .series = series,
-        .invoice_number = header_.number,
-        .nature = nature,
-        .arrival_date = arrival_,
-        .issue_date = emission_,
-        .access_key = header_.access_key,
-        .document_code = type_.document,
-        .irrf = irrf,
-        .inss = inss,
-        .csll = csll,
-        .iss = iss,
-        .pis = pis,
-        .cofins = cofins,
-        .expense_1 = expense_1,
-        .expense_2 = expense_2,
-        .expense_3 = expense_3,
-        .freight = freight,
-        .insurance = insurance,
-        .short_name = partner_.short_name,
-        .state = state,
-        .city = city,
-        .cnpj = cnpj,
-        .cpf = cpf,
-        .person_type = person_type,
-        .state_registration = partner_.reference,
-        .sintegra_model = type_.sintegra,
-        .nfe_series = nfe_series,
-        .result = s_.result,
-        .tail = {arg(run_.session.company), arg(run_.session.unit), arg(run_.session.database_type), arg(run_.env),
-                 arg(run_.conn)},
-    });
+    pgms::NoteHeaderFields rest;
+    rest.nfe_series = series_.number;
+    rest.set_withheld(header_.money + 6);  // WRENF_BASE_IRRF ... WRENF_VALOR_ITEM
+    pgms::NoteHeaderCall c = rest.call(op, note, s_.result,
+                                       {arg(run_.session.company), arg(run_.session.unit),
+                                        arg(run_.session.database_type), arg(run_.env), arg(run_.conn)});
+    c.supplier_type = s_.supplier_partner_type;
+    c.supplier = s_.supplier_code;
+    c.invoice_type = type;
+    c.series = series;
+    c.invoice_number = header_.number;
+    c.nature = nature;
+    c.arrival_date = arrival_;
+    c.issue_date = emission_;
+    c.access_key = header_.access_key;
+    c.document_code = type_.document;
+    c.short_name = partner_.short_name;
+    c.state_registration = partner_.reference;
+    c.sintegra_model = type_.sintegra;
+    pgms::call_note_header(c);
 }
 
 }  // namespace erp::tls

@@ -126,6 +126,14 @@ struct NoteHeaderFields {
     Text<2> sintegra_model;
     Num<3> nfe_series;
 
+    // The withheld taxes and charges, irrf to insurance, from eleven values
+    // in the routine's order.
+    void set_withheld(const Amount* values) {
+        Amount* const to[] = {&irrf, &inss, &csll, &iss, &pis, &cofins, &expense_1, &expense_2, &expense_3,
+                              &freight, &insurance};
+        for (Amount* a : to) *a = *values++;
+    }
+
     NoteHeaderCall call(Text<1>& function, Num<10>& note, Num<5>& result, const SessionTail& tail) {
         return {.function = function, .note = note, .supplier_type = supplier_type, .supplier = supplier,
                 .invoice_type = invoice_type, .series = series, .invoice_number = invoice_number,
