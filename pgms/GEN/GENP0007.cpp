@@ -176,35 +176,8 @@ private:
     void check_item() {
         if (!ok()) return;
         Text<1> function("1");
-        Text<55> description;
-        Text<2> code_4, code_15, code_16;
-        Num<8> dates[4];
-        Text<15> text_9, text_20;
-        Text<1> status, flags_11[3], flag_18, flags[13];
-        Num<5> number_14;
-        Text<20> text_17;
-        Text<3> code_19;
-        pgms::call_application({
-            .function = function,
-            .application = b_.item,
-            .description = description,
-            .code_4 = code_4,
-            .dates = {dates[0], dates[1], dates[2], dates[3]},
-            .text_9 = text_9,
-            .status = status,
-            .flags_11 = {flags_11[0], flags_11[1], flags_11[2]},
-            .number_14 = number_14,
-            .code_15 = code_15,
-            .code_16 = code_16,
-            .text_17 = text_17,
-            .flag_18 = flag_18,
-            .code_19 = code_19,
-            .text_20 = text_20,
-            .flags = {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], flags[7], flags[8],
-                      flags[9], flags[10], flags[11], flags[12]},
-            .result = b_.result,
-            .tail = routine_tail(),
-        });
+        pgms::ApplicationAnswers answers;
+        pgms::call_application(answers.call(function, b_.item, b_.result, routine_tail()));
     }
     // "REQUISITANTE-RC": CHK00032 "1".
     void check_requisitioner() {

@@ -231,34 +231,11 @@ void MTLP0010::item_of_line() {
     if (!return_invoice()) {
         Text<1> five("5");
         // The item by the supplier's code: only the item is read.
-        Num<8> date, quotes_since;
-        Num<10, 2> price;
-        Num<3> lead_time;
-        Num<8, 3> quantity, wanted_quantity;
-        Text<5> currency;
-        Text<2> payment_term, supplier_dili, supplier_status;
-        Text<20> supplier_name, term_text;
-        pgms::call_quotations({
-            .function = five,
-            .item = e.item,
-            .supplier_type = b_.supplier_type,
-            .supplier = b_.supplier_code,
-            .date = date,
-            .price = price,
-            .lead_time = lead_time,
-            .supplier_item = e.supplier_item,
-            .quantity = quantity,
-            .currency = currency,
-            .payment_term = payment_term,
-            .supplier_name = supplier_name,
-            .supplier_dili = supplier_dili,
-            .supplier_status = supplier_status,
-            .term_text = term_text,
-            .wanted_quantity = wanted_quantity,
-            .quotes_since = quotes_since,
-            .result = result(),
-            .tail = routine_tail(),
-        });
+        pgms::QuotationAnswers answers;
+        pgms::QuotationCall c =
+            answers.call(five, e.item, b_.supplier_type, b_.supplier_code, result(), routine_tail());
+        c.supplier_item = e.supplier_item;
+        pgms::call_quotations(c);
         return;
     }
     Text<1> two("2");

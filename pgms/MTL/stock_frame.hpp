@@ -125,35 +125,8 @@ struct DocRecord {
 // CHK00007's answers on an application: description and the fields the
 // screens pass on, then thirteen flags (the first: the consumption check
 // applies; the second "N": no stock movement allowed).
-struct ApplicationRecord {
-    Text<55> description;
-    Text<2> code_4;
-    Num<8> dates[4];
-    Text<15> text_9;
-    Text<1> status;
-    Text<1> flags_11[3];
-    Num<5> number_14;
-    Text<2> code_15, code_16;
-    Text<20> text_17;
-    Text<1> flag_18;
-    Text<3> code_19;
-    Text<15> text_20;
-    Text<1> flags[13];
-
+struct ApplicationRecord : pgms::ApplicationAnswers {
     bool refuses_stock_movement() const { return flags[1].view() == "N"; }
-
-    // The call with every answer into this record.
-    pgms::ApplicationCall call(Text<1>& function, Text<15>& application, Num<5>& result,
-                               const pgms::SessionTail& tail) {
-        return {.function = function, .application = application, .description = description, .code_4 = code_4,
-                .dates = {dates[0], dates[1], dates[2], dates[3]}, .text_9 = text_9, .status = status,
-                .flags_11 = {flags_11[0], flags_11[1], flags_11[2]}, .number_14 = number_14,
-                .code_15 = code_15, .code_16 = code_16, .text_17 = text_17, .flag_18 = flag_18,
-                .code_19 = code_19, .text_20 = text_20,
-                .flags = {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], flags[7],
-                          flags[8], flags[9], flags[10], flags[11], flags[12]},
-                .result = result, .tail = tail};
-    }
 };
 
 // The fields' bytes one after the other: what a check saw.

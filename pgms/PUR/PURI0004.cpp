@@ -984,36 +984,11 @@ private:
         // The supplier's item code.
         Text<1> two("2");
         Text<16> item16(item);
-        Num<8> date, quotes_since;
-        Num<10, 2> price;
-        Num<3> lead_time;
-        Text<50> supplier_item;
-        Num<8, 3> quantity, wanted_quantity;
-        Text<5> currency;
-        Text<2> payment_term, supplier_dili, supplier_status;
-        Text<20> supplier_name, term_text;
+        pgms::QuotationAnswers answers;
         Num<5> result;
-        pgms::call_quotations({
-            .function = two,
-            .item = item16,
-            .supplier_type = row_.partner_type,
-            .supplier = pgms::as<Num<5>>(arg(row_.partner)),
-            .date = date,
-            .price = price,
-            .lead_time = lead_time,
-            .supplier_item = supplier_item,
-            .quantity = quantity,
-            .currency = currency,
-            .payment_term = payment_term,
-            .supplier_name = supplier_name,
-            .supplier_dili = supplier_dili,
-            .supplier_status = supplier_status,
-            .term_text = term_text,
-            .wanted_quantity = wanted_quantity,
-            .quotes_since = quotes_since,
-            .result = result,
-            .tail = {run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()},
-        });
+        pgms::call_quotations(answers.call(
+            two, item16, row_.partner_type, pgms::as<Num<5>>(arg(row_.partner)), result,
+            {run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()}));
 
         if (first_block_) {
             out(pgms::line_of({{2, "NR.RC"}, {12, "DISCRIMINACAO"}}), 2);
@@ -1048,7 +1023,7 @@ private:
             for (int i = 0; i < n; ++i) out(pgms::line_of({{12, std::string_view(lines->data() + i * 55, 55)}}), 1);
         }
         out(pgms::line_of({{6, "==>COMPRADOR:"}, {20, buyer_name}, {44, "APLICACAO:"}, {55, application}}), 2);
-        out(pgms::line_of({{6, "==>ITEM NO FORN.:"}, {24, supplier_item.view()}}), 1);
+        out(pgms::line_of({{6, "==>ITEM NO FORN.:"}, {24, answers.supplier_item.view()}}), 1);
         out(pgms::line_of({{6, "==>PROGRAMACAO DE ENTREGA"}, {33, "( U/M ="}, {41, unit}, {46, ")"}}), 1);
         out("", 1);
 

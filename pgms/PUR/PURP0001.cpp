@@ -221,20 +221,11 @@ private:
         read_item_rate(b_.item, rate, b_.result, routine_tail());
         {
             Text<1> two("2");
-            Num<8> date, date2;
-            Num<10, 2> price;
-            Text<50> supplier_item;
-            Num<8, 3> quantity, quantity2;
-            Text<5> currency;
-            Text<2> condition, code1, code2;
-            Text<20> short_name, condition_text;
-            pgms::call_quotations({.function = two, .item = b_.item, .supplier_type = b_.supplier_type,
-                                   .supplier = b_.supplier, .date = date, .price = price,
-                                   .lead_time = b_.last_lead_time, .supplier_item = supplier_item,
-                                   .quantity = quantity, .currency = currency, .payment_term = condition,
-                                   .supplier_name = short_name, .supplier_dili = code1, .supplier_status = code2,
-                                   .term_text = condition_text, .wanted_quantity = quantity2,
-                                   .quotes_since = date2, .result = b_.result, .tail = routine_tail()});
+            pgms::QuotationAnswers answers;
+            pgms::QuotationCall c =
+                answers.call(two, b_.item, b_.supplier_type, b_.supplier, b_.result, routine_tail());
+            c.lead_time = b_.last_lead_time;
+            pgms::call_quotations(c);
         }
         set_result(0);
         if (last_order_line()) {

@@ -278,20 +278,12 @@ private:
         if (b_.inserting()) {
             b_.supplier_type.set("F");
             Text<1> two("2");
-            Num<10, 2> price;
-            Num<3> lead;
-            Num<8, 3> quantity, quantity2;
-            Text<5> currency;
-            Text<2> condition, code1, code2;
-            Text<20> short_name, condition_text;
-            Num<8> date2;
-            pgms::call_quotations({.function = two, .item = b_.item, .supplier_type = b_.supplier_type,
-                                   .supplier = b_.supplier, .date = today_, .price = price, .lead_time = lead,
-                                   .supplier_item = b_.supplier_item, .quantity = quantity, .currency = currency,
-                                   .payment_term = condition, .supplier_name = short_name, .supplier_dili = code1,
-                                   .supplier_status = code2, .term_text = condition_text,
-                                   .wanted_quantity = quantity2, .quotes_since = date2, .result = b_.result,
-                                   .tail = routine_tail()});
+            pgms::QuotationAnswers answers;
+            pgms::QuotationCall c =
+                answers.call(two, b_.item, b_.supplier_type, b_.supplier, b_.result, routine_tail());
+            c.date = today_;
+            c.supplier_item = b_.supplier_item;
+            pgms::call_quotations(c);
             set_result(0);
         }
     }

@@ -155,21 +155,9 @@ void PURP0008::start() {
     }
     if (!ok()) return;
     Text<1> zero("0");
-    Text<16> item;
-    Num<8> date, date2;
-    Num<10, 2> price;
-    Num<3> lead;
-    Text<50> supplier_item;
-    Num<8, 3> quantity, quantity2;
-    Text<5> currency;
-    Text<2> condition, code1, code2;
-    Text<20> short_name, condition_text;
-    pgms::call_quotations({.function = zero, .item = b_.line.item, .supplier_type = b_.supplier_type,
-                           .supplier = b_.supplier, .date = date, .price = price, .lead_time = lead,
-                           .supplier_item = supplier_item, .quantity = quantity, .currency = currency,
-                           .payment_term = condition, .supplier_name = short_name, .supplier_dili = code1,
-                           .supplier_status = code2, .term_text = condition_text, .wanted_quantity = quantity2,
-                           .quotes_since = date2, .result = b_.result, .tail = routine_tail()});
+    pgms::QuotationAnswers answers;
+    pgms::call_quotations(
+        answers.call(zero, b_.line.item, b_.supplier_type, b_.supplier, b_.result, routine_tail()));
     header_lists();
     line_lists();
 }

@@ -375,20 +375,16 @@ void PURP0008::purchase_history() {
 void PURP0008::supplier_item() {
     if (!ok() || !supplier_item_wanted()) return;
     quotation();
-    L().supplier_item = q_supplier_item_;
+    L().supplier_item = q_.supplier_item;
 }
 
 void PURP0008::quotation() {
     Text<1> one("1");
-    q_price_.clear();
-    q_supplier_item_.clear();
-    pgms::call_quotations({.function = one, .item = L().item, .supplier_type = b_.supplier_type,
-                           .supplier = b_.supplier, .date = L().base_date, .price = q_price_, .lead_time = q_lead_,
-                           .supplier_item = q_supplier_item_, .quantity = q_quantity_, .currency = q_currency_,
-                           .payment_term = q_condition_, .supplier_name = q_short_name_,
-                           .supplier_dili = q_code_1_, .supplier_status = q_code_2_, .term_text = q_condition_text_,
-                           .wanted_quantity = q_quantity_2_, .quotes_since = q_date_2_, .result = b_.result,
-                           .tail = routine_tail()});
+    q_.price.clear();
+    q_.supplier_item.clear();
+    pgms::QuotationCall c = q_.call(one, L().item, b_.supplier_type, b_.supplier, b_.result, routine_tail());
+    c.date = L().base_date;
+    pgms::call_quotations(c);
 }
 
 void PURP0008::requisition_lock() {
@@ -404,37 +400,13 @@ void PURP0008::requisition_lock() {
 void PURP0008::application() {
     if (!ok()) return;
     Text<1> one("1");
-    Text<55> description;
-    Text<2> code_4, code_15, code_16;
-    Num<8> dates[4];
-    Text<15> text_9, text_20;
-    Text<1> flags_11[3], flag_18, flags[13];
-    Num<5> number_14;
-    Text<20> text_17;
-    Text<3> code_19;
     // The third of the closing flags says whether the application takes
     // purchase orders.
-    pgms::call_application({
-        .function = one,
-        .application = L().application,
-        .description = description,
-        .code_4 = code_4,
-        .dates = {dates[0], dates[1], dates[2], dates[3]},
-        .text_9 = text_9,
-        .status = L().application_ind,
-        .flags_11 = {flags_11[0], flags_11[1], flags_11[2]},
-        .number_14 = number_14,
-        .code_15 = code_15,
-        .code_16 = code_16,
-        .text_17 = text_17,
-        .flag_18 = flag_18,
-        .code_19 = code_19,
-        .text_20 = text_20,
-        .flags = {flags[0], flags[1], allows_order_, flags[3], flags[4], flags[5], flags[6], flags[7], flags[8],
-                  flags[9], flags[10], flags[11], flags[12]},
-        .result = b_.result,
-        .tail = routine_tail(),
-    });
+    pgms::ApplicationAnswers answers;
+    pgms::ApplicationCall c = answers.call(one, L().application, b_.result, routine_tail());
+    c.status = L().application_ind;
+    c.flags[2] = allows_order_;
+    pgms::call_application(c);
     if (ok() && allows_order_ == "N") set_result(messages::kApplicationRefusesOrders);
     if (ok() && param(1) == 'S') one_application();
 }
@@ -483,9 +455,9 @@ void PURP0008::base_date() {
     if (!ok()) return;
     quotation();
     if (!ok()) return;
-    if (b_.inserting_line() && L().unit_value.value().is_zero()) L().unit_value = q_price_;
-    if (L().supplier_item.trimmed().empty() && !q_supplier_item_.trimmed().empty())
-        L().supplier_item = q_supplier_item_;
+    if (b_.inserting_line() && L().unit_value.value().is_zero()) L().unit_value = q_.price;
+    if (L().supplier_item.trimmed().empty() && !q_.supplier_item.trimmed().empty())
+        L().supplier_item = q_.supplier_item;
 }
 
 void PURP0008::unit_value() {

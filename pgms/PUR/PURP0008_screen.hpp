@@ -43,6 +43,7 @@
 
 #include "pgms/PUR/PURP0008.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
+#include "pgms/common/quotation_call.hpp"
 #include "pgms/frame/save_bracket.hpp"
 #include "pgms/frame/session_screen.hpp"
 #include "pgms/shared/parameter_records.hpp"
@@ -482,14 +483,7 @@ private:
 
     Text<1> allows_order_;            // ALLOWS-ORDER
     // The quotation's answer (CHK00050 "1"), work fields of the line steps.
-    Num<10, 2> q_price_;
-    Num<3> q_lead_;
-    Text<50> q_supplier_item_;
-    Num<8, 3> q_quantity_, q_quantity_2_;
-    Text<5> q_currency_;
-    Text<2> q_condition_, q_code_1_, q_code_2_;
-    Text<20> q_short_name_, q_condition_text_;
-    Num<8> q_date_2_;
+    pgms::QuotationAnswers q_;
 
 public:
     static constexpr auto events = frame::events<PURP0008>({

@@ -137,20 +137,8 @@ private:
         Text<16> item;
         Text<1> type;
         Num<5> code;
-        Num<8> date, since;
-        Num<10, 2> price;
-        Num<3> lead;
-        Text<50> supplier_item;
-        Num<8, 3> quantity, wanted;
-        Text<5> currency;
-        Text<2> payment, dili, status;
-        Text<20> name, text;
-        pgms::call_quotations({.function = zero, .item = item, .supplier_type = type, .supplier = code,
-                               .date = date, .price = price, .lead_time = lead, .supplier_item = supplier_item,
-                               .quantity = quantity, .currency = currency, .payment_term = payment,
-                               .supplier_name = name, .supplier_dili = dili, .supplier_status = status,
-                               .term_text = text, .wanted_quantity = wanted, .quotes_since = since,
-                               .result = b_.result, .tail = routine_tail()});
+        pgms::QuotationAnswers answers;
+        pgms::call_quotations(answers.call(zero, item, type, code, b_.result, routine_tail()));
     }
 
     // C "WIN1-PURP0009": the texts of the current choices.

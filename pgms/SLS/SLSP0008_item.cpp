@@ -13,12 +13,10 @@ namespace erp::sls::slsp0008 {
 
 namespace {
 
-// The application routine's last thirteen one-character outputs.
-struct ApplicationFlags {
-    Text<1> others[12];
-    Text<1> sale;  // "N" when the application allows no sales
-
-    bool refuses_sales() const { return sale == "N"; }
+// The application routine's answers, the sales flag read by name.
+struct SaleApplication : pgms::ApplicationAnswers {
+    // The last of the closing flags: "N" when the application allows no sales.
+    bool refuses_sales() const { return flags[12] == "N"; }
 };
 
 }  // namespace
@@ -236,38 +234,9 @@ void SLSP0008::sale_type_check() {
 // "APLICACAO".
 void SLSP0008::application() {
     if (!ok()) return;
-    Text<55> description;
-    Text<2> code_4, code_15, code_16;
-    Num<8> dates[4];
-    Text<15> text_9, text_20;
-    Text<1> status, flags_11[3], flag_18;
-    Num<5> number_14;
-    Text<20> text_17;
-    Text<3> code_19;
-    ApplicationFlags flags;
-    pgms::call_application({
-        .function = code("1"),
-        .application = l().anfln_aplicacao,
-        .description = description,
-        .code_4 = code_4,
-        .dates = {dates[0], dates[1], dates[2], dates[3]},
-        .text_9 = text_9,
-        .status = status,
-        .flags_11 = {flags_11[0], flags_11[1], flags_11[2]},
-        .number_14 = number_14,
-        .code_15 = code_15,
-        .code_16 = code_16,
-        .text_17 = text_17,
-        .flag_18 = flag_18,
-        .code_19 = code_19,
-        .text_20 = text_20,
-        .flags = {flags.others[0], flags.others[1], flags.others[2], flags.others[3], flags.others[4],
-                  flags.others[5], flags.others[6], flags.others[7], flags.others[8], flags.others[9],
-                  flags.others[10], flags.others[11], flags.sale},
-        .result = b_.result,
-        .tail = routine_tail(),
-    });
-    if (ok() && flags.refuses_sales()) set_result(messages::kApplicationRefusesSales);
+    SaleApplication answers;
+    pgms::call_application(answers.call(code("1"), l().anfln_aplicacao, b_.result, routine_tail()));
+    if (ok() && answers.refuses_sales()) set_result(messages::kApplicationRefusesSales);
 }
 
 }  // namespace erp::sls::slsp0008

@@ -102,33 +102,15 @@ void ValidationRun::order_line_call() {
 // history.
 void ValidationRun::item_history_call() {
     Text<1> op("5");
-    Num<8> quote_date, quotes_since;
-    Num<10, 2> price;
-    Num<3> lead_time;
-    Num<8, 3> quantity, wanted_quantity;
-    Text<5> currency;
-    Text<20> term_text;
-    pgms::call_quotations({
-        .function = op,
-        .item = line_.item,
-        .supplier_type = s_.supplier_partner_type,
-        .supplier = s_.supplier_code,
-        .date = quote_date,
-        .price = price,
-        .lead_time = lead_time,
-        .supplier_item = line_.quoted_item,
-        .quantity = quantity,
-        .currency = currency,
-        .payment_term = order_.history_key,
-        .supplier_name = partner_.short_name,
-        .supplier_dili = user_data_.codes[0],
-        .supplier_status = partner_.codes[0],
-        .term_text = term_text,
-        .wanted_quantity = wanted_quantity,
-        .quotes_since = quotes_since,
-        .result = s_.result,
-        .tail = tail_of(run_),
-    });
+    pgms::QuotationAnswers answers;
+    pgms::QuotationCall c =
+        answers.call(op, line_.item, s_.supplier_partner_type, s_.supplier_code, s_.result, tail_of(run_));
+    c.supplier_item = line_.quoted_item;
+    c.payment_term = order_.history_key;
+    c.supplier_name = partner_.short_name;
+    c.supplier_dili = user_data_.codes[0];
+    c.supplier_status = partner_.codes[0];
+    pgms::call_quotations(c);
 }
 
 // CHK00002 function "1": the item, its unit and its group.
@@ -218,35 +200,10 @@ void ValidationRun::convert_order_currency() {
 // CHK00007 function "1" with the person code.
 void ValidationRun::person_call() {
     Text<1> op("1");
-    Text<55> description;
-    Text<2> code_4, code_15, code_16;
-    Num<8> dates[4];
-    Text<15> text_9, text_20;
-    Text<1> flags_11[3], flag_18, flags[13];
-    Num<5> number_14;
-    Text<20> text_17;
-    Text<3> code_19;
-    pgms::call_application({
-        .function = op,
-        .application = person_code_,
-        .description = description,
-        .code_4 = code_4,
-        .dates = {dates[0], dates[1], dates[2], dates[3]},
-        .text_9 = text_9,
-        .status = order_.person_status,
-        .flags_11 = {flags_11[0], flags_11[1], flags_11[2]},
-        .number_14 = number_14,
-        .code_15 = code_15,
-        .code_16 = code_16,
-        .text_17 = text_17,
-        .flag_18 = flag_18,
-        .code_19 = code_19,
-        .text_20 = text_20,
-        .flags = {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], flags[7], flags[8],
-                  flags[9], flags[10], flags[11], flags[12]},
-        .result = s_.result,
-        .tail = tail_of(run_),
-    });
+    pgms::ApplicationAnswers answers;
+    pgms::ApplicationCall c = answers.call(op, person_code_, s_.result, tail_of(run_));
+    c.status = order_.person_status;
+    pgms::call_application(c);
 }
 
 // CHK00025 with the line's item and classification; `registered` takes the

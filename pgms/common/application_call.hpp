@@ -41,4 +41,35 @@ struct ApplicationCall {
 // CHK00007 with the record's arguments in its order; the call's return code.
 int call_application(const ApplicationCall& c);
 
+// The answers of CHK00007 that a caller does not keep in fields of its own,
+// by name: a caller binds its own fields for what it reads (the record the
+// call hands back is changed member by member) and these for the rest.
+struct ApplicationAnswers {
+    Text<55> description;
+    Text<2> code_4;
+    Num<8> dates[4];
+    Text<15> text_9;
+    Text<1> status;
+    Text<1> flags_11[3];
+    Num<5> number_14;
+    Text<2> code_15, code_16;
+    Text<20> text_17;
+    Text<1> flag_18;
+    Text<3> code_19;
+    Text<15> text_20;
+    Text<1> flags[13];
+
+    // The call with every answer into this record.
+    ApplicationCall call(Text<1>& function, Text<15>& application, Num<5>& result, const SessionTail& tail) {
+        return {.function = function, .application = application, .description = description, .code_4 = code_4,
+                .dates = {dates[0], dates[1], dates[2], dates[3]}, .text_9 = text_9, .status = status,
+                .flags_11 = {flags_11[0], flags_11[1], flags_11[2]}, .number_14 = number_14,
+                .code_15 = code_15, .code_16 = code_16, .text_17 = text_17, .flag_18 = flag_18,
+                .code_19 = code_19, .text_20 = text_20,
+                .flags = {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], flags[7],
+                          flags[8], flags[9], flags[10], flags[11], flags[12]},
+                .result = result, .tail = tail};
+    }
+};
+
 }  // namespace erp::pgms

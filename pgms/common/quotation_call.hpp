@@ -38,4 +38,34 @@ struct QuotationCall {
 // CHK00050 with the record's arguments in its order; the call's return code.
 int call_quotations(const QuotationCall& c);
 
+// The answers of CHK00050 that a caller does not keep in fields of its own,
+// by name, the reference date among them: a caller binds its own fields for
+// what it gives or reads (the record the call hands back is changed member
+// by member) and these for the rest.
+struct QuotationAnswers {
+    Num<8> date;
+    Num<10, 2> price;
+    Num<3> lead_time;
+    Text<50> supplier_item;
+    Num<8, 3> quantity;
+    Text<5> currency;
+    Text<2> payment_term;
+    Text<20> supplier_name;
+    Text<2> supplier_dili, supplier_status;
+    Text<20> term_text;
+    Num<8, 3> wanted_quantity;
+    Num<8> quotes_since;
+
+    // The call on the supplier's item with every answer into this record.
+    QuotationCall call(FieldArg<Text<1>> function, FieldArg<Text<16>> item, FieldArg<Text<1>> supplier_type,
+                       FieldArg<Num<5>> supplier, FieldArg<Num<5>> result, const SessionTail& tail) {
+        return {.function = function, .item = item, .supplier_type = supplier_type, .supplier = supplier,
+                .date = date, .price = price, .lead_time = lead_time, .supplier_item = supplier_item,
+                .quantity = quantity, .currency = currency, .payment_term = payment_term,
+                .supplier_name = supplier_name, .supplier_dili = supplier_dili,
+                .supplier_status = supplier_status, .term_text = term_text, .wanted_quantity = wanted_quantity,
+                .quotes_since = quotes_since, .result = result, .tail = tail};
+    }
+};
+
 }  // namespace erp::pgms

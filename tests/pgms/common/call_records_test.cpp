@@ -215,28 +215,12 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
             Text<16> item;
             Text<1> supplier_type;
             Num<5> supplier;
-            Num<8> date;
-            Num<10, 2> price;
-            Num<3> lead_time;
-            Text<50> supplier_item;
-            Num<8, 3> quantity;
-            Text<5> currency;
-            Text<2> payment_term;
-            Text<20> supplier_name;
-            Text<2> supplier_dili, supplier_status;
-            Text<20> term_text;
-            Num<8, 3> wanted_quantity;
-            Num<8> quotes_since;
+            QuotationAnswers answers;  // every answer, in the routine's order
             Num<5> result;
         } f;
         const auto got = received(routines::CHK00050, [&] {
-            call_quotations({.function = f.function, .item = f.item, .supplier_type = f.supplier_type,
-                             .supplier = f.supplier, .date = f.date, .price = f.price, .lead_time = f.lead_time,
-                             .supplier_item = f.supplier_item, .quantity = f.quantity, .currency = f.currency,
-                             .payment_term = f.payment_term, .supplier_name = f.supplier_name,
-                             .supplier_dili = f.supplier_dili, .supplier_status = f.supplier_status,
-                             .term_text = f.term_text, .wanted_quantity = f.wanted_quantity,
-                             .quotes_since = f.quotes_since, .result = f.result, .tail = tail});
+            call_quotations(
+                f.answers.call(f.function, f.item, f.supplier_type, f.supplier, f.result, tail));
         });
         expect_in_order(got, f, 18, tail);
     }
@@ -503,32 +487,11 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
         struct {
             Text<1> function;
             Text<15> application;
-            Text<55> description;
-            Text<2> code_4;
-            Num<8> dates[4];
-            Text<15> text_9;
-            Text<1> status, flags_11[3];
-            Num<5> number_14;
-            Text<2> code_15, code_16;
-            Text<20> text_17;
-            Text<1> flag_18;
-            Text<3> code_19;
-            Text<15> text_20;
-            Text<1> flags[13];
+            ApplicationAnswers answers;  // every answer, in the routine's order
             Num<5> result;
         } f;
         const auto got = received(routines::CHK00007, [&] {
-            call_application({.function = f.function, .application = f.application, .description = f.description,
-                              .code_4 = f.code_4, .dates = {f.dates[0], f.dates[1], f.dates[2], f.dates[3]},
-                              .text_9 = f.text_9, .status = f.status,
-                              .flags_11 = {f.flags_11[0], f.flags_11[1], f.flags_11[2]},
-                              .number_14 = f.number_14, .code_15 = f.code_15, .code_16 = f.code_16,
-                              .text_17 = f.text_17, .flag_18 = f.flag_18, .code_19 = f.code_19,
-                              .text_20 = f.text_20,
-                              .flags = {f.flags[0], f.flags[1], f.flags[2], f.flags[3], f.flags[4], f.flags[5],
-                                        f.flags[6], f.flags[7], f.flags[8], f.flags[9], f.flags[10],
-                                        f.flags[11], f.flags[12]},
-                              .result = f.result, .tail = tail});
+            call_application(f.answers.call(f.function, f.application, f.result, tail));
         });
         expect_in_order(got, f, 34, tail);
     }
