@@ -15,8 +15,10 @@ namespace {
 struct Arguments {
     std::vector<ArgView> a;
 
+    // One by one: the optimised build's range insert of a short list draws a
+    // false out-of-bounds warning from the compiler.
     Arguments& add(std::initializer_list<ArgView> views) {
-        a.insert(a.end(), views);
+        for (const ArgView& v : views) a.push_back(v);
         return *this;
     }
     Arguments& add(const PostedItem& i) {
