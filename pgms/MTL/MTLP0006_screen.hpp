@@ -280,11 +280,8 @@ private:
     bool checks_duplicates() { return stock_parameters().checks_duplicates(); }
     const CostRecord& cost_record() { return field_at<CostRecord>(cost_record_.bytes()); }
 
-    // The routine tail: company, unit, database type and the two handles.
-    template <class... F>
-    void routine(std::string_view path, F&... fields) {
-        call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
-    }
+    // A writer with the routine tail (company, unit, database type and the
+    // two handles), its return code; the frame's routine() for the rest.
     template <class... F>
     int writer(std::string_view path, F&... fields) {
         return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);

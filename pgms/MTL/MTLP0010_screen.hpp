@@ -328,19 +328,11 @@ private:
     bool file_moved_ = false;
     bool file_warning_ = false;
 
-    template <class... F>
-    void routine(std::string_view path, F&... fields) {
-        call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
-    }
+    // A writer with the routine tail, its return code; the frame's
+    // routine() for the rest.
     template <class... F>
     int writer(std::string_view path, F&... fields) {
         return call(path, fields..., area_->company, area_->unit, area_->database_type, env_, conn_);
-    }
-    void call_list(std::string_view path, std::vector<ArgView>& a, bool tail) {
-        if (tail)
-            for (ArgView v : {arg(area_->company), arg(area_->unit), arg(area_->database_type), env_, conn_})
-                a.push_back(v);
-        Registry::instance().call(path, Args(a.data(), a.size()));
     }
 
     InvoiceListRow* current_invoice() {

@@ -10,9 +10,9 @@
 
 #include "messages/0500.hpp"
 #include "pgms/MTL/MTLP0013.hpp"
-#include "pgms/common/item_stock_call.hpp"
 #include "pgms/MTL/stock_frame.hpp"
 #include "pgms/MTL/stock_post_calls.hpp"
+#include "pgms/common/item_stock_call.hpp"
 #include "routines/CHK/CHK00030.hpp"
 #include "routines/CHK/CHK00058.hpp"
 #include "routines/CHK/CHK00085.hpp"

@@ -103,8 +103,6 @@ public:
     PURP0001() : SessionScreen(kPurp0001Spec, b_.bytes()) {}
 
 private:
-    // What a routine called through its record takes after its result code.
-
     // ---- start
     void reset() override {
         b_ = B{};

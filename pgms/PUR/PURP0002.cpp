@@ -126,8 +126,6 @@ public:
     PURP0002() : SessionScreen(kPurp0002Spec, b_.bytes()) {}
 
 private:
-    // What a routine called through its record takes after its result code.
-
     // ---- start
     void reset() override {
         b_ = B{};

@@ -139,8 +139,6 @@ public:
     PURP0006() : SessionScreen(kPurp0006Spec, b_.bytes()) {}
 
 private:
-    // What a routine called through its record takes after its result code.
-
     // ---- start
     void reset() override {
         b_ = B{};

@@ -81,8 +81,6 @@ public:
     PURP0008() : SessionScreen(kPurp0008Spec, b_.bytes()) {}
 
 private:
-    // What a routine called through its record takes after its result code.
-
     // ---- start
     void reset() override;
 

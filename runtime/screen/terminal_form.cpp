@@ -51,8 +51,7 @@ bool Form::holds(const std::vector<Test>& tests, std::span<const char> data) con
     return true;
 }
 
-std::vector<Form::Item> Form::items(std::span<const char> data) const {
-    const Window& w = window();
+std::vector<Form::Item> Form::items(const Window& w, std::span<const char> data) const {
     std::vector<Item> out;
     for (std::size_t i = 0; i < w.fields.size(); ++i)
         if (w.fields[i].entry == Entry::Entry && holds(w.fields[i].when, data)) out.push_back({false, i});
@@ -587,11 +586,11 @@ void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field)
 std::optional<Form::Item> Form::entry_at(const Window& w, std::size_t offset, std::size_t width,
                                          std::span<const char> data) const {
     std::optional<Item> found;
-    for (std::size_t i = 0; i < w.fields.size(); ++i) {
-        const Field& f = w.fields[i];
-        if (f.entry != Entry::Entry || !holds(f.when, data)) continue;
-        if (f.area.offset == offset && f.area.width == width) return Item{false, i};
-        if (!found && f.area.offset <= offset && offset < f.area.offset + f.area.width) found = Item{false, i};
+    for (const Item& it : items(w, data)) {
+        if (it.table) continue;
+        const Area a = w.fields[it.index].area;
+        if (a.offset == offset && a.width == width) return it;
+        if (!found && a.offset <= offset && offset < a.offset + a.width) found = it;
     }
     return found;
 }

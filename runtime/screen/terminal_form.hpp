@@ -175,7 +175,10 @@ private:
         std::size_t chosen = 0;
     };
 
-    std::vector<Item> items(std::span<const char> data) const;
+    std::vector<Item> items(std::span<const char> data) const { return items(window(), data); }
+    // The entry fields `w` shows for what the block holds, and its tables,
+    // in their order on the screen.
+    std::vector<Item> items(const Window& w, std::span<const char> data) const;
     bool holds(const std::vector<Test>& tests, std::span<const char> data) const;
     Area area(const std::string& name) const;
     std::size_t visible_rows(const Table& t, std::span<const char> data) const;

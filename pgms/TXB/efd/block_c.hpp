@@ -303,6 +303,10 @@ DifalShares difal_shares(const Decimal& base, const Decimal& fund_rate, const De
 // began to be shared.
 inline bool difal_shared(std::string_view ymd) { return pgms::ymd_short_year(ymd) >= "16"; }
 
+// The models block C reports as C100 groups: the paper invoice (01, 1B), the
+// rural producer's (04), the NF-e (55) and the NFC-e (65).
+inline bool c100_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
+
 // CHK00084 "4": the internal ICMS rate and the FCP rate of a pair of states
 // for an origin, kept for the run.
 struct StateRates {

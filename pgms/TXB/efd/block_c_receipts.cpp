@@ -390,9 +390,6 @@ void prepare_receipt_c100(EfdRun& run, BlockEHandover& handover, ReceiptScan& sc
     write_c100_line(run, c, d.tables);
 }
 
-// The models written as C100 groups.
-bool goods_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
-
 // The receiving notes of the period marked for the books with every
 // register the scan joins taken by outer joins: a key column read blank is
 // a register row missing, and the note would be left out of the file or
@@ -456,7 +453,7 @@ std::set<std::string> receiving_notes_left_out(EfdRun& run) {
     sql << db::Literal(kOmissionWhere) << db::Literal(kReceiptBookedNote) << db::Literal(kReceiptOmissionOrder);
     const auto written = [](std::span<const std::string_view> col) {
         const std::string_view m = col[1];
-        return m == "  " || goods_model(m) || energy_model(m) || communication_model(m) || transport_model(m);
+        return m == "  " || c100_model(m) || energy_model(m) || communication_model(m) || transport_model(m);
     };
     return documents_left_out(run, sql, kOmissionWidths, kOmissionRegisters, written, "NRM",
                               "SCAN-RECEIVING-NOTES REGISTROS");
@@ -504,7 +501,7 @@ void scan_receiving_notes(EfdRun& run, BlockEHandover& handover) {
             scan.next();
             continue;
         }
-        if (goods_model(model)) {
+        if (c100_model(model)) {
             prepare_receipt_c100(run, handover, scan, rates);
         } else if (energy_model(model)) {
             prepare_receipt_c500(run, scan, scan.row());

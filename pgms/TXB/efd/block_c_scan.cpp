@@ -155,9 +155,6 @@ std::string issued_invoice_statement(std::string_view company, std::string_view 
 
 namespace {
 
-// The models block C reports.
-bool reported_model(std::string_view m) { return m == "01" || m == "1B" || m == "04" || m == "55" || m == "65"; }
-
 // The booked invoices of the period with every register the scan joins
 // taken by outer joins: a key column read blank is a register row missing;
 // and those whose stored total is not the sum of their lines.
@@ -236,7 +233,7 @@ std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
     // Only an invoice the file would declare: a model block C reports (or
     // one whose type is unknown), not denied or voided from layout 017.
     const auto declared = [skip_denied](std::span<const std::string_view> col) {
-        if (col[1] != "  " && !reported_model(col[1])) return false;
+        if (col[1] != "  " && !c100_model(col[1])) return false;
         return !(skip_denied && pgms::nfe_denied_or_voided(col[2]));
     };
     return documents_left_out(run, sql, kOmissionWidths, kOmissionRegisters, declared, "NF S",
@@ -309,7 +306,7 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, const std::set<std:
         const std::string key = document_key(col[0]);
         if (left_out.contains(key) || !booked.contains(std::string(col[0]))) continue;
         const std::string_view model = col[1], status = col[2];
-        if (model != "  " && !reported_model(model)) continue;
+        if (model != "  " && !c100_model(model)) continue;
         if (skip_denied && pgms::nfe_denied_or_voided(status)) continue;
         if (pgms::nfe_denied_or_voided(status) || pgms::cancelled_invoice(col[3])) continue;
         const std::string why = line_situation_refusal(col[5], col[6], col[7], col[8], col[9], col[10] == "S");
@@ -408,7 +405,7 @@ void name_unbooked_invoices(EfdRun& run, bool skip_denied) {
         // type), not one a layout from 017 leaves out. One whose total
         // differs from its lines the register refuses to book: that is
         // the reason given.
-        const bool reported = model.trimmed().empty() || reported_model(model.view());
+        const bool reported = model.trimmed().empty() || c100_model(model.view());
         if (reported && !(skip_denied && pgms::nfe_denied_or_voided(status.view())))
             run.leave_out("NF S " + std::string(number.view()) + " NAO INCLUIDA NO ARQUIVO: " +
                           std::string(total_agrees == " " ? kInvoiceTotalDiffersWords
@@ -464,7 +461,7 @@ void scan_issued_invoices(EfdRun& run, BlockEHandover& handover) {
         run.stop_at_lost_connection(at_hand);
         const std::string_view status = row.text(NF_STS_NFE);
         // An invoice named as left out has none of its lines declared.
-        if (!reported_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && pgms::nfe_denied_or_voided(status)) ||
+        if (!c100_model(row.text(TI_MODELO).substr(0, 2)) || (skip_denied && pgms::nfe_denied_or_voided(status)) ||
             left_out.contains(document_key(row.text(NF_NUM_NOTA)))) {
             scan.next();
             continue;
