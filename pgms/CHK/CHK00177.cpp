@@ -34,13 +34,13 @@
 #include "messages/1100.hpp"
 #include "messages/1400.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/cost_table_call.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/common/item_master_call.hpp"
 #include "pgms/common/tax_situation_call.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK/CHK00012.hpp"
 #include "routines/CHK/CHK00048.hpp"
 #include "routines/CHK/CHK00072.hpp"
 #include "routines/CHK/CHK00164.hpp"
@@ -61,7 +61,6 @@ constexpr std::string_view kNatureRules = routines::CHK00164;
 constexpr std::string_view kDestination = routines::CHK00048;
 constexpr std::string_view kServerDate = routines::STDR0033;
 constexpr std::string_view kPrice = routines::CHK00072;
-constexpr std::string_view kCostTable = routines::CHK00012;
 
 bool is(const ArgView& a, std::string_view s) { return pgms::is(a, s); }
 
@@ -405,25 +404,13 @@ private:
             LineTableRow& row = pgms::line_row(r.p(23).data, n);
             if (row.item_code.trimmed().empty()) continue;
             Text<1> function("4");
-            Num<10> reference, n10;
-            Text<5> t5;
-            Text<10> t10a, t10b;
-            Text<15> t15;
-            Num<8> date;
-            SNum<8, 3> quantity;
-            Num<8, 3> second_quantity;
-            Text<8 * 3 * 12> costs;
-            Text<1> t1;
-            Num<1> n1;
-            Num<4> n4;
-            r.call(kCostTable, function, reference, row.item_code, t5, t10a, t10b, t15, date, n10, quantity,
-                   second_quantity, costs, t1, n1, n4, r.result(), r.company(), r.unit(),
-                   r.database_type(), r.env_handle(), r.conn_handle());
+            pgms::CostTableAnswers cost;
+            r.rc = pgms::call_cost_table(cost.call(function, row.item_code, pgms::as<Num<5>>(r.result()), tail(r)));
             Decimal value;
             if (r.ok()) {
                 for (std::size_t k = 0; k < 8; ++k)
-                    value += lkp::value_of(costs.bytes().subspan(k * 36, 12), 2, true);
-                const Decimal units = quantity.value();
+                    value += lkp::value_of(cost.costs.bytes().subspan(k * 36, 12), 2, true);
+                const Decimal units = cost.cost_quantity.value();
                 value = units.is_zero() ? value.rounded(2) : divide(value, units, 2, Rounding::half_away_from_zero);
             }
             if (!r.ok() || value.is_zero()) {

@@ -48,11 +48,11 @@
 #include "messages/0900.hpp"
 #include "messages/1400.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/credit_check_call.hpp"
 #include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK/CHK00034.hpp"
 #include "routines/CHK/CHK00178.hpp"
 #include "routines/CHK/CHK00179.hpp"
 #include "routines/CHK/CHK00180.hpp"
@@ -78,7 +78,6 @@ constexpr std::string_view kServerDate = routines::STDR0033;
 constexpr std::string_view kLineBuilder = routines::CHK00180;  // through the writer frame at "G"
 constexpr std::string_view kPackages = routines::CHK00178;
 constexpr std::string_view kObservations = routines::CHK00231;
-constexpr std::string_view kCreditCheck = routines::CHK00034;
 constexpr std::string_view kReceivables = routines::CHK00185;
 constexpr std::string_view kHeaderInsert = routines::DA027N02;
 constexpr std::string_view kHeaderUpdate = routines::DA027C07;
@@ -355,12 +354,16 @@ private:
         if (r.ok() && is(r.p(18), "S") && !compute && !lkp::value_of(r.p(59).bytes(), 2).is_zero() &&
             !is(r.p(17), "T") && !is(r.p(17), "S")) {
             Text<1> function(is(r.p(56), "S") ? "3" : "4");
-            Num<10, 2> zero_a, zero_b, receivable(totals_[kReceivable]);
-            Text<10> t10;
-            Num<10> n10;
-            r.call(kCreditCheck, function, r.p(1), r.p(2), r.p(4), r.p(6), header_.type, header_.number,
-                   r.p(59), zero_a, zero_b, receivable, t10, n10, r.result(), r.company(), r.unit(),
-                   r.database_type(), r.env_handle(), r.conn_handle());
+            Num<10, 2> receivable(totals_[kReceivable]);
+            pgms::CreditCheckAnswers unused;
+            r.rc = pgms::call_credit_check(
+                {.function = function, .customer_type = pgms::as<Text<1>>(r.p(1)),
+                 .customer_code = pgms::as<Num<5>>(r.p(2)), .text_4 = pgms::as<Text<3>>(r.p(4)),
+                 .text_5 = pgms::as<Text<3>>(r.p(6)), .invoice_type = header_.type, .invoice_number = header_.number,
+                 .credit_limit = pgms::as<Num<10, 2>>(r.p(59)), .amount_9 = unused.amount_9,
+                 .amount_10 = unused.amount_10, .receivable = receivable, .text_12 = unused.text_12,
+                 .number_13 = unused.number_13, .result = pgms::as<Num<5>>(r.result()),
+                 .tail = {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()}});
         }
     }
 

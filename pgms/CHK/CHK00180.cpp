@@ -37,6 +37,7 @@
 #include "pgms/common/interstate_st.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/common/st_arithmetic.hpp"
+#include "pgms/common/stock_transfer_call.hpp"
 
 #include <array>
 #include <cstring>
@@ -47,7 +48,6 @@
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00072.hpp"
 #include "routines/CHK/CHK00084.hpp"
-#include "routines/CHK/CHK00139.hpp"
 #include "routines/CHK/CHK00176.hpp"
 #include "routines/CHK/CHK00178.hpp"
 #include "routines/CHK/CHK00180.hpp"
@@ -123,7 +123,6 @@ constexpr std::string_view kStateRate = routines::CHK00084;
 constexpr std::string_view kShipping = routines::CHK00176;
 constexpr std::string_view kPackages = routines::CHK00178;
 constexpr std::string_view kOrderObservationLines = routines::CHK00235;
-constexpr std::string_view kStockTransfer = routines::CHK00139;
 constexpr std::string_view kLineWriter = routines::DA034N02;
 
 // ------------------------------------------------------------- arithmetic
@@ -948,18 +947,26 @@ private:
             function.set("4");
         else
             return;
-        const auto p = [&](std::size_t n) -> const ArgView& { return r.p(n); };
+        using pgms::as;
         Text<50> blank;
         Text<2> transfer("TR");
         Text<1> no1("N"), no2("N");
         Num<5> outcome;
-        r.call(kStockTransfer, function, row.delivery_order, row.delivery_order_line, row.invoice_type,
-               row.invoice_number, row.line_number, row.stock_document, row.stock_line, row.item_code,
-               p(kStockArg10), p(kStockArg11), p(kStockArg12), p(kStockArg13), row.reference_text,
-               row.application, blank, p(kStockArg17), p(kStockArg18), transfer, p(kStockArg20),
-               row.quantity, no1, no2, p(kStockArg24), p(kStockArg25), p(kStockArg26), p(kStockArg27),
-               p(kWriterArg108), outcome, r.company(), r.unit(), r.database_type(), r.env_handle(),
-               r.conn_handle());
+        r.rc = pgms::call_stock_transfer(
+            {.function = function, .delivery_order = row.delivery_order,
+             .delivery_order_line = row.delivery_order_line, .invoice_type = row.invoice_type,
+             .invoice_number = row.invoice_number, .line_number = row.line_number,
+             .stock_document = row.stock_document, .stock_line = row.stock_line, .item_code = row.item_code,
+             .text_10 = as<Text<5>>(r.p(kStockArg10)), .text_11 = as<Text<1>>(r.p(kStockArg11)),
+             .text_12 = as<Text<5>>(r.p(kStockArg12)), .text_13 = as<Text<1>>(r.p(kStockArg13)),
+             .reference_text = row.reference_text, .application = row.application, .text_16 = blank,
+             .number_17 = as<Num<8>>(r.p(kStockArg17)), .number_18 = as<Num<10>>(r.p(kStockArg18)),
+             .movement_kind = transfer, .text_20 = as<Text<1>>(r.p(kStockArg20)), .quantity = row.quantity,
+             .text_22 = no1, .text_23 = no2, .text_24 = as<Text<1>>(r.p(kStockArg24)),
+             .text_25 = as<Text<1>>(r.p(kStockArg25)), .number_26 = as<Num<10>>(r.p(kStockArg26)),
+             .text_27 = as<Text<8>>(r.p(kStockArg27)), .text_28 = as<Text<15>>(r.p(kWriterArg108)),
+             .result = outcome,
+             .tail = {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()}});
         if (r.ok() && !succeeded(outcome)) text_store(r.result().bytes(), outcome.view());
     }
 

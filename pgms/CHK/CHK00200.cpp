@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/cost_table_call.hpp"
 #include "pgms/common/purchase_history_call.hpp"
-#include "routines/CHK/CHK00012.hpp"
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00088.hpp"
 #include "routines/CHK/CHK00200.hpp"
@@ -34,7 +34,6 @@ enum : std::size_t { kItem = 2, kQuantity, kValue };
 
 constexpr std::string_view kExchangeRate = routines::CHK00042;
 constexpr std::string_view kItemCost = routines::CHK00088;
-constexpr std::string_view kCostTable = routines::CHK00012;
 
 constexpr std::size_t kCostRows = 8, kCostValueWidth = 12;
 
@@ -96,37 +95,24 @@ private:
 
         // The second cost routine: its table of signed values, its signed
         // quantity; its result code is not ours.
-        char second[1] = {'6'}, number_10[10], item_kind[5], text_a[10], text_b[10], text_c[15];
-        char date[8], limit[10], signed_quantity[11], flag[1] = {' '}, digit[1] = {'0'};
-        char digits_4[4] = {'0', '0', '0', '0'};
-        std::memset(number_10, '0', sizeof number_10);
-        std::memset(item_kind, ' ', sizeof item_kind);
-        std::memset(text_a, ' ', sizeof text_a);
-        std::memset(text_b, ' ', sizeof text_b);
-        std::memset(text_c, ' ', sizeof text_c);
-        std::memset(date, '9', sizeof date);
-        std::memcpy(limit, "0099999999", 10);
-        std::memset(signed_quantity, '0', sizeof signed_quantity);
-        std::string signed_table(kCostRows * 3 * kCostValueWidth, '0');
-        std::vector<ArgView> more{{second, 1},          {number_10, 10},
-                                  r.p(kItem),           {item_kind, 5},
-                                  {text_a, 10},         {text_b, 10},
-                                  {text_c, 15},         {date, 8},
-                                  {limit, 10},          {signed_quantity, 11},
-                                  {cost_quantity, 11},  {signed_table.data(), signed_table.size()},
-                                  {flag, 1},            {digit, 1},
-                                  {digits_4, 4}};
-        append_tail(r, more);
-        r.rc = Registry::instance().call(kCostTable, Args(more.data(), more.size()));
+        Text<1> second("6");
+        pgms::CostTableAnswers second_costs;
+        std::memset(second_costs.date.data(), '9', 8);
+        std::memcpy(second_costs.number_9.data(), "0099999999", 10);
+        std::memset(second_costs.costs.data(), '0', second_costs.costs.size());
+        pgms::CostTableCall c = second_costs.call(second, pgms::as<Text<16>>(r.p(kItem)), pgms::as<Num<5>>(r.result()),
+                                           {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()});
+        c.quantity_11 = pgms::as<Num<8, 3>>(ArgView{cost_quantity, sizeof cost_quantity});
+        r.rc = pgms::call_cost_table(c);
         r.set_result(0);
 
         Decimal first_values;
         for (std::size_t row = 0; row < kCostRows; ++row)
-            first_values += value_of(std::span<const char>(signed_table).subspan(
+            first_values += value_of(second_costs.costs.bytes().subspan(
                                          row * 3 * kCostValueWidth, kCostValueWidth),
                                      2, true)
                                 .abs();
-        const Decimal divisor = value_of(signed_quantity, 3, true);
+        const Decimal divisor = value_of(second_costs.cost_quantity.bytes(), 3, true);
         if (divisor.is_zero()) return;  // no quantity: the value stays zero
         store_value(r, divide(first_values * quantity, divisor, 2, Rounding::half_away_from_zero));
     }

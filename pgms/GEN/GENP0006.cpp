@@ -13,6 +13,7 @@
 
 #include "messages/record_not_found.hpp"
 #include "pgms/common/result_code.hpp"
+#include "pgms/common/user_register_calls.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0007.hpp"
 #include "routines/CBX/CBXP0008.hpp"
@@ -25,11 +26,8 @@
 #include "routines/CHK/CHK00207.hpp"
 #include "routines/DEL/DA024R01.hpp"
 #include "routines/GEN/GENP0006.hpp"
-#include "routines/GEN/GENV0006.hpp"
 #include "routines/INS/DA020N01.hpp"
-#include "routines/INS/DA024N01.hpp"
 #include "routines/UPD/DA020C01.hpp"
-#include "routines/UPD/DA024C02.hpp"
 #include "routines/UPD/DA024C04.hpp"
 
 namespace erp::gen {
@@ -39,7 +37,6 @@ namespace {
 using frame::KeyPiece;
 using frame::Lookup;
 
-inline constexpr std::string_view kReader = routines::GENV0006;
 inline constexpr std::string_view kGroups = routines::CBXP0007;
 inline constexpr std::string_view kSelectors = routines::CBXP0008;
 inline constexpr std::string_view kUnitCheck = routines::CHK00032;
@@ -49,8 +46,6 @@ inline constexpr std::string_view kExpediterCheck = routines::CHK00207;
 inline constexpr std::string_view kBuyerCheck = routines::CHK00126;
 inline constexpr std::string_view kCoordinatorCheck = routines::CHK00127;
 inline constexpr std::string_view kDeletionCheck = routines::CHK00026;
-inline constexpr std::string_view kInsert = routines::DA024N01;
-inline constexpr std::string_view kUpdate = routines::DA024C02;
 inline constexpr std::string_view kSwitch = routines::DA024C04;
 inline constexpr std::string_view kDelete = routines::DA024R01;
 inline constexpr std::string_view kAmountsInsert = routines::DA020N01;
@@ -130,15 +125,27 @@ private:
              area_->database_type, env_, conn_);
     }
 
+    // The user's columns in the block, as the reader and the writers take them.
+    pgms::UserHead user_head() {
+        return {.user = b_.user, .name = b_.name, .short_name = b_.short_name, .priority = b_.priority,
+                .selector = b_.selector, .unit = b_.unit_code, .group = b_.group, .marks = b_.marks};
+    }
+    pgms::UserLinks user_links() {
+        Text<8>* p = b_.programs;
+        return {.programs = {p[0], p[1], p[2], p[3], p[4]}, .email = b_.email, .expediter = b_.expediter,
+                .planner = b_.planner, .coordinator = b_.coordinator, .buyer = b_.buyer};
+    }
+
     // "MATRICULA": the user through GENV0006 (which locks it).
     void read_user() {
         if (!ok()) return;
         Text<8> id(kGenp0006Spec.program_id);
-        Text<8>* p = b_.programs;
-        routine(kReader, b_.user, b_.name, b_.short_name, b_.priority, b_.selector, b_.unit_code, b_.group, b_.marks,
-                b_.amounts_code, b_.first_amount, b_.second_amount, p[0], p[1], p[2], p[3], p[4], b_.email,
-                b_.expediter, b_.planner, b_.coordinator, b_.buyer, b_.active, b_.amounts_indicator, id,
-                area_->user_id, b_.mode, b_.amounts_mode, b_.result);
+        pgms::call_user_read({.head = user_head(), .amounts_code = b_.amounts_code,
+                              .first_amount = b_.first_amount, .second_amount = b_.second_amount,
+                              .links = user_links(), .active = b_.active,
+                              .amounts_indicator = b_.amounts_indicator, .program = id,
+                              .user_id = area_->user_id, .mode = b_.mode, .amounts_mode = b_.amounts_mode,
+                              .result = b_.result, .tail = routine_tail()});
         if (!ok()) return;
         loaded(b_.mode.data()[0]);
         b_.expediter_loaded = b_.expediter;
@@ -252,17 +259,13 @@ private:
     }
 
     void write(char mode) override {
-        Text<8>* p = b_.programs;
+        const pgms::DatabaseTail tail{arg(area_->database_type), env_, conn_};
         switch (mode) {
         case 'I':
-            call(kInsert, b_.user, b_.name, b_.short_name, b_.priority, b_.selector, b_.unit_code, b_.group, b_.marks,
-                 p[0], p[1], p[2], p[3], p[4], b_.email, b_.expediter, b_.planner, b_.coordinator, b_.buyer,
-                 b_.active, area_->database_type, env_, conn_);
+            pgms::call_user_insert({.head = user_head(), .links = user_links(), .active = b_.active, .tail = tail});
             break;
         case 'A':
-            call(kUpdate, b_.user, b_.name, b_.short_name, b_.priority, b_.selector, b_.unit_code, b_.group, b_.marks,
-                 p[0], p[1], p[2], p[3], p[4], b_.email, b_.expediter, b_.planner, b_.coordinator, b_.buyer,
-                 area_->database_type, env_, conn_);
+            pgms::call_user_update({.head = user_head(), .links = user_links(), .tail = tail});
             break;
         case 'E': {
             Text<1> one("1");

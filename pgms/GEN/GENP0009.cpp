@@ -14,6 +14,7 @@
 #include "pgms/GEN/GENV0009.hpp"
 #include "pgms/common/fiscal_code_settings.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/tax_situation_register_calls.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0004.hpp"
 #include "routines/CHK/CHK00090.hpp"
@@ -23,8 +24,6 @@
 #include "routines/CHK/CHK00191.hpp"
 #include "routines/DEL/DA078R01.hpp"
 #include "routines/GEN/GENP0009.hpp"
-#include "routines/INS/DA078N01.hpp"
-#include "routines/UPD/DA078C01.hpp"
 
 namespace erp::gen {
 namespace genp0009_local {
@@ -39,8 +38,6 @@ inline constexpr std::string_view kIcmsCheck = routines::CHK00090;
 inline constexpr std::string_view kCsosnCheck = routines::CHK00166;
 inline constexpr std::string_view kFramingCheck = routines::CHK00191;
 inline constexpr std::string_view kTopics = routines::CBXP0004;
-inline constexpr std::string_view kInsert = routines::DA078N01;
-inline constexpr std::string_view kUpdate = routines::DA078C01;
 inline constexpr std::string_view kDelete = routines::DA078R01;
 // A caller's key with START-MODE "1": the classification and its text.
 struct CallerKey {
@@ -196,6 +193,15 @@ private:
         routine(kFramingCheck, function, b_.framing, group, t10, b_.result);
     }
 
+    // The row in the block, with the observation's kind and code given, as
+    // the reader and the writers take it.
+    pgms::TaxSituationRow situation_row(Text<1>& kind, Text<3>& topic) {
+        return {.classification = b_.classification, .fiscal_code = b_.fiscal_code, .pdif = b_.pdif,
+                .ibpt = b_.ibpt, .pis = b_.pis, .cofins = b_.cofins, .ipi = b_.ipi, .icms = b_.icms,
+                .csosn = b_.csosn, .framing = b_.framing, .additional = b_.additional, .relief = b_.relief,
+                .subst_rate = b_.subst_rate, .subst_margin = b_.subst_margin, .topic_kind = kind, .topic = topic};
+    }
+
     // "CHAVE": the row through GENV0009 (which locks the classification);
     // a row found shows the texts of its codes, whatever their checks say.
     void read_row() {
@@ -203,9 +209,8 @@ private:
         Text<1> kind = b_.topic.kind;
         Text<3> topic = b_.topic.code;
         Text<8> id(kGenp0009Spec.program_id);
-        routine(kGenv0009Path, b_.classification, b_.fiscal_code, b_.pdif, b_.ibpt, b_.pis, b_.cofins, b_.ipi,
-                b_.icms, b_.csosn, b_.framing, b_.additional, b_.relief, b_.subst_rate, b_.subst_margin, kind,
-                topic, id, area_->user_id, b_.mode, b_.result);
+        pgms::call_tax_situation_read({.row = situation_row(kind, topic), .program = id, .user_id = area_->user_id,
+                                       .mode = b_.mode, .result = b_.result, .tail = routine_tail()});
         if (!ok()) return;
         const char mode = b_.mode.data()[0];
         if (mode != 'I') {
@@ -233,9 +238,7 @@ private:
         case 'I':
         case 'A':
             b_.pdif.set(Decimal(100));
-            routine(mode == 'I' ? kInsert : kUpdate, b_.classification, b_.fiscal_code, b_.pdif, b_.ibpt, b_.pis,
-                    b_.cofins, b_.ipi, b_.icms, b_.csosn, b_.framing, b_.additional, b_.relief, b_.subst_rate,
-                    b_.subst_margin, kind, topic);
+            pgms::call_tax_situation_write(mode == 'I', situation_row(kind, topic), routine_tail());
             break;
         case 'E': {
             Text<1> one("1");

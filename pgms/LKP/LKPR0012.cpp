@@ -13,8 +13,8 @@
 #include "pgms/common/invoice_line_table.hpp"
 #include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/line_check_call.hpp"
+#include "pgms/common/payment_condition_call.hpp"
 #include "routines/CHK/CHK00084.hpp"
-#include "routines/CHK/CHK00242.hpp"
 #include "routines/LKP/LKPR0012.hpp"
 
 namespace erp::lkp {
@@ -22,7 +22,6 @@ namespace erp::lkp {
 namespace {
 
 constexpr std::string_view kStateRate = routines::CHK00084;
-constexpr std::string_view kPaymentCondition = routines::CHK00242;
 
 // The lines statement, in SELECT order.
 enum LineColumn : std::size_t {
@@ -300,18 +299,12 @@ private:
         if (!r.ok()) return;
 
         // The payment condition's percentage.
-        Filled<1> two('2');
-        Filled<80> t80(' ');
-        Filled<20> t20(' ');
-        Filled<36> t36(' ');
-        Filled<3> d3a('0'), d3b('0'), d3c('0');
-        Filled<1> t1a(' '), t1b(' ');
-        Filled<12> d12('0');
-        Filled<4> d4('0');
-        Num<2, 2> percentage;
-        r.call(kPaymentCondition, two.b, payment_.b, t80.b, t20.b, t36.b, d3a.b, d3b.b, t1a.b,
-               d3c.b, t1b.b, d12.b, percentage.b, d4.b, r.result(), r.company(), r.unit(),
-               r.database_type(), r.env_handle(), r.conn_handle());
+        Text<1> two("2");
+        pgms::PaymentConditionAnswers condition;
+        r.rc = pgms::call_payment_condition(
+            condition.call(two, payment_, pgms::as<Num<5>>(r.result()),
+                           {r.company(), r.unit(), r.database_type(), r.env_handle(), r.conn_handle()}));
+        Num<2, 2>& percentage = condition.financial_percentage;
         if (!r.ok()) return;
 
         GeneratedTotals generated;

@@ -2,6 +2,7 @@
 // fields (terms, representative, nature and type of operation, carriers,
 // transport, vehicle state) and those a save runs again when they refused.
 #include "pgms/SLS/SLSP0005_screen.hpp"
+#include "pgms/common/payment_condition_call.hpp"
 
 #include "messages/0000.hpp"
 #include "messages/0400.hpp"
@@ -65,14 +66,11 @@ void SLSP0005::customer_status() {
 void SLSP0005::payment_terms() {
     if (!ok()) return;
     Text<1> one("1");
-    Text<80> w80;
-    Text<36> w36;
-    Num<3> a, c, e;
-    Text<1> d, f;
-    Amount g;
-    Rate h, i;
     b_.payment_terms_text.clear();
-    with_tail(kPaymentTerms, one, b_.payment_terms, w80, b_.payment_terms_text, w36, a, c, d, e, f, g, h, i);
+    pgms::PaymentConditionAnswers condition;
+    pgms::PaymentConditionCall c = condition.call(one, b_.payment_terms, b_.result, routine_tail());
+    c.description = b_.payment_terms_text;
+    pgms::call_payment_condition(c);
 }
 
 // A partner's short name and status (representative, carrier).

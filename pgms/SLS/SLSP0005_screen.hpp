@@ -27,7 +27,6 @@
 #include "routines/CBX/CBXP0020.hpp"
 #include "routines/CBX/CBXP0021.hpp"
 #include "routines/CHK/CHK00028.hpp"
-#include "routines/CHK/CHK00034.hpp"
 #include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00069.hpp"
 #include "routines/CHK/CHK00076.hpp"
@@ -47,7 +46,6 @@
 #include "routines/CHK/CHK00236.hpp"
 #include "routines/CHK/CHK00239.hpp"
 #include "routines/CHK/CHK00241.hpp"
-#include "routines/CHK/CHK00242.hpp"
 #include "routines/DEL/DA027R01.hpp"
 #include "routines/INS/DA027N04.hpp"
 #include "routines/SLS/SLSP0005.hpp"
@@ -79,7 +77,6 @@ inline constexpr std::string_view kCreditSituation = routines::CHK00129;
 inline constexpr std::string_view kDefaultOperation = routines::CHK00167;
 inline constexpr std::string_view kStateRates = routines::CHK00084;
 inline constexpr std::string_view kStatusCheck = routines::CHK00045;
-inline constexpr std::string_view kPaymentTerms = routines::CHK00242;
 inline constexpr std::string_view kNature = routines::CHK00239;
 inline constexpr std::string_view kOperationType = routines::CHK00164;
 inline constexpr std::string_view kNatureAndType = routines::CHK00236;
@@ -89,7 +86,6 @@ inline constexpr std::string_view kNumberCheck = routines::CHK00202;
 inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
 inline constexpr std::string_view kCpfCheck = routines::STDR0004;
 inline constexpr std::string_view kTaxTotals = routines::CHK00117;
-inline constexpr std::string_view kCreditCheck = routines::CHK00034;
 inline constexpr std::string_view kHeaderInsert = routines::DA027N04;
 inline constexpr std::string_view kHeaderChange = routines::DA027C04;
 inline constexpr std::string_view kTotalsChange = routines::DA027C05;

@@ -2,6 +2,7 @@
 // the invoice's taxes by rate from its lines (CHK00117) and the SUFRAMA
 // discount.
 #include "pgms/SLS/SLSP0005_screen.hpp"
+#include "pgms/common/credit_check_call.hpp"
 
 #include "messages/0500.hpp"
 #include "messages/1500.hpp"
@@ -171,12 +172,14 @@ void SLSP0005::invoice_total() {
         set_result(messages::kBelowMinimumBilling);
     if (ok() && !b_.credit_check_amount.value().is_zero()) {
         Text<1> fn(b_.credit_check_function());
-        Amount work;
-        Text<10> w10;
-        Num<10> wn;
-        with_tail(kCreditCheck, fn, b_.customer_type, b_.customer_code, b_.operation_type, b_.invoice_series,
-                  b_.invoice_type, b_.invoice_number, b_.credit_check_amount, work, work, t.invoice_total, w10,
-                  wn);
+        pgms::CreditCheckAnswers unused;
+        pgms::call_credit_check({.function = fn, .customer_type = b_.customer_type, .customer_code = b_.customer_code,
+                                 .text_4 = b_.operation_type, .text_5 = b_.invoice_series,
+                                 .invoice_type = b_.invoice_type, .invoice_number = b_.invoice_number,
+                                 .credit_limit = b_.credit_check_amount, .amount_9 = unused.amount_9,
+                                 .amount_10 = unused.amount_9, .receivable = t.invoice_total,
+                                 .text_12 = unused.text_12, .number_13 = unused.number_13, .result = b_.result,
+                                 .tail = routine_tail()});
     }
 }
 

@@ -45,6 +45,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSV0006.hpp"
 #include "pgms/SLS/invoice_start_key.hpp"
+#include "pgms/common/import_declaration_calls.hpp"
 #include "pgms/common/invoice_header_call.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CBX/CBXP0009.hpp"
@@ -52,18 +53,14 @@
 #include "routines/CBX/CBXP0021.hpp"
 #include "routines/CBX/CBXP0031.hpp"
 #include "routines/CHK/CHK00028.hpp"
-#include "routines/CHK/CHK00128.hpp"
-#include "routines/CHK/CHK00216.hpp"
 #include "routines/DEL/DA025R01.hpp"
 #include "routines/DEL/DA030R01.hpp"
 #include "routines/INS/DA025N01.hpp"
-#include "routines/INS/DA030N01.hpp"
 #include "routines/SLS/SLSP0006.hpp"
 #include "routines/STDR/STDR0003.hpp"
 #include "routines/STDR/STDR0013.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA025C01.hpp"
-#include "routines/UPD/DA030C02.hpp"
 #include "routines/UPD/DA034C01.hpp"
 #include "runtime/db/context.hpp"
 
@@ -78,8 +75,6 @@ using frame::SessionView;
 using B = Slsp0006Block;
 
 inline constexpr std::string_view kDateTime = routines::STDR0033;
-inline constexpr std::string_view kLineCheck = routines::CHK00216;
-inline constexpr std::string_view kDeclarationSearch = routines::CHK00128;
 inline constexpr std::string_view kPartner = routines::CHK00028;
 inline constexpr std::string_view kDateCheck = routines::STDR0013;
 inline constexpr std::string_view kCnpjCheck = routines::STDR0003;
@@ -88,8 +83,6 @@ inline constexpr std::string_view kStates = routines::CBXP0009;
 inline constexpr std::string_view kTransportWays = routines::CBXP0021;
 inline constexpr std::string_view kImportTypes = routines::CBXP0031;
 inline constexpr std::string_view kLineTaxes = routines::DA034C01;
-inline constexpr std::string_view kDeclarationInsert = routines::DA030N01;
-inline constexpr std::string_view kDeclarationUpdate = routines::DA030C02;
 inline constexpr std::string_view kDeclarationDelete = routines::DA030R01;
 inline constexpr std::string_view kAdditionInsert = routines::DA025N01;
 inline constexpr std::string_view kAdditionUpdate = routines::DA025C01;
@@ -154,6 +147,15 @@ private:
     CommonArea local_;  // the program's copy of the common area
     Text<21> now_;      // the date and time at the start (not used further)
     Text<1> function_code_;
+    // The declaration's data in the block, as the search and the writers take it.
+    pgms::ImportDeclarationData declaration_data() {
+        return {.number = b_.declaration_number, .type = b_.declaration_type,
+                .registration_date = b_.registration_date, .clearance_date = b_.clearance_date,
+                .clearance_place = b_.clearance_place, .clearance_state = b_.clearance_state,
+                .transport_way = b_.transport_way, .afrmm_value = b_.afrmm_value, .import_type = b_.import_type,
+                .acquirer_cnpj = b_.acquirer_cnpj, .acquirer_state = b_.acquirer_state,
+                .exporter_type = b_.exporter_type, .exporter_code = b_.exporter_code};
+    }
     Text<1> found_type_;  // the invoice on which CHK00128 found the number
     Num<10> found_number_;
     Text<20> state_name_;  // CBXP0009's text, not shown
@@ -389,15 +391,15 @@ private:
             return;
         }
         function_code_.set("4");
-        Num<10> n10;
-        Text<2> t2a, t2b;
-        Text<15> t15a, t15b;
-        Text<1> t1a, t1b;
-        Text<11> t11;
-        call(kLineCheck, function_code_, b_.invoice_type, b_.invoice_number, b_.issue_date, b_.line_number, n10,
-             t2a, t15a, b_.item_origin, t2b, b_.item_code, b_.item_code_a, t1a, t1b, b_.item_description,
-             b_.unit_of_measure, b_.item_flag_a, t11, t15b, b_.result, area_->company, area_->unit,
-             area_->database_type, env_, conn_);
+        pgms::InvoiceLineCheckAnswers unused;
+        pgms::call_invoice_line_check(
+            {.function = function_code_, .invoice_type = b_.invoice_type, .invoice_number = b_.invoice_number,
+             .issue_date = b_.issue_date, .line = b_.line_number, .number_6 = unused.number_6,
+             .text_7 = unused.text_7, .text_8 = unused.text_8, .goods_origin = b_.item_origin,
+             .text_10 = unused.text_10, .item_code = b_.item_code, .item_code_2 = b_.item_code_a,
+             .text_13 = unused.text_13, .text_14 = unused.text_14, .description = b_.item_description,
+             .unit = b_.unit_of_measure, .item_flag = b_.item_flag_a, .text_18 = unused.text_18,
+             .text_19 = unused.text_19, .result = b_.result, .tail = routine_tail()});
         if (ok() && !b_.item_imported_directly()) set_result(messages::kGoodsOriginIncompatible);
         if (ok()) reader();
         if (ok()) {
@@ -425,11 +427,11 @@ private:
         if (!ok()) return;
         function_code_.set("1");
         Num<2> unused_line;
-        call(kDeclarationSearch, function_code_, found_type_, found_number_, unused_line, b_.declaration_number,
-             b_.declaration_type, b_.registration_date, b_.clearance_date, b_.clearance_place, b_.clearance_state,
-             b_.transport_way, b_.afrmm_value, b_.import_type, b_.acquirer_cnpj, b_.acquirer_state,
-             b_.exporter_type, b_.exporter_code, b_.exporter_short_name, b_.result, area_->company, area_->unit,
-             area_->database_type, env_, conn_);
+        pgms::call_declaration_search({.function = function_code_, .invoice_type = found_type_,
+                                       .invoice_number = found_number_, .line = unused_line,
+                                       .declaration = declaration_data(),
+                                       .exporter_short_name = b_.exporter_short_name, .result = b_.result,
+                                       .tail = routine_tail()});
         if (code() == messages::kImportDeclarationNotFound) {
             // A number on no invoice (or only on cancelled ones): new.
             set_result(0);
@@ -569,19 +571,16 @@ private:
                             b_.declaration_number, area_->company, area_->unit, area_->database_type, env_, conn_);
             }
             if (mode == 'I') {
-                const int rc = call(kDeclarationInsert, b_.invoice_type, b_.invoice_number, b_.line_number,
-                                    b_.declaration_number, b_.declaration_type, b_.registration_date,
-                                    b_.clearance_date, b_.clearance_place, b_.clearance_state, b_.transport_way,
-                                    b_.afrmm_value, b_.import_type, b_.acquirer_cnpj, b_.acquirer_state,
-                                    b_.exporter_type, b_.exporter_code, area_->company, area_->unit,
-                                    area_->database_type, env_, conn_);
+                const int rc = pgms::call_declaration_insert({.invoice_type = b_.invoice_type,
+                                                              .invoice_number = b_.invoice_number,
+                                                              .line = b_.line_number,
+                                                              .declaration = declaration_data(),
+                                                              .tail = routine_tail()});
                 if (rc != 0 || !b_.declaration_used()) return rc;
             }
-            return call(kDeclarationUpdate, b_.invoice_type, b_.invoice_number, b_.declaration_number,
-                        b_.declaration_type, b_.registration_date, b_.clearance_date, b_.clearance_place,
-                        b_.clearance_state, b_.transport_way, b_.afrmm_value, b_.import_type, b_.acquirer_cnpj,
-                        b_.acquirer_state, b_.exporter_type, b_.exporter_code, area_->company, area_->unit,
-                        area_->database_type, env_, conn_);
+            return pgms::call_declaration_update({.invoice_type = b_.invoice_type,
+                                                  .invoice_number = b_.invoice_number,
+                                                  .declaration = declaration_data(), .tail = routine_tail()});
         });
         if (!stored) return;
         holds_.declaration.clear();

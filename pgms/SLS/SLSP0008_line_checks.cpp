@@ -9,6 +9,7 @@
 #include "messages/1500.hpp"
 #include "messages/1600.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
+#include "pgms/common/credit_check_call.hpp"
 
 namespace erp::sls::slsp0008 {
 
@@ -90,13 +91,14 @@ void SLSP0008::line_value() {
         b_.customer.credit_limit.value().is_zero())
         return;
     Amount increase(now - before);
-    Text<3> t3;
-    Amount passed;
-    Text<10> t10;
-    Num<10> n10;
-    routine(kCreditCheck, code(b_.credit_check_function()), b_.header.customer_type,
-            b_.header.customer_code, sale_type_code_, t3, b_.invoice_type, b_.invoice_number,
-            b_.customer.credit_limit, passed, passed, increase, t10, n10);
+    Text<3> series;  // passed blank
+    pgms::CreditCheckAnswers unused;
+    pgms::call_credit_check({.function = code(b_.credit_check_function()), .customer_type = b_.header.customer_type,
+                             .customer_code = b_.header.customer_code, .text_4 = sale_type_code_, .text_5 = series,
+                             .invoice_type = b_.invoice_type, .invoice_number = b_.invoice_number,
+                             .credit_limit = b_.customer.credit_limit, .amount_9 = unused.amount_9,
+                             .amount_10 = unused.amount_9, .receivable = increase, .text_12 = unused.text_12,
+                             .number_13 = unused.number_13, .result = result(), .tail = routine_tail()});
 }
 
 void SLSP0008::invoice_total() {

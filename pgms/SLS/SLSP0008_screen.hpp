@@ -32,7 +32,6 @@
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00022.hpp"
 #include "routines/CHK/CHK00023.hpp"
-#include "routines/CHK/CHK00034.hpp"
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00048.hpp"
@@ -114,7 +113,6 @@ inline constexpr std::string_view kPisCofinsSituation = routines::CHK00137;
 inline constexpr std::string_view kCsosn = routines::CHK00166;
 inline constexpr std::string_view kUnit = routines::CHK00022;
 inline constexpr std::string_view kStock = routines::CHK00085;
-inline constexpr std::string_view kCreditCheck = routines::CHK00034;
 inline constexpr std::string_view kDeleteCheck = routines::CHK00133;
 inline constexpr std::string_view kIcmsRate = routines::CHK00181;
 inline constexpr std::string_view kIcmsReduction = routines::CHK00023;

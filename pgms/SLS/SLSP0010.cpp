@@ -29,6 +29,7 @@
 #include "pgms/common/customer_commercial_call.hpp"
 #include "pgms/common/line_check_call.hpp"
 #include "pgms/common/partner_flags_call.hpp"
+#include "pgms/common/payment_condition_call.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "pgms/shared/session_areas.hpp"
 #include "routines/CHK/CHK00028.hpp"
@@ -41,7 +42,6 @@
 #include "routines/CHK/CHK00158.hpp"
 #include "routines/CHK/CHK00202.hpp"
 #include "routines/CHK/CHK00241.hpp"
-#include "routines/CHK/CHK00242.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/SLS/SLSP0010.hpp"
 
@@ -61,7 +61,6 @@ constexpr std::string_view kUnitRecord = routines::CHK00143;
 constexpr std::string_view kPartner = routines::CHK00028;
 constexpr std::string_view kStateRates = routines::CHK00084;
 constexpr std::string_view kCreditSituation = routines::CHK00129;
-constexpr std::string_view kPaymentTerms = routines::CHK00242;
 constexpr std::string_view kLock = routines::CHK00250;
 
 using B = Slsp0010Block;
@@ -364,15 +363,10 @@ private:
     // ---------------------------------------------------------------- MONTA-TABELAS
     void payment_terms() {
         if (!ok()) return;
-        Text<80> t80;
-        Text<20> t20;
-        Text<36> t36;
-        Num<3> n3a, n3b, n3c;
-        Text<1> t1a, t1b;
-        Amount amount;
-        shipping::Rate rate;
-        routine(kPaymentTerms, code("2"), b_.payment_terms_code, t80, t20, t36, n3a, n3b, t1a, n3c, t1b, amount,
-                b_.payment_terms_percent, rate);
+        pgms::PaymentConditionAnswers condition;
+        pgms::PaymentConditionCall c = condition.call(code("2"), b_.payment_terms_code, b_.result, routine_tail());
+        c.financial_percentage = b_.payment_terms_percent;
+        pgms::call_payment_condition(c);
         prepared(Prepared::terms, Prepared::lines);
         if (!ok()) release_order_locks();
     }

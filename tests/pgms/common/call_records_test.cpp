@@ -9,6 +9,8 @@
 
 #include "pgms/common/accountant_read_call.hpp"
 #include "pgms/common/application_call.hpp"
+#include "pgms/common/cost_table_call.hpp"
+#include "pgms/common/credit_check_call.hpp"
 #include "pgms/common/customer_commercial_call.hpp"
 #include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/invoice_header_call.hpp"
@@ -24,14 +26,18 @@
 #include "pgms/common/other_party_goods_call.hpp"
 #include "pgms/common/partner_flags_call.hpp"
 #include "pgms/common/partner_read_call.hpp"
+#include "pgms/common/payment_condition_call.hpp"
 #include "pgms/common/purchase_history_call.hpp"
 #include "pgms/common/quotation_call.hpp"
 #include "pgms/common/receiving_note_calls.hpp"
 #include "pgms/common/recoverable_taxes_call.hpp"
+#include "pgms/common/stock_transfer_call.hpp"
 #include "pgms/common/tax_situation_call.hpp"
 #include "routines/CHK/CHK00007.hpp"
+#include "routines/CHK/CHK00012.hpp"
 #include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00025.hpp"
+#include "routines/CHK/CHK00034.hpp"
 #include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00050.hpp"
 #include "routines/CHK/CHK00053.hpp"
@@ -41,10 +47,12 @@
 #include "routines/CHK/CHK00078.hpp"
 #include "routines/CHK/CHK00083.hpp"
 #include "routines/CHK/CHK00115.hpp"
+#include "routines/CHK/CHK00139.hpp"
 #include "routines/CHK/CHK00149.hpp"
 #include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00157.hpp"
+#include "routines/CHK/CHK00242.hpp"
 #include "tests/support/call_record_check.hpp"
 
 namespace erp::pgms {
@@ -656,6 +664,156 @@ TEST(CallRecords, TheItemDataReachTheRoutineInItsOrder) {
         call_item_master(f.answers.call(f.function, f.item, f.result, tail));
     });
     expect_in_order(got, f, 14, tail);
+}
+
+
+// The invoice generation's routines: the cost table, the credit check, the
+// payment condition and the stock transfer of a line.
+TEST(CallRecords, TheInvoiceGenerationRoutinesReceiveTheMembersInTheirOrder) {
+    // The cost quantity is signed, the quantity after it not; a customer's
+    // code and an invoice's number are digits, the sale type and series text.
+    static_assert(takes_only<decltype(CostTableCall::cost_quantity), SNum<8, 3>, Num<8, 3>, Text<11>>);
+    static_assert(takes_only<decltype(CostTableCall::quantity_11), Num<8, 3>, SNum<8, 3>, Num<11>>);
+    static_assert(takes_only<decltype(CostTableCall::number_2), Num<10>, Text<10>>);
+    static_assert(!takes<decltype(CostTableCall::text_5), Num<10>>);
+    static_assert(takes_only<decltype(CreditCheckCall::customer_code), Num<5>, Text<5>>);
+    static_assert(takes_only<decltype(CreditCheckCall::invoice_number), Num<10>, Text<10>>);
+    static_assert(takes_only<decltype(CreditCheckCall::text_12), Text<10>, Num<10>>);
+    static_assert(takes_only<decltype(CreditCheckCall::receivable), Num<10, 2>, Num<12>, SNum<10, 2>>);
+    static_assert(takes_only<decltype(PaymentConditionCall::financial_percentage), Num<2, 2>, Num<4>, Text<4>>);
+    static_assert(takes_only<decltype(PaymentConditionCall::number_6), Num<3>, Text<3>>);
+    static_assert(!takes<decltype(PaymentConditionCall::amount_11), Num<12>>);
+    static_assert(takes_only<decltype(StockTransferCall::delivery_order), Num<10>, Text<10>>);
+    static_assert(takes_only<decltype(StockTransferCall::reference_text), Text<10>, Num<10>>);
+    static_assert(takes_only<decltype(StockTransferCall::line_number), Num<2>, Text<2>>);
+    static_assert(takes_only<decltype(StockTransferCall::quantity), Num<8, 3>, SNum<8, 3>, Num<11>>);
+
+    testing::TailFields t;
+    const SessionTail tail = t.views();
+    {
+        struct {
+            Text<1> function;
+            Num<10> number_2;
+            Text<16> item;
+            Text<5> text_4;
+            Text<10> text_5, text_6;
+            Text<15> text_7;
+            Num<8> date;
+            Num<10> number_9;
+            SNum<8, 3> cost_quantity;
+            Num<8, 3> quantity_11;
+            CostTableCall::Table costs;
+            Text<1> text_13;
+            Num<1> number_14;
+            Num<4> number_15;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00012, [&] {
+            call_cost_table({.function = f.function, .number_2 = f.number_2, .item = f.item, .text_4 = f.text_4,
+                             .text_5 = f.text_5, .text_6 = f.text_6, .text_7 = f.text_7, .date = f.date,
+                             .number_9 = f.number_9, .cost_quantity = f.cost_quantity,
+                             .quantity_11 = f.quantity_11, .costs = f.costs, .text_13 = f.text_13,
+                             .number_14 = f.number_14, .number_15 = f.number_15, .result = f.result,
+                             .tail = tail});
+        });
+        expect_in_order(got, f, 16, tail);
+    }
+    {
+        // The answers record's call: the item and the result the caller's,
+        // every other argument the record's.
+        Text<1> four("4");
+        Text<16> item;
+        Num<5> result;
+        CostTableAnswers answers;
+        const auto got = received(routines::CHK00012,
+                                    [&] { call_cost_table(answers.call(four, item, result, tail)); });
+        ASSERT_EQ(got.size(), 21u);
+        EXPECT_EQ(got[1].data, answers.number_2.data());
+        EXPECT_EQ(got[2].data, item.data());
+        EXPECT_EQ(got[3].data, answers.text_4.data());
+        EXPECT_EQ(got[9].data, answers.cost_quantity.data());
+        EXPECT_EQ(got[11].data, answers.costs.data());
+        EXPECT_EQ(got[14].data, answers.number_15.data());
+        EXPECT_EQ(got[15].data, result.data());
+    }
+    {
+        struct {
+            Text<1> function, customer_type;
+            Num<5> customer_code;
+            Text<3> sale_type, series;
+            Text<1> invoice_type;
+            Num<10> invoice_number;
+            Num<10, 2> limit, amount_9, amount_10, receivable;
+            Text<10> text_12;
+            Num<10> number_13;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00034, [&] {
+            call_credit_check({.function = f.function, .customer_type = f.customer_type,
+                               .customer_code = f.customer_code, .text_4 = f.sale_type, .text_5 = f.series,
+                               .invoice_type = f.invoice_type, .invoice_number = f.invoice_number,
+                               .credit_limit = f.limit, .amount_9 = f.amount_9, .amount_10 = f.amount_10,
+                               .receivable = f.receivable, .text_12 = f.text_12, .number_13 = f.number_13,
+                               .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 14, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Text<2> condition;
+            PaymentConditionAnswers answers;  // every answer, in the routine's order
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00242, [&] {
+            call_payment_condition(f.answers.call(f.function, f.condition, f.result, tail));
+        });
+        expect_in_order(got, f, 14, tail);
+    }
+    {
+        struct {
+            Text<1> function;
+            Num<10> delivery_order;
+            Num<2> delivery_order_line;
+            Text<1> invoice_type;
+            Num<10> invoice_number;
+            Num<2> line_number;
+            Num<10> stock_document;
+            Num<3> stock_line;
+            Text<16> item_code;
+            Text<5> text_10;
+            Text<1> text_11;
+            Text<5> text_12;
+            Text<1> text_13;
+            Text<10> reference_text;
+            Text<15> application;
+            Text<50> text_16;
+            Num<8> number_17;
+            Num<10> number_18;
+            Text<2> movement_kind;
+            Text<1> text_20;
+            Num<8, 3> quantity;
+            Text<1> texts[4];
+            Num<10> number_26;
+            Text<8> text_27;
+            Text<15> text_28;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00139, [&] {
+            call_stock_transfer(
+                {.function = f.function, .delivery_order = f.delivery_order,
+                 .delivery_order_line = f.delivery_order_line, .invoice_type = f.invoice_type,
+                 .invoice_number = f.invoice_number, .line_number = f.line_number,
+                 .stock_document = f.stock_document, .stock_line = f.stock_line, .item_code = f.item_code,
+                 .text_10 = f.text_10, .text_11 = f.text_11, .text_12 = f.text_12, .text_13 = f.text_13,
+                 .reference_text = f.reference_text, .application = f.application, .text_16 = f.text_16,
+                 .number_17 = f.number_17, .number_18 = f.number_18, .movement_kind = f.movement_kind,
+                 .text_20 = f.text_20, .quantity = f.quantity, .text_22 = f.texts[0], .text_23 = f.texts[1],
+                 .text_24 = f.texts[2], .text_25 = f.texts[3], .number_26 = f.number_26, .text_27 = f.text_27,
+                 .text_28 = f.text_28, .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 29, tail);
+    }
 }
 
 }  // namespace
