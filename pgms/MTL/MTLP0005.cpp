@@ -38,6 +38,7 @@
 #include "messages/0300.hpp"
 #include "messages/1800.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/MTL/MTLP0005_reader_call.hpp"
 #include "pgms/MTL/lookup_keys.hpp"
 #include "pgms/common/invoice_header_call.hpp"
 #include "pgms/common/receiving_note_calls.hpp"
@@ -169,13 +170,19 @@ private:
 
     // ---------------------------------------------------------------- reader
     void read() {
-        call(kMtlv0005Path, b_.event, b_.nrm_number, b_.nrm_line, b_.item_code, b_.item_revision,
-             b_.received_quantity, b_.gross_quantity, b_.material_value_2, b_.material_value_3, b_.material_cost,
-             b_.fiscal_code, b_.fiscal_return_flag, b_.item_description, b_.unit_of_measure, b_.item_origin,
-             b_.invoice_type, b_.invoice_number, b_.invoice_line, b_.invoice_product, b_.packing_list_flag,
-             b_.invoice_quantity, b_.delivered_quantity, b_.invoice_unit_value, b_.delivered_value,
-             b_.invoice_line_type, b_.lot_count, b_.lots, area_->user_id, own_id_, b_.mode, b_.result,
-             area_->company, area_->unit, area_->database_type, env_, conn_);
+        call_returns_by_lot_read(
+            {.operation = b_.event, .note = b_.nrm_number, .note_line = b_.nrm_line, .item = b_.item_code,
+             .revision = b_.item_revision, .received = b_.received_quantity, .gross = b_.gross_quantity,
+             .value_2 = b_.material_value_2, .value_3 = b_.material_value_3, .cost = b_.material_cost,
+             .fiscal_code = b_.fiscal_code, .return_flag = b_.fiscal_return_flag,
+             .description = b_.item_description, .unit_of_measure = b_.unit_of_measure, .origin = b_.item_origin,
+             .invoice_type = b_.invoice_type, .invoice_number = b_.invoice_number, .invoice_line = b_.invoice_line,
+             .product = b_.invoice_product, .packing_list = b_.packing_list_flag,
+             .invoice_quantity = b_.invoice_quantity, .delivered_quantity = b_.delivered_quantity,
+             .unit_value = b_.invoice_unit_value, .delivered_value = b_.delivered_value,
+             .line_type = b_.invoice_line_type, .lot_count = b_.lot_count, .lots = b_.lots,
+             .user_id = area_->user_id, .caller = own_id_, .mode = b_.mode, .result = b_.result,
+             .tail = routine_tail()});
     }
 
     // ---------------------------------------------------------------- note

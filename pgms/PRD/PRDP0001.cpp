@@ -28,7 +28,6 @@
 #include "routines/CHK/CHK00051.hpp"
 #include "routines/CHK/CHK00054.hpp"
 #include "routines/CHK/CHK00055.hpp"
-#include "routines/CHK/CHK00070.hpp"
 #include "routines/CHK/CHK00074.hpp"
 #include "routines/CHK/CHK00096.hpp"
 #include "routines/CHK/CHK00109.hpp"
@@ -38,14 +37,12 @@
 #include "routines/CHK/CHK00251.hpp"
 #include "routines/CHK/CHK00259.hpp"
 #include "routines/CHK/CHK00262.hpp"
-#include "routines/INS/DA002N01.hpp"
 #include "routines/PRD/PRDP0001.hpp"
 #include "routines/STDR/STDR0005.hpp"
 #include "routines/STDR/STDR0006.hpp"
 #include "routines/STDR/STDR0008.hpp"
 #include "routines/STDR/STDR0013.hpp"
 #include "routines/STDR/STDR0033.hpp"
-#include "routines/UPD/DA002C01.hpp"
 #include "runtime/fields/date.hpp"
 
 namespace erp::prd {
@@ -62,9 +59,6 @@ using frame::KeyPiece;
 using frame::Lookup;
 using B = Prdp0001Block;
 
-inline constexpr std::string_view kInsert = routines::DA002N01;
-inline constexpr std::string_view kInsertGroup = routines::CHK00070;
-inline constexpr std::string_view kUpdate = routines::DA002C01;
 inline constexpr std::string_view kDelete = routines::CHK00184;
 inline constexpr std::string_view kServerDate = routines::STDR0033;
 inline constexpr std::string_view kCostSettings = routines::CHK00096;
@@ -561,19 +555,24 @@ private:
 
     // ---- save
     void write(char mode) override {
-        Num<10, 2> amount_1, amount_2, amount_3;
+        prd::BookingFinish::Amount amounts[3];  // written zero
+        const prd::BookingStart start{.start_date = b_.start_date, .start_time = b_.start_time, .order = b_.order,
+                                      .order_operation = b_.operation};
+        const prd::BookingFinish finish{.end_date = b_.end_date, .end_time = b_.end_time, .subcentre = b_.subcentre,
+                                        .operator_id = b_.operator_id, .activity = b_.activity,
+                                        .quantity = b_.quantity, .amounts = {amounts[0], amounts[1], amounts[2]},
+                                        .booking_flag = b_.booking_flag, .shift = b_.shift,
+                                        .writer_flag = b_.writer_flag};
         if (mode == 'I' && b_.by_resource())
-            routine(kInsert, b_.resource, b_.start_date, b_.start_time, b_.order, b_.operation, b_.booking_date,
-                    b_.end_date, b_.end_time, b_.subcentre, b_.operator_id, b_.activity, b_.quantity, amount_1,
-                    amount_2, amount_3, b_.booking_flag, b_.shift, b_.writer_flag);
+            prd::call_booking_insert({.resource = b_.resource, .start = start, .booking_date = b_.booking_date,
+                                      .finish = finish, .tail = routine_tail()});
         else if (mode == 'I' && b_.by_work_group())
-            routine(kInsertGroup, b_.work_group, b_.start_date, b_.start_time, b_.order, b_.operation,
-                    b_.booking_date, b_.end_date, b_.end_time, b_.subcentre, b_.operator_id, b_.activity, b_.quantity,
-                    amount_1, amount_2, amount_3, b_.booking_flag, b_.shift, b_.writer_flag);
+            prd::call_group_booking_insert({.work_group = b_.work_group, .start = start,
+                                            .booking_date = b_.booking_date, .finish = finish,
+                                            .tail = routine_tail()});
         else if (mode == 'A')
-            routine(kUpdate, b_.kind, b_.work_group, b_.resource, b_.start_date, b_.start_time, b_.order,
-                    b_.operation, b_.end_date, b_.end_time, b_.subcentre, b_.operator_id, b_.activity, b_.quantity,
-                    amount_1, amount_2, amount_3, b_.booking_flag, b_.shift, b_.writer_flag);
+            prd::call_booking_update({.kind = b_.kind, .work_group = b_.work_group, .resource = b_.resource,
+                                      .start = start, .finish = finish, .tail = routine_tail()});
         else if (mode == 'E')
             routine(kDelete, b_.kind, b_.work_group, b_.resource, b_.start_date, b_.start_time);
     }

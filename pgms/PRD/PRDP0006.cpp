@@ -18,6 +18,7 @@
 #include "messages/0000.hpp"
 #include "messages/0100.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/order_operation_reader_call.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0002.hpp"
 #include "routines/CHK/CHK00059.hpp"
@@ -165,10 +166,15 @@ private:
     void reader() {
         Text<8> id(kPrdp0006Spec.program_id);
         Text<18> operation(event().view());
-        routine(kPrdv0006Path, operation, b_.order, b_.item, b_.revision, b_.application, b_.order_kind,
-                b_.start_date, b_.planned, b_.item_text, b_.unit, b_.order_type, b_.order_field, b_.operation,
-                b_.operation_field, b_.subcentre, b_.subcentre_short, b_.qualification, b_.setup_time, b_.run_time,
-                b_.lot, b_.minimum, b_.percentage, b_.sequence, mode(), area_->user_id, id, b_.result);
+        pgms::call_order_operation_read(
+            {.operation = operation, .order = b_.order, .item = b_.item, .revision = b_.revision,
+             .application = b_.application, .order_kind = b_.order_kind, .start_date = b_.start_date,
+             .planned = b_.planned, .item_text = b_.item_text, .unit = b_.unit, .order_type = b_.order_type,
+             .text_12 = b_.order_field, .order_operation = b_.operation, .number_14 = b_.operation_field,
+             .subcentre = b_.subcentre, .subcentre_short = b_.subcentre_short, .qualification = b_.qualification,
+             .setup_time = b_.setup_time, .run_time = b_.run_time, .lot = b_.lot, .minimum = b_.minimum,
+             .minimum_percentage = b_.percentage, .sequence = b_.sequence, .mode = mode(),
+             .user_id = area_->user_id, .caller = id, .result = b_.result, .tail = routine_tail()});
     }
 
     // "NUMERO-OP": the order; no operation of it is read yet.

@@ -1,5 +1,6 @@
-// The arguments of the time bookings screen's two longest calls, by name:
-// the booking reader PRDV0001 and the production-order read CHK00033. A
+// The arguments of the time bookings screen's long calls, by name: the
+// booking reader PRDV0001, the production-order read CHK00033 and the
+// booking writers DA002N01, CHK00070 (a work group's) and DA002C01. A
 // caller fills the record with designated initializers, in the routine's
 // order: an argument left out, or put in another's place, does not compile,
 // and each member takes only the field it holds (pgms/common/field_arg.hpp).
@@ -81,5 +82,65 @@ struct ProductionOrderCall {
 
 // CHK00033 with the record's arguments in its order; the call's return code.
 int call_production_order(const ProductionOrderCall& c);
+
+// What the booking writers take of a booking's start: the day and time it
+// began and the order operation booked.
+struct BookingStart {
+    FieldArg<Num<8>> start_date;           // day, month, year
+    FieldArg<Num<10>> start_time;          // hhmmss and four zeros
+    FieldArg<Num<10>> order;
+    FieldArg<Num<5>> order_operation;
+};
+
+// What they take of its end and its work, after the start (and the day
+// booked, where they take it).
+struct BookingFinish {
+    using Amount = Num<10, 2>;
+
+    FieldArg<Num<8>> end_date;
+    FieldArg<Num<10>> end_time;
+    FieldArg<Text<15>> subcentre;
+    FieldArg<Text<15>> operator_id;
+    FieldArg<Text<3>> activity;
+    FieldArg<Num<8, 3>> quantity;
+    FieldArg<Amount> amounts[3];
+    FieldArg<Text<1>> booking_flag;
+    FieldArg<Num<1>> shift;
+    FieldArg<Text<1>> writer_flag;
+};
+
+// DA002N01: one resource's booking inserted.
+struct BookingInsertCall {
+    FieldArg<Text<15>> resource;           //  1
+    BookingStart start;                    //  2-5
+    FieldArg<Num<8>> booking_date;         //  6
+    BookingFinish finish;                  //  7-18
+    pgms::SessionTail tail;                // 19-23
+};
+
+int call_booking_insert(const BookingInsertCall& c);
+
+// CHK00070: the booking inserted for every resource of a work group.
+struct GroupBookingInsertCall {
+    FieldArg<Text<10>> work_group;         //  1
+    BookingStart start;                    //  2-5
+    FieldArg<Num<8>> booking_date;         //  6
+    BookingFinish finish;                  //  7-18
+    pgms::SessionTail tail;                // 19-23
+};
+
+int call_group_booking_insert(const GroupBookingInsertCall& c);
+
+// DA002C01: a booking updated.
+struct BookingUpdateCall {
+    FieldArg<Text<1>> kind;                //  1 "R" by resource, "G" by work group
+    FieldArg<Text<10>> work_group;         //  2
+    FieldArg<Text<15>> resource;           //  3
+    BookingStart start;                    //  4-7
+    BookingFinish finish;                  //  8-19
+    pgms::SessionTail tail;                // 20-24
+};
+
+int call_booking_update(const BookingUpdateCall& c);
 
 }  // namespace erp::prd

@@ -24,6 +24,7 @@
 #include "messages/2000.hpp"
 #include "messages/record_not_found.hpp"
 #include "messages/too_many_entries.hpp"
+#include "pgms/SCH/allocation_reader_call.hpp"
 #include "pgms/common/allocation_origin.hpp"
 #include "pgms/frame/register_frame.hpp"
 #include "routines/CBX/CBXP0003.hpp"
@@ -182,10 +183,14 @@ private:
         if (!ok()) return;
         Text<8> id(kSchp0001Spec.program_id);
         Text<18> operation(event().view());
-        routine(kSchv0001Path, operation, b_.order, b_.order_text, b_.order_item, b_.order_item_text, b_.order_kind,
-                b_.order_revision, b_.order_unit, b_.order_field, b_.order_quantity[0], b_.order_quantity[1],
-                b_.order_quantity[2], b_.count, b_.allocations, b_.list, b_.line, b_.complement, text,
-                b_.list_setting, area_->user_id, id, mode(), b_.result);
+        call_allocation_read({.operation = operation, .order = b_.order, .application = b_.order_text,
+                              .item = b_.order_item, .item_text = b_.order_item_text, .order_kind = b_.order_kind,
+                              .revision = b_.order_revision, .unit = b_.order_unit, .text_9 = b_.order_field,
+                              .to_make = b_.order_quantity[0], .made = b_.order_quantity[1],
+                              .balance = b_.order_quantity[2], .count = b_.count, .allocations = b_.allocations,
+                              .list = b_.list, .line = b_.line, .complement = b_.complement, .process_text = text,
+                              .list_setting = b_.list_setting, .user_id = area_->user_id, .caller = id,
+                              .mode = mode(), .result = b_.result, .tail = routine_tail()});
     }
 
     // "NUMERO-OP": the order and its allocations; what was shown of another

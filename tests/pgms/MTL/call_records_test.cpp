@@ -3,6 +3,7 @@
 // the members in its order, then the session's tail.
 #include <gtest/gtest.h>
 
+#include "pgms/MTL/MTLP0005_reader_call.hpp"
 #include "pgms/MTL/inspection_report_call.hpp"
 #include "pgms/MTL/other_documents_call.hpp"
 #include "pgms/MTL/received_line_check_call.hpp"
@@ -297,6 +298,62 @@ TEST(CallRecords, ThePostingsReceiveTheMembersInTheirOrder) {
         });
         expect_in_order(got, f, 22, tail);
     }
+}
+
+// The returns-by-lot reader takes the screen's fields in its order: the
+// note line's amounts and quantities, the invoice line's unit value of 9
+// decimals and the lot table, then the session tail.
+TEST(CallRecords, TheReturnsByLotReaderReceivesTheMembersInItsOrder) {
+    static_assert(takes_only<decltype(ReturnsByLotReadCall::note), Num<10>, Text<10>, Num<3>>);
+    static_assert(takes_only<decltype(ReturnsByLotReadCall::unit_value), Num<8, 9>, Num<17>, Num<10, 2>>);
+    static_assert(takes_only<decltype(ReturnsByLotReadCall::received), Num<8, 3>, Num<10, 2>, Num<11>>);
+    static_assert(takes_only<decltype(ReturnsByLotReadCall::invoice_number), Num<10>, Text<10>>);
+    static_assert(!takes<decltype(ReturnsByLotReadCall::lots), Text<3000>>);
+
+    testing::TailFields t;
+    const pgms::SessionTail tail = t.views();
+    struct {
+        Text<18> operation;
+        Num<10> note;
+        Num<3> note_line;
+        Text<16> item;
+        Text<2> revision;
+        Num<8, 3> received, gross;
+        Num<10, 2> value_2, value_3, cost;
+        Text<4> fiscal_code;
+        Text<1> return_flag;
+        Text<55> description;
+        Text<4> unit;
+        Text<1> origin, invoice_type;
+        Num<10> invoice_number;
+        Num<2> invoice_line;
+        Text<16> product;
+        Text<1> packing_list;
+        Num<8, 3> invoice_quantity, delivered_quantity;
+        Num<8, 9> unit_value;
+        Num<10, 2> delivered_value;
+        Text<1> line_type;
+        Num<2> lot_count;
+        ReturnLotTable lots;
+        Text<15> user_id;
+        Text<8> caller;
+        Text<1> mode;
+        Num<5> result;
+    } f;
+    const auto got = received(kMtlv0005Path, [&] {
+        call_returns_by_lot_read(
+            {.operation = f.operation, .note = f.note, .note_line = f.note_line, .item = f.item,
+             .revision = f.revision, .received = f.received, .gross = f.gross, .value_2 = f.value_2,
+             .value_3 = f.value_3, .cost = f.cost, .fiscal_code = f.fiscal_code, .return_flag = f.return_flag,
+             .description = f.description, .unit_of_measure = f.unit, .origin = f.origin,
+             .invoice_type = f.invoice_type, .invoice_number = f.invoice_number, .invoice_line = f.invoice_line,
+             .product = f.product, .packing_list = f.packing_list, .invoice_quantity = f.invoice_quantity,
+             .delivered_quantity = f.delivered_quantity, .unit_value = f.unit_value,
+             .delivered_value = f.delivered_value, .line_type = f.line_type, .lot_count = f.lot_count,
+             .lots = f.lots, .user_id = f.user_id, .caller = f.caller, .mode = f.mode, .result = f.result,
+             .tail = tail});
+    });
+    expect_in_order(got, f, 31, tail);
 }
 
 }  // namespace

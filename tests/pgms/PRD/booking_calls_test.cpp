@@ -5,7 +5,10 @@
 
 #include "pgms/PRD/booking_calls.hpp"
 #include "routines/CHK/CHK00033.hpp"
+#include "routines/CHK/CHK00070.hpp"
+#include "routines/INS/DA002N01.hpp"
 #include "routines/PRD/PRDV0001.hpp"
+#include "routines/UPD/DA002C01.hpp"
 #include "tests/support/call_record_check.hpp"
 
 namespace erp::prd {
@@ -103,6 +106,85 @@ TEST(CallRecords, TheBookingReaderAndTheOrderReadTakeOnlyTheirFieldsInTheirOrder
                                    .data_23 = f.data_23, .result = f.result, .tail = tail});
         });
         expect_in_order(got, f, 24, tail);
+    }
+}
+
+// The booking writers: the machine booked first (a resource of 15, a work
+// group of 10), the update without the day booked; each receives the
+// members in its order, then the session tail.
+TEST(CallRecords, TheBookingWritersTakeOnlyTheirFieldsInTheirOrder) {
+    static_assert(takes_only<decltype(BookingInsertCall::resource), Text<15>, Text<10>>);
+    static_assert(takes_only<decltype(GroupBookingInsertCall::work_group), Text<10>, Text<15>, Num<10>>);
+    static_assert(takes_only<decltype(BookingStart::order), Num<10>, Text<10>, Num<8>>);
+    static_assert(takes_only<decltype(BookingStart::start_time), Num<10>, Text<10>>);
+    static_assert(takes_only<decltype(BookingFinish::shift), Num<1>, Text<1>>);
+    static_assert(takes_only<decltype(BookingFinish::booking_flag), Text<1>, Num<1>>);
+    static_assert(takes_only<decltype(BookingFinish::quantity), Num<8, 3>, Num<11>, Num<10, 2>>);
+
+    testing::TailFields t;
+    const pgms::SessionTail tail = t.views();
+    struct Start {
+        Num<8> start_date;
+        Num<10> start_time, order;
+        Num<5> operation;
+        BookingStart call() { return {.start_date = start_date, .start_time = start_time, .order = order,
+                                      .order_operation = operation}; }
+    };
+    struct Finish {
+        Num<8> end_date;
+        Num<10> end_time;
+        Text<15> subcentre, operator_id;
+        Text<3> activity;
+        Num<8, 3> quantity;
+        Num<10, 2> amounts[3];
+        Text<1> booking_flag;
+        Num<1> shift;
+        Text<1> writer_flag;
+        BookingFinish call() {
+            return {.end_date = end_date, .end_time = end_time, .subcentre = subcentre, .operator_id = operator_id,
+                    .activity = activity, .quantity = quantity, .amounts = {amounts[0], amounts[1], amounts[2]},
+                    .booking_flag = booking_flag, .shift = shift, .writer_flag = writer_flag};
+        }
+    };
+    {
+        struct {
+            Text<15> resource;
+            Start start;
+            Num<8> booking_date;
+            Finish finish;
+        } f;
+        const auto got = received(routines::DA002N01, [&] {
+            call_booking_insert({.resource = f.resource, .start = f.start.call(), .booking_date = f.booking_date,
+                                 .finish = f.finish.call(), .tail = tail});
+        });
+        expect_in_order(got, f, 18, tail);
+    }
+    {
+        struct {
+            Text<10> work_group;
+            Start start;
+            Num<8> booking_date;
+            Finish finish;
+        } f;
+        const auto got = received(routines::CHK00070, [&] {
+            call_group_booking_insert({.work_group = f.work_group, .start = f.start.call(),
+                                       .booking_date = f.booking_date, .finish = f.finish.call(), .tail = tail});
+        });
+        expect_in_order(got, f, 18, tail);
+    }
+    {
+        struct {
+            Text<1> kind;
+            Text<10> work_group;
+            Text<15> resource;
+            Start start;
+            Finish finish;
+        } f;
+        const auto got = received(routines::DA002C01, [&] {
+            call_booking_update({.kind = f.kind, .work_group = f.work_group, .resource = f.resource,
+                                 .start = f.start.call(), .finish = f.finish.call(), .tail = tail});
+        });
+        expect_in_order(got, f, 19, tail);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "pgms/common/cost_table_call.hpp"
 #include "pgms/common/credit_check_call.hpp"
 #include "pgms/common/customer_commercial_call.hpp"
+#include "pgms/common/import_declaration_calls.hpp"
 #include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/invoice_header_call.hpp"
 #include "pgms/common/item_billing_call.hpp"
@@ -21,6 +22,7 @@
 #include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/line_check_call.hpp"
 #include "pgms/common/note_order_check_call.hpp"
+#include "pgms/common/order_operation_reader_call.hpp"
 #include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/other_address_call.hpp"
 #include "pgms/common/other_party_goods_call.hpp"
@@ -33,6 +35,8 @@
 #include "pgms/common/recoverable_taxes_call.hpp"
 #include "pgms/common/stock_transfer_call.hpp"
 #include "pgms/common/tax_situation_call.hpp"
+#include "pgms/common/tax_situation_register_calls.hpp"
+#include "pgms/common/user_register_calls.hpp"
 #include "routines/CHK/CHK00007.hpp"
 #include "routines/CHK/CHK00012.hpp"
 #include "routines/CHK/CHK00016.hpp"
@@ -47,12 +51,23 @@
 #include "routines/CHK/CHK00078.hpp"
 #include "routines/CHK/CHK00083.hpp"
 #include "routines/CHK/CHK00115.hpp"
+#include "routines/CHK/CHK00128.hpp"
 #include "routines/CHK/CHK00139.hpp"
 #include "routines/CHK/CHK00149.hpp"
 #include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00157.hpp"
+#include "routines/CHK/CHK00216.hpp"
 #include "routines/CHK/CHK00242.hpp"
+#include "routines/GEN/GENV0006.hpp"
+#include "routines/GEN/GENV0009.hpp"
+#include "routines/INS/DA024N01.hpp"
+#include "routines/INS/DA030N01.hpp"
+#include "routines/INS/DA078N01.hpp"
+#include "routines/PRD/PRDV0006.hpp"
+#include "routines/UPD/DA024C02.hpp"
+#include "routines/UPD/DA030C02.hpp"
+#include "routines/UPD/DA078C01.hpp"
 #include "tests/support/call_record_check.hpp"
 
 namespace erp::pgms {
@@ -813,6 +828,290 @@ TEST(CallRecords, TheInvoiceGenerationRoutinesReceiveTheMembersInTheirOrder) {
                  .text_28 = f.text_28, .result = f.result, .tail = tail});
         });
         expect_in_order(got, f, 29, tail);
+    }
+}
+
+// The import declaration screen's calls: the line check, the search for the
+// invoice that uses a declaration number and the declaration's writers,
+// the declaration's data in one order for all three.
+TEST(CallRecords, TheImportDeclarationCallsReachTheRoutinesInTheirOrder) {
+    static_assert(takes_only<decltype(ImportDeclarationData::import_type), Num<1>, Text<1>>);
+    static_assert(takes_only<decltype(ImportDeclarationData::exporter_code), Num<5>, Text<5>>);
+    static_assert(takes_only<decltype(ImportDeclarationData::acquirer_cnpj), Num<14>, Text<14>, Num<15>>);
+    static_assert(takes_only<decltype(ImportDeclarationData::transport_way), Text<2>, Num<2>>);
+    static_assert(takes_only<decltype(ImportDeclarationData::afrmm_value), Num<10, 2>, Num<12>>);
+    static_assert(takes_only<decltype(DeclarationSearchCall::line), Num<2>, Text<2>>);
+    static_assert(takes_only<decltype(InvoiceLineCheckCall::issue_date), Num<8>, Text<8>>);
+    static_assert(takes_only<decltype(InvoiceLineCheckCall::item_code_2), Text<2>, Num<2>>);
+
+    testing::TailFields t;
+    const SessionTail tail = t.views();
+    struct Declaration {
+        Text<15> number;
+        Text<1> type;
+        Num<8> registration_date, clearance_date;
+        Text<20> clearance_place;
+        Text<2> clearance_state, transport_way;
+        Num<10, 2> afrmm_value;
+        Num<1> import_type;
+        Num<14> acquirer_cnpj;
+        Text<2> acquirer_state;
+        Text<1> exporter_type;
+        Num<5> exporter_code;
+        ImportDeclarationData data() {
+            return {.number = number, .type = type, .registration_date = registration_date,
+                    .clearance_date = clearance_date, .clearance_place = clearance_place,
+                    .clearance_state = clearance_state, .transport_way = transport_way, .afrmm_value = afrmm_value,
+                    .import_type = import_type, .acquirer_cnpj = acquirer_cnpj, .acquirer_state = acquirer_state,
+                    .exporter_type = exporter_type, .exporter_code = exporter_code};
+        }
+    };
+    {
+        struct {
+            Text<1> function, invoice_type;
+            Num<10> invoice_number;
+            Num<8> issue_date;
+            Num<2> line;
+            Num<10> number_6;
+            Text<2> text_7;
+            Text<15> text_8;
+            Text<1> origin;
+            Text<2> text_10;
+            Text<16> item;
+            Text<2> item_2;
+            Text<1> text_13, text_14;
+            Text<55> description;
+            Text<4> unit;
+            Text<1> flag;
+            Text<11> text_18;
+            Text<15> text_19;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00216, [&] {
+            call_invoice_line_check({.function = f.function, .invoice_type = f.invoice_type,
+                                     .invoice_number = f.invoice_number, .issue_date = f.issue_date,
+                                     .line = f.line, .number_6 = f.number_6, .text_7 = f.text_7,
+                                     .text_8 = f.text_8, .goods_origin = f.origin, .text_10 = f.text_10,
+                                     .item_code = f.item, .item_code_2 = f.item_2, .text_13 = f.text_13,
+                                     .text_14 = f.text_14, .description = f.description, .unit = f.unit,
+                                     .item_flag = f.flag, .text_18 = f.text_18, .text_19 = f.text_19,
+                                     .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 20, tail);
+    }
+    {
+        struct {
+            Text<1> function, invoice_type;
+            Num<10> invoice_number;
+            Num<2> line;
+            Declaration declaration;
+            Text<20> exporter_short_name;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00128, [&] {
+            call_declaration_search({.function = f.function, .invoice_type = f.invoice_type,
+                                     .invoice_number = f.invoice_number, .line = f.line,
+                                     .declaration = f.declaration.data(),
+                                     .exporter_short_name = f.exporter_short_name, .result = f.result,
+                                     .tail = tail});
+        });
+        expect_in_order(got, f, 19, tail);
+    }
+    {
+        struct {
+            Text<1> invoice_type;
+            Num<10> invoice_number;
+            Num<2> line;
+            Declaration declaration;
+        } f;
+        const auto got = received(routines::DA030N01, [&] {
+            call_declaration_insert({.invoice_type = f.invoice_type, .invoice_number = f.invoice_number,
+                                     .line = f.line, .declaration = f.declaration.data(), .tail = tail});
+        });
+        expect_in_order(got, f, 16, tail);
+    }
+    {
+        struct {
+            Text<1> invoice_type;
+            Num<10> invoice_number;
+            Declaration declaration;
+        } f;
+        const auto got = received(routines::DA030C02, [&] {
+            call_declaration_update({.invoice_type = f.invoice_type, .invoice_number = f.invoice_number,
+                                     .declaration = f.declaration.data(), .tail = tail});
+        });
+        expect_in_order(got, f, 15, tail);
+    }
+}
+
+// The register screens' readers and writers: the user's, the tax
+// situations' and the production order operations'.
+TEST(CallRecords, TheRegisterReadersAndWritersReceiveTheMembersInTheirOrder) {
+    static_assert(takes_only<decltype(UserHead::priority), Num<1>, Text<1>>);
+    static_assert(takes_only<decltype(UserHead::unit), Text<8>, Num<8>>);
+    static_assert(takes_only<decltype(UserReadCall::amounts_code), Num<1>, Text<1>>);
+    static_assert(takes_only<decltype(UserReadCall::first_amount), Num<10, 2>, Num<12>>);
+    static_assert(takes_only<decltype(TaxSituationRow::pdif), Num<3, 4>, Num<5, 2>, Num<7>>);
+    static_assert(takes_only<decltype(TaxSituationRow::csosn), Num<3>, Text<3>>);
+    static_assert(takes_only<decltype(TaxSituationRow::topic), Text<3>, Num<3>>);
+    static_assert(takes_only<decltype(TaxSituationRow::subst_rate), Num<2, 7>, Num<3, 6>>);
+    static_assert(takes_only<decltype(OrderOperationReadCall::setup_time), Num<6, 2>, Num<8>, Text<8>>);
+    static_assert(takes_only<decltype(OrderOperationReadCall::lot), Num<8, 3>, Num<11>, Num<9, 2>>);
+    static_assert(takes_only<decltype(OrderOperationReadCall::order_operation), Num<5>, Text<5>>);
+
+    testing::TailFields t;
+    const SessionTail tail = t.views();
+    const DatabaseTail database_tail{tail.database_type, tail.env, tail.conn};
+    struct Head {
+        Text<15> user;
+        Text<80> name;
+        Text<20> short_name;
+        Num<1> priority;
+        Text<4> selector;
+        Text<8> unit;
+        Text<2> group;
+        Text<10> marks;
+        UserHead call() {
+            return {.user = user, .name = name, .short_name = short_name, .priority = priority,
+                    .selector = selector, .unit = unit, .group = group, .marks = marks};
+        }
+    };
+    struct Links {
+        Text<8> programs[5];
+        Text<50> email;
+        Text<2> codes[4];
+        UserLinks call() {
+            return {.programs = {programs[0], programs[1], programs[2], programs[3], programs[4]}, .email = email,
+                    .expediter = codes[0], .planner = codes[1], .coordinator = codes[2], .buyer = codes[3]};
+        }
+    };
+    {
+        struct {
+            Head head;
+            Num<1> amounts_code;
+            Num<10, 2> first_amount, second_amount;
+            Links links;
+            Text<1> active, indicator;
+            Text<8> program;
+            Text<15> user_id;
+            Text<1> mode, amounts_mode;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::GENV0006, [&] {
+            call_user_read({.head = f.head.call(), .amounts_code = f.amounts_code, .first_amount = f.first_amount,
+                            .second_amount = f.second_amount, .links = f.links.call(), .active = f.active,
+                            .amounts_indicator = f.indicator, .program = f.program, .user_id = f.user_id,
+                            .mode = f.mode, .amounts_mode = f.amounts_mode, .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 28, tail);
+    }
+    {
+        struct {
+            Head head;
+            Links links;
+            Text<1> active;
+        } f;
+        const auto got = received(routines::DA024N01, [&] {
+            call_user_insert({.head = f.head.call(), .links = f.links.call(), .active = f.active,
+                              .tail = database_tail});
+        });
+        ASSERT_EQ(got.size(), 22u);
+        testing::expect_fields_in_order(got, f, 19);
+        EXPECT_EQ(got[19].data, tail.database_type.data);
+        EXPECT_EQ(got[21].data, tail.conn.data);
+    }
+    {
+        struct {
+            Head head;
+            Links links;
+        } f;
+        const auto got = received(routines::DA024C02, [&] {
+            call_user_update({.head = f.head.call(), .links = f.links.call(), .tail = database_tail});
+        });
+        ASSERT_EQ(got.size(), 21u);
+        testing::expect_fields_in_order(got, f, 18);
+        EXPECT_EQ(got[18].data, tail.database_type.data);
+    }
+    struct Row {
+        Text<15> classification;
+        Text<4> fiscal_code;
+        Num<3, 4> pdif;
+        Num<3, 2> ibpt;
+        Text<2> pis, cofins, ipi, icms;
+        Num<3> csosn, framing;
+        Text<8> additional;
+        Num<2> relief;
+        Num<2, 7> subst_rate;
+        Num<3, 7> subst_margin;
+        Text<1> topic_kind;
+        Text<3> topic;
+        TaxSituationRow call() {
+            return {.classification = classification, .fiscal_code = fiscal_code, .pdif = pdif, .ibpt = ibpt,
+                    .pis = pis, .cofins = cofins, .ipi = ipi, .icms = icms, .csosn = csosn, .framing = framing,
+                    .additional = additional, .relief = relief, .subst_rate = subst_rate,
+                    .subst_margin = subst_margin, .topic_kind = topic_kind, .topic = topic};
+        }
+    };
+    {
+        struct {
+            Row row;
+            Text<8> program;
+            Text<15> user_id;
+            Text<1> mode;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::GENV0009, [&] {
+            call_tax_situation_read({.row = f.row.call(), .program = f.program, .user_id = f.user_id,
+                                     .mode = f.mode, .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 20, tail);
+    }
+    for (const bool insert : {true, false}) {
+        Row row;
+        const auto got = received(insert ? std::string_view(routines::DA078N01) : routines::DA078C01,
+                                  [&] { call_tax_situation_write(insert, row.call(), tail); });
+        expect_in_order(got, row, 16, tail);
+    }
+    {
+        struct {
+            Text<18> operation;
+            Num<10> order;
+            Text<16> item;
+            Text<2> revision;
+            Text<15> application;
+            Text<1> order_kind;
+            Num<8> start_date;
+            Num<10> planned;
+            Text<55> item_text;
+            Text<4> unit;
+            Text<1> order_type;
+            Text<2> text_12;
+            Num<5> order_operation;
+            Num<2> number_14;
+            Text<15> subcentre;
+            Text<20> subcentre_short;
+            Text<2> qualification;
+            Num<6, 2> setup_time, run_time;
+            Num<8, 3> lot, minimum;
+            Num<3, 2> minimum_percentage;
+            Num<3> sequence;
+            Text<1> mode;
+            Text<15> user_id;
+            Text<8> caller;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::PRDV0006, [&] {
+            call_order_operation_read(
+                {.operation = f.operation, .order = f.order, .item = f.item, .revision = f.revision,
+                 .application = f.application, .order_kind = f.order_kind, .start_date = f.start_date,
+                 .planned = f.planned, .item_text = f.item_text, .unit = f.unit, .order_type = f.order_type,
+                 .text_12 = f.text_12, .order_operation = f.order_operation, .number_14 = f.number_14,
+                 .subcentre = f.subcentre, .subcentre_short = f.subcentre_short, .qualification = f.qualification,
+                 .setup_time = f.setup_time, .run_time = f.run_time, .lot = f.lot, .minimum = f.minimum,
+                 .minimum_percentage = f.minimum_percentage, .sequence = f.sequence, .mode = f.mode,
+                 .user_id = f.user_id, .caller = f.caller, .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 27, tail);
     }
 }
 
