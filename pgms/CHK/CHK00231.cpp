@@ -33,8 +33,8 @@
 
 #include "messages/1100.hpp"
 #include "pgms/LKP/reader_frame.hpp"
+#include "pgms/common/delivery_hours_call.hpp"
 #include "pgms/common/writer.hpp"
-#include "routines/CHK/CHK00053.hpp"
 #include "routines/CHK/CHK00102.hpp"
 #include "routines/CHK/CHK00231.hpp"
 #include "routines/CHK/CHK00235.hpp"
@@ -50,7 +50,6 @@ using lkp::Reading;
 
 constexpr std::string_view kFiscalTexts = routines::CHK00102;
 constexpr std::string_view kOrderTexts = routines::CHK00235;
-constexpr std::string_view kCustomer = routines::CHK00053;
 constexpr std::string_view kNumberFormatter = routines::STDR0025;
 constexpr std::string_view kObservationWriter = routines::DA036N02;
 
@@ -207,14 +206,12 @@ private:
         if (found == 0) return;
 
         Text<1> function("5");
-        std::array<Text<1>, 27> work;
-        Text<20> hours;
-        std::vector<ArgView> args{arg(function), r.p(4), r.p(5)};
-        for (std::size_t n = 4; n <= 30; ++n) args.push_back(n == 18 ? arg(hours) : arg(work[n - 4]));
-        for (const ArgView& a : {r.result(), r.database_type(), r.env_handle(), r.conn_handle()})
-            args.push_back(a);
-        r.rc = Registry::instance().call(kCustomer, Args(args.data(), args.size()));
+        pgms::DeliveryHoursAnswers customer;
+        r.rc = pgms::call_delivery_hours(customer.call(function, pgms::as<Text<1>>(r.p(4)),
+                                                       pgms::as<Num<5>>(r.p(5)), pgms::as<Num<5>>(r.result()),
+                                                       {r.database_type(), r.env_handle(), r.conn_handle()}));
         if (!r.ok()) return r.set_result(0);
+        const Text<20>& hours = customer.delivery_hours;
 
         for (std::size_t at = 0; at + kReplacedRun <= all.size();) {
             const std::string_view run = all.substr(at, kReplacedRun);

@@ -25,6 +25,7 @@
 #include "pgms/common/tax_situation_register_calls.hpp"
 #include "pgms/common/call_arguments.hpp"
 #include "pgms/common/order_operation_reader_call.hpp"
+#include "pgms/common/delivery_hours_call.hpp"
 #include "pgms/common/other_address_call.hpp"
 #include "pgms/common/accountant_read_call.hpp"
 #include "pgms/common/receiving_note_calls.hpp"

@@ -12,6 +12,7 @@
 #include "pgms/common/cost_table_call.hpp"
 #include "pgms/common/credit_check_call.hpp"
 #include "pgms/common/customer_commercial_call.hpp"
+#include "pgms/common/delivery_hours_call.hpp"
 #include "pgms/common/import_declaration_calls.hpp"
 #include "pgms/common/invoice_generation_call.hpp"
 #include "pgms/common/invoice_header_call.hpp"
@@ -1113,6 +1114,30 @@ TEST(CallRecords, TheRegisterReadersAndWritersReceiveTheMembersInTheirOrder) {
         });
         expect_in_order(got, f, 27, tail);
     }
+}
+
+// The partner data routine's list of 34: the delivery hours in the 18th
+// place, between the work fields, then the database tail.
+TEST(CallRecords, TheDeliveryHoursListReachesTheRoutineInItsOrder) {
+    static_assert(takes_only<decltype(DeliveryHoursCall::customer_code), Num<5>, Text<5>>);
+    static_assert(takes_only<decltype(DeliveryHoursCall::delivery_hours), Text<20>, Num<20>, Text<15>>);
+
+    testing::TailFields t;
+    struct {
+        Text<1> function, type;
+        Num<5> code;
+        DeliveryHoursAnswers answers;  // every answer, in the routine's order
+        Num<5> result;
+    } f;
+    const auto got = received(routines::CHK00053, [&] {
+        call_delivery_hours(f.answers.call(f.function, f.type, f.code, f.result,
+                                           {arg(t.database_type), arg(t.env), arg(t.conn)}));
+    });
+    ASSERT_EQ(got.size(), 34u);
+    testing::expect_fields_in_order(got, f, 31);
+    EXPECT_EQ(got[17].data, f.answers.delivery_hours.data());
+    EXPECT_EQ(got[31].data, t.database_type.data());
+    EXPECT_EQ(got[33].data, t.conn.data());
 }
 
 }  // namespace
