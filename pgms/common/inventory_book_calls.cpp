@@ -12,15 +12,19 @@
 namespace erp::pgms {
 namespace {
 
-void add_inventory_args(std::vector<ArgView>& a, std::initializer_list<ArgView> more) { a.insert(a.end(), more); }
-
-void add_inventory_args(std::vector<ArgView>& a, const OwnRowAmountArgs& m) {
-    add_inventory_args(a, {m.stock_quantity.view(), m.stock_value1.view(), m.stock_value2.view(), m.stock_value3.view(),
-            m.receipt_quantity.view(), m.receipt_value1.view(), m.receipt_value2.view(), m.receipt_value3.view(),
-            m.process_quantity.view(), m.process_value1.view(), m.process_value2.view(),
-            m.process_value3.view()});
+void add_inventory_args(std::vector<ArgView>& a, std::initializer_list<ArgView> more) {
+    a.insert(a.end(), more);
 }
 
+// The row's twelve amounts, in the routines' order.
+void add_inventory_args(std::vector<ArgView>& a, const OwnRowAmountArgs& m) {
+    add_inventory_args(a, {m.stock_quantity.view(), m.stock_value1.view(), m.stock_value2.view(),
+                           m.stock_value3.view(), m.receipt_quantity.view(), m.receipt_value1.view(),
+                           m.receipt_value2.view(), m.receipt_value3.view(), m.process_quantity.view(),
+                           m.process_value1.view(), m.process_value2.view(), m.process_value3.view()});
+}
+
+// The routine at `path` with `a`, then the session tail.
 int inventory_routine_call(std::string_view path, std::vector<ArgView>& a, const SessionTail& t) {
     add_inventory_args(a, {t.company, t.unit, t.database_type, t.env, t.conn});
     return Registry::instance().call(path, Args(a.data(), a.size()));
