@@ -319,7 +319,8 @@ private:
                 .commodity_to = p.commodity_to, .origin_filter = p.origin_filter, .origin_from = p.origin_from,
                 .origin_to = p.origin_to, .status_filter = p.status_filter, .status_from = p.status_from,
                 .status_to = p.status_to, .type_filter = p.type_filter,
-                // The run checked that the item types are two digits.
+                // The item types as they stand: two digits when their filter
+                // is on (check_parameters), and read by the delete only then.
                 .type_from = pgms::as<Num<2>>(arg(p.type_from)), .type_to = pgms::as<Num<2>>(arg(p.type_to)),
                 .inventory_date = inventory_date(), .tail = session_tail()});
         });
