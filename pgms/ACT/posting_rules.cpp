@@ -6,12 +6,10 @@
 
 #include "pgms/ACT/ACTI0001.hpp"
 #include "pgms/common/item_billing_call.hpp"
+#include "pgms/common/posting_calls.hpp"
 #include "pgms/common/result_code.hpp"
-#include "routines/CHK/CHK00107.hpp"
 #include "routines/CHK/CHK00146.hpp"
 #include "routines/CHK/CHK00195.hpp"
-#include "routines/CHK/CHK00204.hpp"
-#include "routines/INS/DA018N01.hpp"
 #include "runtime/call/program.hpp"
 
 namespace erp::act {
@@ -38,6 +36,11 @@ constexpr std::array<PostingRule, 13> kRules{{
 }};
 
 bool same_code(const Text<5>& code, const Text<5>& setting) { return code.view() == setting.view(); }
+
+// The routine tail of the run: company, unit, database type, handles.
+pgms::SessionTail tail(const PostingContext& ctx) {
+    return {ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]};
+}
 
 // The accounts of one movement that the rules take from readers.
 struct Accounts {
@@ -70,19 +73,11 @@ bool read_order(const MovementRow& row, const PostingContext& ctx, Text<11>& thi
     order.set(row.number.view().find_first_not_of("0123456789") == std::string_view::npos
                   ? text_integer(row.number.view())
                   : Decimal(0));
-    Text<15> f15;
-    Num<8> date;
-    Text<16> f16;
-    Text<55> f55;
-    Text<2> f2;
-    Text<4> f4;
-    Text<1> f1;
-    Text<11> a1, a2, a3;
     Num<5> result;
-    call(routines::CHK00107, function, order, f15, date, f16, f55, f2, f4, f1, a1, a2, a3, result,
-         ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
+    pgms::ProductionOrderAnswers answers;
+    pgms::call_production_order(answers.call(function, order, result, tail(ctx)));
     if (!succeeded(result)) return false;
-    third = a3;
+    third = answers.accounts[2];
     return true;
 }
 
@@ -91,9 +86,15 @@ bool read_order(const MovementRow& row, const PostingContext& ctx, Text<11>& thi
 bool read_item_fiscal(MovementRow& row, const PostingContext& ctx, LookupFields& w, Text<11>& first) {
     Text<1> function("1");
     Num<5> result;
-    call(routines::CHK00204, function, row.item, row.fiscal_code, w.date, first, w.accounts[1],
-         w.accounts[2], w.accounts[3], w.accounts[4], w.accounts[5], w.accounts[6], w.accounts[7], w.accounts[8],
-         w.accounts[9], result, ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
+    pgms::call_item_fiscal_accounts({.function = function,
+                                     .item = row.item,
+                                     .fiscal_code = row.fiscal_code,
+                                     .changed_on = w.date,
+                                     .accounts = {first, w.accounts[1], w.accounts[2], w.accounts[3],
+                                                  w.accounts[4], w.accounts[5], w.accounts[6], w.accounts[7],
+                                                  w.accounts[8], w.accounts[9]},
+                                     .result = result,
+                                     .tail = tail(ctx)});
     return succeeded(result);
 }
 
@@ -102,8 +103,7 @@ bool read_item_sales(MovementRow& row, const PostingContext& ctx, LookupFields& 
     Text<1> function("2");
     Num<5> result;
     pgms::ItemBillingAnswers answers;
-    pgms::ItemBillingCall c =
-        answers.call(function, row.item, result, {ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]});
+    pgms::ItemBillingCall c = answers.call(function, row.item, result, tail(ctx));
     c.changed_on = w.date;
     c.accounts[0] = first;
     for (std::size_t k = 1; k < c.accounts.size(); ++k) c.accounts[k] = w.accounts[k];
@@ -127,11 +127,29 @@ int write_entry(PostingEntry& e, const PostingContext& ctx) {
     Text<3> blank3;
     call(routines::CHK00195, origin, e.document, e.document, blank3, e.document_number, e.history, result,
          ctx.tail[0], ctx.tail[1], ctx.tail[2], ctx.tail[3], ctx.tail[4]);
-    return call(routines::DA018N01, e.document, e.document_number, e.entry_code_a, e.account,
-                e.counterpart, e.side, e.origin, e.kind, e.application, e.entry_code_b, e.amount, e.run_date,
-                e.movement_date, e.item, e.currency, e.history, e.history_sequence, e.company_letter,
-                e.company_number, e.status, e.batch, e.instalment, ctx.tail[0], ctx.tail[1], ctx.tail[2],
-                ctx.tail[3], ctx.tail[4]);
+    return pgms::call_posting_entry_write({.document = e.document,
+                                           .document_number = e.document_number,
+                                           .entry_code_a = e.entry_code_a,
+                                           .account = e.account,
+                                           .counterpart = e.counterpart,
+                                           .side = e.side,
+                                           .origin = e.origin,
+                                           .kind = e.kind,
+                                           .application = e.application,
+                                           .entry_code_b = e.entry_code_b,
+                                           .amount = e.amount,
+                                           .run_date = e.run_date,
+                                           .movement_date = e.movement_date,
+                                           .item = e.item,
+                                           .currency = e.currency,
+                                           .history = e.history,
+                                           .history_sequence = e.history_sequence,
+                                           .company_letter = e.company_letter,
+                                           .company_number = e.company_number,
+                                           .status = e.status,
+                                           .batch = e.batch,
+                                           .instalment = e.instalment,
+                                           .tail = tail(ctx)});
 }
 
 }  // namespace

@@ -64,18 +64,15 @@
 
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/date_text.hpp"
+#include "pgms/common/inventory_book_calls.hpp"
 #include "pgms/common/left_out.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
 #include "routines/CHK/CHK00100.hpp"
-#include "routines/CHK/CHK00217.hpp"
-#include "routines/DEL/DA068R01.hpp"
-#include "routines/INS/DA067N01.hpp"
 #include "routines/INS/DA068N01.hpp"
 #include "routines/INS/DA069N01.hpp"
 #include "routines/STDR/STDR0029.hpp"
 #include "routines/TXB/TXBI0002.hpp"
-#include "routines/UPD/DA067C01.hpp"
 #include "routines/UPD/DA068C01.hpp"
 #include "runtime/db/handles.hpp"
 #include "runtime/db/statement.hpp"
@@ -147,6 +144,13 @@ struct AmountFields {
         return {qty_inv.value(),  inv1.value(),  inv2.value(),  inv3.value(),  qty_rec.value(), rec1.value(),
                 rec2.value(),     rec3.value(),  qty_proc.value(), proc1.value(), proc2.value(), proc3.value()};
     }
+    // The fields as the row's routines take them.
+    pgms::OwnRowAmountArgs args() {
+        return {.stock_quantity = qty_inv, .stock_value1 = inv1, .stock_value2 = inv2, .stock_value3 = inv3,
+                .receipt_quantity = qty_rec, .receipt_value1 = rec1, .receipt_value2 = rec2,
+                .receipt_value3 = rec3, .process_quantity = qty_proc, .process_value1 = proc1,
+                .process_value2 = proc2, .process_value3 = proc3};
+    }
 };
 
 constexpr pgms::PageHeading kHeading{kProgramId, kVersion, kTitle};
@@ -183,6 +187,16 @@ private:
         std::span<const pgms::JoinedRegister> registers{};
         std::string_view left_out_words{};
     };
+
+    // What the routines take after their own arguments: the run's company,
+    // unit, database type and handles.
+    pgms::SessionTail session_tail() const {
+        return {run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()};
+    }
+
+    // The parameter record keeps the date as text; the routines take the
+    // digits of a date, which check_parameters made sure it holds.
+    pgms::FieldArg<Num<8>> inventory_date() { return pgms::as<Num<8>>(arg(params_.inventory_date)); }
 
     // ------------------------------------------------------------ the run
 
@@ -299,11 +313,16 @@ private:
         Text<1> operation("1");
         InventoryParameters& p = params_;
         const bool deleted = db::run_save(ctx_, [&] {
-            return call(routines::DA068R01, operation, p.item_filter, p.item_from, p.item_to,
-                        p.commodity_filter, p.commodity_from, p.commodity_to, p.origin_filter, p.origin_from,
-                        p.origin_to, p.status_filter, p.status_from, p.status_to, p.type_filter, p.type_from,
-                        p.type_to, p.inventory_date, run_->company(), run_->unit(), run_->database_type(),
-                        run_->env(), run_->conn());
+            return pgms::call_inventory_book_delete({
+                .mode = operation, .item_filter = p.item_filter, .item_from = p.item_from, .item_to = p.item_to,
+                .commodity_filter = p.commodity_filter, .commodity_from = p.commodity_from,
+                .commodity_to = p.commodity_to, .origin_filter = p.origin_filter, .origin_from = p.origin_from,
+                .origin_to = p.origin_to, .status_filter = p.status_filter, .status_from = p.status_from,
+                .status_to = p.status_to, .type_filter = p.type_filter,
+                // The item types as they stand: two digits when their filter
+                // is on (check_parameters), and read by the delete only then.
+                .type_from = pgms::as<Num<2>>(arg(p.type_from)), .type_to = pgms::as<Num<2>>(arg(p.type_to)),
+                .inventory_date = inventory_date(), .tail = session_tail()});
         });
         if (!deleted) run_->set_result(messages::kRecordNotFound);
         return deleted;
@@ -565,10 +584,9 @@ private:
         AmountFields f;
         f.set(a);
         Num<5> answer;
-        call(routines::CHK00217, function, item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
-             f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, params_.currency2,
-             params_.currency3, answer, run_->company(), run_->unit(), run_->database_type(), run_->env(),
-             run_->conn());
+        pgms::call_own_row_check({.function = function, .item = item, .inventory_date = inventory_date(),
+                                  .amounts = f.args(), .currency2 = params_.currency2,
+                                  .currency3 = params_.currency3, .result = answer, .tail = session_tail()});
         if (succeeded(answer)) {
             a = f.get();
             exists = true;
@@ -585,13 +603,9 @@ private:
         Text<1> flag(" ");
         const bool stored = db::run_save(ctx_, [&] {
             items_written_ = true;
-            if (update)
-                return call(routines::DA067C01, item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
-                            f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, flag,
-                            run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn());
-            return call(routines::DA067N01, item, params_.inventory_date, f.qty_inv, f.inv1, f.inv2, f.inv3,
-                        f.qty_rec, f.rec1, f.rec2, f.rec3, f.qty_proc, f.proc1, f.proc2, f.proc3, run_->company(),
-                        run_->unit(), run_->database_type(), run_->env(), run_->conn());
+            const pgms::OwnRowWrite row{
+                .item = item, .inventory_date = inventory_date(), .amounts = f.args(), .tail = session_tail()};
+            return update ? pgms::call_own_row_update(row, flag) : pgms::call_own_row_insert(row);
         });
         if (!stored) error_line(item, messages::kRecordNotFound);
     }

@@ -17,10 +17,8 @@
 #include "pgms/common/date_text.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/negative_amounts.hpp"
+#include "pgms/common/output_register_calls.hpp"
 #include "routines/DEL/DA071R01.hpp"
-#include "routines/INS/DA070N01.hpp"
-#include "routines/INS/DA071N01.hpp"
-#include "routines/INS/DA072N01.hpp"
 #include "routines/UPD/DA027C01.hpp"
 #include "runtime/db/context.hpp"
 #include "runtime/fields/digits.hpp"
@@ -395,12 +393,16 @@ int TXBI0003::write_register_rows() {
     if (int rc = call(routines::DA071R01, mode, h.nf_type, h.series, h.number, run_->company(),
                       run_->unit(), run_->database_type(), run_->env(), run_->conn()))
         return rc;
-    if (int rc = call(routines::DA071N01, h.nf_type, h.series, h.number, h.emission, h.booking, h.exit,
-                      h.invoice_type, h.partner_type, h.partner, h.state, h.state_registration,
-                      h.sintegra_series, h.sub_series, h.model, h.situation, h.payment, h.freight_indicator,
-                      h.access_key, h.suframa, h.freight, h.insurance, h.other, h.flag1, h.flag2, h.flag3,
-                      h.flag4, h.cancelled, run_->company(), run_->unit(), run_->database_type(), run_->env(),
-                      run_->conn()))
+    const pgms::SessionTail tail = session_tail();
+    if (int rc = pgms::call_output_register_header({
+            .nf_type = h.nf_type, .series = h.series, .number = h.number, .emission = h.emission,
+            .booking = h.booking, .exit = h.exit, .invoice_type = h.invoice_type, .partner_type = h.partner_type,
+            .partner = h.partner, .state = h.state, .state_registration = h.state_registration,
+            .sintegra_series = h.sintegra_series, .sub_series = h.sub_series, .model = h.model,
+            .situation = h.situation, .payment = h.payment, .freight_indicator = h.freight_indicator,
+            .access_key = h.access_key, .suframa = h.suframa, .freight = h.freight, .insurance = h.insurance,
+            .other = h.other, .flag1 = h.flag1, .flag2 = h.flag2, .flag3 = h.flag3, .flag4 = h.flag4,
+            .cancelled = h.cancelled, .tail = tail}))
         return rc;
     for (RegisterItem& it : items_) {
         if (it.line.view() == "00") continue;
@@ -408,11 +410,15 @@ int TXBI0003::write_register_rows() {
     }
     for (FiscalCodeEntry& e : entries_) {
         if (!e.in_use) continue;
-        if (int rc = call(routines::DA070N01, h.number, h.series, h.nf_type, h.booking, e.fiscal_code,
-                          e.accounting, e.dif_base, e.dif_rate, e.fcp_rate, e.dif_value, e.icms_base,
-                          e.icms_rate, e.icms_value, e.icms_exempt, e.icms_other, e.ipi_base, e.ipi_value,
-                          e.ipi_exempt, e.ipi_other, e.st_base, e.st_rate, e.st_value, e.spare1, e.spare2,
-                          run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()))
+        if (int rc = pgms::call_output_register_code({
+                .number = h.number, .series = h.series, .nf_type = h.nf_type, .booking = h.booking,
+                .fiscal_code = e.fiscal_code, .accounting = e.accounting, .dif_base = e.dif_base,
+                .dif_rate = e.dif_rate, .fcp_rate = e.fcp_rate, .dif_value = e.dif_value,
+                .icms_base = e.icms_base, .icms_rate = e.icms_rate, .icms_value = e.icms_value,
+                .icms_exempt = e.icms_exempt, .icms_other = e.icms_other, .ipi_base = e.ipi_base,
+                .ipi_value = e.ipi_value, .ipi_exempt = e.ipi_exempt, .ipi_other = e.ipi_other,
+                .st_base = e.st_base, .st_rate = e.st_rate, .st_value = e.st_value, .spare1 = e.spare1,
+                .spare2 = e.spare2, .tail = tail}))
             return rc;
     }
     return call(routines::DA027C01, key_type_, key_number_, run_->company(), run_->unit(),
@@ -421,17 +427,26 @@ int TXBI0003::write_register_rows() {
 
 int TXBI0003::write_item(RegisterItem& it) {
     RegisterHeader& h = header_;
-    return call(routines::DA072N01, h.nf_type, h.series, h.number, it.line, it.line_type, h.invoice_type,
-                it.product, it.ncm, it.quantity, it.unit, it.goods, it.discount, it.stock, it.operation,
-                it.fiscal_code, it.fiscal_code2, it.accounting, it.origin, it.icms_situation, it.icms_base,
-                it.icms_rate, it.icms_value, it.icms_exempt, it.icms_other, it.dif_base, it.dif_rate,
-                it.fcp_rate, it.dif_value, it.st_base, it.st_rate, it.st_value, it.spare1, it.spare2,
-                it.ipi_period, it.ipi_situation, it.ipi_framing, it.ipi_base, it.ipi_rate, it.ipi_value,
-                it.ipi_exempt, it.ipi_other, it.pis_situation, it.pis_base, it.pis_rate, it.pis_quantity,
-                it.pis_per_unit, it.pis_value, it.pis_exempt, it.pis_other, it.cofins_situation,
-                it.cofins_base, it.cofins_rate, it.cofins_quantity, it.cofins_per_unit, it.cofins_value,
-                it.cofins_exempt, it.cofins_other, it.revenue_account, run_->company(), run_->unit(),
-                run_->database_type(), run_->env(), run_->conn());
+    return pgms::call_output_register_item({
+        .nf_type = h.nf_type, .series = h.series, .number = h.number, .line = it.line,
+        .line_type = it.line_type, .invoice_type = h.invoice_type, .product = it.product, .ncm = it.ncm,
+        .quantity = it.quantity, .unit = it.unit, .goods = it.goods, .discount = it.discount, .stock = it.stock,
+        .operation = it.operation, .fiscal_code = it.fiscal_code, .fiscal_code2 = it.fiscal_code2,
+        .accounting = it.accounting, .origin = it.origin, .icms_situation = it.icms_situation,
+        .icms_base = it.icms_base, .icms_rate = it.icms_rate, .icms_value = it.icms_value,
+        .icms_exempt = it.icms_exempt, .icms_other = it.icms_other, .dif_base = it.dif_base,
+        .dif_rate = it.dif_rate, .fcp_rate = it.fcp_rate, .dif_value = it.dif_value, .st_base = it.st_base,
+        .st_rate = it.st_rate, .st_value = it.st_value, .spare1 = it.spare1, .spare2 = it.spare2,
+        .ipi_period = it.ipi_period, .ipi_situation = it.ipi_situation, .ipi_framing = it.ipi_framing,
+        .ipi_base = it.ipi_base, .ipi_rate = it.ipi_rate, .ipi_value = it.ipi_value,
+        .ipi_exempt = it.ipi_exempt, .ipi_other = it.ipi_other, .pis_situation = it.pis_situation,
+        .pis_base = it.pis_base, .pis_rate = it.pis_rate, .pis_quantity = it.pis_quantity,
+        .pis_per_unit = it.pis_per_unit, .pis_value = it.pis_value, .pis_exempt = it.pis_exempt,
+        .pis_other = it.pis_other, .cofins_situation = it.cofins_situation, .cofins_base = it.cofins_base,
+        .cofins_rate = it.cofins_rate, .cofins_quantity = it.cofins_quantity,
+        .cofins_per_unit = it.cofins_per_unit, .cofins_value = it.cofins_value,
+        .cofins_exempt = it.cofins_exempt, .cofins_other = it.cofins_other,
+        .revenue_account = it.revenue_account, .tail = session_tail()});
 }
 
 }  // namespace erp::txb::output_register

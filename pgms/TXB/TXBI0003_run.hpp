@@ -21,6 +21,7 @@
 #include "pgms/common/batch_frame.hpp"
 #include "pgms/common/invoice_figures.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/session_tail.hpp"
 #include "runtime/db/context.hpp"
 #include "runtime/fields/field.hpp"
 #include "runtime/files/file_status.hpp"
@@ -365,6 +366,11 @@ private:
 
     int write_register_rows();
     int write_item(RegisterItem& it);
+    // What the writers take after their own arguments: the run's company,
+    // unit, database type and handles.
+    pgms::SessionTail session_tail() const {
+        return {run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()};
+    }
 
     // ------------------------------------------------------------ refusals (TXBI0003.cpp)
 

@@ -25,6 +25,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/common/date_text.hpp"
+#include "pgms/common/inventory_book_calls.hpp"
 #include "pgms/frame/print_submit.hpp"
 #include "pgms/frame/ranges.hpp"
 #include "pgms/shared/parameter_records.hpp"
@@ -33,7 +34,6 @@
 #include "routines/CHK/CHK00174.hpp"
 #include "routines/CHK/CHK00188.hpp"
 #include "routines/CHK/CHK00250.hpp"
-#include "routines/DEL/DA068R01.hpp"
 #include "routines/STDR/STDR0013.hpp"
 #include "routines/TXB/TXBP0002.hpp"
 #include "runtime/db/sql.hpp"
@@ -55,7 +55,6 @@ inline constexpr std::string_view kDateCheck = routines::STDR0013;
 inline constexpr std::string_view kBookExists = routines::CHK00174;
 inline constexpr std::string_view kKindCheck = routines::CHK00188;
 inline constexpr std::string_view kLock = routines::CHK00250;
-inline constexpr std::string_view kDelete = routines::DA068R01;
 inline constexpr std::string_view kBookRun = "TXBI0002";
 inline constexpr std::string_view kFileName = "LVFLGRIV";
 inline constexpr std::string_view kLockTable = "LVFARIHD";
@@ -307,14 +306,16 @@ private:
     // The selected book of the date deleted in one transaction: all of it,
     // or (when a statement or the commit fails) nothing.
     void delete_book() {
-        const SessionView s = session();
         const bool deleted = db::run_save(context(), [&] {
             Text<1> one("1");
-            return call(kDelete, one, b_.item_filter, b_.item_from, b_.item_to, b_.commodity_filter,
-                        b_.commodity_from, b_.commodity_to, b_.origin_filter, b_.origin_from, b_.origin_to,
-                        b_.status_filter, b_.status_from, b_.status_to, b_.item_type_filter, b_.item_type_from,
-                        b_.item_type_to, b_.inventory_date, area_->company, area_->unit, s.database_type, s.env,
-                        s.conn);
+            return pgms::call_inventory_book_delete({
+                .mode = one, .item_filter = b_.item_filter, .item_from = b_.item_from, .item_to = b_.item_to,
+                .commodity_filter = b_.commodity_filter, .commodity_from = b_.commodity_from,
+                .commodity_to = b_.commodity_to, .origin_filter = b_.origin_filter, .origin_from = b_.origin_from,
+                .origin_to = b_.origin_to, .status_filter = b_.status_filter, .status_from = b_.status_from,
+                .status_to = b_.status_to, .type_filter = b_.item_type_filter, .type_from = b_.item_type_from,
+                .type_to = b_.item_type_to, .inventory_date = b_.inventory_date,
+                .tail = routine_tail()});
         });
         if (!deleted && ok()) set_result(messages::kRecordNotFound);
     }

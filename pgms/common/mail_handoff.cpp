@@ -7,10 +7,10 @@
 
 #include "messages/1800.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/mail_sender_call.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/common/selection_flag.hpp"
-#include "routines/CHK/CHK00196.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0019.hpp"
 #include "routines/STDR/STDR0029.hpp"
@@ -97,18 +97,37 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
     Text<1> partner_type(std::string_view(&mail.partner_type, 1));
     Text<5> partner(mail.partner);
     Text<2> buyer(mail.buyer);
-    Text<8> options(mail.options);
+    // The eight option bytes, in the sender's places 7 to 10, 13 and 14.
+    struct Options : RecordBytes<Options> {
+        Text<1> o7, o8, o9, o10, o13;
+        Text<3> o14;
+    } options;
+    static_assert(sizeof(Options) == 8);
+    text_store(options.bytes(), mail.options);
     Text<80> subject(mail.subject);
     Text<44> reserved;
     Text<256> path(blank_path ? std::string_view() : body_path);
     Num<5> result;
     result.set(Decimal(0));
-    ArgView o7{options.b, 1}, o8{options.b + 1, 1}, o9{options.b + 2, 1}, o10{options.b + 3, 1};
-    ArgView o13{options.b + 4, 1}, o14{options.b + 5, 3};
     files::take_failure_cause();  // a cause an earlier operation left is not the sender's
-    call(routines::CHK00196, purpose, document_type, document, partner_type, partner, buyer, o7, o8, o9,
-         o10, subject, reserved, o13, o14, path, result, items_[5], items_[6], items_[7], items_[8],
-         items_[9]);
+    // The document and the partner come as the digits of their codes.
+    call_mail_sender({.purpose = purpose,
+                      .document_type = document_type,
+                      .document = as<Num<10>>(arg(document)),
+                      .partner_type = partner_type,
+                      .partner = as<Num<5>>(arg(partner)),
+                      .buyer = buyer,
+                      .option_7 = options.o7,
+                      .option_8 = options.o8,
+                      .option_9 = options.o9,
+                      .option_10 = options.o10,
+                      .subject = subject,
+                      .reserved = reserved,
+                      .option_13 = options.o13,
+                      .option_14 = options.o14,
+                      .body_path = path,
+                      .result = result,
+                      .tail = {company(), unit(), database_type(), env(), conn()}});
     const bool sent = succeeded(result);
     const int answer = static_cast<int>(std::strtol(std::string(result.view()).c_str(), nullptr, 10));
     if (code) *code = answer;

@@ -22,6 +22,7 @@
 #include "pgms/common/item_stock_call.hpp"
 #include "pgms/common/line_builder_call.hpp"
 #include "pgms/common/line_check_call.hpp"
+#include "pgms/common/mail_sender_call.hpp"
 #include "pgms/common/note_order_check_call.hpp"
 #include "pgms/common/order_operation_reader_call.hpp"
 #include "pgms/common/order_check_calls.hpp"
@@ -58,6 +59,7 @@
 #include "routines/CHK/CHK00155.hpp"
 #include "routines/CHK/CHK00156.hpp"
 #include "routines/CHK/CHK00157.hpp"
+#include "routines/CHK/CHK00196.hpp"
 #include "routines/CHK/CHK00216.hpp"
 #include "routines/CHK/CHK00242.hpp"
 #include "routines/GEN/GENV0006.hpp"
@@ -1138,6 +1140,41 @@ TEST(CallRecords, TheDeliveryHoursListReachesTheRoutineInItsOrder) {
     EXPECT_EQ(got[17].data, f.answers.delivery_hours.data());
     EXPECT_EQ(got[31].data, t.database_type.data());
     EXPECT_EQ(got[33].data, t.conn.data());
+}
+
+TEST(CallRecords, TheMailSenderReceivesTheMembersInItsOrder) {
+    // The document and partner of digits, the option bytes and the buyer of
+    // text.
+    static_assert(takes_only<decltype(MailSenderCall::document), Num<10>, Text<10>>);
+    static_assert(takes_only<decltype(MailSenderCall::partner), Num<5>, Text<5>>);
+    static_assert(takes_only<decltype(MailSenderCall::option_14), Text<3>, Num<3>>);
+    static_assert(takes_only<decltype(MailSenderCall::buyer), Text<2>, Num<2>>);
+
+    testing::TailFields t;
+    const SessionTail tail = t.views();
+    struct {
+        Text<1> purpose, document_type;
+        Num<10> document;
+        Text<1> partner_type;
+        Num<5> partner;
+        Text<2> buyer;
+        Text<1> options[4];
+        Text<80> subject;
+        Text<44> reserved;
+        Text<1> option_13;
+        Text<3> option_14;
+        Text<256> body_path;
+        Num<5> result;
+    } f;
+    const auto got = received(routines::CHK00196, [&] {
+        call_mail_sender({.purpose = f.purpose, .document_type = f.document_type, .document = f.document,
+                          .partner_type = f.partner_type, .partner = f.partner, .buyer = f.buyer,
+                          .option_7 = f.options[0], .option_8 = f.options[1], .option_9 = f.options[2],
+                          .option_10 = f.options[3], .subject = f.subject, .reserved = f.reserved,
+                          .option_13 = f.option_13, .option_14 = f.option_14, .body_path = f.body_path,
+                          .result = f.result, .tail = tail});
+    });
+    expect_in_order(got, f, 16, tail);
 }
 
 }  // namespace
