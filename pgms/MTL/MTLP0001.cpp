@@ -28,8 +28,8 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/MTL/stock_post_calls.hpp"
 #include "pgms/MTL/stock_routines.hpp"
+#include "pgms/common/cost_table_call.hpp"
 #include "pgms/frame/lookups.hpp"
-#include "routines/CHK/CHK00012.hpp"
 #include "routines/MTL/MTLP0001.hpp"
 #include "routines/MTL/MTLV0001.hpp"
 #include "routines/STDR/STDR0006.hpp"
@@ -42,10 +42,7 @@ using frame::KeyPiece;
 using frame::Lookup;
 
 inline constexpr std::string_view kReader = routines::MTLV0001;
-inline constexpr std::string_view kCosts = routines::CHK00012;
 inline constexpr std::string_view kDateRange = routines::STDR0006;
-
-
 
 // The lookups that read the selected transaction take it from SELECTED-
 // TRANSACTION, the copy of the selected row that "EDITA-TELA" makes: blank
@@ -336,9 +333,12 @@ private:
         if (ok() && takes_out() && company_flag_18() == 'S') {
             Text<1> one("1");
             cost_n10_.clear();
-            routine(kCosts, one, cost_n10_, b_.item_code, list_work_code_, pass_10a_, pass_10b_, pass_15_, check_date_,
-                    check_number_, b_.reversal_qty, origin_qty_, t.cost_groups, b_.document_sign, cost_n1_, cost_n4_,
-                    result());
+            pgms::call_cost_table({.function = one, .number_2 = cost_n10_, .item = b_.item_code,
+                                   .text_4 = list_work_code_, .text_5 = pass_10a_, .text_6 = pass_10b_,
+                                   .text_7 = pass_15_, .date = check_date_, .number_9 = check_number_,
+                                   .cost_quantity = b_.reversal_qty, .quantity_11 = origin_qty_,
+                                   .costs = t.cost_groups, .text_13 = b_.document_sign, .number_14 = cost_n1_,
+                                   .number_15 = cost_n4_, .result = result(), .tail = routine_tail()});
         }
         if (takes_out() && b_.checks_projects())
             quantity_out('1', b_.item_code, b_.location_code, b_.lot, b_.project_code, t.application, b_.reversal_qty,
