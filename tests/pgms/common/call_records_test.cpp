@@ -47,7 +47,7 @@
 #include "routines/CHK/CHK00157.hpp"
 #include "tests/support/call_record_check.hpp"
 
-namespace erp::pgms {
+namespace erp::pgms::call_records_test {
 namespace {
 
 using testing::expect_in_order;
