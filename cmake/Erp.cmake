@@ -14,6 +14,10 @@ function(erp_test name)
   # The tests' fakes are checked against the installation's routine paths
   # (see erp_routine_catalogue in the top CMakeLists.txt).
   add_dependencies(${name} erp_routine_catalogue)
+  # A test binary's files compile in unity units too: they share most of
+  # their headers (GoogleTest, the test database, the frames), whose parsing
+  # and code made most of a test file's compile time.
+  erp_unity_target(${name} ${ERP_TEST_UNITY_BATCH})
   string(REGEX REPLACE "^test_" "" module "${name}")
   set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
@@ -73,7 +77,10 @@ function(erp_unity_skip)
   list(TRANSFORM ARGN PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
-option(ERP_UNITY "Compile the stand-ins and the programs in unity units" ON)
+option(ERP_UNITY "Compile the stand-ins, the programs and the tests in unity units" ON)
+# Files per unity unit of a test binary. A binary's files share no file-local
+# name, so any batch compiles (0 puts each binary in one unit).
+set(ERP_TEST_UNITY_BATCH 8 CACHE STRING "Files per unity unit of a test binary")
 # 0 puts each library in one unit: a build that shows every clash at once.
 set(ERP_UNITY_BATCH_SIZE "" CACHE STRING "Files per unity unit (empty: each folder's own choice)")
 

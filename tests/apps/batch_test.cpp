@@ -22,7 +22,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::apps {
+namespace erp::apps::batch_test {
 namespace {
 
 // A connection file naming the test's SQLite file, written beside it, and

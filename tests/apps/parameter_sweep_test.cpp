@@ -52,7 +52,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp {
+namespace erp::parameter_sweep_test {
 namespace {
 
 namespace fs = std::filesystem;

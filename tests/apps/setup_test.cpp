@@ -36,7 +36,7 @@
 #include "tests/pgms/GEN/session_fixture.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::apps {
+namespace erp::apps::setup_test {
 namespace {
 
 namespace fs = std::filesystem;

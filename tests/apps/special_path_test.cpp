@@ -39,7 +39,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::apps {
+namespace erp::apps::special_path_test {
 namespace {
 
 namespace fs = std::filesystem;

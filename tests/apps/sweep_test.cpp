@@ -22,7 +22,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp {
+namespace erp::sweep_test {
 namespace {
 
 class BadArgumentSweep : public erp::testing::DbTest {};

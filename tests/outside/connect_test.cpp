@@ -13,6 +13,8 @@
 #include "runtime/db/handles.hpp"
 #include "tests/outside/tail.hpp"
 
+namespace connect_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,3 +105,5 @@ TEST_F(Connect, FailuresAnswerAMessageAndZeroHandles) {
 }
 
 }  // namespace
+
+}  // namespace connect_test

@@ -10,6 +10,8 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/outside/tail.hpp"
 
+namespace dialogs_test {
+
 namespace {
 
 using erp::screen::DialogKind;
@@ -70,3 +72,5 @@ TEST(Dialogs, WithoutAFrontEndTheAnswerStaysAndNothingThrows) {
 }
 
 }  // namespace
+
+}  // namespace dialogs_test

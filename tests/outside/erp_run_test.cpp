@@ -12,6 +12,8 @@
 #include "routines/STDR/STDR0035.hpp"
 #include "runtime/call/program.hpp"
 
+namespace erp_run_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,3 +66,5 @@ TEST(ErpRun, HandleMarkersOpenASessionFromTheConnectionFile) {
 }
 
 }  // namespace
+
+}  // namespace erp_run_test

@@ -11,6 +11,8 @@
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace locks_test {
+
 namespace {
 
 using erp::testing::Field;
@@ -186,3 +188,5 @@ TEST_P(Locks, UnknownOperationLeavesTheResult) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(Locks);
 
 }  // namespace
+
+}  // namespace locks_test

@@ -12,6 +12,8 @@
 #include "tests/outside/routine_call.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace nfe_closing_routines_test {
+
 namespace {
 
 using erp::testing::Tail;
@@ -185,3 +187,5 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(InstallmentRegistration);
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeClosingRoutines);
 
 }  // namespace
+
+}  // namespace nfe_closing_routines_test

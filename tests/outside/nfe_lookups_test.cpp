@@ -9,6 +9,8 @@
 #include "tests/outside/routine_call.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace nfe_lookups_test {
+
 namespace {
 
 using erp::testing::Tail;
@@ -265,3 +267,5 @@ TEST_P(NfeLookups, AlternateAddressForTheGenerators) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(NfeLookups);
 
 }  // namespace
+
+}  // namespace nfe_lookups_test

@@ -7,6 +7,8 @@
 #include "runtime/call/program.hpp"
 #include "tests/outside/tail.hpp"
 
+namespace numeric_text_test {
+
 namespace {
 
 using erp::testing::Field;
@@ -91,3 +93,5 @@ TEST(NumericText, Stdr0017KeepsTenDecimals) {
 }
 
 }  // namespace
+
+}  // namespace numeric_text_test

@@ -20,6 +20,8 @@
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace receiving_checks_test {
+
 namespace {
 
 using erp::testing::Field;
@@ -464,3 +466,5 @@ TEST(ReceivingCodeTables, ReceivingSettingsRecord) {
 }
 
 }  // namespace
+
+}  // namespace receiving_checks_test

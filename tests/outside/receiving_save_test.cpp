@@ -24,6 +24,8 @@
 #include "tests/support/overlapping_runs.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace receiving_save_test {
+
 namespace {
 
 using erp::testing::ArgList;
@@ -305,3 +307,5 @@ TEST_F(FilePaths, RefusedFoldersAndMovesAnswerTheirMessageAndChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace receiving_save_test

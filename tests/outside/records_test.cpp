@@ -19,6 +19,8 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace records_test {
+
 namespace {
 
 using erp::testing::Field;
@@ -260,3 +262,5 @@ TEST_P(Records, PartnerReaderNeverTakesAnUnregisteredCode) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(Records);
 
 }  // namespace
+
+}  // namespace records_test

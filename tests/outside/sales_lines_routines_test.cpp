@@ -11,6 +11,8 @@
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace sales_lines_routines_test {
+
 namespace {
 
 using erp::testing::Tail;
@@ -352,3 +354,5 @@ TEST_P(SalesLinesRoutines, TheRevisionCheckTakesOnlyARevisionOfTheItem) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(SalesLinesRoutines);
 
 }  // namespace
+
+}  // namespace sales_lines_routines_test

@@ -17,6 +17,8 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace session_test {
+
 namespace {
 
 using erp::testing::Field;
@@ -210,3 +212,5 @@ TEST_P(OpenSessions, LoginWithoutTheCheckKeepsItsRow) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(OpenSessions);
 
 }  // namespace
+
+}  // namespace session_test

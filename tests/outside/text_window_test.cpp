@@ -10,7 +10,7 @@
 #include "runtime/call/program.hpp"
 #include "runtime/screen/scripted.hpp"
 
-namespace erp::outside {
+namespace erp::outside::text_window_test {
 namespace {
 
 constexpr std::size_t kPage = offsetof(TextWindowBlock, page);

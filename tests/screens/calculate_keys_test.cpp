@@ -18,7 +18,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::screen::testing {
+namespace erp::screen::testing::calculate_keys_test {
 namespace calculate_keys_detail {
 namespace {
 

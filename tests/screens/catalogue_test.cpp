@@ -15,7 +15,7 @@
 #include "tests/support/terminal_keys.hpp"
 #include "tests/screens/catalogue.hpp"
 
-namespace erp::screen::testing {
+namespace erp::screen::testing::catalogue_test {
 namespace {
 
 std::string read_all(const std::filesystem::path& p) {

@@ -43,7 +43,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::screen::testing {
+namespace erp::screen::testing::code_fields_test {
 namespace code_fields_detail {
 namespace {
 

@@ -26,7 +26,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::screen::testing {
+namespace erp::screen::testing::leave_unsaved_test {
 namespace leave_unsaved_detail {
 namespace {
 

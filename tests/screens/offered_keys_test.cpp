@@ -26,7 +26,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::screen::testing {
+namespace erp::screen::testing::offered_keys_test {
 namespace offered_keys_detail {
 namespace {
 

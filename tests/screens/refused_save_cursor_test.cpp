@@ -19,7 +19,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::screen::testing {
+namespace erp::screen::testing::refused_save_cursor_test {
 namespace refused_save_cursor_detail {
 namespace {
 

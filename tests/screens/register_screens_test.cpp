@@ -32,7 +32,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::screen::testing {
+namespace erp::screen::testing::register_screens_test {
 namespace register_screens_detail {
 namespace {
 

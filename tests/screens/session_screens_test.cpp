@@ -15,7 +15,7 @@
 #include "tests/screens/catalogue.hpp"
 #include "tests/support/terminal_keys.hpp"
 
-namespace erp::gen {
+namespace erp::gen::session_screens_test {
 namespace {
 
 using screen::Key;

@@ -23,7 +23,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::act {
+namespace erp::act::acti0001_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 #include "runtime/call/program.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::act {
+namespace erp::act::posting_rules_test {
 namespace {
 
 struct Entry {

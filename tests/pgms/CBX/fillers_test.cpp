@@ -14,7 +14,7 @@
 #include "runtime/call/program.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::fillers_test {
 namespace {
 
 constexpr const char* kDocuments = routines::CBXP0001;

@@ -4,7 +4,7 @@
 #include "routines/CHK/CHK00128.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00017_128_test {
 namespace {
 
 constexpr std::string_view CHK00017 = routines::CHK00017;

@@ -11,7 +11,7 @@
 #include "routines/UPD/DA063C01.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::chk00039_test {
 namespace {
 
 constexpr std::string_view CHK00039 = routines::CHK00039;

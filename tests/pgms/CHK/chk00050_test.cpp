@@ -4,7 +4,7 @@
 #include "routines/CHK/CHK00050.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00050_test {
 namespace {
 
 constexpr std::string_view CHK00050 = routines::CHK00050;

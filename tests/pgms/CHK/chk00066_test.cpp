@@ -3,7 +3,7 @@
 #include "routines/CHK/CHK00066.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00066_test {
 namespace {
 
 constexpr std::string_view CHK00066 = routines::CHK00066;

@@ -6,7 +6,7 @@
 #include "routines/CHK/CHK00118.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00112_118_test {
 namespace {
 
 constexpr std::string_view CHK00112 = routines::CHK00112;

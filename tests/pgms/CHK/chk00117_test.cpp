@@ -5,7 +5,7 @@
 #include "routines/STDR/STDR0018.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00117_test {
 namespace {
 
 constexpr std::string_view CHK00117 = routines::CHK00117;

@@ -9,7 +9,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::chk::testing {
+namespace erp::chk::testing::chk00130_258_test {
 namespace {
 
 // Company 01, unit UNID01. PRENSA holds qualification 02 until 10/12/2026,

@@ -5,7 +5,7 @@
 #include "routines/CHK/CHK00155.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00155_test {
 namespace {
 
 constexpr std::string_view CHK00155 = routines::CHK00155;

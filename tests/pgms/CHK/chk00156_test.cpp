@@ -5,7 +5,7 @@
 #include "routines/CHK/CHK00156.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00156_test {
 namespace {
 
 constexpr std::string_view CHK00156 = routines::CHK00156;

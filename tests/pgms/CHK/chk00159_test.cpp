@@ -17,7 +17,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::chk00159_test {
 namespace {
 
 constexpr std::string_view CHK00159 = routines::CHK00159;

@@ -5,7 +5,7 @@
 #include "routines/CHK/CHK00244.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00160_244_test {
 namespace {
 
 constexpr std::string_view CHK00160 = routines::CHK00160;

@@ -5,7 +5,7 @@
 #include "routines/CHK/CHK00170.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00170_test {
 namespace {
 
 constexpr std::string_view CHK00170 = routines::CHK00170;

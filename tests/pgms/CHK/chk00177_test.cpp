@@ -11,7 +11,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00177_test {
 namespace {
 
 using pgms::LineTableRow;

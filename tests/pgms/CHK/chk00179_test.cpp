@@ -18,7 +18,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00179_test {
 namespace {
 
 using pgms::LineTableRow;

@@ -16,7 +16,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00180_test {
 namespace {
 
 constexpr std::string_view kPath = routines::CHK00180;

@@ -4,7 +4,7 @@
 #include "routines/CHK/CHK00183.hpp"
 #include "tests/pgms/CHK/detail_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00183_test {
 namespace {
 
 constexpr std::string_view CHK00183 = routines::CHK00183;

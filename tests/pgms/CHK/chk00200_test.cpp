@@ -7,7 +7,7 @@
 #include "routines/CHK/CHK00200.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00200_test {
 namespace {
 
 constexpr std::string_view CHK00200 = routines::CHK00200;

@@ -9,7 +9,7 @@
 #include "routines/INS/DA036N02.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::chk00231_test {
 namespace {
 
 constexpr std::string_view CHK00231 = routines::CHK00231;

@@ -19,7 +19,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::chk00233_test {
 namespace {
 
 constexpr std::string_view CHK00233 = routines::CHK00233;

@@ -15,6 +15,8 @@
 #include "tests/outside/routine_call.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace receiving_instalments_test {
+
 namespace {
 
 using erp::testing::Tail;
@@ -160,3 +162,5 @@ TEST_P(ReceivingInstalments, BillingReadersInABatchAnswerAsAlone) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(ReceivingInstalments);
 
 }  // namespace
+
+}  // namespace receiving_instalments_test

@@ -13,7 +13,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::csg {
+namespace erp::csg::cost_body_test {
 namespace {
 
 using erp::testing::file_bytes;

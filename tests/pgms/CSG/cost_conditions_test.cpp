@@ -10,7 +10,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::csg {
+namespace erp::csg::cost_conditions_test {
 namespace {
 
 using namespace std::string_literals;
@@ -175,7 +175,7 @@ TEST(CostConditions, TheOrderHeaderStatementInBothDialects) {
 }  // namespace
 }  // namespace erp::csg
 
-namespace erp::csg {
+namespace erp::csg::cost_conditions_test {
 namespace {
 
 // PRINT-PAGE-HEADING: nine heading lines, the count 11 after them, a new

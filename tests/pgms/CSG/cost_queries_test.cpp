@@ -6,7 +6,7 @@
 
 #include "pgms/CSG/cost_queries.hpp"
 
-namespace erp::csg {
+namespace erp::csg::cost_queries_test {
 namespace {
 
 const char* const kComponents[] = {"MAP", "MOD", "CIF", "BEN", "CEP", "CEI", "CGQ", "DBD"};

@@ -26,7 +26,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::csg {
+namespace erp::csg::csgi0002_test {
 namespace {
 
 using erp::testing::file_bytes;

@@ -13,7 +13,7 @@
 #include "routines/STDR/STDR0039.hpp"
 #include "tests/pgms/CSG/cost_run_fixture.hpp"
 
-namespace erp::csg {
+namespace erp::csg::csgi0003_test {
 namespace {
 
 TEST_P(CostReportRun, AnEmptyParameterFileRunsAsAFirstCallAndPrintsEveryOrder) {

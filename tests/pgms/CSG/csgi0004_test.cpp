@@ -11,7 +11,7 @@
 #include "routines/CSG/CSGI0004.hpp"
 #include "tests/pgms/CSG/cost_run_fixture.hpp"
 
-namespace erp::csg {
+namespace erp::csg::csgi0004_test {
 namespace {
 
 class CurrencyReportRun : public CostDetailRun {

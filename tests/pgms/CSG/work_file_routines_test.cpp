@@ -13,7 +13,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp {
+namespace erp::work_file_routines_test {
 namespace {
 
 TEST(WorkFileRoutines, ModeDDeletesOnlyAWorkFileThisProcessMade) {

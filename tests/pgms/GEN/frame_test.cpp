@@ -17,7 +17,7 @@
 #include "runtime/files/file_status.hpp"
 #include "runtime/screen/scripted.hpp"
 
-namespace erp::frame {
+namespace erp::frame::frame_test {
 namespace {
 
 using screen::ScriptedFrontEnd;
@@ -552,7 +552,7 @@ TEST(LetterBeforeModeTest, TheLayoutTakesTheLetterWhereTheProgramKeepsIt) {
 }  // namespace
 }  // namespace erp::frame
 
-namespace erp::frame {
+namespace erp::frame::frame_test {
 namespace {
 
 // A screen whose lock releases are its own: "ADMANRMC" releases three
@@ -614,7 +614,7 @@ TEST_F(FrameTest, NamedLockReleasesRunTheirOwnStepsAndOtherNamesNothing) {
 }  // namespace
 }  // namespace erp::frame
 
-namespace erp::frame {
+namespace erp::frame::frame_test {
 namespace {
 
 // A sub-screen on the frame: started with the caller's COMMON-AREA, its

@@ -22,7 +22,7 @@ namespace erp::gen {
 std::string geni0002_statement(std::string_view database_type, std::string_view company, std::string_view unit);
 }
 
-namespace erp::gen {
+namespace erp::gen::geni0002_test {
 namespace {
 
 namespace fs = std::filesystem;

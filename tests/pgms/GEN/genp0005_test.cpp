@@ -17,7 +17,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::gen::testing {
+namespace erp::gen::testing::genp0005_test {
 namespace {
 
 using B = Genp0005Block;
@@ -207,3 +207,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Genp0005Test);
 
 }  // namespace
 }  // namespace erp::gen::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

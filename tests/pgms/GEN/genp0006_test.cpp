@@ -18,7 +18,7 @@
 #include "routines/DEL/DA024R01.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::gen::testing {
+namespace erp::gen::testing::genp0006_test {
 namespace {
 
 using B = Genp0006Block;
@@ -192,3 +192,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Genp0006Test);
 
 }  // namespace
 }  // namespace erp::gen::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

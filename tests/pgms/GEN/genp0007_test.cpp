@@ -14,7 +14,7 @@
 #include "routines/STDR/STDR0030.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::gen::testing {
+namespace erp::gen::testing::genp0007_test {
 namespace {
 
 using B = Genp0007Block;
@@ -173,3 +173,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Genp0007Test);
 
 }  // namespace
 }  // namespace erp::gen::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

@@ -17,7 +17,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::gen::testing {
+namespace erp::gen::testing::genp0009_test {
 namespace {
 
 using B = Genp0009Block;
@@ -335,3 +335,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Genp0009Test);
 
 }  // namespace
 }  // namespace erp::gen::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

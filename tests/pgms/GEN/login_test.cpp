@@ -8,7 +8,7 @@
 #include "runtime/screen/terminal.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 
-namespace erp::gen::testing {
+namespace erp::gen::testing::login_test {
 namespace {
 
 using screen::FieldSetting;

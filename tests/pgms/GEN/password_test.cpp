@@ -10,7 +10,7 @@
 #include "runtime/db/transaction.hpp"
 #include "tests/pgms/GEN/session_fixture.hpp"
 
-namespace erp::gen::testing {
+namespace erp::gen::testing::password_test {
 namespace {
 
 using P = PasswordScreen;

@@ -18,7 +18,7 @@
 #include "tests/support/scoped_env.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp {
+namespace erp::routines_test {
 namespace {
 
 using testing::ScopedEnv;

@@ -31,7 +31,7 @@ namespace erp::kra {
 std::string krai0001_statement(std::string_view record, std::string_view company, std::string_view unit);
 }
 
-namespace erp::kra {
+namespace erp::kra::krai0001_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::checks_test {
 namespace {
 
 constexpr std::string_view LKPR0010 = routines::LKPR0010;

@@ -22,7 +22,7 @@
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::consult_menu_test {
 namespace {
 
 // Every menu has the same head and choice fields.

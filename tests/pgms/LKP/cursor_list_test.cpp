@@ -17,7 +17,7 @@
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::cursor_list_test {
 namespace {
 
 using G = GuideListWindow;

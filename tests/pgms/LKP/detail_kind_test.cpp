@@ -20,7 +20,7 @@
 #include "routines/CHK/CHK00144.hpp"
 #include "tests/pgms/LKP/window_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::detail_kind_test {
 namespace {
 
 std::string code(int n) {

@@ -43,7 +43,7 @@
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::detail_windows_test {
 namespace {
 
 std::string order(std::string_view number, std::string_view type, std::string_view customer) {

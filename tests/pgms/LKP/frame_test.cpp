@@ -9,7 +9,7 @@
 #include "pgms/LKP/list_window.hpp"
 #include "tests/pgms/LKP/window_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::frame_test {
 namespace {
 
 // A keyed list window: the key in positions 1-15 is checked with

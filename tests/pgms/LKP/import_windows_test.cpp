@@ -13,7 +13,7 @@
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::import_windows_test {
 namespace {
 
 using D = ImportDeclarationsWindow;

@@ -6,7 +6,7 @@
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::invoice_test {
 namespace {
 
 constexpr std::string_view LKPR0014 = routines::LKPR0014;

@@ -23,7 +23,7 @@
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::item_windows_test {
 namespace {
 
 using Rev = ItemRevisionsWindow;

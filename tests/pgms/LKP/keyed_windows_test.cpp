@@ -15,7 +15,7 @@
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::keyed_windows_test {
 namespace {
 
 using Q = QualificationWindow;

@@ -10,7 +10,7 @@
 #include "routines/STDR/STDR0040.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::list_frames_test {
 namespace {
 
 constexpr std::string_view LKPR0018 = routines::LKPR0018;

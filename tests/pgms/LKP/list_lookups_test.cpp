@@ -11,7 +11,7 @@
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::list_lookups_test {
 namespace {
 
 const char* const kRows = R"SQL(

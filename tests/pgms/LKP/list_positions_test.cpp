@@ -13,7 +13,7 @@
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::list_positions_test {
 namespace {
 
 // ITEM-P: stock 100, SM 10 on 01/03/2024, a planning event of 5 on

@@ -9,7 +9,7 @@
 #include "routines/LKP/LKPR0021.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::list_readers_test {
 namespace {
 
 const char* const kLists = R"SQL(

@@ -9,7 +9,7 @@
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::list_references_test {
 namespace {
 
 // Note 0000000501 refers to 23 sales invoices, one entry invoice and

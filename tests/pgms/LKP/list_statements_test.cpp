@@ -6,7 +6,7 @@
 #include "pgms/LKP/list_statements.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::list_statements_test {
 namespace {
 
 using Builder = db::SqlBuilder (*)(Reading&);

@@ -19,7 +19,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::outside_test {
 namespace {
 
 // A batch program of this test: records its ten items and answers 00007.

@@ -19,7 +19,7 @@
 #include "tests/support/register_list_pick.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::register_lists_test {
 namespace {
 
 // Offsets of the shared window's block (outside/register_list_windows.cpp).

@@ -8,7 +8,7 @@
 #include "tests/pgms/LKP/fixture.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::sales_test {
 namespace {
 
 constexpr std::string_view LKPR0009 = routines::LKPR0009;

@@ -24,7 +24,7 @@
 #include "tests/pgms/LKP/window_test.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::lkp::testing {
+namespace erp::lkp::testing::windows_test {
 namespace {
 
 using C = ClassificationWindow;

@@ -19,13 +19,13 @@
 #include "routines/CHK/CHK00226.hpp"
 #include "tests/support/call_record_check.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::call_records_test {
 namespace {
 
-using testing::expect_in_order;
-using testing::received;
-using testing::takes;
-using testing::takes_only;
+using erp::testing::expect_in_order;
+using erp::testing::received;
+using erp::testing::takes;
+using erp::testing::takes_only;
 
 TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     static_assert(takes_only<decltype(StockBracketSide::quantity), SNum<8, 3>, Num<8, 3>>);
@@ -46,7 +46,7 @@ TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
 }
 
 TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     {
         struct Side {
@@ -178,7 +178,7 @@ struct Closer {
 };
 
 TEST(CallRecords, ThePostingsReceiveTheMembersInTheirOrder) {
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     {
         struct {

@@ -5,7 +5,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/MTL/import_support.hpp"
 
-namespace erp::mtl::testing {
+namespace erp::mtl::testing::erp_batch_test {
 namespace {
 
 // An importer whose reader takes "OK <n>" and refuses anything else.

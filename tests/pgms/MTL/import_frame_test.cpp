@@ -13,7 +13,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/MTL/import_support.hpp"
 
-namespace erp::mtl::testing {
+namespace erp::mtl::testing::import_frame_test {
 namespace {
 
 // The report is Latin-1, as the message texts are.

@@ -12,7 +12,7 @@
 #include "tests/pgms/MTL/import_support.hpp"
 #include "tests/support/lost_connection.hpp"
 
-namespace erp::mtl::testing {
+namespace erp::mtl::testing::import_lost_connection_test {
 namespace {
 
 class ImportLostConnection : public ImportDbTest {

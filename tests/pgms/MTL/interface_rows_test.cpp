@@ -7,7 +7,7 @@
 #include "pgms/MTL/interface_rows.hpp"
 #include "tests/support/test_fields.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::interface_rows_test {
 namespace {
 
 const RowKey kKey{"01", "MATRIZ  ", "20240531", "1405090001", "ANA            "};

@@ -17,7 +17,7 @@
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp {
+namespace erp::line_routines_test {
 namespace {
 
 using testing::Field;

@@ -26,7 +26,7 @@
 #include "tests/pgms/MTL/stock_rig.hpp"
 #include "tests/support/register_list_pick.hpp"
 
-namespace erp::mtl::testing {
+namespace erp::mtl::testing::mtlp0001_test {
 namespace {
 
 using B01 = Mtlp0001Block;
@@ -401,3 +401,8 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0001Save);
 
 }  // namespace
 }  // namespace erp::mtl::testing
+
+// The unity unit goes on with the next test file.
+#undef AT01
+#undef SEL01
+#undef ROW01

@@ -28,7 +28,7 @@
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/pgms/MTL/stock_rig.hpp"
 
-namespace erp::mtl::testing {
+namespace erp::mtl::testing::mtlp0004_test {
 namespace {
 
 using B4 = Mtlp0004Block;
@@ -736,3 +736,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0004Observation);
 
 }  // namespace
 }  // namespace erp::mtl::testing
+
+// The unity unit goes on with the next test file.
+#undef AT4
+#undef ROW4

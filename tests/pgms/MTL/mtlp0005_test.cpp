@@ -22,7 +22,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0005_test {
 namespace {
 
 using erp::testing::pad;
@@ -447,3 +447,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, Mtlp0005,
 
 }  // namespace
 }  // namespace erp::mtl
+
+// The unity unit goes on with the next test file.
+#undef AT

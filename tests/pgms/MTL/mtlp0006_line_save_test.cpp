@@ -17,7 +17,7 @@
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0006_line_save_test {
 namespace {
 
 using namespace erp::mtl::testing;
@@ -540,3 +540,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0006LineSave);
 
 }  // namespace
 }  // namespace erp::mtl
+
+// The unity unit goes on with the next test file.
+#undef LINE

@@ -39,7 +39,7 @@
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0006_lines_test {
 namespace {
 
 using namespace erp::mtl::testing;
@@ -673,3 +673,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0006Lines);
 
 }  // namespace
 }  // namespace erp::mtl
+
+// The unity unit goes on with the next test file.
+#undef LINE

@@ -18,7 +18,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0006_save_test {
 namespace {
 
 using namespace erp::mtl::testing;

@@ -28,7 +28,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/screen_rig.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0006_screen_test {
 namespace {
 
 using namespace erp::mtl::testing;

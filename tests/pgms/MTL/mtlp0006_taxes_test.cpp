@@ -23,7 +23,7 @@
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0006_taxes_test {
 namespace {
 
 using namespace erp::literals;

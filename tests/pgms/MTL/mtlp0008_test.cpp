@@ -22,7 +22,7 @@
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0008_test {
 namespace {
 
 using erp::mtl::testing::pad;

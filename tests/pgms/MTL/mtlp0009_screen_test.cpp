@@ -22,7 +22,7 @@
 #include "tests/support/caller_area.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0009_screen_test {
 namespace {
 
 using B = Mtlp0009Block;
@@ -401,3 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, Mtlp0009Screen,
 
 }  // namespace
 }  // namespace erp::mtl
+
+// The unity unit goes on with the next test file.
+#undef AT
+#undef DETAIL

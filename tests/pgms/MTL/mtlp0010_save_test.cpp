@@ -23,7 +23,7 @@
 #include "runtime/files/file_status.hpp"
 #include "tests/pgms/MTL/mtlp0010_rig.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0010_save_test {
 namespace {
 
 using namespace erp::mtl::testing;

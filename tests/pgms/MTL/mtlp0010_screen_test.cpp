@@ -14,7 +14,7 @@
 #include "runtime/screen/terminal_front_end.hpp"
 #include "tests/pgms/MTL/mtlp0010_rig.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlp0010_screen_test {
 namespace {
 
 using namespace erp::mtl::testing;

@@ -24,7 +24,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/MTL/stock_rig.hpp"
 
-namespace erp::mtl::testing {
+namespace erp::mtl::testing::mtlp0012_test {
 namespace {
 
 using B12 = Mtlp0012Block;
@@ -360,3 +360,8 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0012Save);
 
 }  // namespace
 }  // namespace erp::mtl::testing
+
+// The unity unit goes on with the next test file.
+#undef AT12
+#undef FORM12
+#undef ROW12

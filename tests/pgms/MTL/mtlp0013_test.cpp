@@ -26,7 +26,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/MTL/stock_rig.hpp"
 
-namespace erp::mtl::testing {
+namespace erp::mtl::testing::mtlp0013_test {
 namespace {
 
 using B13 = Mtlp0013Block;
@@ -592,3 +592,8 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Mtlp0013Save);
 
 }  // namespace
 }  // namespace erp::mtl::testing
+
+// The unity unit goes on with the next test file.
+#undef AT13
+#undef FORM13
+#undef ROW13

@@ -8,7 +8,7 @@
 #include "runtime/db/odbc.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlv0006_test {
 namespace {
 
 using erp::lkp::testing::cat;

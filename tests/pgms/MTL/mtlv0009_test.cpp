@@ -8,7 +8,7 @@
 #include "runtime/db/statement.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlv0009_test {
 namespace {
 
 using erp::lkp::testing::pad;

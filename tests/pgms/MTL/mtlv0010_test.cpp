@@ -26,7 +26,7 @@
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/support/test_fields.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::mtlv0010_test {
 namespace {
 
 using erp::lkp::testing::pad;

@@ -11,7 +11,7 @@
 #include "tests/pgms/MTL/nfe_test_documents.hpp"
 #include "tests/support/tax_id.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::nfe_reader_test {
 namespace {
 
 using testing::data_file;

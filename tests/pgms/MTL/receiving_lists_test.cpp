@@ -20,7 +20,7 @@
 #include "tests/pgms/MTL/screen_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::receiving_lists_test {
 namespace {
 
 using namespace erp::mtl::testing;

@@ -26,7 +26,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::receiving_note_print_test {
 namespace {
 
 namespace fs = std::filesystem;

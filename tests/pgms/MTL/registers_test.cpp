@@ -9,6 +9,8 @@
 #include "tests/outside/tail.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace registers_test {
+
 namespace {
 
 using erp::testing::Field;
@@ -113,3 +115,5 @@ TEST_P(Registers, StateIbgeCode) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(Registers);
 
 }  // namespace
+
+}  // namespace registers_test

@@ -24,7 +24,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::sample_import_test {
 namespace {
 
 namespace fs = std::filesystem;

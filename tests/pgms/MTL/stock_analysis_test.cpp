@@ -22,7 +22,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::mtl {
+namespace erp::mtl::stock_analysis_test {
 namespace {
 
 namespace fs = std::filesystem;

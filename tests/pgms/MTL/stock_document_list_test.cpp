@@ -14,7 +14,7 @@
 #include "tests/pgms/MTL/stock_rig.hpp"
 #include "tests/support/register_list_pick.hpp"
 
-namespace erp::mtl::testing {
+namespace erp::mtl::testing::stock_document_list_test {
 namespace {
 
 using B12 = Mtlp0012Block;
@@ -86,3 +86,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(StockDocumentList);
 
 }  // namespace
 }  // namespace erp::mtl::testing
+
+// The unity unit goes on with the next test file.
+#undef AT12
+#undef FORM12

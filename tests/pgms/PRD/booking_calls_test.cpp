@@ -11,13 +11,13 @@
 #include "routines/UPD/DA002C01.hpp"
 #include "tests/support/call_record_check.hpp"
 
-namespace erp::prd {
+namespace erp::prd::booking_calls_test {
 namespace {
 
-using testing::expect_in_order;
-using testing::received;
-using testing::takes;
-using testing::takes_only;
+using erp::testing::expect_in_order;
+using erp::testing::received;
+using erp::testing::takes;
+using erp::testing::takes_only;
 
 TEST(CallRecords, TheBookingReaderAndTheOrderReadTakeOnlyTheirFieldsInTheirOrder) {
     static_assert(takes_only<decltype(BookingReadCall::order_operation), Num<5>, Text<5>>);
@@ -28,7 +28,7 @@ TEST(CallRecords, TheBookingReaderAndTheOrderReadTakeOnlyTheirFieldsInTheirOrder
     static_assert(!takes<decltype(ProductionOrderCall::item), Text<15>>);
     static_assert(!takes<decltype(ProductionOrderCall::to_manufacture), Num<9, 2>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     {
         struct {

@@ -25,7 +25,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::prd {
+namespace erp::prd::prdi0002_test {
 namespace {
 
 namespace fs = std::filesystem;

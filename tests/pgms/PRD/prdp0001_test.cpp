@@ -20,7 +20,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::prd::testing {
+namespace erp::prd::testing::prdp0001_test {
 namespace {
 
 using B = Prdp0001Block;
@@ -476,3 +476,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Prdp0001Test);
 
 }  // namespace
 }  // namespace erp::prd::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

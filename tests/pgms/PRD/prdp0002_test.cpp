@@ -23,7 +23,7 @@
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::prd {
+namespace erp::prd::prdp0002_test {
 namespace {
 
 using sls::testing::pad;

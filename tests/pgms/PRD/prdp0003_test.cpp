@@ -16,7 +16,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::prd::testing {
+namespace erp::prd::testing::prdp0003_test {
 namespace {
 
 using B = Prdp0003Block;
@@ -240,3 +240,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Prdp0003Test);
 
 }  // namespace
 }  // namespace erp::prd::testing
+
+// The unity unit goes on with the next test file.
+#undef AT
+#undef ROW

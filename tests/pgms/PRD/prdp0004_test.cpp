@@ -12,7 +12,7 @@
 #include "routines/LKP/LKPW0028.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::prd::testing {
+namespace erp::prd::testing::prdp0004_test {
 namespace {
 
 using B = Prdp0004Block;
@@ -92,3 +92,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Prdp0004Test);
 
 }  // namespace
 }  // namespace erp::prd::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

@@ -12,7 +12,7 @@
 #include "runtime/screen/terminal.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::prd::testing {
+namespace erp::prd::testing::prdp0005_test {
 namespace {
 
 using B = Prdp0005Block;
@@ -157,3 +157,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Prdp0005Test);
 
 }  // namespace
 }  // namespace erp::prd::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

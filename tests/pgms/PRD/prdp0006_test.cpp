@@ -20,7 +20,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::prd::testing {
+namespace erp::prd::testing::prdp0006_test {
 namespace {
 
 using B = Prdp0006Block;
@@ -220,3 +220,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Prdp0006Test);
 
 }  // namespace
 }  // namespace erp::prd::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

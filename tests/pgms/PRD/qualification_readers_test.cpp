@@ -15,7 +15,7 @@
 #include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
 
-namespace erp::prd::testing {
+namespace erp::prd::testing::qualification_readers_test {
 namespace {
 
 using erp::testing::pad;

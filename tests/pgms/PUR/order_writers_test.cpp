@@ -33,7 +33,7 @@
 #include "tests/pgms/writers/writer_test.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::order_writers_test {
 namespace {
 
 class OrderWritersTest : public erp::testing::DbTest {
@@ -122,7 +122,7 @@ TEST_P(OrderWritersTest, ALineWithItsFirstDeliveryRaisesTheRequisitionAndIsRemov
 ERP_DB_TEST_ON_BOTH_BACKENDS(OrderWritersTest);
 }  // namespace erp::pur::testing
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::order_writers_test {
 namespace {
 
 template <class F>

@@ -25,7 +25,7 @@ namespace erp::pur {
 std::string puri0003_statement(std::string_view record, std::string_view company, std::string_view unit);
 }
 
-namespace erp::pur {
+namespace erp::pur::puri0003_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -49,7 +49,7 @@ namespace erp::pur {
 std::string puri0004_statement(std::string_view record, std::string_view company, std::string_view unit);
 }
 
-namespace erp::pur {
+namespace erp::pur::puri0004_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -30,7 +30,7 @@ std::string requisition_check_statement(bool whole_pieces, std::string_view reco
                                         std::string_view unit);
 }  // namespace erp::pur
 
-namespace erp::pur {
+namespace erp::pur::puri0011_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -25,7 +25,7 @@
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::purp0001_test {
 namespace {
 
 using B = Purp0001Block;
@@ -284,3 +284,6 @@ TEST_P(Purp0001Test, ARefusedDeleteCheckWritesNothing) {
 }  // namespace
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0001Test);
 }  // namespace erp::pur::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

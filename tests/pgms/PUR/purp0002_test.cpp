@@ -28,7 +28,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::purp0002_test {
 namespace {
 
 using B = Purp0002Block;
@@ -372,3 +372,7 @@ TEST_P(Purp0002Test, NothingIsWrittenForAGuideNotRead) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purv0002Test);
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0002Test);
 }  // namespace erp::pur::testing
+
+// The unity unit goes on with the next test file.
+#undef AT
+#undef EXPENSE_AT

@@ -25,7 +25,7 @@
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::purp0005_test {
 namespace {
 
 using erp::testing::pad;
@@ -564,3 +564,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Purv0005Test);
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0005Test);
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0007Test);
 }  // namespace erp::pur::testing
+
+// The unity unit goes on with the next test file.
+#undef AT5
+#undef AT7

@@ -36,7 +36,7 @@
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::purp0006_test {
 namespace {
 
 using B = Purp0006Block;
@@ -457,3 +457,8 @@ TEST_P(Purp0006Test, TheSaveRefusesACodeItsRegisterDoesNotHold) {
 }  // namespace
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0006Test);
 }  // namespace erp::pur::testing
+
+// The unity unit goes on with the next test file.
+#undef AT
+#undef VALUE_AT
+#undef PERCENT_AT

@@ -40,7 +40,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::purp0008_test {
 namespace {
 
 using B = Purp0008Block;
@@ -1280,3 +1280,9 @@ TEST_P(Purp0008LinesTest, ADeliveryRemovalPassesCodeThreeOnlyAfterItsCheck) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0008Test);
 ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0008LinesTest);
 }  // namespace erp::pur::testing
+
+// The unity unit goes on with the next test file.
+#undef AT
+#undef LN
+#undef ROW
+#undef INST

@@ -24,7 +24,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::purp0009_test {
 namespace {
 
 using B = Purp0009Block;
@@ -319,3 +319,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0009Test);
 
 }  // namespace
 }  // namespace erp::pur::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

@@ -31,7 +31,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::purp0010_test {
 namespace {
 
 using B = Purp0010Block;
@@ -451,3 +451,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Purp0010Test);
 
 }  // namespace
 }  // namespace erp::pur::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

@@ -22,7 +22,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::pur::testing {
+namespace erp::pur::testing::requisition_readers_test {
 namespace {
 
 std::string rtrim(std::string s) {

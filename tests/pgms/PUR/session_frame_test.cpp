@@ -21,7 +21,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::frame::testing {
+namespace erp::frame::testing::session_frame_test {
 namespace {
 
 struct ModeLastBlock : RecordBytes<ModeLastBlock> {

@@ -32,7 +32,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::sch {
+namespace erp::sch::schi0002_test {
 namespace {
 
 namespace fs = std::filesystem;

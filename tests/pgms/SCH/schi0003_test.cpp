@@ -23,7 +23,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::sch {
+namespace erp::sch::schi0003_test {
 namespace {
 
 using erp::testing::file_bytes;

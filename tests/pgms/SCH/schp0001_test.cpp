@@ -18,7 +18,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/register_rig.hpp"
 
-namespace erp::sch::testing {
+namespace erp::sch::testing::schp0001_test {
 namespace {
 
 using B = Schp0001Block;
@@ -355,3 +355,7 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Schp0001Test);
 
 }  // namespace
 }  // namespace erp::sch::testing
+
+// The unity unit goes on with the next test file.
+#undef AT
+#undef ROW

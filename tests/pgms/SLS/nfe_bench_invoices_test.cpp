@@ -15,7 +15,7 @@
 #include "tests/support/nfe_checker.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::sls {
+namespace erp::sls::nfe_bench_invoices_test {
 namespace {
 
 using namespace nfe_bench_invoices;

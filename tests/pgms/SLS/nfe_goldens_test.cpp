@@ -12,7 +12,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_checker.hpp"
 
-namespace erp::sls {
+namespace erp::sls::nfe_goldens_test {
 namespace {
 
 namespace fs = std::filesystem;

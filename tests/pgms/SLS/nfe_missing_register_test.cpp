@@ -8,7 +8,7 @@
 
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 
-namespace erp::sls {
+namespace erp::sls::nfe_missing_register_test {
 namespace {
 
 namespace nfe_missing_register {

@@ -8,13 +8,13 @@
 #include "routines/CHK/CHK00256.hpp"
 #include "tests/support/call_record_check.hpp"
 
-namespace erp::sls {
+namespace erp::sls::sales_order_calls_test {
 namespace {
 
-using testing::expect_in_order;
-using testing::received;
-using testing::takes;
-using testing::takes_only;
+using erp::testing::expect_in_order;
+using erp::testing::received;
+using erp::testing::takes;
+using erp::testing::takes_only;
 
 TEST(CallRecords, TheSalesOrderRoutinesTakeOnlyTheirFieldsInTheirOrder) {
     static_assert(takes_only<decltype(SalesOrderCall::carrier), Num<5>, Text<5>>);
@@ -25,7 +25,7 @@ TEST(CallRecords, TheSalesOrderRoutinesTakeOnlyTheirFieldsInTheirOrder) {
     static_assert(!takes<decltype(OrderDeliveryCall::unit_price), Num<12>>);
     static_assert(!takes<decltype(OrderDeliveryCall::currency), Num<5>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     {
         struct {

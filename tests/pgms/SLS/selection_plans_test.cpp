@@ -18,7 +18,7 @@
 #include "runtime/db/statement.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::sls {
+namespace erp::sls::selection_plans_test {
 namespace {
 
 using erp::testing::Backend;

@@ -28,7 +28,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0001_closing_test {
 namespace {
 
 namespace closing_test {

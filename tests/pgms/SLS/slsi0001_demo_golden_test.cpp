@@ -12,7 +12,7 @@
 #include "tests/support/nfe_checker.hpp"
 #include "tests/support/nfe_schema.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0001_demo_golden_test {
 namespace {
 
 namespace slsi0001_demo_golden {

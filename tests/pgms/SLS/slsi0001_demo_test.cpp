@@ -25,7 +25,7 @@
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/overlapping_runs.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0001_demo_test {
 namespace {
 
 namespace slsi0001_demo {

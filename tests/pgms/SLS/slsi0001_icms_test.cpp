@@ -23,7 +23,7 @@
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0001_icms_test {
 namespace {
 
 namespace icms_test {

@@ -34,7 +34,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0001_model_test {
 namespace {
 
 Decimal dec(std::string_view s) { return Decimal::parse(s); }

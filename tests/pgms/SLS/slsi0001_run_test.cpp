@@ -34,7 +34,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0001_run_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -25,7 +25,7 @@
 #include "tests/support/nfe_schema.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0001_taxes_test {
 namespace {
 
 namespace taxes_test {

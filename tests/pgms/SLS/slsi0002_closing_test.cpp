@@ -19,7 +19,7 @@
 #include "tests/pgms/SLS/slsi0002_writer_rig.hpp"
 #include "runtime/call/program.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0002_closing_test {
 namespace {
 
 namespace slsi0002_closing {

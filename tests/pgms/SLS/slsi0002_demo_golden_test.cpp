@@ -10,7 +10,7 @@
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/support/nfe_checker.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0002_demo_golden_test {
 namespace {
 
 namespace slsi0002_demo_golden {

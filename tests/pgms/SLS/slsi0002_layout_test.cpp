@@ -22,7 +22,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/nfe_checker.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0002_layout_test {
 namespace {
 
 namespace slsi0002_layout {

@@ -27,7 +27,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0002_run_test {
 namespace {
 
 namespace slsi0002_run {

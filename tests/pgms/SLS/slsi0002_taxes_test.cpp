@@ -16,7 +16,7 @@
 #include "runtime/call/program.hpp"
 #include "tests/pgms/SLS/slsi0002_writer_rig.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsi0002_taxes_test {
 namespace {
 
 namespace slsi0002_taxes {

@@ -10,7 +10,7 @@
 #include "apps/batch_main.hpp"
 #include "tests/pgms/SLS/slsi0007_support.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsi0007_batch_test {
 namespace {
 
 class ProofBatch : public erp::testing::DbTest {

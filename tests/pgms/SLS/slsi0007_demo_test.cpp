@@ -15,7 +15,7 @@
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/support/register_check.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsi0007_demo_test {
 namespace {
 
 namespace check = erp::testing::register_check;

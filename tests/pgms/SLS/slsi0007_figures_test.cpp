@@ -10,7 +10,7 @@
 
 #include "tests/pgms/SLS/slsi0007_support.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsi0007_figures_test {
 namespace {
 
 class ProofFigures : public erp::testing::DbTest {

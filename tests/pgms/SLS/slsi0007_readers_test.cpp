@@ -11,7 +11,7 @@
 #include "routines/CHK/CHK00162.hpp"
 #include "tests/pgms/SLS/slsi0007_support.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsi0007_readers_test {
 namespace {
 
 class ProofReaders : public erp::testing::DbTest {

@@ -15,7 +15,7 @@
 #include "routines/STDR/STDR0042.hpp"
 #include "tests/pgms/SLS/slsi0007_support.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsi0007_test {
 namespace {
 
 // The prints' golden files (ERP_UPDATE_GOLDEN=1 writes them instead).

@@ -25,7 +25,7 @@
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsp0003_test {
 namespace {
 
 using testing::pad;

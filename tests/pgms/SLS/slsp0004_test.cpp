@@ -21,7 +21,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsp0004_test {
 namespace {
 
 using testing::pad;

@@ -7,7 +7,7 @@
 
 #include "runtime/fields/charset.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsp0005_customer_read_test {
 namespace {
 
 using CustomerRead = ScreenOnDb;

@@ -13,7 +13,7 @@
 #include "messages/0000.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsp0005_demo_test {
 namespace {
 
 class DemoInvoices : public ScreenOnDb {

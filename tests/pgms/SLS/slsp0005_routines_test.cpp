@@ -7,7 +7,7 @@
 
 #include "pgms/SLS/SLSV0008.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsp0005_routines_test {
 namespace {
 
 // The shared company plus the customer's SUFRAMA registration, the operation

@@ -16,7 +16,7 @@
 #include "pgms/frame/screen_frame.hpp"
 #include "runtime/screen/terminal_front_end.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsp0005_save_test {
 namespace {
 
 class Saves : public ScreenOnDb {

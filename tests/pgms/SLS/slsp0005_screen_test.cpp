@@ -17,7 +17,7 @@
 #include "pgms/SLS/SLSP0009.hpp"
 #include "runtime/fields/charset.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsp0005_screen_test {
 namespace {
 
 using Screen = ScreenOnDb;

@@ -20,7 +20,7 @@
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/register_list_pick.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsp0006_test {
 namespace {
 
 using testing::pad;

@@ -24,7 +24,7 @@
 
 #include "runtime/screen/terminal.hpp"
 
-namespace erp::sls::testing {
+namespace erp::sls::testing::slsp0008_test {
 namespace {
 
 #define SNAP(m) (B8(snapshot) + offsetof(::erp::sls::LineSnapshot, m))
@@ -1044,3 +1044,6 @@ ERP_DB_TEST_ON_BOTH_BACKENDS(Save);
 
 }  // namespace
 }  // namespace erp::sls::testing
+
+// The unity unit goes on with the next test file.
+#undef SNAP

@@ -13,7 +13,7 @@
 #include "tests/pgms/SLS/slsp0010_rig.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::sls::testing::shipping_rig {
+namespace erp::sls::testing::shipping_rig::slsp0010_generation_test {
 namespace {
 
 class ShippingGeneration : public SalesScreenTest {

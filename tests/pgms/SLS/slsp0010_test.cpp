@@ -19,7 +19,7 @@
 #include "routines/SLS/SLSV0010.hpp"
 #include "tests/pgms/SLS/slsp0010_rig.hpp"
 
-namespace erp::sls::testing::shipping_rig {
+namespace erp::sls::testing::shipping_rig::slsp0010_test {
 namespace {
 
 class Shipping : public ShippingScreenTest {};

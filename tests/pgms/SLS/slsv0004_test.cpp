@@ -8,7 +8,7 @@
 #include "pgms/SLS/SLSV0004.hpp"
 #include "tests/pgms/SLS/sls_reader_test.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsv0004_test {
 namespace {
 
 using testing::pad;

@@ -9,7 +9,7 @@
 #include "pgms/SLS/SLSV0006.hpp"
 #include "tests/pgms/SLS/sls_reader_test.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsv0006_test {
 namespace {
 
 using testing::pad;

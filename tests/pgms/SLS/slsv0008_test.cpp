@@ -14,7 +14,7 @@
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsv0008_test {
 namespace {
 
 using erp::lkp::testing::hashes;

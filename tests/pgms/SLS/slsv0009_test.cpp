@@ -9,7 +9,7 @@
 #include "pgms/SLS/SLSV0009.hpp"
 #include "tests/pgms/SLS/sls_reader_test.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsv0009_test {
 namespace {
 
 using testing::pad;

@@ -15,7 +15,7 @@
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::sls {
+namespace erp::sls::slsv0010_test {
 namespace {
 
 using erp::lkp::testing::hashes;

@@ -10,6 +10,8 @@
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 
+namespace texts_test {
+
 namespace {
 
 const std::string blanks(erp::text_width, ' ');
@@ -156,3 +158,5 @@ TEST(TextRoutines, RefuseAShortOutputField) {
 }
 
 }  // namespace
+
+}  // namespace texts_test

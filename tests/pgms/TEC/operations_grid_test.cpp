@@ -9,7 +9,7 @@
 
 #include "messages/too_many_entries.hpp"
 
-namespace erp::tec {
+namespace erp::tec::operations_grid_test {
 namespace {
 
 OperationRow op(int number) {

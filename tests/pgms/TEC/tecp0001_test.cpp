@@ -26,7 +26,7 @@
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::tec::testing {
+namespace erp::tec::testing::tecp0001_test {
 namespace {
 
 using B = Tecp0001Block;
@@ -329,3 +329,7 @@ TEST_P(Tecp0001Test, TheOperationsWindowLeftWithAChangedLotAsks) {
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(Tecp0001Test);
 }  // namespace erp::tec::testing
+
+// The unity unit goes on with the next test file.
+#undef AT
+#undef DETAIL

@@ -21,7 +21,7 @@
 #include "tests/pgms/register_rig.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::tec::testing {
+namespace erp::tec::testing::tecp0002_test {
 namespace {
 
 using B = Tecp0002Block;
@@ -159,3 +159,6 @@ TEST_P(Tecp0002Test, AnEffectiveRevisionIsRefused) {
 }  // namespace
 ERP_DB_TEST_ON_BOTH_BACKENDS(Tecp0002Test);
 }  // namespace erp::tec::testing
+
+// The unity unit goes on with the next test file.
+#undef AT

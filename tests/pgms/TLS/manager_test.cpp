@@ -41,7 +41,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::tls {
+namespace erp::tls::manager_test {
 namespace {
 
 namespace fs = std::filesystem;

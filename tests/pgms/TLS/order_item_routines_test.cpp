@@ -16,7 +16,7 @@
 #include "tests/pgms/TLS/routine_tail.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::tls {
+namespace erp::tls::order_item_routines_test {
 namespace {
 
 class OrderItemRoutinesTest : public testing::DbTest {

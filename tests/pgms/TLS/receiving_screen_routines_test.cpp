@@ -22,7 +22,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::tls {
+namespace erp::tls::receiving_screen_routines_test {
 namespace {
 
 class ReceivingScreenRoutinesTest : public testing::DbTest {

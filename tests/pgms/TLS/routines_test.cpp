@@ -27,7 +27,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::tls {
+namespace erp::tls::routines_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -33,7 +33,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::tls {
+namespace erp::tls::validation_test {
 namespace {
 
 using gen::finish_stand_in_login;

@@ -29,7 +29,7 @@
 #include "tests/support/in86_checker.hpp"
 #include "tests/support/invoice_register_checker.hpp"
 
-namespace erp::txb {
+namespace erp::txb::books_reconciliation_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,6 +12,8 @@
 #include "tests/support/efd_checker.hpp"
 #include "tests/support/state_registration.hpp"
 
+namespace efd_checker_test {
+
 namespace {
 
 // The lines of a small good file up to 9001, without line ends.
@@ -496,3 +498,5 @@ TEST(EfdChecker, RefusesABrokenStDifalOrIpiAssessment) {
 }
 
 }  // namespace
+
+}  // namespace efd_checker_test

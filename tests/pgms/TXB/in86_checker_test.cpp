@@ -9,6 +9,8 @@
 
 #include "tests/support/in86_checker.hpp"
 
+namespace in86_checker_test {
+
 namespace {
 
 // One EMPR.TXT record (264 characters): tax id twice, state registration,
@@ -124,3 +126,5 @@ TEST(In86Checker, EveryDateIsADayThatExists) {
 }
 
 }  // namespace
+
+}  // namespace in86_checker_test

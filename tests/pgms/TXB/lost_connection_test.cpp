@@ -28,7 +28,7 @@
 #include "tests/support/lost_connection.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::txb {
+namespace erp::txb::lost_connection_test {
 namespace {
 
 namespace fs = std::filesystem;

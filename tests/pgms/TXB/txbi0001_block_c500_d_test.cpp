@@ -21,7 +21,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbi0001_block_c500_d_test {
 namespace {
 
 // The lines of the file, in file order.

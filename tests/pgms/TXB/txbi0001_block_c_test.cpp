@@ -24,7 +24,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbi0001_block_c_test {
 namespace {
 
 // The lines of one record code, in file order.

@@ -25,7 +25,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbi0001_block_e_test {
 namespace {
 
 using efd::BlockETables;

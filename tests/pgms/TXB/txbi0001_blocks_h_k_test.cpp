@@ -20,7 +20,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbi0001_blocks_h_k_test {
 namespace {
 
 using efd::InventoryRow;

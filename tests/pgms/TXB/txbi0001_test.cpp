@@ -36,7 +36,7 @@
 #include "tests/support/overlapping_runs.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbi0001_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "pgms/TXB/TXBI0002.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbi0002_conditions_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "tests/pgms/SLS/nfe_demo_golden.hpp"
 #include "tests/pgms/TXB/txbi0002_support.hpp"
 
-namespace erp::txb::testing {
+namespace erp::txb::testing::txbi0002_demo_test {
 namespace {
 
 class InventoryBookDemo : public erp::testing::DbTest {

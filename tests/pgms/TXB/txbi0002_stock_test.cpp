@@ -7,7 +7,7 @@
 
 #include "pgms/TXB/TXBI0002_stock.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbi0002_stock_test {
 namespace {
 
 TEST(InventoryFetchedNumbers, AreRoundedToTheirFieldAndRefusedWhenTheyDoNotFit) {

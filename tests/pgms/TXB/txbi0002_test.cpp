@@ -18,7 +18,7 @@
 #include "tests/pgms/TXB/txbi0002_support.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::txb::testing {
+namespace erp::txb::testing::txbi0002_test {
 namespace {
 
 using erp::testing::Backend;

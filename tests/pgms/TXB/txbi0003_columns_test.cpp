@@ -12,7 +12,7 @@
 #include "tests/pgms/TXB/txbi0003_support.hpp"
 #include "tests/support/register_check.hpp"
 
-namespace erp::txb::register_testing {
+namespace erp::txb::register_testing::txbi0003_columns_test {
 namespace {
 
 namespace check = erp::testing::register_check;

@@ -12,7 +12,7 @@
 #include "tests/pgms/TXB/txbi0003_support.hpp"
 #include "tests/support/lost_connection.hpp"
 
-namespace erp::txb::register_testing {
+namespace erp::txb::register_testing::txbi0003_lost_connection_test {
 namespace {
 
 class OutputRegisterLostConnection : public erp::testing::DbTest {

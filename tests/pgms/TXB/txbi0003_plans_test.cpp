@@ -12,7 +12,7 @@
 
 #include "tests/pgms/TXB/txbi0003_support.hpp"
 
-namespace erp::txb::register_testing {
+namespace erp::txb::register_testing::txbi0003_plans_test {
 namespace {
 
 // Invoices 0000000001 to 0000002000, all issued on 10/12/2026, each with

@@ -20,7 +20,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/test_fields.hpp"
 
-namespace erp::txb::register_testing {
+namespace erp::txb::register_testing::txbi0003_test {
 namespace {
 
 // An amount column as whole cents, the same text on both back ends.

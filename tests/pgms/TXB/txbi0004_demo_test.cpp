@@ -9,7 +9,7 @@
 #include "tests/pgms/TXB/txbi0002_support.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"
 
-namespace erp::txb::in86_testing {
+namespace erp::txb::in86_testing::txbi0004_demo_test {
 namespace {
 
 namespace check = erp::testing::in86_check;

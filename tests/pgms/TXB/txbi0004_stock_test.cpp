@@ -13,7 +13,7 @@
 #include "runtime/call/program.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"
 
-namespace erp::txb::in86_testing {
+namespace erp::txb::in86_testing::txbi0004_stock_test {
 namespace {
 
 namespace check = erp::testing::in86_check;

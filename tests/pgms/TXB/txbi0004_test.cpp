@@ -15,7 +15,7 @@
 #include "runtime/db/statement.hpp"
 #include "tests/pgms/TXB/txbi0004_support.hpp"
 
-namespace erp::txb::in86_testing {
+namespace erp::txb::in86_testing::txbi0004_test {
 namespace {
 
 namespace check = erp::testing::in86_check;

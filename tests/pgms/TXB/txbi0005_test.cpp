@@ -22,7 +22,7 @@
 #include "tests/support/invoice_register_checker.hpp"
 #include "tests/support/lost_connection.hpp"
 
-namespace erp::txb::invoice_register {
+namespace erp::txb::invoice_register::txbi0005_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -28,7 +28,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbp0001_test {
 namespace {
 
 using sls::testing::pad;

@@ -30,7 +30,7 @@
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/golden.hpp"
 
-namespace erp::txb {
+namespace erp::txb::txbp0002_test {
 namespace {
 
 using sls::testing::pad;

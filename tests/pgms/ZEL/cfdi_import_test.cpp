@@ -13,7 +13,7 @@
 #include "tests/pgms/MTL/import_support.hpp"
 #include "tests/pgms/ZEL/cfdi_fixtures.hpp"
 
-namespace erp::zel {
+namespace erp::zel::cfdi_import_test {
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "runtime/db/sql.hpp"
 #include "tests/pgms/ZEL/cfdi_fixtures.hpp"
 
-namespace erp::zel {
+namespace erp::zel::cfdi_reader_test {
 namespace {
 
 using mtl::Fault;

@@ -11,6 +11,8 @@
 
 #include "runtime/call/program.hpp"
 
+namespace catalog_test {
+
 namespace {
 
 std::string read_all(const std::filesystem::path& p) {
@@ -42,3 +44,5 @@ TEST(Catalog, EveryRegisteredProgramIsInItsFolderIndex) {
 }
 
 }  // namespace
+
+}  // namespace catalog_test

@@ -20,6 +20,8 @@
 
 #include "tests/pgms/catalog/source_tree.hpp"
 
+namespace layers_test {
+
 namespace layers_test_local {
 namespace {
 
@@ -233,3 +235,5 @@ TEST(Layers, TheRuleNamesEachFileAndIncludeThatCrossesTheLine) {
 
 }  // namespace
 }  // namespace layers_test_local
+
+}  // namespace layers_test

@@ -73,7 +73,7 @@
 #include "routines/UPD/DA078C01.hpp"
 #include "tests/support/call_record_check.hpp"
 
-namespace erp::pgms {
+namespace erp::pgms::call_records_test {
 namespace {
 
 using testing::expect_in_order;

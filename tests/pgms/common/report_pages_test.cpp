@@ -11,7 +11,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace erp::pgms {
+namespace erp::pgms::report_pages_test {
 namespace {
 
 using erp::testing::file_bytes;

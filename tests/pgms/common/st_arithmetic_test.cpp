@@ -7,7 +7,7 @@
 
 #include "pgms/common/st_arithmetic.hpp"
 
-namespace erp::pgms {
+namespace erp::pgms::st_arithmetic_test {
 namespace {
 
 enum class Formula { base_with_margin, base_share, value, fcp_value };

@@ -6,7 +6,7 @@
 
 #include "pgms/shared/session_areas.hpp"
 
-namespace erp {
+namespace erp::areas_test {
 namespace {
 
 TEST(AreaRule, PicksTheFormByIdAndModule) {

@@ -20,7 +20,7 @@
 #include "runtime/fields/field.hpp"
 #include "runtime/screen/scripted.hpp"
 
-namespace erp {
+namespace erp::launcher_test {
 namespace {
 
 void put(const ArgView& a, std::string_view s) { text_store(a.bytes(), s); }

@@ -12,7 +12,7 @@
 #include "runtime/fields/field.hpp"
 #include "tests/support/test_settings.hpp"
 
-namespace erp {
+namespace erp::password_test {
 namespace {
 
 struct Cipher {

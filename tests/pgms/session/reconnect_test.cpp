@@ -36,7 +36,7 @@
 #include "runtime/screen/scripted.hpp"
 #include "tests/support/caller_area.hpp"
 
-namespace erp::frame::testing {
+namespace erp::frame::testing::reconnect_test {
 namespace {
 
 struct Block : RecordBytes<Block> {

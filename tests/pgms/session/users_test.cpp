@@ -22,7 +22,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp {
+namespace erp::users_test {
 namespace {
 
 using erp::testing::pad;

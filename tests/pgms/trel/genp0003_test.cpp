@@ -19,7 +19,7 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::gen {
+namespace erp::gen::genp0003_test {
 namespace {
 
 using screen::FieldSetting;

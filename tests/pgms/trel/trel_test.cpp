@@ -41,7 +41,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::gen {
+namespace erp::gen::trel_test {
 namespace {
 
 using screen::FieldSetting;

@@ -30,7 +30,7 @@
 #include "runtime/db/handles.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::cascade_test {
 namespace {
 
 struct Cascade {

@@ -13,6 +13,8 @@
 #include "tests/support/test_fields.hpp"
 #include "tests/support/testdb.hpp"
 
+namespace da066r01_test {
+
 namespace {
 
 using erp::testing::ArgList;
@@ -92,3 +94,5 @@ TEST_P(InterfaceRemoval, AKeyThatIsNotDigitsRemovesNothing) {
 ERP_DB_TEST_ON_BOTH_BACKENDS(InterfaceRemoval);
 
 }  // namespace
+
+}  // namespace da066r01_test

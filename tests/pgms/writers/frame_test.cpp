@@ -13,7 +13,7 @@
 #include "runtime/db/handles.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::frame_test {
 namespace {
 
 using FrameTest = WriterTest;

@@ -11,7 +11,7 @@
 #include "runtime/db/handles.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::header_test {
 namespace {
 
 const std::string kInsert =

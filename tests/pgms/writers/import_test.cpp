@@ -10,7 +10,7 @@
 #include "routines/UPD/DA030C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::import_test {
 namespace {
 
 // A declaration of guide `guide` on invoice line `line`: the 16 fields of

@@ -6,7 +6,7 @@
 #include "routines/DEL/DA069R01.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::inventory_book_test {
 namespace {
 
 // The filters: a selector and a from-to pair each.

@@ -24,7 +24,7 @@
 #include "routines/UPD/DA063C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::line_test {
 namespace {
 
 const std::string kInsert =

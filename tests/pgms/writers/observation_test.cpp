@@ -7,7 +7,7 @@
 #include "routines/UPD/DA027C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::observation_test {
 namespace {
 
 // An observation table of 99 lines of 55 characters with the given lines.

@@ -7,7 +7,7 @@
 #include "routines/UPD/DA022C01.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::planning_test {
 namespace {
 
 class AllocationTest : public WriterTest {

@@ -11,7 +11,7 @@
 #include "routines/UPD/DA056C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::purchasing_test {
 namespace {
 
 // The expense table: 16 entries of a five-digit field (never written) and a

@@ -21,7 +21,7 @@
 #include "routines/UPD/DA027C06.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::receiving_test {
 namespace {
 
 // A text area of 99 lines of 55 characters with the given lines.

@@ -5,7 +5,7 @@
 #include "routines/UPD/DA034C02.hpp"
 #include "tests/pgms/writers/writer_test.hpp"
 
-namespace erp::pgms::testing {
+namespace erp::pgms::testing::sales_lines_test {
 namespace {
 
 // The insert's 95 parameters before the tail: widths, and whether each is a

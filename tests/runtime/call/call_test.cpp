@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+namespace call_test {
+
 namespace {
 
 using erp::Args;
@@ -360,3 +362,5 @@ TEST(ProgramPath, BuildsTheCallPathOfAProgramId) {
 }
 
 }  // namespace
+
+}  // namespace call_test

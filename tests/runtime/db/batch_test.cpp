@@ -17,7 +17,7 @@
 #include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
 
-namespace erp::db {
+namespace erp::db::batch_test {
 namespace {
 
 using erp::testing::Backend;

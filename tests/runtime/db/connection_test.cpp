@@ -13,7 +13,7 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/odbc.hpp"
 
-namespace erp::db {
+namespace erp::db::connection_test {
 namespace {
 
 TEST(HandleIds, TravelAsFourBytesAndGoStaleWhenReleased) {

@@ -22,7 +22,7 @@
 #include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
 
-namespace erp::db {
+namespace erp::db::reconnect_test {
 namespace {
 
 using erp::testing::Backend;

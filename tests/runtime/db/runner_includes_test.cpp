@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace runner_includes_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,3 +55,5 @@ TEST(RunnerIncludes, OnlyTheDatabaseLayerAndTheErrorRoutineIncludeTheWorkings) {
 }
 
 }  // namespace
+
+}  // namespace runner_includes_test

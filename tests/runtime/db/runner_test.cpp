@@ -23,7 +23,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the saniti
 #include <malloc.h>
 #endif
 
-namespace erp::db {
+namespace erp::db::runner_test {
 namespace {
 
 using erp::testing::DbTest;

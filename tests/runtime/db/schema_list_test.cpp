@@ -13,6 +13,8 @@
 #include "runtime/db/schema.hpp"
 #include "tests/support/golden.hpp"
 
+namespace schema_list_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,3 +82,5 @@ TEST(DemoScripts, TheDemoListNamesEveryScriptOfTheDemo) {
 }
 
 }  // namespace
+
+}  // namespace schema_list_test

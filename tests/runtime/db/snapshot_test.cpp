@@ -13,7 +13,7 @@
 #include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
 
-namespace erp::db {
+namespace erp::db::snapshot_test {
 namespace {
 
 using erp::testing::Backend;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace sql_test {
+
 using namespace std::string_view_literals;
 using erp::db::SignPosition;
 using erp::db::SqlBuilder;
@@ -301,3 +303,5 @@ TEST(SqlDialect, FollowsTheFullFifteenCharacterType) {
 }
 
 }  // namespace
+
+}  // namespace sql_test

@@ -18,7 +18,7 @@
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/testdb.hpp"
 
-namespace erp::db {
+namespace erp::db::statistics_test {
 namespace {
 
 // The database as another tool sees it: plain SQLite, no ODBC session.

@@ -21,7 +21,7 @@
 #include "tests/support/testdb.hpp"
 #include "tests/support/test_fields.hpp"
 
-namespace erp::db {
+namespace erp::db::transaction_test {
 namespace {
 
 using erp::testing::Backend;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace erp {
+namespace erp::charset_test {
 namespace {
 
 TEST(Charset, Latin1RoundTripsThroughUtf8) {

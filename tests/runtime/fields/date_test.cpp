@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace erp {
+namespace erp::date_test {
 namespace {
 
 TEST(Date, Validity) {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace erp {
+namespace erp::decimal_test {
 namespace {
 
 TEST(Decimal, ParsesAndPrintsText) {

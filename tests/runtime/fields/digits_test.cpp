@@ -6,7 +6,7 @@
 
 #include "runtime/fields/field.hpp"
 
-namespace erp {
+namespace erp::digits_test {
 namespace {
 
 TEST(Digits, PutDigitsRefusesOrWritesAsGiven) {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace erp {
+namespace erp::edit_test {
 namespace {
 
 struct EditCase {

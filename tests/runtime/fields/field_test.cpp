@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace erp {
+namespace erp::field_test {
 namespace {
 
 // A row as programs declare them: every field at a fixed offset.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace erp::files {
+namespace erp::files::byte_stream_test {
 namespace {
 
 using ByteStreamTest = test::TempDirTest;

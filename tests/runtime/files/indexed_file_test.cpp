@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace erp::files {
+namespace erp::files::indexed_file_test {
 namespace {
 
 // A work record like the fiscal file's: a 65-character sort key and a text.

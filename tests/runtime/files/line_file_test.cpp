@@ -14,7 +14,7 @@
 
 #include "runtime/files/process.hpp"
 
-namespace erp::files {
+namespace erp::files::line_file_test {
 namespace {
 
 using LineFileTest = test::TempDirTest;

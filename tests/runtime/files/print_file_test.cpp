@@ -8,7 +8,7 @@
 #include <functional>
 #include <sys/stat.h>
 
-namespace erp::files {
+namespace erp::files::print_file_test {
 namespace {
 
 using PrintFileTest = test::TempDirTest;

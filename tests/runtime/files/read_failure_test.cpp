@@ -17,7 +17,7 @@
 #include "runtime/files/line_file.hpp"
 #include "runtime/files/relative_file.hpp"
 
-namespace erp::files {
+namespace erp::files::read_failure_test {
 namespace {
 
 using ReadFailureTest = test::TempDirTest;

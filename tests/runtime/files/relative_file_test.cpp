@@ -2,7 +2,7 @@
 
 #include "temp_dir.hpp"
 
-namespace erp::files {
+namespace erp::files::relative_file_test {
 namespace {
 
 using RelativeFileTest = test::TempDirTest;

@@ -21,7 +21,7 @@
 #include "runtime/files/print_file.hpp"
 #include "runtime/files/relative_file.hpp"
 
-namespace erp::files {
+namespace erp::files::special_file_test {
 namespace {
 
 using SpecialFileTest = test::TempDirTest;

@@ -10,7 +10,7 @@
 #include "runtime/files/xml_writer.hpp"
 #include "tests/runtime/files/temp_dir.hpp"
 
-namespace erp::files {
+namespace erp::files::status_test {
 namespace {
 
 TEST(FileStatus, ClassesTheStatusesAsTheRunsTestThem) {

@@ -4,7 +4,7 @@
 
 #include "temp_dir.hpp"
 
-namespace erp::files {
+namespace erp::files::xml_writer_test {
 namespace {
 
 TEST(XmlValue, CleansEscapesAndConvertsEachValue) {

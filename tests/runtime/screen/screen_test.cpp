@@ -10,6 +10,8 @@
 #include "runtime/call/program.hpp"
 #include "runtime/fields/charset.hpp"
 
+namespace screen_test {
+
 namespace {
 
 using namespace erp::screen;
@@ -307,3 +309,5 @@ TEST(ScriptedDialogs, TextFieldPadsToItsWidthAndRefusesOverflow) {
 }
 
 }  // namespace
+
+}  // namespace screen_test

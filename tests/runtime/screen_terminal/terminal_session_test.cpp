@@ -20,6 +20,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace terminal_session_test {
+
 namespace {
 
 using namespace erp::screen;
@@ -146,3 +148,5 @@ TEST(TerminalAtAPseudoTerminal, ProgressAndAWaitFromAnotherThreadShowAndTypedKey
 }
 
 }  // namespace
+
+}  // namespace terminal_session_test

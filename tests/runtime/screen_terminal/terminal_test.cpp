@@ -23,6 +23,8 @@
 #include "runtime/screen/row_notes.hpp"
 #include "tests/support/terminal_keys.hpp"
 
+namespace terminal_test {
+
 namespace {
 
 using namespace erp::screen;
@@ -1187,3 +1189,5 @@ TEST(MessageLine, AMessageLongerThanItsLineIsShownWholeOverTheHelpLine) {
     EXPECT_EQ(s.grid.row(23), std::string(30, 'B') + "...");
     set_whole_message("");
 }
+
+}  // namespace terminal_test

@@ -16,7 +16,7 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 
-namespace erp::db {
+namespace erp::db::driver_logs_test {
 namespace {
 
 // The driver's log files of this process: "<prefix><program>_<user><pid>.log"

@@ -16,7 +16,7 @@
 #include "runtime/db/connection.hpp"
 #include "runtime/db/runner.hpp"
 
-namespace erp::db {
+namespace erp::db::tls_server_test {
 namespace {
 
 class TlsServer : public ::testing::Test {
