@@ -10,13 +10,13 @@
 #include "routines/INS/DA018N01.hpp"
 #include "tests/support/call_record_check.hpp"
 
-namespace erp::pgms {
+namespace erp::pgms::call_records_test {
 namespace {
 
-using testing::expect_in_order;
-using testing::received;
-using testing::takes;
-using testing::takes_only;
+using erp::testing::expect_in_order;
+using erp::testing::received;
+using erp::testing::takes;
+using erp::testing::takes_only;
 
 TEST(CallRecords, APostingMemberTakesOnlyAFieldOfItsWidthAndKind) {
     static_assert(takes_only<decltype(ProductionOrderCall::order), Num<10>, Text<10>>);
@@ -36,7 +36,7 @@ TEST(CallRecords, APostingMemberTakesOnlyAFieldOfItsWidthAndKind) {
 }
 
 TEST(CallRecords, ThePostingRoutinesReceiveTheMembersInTheirOrder) {
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {

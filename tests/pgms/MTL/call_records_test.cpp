@@ -310,7 +310,7 @@ TEST(CallRecords, TheReturnsByLotReaderReceivesTheMembersInItsOrder) {
     static_assert(takes_only<decltype(ReturnsByLotReadCall::invoice_number), Num<10>, Text<10>>);
     static_assert(!takes<decltype(ReturnsByLotReadCall::lots), Text<3000>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     struct {
         Text<18> operation;

@@ -121,7 +121,7 @@ TEST(CallRecords, TheBookingWritersTakeOnlyTheirFieldsInTheirOrder) {
     static_assert(takes_only<decltype(BookingFinish::booking_flag), Text<1>, Num<1>>);
     static_assert(takes_only<decltype(BookingFinish::quantity), Num<8, 3>, Num<11>, Num<10, 2>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     struct Start {
         Num<8> start_date;

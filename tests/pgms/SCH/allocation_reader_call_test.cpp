@@ -7,13 +7,13 @@
 #include "routines/SCH/SCHV0001.hpp"
 #include "tests/support/call_record_check.hpp"
 
-namespace erp::sch {
+namespace erp::sch::allocation_reader_call_test {
 namespace {
 
-using testing::expect_in_order;
-using testing::received;
-using testing::takes;
-using testing::takes_only;
+using erp::testing::expect_in_order;
+using erp::testing::received;
+using erp::testing::takes;
+using erp::testing::takes_only;
 
 TEST(CallRecords, TheAllocationReaderReceivesTheMembersInItsOrder) {
     static_assert(takes_only<decltype(AllocationReadCall::order), Num<10>, Text<10>>);
@@ -24,7 +24,7 @@ TEST(CallRecords, TheAllocationReaderReceivesTheMembersInItsOrder) {
     static_assert(!takes<decltype(AllocationReadCall::to_make), Num<11>>);
     static_assert(!takes<decltype(AllocationReadCall::allocations), Text<119500>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const pgms::SessionTail tail = t.views();
     struct {
         Text<18> operation;

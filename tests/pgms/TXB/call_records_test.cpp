@@ -15,13 +15,13 @@
 #include "routines/UPD/DA067C01.hpp"
 #include "tests/support/call_record_check.hpp"
 
-namespace erp::pgms {
+namespace erp::pgms::call_records_test {
 namespace {
 
-using testing::expect_in_order;
-using testing::received;
-using testing::takes;
-using testing::takes_only;
+using erp::testing::expect_in_order;
+using erp::testing::received;
+using erp::testing::takes;
+using erp::testing::takes_only;
 
 using Amount = Num<10, 2>;
 using Rate = Num<2, 2>;
@@ -58,7 +58,7 @@ TEST(CallRecords, ABookMemberTakesOnlyAFieldOfItsWidthAndKind) {
 }
 
 TEST(CallRecords, TheOutputRegisterWritersReceiveTheMembersInTheirOrder) {
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -151,7 +151,7 @@ struct ContributionGroup {
 };
 
 TEST(CallRecords, TheOutputRegisterItemWriterReceivesTheMembersInItsOrder) {
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     struct {
         Text<3> nf_type, series;
@@ -216,7 +216,7 @@ struct RowAmounts {
 };
 
 TEST(CallRecords, TheInventoryBookRoutinesReceiveTheMembersInTheirOrder) {
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {

@@ -76,10 +76,10 @@
 namespace erp::pgms::call_records_test {
 namespace {
 
-using testing::expect_in_order;
-using testing::received;
-using testing::takes;
-using testing::takes_only;
+using erp::testing::expect_in_order;
+using erp::testing::received;
+using erp::testing::takes;
+using erp::testing::takes_only;
 
 TEST(CallRecords, AMemberTakesOnlyAFieldOfItsWidthAndKind) {
     // Of its width and kind.
@@ -233,7 +233,7 @@ TEST(CallRecords, AReaderHandsEachAnswerToTheFieldThatNamesIt) {
 
 
 TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -409,7 +409,7 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
 }
 
 TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -539,7 +539,7 @@ TEST(CallRecords, TheReceivingScreensCallsReachTheRoutineInItsOrder) {
     static_assert(!takes<decltype(NoteOrderCheckCall::number_13), Text<5>>);
     static_assert(!takes<decltype(InvoiceHeaderCall::nfe_series), Text<3>>);
     static_assert(!takes<decltype(InvoiceHeaderCall::receiving_note), Text<10>>);
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -603,7 +603,7 @@ TEST(CallRecords, ThePurchaseHistoryRoutineReceivesTheMembersInItsOrder) {
     static_assert(!takes<decltype(PurchaseHistoryCall::line), Text<2>>);
     static_assert(!takes<decltype(PurchaseHistoryCall::carrier), Text<5>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -650,7 +650,7 @@ TEST(CallRecords, TheCustomerCommercialDataReachTheRoutineInItsOrder) {
     static_assert(!takes<decltype(CustomerCommercialCall::discount), Num<4>>);
     static_assert(!takes<decltype(CustomerCommercialCall::minimum_invoice), Num<12>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     struct {
         Text<1> function, type;
@@ -670,7 +670,7 @@ TEST(CallRecords, TheItemDataReachTheRoutineInItsOrder) {
     static_assert(!takes<decltype(ItemMasterCall::quantity_12), Num<10, 1>>);
     static_assert(!takes<decltype(ItemMasterCall::code_9), Num<13>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     struct {
         Text<1> function;
@@ -706,7 +706,7 @@ TEST(CallRecords, TheInvoiceGenerationRoutinesReceiveTheMembersInTheirOrder) {
     static_assert(takes_only<decltype(StockTransferCall::line_number), Num<2>, Text<2>>);
     static_assert(takes_only<decltype(StockTransferCall::quantity), Num<8, 3>, SNum<8, 3>, Num<11>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     {
         struct {
@@ -847,7 +847,7 @@ TEST(CallRecords, TheImportDeclarationCallsReachTheRoutinesInTheirOrder) {
     static_assert(takes_only<decltype(InvoiceLineCheckCall::issue_date), Num<8>, Text<8>>);
     static_assert(takes_only<decltype(InvoiceLineCheckCall::item_code_2), Text<2>, Num<2>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     struct Declaration {
         Text<15> number;
@@ -962,7 +962,7 @@ TEST(CallRecords, TheRegisterReadersAndWritersReceiveTheMembersInTheirOrder) {
     static_assert(takes_only<decltype(OrderOperationReadCall::lot), Num<8, 3>, Num<11>, Num<9, 2>>);
     static_assert(takes_only<decltype(OrderOperationReadCall::order_operation), Num<5>, Text<5>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     const DatabaseTail database_tail{tail.database_type, tail.env, tail.conn};
     struct Head {
@@ -1019,7 +1019,7 @@ TEST(CallRecords, TheRegisterReadersAndWritersReceiveTheMembersInTheirOrder) {
                               .tail = database_tail});
         });
         ASSERT_EQ(got.size(), 22u);
-        testing::expect_fields_in_order(got, f, 19);
+        erp::testing::expect_fields_in_order(got, f, 19);
         EXPECT_EQ(got[19].data, tail.database_type.data);
         EXPECT_EQ(got[21].data, tail.conn.data);
     }
@@ -1032,7 +1032,7 @@ TEST(CallRecords, TheRegisterReadersAndWritersReceiveTheMembersInTheirOrder) {
             call_user_update({.head = f.head.call(), .links = f.links.call(), .tail = database_tail});
         });
         ASSERT_EQ(got.size(), 21u);
-        testing::expect_fields_in_order(got, f, 18);
+        erp::testing::expect_fields_in_order(got, f, 18);
         EXPECT_EQ(got[18].data, tail.database_type.data);
     }
     struct Row {
@@ -1124,7 +1124,7 @@ TEST(CallRecords, TheDeliveryHoursListReachesTheRoutineInItsOrder) {
     static_assert(takes_only<decltype(DeliveryHoursCall::customer_code), Num<5>, Text<5>>);
     static_assert(takes_only<decltype(DeliveryHoursCall::delivery_hours), Text<20>, Num<20>, Text<15>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     struct {
         Text<1> function, type;
         Num<5> code;
@@ -1136,7 +1136,7 @@ TEST(CallRecords, TheDeliveryHoursListReachesTheRoutineInItsOrder) {
                                            {arg(t.database_type), arg(t.env), arg(t.conn)}));
     });
     ASSERT_EQ(got.size(), 34u);
-    testing::expect_fields_in_order(got, f, 31);
+    erp::testing::expect_fields_in_order(got, f, 31);
     EXPECT_EQ(got[17].data, f.answers.delivery_hours.data());
     EXPECT_EQ(got[31].data, t.database_type.data());
     EXPECT_EQ(got[33].data, t.conn.data());
@@ -1150,7 +1150,7 @@ TEST(CallRecords, TheMailSenderReceivesTheMembersInItsOrder) {
     static_assert(takes_only<decltype(MailSenderCall::option_14), Text<3>, Num<3>>);
     static_assert(takes_only<decltype(MailSenderCall::buyer), Text<2>, Num<2>>);
 
-    testing::TailFields t;
+    erp::testing::TailFields t;
     const SessionTail tail = t.views();
     struct {
         Text<1> purpose, document_type;
