@@ -39,21 +39,33 @@ std::size_t MTLP0010::references_in_table() {
 
 // VERIFICA-REF, before the save: no reference marked with errors, and
 // every note or invoice a reference names is registered; the first that
-// is not becomes the current reference.
+// is not becomes the current reference, named in the message.
 void MTLP0010::reference_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         if (has_errors(b_.references[i])) {
-            put_row(b_.reference.current, i + 1);
-            return set_result(messages::kReferencedInvoiceHasErrors);
+            name_row("REFERÊNCIA", i + 1, messages::kReferencedInvoiceHasErrors);
+            return reference_refused(i + 1);
         }
     }
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         const ReferencedKeyRow& r = b_.references[i];
         if (!row_in_use(r)) continue;
         referenced_note_registered(r.kind, r.number);
-        if (!ok()) return put_row(b_.reference.current, i + 1);
+        if (!ok()) return reference_refused(i + 1);
     }
+}
+
+// A reference the save refuses: it becomes the current one and is shown
+// in the edit area, and the refusal is the save's, about the kind while it
+// is blank, else the note number; the screen opens the references window
+// on it with the cursor there.
+void MTLP0010::reference_refused(std::size_t row) {
+    put_row(b_.reference.current, row);
+    reference_to_edit();
+    const ReferenceEdit& e = b_.reference;
+    refusal_about(blank(e.kind.view()) ? e.kind.view() : e.note_number.view());
+    refusal_of_save();
 }
 
 // "NRM-REF": the note number typed for the reference names a note the
@@ -116,12 +128,16 @@ void MTLP0010::reference_corrected() {
     r->status.clear();
 }
 
+// AVISO-REF, with the references warning on: the first reference in use
+// that names no note is refused, and becomes the current one.
 void MTLP0010::references_unresolved() {
     if (!ok() || !switched_on(b_.reference_warning)) return;
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         const ReferencedKeyRow& r = b_.references[i];
-        if (row_in_use(r) && (blank(r.kind.view()) || zero(r.number.view())))
-            return set_result(messages::kNotAllReferencesResolved);
+        if (row_in_use(r) && (blank(r.kind.view()) || zero(r.number.view()))) {
+            name_row("REFERÊNCIA", i + 1, messages::kNotAllReferencesResolved);
+            return reference_refused(i + 1);
+        }
     }
 }
 

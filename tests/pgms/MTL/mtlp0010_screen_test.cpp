@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "routines/CHK/CHK00250.hpp"
@@ -900,6 +901,142 @@ TEST_P(Mtlp0010Lines, ASaveRefusedByALineCheckComesBackOnTheLinesField) {
         EXPECT_EQ(after.data.substr(AT10(current_line), 3), c.line);
         // Esc on the lines window: the key's remaining steps kept the line.
         EXPECT_EQ(shown[refused + 1].data.substr(AT10(current_line), 3), c.line) << said;
+    }
+}
+
+// "Gravar" refused by a reference or an instalment puts the person where
+// the cause is, as a refused line does: the window that holds the row
+// opens over the invoice on the refused row, shown in its edit area, the
+// cursor on the field to correct, and the message names the row. A header
+// field the save refuses (the entry date after today, the invoice type
+// that wants instalments on an invoice without any) gets the cursor on the
+// invoice. Through the terminal's keys, on the screen's description.
+TEST_P(Mtlp0010Screen, ASaveRefusedByAReferenceOrInstalmentComesBackOnItsField) {
+    // The registers hold neither the note 9999999997 nor the document ZZ.
+    for (const auto& [name, code, not_found] : {std::tuple{"CHK00066", "9999999997", 347}, {"CHK00186", "ZZ   ", 3}}) {
+        auto& routine = rig.at(name);
+        routine.on_call = [&routine, code, not_found](Args a) { routine.answer = a[1].str() == code ? not_found : 0; };
+    }
+    const std::string reset = "DELETE FROM UTLWRENF;\nDELETE FROM UTLWRELN;\nDELETE FROM UTLWREDP;\n"
+                              "DELETE FROM UTLWRERF;\n" + interface_rows(attachment);
+    struct Case {
+        const char* name;
+        const char* sql;                         // the interface rows changed before the load
+        std::vector<screen::FieldSetting> typed; // changed after the load, before F5
+        const char* message;
+        const char* field;
+        std::size_t offset;
+        std::size_t current_at = 0;              // where the refused row's number shows; 0: none
+        const char* current = "";
+        bool elsewhere = true;                   // the cursor stood on another field at F5
+    } cases[] = {
+        {"referência com erros", "UPDATE UTLWRERF SET WRERF_STATUS = 'ER'", {},
+         "REFERÊNCIA 001: Nota Fiscal Referenciada possui Erros, não pode Efetivar", "REFERENCE-KIND",
+         AT10(reference.kind), AT10(reference.current), "001"},
+        {"NRM referenciada não cadastrada", "",
+         {{reference_at(1) + offsetof(ReferencedKeyRow, kind), "N"},
+          {reference_at(1) + offsetof(ReferencedKeyRow, number), "9999999997"}},
+         "NRM 9999999997 NÃO CADASTRADA", "REFERENCE-NOTE-NUMBER", AT10(reference.note_number),
+         AT10(reference.current), "001"},
+        {"referência não montada", "", {{AT10(reference_warning), "1"}},
+         "REFERÊNCIA 001: Não foi possível montar todas as Notas referenciadas", "REFERENCE-KIND",
+         AT10(reference.kind), AT10(reference.current), "001"},
+        {"duplicata com erros", "UPDATE UTLWREDP SET WREDP_STATUS = 'ER' WHERE WREDP_LINHA = '002'", {},
+         "DUPLICATA 002: Duplicata da Nota Fiscal possui Erros, não pode Efetivar", "BILLING-DUE-DATE",
+         AT10(billing.due_date), AT10(current_instalment), "002"},
+        {"documento da duplicata não cadastrado", "",
+         {{instalment_at(2) + offsetof(InstalmentRow, document), "ZZ   "}}, "DOCUMENTO ZZ NÃO CADASTRADO",
+         "BILLING-DOCUMENT", AT10(billing.document), AT10(current_instalment), "002"},
+        {"entrada depois de hoje", "", {{AT10(entry_date), "06122021"}}, "Data não pode ser maior que a data de hoje",
+         "ENTRY-DATE", AT10(entry_date)},
+        {"tipo que exige duplicatas", "DELETE FROM UTLWREDP", {}, "Tipo de Nota Fiscal exige Duplicata",
+         "INVOICE-TYPE", AT10(invoice_type), 0, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(reset + (*c.sql ? std::string(c.sql) + ";\n" : "")), "");
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        if (!c.typed.empty()) script.step(' ', "", c.typed);
+        script.key("F5").key("Esc");
+        end(script);
+        script.answer('S').answer('S');
+        run();
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::size_t refused = 0;
+        std::string said;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            said += "\n" + shown[i].message + " [" + shown[i].focus + "]";
+            if (shown[i].refused_field && !refused) refused = i;
+        }
+        ASSERT_NE(refused, 0u) << "no refusal named a field:" << said;
+        const screen::ShownScreen& after = shown[refused];
+        EXPECT_EQ(after.message, c.message) << said;
+        EXPECT_EQ(after.refused_field->offset, c.offset);
+        if (c.elsewhere) {
+            EXPECT_NE(shown[refused - 1].focus, c.field) << said;
+        }
+        EXPECT_EQ(after.focus, c.field) << said;
+        if (c.current_at) {
+            EXPECT_EQ(after.data.substr(c.current_at, 3), c.current);
+        }
+    }
+}
+
+// "Alterar" on the instalments window refused (a value of zero, a due date
+// another instalment has, a date that is none) puts the cursor on the field
+// refused, wherever it stood when the key was pressed.
+TEST_P(Mtlp0010Screen, AnInstalmentRefusedByAlterarComesBackOnItsField) {
+    struct Case {
+        const char* name;
+        std::vector<screen::FieldSetting> typed;
+        const char* result;
+        const char* field;
+        std::size_t offset;
+    } cases[] = {
+        {"valor zero", {{AT10(billing.value), "000000000000"}}, "00184", "BILLING-VALUE", AT10(billing.value)},
+        {"vencimento de outra duplicata", {{AT10(billing.due_date), "20012022"}}, "00279", "BILLING-DUE-DATE",
+         AT10(billing.due_date)},
+        {"vencimento inexistente", {{AT10(billing.due_date), "31022022"}}, "", "BILLING-DUE-DATE",
+         AT10(billing.due_date)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        script.key("F9");     // its instalments
+        script.key("Enter");  // the first shown
+        script.step(' ', "", c.typed);
+        script.key("F4");
+        script.key("Esc");
+        script.answer('S');
+        end(script);
+        script.answer('S').answer('S');
+        run();
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::size_t refused = 0;
+        std::string said;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            said += "\n" + shown[i].message + " [" + shown[i].focus + "]";
+            if (shown[i].refused_field && !refused) refused = i;
+        }
+        ASSERT_NE(refused, 0u) << "no refusal named a field:" << said;
+        const screen::ShownScreen& after = shown[refused];
+        if (*c.result) {
+            EXPECT_EQ(after.data.substr(kResult10, 5), c.result) << said;
+        }
+        EXPECT_NE(after.data.substr(kResult10, 5), "00000") << said;
+        EXPECT_EQ(after.refused_field->offset, c.offset);
+        EXPECT_NE(shown[refused - 1].focus, c.field) << said;
+        EXPECT_EQ(after.focus, c.field) << said;
     }
 }
 
