@@ -912,10 +912,14 @@ TEST_P(Mtlp0010Lines, ASaveRefusedByALineCheckComesBackOnTheLinesField) {
 // that wants instalments on an invoice without any) gets the cursor on the
 // invoice. Through the terminal's keys, on the screen's description.
 TEST_P(Mtlp0010Screen, ASaveRefusedByAReferenceOrInstalmentComesBackOnItsField) {
-    // The registers hold neither the note 9999999997 nor the document ZZ.
-    for (const auto& [name, code, not_found] : {std::tuple{"CHK00066", "9999999997", 347}, {"CHK00186", "ZZ   ", 3}}) {
+    // The registers hold neither the note 9999999997, the document ZZ nor
+    // the series 009 (each routine's argument that carries the code).
+    for (const auto& [name, at, code, not_found] :
+         {std::tuple{"CHK00066", 1, "9999999997", 347}, {"CHK00186", 1, "ZZ   ", 3}, {"CHK00237", 0, "009", 3}}) {
         auto& routine = rig.at(name);
-        routine.on_call = [&routine, code, not_found](Args a) { routine.answer = a[1].str() == code ? not_found : 0; };
+        routine.on_call = [&routine, at, code, not_found](Args a) {
+            routine.answer = a[at].str() == code ? not_found : 0;
+        };
     }
     const std::string reset = "DELETE FROM UTLWRENF;\nDELETE FROM UTLWRELN;\nDELETE FROM UTLWREDP;\n"
                               "DELETE FROM UTLWRERF;\n" + interface_rows(attachment);
@@ -947,6 +951,7 @@ TEST_P(Mtlp0010Screen, ASaveRefusedByAReferenceOrInstalmentComesBackOnItsField) 
         {"documento da duplicata não cadastrado", "",
          {{instalment_at(2) + offsetof(InstalmentRow, document), "ZZ   "}}, "DOCUMENTO ZZ NÃO CADASTRADO",
          "BILLING-DOCUMENT", AT10(billing.document), AT10(current_instalment), "002"},
+        {"série não cadastrada", "", {{AT10(series), "009"}}, "SÉRIE 009 NÃO CADASTRADA", "SERIES", AT10(series)},
         {"entrada depois de hoje", "", {{AT10(entry_date), "06122021"}}, "Data não pode ser maior que a data de hoje",
          "ENTRY-DATE", AT10(entry_date)},
         {"tipo que exige duplicatas", "DELETE FROM UTLWREDP", {}, "Tipo de Nota Fiscal exige Duplicata",
