@@ -442,6 +442,8 @@ private:
     void line_shown();
     void line_corrected();
     void keep_typed_line();
+    std::size_t shown_line();
+    void back_to_shown_line();
     void item_lookup();
     void item_of_line();
     void item_read(Text<1>& code);
@@ -485,6 +487,9 @@ private:
     void reference_to_edit();
     void edit_to_reference();
     void reference_corrected();
+    void keep_typed_reference();
+    std::size_t shown_reference();
+    void back_to_shown_reference();
     void references_unresolved();
     void reference_check();
     void reference_note_check();
@@ -618,6 +623,7 @@ public:
         {'C', "EDITA-REF", G(edit_to_reference)},
         {'C', "TELA-REF", G(reference_to_edit)},
         {'C', "ALTERA-REF", G(reference_corrected)},
+        {'C', "GUARDA-REF", G(keep_typed_reference)},
         {'C', "VERIFICA-ITEM", G(item_lookup)},
         {'C', "VERIFICA-OCS", G(order_matching)},
         {'C', "AVISO-OCS", G(order_warning)},
