@@ -796,6 +796,57 @@ TEST_P(Mtlp0010Lines, MostrarAsksBeforeItShowsAnotherLineOverTyping) {
     }
 }
 
+// A fiscal code typed on the line the lines window shows, with the list's
+// cursor moved to another line since: "Criticar" (F5) asks before it
+// shows the other line over it ("N" keeps the typing in the line it was
+// typed on, which stays the one checked; "S" shows the other as stored),
+// and "Corrigir" (F4) takes it into the line it was typed on, never into
+// the other. Through the terminal's keys.
+TEST_P(Mtlp0010Lines, TypingOnAShownLineGoesToThatLineWhereverTheListsCursorIs) {
+    struct Case {
+        const char* name;
+        const char* key;
+        char answer;  // ' ': nothing asked
+        const char* line1;
+        const char* current;
+        const char* edit;
+    } cases[] = {
+        {"Criticar, digitação mantida", "F5", 'N', "2102", "001", "2102"},
+        {"Criticar, digitação abandonada", "F5", 'S', "    ", "002", "    "},
+        {"Corrigir", "F4", ' ', "2102", "001", "2102"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        script.key("F8");  // its lines, the first shown
+        script.step(' ', "", {{AT10(line.cfop), "2102"}});
+        script.step(' ', "", {{AT10(current_line), "002"}});
+        script.key(c.key);
+        if (c.answer != ' ') script.answer(c.answer);
+        script.step(' ', "", {});
+        end(script);
+        script.answer('S').answer('S');
+        run();
+        long asked_at_key = 0;
+        for (const screen::ShownDialog& d : script.dialogs())
+            asked_at_key += d.kind == screen::DialogKind::Options && d.texts.back() != "S";
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::string said;
+        for (const screen::ShownScreen& s : shown) said += "\n" + s.message + " [" + s.focus + "]";
+        const std::string& after = shown[shown.size() - 2].data;
+        EXPECT_EQ(asked_at_key, c.answer == 'N') << said;
+        EXPECT_EQ(line_row_cfop(after, 1), std::string_view(c.line1)) << said;
+        EXPECT_EQ(line_row_cfop(after, 2), std::string_view("    ")) << said;
+        EXPECT_EQ(after.substr(AT10(current_line), 3), c.current) << said;
+        EXPECT_EQ(after.substr(AT10(line.cfop), 4), c.edit) << said;
+    }
+}
+
 // A line's fiscal code corrected (F4 "Corrigir") is kept in the invoice's
 // lines: Esc on the lines window asks nothing; Esc on the invoice, which
 // drops it, asks. "N" stays on the invoice with the correction (and the
@@ -1249,6 +1300,74 @@ TEST_P(Mtlp0010Screen, LeavingTheInstalmentsWindowAsksAboutTyping) {
         const screen::ShownScreen& last = script.screens().back();
         EXPECT_EQ(last.data.substr(AT10(billing.due_date), 8), stays ? "01022022" : "20122021");
         EXPECT_EQ(last.data.substr(instalment_at(1) + 3, 8), "20122021");
+    }
+}
+
+// "Resolver" on the references window acts on what was typed in its edit
+// area, never on the row as stored: a kind and note number typed (the
+// note number's field not left) go into the reference they were typed on,
+// checked as leaving the note number checks them; a note the register does
+// not hold is refused, named, and stays as typed with the cursor on it.
+// Typed over the first reference with the list's cursor moved to the
+// second, Resolver asks: "N" keeps the typing in the first, "S" resolves
+// the second as stored. Through the terminal's keys.
+TEST_P(Mtlp0010Screen, ResolverTakesWhatWasTypedInTheReferencesWindow) {
+    auto& notes = rig.at("CHK00066");
+    notes.on_call = [&notes](Args a) { notes.answer = a[1].str() == "9999999997" ? 347 : 0; };
+    ASSERT_EQ(db->exec("INSERT INTO UTLWRERF VALUES ('01', 'UNID01  ', '20211201', '0000123456', '" +
+                       std::string(44, '5') + "', 'TESTE', '  ');"),
+              "");
+    struct Case {
+        const char* name;
+        const char* number;        // typed with the kind "N" on the first reference
+        const char* chosen;        // the list's cursor at Enter
+        char answer;               // ' ': nothing asked
+        const char* row1;          // kind and note number of reference 1 after Enter
+        const char* edit;          // what the edit area shows after Enter
+        const char* current;
+        const char* message = "";
+    } cases[] = {
+        {"digitado e resolvido", "0000000045", "001", ' ', "N0000000045", "N0000000045", "001"},
+        {"NRM não cadastrada", "9999999997", "001", ' ', " 0000000000", "N9999999997", "001",
+         "NRM 9999999997 NÃO CADASTRADA"},
+        {"outra escolhida, digitação mantida", "0000000045", "002", 'N', "N0000000045", "N0000000045", "001"},
+        {"outra escolhida, digitação abandonada", "0000000045", "002", 'S', " 0000000000", " 0000000000", "002"},
+    };
+    const std::size_t kind = offsetof(ReferencedKeyRow, kind);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        script.key("F7");  // its references, the first shown
+        script.step(' ', "", {{AT10(reference.kind), "N"}, {AT10(reference.note_number), c.number}});
+        script.step(' ', "", {{AT10(reference.current), c.chosen}});
+        script.key("Enter");
+        if (c.answer != ' ') script.answer(c.answer);
+        script.step(' ', "", {});
+        end(script);
+        script.answer('S').answer('S');
+        run();
+        long asked_at_enter = 0;
+        for (const screen::ShownDialog& d : script.dialogs())
+            asked_at_enter += d.kind == screen::DialogKind::Options && d.texts.back() != "S";
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::string said;
+        for (const screen::ShownScreen& s : shown) said += "\n" + s.message + " [" + s.focus + "]";
+        // The screen after the last of Enter's steps.
+        const screen::ShownScreen& after = shown[shown.size() - 2];
+        EXPECT_EQ(asked_at_enter, c.answer == 'N') << said;
+        EXPECT_EQ(after.data.substr(reference_at(1) + kind, 11), c.row1) << said;
+        EXPECT_EQ(after.data.substr(reference_at(2) + kind, 11), " 0000000000") << said;
+        EXPECT_EQ(after.data.substr(AT10(reference.kind), 11), c.edit) << said;
+        EXPECT_EQ(after.data.substr(AT10(reference.current), 3), c.current) << said;
+        EXPECT_EQ(after.message, c.message) << said;
+        if (*c.message) {
+            EXPECT_EQ(after.focus, "REFERENCE-NOTE-NUMBER") << said;
+        }
     }
 }
 
