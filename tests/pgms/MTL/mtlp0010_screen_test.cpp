@@ -1371,6 +1371,29 @@ TEST_P(Mtlp0010Screen, ResolverTakesWhatWasTypedInTheReferencesWindow) {
     }
 }
 
+// The NRM left (its check, then ALTERA-REF) goes into the reference the
+// edit area shows, not into the one the list's cursor has moved to since.
+TEST_P(Mtlp0010Screen, AnNrmLeftGoesIntoTheReferenceShown) {
+    ASSERT_EQ(db->exec("INSERT INTO UTLWRERF VALUES ('01', 'UNID01  ', '20211201', '0000123456', '" +
+                       std::string(44, '5') + "', 'TESTE', '  ');"),
+              "");
+    fe.use_descriptions(screen::described_keys());
+    key_to_loaded_invoice(fe);
+    fe.key("F7");  // its references, the first shown
+    fe.step('C', "NRM-REF",
+            {{AT10(reference.kind), "N"}, {AT10(reference.note_number), "0000000045"}, {AT10(reference.current), "002"}})
+        .step('C', "ALTERA-REF");
+    fe.step(' ', "", {});
+    end();
+    fe.answer('S').answer('S');
+    run();
+    const std::string& after = fe.screens()[fe.screens().size() - 2].data;
+    const std::size_t kind = offsetof(ReferencedKeyRow, kind);
+    EXPECT_EQ(after.substr(reference_at(1) + kind, 11), "N0000000045");
+    EXPECT_EQ(after.substr(reference_at(2) + kind, 11), " 0000000000");
+    EXPECT_EQ(after.substr(AT10(reference.current), 3), "001");
+}
+
 // The loaded invoice is held as stored: a series typed over it asks when
 // the invoice is left (Esc); once left, the screen holds no invoice, and a
 // supplier typed on the main window is nothing to ask about at the close.
