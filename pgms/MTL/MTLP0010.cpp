@@ -478,7 +478,15 @@ void MTLP0010::store_corrections() {
     b_.interface_status.clear();
 }
 
+// F6 over the invoice it loaded reads it anew from the interface: a
+// correction taken into a row (a line's, a reference's, an instalment's)
+// or a value typed over the invoice and not saved is asked about first,
+// as leaving the invoice asks. "S" gives them up and the invoice is read
+// again; "N" keeps everything as it is and nothing is read.
 void MTLP0010::confirm_invoice() {
+    const bool reload = !loaded_invoice_.empty() && !other_invoice_shown_ && loaded_invoice_ == shown_invoice_key();
+    if (ok() && reload && !changes_given_up())
+        return set_result(messages::kRecordNotFound, "NOTA FISCAL NÃO RECARREGADA: ALTERAÇÕES MANTIDAS");
     b_.warning0.clear();
     for (auto& w : b_.warnings) w.clear();
     const InvoiceListRow* row = current_invoice();

@@ -877,6 +877,56 @@ TEST_P(Mtlp0010Lines, LeavingTheInvoiceAsksAboutACorrectedLine) {
     }
 }
 
+// F6 over the invoice it loaded reads it anew from the interface: a line's
+// fiscal code corrected (F4 "Corrigir") or an entry date typed over the
+// header is asked about first, as leaving the invoice asks. "N" keeps it
+// and reads nothing (the close then asks again); "S" reads the invoice
+// again, as loaded. With nothing changed, F6 reads it again without a
+// question.
+TEST_P(Mtlp0010Lines, LoadingTheInvoiceAgainAsksAboutACorrectionOrTyping) {
+    struct Case {
+        const char* change;  // "line", "date" or none
+        char answer;         // ' ': nothing asked
+    };
+    std::string loaded_date;
+    for (const Case c : {Case{"", ' '}, {"line", 'N'}, {"line", 'S'}, {"date", 'N'}, {"date", 'S'}}) {
+        const std::string said = std::string(c.change) + " " + c.answer;
+        SCOPED_TRACE(said);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        const std::string change = c.change;
+        if (change == "line") {
+            script.key("F8");
+            script.step(' ', "", {{AT10(line.cfop), "2102"}});
+            script.key("F4");
+            script.key("Esc");  // back to the invoice: nothing asked
+        } else if (change == "date") {
+            script.step(' ', "", {{AT10(entry_date), "04122021"}});
+        }
+        script.key("F6");
+        if (c.answer != ' ') script.answer(c.answer);
+        script.step(' ', "", {{kMode10, "F"}}).answer('S');
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        long loads = 0;
+        for (const screen::ShownScreen& shown : script.screens())
+            loads += shown.data.substr(AT10(event), 18).starts_with("REG-INTERFACE ");
+        const bool kept = c.answer == 'N';
+        EXPECT_EQ(asked, kept ? 2 : c.answer == 'S' ? 1 : 0);
+        EXPECT_EQ(loads, kept ? 1 : 2);
+        const screen::ShownScreen& before_close = script.screens().back();
+        EXPECT_EQ(line_row_cfop(before_close.data, 1), kept && change == "line" ? "2102" : "    ");
+        if (loaded_date.empty()) loaded_date = before_close.data.substr(AT10(entry_date), 8);
+        EXPECT_EQ(before_close.data.substr(AT10(entry_date), 8), kept && change == "date" ? "04122021" : loaded_date);
+        EXPECT_EQ(before_close.message.find("NÃO RECARREGADA") != std::string::npos, kept) << before_close.message;
+    }
+}
+
 // "Gravar" on an invoice whose line carries a classification the
 // company's register (GRLACLFI) does not hold stops at that line, and the
 // message names the line, the field and the code, as the field's own check
