@@ -26,6 +26,7 @@
 #include "routines/MTL/MTLP0010.hpp"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace erp::mtl::mtlp0010_local {
@@ -477,7 +478,15 @@ void MTLP0010::store_corrections() {
     b_.interface_status.clear();
 }
 
+// F6 over the invoice it loaded reads it anew from the interface: a
+// correction taken into a row (a line's, a reference's, an instalment's)
+// or a value typed over the invoice and not saved is asked about first,
+// as leaving the invoice asks. "S" gives them up and the invoice is read
+// again; "N" keeps everything as it is and nothing is read.
 void MTLP0010::confirm_invoice() {
+    const bool reload = !loaded_invoice_.empty() && !other_invoice_shown_ && loaded_invoice_ == shown_invoice_key();
+    if (ok() && reload && !changes_given_up())
+        return set_result(messages::kRecordNotFound, "NOTA FISCAL NÃO RECARREGADA: ALTERAÇÕES MANTIDAS");
     b_.warning0.clear();
     for (auto& w : b_.warnings) w.clear();
     const InvoiceListRow* row = current_invoice();
@@ -678,11 +687,22 @@ void MTLP0010::header_checks() {
     if (ok() && !blank(b_.access_key.view())) freight_check('6');
     if (ok()) call(kDateCheck, b_.issue_date, result());
     if (ok()) call(kDateRange, b_.issue_date, b_.work_date, result());
-    if (ok() && zero(b_.entry_date.view())) b_.entry_date = b_.work_date;
-    if (ok()) call(kDateCheck, b_.entry_date, result());
+    if (!ok()) return;
+    if (zero(b_.entry_date.view())) b_.entry_date = b_.work_date;
+    call(kDateCheck, b_.entry_date, result());
     if (ok()) date_order(b_.issue_date, b_.entry_date, messages::kEntryBeforeIssueDate);
     if (ok()) date_order(b_.cost_date, b_.entry_date, messages::kDateBeforeCostClosing);
     if (ok()) date_order(b_.entry_date, b_.work_date, messages::kDateAfterToday);
+    // The entry date is the one date of the header that is typed: these
+    // refusals are about it.
+    refusal_about(b_.entry_date.view());
+}
+
+// CRITICA-NRM, the first of the save's checks: a refusal about a field of
+// the header is the save's, and the cursor goes to that field.
+void MTLP0010::checked_header() {
+    header_checks();
+    refusal_of_save();
 }
 
 void MTLP0010::date_order(Num<8>& first, Num<8>& second, int message) {
@@ -704,6 +724,18 @@ void MTLP0010::name_missing(std::string_view what, std::string_view code, bool f
     named_for_ = not_found;
     set_result(not_found, named_words_);
     refusal_about(code);
+}
+
+// The message after the row it is about, by its number in the window's
+// list: "DUPLICATA 002: Duplicata da Nota Fiscal possui Erros, não pode
+// Efetivar".
+void MTLP0010::name_row(std::string_view what, std::size_t row, int message) {
+    set_result(message);
+    Text<62> text;
+    call(frame::kMessageText, result(), text);
+    char number[4];
+    std::snprintf(number, sizeof number, "%03zu", row % 1000);
+    set_result(message, std::string(what) + " " + number + ": " + latin1_to_utf8(text.trimmed()));
 }
 
 // "TIPO-NRM", and the save: the invoice type typed is one of the register
@@ -812,9 +844,13 @@ void MTLP0010::nature_left() {
     if (ok()) nature_check();
 }
 
+// VALIDA-NRM, before the save: an invoice type that wants instalments on
+// an invoice without any is refused, with the cursor on the type.
 void MTLP0010::instalments_required() {
-    if (ok() && b_.needs_instalments() && zero(b_.billing.total.view()))
-        set_result(messages::kInvoiceTypeNeedsInstalments);
+    if (!ok() || !b_.needs_instalments() || !zero(b_.billing.total.view())) return;
+    set_result(messages::kInvoiceTypeNeedsInstalments);
+    refusal_about(b_.invoice_type.view());
+    refusal_of_save();
 }
 
 // ---------------------------------------------------------------- lock releases

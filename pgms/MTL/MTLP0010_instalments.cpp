@@ -39,20 +39,32 @@ std::string MTLP0010::past_due_words(std::size_t row, std::string_view due) {
 
 // VERIFICA-NRFA, before the save: no instalment marked with errors, and
 // every instalment's document type registered; the first that is not
-// becomes the current instalment.
+// becomes the current instalment, named in the message.
 void MTLP0010::instalment_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < kInstalmentRows; ++i) {
         if (has_errors(b_.instalments[i])) {
-            put_row(b_.current_instalment, i + 1);
-            return set_result(messages::kInstalmentHasErrors);
+            name_row("DUPLICATA", i + 1, messages::kInstalmentHasErrors);
+            return instalment_refused(i + 1, false);
         }
     }
     for (std::size_t i = 0; i < kInstalmentRows; ++i) {
         if (!row_in_use(b_.instalments[i])) continue;
         document_registered(b_.instalments[i].document);
-        if (!ok()) return put_row(b_.current_instalment, i + 1);
+        if (!ok()) return instalment_refused(i + 1, true);
     }
+}
+
+// An instalment the save refuses: it becomes the current one and is shown
+// in the edit area, and the refusal is the save's, about its document when
+// the document was refused, else about its due date (an instalment marked
+// with errors is taken again by "Alterar"); the screen opens the
+// instalments window on it with the cursor there.
+void MTLP0010::instalment_refused(std::size_t row, bool document) {
+    put_row(b_.current_instalment, row);
+    instalment_to_edit();
+    refusal_about(document ? b_.billing.document.view() : b_.billing.due_date.view());
+    refusal_of_save();
 }
 
 // "DOCUMENTO-NRFA": the document type typed for the instalment is one of
@@ -119,7 +131,10 @@ void MTLP0010::instalment_check() {
         routine(kDateTime, now_);
         put_digits(b_.work_date, day_first(now_.date.view()), DigitsCheck::as_given);
     }
-    if (ok()) call(kDateCheck, b_.billing.due_date, result());
+    if (ok()) {
+        call(kDateCheck, b_.billing.due_date, result());
+        refusal_about(b_.billing.due_date.view());
+    }
     // A due date already past is kept as the invoice gives it: the clerk
     // is told which instalment's due date it is, and the save goes on.
     if (ok()) {
@@ -131,18 +146,28 @@ void MTLP0010::instalment_check() {
         }
     }
     if (ok()) document_registered(b_.billing.document);
-    if (ok() && zero(b_.billing.value.view())) set_result(messages::kDocumentValueZero);
+    if (ok() && zero(b_.billing.value.view())) {
+        set_result(messages::kDocumentValueZero);
+        refusal_about(b_.billing.value.view());
+    }
+    // "Alterar" takes the edit area into the instalment, the row's save:
+    // the cursor goes to the field refused.
+    refusal_of_save();
 }
 
+// DATA-DUP-NRM: a due date another instalment in use has is refused, with
+// the cursor on the due date.
 void MTLP0010::due_date_taken() {
-    if (ok()) call(kDateCheck, b_.billing.due_date, result());
     if (!ok()) return;
+    call(kDateCheck, b_.billing.due_date, result());
     const std::size_t current = row_number(b_.current_instalment.view(), kInstalmentRows);
-    for (std::size_t i = 0; i < kInstalmentRows; ++i) {
+    for (std::size_t i = 0; ok() && i < kInstalmentRows; ++i) {
         const InstalmentRow& r = b_.instalments[i];
         if (i + 1 != current && row_in_use(r) && r.due_date.view() == b_.billing.due_date.view())
-            return set_result(messages::kDueDateExists);
+            set_result(messages::kDueDateExists);
     }
+    refusal_about(b_.billing.due_date.view());
+    refusal_of_save();
 }
 
 // EDITA-NRFA: the edit area into the row, kept there for the save.

@@ -179,9 +179,11 @@ void MTLP0010::line_shown() {
 }
 
 // ALTERA-NRMI: fiscal code, classification and application code into
-// the row, whose error status goes: kept there for the save, so leaving
+// the line the edit area shows, whichever row the list's cursor has moved
+// to since, whose error status goes: kept there for the save, so leaving
 // the window asks nothing, and leaving the invoice asks.
 void MTLP0010::line_corrected() {
+    back_to_shown_line();
     InterfaceLine* r = current_line_row();
     if (!r) return;
     kept_for_save(b_.line.cfop.bytes(), r->spare_2.bytes());
@@ -194,17 +196,36 @@ void MTLP0010::line_corrected() {
     r->status.clear();
 }
 
+// The line the edit area shows, found by its row sequence; 0 for none.
+std::size_t MTLP0010::shown_line() {
+    for (std::size_t i = 0; i < lines_in_table(); ++i)
+        if (row_in_use(b_.lines[i]) && b_.lines[i].row.view() == b_.line.sequence.view()) return i + 1;
+    return 0;
+}
+
+void MTLP0010::back_to_shown_line() {
+    if (const std::size_t shown = shown_line()) put_row(b_.current_line, shown);
+}
+
 // GUARDA-NRMI: a fiscal code, classification or application code typed
-// in the edit area of the current row is kept in the row before the
-// row is shown again, as ALTERA-NRMI would keep it: a typed value is
-// never dropped.
+// in the edit area is kept in the line it was typed on before a line is
+// shown again, as ALTERA-NRMI would keep it: a typed value is never
+// dropped. Typed over another line than the one the list's cursor has
+// moved to, it is asked about first: given up, the chosen line is shown as
+// stored; kept, the line it was typed on stays the current one, and is the
+// one checked.
 void MTLP0010::keep_typed_line() {
-    const InterfaceLine* r = current_line_row();
-    if (!r || b_.line.sequence.view() != r->row.view()) return;
-    const LineEdit& e = b_.line;
-    if (e.cfop.view() != r->spare_2.view() || e.ncm.view() != r->ncm.view() ||
-        e.application.view() != r->spare_3.view())
-        line_corrected();
+    const std::size_t shown = shown_line();
+    if (!shown) return;
+    const InterfaceLine& r = b_.lines[shown - 1];
+    LineEdit& e = b_.line;
+    if (e.cfop.view() == r.spare_2.view() && e.ncm.view() == r.ncm.view() &&
+        e.application.view() == r.spare_3.view())
+        return;
+    if (shown != row_number(b_.current_line.view(), kInterfaceLines) &&
+        typing_given_up({e.cfop.bytes(), e.ncm.bytes(), e.application.bytes()}))
+        return;
+    line_corrected();
 }
 
 // VERIFICA-ITEM: the company's item code of every marked line, once per

@@ -39,21 +39,33 @@ std::size_t MTLP0010::references_in_table() {
 
 // VERIFICA-REF, before the save: no reference marked with errors, and
 // every note or invoice a reference names is registered; the first that
-// is not becomes the current reference.
+// is not becomes the current reference, named in the message.
 void MTLP0010::reference_with_errors() {
     if (!ok()) return;
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         if (has_errors(b_.references[i])) {
-            put_row(b_.reference.current, i + 1);
-            return set_result(messages::kReferencedInvoiceHasErrors);
+            name_row("REFERÊNCIA", i + 1, messages::kReferencedInvoiceHasErrors);
+            return reference_refused(i + 1);
         }
     }
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         const ReferencedKeyRow& r = b_.references[i];
         if (!row_in_use(r)) continue;
         referenced_note_registered(r.kind, r.number);
-        if (!ok()) return put_row(b_.reference.current, i + 1);
+        if (!ok()) return reference_refused(i + 1);
     }
+}
+
+// A reference the save refuses: it becomes the current one and is shown
+// in the edit area, and the refusal is the save's, about the kind while it
+// is blank, else the note number; the screen opens the references window
+// on it with the cursor there.
+void MTLP0010::reference_refused(std::size_t row) {
+    put_row(b_.reference.current, row);
+    reference_to_edit();
+    const ReferenceEdit& e = b_.reference;
+    refusal_about(blank(e.kind.view()) ? e.kind.view() : e.note_number.view());
+    refusal_of_save();
 }
 
 // "NRM-REF": the note number typed for the reference names a note the
@@ -105,7 +117,11 @@ void MTLP0010::edit_to_reference() {
     });
 }
 
+// ALTERA-REF: the kind and note number of the edit area into the
+// reference it shows, whichever row the list's cursor has moved to since,
+// and its error status goes; kept there for the save.
 void MTLP0010::reference_corrected() {
+    back_to_shown_reference();
     ReferencedKeyRow* r = current_reference();
     if (!r) return;
     kept_for_save(b_.reference.kind.bytes(), r->kind.bytes());
@@ -116,12 +132,66 @@ void MTLP0010::reference_corrected() {
     r->status.clear();
 }
 
+// The reference the edit area shows, found by its access key (the current
+// one first, should two rows carry the same key); 0 while the edit area
+// shows none.
+std::size_t MTLP0010::shown_reference() {
+    const std::string_view key = b_.reference.access_key.view();
+    if (blank(key)) return 0;
+    const std::size_t current = row_number(b_.reference.current.view(), kReferencedKeys);
+    if (current && b_.references[current - 1].access_key.view() == key) return current;
+    for (std::size_t i = 0; i < references_in_table(); ++i)
+        if (row_in_use(b_.references[i]) && b_.references[i].access_key.view() == key) return i + 1;
+    return 0;
+}
+
+void MTLP0010::back_to_shown_reference() {
+    if (const std::size_t shown = shown_reference()) put_row(b_.reference.current, shown);
+}
+
+// GUARDA-REF, first of "Resolver": a kind or note number typed in the edit
+// area and not yet taken goes into the reference it was typed on before
+// the chosen reference is shown and resolved, checked as leaving the note
+// number checks it (NRM-REF, then ALTERA-REF): what was typed is never
+// replaced by the row as stored. Typed over another reference than the one
+// the list's cursor has moved to, it is asked about first: given up, the
+// chosen reference is resolved as stored; kept, the one it was typed on is
+// the one resolved. A refused note number stays as typed, with the cursor
+// on it.
+void MTLP0010::keep_typed_reference() {
+    if (!ok()) return;
+    ReferenceEdit& e = b_.reference;
+    const std::size_t current = row_number(e.current.view(), kReferencedKeys);
+    std::size_t shown = shown_reference();
+    // An edit area that shows no reference holds typing only when
+    // something was typed into it: it is for the chosen one.
+    if (!shown && (blank(e.kind.view()) && zero(e.note_number.view()))) return;
+    if (!shown) shown = current;
+    if (!shown) return;
+    const ReferencedKeyRow& r = b_.references[shown - 1];
+    if (e.kind.view() == r.kind.view() && e.note_number.view() == r.number.view()) return;
+    if (shown != current) {
+        if (typing_given_up({e.kind.bytes(), e.note_number.bytes()})) return;
+        put_row(e.current, shown);
+    }
+    referenced_note_registered(e.kind, e.note_number);
+    if (!ok()) {
+        refusal_about(e.note_number.view());
+        return refusal_of_save();
+    }
+    reference_corrected();
+}
+
+// AVISO-REF, with the references warning on: the first reference in use
+// that names no note is refused, and becomes the current one.
 void MTLP0010::references_unresolved() {
     if (!ok() || !switched_on(b_.reference_warning)) return;
     for (std::size_t i = 0; i < references_in_table(); ++i) {
         const ReferencedKeyRow& r = b_.references[i];
-        if (row_in_use(r) && (blank(r.kind.view()) || zero(r.number.view())))
-            return set_result(messages::kNotAllReferencesResolved);
+        if (row_in_use(r) && (blank(r.kind.view()) || zero(r.number.view()))) {
+            name_row("REFERÊNCIA", i + 1, messages::kNotAllReferencesResolved);
+            return reference_refused(i + 1);
+        }
     }
 }
 

@@ -416,6 +416,7 @@ private:
 
     // ---------------------------------------------------------------- header checks
     void header_checks();
+    void checked_header();
     void date_order(Num<8>& first, Num<8>& second, int message);
     void name_missing(std::string_view what, std::string_view code, bool feminine,
                       int not_found = messages::kRecordNotFound);
@@ -441,6 +442,8 @@ private:
     void line_shown();
     void line_corrected();
     void keep_typed_line();
+    std::size_t shown_line();
+    void back_to_shown_line();
     void item_lookup();
     void item_of_line();
     void item_read(Text<1>& code);
@@ -484,15 +487,23 @@ private:
     void reference_to_edit();
     void edit_to_reference();
     void reference_corrected();
+    void keep_typed_reference();
+    std::size_t shown_reference();
+    void back_to_shown_reference();
     void references_unresolved();
     void reference_check();
     void reference_note_check();
     void referenced_note_registered(const Text<1>& kind, const Num<10>& number);
+    void reference_refused(std::size_t row);
+    // The message of RESULT-CODE after the row it is about ("DUPLICATA
+    // 002: ...").
+    void name_row(std::string_view what, std::size_t row, int message);
 
     // ---------------------------------------------------------------- instalments
     void past_due_warning();
     static std::string past_due_words(std::size_t row, std::string_view due);
     void instalment_with_errors();
+    void instalment_refused(std::size_t row, bool document);
     void instalment_to_edit();
     void instalment_chosen();
     void back_to_shown_instalment();
@@ -603,7 +614,7 @@ public:
         {'C', "GRUPO-LINHA", G(load_lines)},
         {'C', "GRUPO-LOTE", G(load_lots)},
         {'C', "GRUPO-DUPL", G(load_instalments)},
-        {'C', "CRITICA-NRM", G(header_checks)},
+        {'C', "CRITICA-NRM", G(checked_header)},
         {'C', "VALIDA-NRM", G(instalments_required)},
         {'C', "VERIFICA-REF", G(reference_with_errors)},
         {'C', "DESEDITA-REF", G(reference_to_edit)},
@@ -612,6 +623,7 @@ public:
         {'C', "EDITA-REF", G(edit_to_reference)},
         {'C', "TELA-REF", G(reference_to_edit)},
         {'C', "ALTERA-REF", G(reference_corrected)},
+        {'C', "GUARDA-REF", G(keep_typed_reference)},
         {'C', "VERIFICA-ITEM", G(item_lookup)},
         {'C', "VERIFICA-OCS", G(order_matching)},
         {'C', "AVISO-OCS", G(order_warning)},

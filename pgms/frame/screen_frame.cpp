@@ -488,6 +488,23 @@ bool ScreenProgram::kept_changed() const {
     });
 }
 
+void ScreenProgram::give_up_kept() {
+    for (const auto& [at, before] : kept_)
+        std::copy(before.begin(), before.end(), data_.begin() + static_cast<std::ptrdiff_t>(at));
+    kept_.clear();
+}
+
+bool ScreenProgram::changes_given_up() {
+    if (!unsaved_changes() && !kept_changed()) return true;
+    if (!screen::has_front_end() || screen::front_end().options_question('S', kLeaveUnsavedText) != 'S')
+        return false;
+    // Every field typed since the load, wherever it is, holds what is
+    // stored again.
+    give_up_typing(std::vector<screen::FieldDef>(changed_));
+    give_up_kept();
+    return true;
+}
+
 bool ScreenProgram::typing_given_up(std::initializer_list<std::span<const char>> fields) {
     std::vector<screen::FieldDef> window;
     for (const std::span<const char> f : fields)
@@ -528,11 +545,7 @@ bool ScreenProgram::leave_confirmed(char shown_mode) {
         // hold again what is stored, so that no later save writes it; so
         // is what was kept for the save.
         if (back) give_up_typing(window);
-        if (gives_up_kept) {
-            for (const auto& [at, before] : kept_)
-                std::copy(before.begin(), before.end(), data_.begin() + static_cast<std::ptrdiff_t>(at));
-            kept_.clear();
-        }
+        if (gives_up_kept) give_up_kept();
         return true;
     }
     if (closed) mode().data()[0] = shown_mode;  // the screen's mode as it was before the close

@@ -512,6 +512,14 @@ protected:
     // is stored again, for the step to write over); false when answered
     // no: the typing stays and the step writes nothing.
     bool typing_given_up(std::initializer_list<std::span<const char>> fields);
+    // Before a step reads the record on screen anew over what the screen
+    // holds (a reload of the same record): when a typed field or a value
+    // kept for the save (kept_for_save) holds another value than what is
+    // stored, asks as leaving does (kLeaveUnsavedText). True when none
+    // differs, or when answered yes (the typed fields and the kept values
+    // hold what is stored again, for the step to read over); false when
+    // answered no: everything stays as it is and the step reads nothing.
+    bool changes_given_up();
     // The key typed names nothing the screen may hold (its load refused):
     // the screen holds no record, and what was typed is nothing to lose.
     void mark_no_record() { record_dropped_ = true; }
@@ -704,6 +712,8 @@ private:
     std::vector<std::pair<std::size_t, std::vector<char>>> kept_;
     // Whether a value kept for the save differs from what it held before.
     bool kept_changed() const;
+    // Every value kept for the save back to what it held before, none kept.
+    void give_up_kept();
     // refusal_about: the field's offset and width, and the message it was
     // named for (a later, different refusal is not about it).
     struct RefusalField {

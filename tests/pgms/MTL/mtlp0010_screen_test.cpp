@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "routines/CHK/CHK00250.hpp"
@@ -795,6 +796,57 @@ TEST_P(Mtlp0010Lines, MostrarAsksBeforeItShowsAnotherLineOverTyping) {
     }
 }
 
+// A fiscal code typed on the line the lines window shows, with the list's
+// cursor moved to another line since: "Criticar" (F5) asks before it
+// shows the other line over it ("N" keeps the typing in the line it was
+// typed on, which stays the one checked; "S" shows the other as stored),
+// and "Corrigir" (F4) takes it into the line it was typed on, never into
+// the other. Through the terminal's keys.
+TEST_P(Mtlp0010Lines, TypingOnAShownLineGoesToThatLineWhereverTheListsCursorIs) {
+    struct Case {
+        const char* name;
+        const char* key;
+        char answer;  // ' ': nothing asked
+        const char* line1;
+        const char* current;
+        const char* edit;
+    } cases[] = {
+        {"Criticar, digitação mantida", "F5", 'N', "2102", "001", "2102"},
+        {"Criticar, digitação abandonada", "F5", 'S', "    ", "002", "    "},
+        {"Corrigir", "F4", ' ', "2102", "001", "2102"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        script.key("F8");  // its lines, the first shown
+        script.step(' ', "", {{AT10(line.cfop), "2102"}});
+        script.step(' ', "", {{AT10(current_line), "002"}});
+        script.key(c.key);
+        if (c.answer != ' ') script.answer(c.answer);
+        script.step(' ', "", {});
+        end(script);
+        script.answer('S').answer('S');
+        run();
+        long asked_at_key = 0;
+        for (const screen::ShownDialog& d : script.dialogs())
+            asked_at_key += d.kind == screen::DialogKind::Options && d.texts.back() != "S";
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::string said;
+        for (const screen::ShownScreen& s : shown) said += "\n" + s.message + " [" + s.focus + "]";
+        const std::string& after = shown[shown.size() - 2].data;
+        EXPECT_EQ(asked_at_key, c.answer == 'N') << said;
+        EXPECT_EQ(line_row_cfop(after, 1), std::string_view(c.line1)) << said;
+        EXPECT_EQ(line_row_cfop(after, 2), std::string_view("    ")) << said;
+        EXPECT_EQ(after.substr(AT10(current_line), 3), c.current) << said;
+        EXPECT_EQ(after.substr(AT10(line.cfop), 4), c.edit) << said;
+    }
+}
+
 // A line's fiscal code corrected (F4 "Corrigir") is kept in the invoice's
 // lines: Esc on the lines window asks nothing; Esc on the invoice, which
 // drops it, asks. "N" stays on the invoice with the correction (and the
@@ -822,6 +874,56 @@ TEST_P(Mtlp0010Lines, LeavingTheInvoiceAsksAboutACorrectedLine) {
         EXPECT_EQ(asked, stays ? 2 : 1);
         const std::string& before_close = script.screens().back().data;
         EXPECT_EQ(line_row_cfop(before_close, 1), stays ? "2102" : "    ");
+    }
+}
+
+// F6 over the invoice it loaded reads it anew from the interface: a line's
+// fiscal code corrected (F4 "Corrigir") or an entry date typed over the
+// header is asked about first, as leaving the invoice asks. "N" keeps it
+// and reads nothing (the close then asks again); "S" reads the invoice
+// again, as loaded. With nothing changed, F6 reads it again without a
+// question.
+TEST_P(Mtlp0010Lines, LoadingTheInvoiceAgainAsksAboutACorrectionOrTyping) {
+    struct Case {
+        const char* change;  // "line", "date" or none
+        char answer;         // ' ': nothing asked
+    };
+    std::string loaded_date;
+    for (const Case c : {Case{"", ' '}, {"line", 'N'}, {"line", 'S'}, {"date", 'N'}, {"date", 'S'}}) {
+        const std::string said = std::string(c.change) + " " + c.answer;
+        SCOPED_TRACE(said);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        const std::string change = c.change;
+        if (change == "line") {
+            script.key("F8");
+            script.step(' ', "", {{AT10(line.cfop), "2102"}});
+            script.key("F4");
+            script.key("Esc");  // back to the invoice: nothing asked
+        } else if (change == "date") {
+            script.step(' ', "", {{AT10(entry_date), "04122021"}});
+        }
+        script.key("F6");
+        if (c.answer != ' ') script.answer(c.answer);
+        script.step(' ', "", {{kMode10, "F"}}).answer('S');
+        run();
+        long asked = 0;
+        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        long loads = 0;
+        for (const screen::ShownScreen& shown : script.screens())
+            loads += shown.data.substr(AT10(event), 18).starts_with("REG-INTERFACE ");
+        const bool kept = c.answer == 'N';
+        EXPECT_EQ(asked, kept ? 2 : c.answer == 'S' ? 1 : 0);
+        EXPECT_EQ(loads, kept ? 1 : 2);
+        const screen::ShownScreen& before_close = script.screens().back();
+        EXPECT_EQ(line_row_cfop(before_close.data, 1), kept && change == "line" ? "2102" : "    ");
+        if (loaded_date.empty()) loaded_date = before_close.data.substr(AT10(entry_date), 8);
+        EXPECT_EQ(before_close.data.substr(AT10(entry_date), 8), kept && change == "date" ? "04122021" : loaded_date);
+        EXPECT_EQ(before_close.message.find("NÃO RECARREGADA") != std::string::npos, kept) << before_close.message;
     }
 }
 
@@ -900,6 +1002,147 @@ TEST_P(Mtlp0010Lines, ASaveRefusedByALineCheckComesBackOnTheLinesField) {
         EXPECT_EQ(after.data.substr(AT10(current_line), 3), c.line);
         // Esc on the lines window: the key's remaining steps kept the line.
         EXPECT_EQ(shown[refused + 1].data.substr(AT10(current_line), 3), c.line) << said;
+    }
+}
+
+// "Gravar" refused by a reference or an instalment puts the person where
+// the cause is, as a refused line does: the window that holds the row
+// opens over the invoice on the refused row, shown in its edit area, the
+// cursor on the field to correct, and the message names the row. A header
+// field the save refuses (the entry date after today, the invoice type
+// that wants instalments on an invoice without any) gets the cursor on the
+// invoice. Through the terminal's keys, on the screen's description.
+TEST_P(Mtlp0010Screen, ASaveRefusedByAReferenceOrInstalmentComesBackOnItsField) {
+    // The registers hold neither the note 9999999997, the document ZZ nor
+    // the series 009 (each routine's argument that carries the code).
+    for (const auto& [name, at, code, not_found] :
+         {std::tuple{"CHK00066", 1, "9999999997", 347}, {"CHK00186", 1, "ZZ   ", 3}, {"CHK00237", 0, "009", 3}}) {
+        auto& routine = rig.at(name);
+        routine.on_call = [&routine, at, code, not_found](Args a) {
+            routine.answer = a[at].str() == code ? not_found : 0;
+        };
+    }
+    const std::string reset = "DELETE FROM UTLWRENF;\nDELETE FROM UTLWRELN;\nDELETE FROM UTLWREDP;\n"
+                              "DELETE FROM UTLWRERF;\n" + interface_rows(attachment);
+    struct Case {
+        const char* name;
+        const char* sql;                         // the interface rows changed before the load
+        std::vector<screen::FieldSetting> typed; // changed after the load, before F5
+        const char* message;
+        const char* field;
+        std::size_t offset;
+        std::size_t current_at = 0;              // where the refused row's number shows; 0: none
+        const char* current = "";
+        bool elsewhere = true;                   // the cursor stood on another field at F5
+    } cases[] = {
+        {"referência com erros", "UPDATE UTLWRERF SET WRERF_STATUS = 'ER'", {},
+         "REFERÊNCIA 001: Nota Fiscal Referenciada possui Erros, não pode Efetivar", "REFERENCE-KIND",
+         AT10(reference.kind), AT10(reference.current), "001"},
+        {"NRM referenciada não cadastrada", "",
+         {{reference_at(1) + offsetof(ReferencedKeyRow, kind), "N"},
+          {reference_at(1) + offsetof(ReferencedKeyRow, number), "9999999997"}},
+         "NRM 9999999997 NÃO CADASTRADA", "REFERENCE-NOTE-NUMBER", AT10(reference.note_number),
+         AT10(reference.current), "001"},
+        {"referência não montada", "", {{AT10(reference_warning), "1"}},
+         "REFERÊNCIA 001: Não foi possível montar todas as Notas referenciadas", "REFERENCE-KIND",
+         AT10(reference.kind), AT10(reference.current), "001"},
+        {"duplicata com erros", "UPDATE UTLWREDP SET WREDP_STATUS = 'ER' WHERE WREDP_LINHA = '002'", {},
+         "DUPLICATA 002: Duplicata da Nota Fiscal possui Erros, não pode Efetivar", "BILLING-DUE-DATE",
+         AT10(billing.due_date), AT10(current_instalment), "002"},
+        {"documento da duplicata não cadastrado", "",
+         {{instalment_at(2) + offsetof(InstalmentRow, document), "ZZ   "}}, "DOCUMENTO ZZ NÃO CADASTRADO",
+         "BILLING-DOCUMENT", AT10(billing.document), AT10(current_instalment), "002"},
+        {"série não cadastrada", "", {{AT10(series), "009"}}, "SÉRIE 009 NÃO CADASTRADA", "SERIES", AT10(series)},
+        {"entrada depois de hoje", "", {{AT10(entry_date), "06122021"}}, "Data não pode ser maior que a data de hoje",
+         "ENTRY-DATE", AT10(entry_date)},
+        {"tipo que exige duplicatas", "DELETE FROM UTLWREDP", {}, "Tipo de Nota Fiscal exige Duplicata",
+         "INVOICE-TYPE", AT10(invoice_type), 0, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(db->exec(reset + (*c.sql ? std::string(c.sql) + ";\n" : "")), "");
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        if (!c.typed.empty()) script.step(' ', "", c.typed);
+        script.key("F5").key("Esc");
+        end(script);
+        script.answer('S').answer('S');
+        run();
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::size_t refused = 0;
+        std::string said;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            said += "\n" + shown[i].message + " [" + shown[i].focus + "]";
+            if (shown[i].refused_field && !refused) refused = i;
+        }
+        ASSERT_NE(refused, 0u) << "no refusal named a field:" << said;
+        const screen::ShownScreen& after = shown[refused];
+        EXPECT_EQ(after.message, c.message) << said;
+        EXPECT_EQ(after.refused_field->offset, c.offset);
+        if (c.elsewhere) {
+            EXPECT_NE(shown[refused - 1].focus, c.field) << said;
+        }
+        EXPECT_EQ(after.focus, c.field) << said;
+        if (c.current_at) {
+            EXPECT_EQ(after.data.substr(c.current_at, 3), c.current);
+        }
+    }
+}
+
+// "Alterar" on the instalments window refused (a value of zero, a due date
+// another instalment has, a date that is none) puts the cursor on the field
+// refused, wherever it stood when the key was pressed.
+TEST_P(Mtlp0010Screen, AnInstalmentRefusedByAlterarComesBackOnItsField) {
+    struct Case {
+        const char* name;
+        std::vector<screen::FieldSetting> typed;
+        const char* result;
+        const char* field;
+        std::size_t offset;
+    } cases[] = {
+        {"valor zero", {{AT10(billing.value), "000000000000"}}, "00184", "BILLING-VALUE", AT10(billing.value)},
+        {"vencimento de outra duplicata", {{AT10(billing.due_date), "20012022"}}, "00279", "BILLING-DUE-DATE",
+         AT10(billing.due_date)},
+        {"vencimento inexistente", {{AT10(billing.due_date), "31022022"}}, "", "BILLING-DUE-DATE",
+         AT10(billing.due_date)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        script.key("F9");     // its instalments
+        script.key("Enter");  // the first shown
+        script.step(' ', "", c.typed);
+        script.key("F4");
+        script.key("Esc");
+        script.answer('S');
+        end(script);
+        script.answer('S').answer('S');
+        run();
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::size_t refused = 0;
+        std::string said;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            said += "\n" + shown[i].message + " [" + shown[i].focus + "]";
+            if (shown[i].refused_field && !refused) refused = i;
+        }
+        ASSERT_NE(refused, 0u) << "no refusal named a field:" << said;
+        const screen::ShownScreen& after = shown[refused];
+        if (*c.result) {
+            EXPECT_EQ(after.data.substr(kResult10, 5), c.result) << said;
+        }
+        EXPECT_NE(after.data.substr(kResult10, 5), "00000") << said;
+        EXPECT_EQ(after.refused_field->offset, c.offset);
+        EXPECT_NE(shown[refused - 1].focus, c.field) << said;
+        EXPECT_EQ(after.focus, c.field) << said;
     }
 }
 
@@ -1108,6 +1351,97 @@ TEST_P(Mtlp0010Screen, LeavingTheInstalmentsWindowAsksAboutTyping) {
         EXPECT_EQ(last.data.substr(AT10(billing.due_date), 8), stays ? "01022022" : "20122021");
         EXPECT_EQ(last.data.substr(instalment_at(1) + 3, 8), "20122021");
     }
+}
+
+// "Resolver" on the references window acts on what was typed in its edit
+// area, never on the row as stored: a kind and note number typed (the
+// note number's field not left) go into the reference they were typed on,
+// checked as leaving the note number checks them; a note the register does
+// not hold is refused, named, and stays as typed with the cursor on it.
+// Typed over the first reference with the list's cursor moved to the
+// second, Resolver asks: "N" keeps the typing in the first, "S" resolves
+// the second as stored. Through the terminal's keys.
+TEST_P(Mtlp0010Screen, ResolverTakesWhatWasTypedInTheReferencesWindow) {
+    auto& notes = rig.at("CHK00066");
+    notes.on_call = [&notes](Args a) { notes.answer = a[1].str() == "9999999997" ? 347 : 0; };
+    ASSERT_EQ(db->exec("INSERT INTO UTLWRERF VALUES ('01', 'UNID01  ', '20211201', '0000123456', '" +
+                       std::string(44, '5') + "', 'TESTE', '  ');"),
+              "");
+    struct Case {
+        const char* name;
+        const char* number;        // typed with the kind "N" on the first reference
+        const char* chosen;        // the list's cursor at Enter
+        char answer;               // ' ': nothing asked
+        const char* row1;          // kind and note number of reference 1 after Enter
+        const char* edit;          // what the edit area shows after Enter
+        const char* current;
+        const char* message = "";
+    } cases[] = {
+        {"digitado e resolvido", "0000000045", "001", ' ', "N0000000045", "N0000000045", "001"},
+        {"NRM não cadastrada", "9999999997", "001", ' ', " 0000000000", "N9999999997", "001",
+         "NRM 9999999997 NÃO CADASTRADA"},
+        {"outra escolhida, digitação mantida", "0000000045", "002", 'N', "N0000000045", "N0000000045", "001"},
+        {"outra escolhida, digitação abandonada", "0000000045", "002", 'S', " 0000000000", " 0000000000", "002"},
+    };
+    const std::size_t kind = offsetof(ReferencedKeyRow, kind);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.use_descriptions(screen::described_keys());
+        key_to_loaded_invoice(script);
+        script.key("F7");  // its references, the first shown
+        script.step(' ', "", {{AT10(reference.kind), "N"}, {AT10(reference.note_number), c.number}});
+        script.step(' ', "", {{AT10(reference.current), c.chosen}});
+        script.key("Enter");
+        if (c.answer != ' ') script.answer(c.answer);
+        script.step(' ', "", {});
+        end(script);
+        script.answer('S').answer('S');
+        run();
+        long asked_at_enter = 0;
+        for (const screen::ShownDialog& d : script.dialogs())
+            asked_at_enter += d.kind == screen::DialogKind::Options && d.texts.back() != "S";
+        const std::vector<screen::ShownScreen>& shown = script.screens();
+        std::string said;
+        for (const screen::ShownScreen& s : shown) said += "\n" + s.message + " [" + s.focus + "]";
+        // The screen after the last of Enter's steps.
+        const screen::ShownScreen& after = shown[shown.size() - 2];
+        EXPECT_EQ(asked_at_enter, c.answer == 'N') << said;
+        EXPECT_EQ(after.data.substr(reference_at(1) + kind, 11), c.row1) << said;
+        EXPECT_EQ(after.data.substr(reference_at(2) + kind, 11), " 0000000000") << said;
+        EXPECT_EQ(after.data.substr(AT10(reference.kind), 11), c.edit) << said;
+        EXPECT_EQ(after.data.substr(AT10(reference.current), 3), c.current) << said;
+        EXPECT_EQ(after.message, c.message) << said;
+        if (*c.message) {
+            EXPECT_EQ(after.focus, "REFERENCE-NOTE-NUMBER") << said;
+        }
+    }
+}
+
+// The NRM left (its check, then ALTERA-REF) goes into the reference the
+// edit area shows, not into the one the list's cursor has moved to since.
+TEST_P(Mtlp0010Screen, AnNrmLeftGoesIntoTheReferenceShown) {
+    ASSERT_EQ(db->exec("INSERT INTO UTLWRERF VALUES ('01', 'UNID01  ', '20211201', '0000123456', '" +
+                       std::string(44, '5') + "', 'TESTE', '  ');"),
+              "");
+    fe.use_descriptions(screen::described_keys());
+    key_to_loaded_invoice(fe);
+    fe.key("F7");  // its references, the first shown
+    fe.step('C', "NRM-REF",
+            {{AT10(reference.kind), "N"}, {AT10(reference.note_number), "0000000045"}, {AT10(reference.current), "002"}})
+        .step('C', "ALTERA-REF");
+    fe.step(' ', "", {});
+    end();
+    fe.answer('S').answer('S');
+    run();
+    const std::string& after = fe.screens()[fe.screens().size() - 2].data;
+    const std::size_t kind = offsetof(ReferencedKeyRow, kind);
+    EXPECT_EQ(after.substr(reference_at(1) + kind, 11), "N0000000045");
+    EXPECT_EQ(after.substr(reference_at(2) + kind, 11), " 0000000000");
+    EXPECT_EQ(after.substr(AT10(reference.current), 3), "001");
 }
 
 // The loaded invoice is held as stored: a series typed over it asks when
