@@ -27,6 +27,20 @@ constexpr std::size_t kValueWidth = 12;   // signed digits 10.2 in parameter 23
 constexpr std::size_t kShareWidth = 14;
 constexpr std::size_t kDescription = 19;  // entries of parameter 25
 
+// An entry of parameter 25, the value columns' table: the code, the name
+// and the two price flags, "S" when the column adds to the first or the
+// second computed price.
+struct ValueColumnEntry {
+    Text<2> code;
+    Text<15> name;
+    Text<1> price_flag_1;
+    Text<1> price_flag_2;
+
+    bool adds_to_first_price() const { return price_flag_1.view() == "S"; }
+    bool adds_to_second_price() const { return price_flag_2.view() == "S"; }
+};
+static_assert(sizeof(ValueColumnEntry) == kDescription);
+
 constexpr Column value(std::size_t n) { return signed_number_at(14, 23, (n - 1) * kValueWidth, kValueWidth); }
 
 constexpr Column kQuotation[] = {
@@ -90,8 +104,9 @@ private:
         Decimal first = quoted, second = quoted;
         for (std::size_t i = 0; i < kValues; ++i) {
             const Decimal v = value_of(values.subspan(i * kValueWidth, kValueWidth), 2, true);
-            if (descriptions[i * kDescription + 17] == 'S') first += v;
-            if (descriptions[i * kDescription + 18] == 'S') second += v;
+            const auto& column = field_at<ValueColumnEntry>(descriptions, i * kDescription);
+            if (column.adds_to_first_price()) first += v;
+            if (column.adds_to_second_price()) second += v;
         }
         put_checked(r.p(26).bytes(), 2, first, true);
         put_checked(r.p(27).bytes(), 2, second, true);
