@@ -10,6 +10,7 @@
 #include "messages/0100.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "pgms/common/quotation_value_columns.hpp"
 #include "routines/LKP/LKPR0019.hpp"
 
 namespace erp::lkp {
@@ -26,20 +27,7 @@ constexpr std::size_t kValueWidth = 12;   // signed digits 10.2 in parameter 23
 // at least 0.01, has at most 12 integer digits, so every quotation reads.
 constexpr std::size_t kShareWidth = 14;
 constexpr std::size_t kDescription = 19;  // entries of parameter 25
-
-// An entry of parameter 25, the value columns' table: the code, the name
-// and the two price flags, "S" when the column adds to the first or the
-// second computed price.
-struct ValueColumnEntry {
-    Text<2> code;
-    Text<15> name;
-    Text<1> price_flag_1;
-    Text<1> price_flag_2;
-
-    bool adds_to_first_price() const { return price_flag_1.view() == "S"; }
-    bool adds_to_second_price() const { return price_flag_2.view() == "S"; }
-};
-static_assert(sizeof(ValueColumnEntry) == kDescription);
+static_assert(sizeof(pgms::QuotationValueColumn) == kDescription);
 
 constexpr Column value(std::size_t n) { return signed_number_at(14, 23, (n - 1) * kValueWidth, kValueWidth); }
 
@@ -104,7 +92,7 @@ private:
         Decimal first = quoted, second = quoted;
         for (std::size_t i = 0; i < kValues; ++i) {
             const Decimal v = value_of(values.subspan(i * kValueWidth, kValueWidth), 2, true);
-            const auto& column = field_at<ValueColumnEntry>(descriptions, i * kDescription);
+            const auto& column = field_at<pgms::QuotationValueColumn>(descriptions, i * kDescription);
             if (column.adds_to_first_price()) first += v;
             if (column.adds_to_second_price()) second += v;
         }
