@@ -23,6 +23,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/CHK/CHK00050.hpp"
 #include "pgms/CHK/quotation_statement.hpp"
+#include "pgms/common/quotation_value_columns.hpp"
 #include "routines/CHK/CHK00029.hpp"
 #include "routines/CHK/CHK00042.hpp"
 #include "routines/CHK/CHK00050.hpp"
@@ -43,6 +44,7 @@ constexpr std::string_view kValueColumnsRoutine = routines::CHK00029;
 constexpr std::string_view kExchangeRateRoutine = routines::CHK00042;
 
 constexpr std::size_t kValueColumns = 10, kEntryWidth = 19;
+static_assert(sizeof(pgms::QuotationValueColumn) == kEntryWidth);
 
 // A field of `digits` digits with `decimals` of them decimals holds the value.
 Decimal fitted(const Decimal& value, std::size_t digits, int decimals) {
@@ -76,10 +78,11 @@ private:
         Quotation q;
         q.quantity = fitted(r.number(row(first)).abs(), 11, 3);
         Decimal total = fitted(r.number(row(first + 1)).abs(), 12, 2);
-        const std::size_t flag = row(type) == "0" ? 18 : 17;
+        const bool second_price = row(type) == "0";
         for (std::size_t n = 0; n < kValueColumns; ++n) {
             const Decimal value = r.number(row(first + 2 + n)).truncated(2);
-            if (value_columns_[n * kEntryWidth + flag] == 'S') total += value;
+            const auto& column = field_at<pgms::QuotationValueColumn>(value_columns_, n * kEntryWidth);
+            if (second_price ? column.adds_to_second_price() : column.adds_to_first_price()) total += value;
         }
         q.total = total.is_negative() ? Decimal(0) : fitted(total, 12, 2);
         return q;

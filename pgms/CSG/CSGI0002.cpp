@@ -601,7 +601,7 @@ private:
         do {
             st = work_.file().read_next(work_bytes());
         } while (st.locked());
-        if (st.str()[0] == '1') return false;
+        if (st.at_end()) return false;
         work_.check(*run_, st);
         return st.ok();
     }

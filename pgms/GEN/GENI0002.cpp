@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/GEN/GENI0002.hpp"
 #include "routines/STDR/STDR0018.hpp"
@@ -187,8 +188,7 @@ private:
                                               {115, r.ipi_exception.view()},
                                               {119, r.active() ? "ATIVA  " : "INATIVA"}});
         const std::string_view ymd = r.updated.view();
-        const std::string date = std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" +
-                                 std::string(ymd.substr(0, 4));
+        const std::string date = pgms::slashed_ymd(ymd);
         const std::string d2 = pgms::line_of({{17, r.ncm.view()},
                                               {34, date},
                                               {47, r.period.view()},

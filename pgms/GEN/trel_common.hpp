@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "pgms/common/date_text.hpp"
 #include "runtime/fields/date.hpp"
 #include "runtime/fields/field.hpp"
 
@@ -16,8 +17,8 @@ namespace erp::gen {
 inline void show_date_time(const Text<21>& stamp, Num<8>& date_dmy, Num<6>& time) {
     const std::string_view st = stamp.view();
     if (st.substr(0, 14).find_first_not_of("0123456789") != std::string_view::npos) return;
-    move(date_dmy, Text<8>(ymd_to_dmy(st.substr(0, 8))));
-    move(time, Text<6>(st.substr(8, 6)));
+    move(date_dmy, Text<8>(ymd_to_dmy(pgms::stamp_ymd(st))));
+    move(time, Text<6>(pgms::stamp_time(st)));
 }
 
 // The command line of a menu option that is an outside command (its 40

@@ -6,6 +6,7 @@
 
 #include "pgms/LKP/cursor_frame.hpp"
 #include "pgms/LKP/list_statements.hpp"
+#include "pgms/common/selection_flag.hpp"
 #include "routines/LKP/LKPR0005.hpp"
 
 namespace erp::lkp {
@@ -58,12 +59,15 @@ public:
     void empty_group_row(std::span<char> g) { GroupRow(g).blanks(1).zeros(31).blanks(76); }
 
 private:
+    // A partner type's flag "S": the window lists partners of that type.
+    static bool type_chosen(const ArgView& flag) { return flag.data[0] == 'S'; }
+
     // The WHERE keyword, the type group and the four text conditions.
     static void where(Reading& r, db::SqlBuilder& sql) {
         bool type[4], on[4];
         for (std::size_t i = 0; i < 4; ++i) {
-            type[i] = r.p(11 + i).data[0] == 'S';
-            on[i] = r.p(7 + i).data[0] == '1';
+            type[i] = type_chosen(r.p(11 + i));
+            on[i] = pgms::selection_on(std::string_view(r.p(7 + i).data, 1));
         }
         auto any = [](const bool* from, const bool* to) {
             for (; from != to; ++from)

@@ -5,6 +5,7 @@
 #include "messages/0500.hpp"
 #include "pgms/LKP/commission.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "pgms/common/invoice_codes.hpp"
 #include "routines/LKP/LKPR0014.hpp"
 
 namespace erp::lkp {
@@ -97,7 +98,7 @@ public:
             put_checked(r.p(35).bytes(), 2, value);
         }
 
-        const bool other_line = r.p(60).data[0] == 'O';
+        const bool other_line = pgms::other_line(std::string_view(r.p(60).data, 1));
         r.p(96).data[0] = other_line ? '1' : flag_digit(row(kOrderQuantity), 'S');
         r.p(97).data[0] = other_line ? '1' : flag_digit(row(kOrderValue), 'S');
         decode(r.p(6), r.p(5).data[0], kInvoiceFlag);

@@ -10,6 +10,7 @@
 #include "messages/0100.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/LKP/shared_reads.hpp"
+#include "pgms/common/quotation_value_columns.hpp"
 #include "routines/LKP/LKPR0019.hpp"
 
 namespace erp::lkp {
@@ -26,6 +27,7 @@ constexpr std::size_t kValueWidth = 12;   // signed digits 10.2 in parameter 23
 // at least 0.01, has at most 12 integer digits, so every quotation reads.
 constexpr std::size_t kShareWidth = 14;
 constexpr std::size_t kDescription = 19;  // entries of parameter 25
+static_assert(sizeof(pgms::QuotationValueColumn) == kDescription);
 
 constexpr Column value(std::size_t n) { return signed_number_at(14, 23, (n - 1) * kValueWidth, kValueWidth); }
 
@@ -90,8 +92,9 @@ private:
         Decimal first = quoted, second = quoted;
         for (std::size_t i = 0; i < kValues; ++i) {
             const Decimal v = value_of(values.subspan(i * kValueWidth, kValueWidth), 2, true);
-            if (descriptions[i * kDescription + 17] == 'S') first += v;
-            if (descriptions[i * kDescription + 18] == 'S') second += v;
+            const auto& column = field_at<pgms::QuotationValueColumn>(descriptions, i * kDescription);
+            if (column.adds_to_first_price()) first += v;
+            if (column.adds_to_second_price()) second += v;
         }
         put_checked(r.p(26).bytes(), 2, first, true);
         put_checked(r.p(27).bytes(), 2, second, true);

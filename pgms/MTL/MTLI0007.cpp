@@ -278,6 +278,10 @@ private:
         return {{h1, 0}, {h2, 1}, {h3, 2}, {h4_, 1}, {h5, 1}, {h6_, 1}};
     }
 
+    // The column of H4 that shows the note's number, which the progress
+    // names.
+    static constexpr std::size_t kNoteNumberColumn = 115;
+
     // H4 and H6 before any note: the fixed marks and zero dates.
     void reset_header() {
         h4_ = image({{8, "-"}, {51, "00/00/0000"}, {62, "00/00/0000"}, {73, "00/00/0000"}});
@@ -304,7 +308,7 @@ private:
                      {90, r.text(kInvoiceSeries)},
                      {95, r.text(kInvoiceNumber)},
                      {106, r.text(kOperationNature)},
-                     {115, r.text(kNoteNumber)}});
+                     {kNoteNumberColumn, r.text(kNoteNumber)}});
         h6_ = image({{1, r.text(kAccessKey)},
                      {46, r.text(kFreightCondition)},
                      {48, "-"},
@@ -354,7 +358,7 @@ private:
         while (!end_of_rows_) {
             if (!print_note()) break;
             ++notes;
-            run_->progress(notes, notes, h4_.substr(114, 10));
+            run_->progress(notes, notes, h4_.substr(kNoteNumberColumn - 1, 10));
         }
         q.close();
         query_ = nullptr;

@@ -29,6 +29,7 @@
 #include "pgms/MTL/stock_post_calls.hpp"
 #include "pgms/MTL/stock_routines.hpp"
 #include "pgms/common/cost_table_call.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/frame/lookups.hpp"
 #include "routines/MTL/MTLP0001.hpp"
 #include "routines/MTL/MTLV0001.hpp"
@@ -156,8 +157,7 @@ private:
     // The costing closing date, DDMMYYYY, is the date limit's default.
     void closing_date_read() override {
         const std::string_view ymd = unit77_.closing_date.view();
-        const std::string dmy = std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
-        text_store(b_.closing_date.bytes(), dmy);
+        text_store(b_.closing_date.bytes(), pgms::ymd_as_dmy(ymd));
         b_.date_limit = b_.closing_date;
     }
     void unit_switches() override {
@@ -246,7 +246,7 @@ private:
         const bool entry = b_.selected.entry();
         if (!lists_document(entry ? b_.exit_doc_list : b_.entry_doc_list,
                             entry ? b_.exit_doc_count : b_.entry_doc_count, b_.document_code))
-            b_.document_code.set((entry ? b_.exit_doc_list : b_.entry_doc_list).view().substr(0, 5));
+            b_.document_code.set(listed_document(entry ? b_.exit_doc_list : b_.entry_doc_list, 0));
         forget_checks();
         if (list_loaded_ && n <= b_.row_count.value().to_int64()) {
             picked_row_ = static_cast<std::size_t>(n);

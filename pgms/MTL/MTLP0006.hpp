@@ -117,6 +117,16 @@ struct Mtlp0006Fields {
     CurrentLine line;
 
     bool option9_set() const { return option9.view() == "S" || option9.view() == "N"; }
+    // CHK00028 "C" reads the partner by its code, another function by its
+    // tax number.
+    bool partner_read_by_code() const { return partner_reader_code.view() == "C"; }
+    // The invoice that references the note is still open: not issued
+    // (ANFCD_FLAG_NOTA blank) and its NF-e not authorised (ANFCD_STS_NFE
+    // blank or "A").
+    bool referenced_invoice_open() const {
+        return referenced_status.view()[0] == ' ' &&
+               (referenced_status.view()[1] == ' ' || referenced_status.view()[1] == 'A');
+    }
     bool checks_duplicates() const { return duplicate_check.view() == "S"; }
     bool with_lines_written() const { return lines_written.view() == "S"; }
     bool payables_not_entered() const { return payables_state.view() == "N"; }

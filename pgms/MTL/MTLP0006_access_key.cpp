@@ -3,8 +3,19 @@
 // fields as the events change them, its check digit, and the key stored
 // with the header.
 #include "pgms/MTL/MTLP0006_screen.hpp"
+#include "pgms/common/access_key.hpp"
+#include "pgms/common/date_text.hpp"
 
 namespace erp::mtl::mtlp0006_local {
+
+namespace {
+
+// The key's year and month (AAMM) of a day-first issue date.
+std::string key_year_month_of(std::string_view dmy) {
+    return std::string(pgms::dmy_short_year(dmy)) + std::string(pgms::dmy_month(dmy));
+}
+
+}  // namespace
 
 // The access key stored with the header: the key fields for document
 // models "55" and "57", blank otherwise.
@@ -60,7 +71,7 @@ void MTLP0006::key_from_header() {
         key_part(kKeyTaxId, supplier_tax_id());
     }
     const std::string_view issue = n().nrm_issue_date.view();
-    key_part(kKeyMonth, std::string(issue.substr(6, 2)) + std::string(issue.substr(2, 2)));
+    key_part(kKeyMonth, key_year_month_of(issue));
     key_part(kKeyModel, n().invoice_type_sintegra.view());
     key_part(kKeySeries, n().invoice_series_nfe.view());
     key_part(kKeyNumber, key_number());
@@ -79,9 +90,10 @@ void MTLP0006::recompute_digit() {
 // that month.
 void MTLP0006::key_month() {
     if (!key_event()) return;
-    const std::string_view yymm = f().access_key.view().substr(kKeyMonth, 4);
+    const std::string_view key = f().access_key.view();
     Num<8> date;
-    put_digits(date, "01" + std::string(yymm.substr(2, 2)) + "20" + std::string(yymm.substr(0, 2)),
+    put_digits(date,
+               "01" + std::string(pgms::key_issue_month(key)) + "20" + std::string(pgms::key_issue_short_year(key)),
                DigitsCheck::as_given);
     call(kDateCheck, date, result());
     if (ok()) recompute_digit();
@@ -108,7 +120,7 @@ void MTLP0006::key_series_changed() {
 void MTLP0006::key_issue_changed() {
     if (!key_event()) return;
     const std::string_view issue = n().nrm_issue_date.view();
-    field_part(kKeyMonth, std::string(issue.substr(6, 2)) + std::string(issue.substr(2, 2)));
+    field_part(kKeyMonth, key_year_month_of(issue));
     recompute_digit();
 }
 

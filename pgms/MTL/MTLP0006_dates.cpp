@@ -7,6 +7,7 @@
 #include "messages/2000.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 #include "pgms/MTL/inspection_report_call.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/result_code.hpp"
 
 namespace erp::mtl::mtlp0006_local {
@@ -30,11 +31,9 @@ bool MTLP0006::arrival_after_closing() {
     // Only a date before the closing is refused here: a date that is no
     // calendar date is its field's check to refuse.
     if (!result_is(answer, messages::kFinalDateBeforeInitial)) return true;
-    const auto shown = [](std::string_view d) {
-        return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
-    };
-    set_result(messages::kDateBeforeCostClosing, "PERÍODO DE CUSTOS FECHADO EM " + shown(f().cost_date.view()) +
-                                      ": CHEGADA " + shown(n().nrm_arrival_date.view()));
+    set_result(messages::kDateBeforeCostClosing, "PERÍODO DE CUSTOS FECHADO EM " +
+                                                     pgms::slashed_dmy(f().cost_date.view()) + ": CHEGADA " +
+                                                     pgms::slashed_dmy(n().nrm_arrival_date.view()));
     return false;
 }
 

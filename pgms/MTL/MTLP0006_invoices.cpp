@@ -152,9 +152,7 @@ void MTLP0006::third_party_goods() {
 void MTLP0006::deletion() {
     if (!ok() || !delete_asked()) return;
     if (n().with_freight_bill()) set_result(messages::kNoteHasLinesOrFreight);
-    const std::string_view status = f().referenced_status.view();
-    if (ok() && f().references_invoice() &&
-        !(status[0] == ' ' && (status[1] == ' ' || status[1] == 'A')))
+    if (ok() && f().references_invoice() && !f().referenced_invoice_open())
         set_result(messages::kNoteReferencedToAuthorisedInvoice);
     if (ok() && !n().without_line_rows()) {
         wait_indicator(true);

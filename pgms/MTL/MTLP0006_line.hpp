@@ -43,6 +43,14 @@ struct LineHeaderValues {
     bool note_bears_st() const { return note_st_flag.view() == "S"; }
 };
 
+// NEW-LINE-CHOICE's two characters: the order type, then the line kind,
+// chosen for a new line.
+struct NewLineChoice {
+    Text<1> order_type;
+    Text<1> line_kind;
+};
+static_assert(sizeof(NewLineChoice) == 2);
+
 // The current line (LINE-MODE, the item, quantities, prices, the line's
 // tax codes and what the item and order-line reads gave).
 struct CurrentLine {
@@ -86,9 +94,8 @@ struct CurrentLine {
     // A stored line, shown or marked for deletion.
     bool existing() const { return is_loaded() || line_mode.view() == "E"; }
     bool order_line() const { return line_kind.view() == "C"; }
-    // NEW-LINE-CHOICE: the order type, then the line kind, chosen for a new line.
-    Text<1> chosen_order_type() const { return Text<1>(new_line_choice.view().substr(0, 1)); }
-    Text<1> chosen_line_kind() const { return Text<1>(new_line_choice.view().substr(1, 1)); }
+    const Text<1>& chosen_order_type() const { return as_record<NewLineChoice>(new_line_choice).order_type; }
+    const Text<1>& chosen_line_kind() const { return as_record<NewLineChoice>(new_line_choice).line_kind; }
     // A line of no order ("I"): by the kind chosen for a new line, by its
     // own kind for another.
     bool independent() const { return (is_new() ? chosen_line_kind() : line_kind).view() == "I"; }

@@ -229,7 +229,7 @@ void MTLP0006::show_line_steps(bool& line_read) {
         if (!ok()) return;
         instalment_in_stock_units();
         if (foreign_order()) {
-            const std::string date = n().po_type.view() == "I" ? dmy_to_ymd(l.quotation_date.view())
+            const std::string date = n().import_order() ? dmy_to_ymd(l.quotation_date.view())
                                                                : dmy_to_ymd(n().instalment_contract_date.view());
             l.order_unit_price.set((l.order_unit_price.value() * exchange_rate(work_.order_currency, date))
                                        .rounded(2));

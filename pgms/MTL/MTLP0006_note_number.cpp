@@ -6,6 +6,7 @@
 #include "pgms/MTL/MTLP0006_screen.hpp"
 #include "pgms/MTL/received_line_check_call.hpp"
 #include "pgms/common/customer_commercial_call.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/fields/date.hpp"
 
@@ -75,7 +76,7 @@ void MTLP0006::keep_loaded_copies() {
                             &n().total_value_icm,   &n().total_value_ipi,     &n().total_value_iss,
                             &n().nrm_value_invoice, &n().total_value_material};
     for (std::size_t i = 0; i < 14; ++i) f().loaded_totals[i] = *totals[i];
-    put_digits(f().arrival_time, n().nrm_arrival_time.view().substr(0, 6), DigitsCheck::as_given);
+    put_digits(f().arrival_time, pgms::time_without_fractions(n().nrm_arrival_time.view()), DigitsCheck::as_given);
     f().key_supplier_type.set(n().supplier_type.view());
     f().key_supplier_code = n().supplier_code;
     f().key_invoice_type.set(n().supplier_invoice_type.view());

@@ -115,7 +115,7 @@ void MTLP0006::supplier_by_cpf() {
 // finds the one the number names and does not read the old one by its code
 // over what was typed.
 void MTLP0006::supplier_by_tax_number() {
-    if (ok() && f().partner_reader_code.view() != "C") n().supplier_code.clear();
+    if (ok() && !f().partner_read_by_code()) n().supplier_code.clear();
     supplier_read();
 }
 

@@ -156,8 +156,8 @@ private:
     // the editor's first page.
     void observations() {
         if (ok()) {
-            if (b_.observation_set.view() == "0") line_key().set("000");
-            if (b_.observation_set.view() == "Z") line_key().set("ZZZ");
+            if (b_.first_observation_set()) line_key().set("000");
+            if (b_.last_observation_set()) line_key().set("ZZZ");
         }
         if (ok()) {
             b_.observation_table.clear();

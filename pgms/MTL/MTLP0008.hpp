@@ -60,6 +60,10 @@ struct Mtlp0008Block : RecordBytes<Mtlp0008Block> {
     bool topic_chosen() const { return option2.view() == "S"; }
     bool takes_topics() const { return editor_mode.view() == "L"; }
     bool started_with_note() const { return start_mode.view() == "1"; }
+    // The observation set chosen: "0" the one under the line key "000",
+    // "Z" the one under "ZZZ".
+    bool first_observation_set() const { return observation_set.view() == "0"; }
+    bool last_observation_set() const { return observation_set.view() == "Z"; }
 };
 static_assert(sizeof(Mtlp0008Block) == kMtlp0008BlockSize);
 static_assert(offsetof(Mtlp0008Block, mode) == 140);

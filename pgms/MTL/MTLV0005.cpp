@@ -187,7 +187,7 @@ public:
         // The first row of this lot that has no return of this note line yet.
         const auto open_row = [&](std::string_view lot) -> ReturnLotRow* {
             for (ReturnLotRow& row : table.rows)
-                if (row.lot.view() == lot && row.mode.view() == "I") return &row;
+                if (row.lot.view() == lot && row.without_return_row()) return &row;
             return nullptr;
         };
 

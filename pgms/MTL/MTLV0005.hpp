@@ -31,6 +31,8 @@ struct ReturnLotRow {
     Num<8, 3> balance;      // 37 LOT-BALANCE-QUANTITY, never below zero
     Num<8, 3> this_line;    // 48 LOT-NRM-QUANTITY, on this note line
     Text<1> mode;           // 59 LOT-ROW-MODE: "I" no return row of this note line, "A" one
+
+    bool without_return_row() const { return mode.view() == "I"; }
 };
 static_assert(sizeof(ReturnLotRow) == 60);
 static_assert(offsetof(ReturnLotRow, mode) == 59);

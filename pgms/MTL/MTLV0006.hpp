@@ -202,6 +202,8 @@ struct NrmReaderRecord {
     // Foreign partners stand in the state "EX".
     bool supplier_abroad() const { return supplier_state.view() == "EX"; }
     bool individual_supplier() const { return supplier_cnpj_cpf.view() == "F"; }
+    // An import order ("I"): its price converted at the line's quotation date.
+    bool import_order() const { return po_type.view() == "I"; }
 };
 
 // Calls MTLV0006 with the whole record; returns the reader's last return

@@ -35,6 +35,9 @@ namespace {
 
 constexpr std::size_t kRows = 100;
 constexpr std::size_t kRowWidth = 173;
+
+// The pattern flag "S": the location is a pattern of "%" and "_".
+bool location_pattern(char flag) { return flag == 'S'; }
 static_assert(sizeof(mtl::PositionRow) == kRowWidth);
 
 class MTLV0013 : public Program {
@@ -54,7 +57,7 @@ public:
         sql.text(a[11].bytes()) << " AND AESTQ_UNIDADE = ";
         sql.text(a[12].bytes());
         if (!blank(a[1])) {
-            if (a[5].data[0] == 'S') {
+            if (location_pattern(a[5].data[0])) {
                 sql << " AND AESTQ_LOCALIZACAO LIKE ";
                 sql.text(trimmed(a[1]));
             } else {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "pgms/common/date_text.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/date.hpp"
@@ -256,10 +257,8 @@ std::string masked(const Decimal& v, Mask m) {
 }
 
 std::string printed_date(std::string_view date, bool dmy) {
-    std::string d(date.substr(0, 8));
-    d.resize(8, ' ');
-    if (dmy) return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 4);
-    return d.substr(6, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 4);
+    const std::string d = pgms::padded_date(date);
+    return dmy ? pgms::slashed_dmy(d) : pgms::slashed_ymd(d);
 }
 
 std::vector<std::pair<int, int>> two_columns(int n) {

@@ -252,11 +252,15 @@ protected:
     // line feed, as the filler handed it) lists the code: the documents of
     // the side a stock screen may post with.
     static bool lists_document(const Text<540>& list, const Num<2>& count, const Text<5>& code) {
-        constexpr std::size_t row = 6;
-        const long long n = std::min<long long>(count.value().to_int64(), 540 / row);
+        const long long n = std::min<long long>(count.value().to_int64(), 540 / kListedDocumentWidth);
         for (long long i = 0; i < n; ++i)
-            if (list.view().substr(static_cast<std::size_t>(i) * row, 5) == code.view()) return true;
+            if (listed_document(list, static_cast<std::size_t>(i)) == code.view()) return true;
         return false;
+    }
+    // The code of a document list's row i (from 0).
+    static constexpr std::size_t kListedDocumentWidth = 6;
+    static std::string_view listed_document(const Text<540>& list, std::size_t i) {
+        return list.view().substr(i * kListedDocumentWidth, 5);
     }
     // A document the side's list does not hold is refused as not in the
     // register of stock documents ("Código ou Tabela de Documentos de

@@ -12,6 +12,7 @@
 #include "pgms/MTL/MTLP0013.hpp"
 #include "pgms/MTL/stock_frame.hpp"
 #include "pgms/MTL/stock_post_calls.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/item_stock_call.hpp"
 #include "routines/CHK/CHK00030.hpp"
 #include "routines/CHK/CHK00058.hpp"
@@ -186,14 +187,13 @@ protected:
         Text<21> now;
         routine(kDateTime, now);
         const std::string_view d = now.view();
-        if (this->before_closing(d.substr(0, 8))) {
+        if (this->before_closing(pgms::stamp_ymd(d))) {
             this->set_result(messages::kSystemDateBeforeClosing);
             return false;
         }
-        const std::string day = std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(0, 4));
-        text_store(check_date_.bytes(), day);
+        text_store(check_date_.bytes(), pgms::ymd_as_dmy(d));
         date = check_date_;
-        text_store(time.bytes(), d.substr(8, 10));
+        text_store(time.bytes(), pgms::stamp_time_and_fractions(d));
         return true;
     }
     // The routine's message, remembered as what stopped the form.

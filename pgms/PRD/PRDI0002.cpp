@@ -28,6 +28,7 @@
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/PRD/PRDI0002.hpp"
@@ -148,19 +149,6 @@ Decimal whole_number(std::string_view text) {
 
 std::string operation_edited(std::string_view operation) { return edit(whole_number(operation), "Z9.999"); }
 
-// YYYYMMDD as DD/MM/YYYY.
-std::string ymd_slashed(std::string_view d) {
-    return std::string(d.substr(6, 2)) + "/" + std::string(d.substr(4, 2)) + "/" + std::string(d.substr(0, 4));
-}
-// DDMMYYYY as DD/MM/YYYY.
-std::string dmy_slashed(std::string_view d) {
-    return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
-}
-// HHMMSS... as HH:MM:SS.
-std::string time_colons(std::string_view t) {
-    return std::string(t.substr(0, 2)) + ":" + std::string(t.substr(2, 2)) + ":" + std::string(t.substr(4, 2));
-}
-
 // An hours value (6.2) as "ZZZ9:MM:SS": its seconds, exact, through
 // STDR0041; the whole hours print their last four digits.
 std::string hours_edited(const Decimal& hours) {
@@ -237,7 +225,7 @@ private:
         order_line_.clear();
         std::string last_order(params_.last_order.view()), last_operation = operation_edited(params_.last_operation.view()),
             last_subcentre(params_.last_subcentre.view()), last_machine(params_.last_machine.view()),
-            last_date = dmy_slashed(params_.last_date.view());
+            last_date = pgms::slashed_dmy(params_.last_date.view());
         db::SqlBuilder sql;
         int fault = 0;
         if (run_->result_is(0)) {
@@ -277,7 +265,7 @@ private:
         place_at(l3, 81, "RECURSO INI:");
         place_at(l3, 94, p.first_machine.view());
         place_at(l3, 111, "DATA INI:");
-        place_at(l3, 121, dmy_slashed(p.first_date.view()));
+        place_at(l3, 121, pgms::slashed_dmy(p.first_date.view()));
         for (const std::size_t col : {10, 36, 59, 89, 116}) place_at(l4, col, "FIN:");
         place_at(l4, 15, last_order);
         place_at(l4, 41, last_operation);
@@ -387,10 +375,10 @@ private:
     // PRINT-BOOKING-LINE.
     void print_booking() {
         using pgms::place_at;
-        place_at(booking_line_, 33, ymd_slashed(row_.start_date.view()));
-        place_at(booking_line_, 44, time_colons(row_.start_time.view()));
-        place_at(booking_line_, 53, ymd_slashed(row_.end_date.view()));
-        place_at(booking_line_, 64, time_colons(row_.end_time.view()));
+        place_at(booking_line_, 33, pgms::slashed_ymd(row_.start_date.view()));
+        place_at(booking_line_, 44, pgms::coloned_time(row_.start_time.view()));
+        place_at(booking_line_, 53, pgms::slashed_ymd(row_.end_date.view()));
+        place_at(booking_line_, 64, pgms::coloned_time(row_.end_time.view()));
         place_at(booking_line_, 73, row_.activity_abbreviation.view());
         place_at(booking_line_, 91, edit(row_.produced.value(), "ZZZZZ.ZZ9,999"));
         place_at(booking_line_, 105, hours_edited(row_.hours.value()));

@@ -20,8 +20,10 @@
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/result_code.hpp"
+#include "pgms/common/selection_flag.hpp"
 #include "routines/CHK/CHK00136.hpp"
 #include "routines/PUR/PURI0003.hpp"
 #include "routines/STDR/STDR0011.hpp"
@@ -108,7 +110,7 @@ struct PieceTooLong {};
 
 void add_piece(db::SqlBuilder& sql, const Piece& piece, const Text<1>& flag, std::string_view from,
                std::string_view to) {
-    if (flag.view() != "1") return;
+    if (!pgms::selection_on(flag)) return;
     const std::size_t start = sql.size();
     const auto value = [&](std::string_view v) -> db::SqlBuilder& { return piece.date ? sql.date_dmy(v) : sql.text(v); };
     if (from == to) {
@@ -188,15 +190,6 @@ std::string money_of(std::int64_t cents) {
     return edited(std::string_view(digits, 12), 2);
 }
 
-// A date of the row (year, month, day) as day/month/year.
-std::string dmy_of_ymd(std::string_view ymd) {
-    return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" + std::string(ymd.substr(0, 4));
-}
-// A date of the record (day, month, year) as day/month/year.
-std::string dmy_of_dmy(std::string_view dmy) {
-    return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
-}
-
 // A tax id's digits right-aligned into `width` digits (a text that is not
 // digits stays as it is, and STDR0011 gives blanks for it).
 std::string digits_right(std::string_view text, std::size_t width) {
@@ -250,13 +243,13 @@ private:
                                               {57, "FORNECEDOR INI:"},
                                               {73, p.supplier_from.view()},
                                               {83, "DATA EMISSAO INI:"},
-                                              {101, dmy_of_dmy(p.date_from.view())}});
+                                              {101, pgms::slashed_dmy(p.date_from.view())}});
         const std::string h4 = pgms::line_of({{37, "FIN:"},
                                               {42, order ? p.order_to.view() : "9999999999"},
                                               {68, "FIN:"},
                                               {73, supplier ? p.supplier_to.view() : "99999"},
                                               {96, "FIN:"},
-                                              {101, date ? dmy_of_dmy(p.date_to.view()) : "99/99/9999"}});
+                                              {101, date ? pgms::slashed_dmy(p.date_to.view()) : "99/99/9999"}});
         report.set_caption_lines(h3, h4);
         std::string cap1 = pgms::line_of({{11, "VALOR GUIA"}}), cap2(132, ' ');
         for (int i = 0; i < kExpenses; ++i) pgms::place_at(i < 8 ? cap1 : cap2, caption_column(i), caption(i));
@@ -391,10 +384,10 @@ private:
         const std::string_view quantity = unsigned_digits<8, 3>(row_.quantity.view(), quantity_field);
         const std::string d1 = pgms::line_of({{4, row_.installment.view()},
                                               {7, row_.guide.view()},
-                                              {23, dmy_of_ymd(row_.due.view())},
-                                              {34, dmy_of_ymd(row_.dispatch.view())},
-                                              {45, dmy_of_ymd(row_.loss.view())},
-                                              {56, dmy_of_ymd(row_.shipment.view())},
+                                              {23, pgms::slashed_ymd(row_.due.view())},
+                                              {34, pgms::slashed_ymd(row_.dispatch.view())},
+                                              {45, pgms::slashed_ymd(row_.loss.view())},
+                                              {56, pgms::slashed_ymd(row_.shipment.view())},
                                               {67, edited(quantity, 3)},
                                               {80, row_.agent.view()},
                                               {92, row_.shipment_place.view()},

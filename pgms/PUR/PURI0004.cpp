@@ -59,6 +59,7 @@
 
 #include "messages/0200.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/quotation_call.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "routines/CHK/CHK00080.hpp"
@@ -152,7 +153,16 @@ struct Row {
     Text<20> contact;
 
     bool by_email() const { return send_type.view() == "E"; }
+    // The collection number's last six digits, as the letter names it.
+    std::string_view collection_sequence() const { return collection.view().substr(4, 6); }
 };
+
+// A line of the letter's text starting with "." ends the text.
+bool ends_letter_text(std::string_view line) { return line[0] == '.'; }
+
+// A collection line whose letter is still to be issued: its status blank or
+// "R", the two the selection reads.
+bool unissued_collection_line(std::string_view status) { return status == " " || status == "R"; }
 
 // A letter's key: send type, collection, partner type and code.
 std::string key_of(const Row& r) {
@@ -185,10 +195,10 @@ struct LetterClaimHolder {
 // Seconds counted from a fixed day of a YYYYMMDDHHMMSS stamp (only
 // differences are used); none when it is not a date and time.
 std::optional<long long> claim_stamp_seconds(std::string_view stamp) {
-    if (stamp.size() < 14 || !all_digits(stamp.substr(0, 14)) || !valid_date_ymd(stamp.substr(0, 8)))
+    if (stamp.size() < 14 || !all_digits(stamp.substr(0, 14)) || !valid_date_ymd(pgms::stamp_ymd(stamp)))
         return std::nullopt;
     const auto n = [&](std::size_t at) { return (stamp[at] - '0') * 10 + (stamp[at + 1] - '0'); };
-    return static_cast<long long>(day_number(stamp.substr(0, 8))) * 86400 + n(8) * 3600 + n(10) * 60 + n(12);
+    return static_cast<long long>(day_number(pgms::stamp_ymd(stamp))) * 86400 + n(8) * 3600 + n(10) * 60 + n(12);
 }
 
 // A run of the letters going on in this process, by its token, from its
@@ -300,7 +310,7 @@ std::string quantity_text(const Decimal& q) {
 std::string dmy(std::string_view ymd) {
     if (ymd.size() < 8 || ymd.substr(0, 8) == "00000000" || ymd.find_first_not_of(' ') == std::string_view::npos)
         return std::string(10, ' ');
-    return std::string(ymd.substr(6, 2)) + "/" + std::string(ymd.substr(4, 2)) + "/" + std::string(ymd.substr(0, 4));
+    return pgms::slashed_ymd(ymd);
 }
 
 class PURI0004 : public pgms::BatchProgram {
@@ -875,7 +885,7 @@ private:
             line_key(read, kCollectionLineColumns, l);
             Text<1> status("X");
             if (!db::read_one(run_->context(), read, {db::text(status)})) return false;
-            if (status.view() != " " && status.view() != "R") return false;
+            if (!unissued_collection_line(status.view())) return false;
         }
         return true;
     }
@@ -916,10 +926,11 @@ private:
         Text<1> month_code("2");
         Text<3> short_month;
         Text<9> month;
-        Text<2> month_number(ymd.substr(4, 2));
+        Text<2> month_number(pgms::ymd_month(ymd));
         call(routines::STDR0032, month_code, short_month, month, month_number);
         const std::string_view name = month.view().substr(0, month.view().find(' '));
-        const std::string long_date = ymd.substr(6, 2) + " de " + std::string(name) + " de " + ymd.substr(0, 4);
+        const std::string long_date =
+            std::string(pgms::ymd_day(ymd)) + " de " + std::string(name) + " de " + std::string(pgms::ymd_year(ymd));
 
         // Address line.
         Text<1> one("1");
@@ -944,10 +955,10 @@ private:
         replace_all(copy, kContact, row_.contact.view());
         replace_all(copy, kShortDate, dmy(ymd));
         replace_all(copy, kAddress, address.view());
-        replace_all(copy, kPostcode, cep.substr(0, 5) + "-" + cep.substr(5, 3));
+        replace_all(copy, kPostcode, pgms::dashed_postal_code(cep));
         replace_all(copy, kCity, row_.city.view());
         replace_all(copy, "&&ESTD", row_.state.view());
-        replace_all(copy, "&&COLE", row_.collection.view().substr(4, 6));
+        replace_all(copy, "&&COLE", row_.collection_sequence());
         copy_ = std::move(copy);
 
         // First record: on paper a new page without heading.
@@ -959,7 +970,7 @@ private:
         std::size_t i = 0;
         for (; i < static_cast<std::size_t>(text_lines_); ++i) {
             const std::string_view line = std::string_view(copy_).substr(i * 80, 80);
-            if (line[0] == '.') break;
+            if (ends_letter_text(line)) break;
             out(padded(line, 52), 1);
         }
         return i;

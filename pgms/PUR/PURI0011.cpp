@@ -32,8 +32,10 @@
 #include "messages/0200.hpp"
 #include "pgms/PUR/quotation_components.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/purchase_history_call.hpp"
 #include "pgms/common/report_pages.hpp"
+#include "pgms/common/selection_flag.hpp"
 #include "routines/CHK/CHK00010.hpp"
 #include "routines/CHK/CHK00014.hpp"
 #include "routines/CHK/CHK00029.hpp"
@@ -169,7 +171,7 @@ void add_value(db::SqlBuilder& sql, Value kind, std::string_view v) {
 void add_range(db::SqlBuilder& sql, const Criterion& c, const Text<1>& flag, std::string_view from,
                std::string_view to, bool whole) {
     const std::size_t start = sql.size();
-    if (flag.view() == "1") {
+    if (pgms::selection_on(flag)) {
         if (from == to) {
             sql << c.equal;
             add_value(sql, c.value, from);
@@ -188,7 +190,7 @@ void add_range(db::SqlBuilder& sql, const Criterion& c, const Text<1>& flag, std
 void add_flags(db::SqlBuilder& sql, const Text<1>& with, const Text<1>& without, db::Literal has, db::Literal lacks,
                std::size_t width, bool whole) {
     const std::size_t start = sql.size();
-    const bool w = with.view() == "1", wo = without.view() == "1";
+    const bool w = pgms::selection_on(with), wo = pgms::selection_on(without);
     if (w && !wo) sql << has;
     if (wo && !w) sql << lacks;
     fill_to(sql, start, width, whole);
@@ -223,22 +225,18 @@ db::SqlBuilder statement(const Parameters& p, std::string_view company, std::str
 
 // ---------------------------------------------------------------- editing
 
-// DD/MM/YYYY of a date of eight digits year, month, day; a blank one as
-// zeros.
-std::string from_ymd(std::string_view ymd) {
-    std::string d(ymd.substr(0, 8));
-    d.resize(8, ' ');
-    if (d.find_first_not_of(' ') == std::string::npos) d = "00000000";
-    return d.substr(6, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 4);
+// A date's eight characters, a blank one as zeros.
+std::string date_or_zeros(std::string_view date) {
+    const std::string d = pgms::padded_date(date);
+    return d.find_first_not_of(' ') == std::string::npos ? "00000000" : d;
 }
 
+// DD/MM/YYYY of a date of eight digits year, month, day; a blank one as
+// zeros.
+std::string from_ymd(std::string_view ymd) { return pgms::slashed_ymd(date_or_zeros(ymd)); }
+
 // DD/MM/YYYY of a date of eight digits day, month, year.
-std::string from_dmy(std::string_view dmy) {
-    std::string d(dmy.substr(0, 8));
-    d.resize(8, ' ');
-    if (d.find_first_not_of(' ') == std::string::npos) d = "00000000";
-    return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 4);
-}
+std::string from_dmy(std::string_view dmy) { return pgms::slashed_dmy(date_or_zeros(dmy)); }
 
 // A display number of `decimals` decimals; anything not a digit reads as 0.
 Decimal display(std::string_view digits, int decimals) {
@@ -270,6 +268,15 @@ std::string dashes() { return std::string(132, '-'); }
 constexpr std::size_t kDescriptionRows = 999, kQualityRows = 999, kObservationRows = 99, kReferenceRows = 50,
                       kInstallmentRows = 99, kProjectRows = 99, kQuotationRows = 5, kAttachmentRows = 999;
 constexpr std::size_t kAttachmentWidth = 135, kReferenceWidth = 45, kQualityWidth = 58;
+
+// A reference entry: its code and its text (its number is not printed).
+std::string_view reference_code(std::string_view entry) { return entry.substr(0, 2); }
+std::string_view reference_text(std::string_view entry) { return entry.substr(2, 40); }
+// An attachment entry: the file's name, printed as two lines of 40, and its
+// description.
+std::string_view attachment_file_first(std::string_view entry) { return entry.substr(0, 40); }
+std::string_view attachment_file_second(std::string_view entry) { return entry.substr(40, 40); }
+std::string_view attachment_description(std::string_view entry) { return entry.substr(80, 55); }
 
 struct Installment {
     std::string number;   // 2
@@ -458,7 +465,7 @@ private:
             return;
         }
         const std::string rate_date = purchase_.date.str();
-        const std::string ymd = rate_date.substr(4, 4) + rate_date.substr(2, 2) + rate_date.substr(0, 2);
+        const std::string ymd = pgms::dmy_as_ymd(rate_date);
         const Decimal local =
             (display(purchase_.price.view(), 2) * rate(purchase_.currency.view(), ymd)).rounded(2);
         for (std::size_t i = 0; i < 3; ++i) {
@@ -514,9 +521,9 @@ private:
              0},
             {pgms::line_of({{1, kTitle},
                             {106, "DATA:"},
-                            {111, date.substr(6, 2) + "/" + date.substr(4, 2) + "/" + date.substr(0, 4)},
+                            {111, pgms::slashed_ymd(date)},
                             {123, "HORA:"},
-                            {128, time.substr(0, 2) + "." + time.substr(2, 2)}}),
+                            {128, std::string(pgms::time_hours(time)) + "." + std::string(pgms::time_minutes(time))}}),
              1},
             {pgms::line_of({{1, "NUMERO RC"},
                             {18, "EMISSAO / MATRICULA"},
@@ -624,11 +631,11 @@ private:
                 const int i = 3 * n + c;
                 if (i >= references_n_) break;
                 const std::string_view ref(references_.data() + i * kReferenceWidth, kReferenceWidth);
-                if (ref.substr(0, 2).find_first_not_of(' ') == std::string_view::npos) continue;
+                if (reference_code(ref).find_first_not_of(' ') == std::string_view::npos) continue;
                 const std::size_t col = 1 + 44 * static_cast<std::size_t>(c);
-                pgms::place_at(line, col, ref.substr(0, 2));
+                pgms::place_at(line, col, reference_code(ref));
                 pgms::place_at(line, col + 2, "-");
-                pgms::place_at(line, col + 3, ref.substr(2, 40));
+                pgms::place_at(line, col + 3, reference_text(ref));
             }
             block_line(heading, line);
         }
@@ -734,9 +741,9 @@ private:
                 out(pgms::line_of({{1, "DESCRICAO"}, {58, "ARQUIVO ASSOCIADO"}}), 1);
                 out("", 1);
             }
-            out(pgms::line_of({{1, a.substr(80, 55)}, {58, a.substr(0, 40)}}), 1);
-            if (a.substr(40, 40).find_first_not_of(' ') != std::string_view::npos)
-                out(pgms::line_of({{58, a.substr(40, 40)}}), 1);
+            out(pgms::line_of({{1, attachment_description(a)}, {58, attachment_file_first(a)}}), 1);
+            if (attachment_file_second(a).find_first_not_of(' ') != std::string_view::npos)
+                out(pgms::line_of({{58, attachment_file_second(a)}}), 1);
         }
     }
 

@@ -34,6 +34,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0006.hpp"
 #include "pgms/PUR/register_screens.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/quotation_call.hpp"
 #include "pgms/common/receiving_note_calls.hpp"
 #include "pgms/frame/lookups.hpp"
@@ -153,7 +154,7 @@ private:
         b_.supplier_type.set("F");
         routine(kServerDate, server_date_);
         const std::string_view ymd = server_date_.date.view();
-        text_store(today_.bytes(), std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
+        text_store(today_.bytes(), pgms::ymd_as_dmy(ymd));
         text_store(b_.quotation_date.bytes(), today_.view());
         read_settings();
         if (!ok()) return;
@@ -490,8 +491,7 @@ private:
         }
         const std::string_view date = b_.quotation_date.view();
         const std::string what = "COTAÇÃO " + latin1_to_utf8(b_.item.trimmed()) + " FORNECEDOR " +
-                                 std::string(b_.supplier.view()) + " " + std::string(date.substr(0, 2)) + "/" +
-                                 std::string(date.substr(2, 2)) + "/" + std::string(date.substr(4, 4));
+                                 std::string(b_.supplier.view()) + " " + pgms::slashed_dmy(date);
         if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(what, "A"))) return;
         if (mode != 'E' && !codes_registered()) return;
         set_result(0);

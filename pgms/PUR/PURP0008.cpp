@@ -13,6 +13,7 @@
 #include "pgms/PUR/order_reads.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/quotation_call.hpp"
 #include "pgms/frame/lookups.hpp"
@@ -586,8 +587,7 @@ bool PURP0008::start_new_order() {
 void PURP0008::begin_new_order(bool keep_typed_date) {
     if (!keep_typed_date || !b_.issue_date.is_numeric() || b_.issue_date.value().is_zero()) {
         const std::string_view ymd = server_date_.date.view();
-        digits_into(b_.issue_date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) +
-                                       std::string(ymd.substr(0, 4)));
+        digits_into(b_.issue_date, pgms::ymd_as_dmy(ymd));
     }
     b_.revision.clear();
     b_.order_number.clear();

@@ -17,6 +17,7 @@
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/common/application_call.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/common/purchase_history_call.hpp"
 #include "pgms/common/quotation_call.hpp"
@@ -184,7 +185,7 @@ void PURP0008::select_line() {
 void PURP0008::today_into(Num<8>& date) {
     routine(kServerDate, server_date_);
     const std::string_view ymd = server_date_.date.view();
-    digits_into(date, std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4)));
+    digits_into(date, pgms::ymd_as_dmy(ymd));
 }
 
 void PURP0008::active_buyer_and_expediter() {

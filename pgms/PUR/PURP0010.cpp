@@ -40,6 +40,7 @@
 #include "pgms/PUR/order_settings.hpp"
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/purchase_reader_calls.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/purchase_history_call.hpp"
@@ -614,8 +615,7 @@ private:
             routine(kServerDate, now);
             const std::string_view v = now.view();
             b_.order_date.set(Decimal(0));
-            text_store(b_.order_date.bytes(), std::string(v.substr(6, 2)) + std::string(v.substr(4, 2)) +
-                                                  std::string(v.substr(0, 4)));
+            text_store(b_.order_date.bytes(), pgms::ymd_as_dmy(v));
             second_line_flag_ = 'N';
         } else {
             second_line_flag_ = cv(226);

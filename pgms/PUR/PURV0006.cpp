@@ -27,6 +27,7 @@
 
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -80,8 +81,7 @@ public:
         if (!succeeded(rc.str())) return 0;
 
         const std::string_view dmy = a[3].str();
-        const std::string ymd = std::string(dmy.substr(4, 4)) + std::string(dmy.substr(2, 2)) +
-                                std::string(dmy.substr(0, 2));
+        const std::string ymd = pgms::dmy_as_ymd(dmy);
         Text<3> lead;
         Text<24> quantity, value, components[kComponents];
         Text<5> currency;

@@ -36,6 +36,7 @@
 #include "messages/read_failed.hpp"
 #include "messages/record_not_found.hpp"
 #include "pgms/PUR/PURP0008.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/common/routine_kit.hpp"
 #include "routines/CHK/CHK00250.hpp"
@@ -96,7 +97,7 @@ void put_dmy(const ArgView& a, std::string_view ymd) {
         put(a, "00000000");
         return;
     }
-    const std::string dmy = std::string(ymd.substr(6, 2)) + std::string(ymd.substr(4, 2)) + std::string(ymd.substr(0, 4));
+    const std::string dmy = pgms::ymd_as_dmy(ymd);
     put(a, dmy);
 }
 

@@ -68,6 +68,9 @@ enum : std::size_t {
     kRecordMode, kResult, kUserId, kCaller,
 };
 
+// The caller's split flag "S": the order lines are split by application.
+bool split_by_application(char flag) { return flag == 'S'; }
+
 constexpr std::size_t kStoreLines = 500, kMaxOrderLines = 99;
 // An entry of the line store: supplier type and code, the order-line fields
 // from the requisition number to the currency, payment condition, item rate.
@@ -113,7 +116,7 @@ public:
         for (std::size_t n = 0; n < kSummaryRows; ++n) summary_row(r, n) = SupplierSummaryRow{};
         std::memset(r.p(kLocked).data, '0', 10);
         store_count_ = 0;
-        const bool split = r.p(kSplit).data[0] == 'S';
+        const bool split = split_by_application(r.p(kSplit).data[0]);
 
         db::SqlBuilder sql = Reading::statement();
         sql << "SELECT ACOLE_TIPO_EMPR,ACOLE_COD_EMPR,ACOLE_RC,ACOLE_DATA_ENV,ACOLE_DATA_RET,ACOLE_STATUS,"
@@ -150,7 +153,7 @@ public:
         Num<5>& line_count = field_at<Num<5>>(r.p(kLineCount).bytes());
         line_count.clear();
         for (std::size_t n = 0; n < kOrderLineRows; ++n) line_at(n) = OrderLineRow{};
-        const bool split = r.p(kSplit).data[0] == 'S';
+        const bool split = split_by_application(r.p(kSplit).data[0]);
         std::size_t belonging = 0;
         for (std::size_t n = 0; n < store_count_ && r.ok(); ++n) {
             const StoreEntry& e = store_[n];

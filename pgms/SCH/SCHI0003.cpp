@@ -39,8 +39,10 @@
 #include "messages/0200.hpp"
 #include "messages/too_many_entries.hpp"
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/date_text.hpp"
 #include "pgms/common/report_pages.hpp"
 #include "pgms/common/run_memo.hpp"
+#include "pgms/common/selection_flag.hpp"
 #include "pgms/common/work_file.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
@@ -100,10 +102,6 @@ void product_piece(db::SqlBuilder& sql, const VarianceParameters& p) {
     sql << " AOPSF_COD_ITEM >= ";
     sql.text(p.first_product.view()) << " AND AOPSF_COD_ITEM <= ";
     sql.text(p.last_product.view()) << " AND ";
-}
-
-std::string slashed(std::string_view dmy) {
-    return std::string(dmy.substr(0, 2)) + "/" + std::string(dmy.substr(2, 2)) + "/" + std::string(dmy.substr(4, 4));
 }
 
 // CONSUMPTION-ROW: the fetched columns as text, and the two quantities.
@@ -258,11 +256,11 @@ private:
                                         {102, component ? p.last_component.view() : std::string_view(z16)}});
         report_->set_caption_lines(l1, l2);
         const auto last = [](const Text<1>& flag, const Text<8>& date) {
-            return flag == "1" ? slashed(date.view()) : std::string("99/99/9999");
+            return pgms::selection_on(flag) ? pgms::slashed_dmy(date.view()) : std::string("99/99/9999");
         };
-        parameter3_ = pgms::line_of({{15, "DT. INI INI:"}, {28, slashed(p.first_start.view())}, {41, "DT. NEC INI:"},
-                                     {54, slashed(p.first_need.view())}, {69, "DT.TER INI:"},
-                                     {81, slashed(p.first_end.view())}});
+        parameter3_ = pgms::line_of({{15, "DT. INI INI:"}, {28, pgms::slashed_dmy(p.first_start.view())}, {41, "DT. NEC INI:"},
+                                     {54, pgms::slashed_dmy(p.first_need.view())}, {69, "DT.TER INI:"},
+                                     {81, pgms::slashed_dmy(p.first_end.view())}});
         parameter4_ = pgms::line_of({{23, "FIN:"}, {28, last(p.start_flag, p.last_start)}, {49, "FIN:"},
                                      {54, last(p.need_flag, p.last_need)}, {76, "FIN:"},
                                      {81, last(p.end_flag, p.last_end)}});
@@ -602,7 +600,7 @@ private:
             do {
                 st = work_.file().read_next({reinterpret_cast<char*>(&r), sizeof r});
             } while (st.locked());
-            if (st.str()[0] == '1') break;
+            if (st.at_end()) break;
             work_.check(*run_, st);
             if (!st.ok()) break;
             page_heading();

@@ -12,6 +12,13 @@ constexpr Caption kInvoiceTitle[] = {{62, "F A T U R A"}};
 constexpr Caption kInstalmentCaptions[] = {{8, "NUMERO"},  {16, "VENCIMENTO"}, {50, "VALOR"},
                                            {65, "NUMERO"}, {73, "VENCIMENTO"}, {107, "VALOR"}};
 
+// STDR0042's amount in words, printed over two lines.
+struct AmountInWords {
+    Text<95> first_line;
+    Text<94> second_line;
+};
+static_assert(sizeof(AmountInWords) == 189);
+
 }  // namespace
 
 void SLSI0007::read_instalments() {
@@ -33,8 +40,9 @@ void SLSI0007::read_instalments() {
     if (instalment_count_.view() == "00") return;
     Text<189> words;
     call(routines::STDR0042, total, words);
-    pgms::place_at(words1_, 11, words.view().substr(0, 95));
-    pgms::place_at(words2_, 11, words.view().substr(95, 94));
+    const AmountInWords& lines = as_record<AmountInWords>(words);
+    pgms::place_at(words1_, 11, lines.first_line.view());
+    pgms::place_at(words2_, 11, lines.second_line.view());
 }
 
 void SLSI0007::instalment_captions() {

@@ -205,7 +205,7 @@ private:
         if (ok()) {
             b_.invoice_direction.set("S");
             Text<3> kind("NFF");
-            const bool checked = sales_parameters_.auto_number_check.view() == "S";
+            const bool checked = sales_parameters_.number_check_automatic();
             routine(kInvoiceNumber, code(checked ? "1" : "S"), kind, b_.invoice_number);
         }
         routine(kMaterialsParameters, code("1"), materials_parameters_);

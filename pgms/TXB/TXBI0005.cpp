@@ -113,11 +113,7 @@ std::optional<std::string> number_form(Form form, const Decimal& value) {
     return digits.substr(0, s.integers) + "," + digits.substr(s.integers);
 }
 
-std::string register_date(std::string_view d) {
-    std::string s(d.substr(0, 8));
-    s.resize(8, ' ');
-    return pgms::slashed_ymd(s);
-}
+std::string register_date(std::string_view d) { return pgms::slashed_ymd(pgms::padded_date(d)); }
 
 std::string register_date_time(std::string_view d) { return register_date(d) + " 00:00:00"; }
 

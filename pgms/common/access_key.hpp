@@ -10,6 +10,10 @@
 namespace erp::pgms {
 
 inline std::string_view key_state(std::string_view key) { return key.substr(0, 2); }
+// AAMM, the year's last two digits and the month of issue.
+inline std::string_view key_year_month(std::string_view key) { return key.substr(2, 4); }
+inline std::string_view key_issue_short_year(std::string_view key) { return key.substr(2, 2); }
+inline std::string_view key_issue_month(std::string_view key) { return key.substr(4, 2); }
 inline std::string_view key_model(std::string_view key) { return key.substr(20, 2); }
 inline std::string_view key_series(std::string_view key) { return key.substr(22, 3); }
 inline std::string_view key_number(std::string_view key) { return key.substr(25, 9); }

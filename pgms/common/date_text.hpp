@@ -33,11 +33,23 @@ constexpr std::string_view time_hours(std::string_view hhmmss) { return hhmmss.s
 constexpr std::string_view time_minutes(std::string_view hhmmss) { return hhmmss.substr(2, 2); }
 constexpr std::string_view time_seconds(std::string_view hhmmss) { return hhmmss.substr(4, 2); }
 
+// A time kept with fractions of a second: its six digits.
+constexpr std::string_view time_without_fractions(std::string_view time) { return time.substr(0, 6); }
+
 // A server stamp's date, time, and hours and minutes.
 constexpr std::string_view stamp_ymd(std::string_view stamp) { return stamp.substr(0, 8); }
 constexpr std::string_view stamp_time(std::string_view stamp) { return stamp.substr(8, 6); }
 constexpr std::string_view stamp_hours(std::string_view stamp) { return stamp.substr(8, 2); }
 constexpr std::string_view stamp_minutes(std::string_view stamp) { return stamp.substr(10, 2); }
+// Its time with the four digits of fractions of a second.
+constexpr std::string_view stamp_time_and_fractions(std::string_view stamp) { return stamp.substr(8, 10); }
+
+// A date's first eight characters, blanks filling a text shorter than a date.
+inline std::string padded_date(std::string_view text) {
+    std::string d(text.substr(0, 8));
+    d.resize(8, ' ');
+    return d;
+}
 
 // "dd/mm/yyyy".
 inline std::string slashed_ymd(std::string_view ymd) {

@@ -248,6 +248,8 @@ struct SalesSettings : ParameterRecord<SalesSettings> {
     Text<1> top_settings;        // 151  "S": settings 84-87 taken as 99
 
     bool takes_top_settings() const { return top_settings.view()[0] == 'S'; }
+    // "S": the unit's numbering is checked by the invoice type.
+    bool number_check_automatic() const { return auto_number_check.view() == "S"; }
 };
 static_assert(sizeof(SalesSettings) == 151 && offsetof(SalesSettings, company_data) == 56 &&
               offsetof(SalesSettings, setting_77) == 76 && offsetof(SalesSettings, setting_84) == 83 &&

@@ -195,6 +195,16 @@ namespace {
 // (each as the search's first `document_columns` columns, blank between).
 // The search failing ends the run (01599, `row` naming it).
 using LeftOutLine = std::function<std::string(const pgms::LeftOutDocument&)>;
+
+// A left-out stock line's columns: the item, the participant's type and
+// its code.
+std::string_view left_out_item(std::string_view doc) { return doc.substr(0, 16); }
+std::string_view left_out_participant_type(std::string_view doc) { return doc.substr(17, 1); }
+std::string_view left_out_participant_code(std::string_view doc) { return doc.substr(19); }
+// A left-out reclassification's columns: its day (year first), the item it
+// moves from and the item it moves to.
+std::string_view left_out_origin_item(std::string_view doc) { return doc.substr(9, 16); }
+std::string_view left_out_destination_item(std::string_view doc) { return doc.substr(26, 16); }
 std::set<std::string> name_left_out(EfdRun& run, const db::SqlBuilder& sql, std::span<const std::size_t> widths,
                                     std::size_t document_columns, std::span<const pgms::JoinedRegister> registers,
                                     std::string_view row, const LeftOutLine& line,
@@ -216,12 +226,12 @@ LeftOutLine stock_line_left_out(std::string_view what) {
     return [what](const pgms::LeftOutDocument& d) {
         const std::string_view doc(d.document);
         std::string line(what);
-        line += EfdRun::text(doc.substr(0, 16));
+        line += EfdRun::text(left_out_item(doc));
         std::string why = d.why;
-        const std::string code = EfdRun::text(doc.substr(19));
-        if (doc[17] != ' ') {
+        const std::string code = EfdRun::text(left_out_participant_code(doc));
+        if (left_out_participant_type(doc) != " ") {
             line += " DO PARTICIPANTE ";
-            line += doc.substr(17, 1);
+            line += left_out_participant_type(doc);
             line += ' ';
             line += code;
         } else if (!code.empty() && why.ends_with("(SUPAEMPR)")) {
@@ -544,9 +554,9 @@ std::set<std::string> name_reclassifications_left_out(EfdRun& run, const PeriodR
     };
     const auto line = [](const pgms::LeftOutDocument& d) {
         const std::string_view doc(d.document);
-        return "RECLASSIFICACAO DE " + EfdRun::text(doc.substr(9, 16)) + " PARA " + EfdRun::text(doc.substr(26, 16)) +
-               " EM " + std::string(doc.substr(6, 2)) + "/" + std::string(doc.substr(4, 2)) + "/" +
-               std::string(doc.substr(0, 4)) + " NAO INCLUIDA NO ARQUIVO: " + d.why;
+        return "RECLASSIFICACAO DE " + EfdRun::text(left_out_origin_item(doc)) + " PARA " +
+               EfdRun::text(left_out_destination_item(doc)) + " EM " + pgms::slashed_ymd(doc) +
+               " NAO INCLUIDA NO ARQUIVO: " + d.why;
     };
     return name_left_out(run, k220_left_out_statement(scan_key(run), period), kK220LeftOutWidths, 3,
                          kK220LeftOutRegisters, "ADMATRIT K220", line, counts);

@@ -18,6 +18,12 @@ namespace {
 // item with its point ("14.01").
 constexpr pgms::LineStyle kServiceListStyle{10000, pgms::Framing::framed, routines::STDR0024};
 
+// The service-list item of its four digits, the group before the point:
+// 1401 is 14.01.
+Decimal service_list_item(std::string_view digits) {
+    return Decimal::parse(std::string(digits.substr(0, 2)) + "." + std::string(digits.substr(2, 2)));
+}
+
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 bool all_zero(std::string_view s) { return is_zero(s, Blank::not_zero); }
 
@@ -84,9 +90,7 @@ void write_0200(EfdRun& run, const ItemInput& in) {
     const bool unclassified = all_blank(in.classification.view());
     std::string service;
     if (!all_zero(in.service_list.view())) {
-        const std::string_view d = in.service_list.view();
-        service = pgms::number_text(kServiceListStyle, '6',
-                                    Decimal::parse(std::string(d.substr(0, 2)) + "." + std::string(d.substr(2, 2))), 5);
+        service = pgms::number_text(kServiceListStyle, '6', service_list_item(in.service_list.view()), 5);
     }
     // COD_NCM only when the class holds a whole NCM code of eight digits:
     // the "00" an electronic invoice gives a service is no NCM, and the
