@@ -18,10 +18,10 @@
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/date_text.hpp"
 #include "pgms/common/invoice_codes.hpp"
+#include "pgms/common/item_master_call.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00022.hpp"
-#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00071.hpp"
 #include "routines/CHK/CHK00112.hpp"
 #include "routines/CHK/CHK00118.hpp"
@@ -88,9 +88,7 @@ void NfeXmlGenerator::read_item_master_data(const ItemEntry& e) {
          n11b, x16, n4, result, s.database_type, s.env, s.conn);
 
     Text<1> item_fn("2");
-    Text<10> x10;
-    Text<1> x1;
-    Num<10, 2> n12;
+    pgms::ItemMasterAnswers master;
     w.gtin.clear();
     w.tax_gtin.clear();
     w.description.clear();
@@ -98,8 +96,12 @@ void NfeXmlGenerator::read_item_master_data(const ItemEntry& e) {
     w.anvisa.clear();
     w.max_price.clear();
     result.clear();
-    call(routines::CHK00043, item_fn, product, x10, w.gtin, w.tax_gtin, w.description, w.batch_flag, x1,
-         w.anvisa, w.max_price, n12, n11a, n11b, result, s.database_type, s.env, s.conn);
+    pgms::call_item_master({.function = item_fn, .item = product, .text_3 = master.text_3, .gtin = w.gtin,
+                            .tax_gtin = w.tax_gtin, .description = w.description, .batch_control = w.batch_flag,
+                            .special_detail = master.special_detail, .code_9 = w.anvisa, .amount_10 = w.max_price,
+                            .amount_11 = master.amount_11, .quantity_12 = master.quantity_12,
+                            .quantity_13 = master.quantity_13, .result = result,
+                            .tail = pgms::DatabaseTail{arg(s.database_type), arg(s.env), arg(s.conn)}});
 
     if (!blank(customer_code.view())) w.product_code = customer_code;
     else w.product_code.set(e.product.view());

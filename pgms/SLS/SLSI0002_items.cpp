@@ -14,10 +14,10 @@
 #include "pgms/SLS/nfe_text.hpp"
 #include "pgms/common/date_text.hpp"
 #include "pgms/common/invoice_codes.hpp"
+#include "pgms/common/item_master_call.hpp"
 #include "pgms/common/result_code.hpp"
 #include "pgms/shared/routine_tables.hpp"
 #include "routines/CHK/CHK00022.hpp"
-#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00071.hpp"
 #include "routines/CHK/CHK00112.hpp"
 #include "routines/CHK/CHK00118.hpp"
@@ -202,24 +202,23 @@ void TextLayoutWriter::prepare_product_data(ItemEntry& e) {
 
     // The product's bar codes, description, lot control and medicine data.
     Text<1> code2("2");
-    Text<10> text10;
-    Text<16> ean, ean_trib;
-    Text<55> description;
-    Text<1> flag;
-    Text<13> anvisa;
-    Num<10, 2> value2;
-    Num<8, 3> q3, q4;
+    pgms::ItemMasterAnswers master;
     lot_flag_.clear();
     vpmc_.clear();
     result.clear();
-    call(routines::CHK00043, code2, e.product, text10, ean, ean_trib, description, lot_flag_, flag, anvisa,
-         vpmc_, value2, q3, q4, result, session_.database_type, session_.env, session_.conn);
+    pgms::call_item_master({.function = code2, .item = e.product, .text_3 = master.text_3, .gtin = master.gtin,
+                            .tax_gtin = master.tax_gtin, .description = master.description,
+                            .batch_control = lot_flag_, .special_detail = master.special_detail,
+                            .code_9 = master.code_9, .amount_10 = vpmc_, .amount_11 = master.amount_11,
+                            .quantity_12 = master.quantity_12, .quantity_13 = master.quantity_13, .result = result,
+                            .tail = pgms::DatabaseTail{arg(session_.database_type), arg(session_.env),
+                                                       arg(session_.conn)}});
 
     cprod_ = blank(customer_code.view()) ? std::string(e.product.view()) : std::string(customer_code.view());
-    cean_ = std::string(ean.view());
-    cean_trib_ = std::string(ean_trib.view());
-    xprod_ = std::string(description.view());
-    anvisa_ = std::string(anvisa.view());
+    cean_ = std::string(master.gtin.view());
+    cean_trib_ = std::string(master.tax_gtin.view());
+    xprod_ = std::string(master.description.view());
+    anvisa_ = std::string(master.code_9.view());
 
     if (lot_flag_ == "S") {
         Text<1> function("2");

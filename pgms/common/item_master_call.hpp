@@ -4,7 +4,10 @@
 // member takes only the field it holds (field_arg.hpp). Function "1"
 // answers the item's GTINs, description, batch-control flag and special
 // detail. The outputs without a name of their own are named by their place
-// in the list.
+// in the list. The item screens hand the whole session tail after the
+// result; the electronic-invoice generators (function "2") and the fiscal
+// file (function "1") the database type and the two handles only: the
+// routine tells the two lists apart by their length.
 #pragma once
 
 #include "pgms/common/field_arg.hpp"
@@ -12,10 +15,13 @@
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 
+#include <variant>
+
 namespace erp::pgms {
 
 struct ItemMasterCall {
     using Amount = Num<10, 2>;
+    using Tail = std::variant<SessionTail, DatabaseTail>;
     using Quantity = Num<8, 3>;
 
     FieldArg<Text<1>> function;          //  1
@@ -32,7 +38,7 @@ struct ItemMasterCall {
     FieldArg<Quantity> quantity_12;      // 12 out
     FieldArg<Quantity> quantity_13;      // 13 out
     FieldArg<Num<5>> result;             // 14 RESULT-CODE
-    SessionTail tail;                    // 15-19
+    Tail tail;                           // 15-19, or 15-17 without company and unit
 };
 
 // CHK00043 with the record's arguments in its order; the call's return code.
@@ -51,7 +57,8 @@ struct ItemMasterAnswers {
     ItemMasterCall::Quantity quantity_12, quantity_13;
 
     // The call with every answer into this record.
-    ItemMasterCall call(Text<1>& function, Text<16>& item, FieldArg<Num<5>> result, const SessionTail& tail) {
+    ItemMasterCall call(Text<1>& function, FieldArg<Text<16>> item, FieldArg<Num<5>> result,
+                        const ItemMasterCall::Tail& tail) {
         return {.function = function, .item = item, .text_3 = text_3, .gtin = gtin, .tax_gtin = tax_gtin,
                 .description = description, .batch_control = batch_control, .special_detail = special_detail,
                 .code_9 = code_9, .amount_10 = amount_10, .amount_11 = amount_11, .quantity_12 = quantity_12,

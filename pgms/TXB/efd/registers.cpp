@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pgms/common/invoice_codes.hpp"
+#include "pgms/common/item_master_call.hpp"
 #include "pgms/common/tax_id_text.hpp"
-#include "routines/CHK/CHK00043.hpp"
 #include "routines/STDR/STDR0024.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/digits.hpp"
@@ -43,17 +43,12 @@ std::string digits_or_empty(const F& f) {
 std::string bar_code(EfdRun& run, std::string_view item) {
     RoutineTail tail(run);
     Text<1> function("1");
-    Text<16> code(item), gtin, t16;
-    Text<10> t10;
-    Text<55> t55;
-    Text<1> t1a, t1b;
-    Text<13> t13;
-    Num<10, 2> n1, n2;
-    Num<8, 3> n3, n4;
-    call(routines::CHK00043, function, code, t10, gtin, t16, t55, t1a, t1b, t13, n1, n2, n3, n4, tail.result,
-         tail.database_type, tail.env, tail.conn);
+    Text<16> code(item);
+    pgms::ItemMasterAnswers master;
+    pgms::call_item_master(master.call(function, code, pgms::as<Num<5>>(arg(tail.result)),
+                                       pgms::DatabaseTail{arg(tail.database_type), arg(tail.env), arg(tail.conn)}));
     tail.reset();
-    return text(gtin);
+    return text(master.gtin);
 }
 
 void write_0150(EfdRun& run, const ParticipantInput& in, const std::string& key) {

@@ -682,6 +682,17 @@ TEST(CallRecords, TheItemDataReachTheRoutineInItsOrder) {
         call_item_master(f.answers.call(f.function, f.item, f.result, tail));
     });
     expect_in_order(got, f, 14, tail);
+
+    // The invoice generators' and the fiscal file's list: the database type
+    // and the handles only after the result.
+    const auto short_list = received(routines::CHK00043, [&] {
+        call_item_master(
+            f.answers.call(f.function, f.item, f.result, DatabaseTail{tail.database_type, tail.env, tail.conn}));
+    });
+    ASSERT_EQ(short_list.size(), 17u);
+    erp::testing::expect_fields_in_order(short_list, f, 14);
+    EXPECT_EQ(short_list[14].data, tail.database_type.data);
+    EXPECT_EQ(short_list[16].data, tail.conn.data);
 }
 
 
