@@ -35,6 +35,10 @@ static_assert(sizeof(WithheldTax) == 28);
 struct LineEdit {
     // The flag CHK00098 gives the item's destination ("N": no item check).
     Text<1>& destination_flag() { return flags[12]; }
+    bool item_unchecked_by_destination() const { return flags[12].view() == "N"; }
+    // An import order: its price converts at the line's quote date, not at
+    // the instalment's.
+    bool import_order() const { return order_type.view() == "I"; }
 
     Num<3> line;                 //    0 row 1-3
     Num<3> sequence;             //    3 row 4-6

@@ -8,6 +8,7 @@
 #include "messages/0100.hpp"
 #include "messages/0200.hpp"
 #include "messages/1300.hpp"
+#include "pgms/common/date_text.hpp"
 
 namespace erp::mtl::mtlp0010_local {
 
@@ -33,7 +34,7 @@ std::string MTLP0010::past_due_words(std::size_t row, std::string_view due) {
     char number[4];
     std::snprintf(number, sizeof number, "%03zu", row % 1000);
     std::string date(due);
-    if (date.size() == 8) date = date.substr(0, 2) + "/" + date.substr(2, 2) + "/" + date.substr(4, 4);
+    if (date.size() == 8) date = pgms::slashed_dmy(date);
     return "DUPLICATA " + std::string(number) + ": Vencimento " + date + " menor que a Data de hoje";
 }
 

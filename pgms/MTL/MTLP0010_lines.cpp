@@ -446,7 +446,7 @@ void MTLP0010::line_quote_date(bool order) {
     if (!ok()) return set_result(messages::kInvalidQuotationDate);
     if (order && !blank(order_currency_.view()) && order_currency_.view() != own_currency_.view()) {
         Num<8> when;
-        put_digits(when, year_first(e.order_type.view() == "I" ? e.quote_date.view() : instalment_date_.view()), DigitsCheck::as_given);
+        put_digits(when, year_first(e.import_order() ? e.quote_date.view() : instalment_date_.view()), DigitsCheck::as_given);
         Num<5, 4> rate;
         call(kExchangeRate, order_currency_, when, rate, area_->database_type, env_, conn_);
         order_price_.set((order_price_.value() * rate.value()).rounded(2));
@@ -513,7 +513,7 @@ void MTLP0010::line_value_checks(bool order, const Decimal& open_quantity) {
     }
     e.check_flag.set("N");
     if (record103_.checks_items() && fiscal_.flag(rule::kMovesStock) && fiscal_.is(rule::kReturn, 'N') &&
-        e.destination_flag().view() == "N") {
+        e.item_unchecked_by_destination()) {
         routine(kItemCheck, e.item, result());
         if (ok()) e.check_flag.set("S");
         else set_result(0);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "pgms/MTL/MTLP0010.hpp"
+#include "pgms/common/date_text.hpp"
 #include "runtime/files/file_status.hpp"
 #include "runtime/files/line_file.hpp"
 
@@ -67,7 +68,7 @@ MonthFolderMove month_folder_move(std::string_view stored, std::string_view note
     while (start > 0 && !separator(folder[start - 1])) --start;
     if (folder.substr(start) != "ESPERA" || start == 0) return move;
     const char sep = folder[start - 1];
-    const std::string month = std::string(note_date.substr(4, 4)) + std::string(note_date.substr(2, 2));
+    const std::string month = std::string(pgms::dmy_year(note_date)) + std::string(pgms::dmy_month(note_date));
     move.folder = std::string(folder.substr(0, start)) + month;
     move.target = move.folder + sep + std::string(name);
     move.at_source = std::string(base) + std::string(stored);

@@ -16,6 +16,7 @@
 #include "runtime/screen/terminal_front_end.hpp"
 #include "tests/screens/catalogue.hpp"
 #include "tests/screens/register_cases.hpp"
+#include "tests/support/first_refusal.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -81,12 +82,7 @@ TEST_P(RefusedSaveCursor, AnInvoiceLineRefusedBySaveComesBackOnTheFieldNamed) {
         run_as_demo_admin(screenset, *db, fe);
 
         const std::vector<ShownScreen>& shown = fe.screens();
-        std::size_t refused = 0;
-        std::string said;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            said += "\n" + shown[i].message + " [" + shown[i].focus + "]";
-            if (shown[i].refused_field && !refused) refused = i;
-        }
+        const auto [refused, said] = erp::testing::first_refusal(shown);
         ASSERT_NE(refused, 0u) << "no save refused naming a field:" << said;
         const ShownScreen& after = shown[refused];
         EXPECT_NE(after.data.substr(result_at, 5), "00000");

@@ -14,6 +14,7 @@
 #include "routines/STDR/STDR0033.hpp"
 #include "runtime/screen/terminal_front_end.hpp"
 #include "tests/pgms/MTL/mtlp0010_rig.hpp"
+#include "tests/support/first_refusal.hpp"
 
 namespace erp::mtl::mtlp0010_screen_test {
 namespace {
@@ -986,13 +987,8 @@ TEST_P(Mtlp0010Lines, ASaveRefusedByALineCheckComesBackOnTheLinesField) {
         script.answer('S');
         run();
         const std::vector<screen::ShownScreen>& shown = script.screens();
-        std::size_t refused = 0;
-        std::string said;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            said += "\n" + shown[i].message + " [" + shown[i].focus + "] " +
-                    shown[i].data.substr(AT10(current_line), 3);
-            if (shown[i].refused_field && !refused) refused = i;
-        }
+        const auto [refused, said] = erp::testing::first_refusal(
+            shown, [](const screen::ShownScreen& s) { return s.data.substr(AT10(current_line), 3); });
         ASSERT_NE(refused, 0u) << "no refusal named a field:" << said;
         ASSERT_LT(refused + 1, shown.size()) << said;
         const screen::ShownScreen& after = shown[refused];
@@ -1073,12 +1069,7 @@ TEST_P(Mtlp0010Screen, ASaveRefusedByAReferenceOrInstalmentComesBackOnItsField) 
         script.answer('S').answer('S');
         run();
         const std::vector<screen::ShownScreen>& shown = script.screens();
-        std::size_t refused = 0;
-        std::string said;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            said += "\n" + shown[i].message + " [" + shown[i].focus + "]";
-            if (shown[i].refused_field && !refused) refused = i;
-        }
+        const auto [refused, said] = erp::testing::first_refusal(shown);
         ASSERT_NE(refused, 0u) << "no refusal named a field:" << said;
         const screen::ShownScreen& after = shown[refused];
         EXPECT_EQ(after.message, c.message) << said;
@@ -1128,12 +1119,7 @@ TEST_P(Mtlp0010Screen, AnInstalmentRefusedByAlterarComesBackOnItsField) {
         script.answer('S').answer('S');
         run();
         const std::vector<screen::ShownScreen>& shown = script.screens();
-        std::size_t refused = 0;
-        std::string said;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            said += "\n" + shown[i].message + " [" + shown[i].focus + "]";
-            if (shown[i].refused_field && !refused) refused = i;
-        }
+        const auto [refused, said] = erp::testing::first_refusal(shown);
         ASSERT_NE(refused, 0u) << "no refusal named a field:" << said;
         const screen::ShownScreen& after = shown[refused];
         if (*c.result) {
