@@ -188,12 +188,6 @@ private:
         std::string_view left_out_words{};
     };
 
-    // What the routines take after their own arguments: the run's company,
-    // unit, database type and handles.
-    pgms::SessionTail session_tail() const {
-        return {run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()};
-    }
-
     // The parameter record keeps the date as text; the routines take the
     // digits of a date, which check_parameters made sure it holds.
     pgms::FieldArg<Num<8>> inventory_date() { return pgms::as<Num<8>>(arg(params_.inventory_date)); }
@@ -322,7 +316,7 @@ private:
                 // The item types as they stand: two digits when their filter
                 // is on (check_parameters), and read by the delete only then.
                 .type_from = pgms::as<Num<2>>(arg(p.type_from)), .type_to = pgms::as<Num<2>>(arg(p.type_to)),
-                .inventory_date = inventory_date(), .tail = session_tail()});
+                .inventory_date = inventory_date(), .tail = run_->routine_tail()});
         });
         if (!deleted) run_->set_result(messages::kRecordNotFound);
         return deleted;
@@ -586,7 +580,7 @@ private:
         Num<5> answer;
         pgms::call_own_row_check({.function = function, .item = item, .inventory_date = inventory_date(),
                                   .amounts = f.args(), .currency2 = params_.currency2,
-                                  .currency3 = params_.currency3, .result = answer, .tail = session_tail()});
+                                  .currency3 = params_.currency3, .result = answer, .tail = run_->routine_tail()});
         if (succeeded(answer)) {
             a = f.get();
             exists = true;
@@ -604,7 +598,7 @@ private:
         const bool stored = db::run_save(ctx_, [&] {
             items_written_ = true;
             const pgms::OwnRowWrite row{
-                .item = item, .inventory_date = inventory_date(), .amounts = f.args(), .tail = session_tail()};
+                .item = item, .inventory_date = inventory_date(), .amounts = f.args(), .tail = run_->routine_tail()};
             return update ? pgms::call_own_row_update(row, flag) : pgms::call_own_row_insert(row);
         });
         if (!stored) error_line(item, messages::kRecordNotFound);

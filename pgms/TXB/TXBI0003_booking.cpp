@@ -393,7 +393,7 @@ int TXBI0003::write_register_rows() {
     if (int rc = call(routines::DA071R01, mode, h.nf_type, h.series, h.number, run_->company(),
                       run_->unit(), run_->database_type(), run_->env(), run_->conn()))
         return rc;
-    const pgms::SessionTail tail = session_tail();
+    const pgms::SessionTail tail = run_->routine_tail();
     if (int rc = pgms::call_output_register_header({
             .nf_type = h.nf_type, .series = h.series, .number = h.number, .emission = h.emission,
             .booking = h.booking, .exit = h.exit, .invoice_type = h.invoice_type, .partner_type = h.partner_type,
@@ -446,7 +446,7 @@ int TXBI0003::write_item(RegisterItem& it) {
         .cofins_rate = it.cofins_rate, .cofins_quantity = it.cofins_quantity,
         .cofins_per_unit = it.cofins_per_unit, .cofins_value = it.cofins_value,
         .cofins_exempt = it.cofins_exempt, .cofins_other = it.cofins_other,
-        .revenue_account = it.revenue_account, .tail = session_tail()});
+        .revenue_account = it.revenue_account, .tail = run_->routine_tail()});
 }
 
 }  // namespace erp::txb::output_register

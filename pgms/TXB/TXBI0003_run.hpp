@@ -366,11 +366,6 @@ private:
 
     int write_register_rows();
     int write_item(RegisterItem& it);
-    // What the writers take after their own arguments: the run's company,
-    // unit, database type and handles.
-    pgms::SessionTail session_tail() const {
-        return {run_->company(), run_->unit(), run_->database_type(), run_->env(), run_->conn()};
-    }
 
     // ------------------------------------------------------------ refusals (TXBI0003.cpp)
 

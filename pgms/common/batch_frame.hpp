@@ -66,6 +66,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/common/session_tail.hpp"
 #include "pgms/shared/parameter_records.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/column.hpp"
@@ -181,6 +182,9 @@ public:
     const ArgView& database_type() const { return items_[7]; }
     const ArgView& env() const { return items_[8]; }
     const ArgView& conn() const { return items_[9]; }
+    // What a routine takes after its own arguments: the run's company,
+    // unit, database type and handles.
+    SessionTail routine_tail() const { return {company(), unit(), database_type(), env(), conn()}; }
     db::DbContext context() const;
     std::string_view program_id() const { return program_id_; }
     // False when the run was refused as it began: its print path or its

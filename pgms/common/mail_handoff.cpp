@@ -127,7 +127,7 @@ bool BatchRun::hand_off_mail(const MailHandOff& mail, std::string_view body_path
                       .option_14 = options.o14,
                       .body_path = path,
                       .result = result,
-                      .tail = {company(), unit(), database_type(), env(), conn()}});
+                      .tail = routine_tail()});
     const bool sent = succeeded(result);
     const int answer = static_cast<int>(std::strtol(std::string(result.view()).c_str(), nullptr, 10));
     if (code) *code = answer;

@@ -1,6 +1,7 @@
 // The screens a scripted run showed, read for the first that came back from
 // a refusal naming a field: its place among them and a transcript of every
-// message with the field the cursor stood on, for a failure's words.
+// message with the field the cursor stood on, for a failure's words; and
+// that transcript alone.
 #pragma once
 
 #include <cstddef>
@@ -28,5 +29,8 @@ inline FirstRefusal first_refusal(const std::vector<screen::ShownScreen>& shown,
     }
     return r;
 }
+
+// Every message shown, with the field the cursor stood on.
+inline std::string transcript(const std::vector<screen::ShownScreen>& shown) { return first_refusal(shown).said; }
 
 }  // namespace erp::testing

@@ -24,6 +24,15 @@ using namespace erp::mtl::testing;
 // The fiscal code a row of the lines holds (row positions 387-390).
 std::string_view line_row_cfop(std::string_view block, std::size_t n) { return block.substr(line_at(n) + 386, 4); }
 
+// The questions the screen asked; with `default_left_out`, without those
+// whose default answer is it (the leaving question's "S").
+long questions(const screen::ScriptedFrontEnd& script, std::string_view default_left_out = {}) {
+    long n = 0;
+    for (const screen::ShownDialog& d : script.dialogs())
+        n += d.kind == screen::DialogKind::Options && (default_left_out.empty() || d.texts.back() != default_left_out);
+    return n;
+}
+
 class Mtlp0010Screen : public Mtlp0010OnDb {
 protected:
     // A fresh screen with supplier F 00002 listed, then `events`: the screen
@@ -833,12 +842,9 @@ TEST_P(Mtlp0010Lines, TypingOnAShownLineGoesToThatLineWhereverTheListsCursorIs) 
         end(script);
         script.answer('S').answer('S');
         run();
-        long asked_at_key = 0;
-        for (const screen::ShownDialog& d : script.dialogs())
-            asked_at_key += d.kind == screen::DialogKind::Options && d.texts.back() != "S";
+        const long asked_at_key = questions(script, "S");
         const std::vector<screen::ShownScreen>& shown = script.screens();
-        std::string said;
-        for (const screen::ShownScreen& s : shown) said += "\n" + s.message + " [" + s.focus + "]";
+        const std::string said = erp::testing::transcript(shown);
         const std::string& after = shown[shown.size() - 2].data;
         EXPECT_EQ(asked_at_key, c.answer == 'N') << said;
         EXPECT_EQ(line_row_cfop(after, 1), std::string_view(c.line1)) << said;
@@ -869,8 +875,7 @@ TEST_P(Mtlp0010Lines, LeavingTheInvoiceAsksAboutACorrectedLine) {
         script.answer(answer);
         script.step(' ', "", {{kMode10, "F"}}).answer('S');
         run();
-        long asked = 0;
-        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const long asked = questions(script);
         const bool stays = answer == 'N';
         EXPECT_EQ(asked, stays ? 2 : 1);
         const std::string& before_close = script.screens().back().data;
@@ -912,8 +917,7 @@ TEST_P(Mtlp0010Lines, LoadingTheInvoiceAgainAsksAboutACorrectionOrTyping) {
         if (c.answer != ' ') script.answer(c.answer);
         script.step(' ', "", {{kMode10, "F"}}).answer('S');
         run();
-        long asked = 0;
-        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const long asked = questions(script);
         long loads = 0;
         for (const screen::ShownScreen& shown : script.screens())
             loads += shown.data.substr(AT10(event), 18).starts_with("REG-INTERFACE ");
@@ -1295,8 +1299,7 @@ TEST_P(Mtlp0010Screen, MostrarAsksBeforeItShowsAnotherInstalmentOverTyping) {
         if (c.answer != ' ') script.answer(c.answer);
         script.step(' ', "", {{kMode10, "F"}}).answer('S');
         run();
-        long asked = 0;
-        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const long asked = questions(script);
         // The close asks about what F4 kept for the save.
         EXPECT_EQ(asked, (c.answer != ' ') + c.altered);
         const bool typing_left = c.answer == 'N' || c.altered;
@@ -1328,8 +1331,7 @@ TEST_P(Mtlp0010Screen, LeavingTheInstalmentsWindowAsksAboutTyping) {
         script.answer(answer);
         script.step(' ', "", {{kMode10, "F"}}).answer('S');
         run();
-        long asked = 0;
-        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const long asked = questions(script);
         const bool stays = answer == 'N';
         // Kept, the typing is asked about again when the screen closes.
         EXPECT_EQ(asked, stays ? 2 : 1);
@@ -1387,12 +1389,9 @@ TEST_P(Mtlp0010Screen, ResolverTakesWhatWasTypedInTheReferencesWindow) {
         end(script);
         script.answer('S').answer('S');
         run();
-        long asked_at_enter = 0;
-        for (const screen::ShownDialog& d : script.dialogs())
-            asked_at_enter += d.kind == screen::DialogKind::Options && d.texts.back() != "S";
+        const long asked_at_enter = questions(script, "S");
         const std::vector<screen::ShownScreen>& shown = script.screens();
-        std::string said;
-        for (const screen::ShownScreen& s : shown) said += "\n" + s.message + " [" + s.focus + "]";
+        const std::string said = erp::testing::transcript(shown);
         // The screen after the last of Enter's steps.
         const screen::ShownScreen& after = shown[shown.size() - 2];
         EXPECT_EQ(asked_at_enter, c.answer == 'N') << said;
@@ -1448,8 +1447,7 @@ TEST_P(Mtlp0010Screen, ALoadedInvoiceAsksWhenLeftAndNothingAfter) {
         script.step(' ', "", {{AT10(supplier_code), "00003"}});
         script.step(' ', "", {{kMode10, "F"}});
         run();
-        long asked = 0;
-        for (const screen::ShownDialog& d : script.dialogs()) asked += d.kind == screen::DialogKind::Options;
+        const long asked = questions(script);
         // The close asked nothing: the script ended with it.
         EXPECT_EQ(asked, typed ? 1 : 0);
     }
