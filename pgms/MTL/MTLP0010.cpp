@@ -733,9 +733,14 @@ void MTLP0010::name_row(std::string_view what, std::size_t row, int message) {
     set_result(message);
     Text<62> text;
     call(frame::kMessageText, result(), text);
+    set_result(message, row_words(what, row) + ": " + latin1_to_utf8(text.trimmed()));
+}
+
+// A row by its number in the window's list: "DUPLICATA 002".
+std::string MTLP0010::row_words(std::string_view what, std::size_t row) {
     char number[4];
     std::snprintf(number, sizeof number, "%03zu", row % 1000);
-    set_result(message, std::string(what) + " " + number + ": " + latin1_to_utf8(text.trimmed()));
+    return std::string(what) + " " + number;
 }
 
 // "TIPO-NRM", and the save: the invoice type typed is one of the register

@@ -2,7 +2,6 @@
 // the invoice, moved to the edit area and back and checked there.
 #include "pgms/MTL/MTLP0010_screen.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "messages/0100.hpp"
@@ -31,11 +30,9 @@ void MTLP0010::past_due_warning() {
 
 // "DUPLICATA 002: Vencimento 20/12/2021 menor que a Data de hoje".
 std::string MTLP0010::past_due_words(std::size_t row, std::string_view due) {
-    char number[4];
-    std::snprintf(number, sizeof number, "%03zu", row % 1000);
     std::string date(due);
     if (date.size() == 8) date = pgms::slashed_dmy(date);
-    return "DUPLICATA " + std::string(number) + ": Vencimento " + date + " menor que a Data de hoje";
+    return row_words("DUPLICATA", row) + ": Vencimento " + date + " menor que a Data de hoje";
 }
 
 // VERIFICA-NRFA, before the save: no instalment marked with errors, and

@@ -498,6 +498,7 @@ private:
     // The message of RESULT-CODE after the row it is about ("DUPLICATA
     // 002: ...").
     void name_row(std::string_view what, std::size_t row, int message);
+    static std::string row_words(std::string_view what, std::size_t row);
 
     // ---------------------------------------------------------------- instalments
     void past_due_warning();
