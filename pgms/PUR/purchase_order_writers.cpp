@@ -47,6 +47,7 @@
 
 #include "pgms/PUR/purchase_order_writers.hpp"
 #include "pgms/PUR/requisition_quantities.hpp"
+#include "pgms/common/call_arguments.hpp"
 #include "pgms/common/document_numbers.hpp"
 #include "pgms/common/writer.hpp"
 #include "pgms/shared/parameter_records.hpp"
@@ -488,8 +489,7 @@ ERP_REGISTER_PROGRAM(DA057C01, routines::DA057C01);
 namespace erp::pur {
 
 int call_with_tail(std::string_view path, std::vector<ArgView> own, const SessionTail& tail) {
-    for (const ArgView v : {tail.company, tail.unit, tail.database_type, tail.env, tail.conn}) own.push_back(v);
-    return Registry::instance().call(path, Args(own.data(), own.size()));
+    return pgms::call_with_tail(path, own, tail);
 }
 
 int call_order_writer(const OrderHeaderInsert& c, const SessionTail& tail) {

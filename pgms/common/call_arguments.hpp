@@ -23,4 +23,10 @@ inline int call_list(std::string_view path, std::vector<ArgView>& a) {
     return Registry::instance().call(path, Args(a.data(), a.size()));
 }
 
+// The routine at `path` with `a`, then the session tail.
+inline int call_with_tail(std::string_view path, std::vector<ArgView>& a, const SessionTail& t) {
+    append_tail(a, t);
+    return call_list(path, a);
+}
+
 }  // namespace erp::pgms

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/common/call_arguments.hpp"
 #include "routines/CHK/CHK00217.hpp"
 #include "routines/DEL/DA068R01.hpp"
 #include "routines/INS/DA067N01.hpp"
@@ -24,12 +25,6 @@ void add_inventory_args(std::vector<ArgView>& a, const OwnRowAmountArgs& m) {
                            m.process_value1.view(), m.process_value2.view(), m.process_value3.view()});
 }
 
-// The routine at `path` with `a`, then the session tail.
-int inventory_routine_call(std::string_view path, std::vector<ArgView>& a, const SessionTail& t) {
-    add_inventory_args(a, {t.company, t.unit, t.database_type, t.env, t.conn});
-    return Registry::instance().call(path, Args(a.data(), a.size()));
-}
-
 }  // namespace
 
 int call_inventory_book_delete(const InventoryBookDelete& c) {
@@ -39,27 +34,27 @@ int call_inventory_book_delete(const InventoryBookDelete& c) {
                               c.origin_to.view(),      c.status_filter.view(),  c.status_from.view(),
                               c.status_to.view(),      c.type_filter.view(),    c.type_from.view(),
                               c.type_to.view(),        c.inventory_date.view()};
-    return inventory_routine_call(routines::DA068R01, a, c.tail);
+    return call_with_tail(routines::DA068R01, a, c.tail);
 }
 
 int call_own_row_insert(const OwnRowWrite& c) {
     std::vector<ArgView> a = {c.item.view(), c.inventory_date.view()};
     add_inventory_args(a, c.amounts);
-    return inventory_routine_call(routines::DA067N01, a, c.tail);
+    return call_with_tail(routines::DA067N01, a, c.tail);
 }
 
 int call_own_row_update(const OwnRowWrite& c, FieldArg<Text<1>> columns) {
     std::vector<ArgView> a = {c.item.view(), c.inventory_date.view()};
     add_inventory_args(a, c.amounts);
     a.push_back(columns.view());
-    return inventory_routine_call(routines::DA067C01, a, c.tail);
+    return call_with_tail(routines::DA067C01, a, c.tail);
 }
 
 int call_own_row_check(const OwnRowCheck& c) {
     std::vector<ArgView> a = {c.function.view(), c.item.view(), c.inventory_date.view()};
     add_inventory_args(a, c.amounts);
     add_inventory_args(a, {c.currency2.view(), c.currency3.view(), c.result.view()});
-    return inventory_routine_call(routines::CHK00217, a, c.tail);
+    return call_with_tail(routines::CHK00217, a, c.tail);
 }
 
 }  // namespace erp::pgms

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "pgms/common/call_arguments.hpp"
 #include "routines/CHK/CHK00180.hpp"
 
 namespace erp::pgms {
@@ -56,8 +57,7 @@ std::array<ArgView, 171> LineBuilderCall::arguments() const {
 int call_line_builder(const LineBuilderCall& c, const SessionTail& tail) {
     const std::array<ArgView, 171> a = c.arguments();
     std::vector<ArgView> all(a.begin(), a.end());
-    for (const ArgView v : {tail.company, tail.unit, tail.database_type, tail.env, tail.conn}) all.push_back(v);
-    return Registry::instance().call(routines::CHK00180, Args(all.data(), all.size()));
+    return call_with_tail(routines::CHK00180, all, tail);
 }
 
 }  // namespace erp::pgms

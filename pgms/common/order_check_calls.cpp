@@ -1,17 +1,11 @@
 #include "pgms/common/order_check_calls.hpp"
 
+#include "pgms/common/call_arguments.hpp"
 #include "routines/CHK/CHK00078.hpp"
 #include "routines/CHK/CHK00115.hpp"
 #include "routines/CHK/CHK00149.hpp"
 
 namespace erp::pgms {
-
-namespace {
-int call_with_tail(std::string_view path, std::vector<ArgView>& a, const SessionTail& t) {
-    for (const ArgView v : {t.company, t.unit, t.database_type, t.env, t.conn}) a.push_back(v);
-    return Registry::instance().call(path, Args(a.data(), a.size()));
-}
-}  // namespace
 
 int call_order_check(const OrderCheckCall& c) {
     std::vector<ArgView> a{c.function.view(),    c.order_type.view(),    c.order_number.view(),

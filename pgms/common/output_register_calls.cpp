@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgms/common/call_arguments.hpp"
 #include "routines/INS/DA070N01.hpp"
 #include "routines/INS/DA071N01.hpp"
 #include "routines/INS/DA072N01.hpp"
@@ -14,8 +15,7 @@ namespace {
 // The writer at `path` with `own`, then the session tail.
 int register_writer_call(std::string_view path, std::initializer_list<ArgView> own, const SessionTail& t) {
     std::vector<ArgView> a(own);
-    for (const ArgView v : {t.company, t.unit, t.database_type, t.env, t.conn}) a.push_back(v);
-    return Registry::instance().call(path, Args(a.data(), a.size()));
+    return call_with_tail(path, a, t);
 }
 
 }  // namespace

@@ -1,23 +1,14 @@
 #include "pgms/common/posting_calls.hpp"
 
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "pgms/common/call_arguments.hpp"
 #include "routines/CHK/CHK00107.hpp"
 #include "routines/CHK/CHK00204.hpp"
 #include "routines/INS/DA018N01.hpp"
 
 namespace erp::pgms {
-namespace {
-
-// The routine at `path` with `a`, then the session tail.
-int posting_routine_call(std::string_view path, std::vector<ArgView>& a, const SessionTail& t) {
-    for (const ArgView v : {t.company, t.unit, t.database_type, t.env, t.conn}) a.push_back(v);
-    return Registry::instance().call(path, Args(a.data(), a.size()));
-}
-
-}  // namespace
 
 int call_production_order(const ProductionOrderCall& c) {
     std::vector<ArgView> a = {c.function.view(), c.order.view(),    c.application.view(), c.issue_date.view(),
@@ -25,14 +16,14 @@ int call_production_order(const ProductionOrderCall& c) {
                               c.order_type.view()};
     for (const FieldArg<Text<11>>& account : c.accounts) a.push_back(account.view());
     a.push_back(c.result.view());
-    return posting_routine_call(routines::CHK00107, a, c.tail);
+    return call_with_tail(routines::CHK00107, a, c.tail);
 }
 
 int call_item_fiscal_accounts(const ItemFiscalAccountsCall& c) {
     std::vector<ArgView> a = {c.function.view(), c.item.view(), c.fiscal_code.view(), c.changed_on.view()};
     for (const FieldArg<Text<11>>& account : c.accounts) a.push_back(account.view());
     a.push_back(c.result.view());
-    return posting_routine_call(routines::CHK00204, a, c.tail);
+    return call_with_tail(routines::CHK00204, a, c.tail);
 }
 
 int call_posting_entry_write(const PostingEntryWrite& c) {
@@ -44,7 +35,7 @@ int call_posting_entry_write(const PostingEntryWrite& c) {
                               c.history.view(),         c.history_sequence.view(), c.company_letter.view(),
                               c.company_number.view(),  c.status.view(),          c.batch.view(),
                               c.instalment.view()};
-    return posting_routine_call(routines::DA018N01, a, c.tail);
+    return call_with_tail(routines::DA018N01, a, c.tail);
 }
 
 }  // namespace erp::pgms
