@@ -14,6 +14,7 @@
 #include "pgms/common/date_text.hpp"
 #include "pgms/common/invoice_codes.hpp"
 #include "pgms/common/left_out.hpp"
+#include "pgms/common/negative_amounts.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/db/sql.hpp"
 #include "runtime/db/statement.hpp"
@@ -243,18 +244,23 @@ std::set<std::string> issued_invoices_left_out(EfdRun& run, bool skip_denied) {
 // The lines of the period's booked invoices with their tax situations: an
 // invoice with a line whose situation the file cannot state (an origin, an
 // ICMS situation, an IPI, PIS or COFINS situation not in its table:
-// booked_invoice.hpp) is not declared, and named with the line. A
+// booked_invoice.hpp), or with an amount stored below zero
+// (negative_amounts.hpp), is not declared, and named with the line. A
 // cancelled, denied or voided document keeps only its C100 and states no
 // situation.
 constexpr std::string_view kSituationSelect =
     "SELECT ANFCD_NUM_NOTA,ATINF_MODELO,ANFCD_STS_NFE,ANFCD_FLAG_NOTA,ANFLN_LINHA_NOTA,ANFLN_COD_ORIG,"
     "ANFLN_COD_TRIB,ANFLN_CST_IPI,ANFLN_CST_PIS,ANFLN_CST_COFINS,"
-    "CASE WHEN ANFLN_VALOR_IPI IS NOT NULL AND ANFLN_VALOR_IPI <> 0 THEN 'S' ELSE 'N' END FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON "
+    "CASE WHEN ANFLN_VALOR_IPI IS NOT NULL AND ANFLN_VALOR_IPI <> 0 THEN 'S' ELSE 'N' END,";
+// ... then the name of the line's first amount stored below zero (blank for
+// none), and the tables.
+constexpr std::string_view kSituationFrom =
+    " FROM VNDANFCD LEFT OUTER JOIN GRLATINF ON "
     "ATINF_EMPRESA = ANFCD_EMPRESA AND ATINF_UNIDADE = ANFCD_UNIDADE AND ATINF_TIPO_NOTA = ANFCD_TIPO_OPER "
     "INNER JOIN VNDANFLN ON ANFLN_EMPRESA = ANFCD_EMPRESA AND ANFLN_UNIDADE = ANFCD_UNIDADE AND "
     "ANFLN_TIPO_NOTA = ANFCD_TIPO_NOTA AND ANFLN_NUM_NOTA = ANFCD_NUM_NOTA WHERE ANFCD_EMPRESA = ";
 constexpr std::string_view kSituationOrder = " ORDER BY ANFCD_NUM_NOTA,ANFLN_LINHA_NOTA";
-constexpr std::size_t kSituationWidths[] = {10, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1};
+constexpr std::size_t kSituationWidths[] = {10, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1, pgms::kLineNegativeNameWidth};
 
 // The numbers of the invoices with a line for the books, read once for the
 // searches below: the same test made per line in their reads is slow on a
@@ -283,7 +289,7 @@ std::set<std::string> invoices_with_booked_line(EfdRun& run) {
 void name_unstated_situations(EfdRun& run, bool skip_denied, const std::set<std::string>& booked,
                               std::set<std::string>& left_out) {
     db::SqlBuilder sql;
-    sql << db::Literal(kSituationSelect);
+    sql << db::Literal(kSituationSelect) << db::Literal(pgms::kLineNegativeNameColumn) << db::Literal(kSituationFrom);
     Text<2> c(run.batch().company().str());
     Text<8> u(run.batch().unit().str());
     sql.text(c) << " AND ANFCD_UNIDADE = ";
@@ -292,7 +298,7 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, const std::set<std:
     // Only what the register booked; of those, the invoices with a line for
     // the books are kept below.
     sql << db::Literal("ANFCD_FLAG_RSCD <> ' '") << db::Literal(kSituationOrder);
-    std::string buffer(40, ' ');
+    std::string buffer(64, ' ');
     std::string_view col[std::size(kSituationWidths)];
     db::Query query(run.context());
     query.exec(sql);
@@ -309,7 +315,12 @@ void name_unstated_situations(EfdRun& run, bool skip_denied, const std::set<std:
         if (model != "  " && !c100_model(model)) continue;
         if (skip_denied && pgms::nfe_denied_or_voided(status)) continue;
         if (pgms::nfe_denied_or_voided(status) || pgms::cancelled_invoice(col[3])) continue;
-        const std::string why = line_situation_refusal(col[5], col[6], col[7], col[8], col[9], col[10] == "S");
+        std::string why = line_situation_refusal(col[5], col[6], col[7], col[8], col[9], col[10] == "S");
+        // No amount of the file carries a sign: a line stored below zero
+        // (a discount past its value, say) cannot be stated, even where the
+        // invoice's charge lines bring the document above zero.
+        const std::string_view negative = col[11].substr(0, col[11].find_last_not_of(' ') + 1);
+        if (why.empty() && !negative.empty()) why = "COM VALOR NEGATIVO: " + std::string(negative) + " (VNDANFLN)";
         if (why.empty()) continue;
         left_out.insert(key);
         run.leave_out("NF S " + std::string(col[0]) + " NAO INCLUIDA NO ARQUIVO: LINHA " + std::string(col[4]) + " " +

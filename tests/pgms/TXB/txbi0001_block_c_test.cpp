@@ -419,6 +419,26 @@ TEST_P(EfdBlockC, ASituationTheFileCannotStateLeavesTheInvoiceOut) {
     EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
 }
 
+// A booked line stored below zero (a discount past its value) cannot be
+// stated: no amount of the file carries a sign, and the analytic line
+// would write it unsigned, against the document's value. The invoice is
+// left out and named even where its charge lines bring the document above
+// zero (its stored total still the sum of its lines).
+TEST_P(EfdBlockC, ALineStoredBelowZeroLeavesTheInvoiceOut) {
+    book_december();
+    ASSERT_EQ(db->exec("UPDATE ADMANRMC SET ANRMC_FLAG_LVF = 'N';\n"), "") << "the invoices alone";
+    ASSERT_EQ(db->exec("UPDATE VNDANFLN SET ANFLN_VALOR_DSC = ANFLN_VALOR_DSC + ANFLN_VALOR_LINHA + 0.01, "
+                       "ANFLN_VALOR_LINHA = -0.01 WHERE ANFLN_NUM_NOTA = '0000008003' AND ANFLN_LINHA_NOTA = '01';\n"
+                       "UPDATE VNDANFCD SET ANFCD_TOT_NOTA = (SELECT SUM(ANFLN_VALOR_LINHA) FROM VNDANFLN WHERE "
+                       "ANFLN_NUM_NOTA = '0000008003') WHERE ANFCD_NUM_NOTA = '0000008003';\n"),
+              "");
+    run_december("02146", "NF S 0000008003 NAO INCLUIDA NO ARQUIVO: LINHA 01 COM VALOR NEGATIVO: VALOR DA LINHA "
+                          "(VNDANFLN)");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(document_numbers(file()), "|8001|8002|");
+    EXPECT_EQ(efd_testing::checked(file(), *db, work_.path()), "");
+}
+
 // The shares of the rate difference by year, and the hand-over's call.
 TEST_P(EfdBlockC, TheRateDifferenceSharesFollowTheYear) {
     book_december();
