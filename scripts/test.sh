@@ -40,7 +40,9 @@ pg_before=$(pg_server_cpu)
 times_file=$(mktemp)
 ctest_status=0
 TIMEFORMAT='%U %S %R'
-{ time ctest --preset debug -j "$(nproc)" 1>&3 2>&4; } 3>&1 4>&2 2>"$times_file" || ctest_status=$?
+# One test more than the cores: a terminal test waits on the screen most of
+# its time and a database test on the server, so a core would stand idle.
+{ time ctest --preset debug -j "$(($(nproc) + 1))" 1>&3 2>&4; } 3>&1 4>&2 2>"$times_file" || ctest_status=$?
 pg_after=$(pg_server_cpu)
 read -r user_s sys_s wall_s <"$times_file"
 rm -f "$times_file"
