@@ -12,7 +12,9 @@
 #include "messages/too_many_entries.hpp"
 #include "pgms/MTL/MTLP0006_screen.hpp"
 
+#include "pgms/common/application_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_stock_call.hpp"
 #include "pgms/common/note_order_check_call.hpp"
 #include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/result_code.hpp"
@@ -370,7 +372,9 @@ void MTLP0006::application() {
     if (!ok()) return;
     Text<1> one("1");
     Text<55> description;
-    routine(kApplication, one, n().line_application, description, n().application_status, result());
+    pgms::call_application_status({.function = one, .application = n().line_application,
+                                   .description = description, .status = n().application_status,
+                                   .result = result(), .tail = routine_tail()});
 }
 
 // "DEVOLUCAO": a return line, new or without returns yet.
@@ -418,7 +422,8 @@ void MTLP0006::item_read() {
     if (ok()) {
         Text<1> two("2");
         l.over_delivery_pct.clear();
-        routine(kOverDelivery, two, l.item_code, l.over_delivery_pct, result());
+        pgms::call_over_delivery({.function = two, .item = l.item_code, .over_delivery = l.over_delivery_pct,
+                                  .result = result(), .tail = routine_tail()});
     }
     if (ok()) {
         Text<1> three("3");

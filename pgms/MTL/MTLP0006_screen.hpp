@@ -29,8 +29,6 @@
 #include "routines/CBX/CBXP0030.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00007.hpp"
-#include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00028.hpp"
@@ -192,11 +190,9 @@ inline constexpr std::size_t kKeyState = 0, kKeyMonth = 2, kKeyTaxId = 6, kKeyMo
 
 inline constexpr std::string_view kItem = routines::CHK00002;
 inline constexpr std::string_view kItemFlags = routines::CHK00003;
-inline constexpr std::string_view kOverDelivery = routines::CHK00016;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;
 inline constexpr std::string_view kService = routines::CHK00098;
 inline constexpr std::string_view kExchangeRate = routines::CHK00042;
-inline constexpr std::string_view kApplication = routines::CHK00007;
 inline constexpr std::string_view kReturnCheck = routines::CHK00229;
 inline constexpr std::string_view kSameSupplier = routines::CHK00150;
 inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;

@@ -15,8 +15,11 @@
 #include "messages/1300.hpp"
 #include "messages/1600.hpp"
 #include "messages/2100.hpp"
+#include "pgms/common/application_call.hpp"
 #include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
+#include "pgms/common/item_master_call.hpp"
+#include "pgms/common/item_stock_call.hpp"
 #include "pgms/common/note_order_check_call.hpp"
 #include "pgms/common/order_check_calls.hpp"
 #include "pgms/common/quotation_call.hpp"
@@ -268,16 +271,15 @@ void MTLP0010::item_of_line() {
             t16, t4b, result());
     if (ok()) return;
     set_result(0);
+    // The item by the first 16 characters of the supplier's code, given in
+    // both code places of CHK00043 "3".
     Text<1> three("3");
-    Num<10> n10;
     Text<16> first16(e.supplier_item.view().substr(0, 16)), second16 = first16;
-    Text<55> t55;
-    Text<1> t1a, t1b;
-    Text<13> t13;
-    Text<12> t12a, t12b;
-    Text<11> t11a, t11b;
-    routine(kItemByCode, three, e.item, n10, first16, second16, t55, t1a, t1b, t13, t12a, t12b, t11a, t11b,
-            result());
+    pgms::ItemMasterAnswers answers;
+    pgms::ItemMasterCall by_code = answers.call(three, e.item, result(), routine_tail());
+    by_code.gtin = first16;
+    by_code.tax_gtin = second16;
+    pgms::call_item_master(by_code);
     if (ok()) return;
     set_result(0);
     e.item.set(e.supplier_item.view().substr(0, 16));
@@ -424,7 +426,8 @@ void MTLP0010::line_item_checks(bool order) {
     tolerance_.clear();
     {
         Text<1> two("2");
-        routine(kOverDelivery, two, e.item, tolerance_, result());
+        pgms::call_over_delivery(
+            {.function = two, .item = e.item, .over_delivery = tolerance_, .result = result(), .tail = routine_tail()});
     }
     if (!ok()) return;
     if (order && e.item.view() != order_item_.view()) return set_result(messages::kItemDiffersFromOrder);
@@ -719,7 +722,9 @@ void MTLP0010::line_application_check() {
 void MTLP0010::application_registered() {
     Text<1> one("1");
     Text<55> description;
-    routine(kApplication, one, b_.line.application, description, order_status_, result());
+    pgms::call_application_status({.function = one, .application = b_.line.application,
+                                   .description = description, .status = order_status_, .result = result(),
+                                   .tail = routine_tail()});
     name_missing("APLICAÇÃO", b_.line.application.view(), true, messages::kApplicationNotFound);
 }
 

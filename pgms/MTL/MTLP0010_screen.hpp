@@ -25,14 +25,11 @@
 #include "routines/CBX/CBXP0019.hpp"
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
-#include "routines/CHK/CHK00007.hpp"
-#include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00028.hpp"
 #include "routines/CHK/CHK00031.hpp"
 #include "routines/CHK/CHK00042.hpp"
-#include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00045.hpp"
 #include "routines/CHK/CHK00068.hpp"
 #include "routines/CHK/CHK00090.hpp"
@@ -140,12 +137,9 @@ inline constexpr std::string_view kPayables = routines::CHK00114;
 inline constexpr std::string_view kInterfaceRemover = routines::DA066R01;
 inline constexpr std::string_view kFilePath = routines::STDR0002;
 inline constexpr std::string_view kReturnItem = routines::CHK00260;
-inline constexpr std::string_view kItemByCode = routines::CHK00043;
 inline constexpr std::string_view kItem = routines::CHK00002;
-inline constexpr std::string_view kOverDelivery = routines::CHK00016;
 inline constexpr std::string_view kSameSupplier = routines::CHK00150;
 inline constexpr std::string_view kExchangeRate = routines::CHK00042;
-inline constexpr std::string_view kApplication = routines::CHK00007;
 inline constexpr std::string_view kItemFlags = routines::CHK00003;
 inline constexpr std::string_view kItemTypeCheck = routines::CHK00018;
 inline constexpr std::string_view kItemFlagsCheck = routines::CHK00019;

@@ -8,6 +8,7 @@
 #include "pgms/common/item_billing_call.hpp"
 #include "pgms/common/item_fiscal_call.hpp"
 #include "pgms/common/item_master_call.hpp"
+#include "pgms/common/item_stock_call.hpp"
 
 namespace erp::sls::slsp0008 {
 
@@ -54,7 +55,9 @@ void SLSP0008::item_registers(bool new_line, bool typed) {
         routine(kItemData, code("1"), c.anfln_produto, c.aitdt_procedencia, t15, c.default_revision, t1, t3, a, b,
                 d);
     }
-    routine(kItemSales, code("4"), c.anfln_produto, c.sales_multiple, c.item_quantity);
+    if (ok())
+        pgms::call_item_sales({.function = code("4"), .item = c.anfln_produto, .sales_multiple = c.sales_multiple,
+                               .quantity_4 = c.item_quantity, .result = b_.result, .tail = routine_tail()});
     if (ok())
         call(kOriginCheck, code("2"), b_.origin_check_code, c.aitdt_procedencia, c.item_kind, b_.result,
              area_->database_type, env_, conn_);

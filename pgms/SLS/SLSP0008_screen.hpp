@@ -27,7 +27,6 @@
 #include "routines/CHK/CHK00002.hpp"
 #include "routines/CHK/CHK00003.hpp"
 #include "routines/CHK/CHK00011.hpp"
-#include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00018.hpp"
 #include "routines/CHK/CHK00019.hpp"
 #include "routines/CHK/CHK00022.hpp"
@@ -97,7 +96,6 @@ inline constexpr std::string_view kPriceList = routines::CHK00072;
 inline constexpr std::string_view kExchangeRate = routines::CHK00042;
 inline constexpr std::string_view kItem = routines::CHK00002;
 inline constexpr std::string_view kItemData = routines::CHK00003;
-inline constexpr std::string_view kItemSales = routines::CHK00016;
 inline constexpr std::string_view kOriginCheck = routines::CHK00019;
 inline constexpr std::string_view kDocumentCheck = routines::CHK00018;
 inline constexpr std::string_view kItemFiscal = routines::CHK00189;

@@ -1,5 +1,6 @@
 #include "pgms/common/application_call.hpp"
 
+#include "pgms/common/call_arguments.hpp"
 #include "routines/CHK/CHK00007.hpp"
 
 namespace erp::pgms {
@@ -18,6 +19,12 @@ int call_application(const ApplicationCall& c) {
                             c.tail.conn})
         a.push_back(v);
     return Registry::instance().call(routines::CHK00007, Args(a.data(), a.size()));
+}
+
+int call_application_status(const ApplicationStatusCall& c) {
+    std::vector<ArgView> a{c.function.view(), c.application.view(), c.description.view(), c.status.view(),
+                           c.result.view()};
+    return call_with_tail(routines::CHK00007, a, c.tail);
 }
 
 }  // namespace erp::pgms

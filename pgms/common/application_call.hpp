@@ -1,9 +1,9 @@
-// The arguments of the application routine CHK00007 in its long form (39
-// arguments), by name. A caller fills the record with designated
-// initializers, in the routine's order: an argument left out, or put in
-// another's place, does not compile, and each member takes only the field
-// it holds (field_arg.hpp). The outputs without a name of their own are
-// named by their place in the list.
+// The arguments of the application routine CHK00007, by name: its long
+// form (39 arguments) and the receiving-note screens' short one (10). A
+// caller fills a record with designated initializers, in the routine's
+// order: an argument left out, or put in another's place, does not compile,
+// and each member takes only the field it holds (field_arg.hpp). The
+// outputs without a name of their own are named by their place in the list.
 #pragma once
 
 #include <array>
@@ -40,6 +40,21 @@ struct ApplicationCall {
 
 // CHK00007 with the record's arguments in its order; the call's return code.
 int call_application(const ApplicationCall& c);
+
+// CHK00007 in the receiving-note screens' list (10 arguments): the
+// application's short name and status. The routine tells the two lists
+// apart by their length.
+struct ApplicationStatusCall {
+    FieldArg<Text<1>> function;       //  1 "1"
+    FieldArg<Text<15>> application;   //  2 the application's code
+    FieldArg<Text<55>> description;   //  3 its short name, out
+    FieldArg<Text<1>> status;         //  4 out
+    FieldArg<Num<5>> result;          //  5 RESULT-CODE
+    SessionTail tail;                 //  6-10
+};
+
+// CHK00007 with the short list; the call's return code.
+int call_application_status(const ApplicationStatusCall& c);
 
 // The answers of CHK00007 that a caller does not keep in fields of its own,
 // by name: a caller binds its own fields for what it reads (the record the

@@ -1,5 +1,6 @@
 #include "pgms/common/item_stock_call.hpp"
 
+#include "pgms/common/call_arguments.hpp"
 #include "routines/CHK/CHK00016.hpp"
 
 namespace erp::pgms {
@@ -19,6 +20,17 @@ int call_item_stock(const ItemStockCall& c) {
                             c.tail.conn})
         a.push_back(v);
     return Registry::instance().call(routines::CHK00016, Args(a.data(), a.size()));
+}
+
+int call_over_delivery(const OverDeliveryCall& c) {
+    std::vector<ArgView> a{c.function.view(), c.item.view(), c.over_delivery.view(), c.result.view()};
+    return call_with_tail(routines::CHK00016, a, c.tail);
+}
+
+int call_item_sales(const ItemSalesCall& c) {
+    std::vector<ArgView> a{c.function.view(), c.item.view(), c.sales_multiple.view(), c.quantity_4.view(),
+                           c.result.view()};
+    return call_with_tail(routines::CHK00016, a, c.tail);
 }
 
 }  // namespace erp::pgms

@@ -1,9 +1,11 @@
-// The arguments of the item stock data routine CHK00016 in its long form
-// (31 arguments: functions "2" and "3"), by name. A caller fills the record
-// with designated initializers, in the routine's order: an argument left
-// out, or put in another's place, does not compile, and each member takes
-// only the field it holds (field_arg.hpp). The outputs without a name of
-// their own are named by their place in the list.
+// The arguments of the item stock data routine CHK00016, by name: its long
+// form (31 arguments: functions "2" and "3"), the receiving-note screens'
+// short one (9, function "2") and the invoice lines screen's (10, function
+// "4"); the routine tells the lists apart by their length. A caller fills a
+// record with designated initializers, in the routine's order: an argument
+// left out, or put in another's place, does not compile, and each member
+// takes only the field it holds (field_arg.hpp). The outputs without a name
+// of their own are named by their place in the list.
 #pragma once
 
 #include <array>
@@ -44,6 +46,33 @@ struct ItemStockCall {
 
 // CHK00016 with the record's arguments in its order; the call's return code.
 int call_item_stock(const ItemStockCall& c);
+
+// CHK00016 "2" in the receiving-note screens' list (9 arguments): the
+// over-delivery the item allows.
+struct OverDeliveryCall {
+    FieldArg<Text<1>> function;                  //  1 "2"
+    FieldArg<Text<16>> item;                     //  2
+    FieldArg<ItemStockCall::Rate> over_delivery;  //  3 the allowed over-delivery in percent, out
+    FieldArg<Num<5>> result;                     //  4 RESULT-CODE
+    SessionTail tail;                            //  5-9
+};
+
+// CHK00016 with the receiving-note screens' list; the call's return code.
+int call_over_delivery(const OverDeliveryCall& c);
+
+// CHK00016 "4" in the invoice lines screen's list (10 arguments): the
+// item's sales data.
+struct ItemSalesCall {
+    FieldArg<Text<1>> function;                       //  1 "4"
+    FieldArg<Text<16>> item;                          //  2
+    FieldArg<ItemStockCall::Quantity> sales_multiple;  //  3 out
+    FieldArg<ItemStockCall::Quantity> quantity_4;      //  4 out
+    FieldArg<Num<5>> result;                          //  5 RESULT-CODE
+    SessionTail tail;                                 //  6-10
+};
+
+// CHK00016 with the invoice lines screen's list; the call's return code.
+int call_item_sales(const ItemSalesCall& c);
 
 // The answers of CHK00016 that a caller does not keep in fields of its own,
 // by name: a caller binds its own fields for what it reads (the record the

@@ -7,10 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "routines/CHK/CHK00007.hpp"
-#include "routines/CHK/CHK00078.hpp"
-#include "routines/CHK/CHK00115.hpp"
-#include "routines/CHK/CHK00149.hpp"
+#include "pgms/common/application_call.hpp"
+#include "pgms/common/note_order_check_call.hpp"
+#include "pgms/common/order_check_calls.hpp"
 #include "routines/CHK/CHK00150.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
@@ -36,103 +35,125 @@ protected:
     std::string fixture_sql() const override { return kRows; }
 };
 
+// The session tail of the routines' records, from a test session's tail.
+pgms::SessionTail views(testing::Tail& t) {
+    return {arg(t.company), arg(t.unit), arg(t.type), arg(t.env), arg(t.conn)};
+}
+
 TEST_P(LineRoutines, TheOrderLineWithItsAdjustmentsCutToCents) {
     testing::Tail t(ctx());
-    Field<1> fn("4"), type("N"), item_status, t1;
-    Field<10> number("0000000200"), n10;
-    Field<2> line("01"), revision, t2, a2, b2;
-    Field<16> item;
-    Field<15> application, user;
-    Field<4> unit, ipi;
-    Field<15> factor;
-    Field<5> currency, rc("99999");
-    Field<12> price, adj1, adj2;
-    Field<8> d8, id("MTLP0006");
-    Field<55> description;
-    call(routines::CHK00115, fn, type, number, line, item, n10, revision, application, unit, factor, currency,
-         price, adj1, adj2, ipi, d8, t2, a2, b2, item_status, description, user, id, rc, t.company, t.unit, t.type,
-         t.env, t.conn);
+    Text<1> fn("4"), type("N"), item_status;
+    Num<10> number(Decimal(200)), n10;
+    Num<2> line(Decimal(1)), n2a, n2b;
+    Text<2> revision, t2;
+    Text<16> item;
+    Text<15> application, user;
+    Text<4> unit;
+    Num<8, 7> factor;
+    Text<5> currency;
+    Num<10, 2> price;
+    SNum<10, 2> adj1, adj2;
+    Num<2, 2> ipi;
+    Num<8> d8;
+    Text<8> id("MTLP0006");
+    Text<55> description;
+    Num<5> rc(Decimal(99999));
+    const auto order_line = [&](Num<2>& of) {
+        pgms::call_order_line({.function = fn, .order_type = type, .order_number = number, .line = of,
+                               .item = item, .number_6 = n10, .revision = revision, .person_code = application,
+                               .unit = unit, .factor = factor, .currency = currency, .unit_price = price,
+                               .added_value_1 = adj1, .added_value_2 = adj2, .rate = ipi, .date = d8,
+                               .code_17 = t2, .number_18 = n2a, .instalment = n2b, .person_status = item_status,
+                               .description = description, .user_id = user, .program = id, .result = rc,
+                               .tail = views(t)});
+    };
+    order_line(line);
     EXPECT_EQ(rc.view(), "00000");
     EXPECT_EQ(item.view(), "PORCA-M8        ");
     EXPECT_EQ(factor.view(), "000001000000000");  // 100
     EXPECT_EQ(currency.view(), "USD  ");
     EXPECT_EQ(price.view(), "000000002500");  // 25.0099 cut
-    SNum<10, 2> first, second;
-    std::memcpy(first.data(), adj1.data(), 12);
-    std::memcpy(second.data(), adj2.data(), 12);
-    EXPECT_EQ(first.value(), Decimal::parse("1.50"));
-    EXPECT_EQ(second.value(), Decimal::parse("-0.75"));
+    EXPECT_EQ(adj1.value(), Decimal::parse("1.50"));
+    EXPECT_EQ(adj2.value(), Decimal::parse("-0.75"));
     EXPECT_EQ(item_status.view(), "A");
     EXPECT_EQ(description.view().substr(0, 8), "Porca M8");
 
-    Field<2> other("02");
-    call(routines::CHK00115, fn, type, number, other, item, n10, revision, application, unit, factor, currency,
-         price, adj1, adj2, ipi, d8, t2, a2, b2, item_status, description, user, id, rc, t.company, t.unit, t.type,
-         t.env, t.conn);
+    Num<2> other(Decimal(2));
+    order_line(other);
     EXPECT_EQ(rc.view(), "00437");
 }
 
 TEST_P(LineRoutines, TheInstalmentThePartnerAndTheApplication) {
     testing::Tail t(ctx());
     {
-        Field<1> fn("1"), type("N");
-        Field<10> number("0000000200");
-        Field<2> n2, t2, line("01"), instalment("01");
-        Field<20> t20;
-        Field<4> unit, t4;
-        Field<15> n15;
-        Field<8> d1, d2, contract;
-        Field<11> ordered, received, accepted, q;
-        Field<5> rc;
-        call(routines::CHK00078, fn, type, number, n2, t2, t20, line, unit, t4, n15, instalment, d1, d2,
-             contract, ordered, received, accepted, q, rc, t.company, t.unit, t.type, t.env, t.conn);
+        Text<1> fn("1"), type("N");
+        Num<10> number(Decimal(200));
+        Num<2> revision, line(Decimal(1)), instalment(Decimal(1));
+        Text<2> buyer;
+        Text<20> buyer_name;
+        Text<4> unit, order_unit;
+        Num<8, 7> factor;
+        Num<8> dates[3];
+        Num<8, 3> ordered, received, accepted, open;
+        Num<5> rc;
+        const auto delivery = [&](Num<2>& of) {
+            pgms::call_instalment({.function = fn, .order_type = type, .order_number = number,
+                                   .revision = revision, .buyer = buyer, .buyer_name = buyer_name, .line = line,
+                                   .item_unit = unit, .order_unit = order_unit, .factor = factor,
+                                   .instalment = of, .dates = {dates[0], dates[1], dates[2]},
+                                   .ordered = ordered, .received = received, .third = accepted, .open = open,
+                                   .result = rc, .tail = views(t)});
+        };
+        delivery(instalment);
         EXPECT_EQ(rc.view(), "00000");
-        EXPECT_EQ(contract.view(), "15032024");
+        EXPECT_EQ(dates[2].view(), "15032024");  // the contracted date
         EXPECT_EQ(ordered.view(), "00000010000");
         EXPECT_EQ(received.view(), "00000002500");
-        Field<2> missing("09");
-        call(routines::CHK00078, fn, type, number, n2, t2, t20, line, unit, t4, n15, missing, d1, d2,
-             contract, ordered, received, accepted, q, rc, t.company, t.unit, t.type, t.env, t.conn);
+        Num<2> missing(Decimal(9));
+        delivery(missing);
         EXPECT_EQ(rc.view(), "00242");
     }
     {
-        Field<1> fn("1"), type("N"), ptype, t1a, t1b, kind, t1c;
-        Field<10> number("0000000200");
-        Field<2> n2, s1, s2, s3, s4, s5, n2b, n2c;
-        Field<5> partner, n5, rc;
-        Field<3> t3;
-        Field<8> d8;
-        Field<15> cnpj, cpf, application;
-        Field<20> t20a, t20b;
-        call(routines::CHK00149, fn, type, number, n2, ptype, partner, s1, s2, s3, s4, t3, t1a, n5, s5, d8,
-             n2b, n2c, cnpj, cpf, kind, t20a, t20b, t1c, application, rc, t.company, t.unit, t.type, t.env, t.conn);
+        Text<1> fn("1"), type("N");
+        Num<10> number(Decimal(200));
+        Num<5> rc;
+        // The order's partner and tax numbers; the routine's other answers
+        // are not read here.
+        pgms::NoteOrderCheckAnswers answers;
+        pgms::call_note_order_check(answers.call(fn, type, number, rc, views(t)));
         EXPECT_EQ(rc.view(), "00000");
-        EXPECT_EQ(ptype.view(), "F");
-        EXPECT_EQ(partner.view(), "00010");
-        EXPECT_EQ(cnpj.view(), "012345678000195");
+        EXPECT_EQ(answers.partner_type.view(), "F");
+        EXPECT_EQ(answers.partner.view(), "00010");
+        EXPECT_EQ(answers.partner_cnpj.view(), "012345678000195");
         // The same supplier, then another.
-        Field<1> note_type("F"), note_kind("J");
-        Field<5> note_code("00010");
-        Field<15> note_cnpj("012345678000195");
-        Field<11> note_cpf("00000000000");
-        call(routines::CHK00150, note_type, note_code, note_cnpj, note_cpf, note_kind, ptype, partner, cnpj,
-             cpf, kind, rc, t.type, t.env, t.conn);
+        Text<1> note_type("F"), note_kind("J");
+        Num<5> note_code(Decimal(10));
+        Num<15> note_cnpj(Decimal::parse("12345678000195"));
+        Num<11> note_cpf;
+        call(routines::CHK00150, note_type, note_code, note_cnpj, note_cpf, note_kind, answers.partner_type,
+             answers.partner, answers.partner_cnpj, answers.partner_cpf, answers.partner_kind, rc, t.type, t.env,
+             t.conn);
         EXPECT_EQ(rc.view(), "00000");
-        Field<5> another("00011");
-        call(routines::CHK00150, note_type, another, note_cnpj, note_cpf, note_kind, ptype, partner, cnpj,
-             cpf, kind, rc, t.type, t.env, t.conn);
+        Num<5> another(Decimal(11));
+        call(routines::CHK00150, note_type, another, note_cnpj, note_cpf, note_kind, answers.partner_type,
+             answers.partner, answers.partner_cnpj, answers.partner_cpf, answers.partner_kind, rc, t.type, t.env,
+             t.conn);
         EXPECT_EQ(rc.view(), "00376");
     }
     {
-        Field<1> fn("1"), status;
-        Field<15> application("MANUTENCAO");
-        Field<55> name;
-        Field<5> rc;
-        call(routines::CHK00007, fn, application, name, status, rc, t.company, t.unit, t.type, t.env, t.conn);
+        Text<1> fn("1"), status;
+        Text<15> application("MANUTENCAO");
+        Text<55> name;
+        Num<5> rc;
+        const auto check = [&](Text<15>& code) {
+            pgms::call_application_status({.function = fn, .application = code, .description = name,
+                                           .status = status, .result = rc, .tail = views(t)});
+        };
+        check(application);
         EXPECT_EQ(rc.view(), "00000");
         EXPECT_EQ(status.view(), "A");
-        Field<15> unknown("NENHUMA");
-        call(routines::CHK00007, fn, unknown, name, status, rc, t.company, t.unit, t.type, t.env, t.conn);
+        Text<15> unknown("NENHUMA");
+        check(unknown);
         EXPECT_EQ(rc.view(), "00016");
     }
 }

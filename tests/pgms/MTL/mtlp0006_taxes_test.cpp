@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pgms/MTL/MTLP0006_taxes.hpp"
+#include "pgms/common/item_billing_call.hpp"
 #include "routines/CBX/CBXP0030.hpp"
 #include "routines/CHK/CHK00073.hpp"
 #include "routines/CHK/CHK00165.hpp"
@@ -712,13 +713,10 @@ TEST_P(ItemBilling, ARegisteredItemHasBillingData) {
         SCOPED_TRACE(item);
         Text<1> three("3");
         Text<16> code(item);
-        std::vector<Text<11>> outputs(27);
         Num<5> result;
-        std::vector<ArgView> a{arg(three), arg(code)};
-        for (auto& o : outputs) a.push_back(arg(o));
-        for (ArgView v : {arg(result), arg(company), arg(unit), arg(type), ArgView{env, 4}, ArgView{conn, 4}})
-            a.push_back(v);
-        Registry::instance().call(routines::CHK00073, Args(a.data(), a.size()));
+        pgms::ItemBillingAnswers answers;
+        pgms::call_item_billing(
+            answers.call(three, code, result, {arg(company), arg(unit), arg(type), arg(env), arg(conn)}));
         EXPECT_EQ(result.str(), expected);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/MTL/MTLP0005_reader_call.hpp"
 #include "pgms/MTL/MTLV0005.hpp"
 #include "runtime/db/statement.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
@@ -80,34 +81,51 @@ struct Call {
     Text<18> op;
     Num<10> nrm{Decimal(500)};
     Num<3> line{Decimal(1)};
-    char item[16], revision[2], received[11], gross[11], value2[12], value3[12], cost[12], fiscal[4], flag[1],
-        description[55], unit_of_measure[4], origin[1];
+    Text<16> item;
+    Text<2> revision;
+    Num<8, 3> received, gross;
+    Num<10, 2> value2, value3, cost;
+    Text<4> fiscal;
+    Text<1> flag;
+    Text<55> description;
+    Text<4> unit_of_measure;
+    Text<1> origin;
     Text<1> invoice_type{"S"};
     Num<10> invoice{Decimal(700)};
     Num<2> invoice_line{Decimal(1)};
-    char product[16], packing[1], quantity[11], delivered[11], unit_value[17], delivered_value[12], line_type[1];
+    Text<16> product;
+    Text<1> packing;
+    Num<8, 3> quantity, delivered;
+    Num<8, 9> unit_value;
+    Num<10, 2> delivered_value;
+    Text<1> line_type;
     Num<2> lot_count;
     ReturnLotTable lots;
     Text<15> user{"ANA"};
     Text<8> caller{"MTLP0005"};
-    char mode[1];
+    Text<1> mode;
     Num<5> result;
     Text<2> company{"01"};
     Text<8> unit{"UNID01"};
     Text<15> type{"SYBASEANY"};
-    char env[4], conn[4];
+    Bin4 env, conn;
 
     // Parameters 4 to 15.
     std::string line_outputs() const {
-        return std::string(item, 16) + std::string(revision, 2) + std::string(received, 11) +
-               std::string(gross, 11) + std::string(value2, 12) + std::string(value3, 12) + std::string(cost, 12) +
-               std::string(fiscal, 4) + flag[0] + std::string(description, 55) + std::string(unit_of_measure, 4) +
-               origin[0];
+        std::string out;
+        for (std::string_view v : {item.view(), revision.view(), received.view(), gross.view(), value2.view(),
+                                   value3.view(), cost.view(), fiscal.view(), flag.view(), description.view(),
+                                   unit_of_measure.view(), origin.view()})
+            out += v;
+        return out;
     }
     // Parameters 19 to 25.
     std::string invoice_outputs() const {
-        return std::string(product, 16) + packing[0] + std::string(quantity, 11) + std::string(delivered, 11) +
-               std::string(unit_value, 17) + std::string(delivered_value, 12) + line_type[0];
+        std::string out;
+        for (std::string_view v : {product.view(), packing.view(), quantity.view(), delivered.view(),
+                                   unit_value.view(), delivered_value.view(), line_type.view()})
+            out += v;
+        return out;
     }
     std::string row(std::size_t n) const {
         const ReturnLotRow& r = lots.rows[n - 1];
@@ -124,20 +142,26 @@ protected:
     std::unique_ptr<Call> prepared(std::string_view op) {
         auto c = std::make_unique<Call>();
         c->op.set(op);
-        std::memset(c->item, '#', offsetof(Call, invoice_type) - offsetof(Call, item));
-        std::memset(c->product, '#', offsetof(Call, lot_count) - offsetof(Call, product));
-        c->mode[0] = '#';
+        std::memset(c->item.data(), '#', offsetof(Call, invoice_type) - offsetof(Call, item));
+        std::memset(c->product.data(), '#', offsetof(Call, lot_count) - offsetof(Call, product));
+        c->mode.set("#");
         std::memcpy(c->result.data(), "99999", 5);
-        std::memcpy(c->env, database().env_handle, 4);
-        std::memcpy(c->conn, database().conn_handle, 4);
+        std::memcpy(c->env.data(), database().env_handle, 4);
+        std::memcpy(c->conn.data(), database().conn_handle, 4);
         return c;
     }
     int run(Call& c) {
-        return call(kMtlv0005Path, c.op, c.nrm, c.line, c.item, c.revision, c.received, c.gross, c.value2, c.value3,
-                    c.cost, c.fiscal, c.flag, c.description, c.unit_of_measure, c.origin, c.invoice_type, c.invoice,
-                    c.invoice_line, c.product, c.packing, c.quantity, c.delivered, c.unit_value, c.delivered_value,
-                    c.line_type, c.lot_count, c.lots, c.user, c.caller, c.mode, c.result, c.company, c.unit, c.type,
-                    c.env, c.conn);
+        return call_returns_by_lot_read(
+            {.operation = c.op, .note = c.nrm, .note_line = c.line, .item = c.item, .revision = c.revision,
+             .received = c.received, .gross = c.gross, .value_2 = c.value2, .value_3 = c.value3, .cost = c.cost,
+             .fiscal_code = c.fiscal, .return_flag = c.flag, .description = c.description,
+             .unit_of_measure = c.unit_of_measure, .origin = c.origin, .invoice_type = c.invoice_type,
+             .invoice_number = c.invoice, .invoice_line = c.invoice_line, .product = c.product,
+             .packing_list = c.packing, .invoice_quantity = c.quantity, .delivered_quantity = c.delivered,
+             .unit_value = c.unit_value, .delivered_value = c.delivered_value, .line_type = c.line_type,
+             .lot_count = c.lot_count, .lots = c.lots, .user_id = c.user, .caller = c.caller, .mode = c.mode,
+             .result = c.result,
+             .tail = {arg(c.company), arg(c.unit), arg(c.type), arg(c.env), arg(c.conn)}});
     }
     std::vector<std::string> locks() {
         std::vector<std::string> out;
@@ -195,7 +219,7 @@ TEST_P(Mtlv0005, LinhaNrmCases) {
         EXPECT_EQ(c->result.view(), k.result);
         EXPECT_EQ(c->line_outputs(), k.outputs);
         EXPECT_EQ(c->invoice_outputs(), std::string(69, '#'));
-        EXPECT_EQ(c->mode[0], '#');
+        EXPECT_EQ(c->mode.view(), "#");
         const auto held = locks();
         if (k.locked) {
             EXPECT_EQ(held, std::vector<std::string>{"ADMANRMC|" + pad("0000000500", 80) + "|ANA "});
@@ -218,7 +242,7 @@ TEST_P(Mtlv0005, NumeroNffOnlyUnderTheSameInvoiceType) {
         c->invoice.set(Decimal(k.invoice));
         run(*c);
         EXPECT_EQ(c->result.view(), "00000");
-        EXPECT_EQ(c->mode[0], k.mode);
+        EXPECT_EQ(c->mode.view()[0], k.mode);
         EXPECT_EQ(c->line_outputs(), std::string(kReturnLine.size(), '#'));
     }
     EXPECT_TRUE(locks().empty());
@@ -255,7 +279,7 @@ TEST_P(Mtlv0005, LinhaNffCases) {
         ASSERT_EQ(database().exec("DELETE FROM GRLABLOQ;"), "");
         if (k.held) held_elsewhere("VNDANFCD", "S0000000700");
         auto c = prepared("LINHA-NFF");
-        std::memcpy(c->item, "ITEM-DEVOLVIDO-1", 16);
+        c->item.set("ITEM-DEVOLVIDO-1");
         c->invoice_line.set(Decimal(k.line));
         run(*c);
         EXPECT_EQ(c->result.view(), k.result);
@@ -271,7 +295,7 @@ TEST_P(Mtlv0005, LinhaNffCases) {
 
 TEST_P(Mtlv0005, LinhaNffWithoutANoteLineItemIsAnotherProduct) {
     auto c = prepared("LINHA-NFF");
-    std::memset(c->item, ' ', 16);
+    c->item.clear();
     run(*c);
     EXPECT_EQ(c->result.view(), "01840");
 }
@@ -334,7 +358,7 @@ TEST_P(Mtlv0005, UnknownOrLowerCaseOperationsChangeNothing) {
         EXPECT_EQ(c->line_outputs(), std::string(kReturnLine.size(), '#'));
         EXPECT_EQ(c->invoice_outputs(), std::string(69, '#'));
         EXPECT_EQ(std::string(c->lots.view()), std::string(3000, '#'));
-        EXPECT_EQ(c->mode[0], '#');
+        EXPECT_EQ(c->mode.view(), "#");
     }
 }
 

@@ -19,9 +19,6 @@
 #include "routines/CHK/CHK00001.hpp"
 #include "routines/CHK/CHK00013.hpp"
 #include "routines/DEL/DA053R01.hpp"
-#include "routines/DEL/DA056R01.hpp"
-#include "routines/INS/DA056N01.hpp"
-#include "routines/INS/DA057N01.hpp"
 #include "routines/INS/DA057N02.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA053C01.hpp"
@@ -86,18 +83,37 @@ TEST_P(OrderWritersTest, ALineWithItsFirstDeliveryRaisesTheRequisitionAndIsRemov
     SNum<10, 2> add1{Decimal(-150, 2)}, add2;
     Num<2, 2> ipi{Decimal(500, 2)};
     Text<10> commodity("7318");
-    EXPECT_EQ(call(routines::DA056N01, c221, c226, c225, order_type, number, issue, supplier_type, supplier,
-                   term, line, item, supplier_item, rev, stock_unit, account, requisition, req_rev, req_issue, req_eff,
-                   application, destination, requester, purchase_unit, factor, currency, unit_value, add1, add2, ipi,
-                   base, reference, count, buyer, commodity, req_value, user, company, unit, type, env, conn),
+    const SessionTail tail{arg(company), arg(unit), arg(type), arg(env), arg(conn)};
+    EXPECT_EQ(call_order_writer(
+                  OrderLineInsert{.param_221 = c221, .param_226 = c226, .param_225 = c225, .order_type = order_type,
+                                  .order_number = number, .issue_date = issue, .supplier_type = supplier_type,
+                                  .supplier = supplier, .payment_term = term, .line = line, .item = item,
+                                  .supplier_item = supplier_item, .drawing_revision = rev, .stock_unit = stock_unit,
+                                  .account = account, .requisition = requisition, .requisition_revision = req_rev,
+                                  .requisition_issued = req_issue, .requisition_effective = req_eff,
+                                  .application = application, .destination = destination, .requester = requester,
+                                  .purchase_unit = purchase_unit, .factor = factor, .currency = currency,
+                                  .unit_value = unit_value, .value_1 = add1, .value_2 = add2, .ipi = ipi,
+                                  .base_date = base, .reference = reference, .line_count = count, .buyer = buyer,
+                                  .commodity = commodity, .requisition_value = req_value, .user = user},
+                  tail),
               0);
     Num<8> expected{Decimal(15122026)}, contract{Decimal(15122026)}, need{Decimal(20122026)};
     Num<8, 3> quantity{Decimal(25)}, requested{Decimal(100)}, on_orders;
     Text<1> mode("I");
-    EXPECT_EQ(call(routines::DA057N01, order_type, number, line, delivery, expected, contract, quantity,
-                   requisition, req_inst, need, req_issue, req_eff, requested, on_orders, project, zero10, item,
-                   deliveries, installments, commodity, application, requester, unit_value, factor, currency, params,
-                   buyer, issue, base, supplier_type, supplier, mode, company, unit, type, env, conn),
+    EXPECT_EQ(call_order_writer(
+                  OrderDeliveryInsert{
+                      .order_type = order_type, .order_number = number, .line = line, .installment = delivery,
+                      .expected_date = expected, .contract_date = contract, .ordered = quantity,
+                      .requisition = requisition, .requisition_installment = req_inst, .need_date = need,
+                      .requisition_issued = req_issue, .requisition_effective = req_eff, .requested = requested,
+                      .on_orders = on_orders, .project = project, .unused_16 = zero10, .item = item,
+                      .deliveries = deliveries, .requisition_installments = installments,
+                      .data = {.commodity = commodity, .application = application, .requester = requester,
+                               .unit_value = unit_value, .factor = factor, .currency = currency,
+                               .default_currency = params, .buyer = buyer, .issue_date = issue, .base_date = base,
+                               .supplier_type = supplier_type, .supplier = supplier, .mode = mode}},
+                  tail),
               0);
     EXPECT_EQ(on_orders.view(), "00000055000");
     EXPECT_EQ(one("SELECT CAST(AOCIT_VALOR_1 * 100 AS INTEGER) FROM SUPAOCIT WHERE AOCIT_OC = '0000000050'"), "-150");
@@ -108,9 +124,14 @@ TEST_P(OrderWritersTest, ALineWithItsFirstDeliveryRaisesTheRequisitionAndIsRemov
     Text<1> two("2"), lines_mode("E");
     Num<2> lowered;
     Num<8, 3> ordered{Decimal(25)};
-    EXPECT_EQ(call(routines::DA056R01, two, order_type, number, line, lowered, issue, buyer, supplier_type,
-                   supplier, requester, commodity, application, ordered, base, unit_value, factor, currency, params,
-                   lines_mode, company, unit, type, env, conn),
+    EXPECT_EQ(call_order_writer(
+                  OrderLineRemoval{.code = two, .order_type = order_type, .order_number = number, .line = line,
+                                   .line_count = lowered, .issue_date = issue, .buyer = buyer,
+                                   .supplier_type = supplier_type, .supplier = supplier, .requester_loaded = requester,
+                                   .commodity = commodity, .application_loaded = application, .ordered_total = ordered,
+                                   .base_date_loaded = base, .unit_value_loaded = unit_value, .factor_loaded = factor,
+                                   .currency_loaded = currency, .default_currency = params, .lines_mode = lines_mode},
+                  tail),
               0);
     EXPECT_EQ(one("SELECT COUNT(*) FROM SUPAOCIT"), "0");
     EXPECT_EQ(one("SELECT COUNT(*) FROM SUPAOCPC"), "0");

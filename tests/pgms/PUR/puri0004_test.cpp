@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "pgms/common/batch_frame.hpp"
+#include "pgms/common/mail_sender_call.hpp"
 #include "routines/CHK/CHK00080.hpp"
-#include "routines/CHK/CHK00196.hpp"
 #include "routines/INS/DA007C01.hpp"
 #include "routines/PUR/PURI0004.hpp"
 #include "routines/STDR/STDR0022.hpp"
@@ -521,7 +521,7 @@ TEST_P(Puri0004Run, ASubjectWithALineEndAddsNoHeaderLine) {
     Text<1> purpose("6"), doc_type(" "), partner_type("F"), o7("S"), o8("N"), o9, o10, o13;
     Num<10> document;
     document.set(Decimal(703));
-    Text<5> partner("00320");
+    Num<5> partner(Decimal(320));
     Text<2> buyer("01");
     Text<80> subject("Oferta\r\nBcc: x@y");
     Text<44> reserved;
@@ -530,9 +530,16 @@ TEST_P(Puri0004Run, ASubjectWithALineEndAddsNoHeaderLine) {
     Num<5> result;
     Text<2> company("01");
     Text<8> unit("MATRIZ  ");
-    call(routines::CHK00196, purpose, doc_type, document, partner_type, partner, buyer, o7, o8, o9, o10,
-         subject, reserved, o13, o14, path, result, company, unit, db->database_type, db->env_handle,
-         db->conn_handle);
+    const pgms::SessionTail tail{arg(company), arg(unit), {db->database_type, 15}, arg(db->env_handle),
+                                 arg(db->conn_handle)};
+    const auto send = [&](Num<5>& to) {
+        pgms::call_mail_sender({.purpose = purpose, .document_type = doc_type, .document = document,
+                                .partner_type = partner_type, .partner = to, .buyer = buyer, .option_7 = o7,
+                                .option_8 = o8, .option_9 = o9, .option_10 = o10, .subject = subject,
+                                .reserved = reserved, .option_13 = o13, .option_14 = o14, .body_path = path,
+                                .result = result, .tail = tail});
+    };
+    send(partner);
     EXPECT_EQ(result.view(), "00000");
     const auto box = outbox();
     ASSERT_EQ(box.size(), 1u);
@@ -540,10 +547,8 @@ TEST_P(Puri0004Run, ASubjectWithALineEndAddsNoHeaderLine) {
     EXPECT_NE(message.find("\nSubject: Oferta  Bcc: x@y\n"), std::string::npos);
     EXPECT_EQ(message.find("\nBcc:"), std::string::npos);
 
-    Text<5> nobody("00330");  // no price-collection address: 163
-    call(routines::CHK00196, purpose, doc_type, document, partner_type, nobody, buyer, o7, o8, o9, o10,
-         subject, reserved, o13, o14, path, result, company, unit, db->database_type, db->env_handle,
-         db->conn_handle);
+    Num<5> nobody(Decimal(330));  // no price-collection address: 163
+    send(nobody);
     EXPECT_EQ(result.view(), "00163");
     EXPECT_EQ(outbox().size(), 1u);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0002.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "routines/CBX/CBXP0006.hpp"
 #include "routines/CBX/CBXP0012.hpp"
 #include "routines/CHK/CHK00078.hpp"
@@ -98,9 +99,14 @@ protected:
     }
     void read(const char* guide) {
         c.guide.set(guide);
-        call(routines::PURV0002, c.type, c.order, c.line, c.installment, c.guide, c.dates[0], c.dates[1],
-             c.dates[2], c.dates[3], c.code, c.value, c.broker, c.shipment, c.storage, c.names, c.expenses, c.caller,
-             c.user, c.mode, c.result, c.company, c.unit, c.database, env, conn);
+        call_reader(GuideRead{.order_type = c.type, .order_number = c.order, .line = c.line,
+                              .instalment = c.installment, .guide = c.guide, .due_date = c.dates[0],
+                              .remittance_date = c.dates[1], .loss_date = c.dates[2], .shipment_date = c.dates[3],
+                              .guide_code = c.code, .guide_value = c.value, .broker = c.broker,
+                              .shipment_place = c.shipment, .storage_place = c.storage, .names = c.names,
+                              .expenses = c.expenses, .caller = c.caller, .user = c.user, .mode = c.mode,
+                              .result = c.result},
+                    {arg(c.company), arg(c.unit), arg(c.database), arg(env), arg(conn)});
     }
     std::string expense(int k) const { return std::string(c.expenses.view().substr(17 * (k - 1), 17)); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pgms/PUR/PURP0005.hpp"
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "routines/CHK/CHK00056.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/DEL/DA019R01.hpp"
@@ -143,8 +144,13 @@ struct ReaderCall {
     Text<15> dbtype{"SYBASEANY"};
 
     void run(char (&env)[4], char (&conn)[4]) {
-        call(routines::PURV0005, op, type, code, cgc, cpf, name, status, flag, access, envio, copia, qualidade,
-             carta, ordem, mode, user, caller, rc, company, unit, dbtype, env, conn);
+        call_reader(CompanyMailRead{.head = {.operation = op, .company_type = type, .company_code = code,
+                                             .cgc = cgc, .cpf = cpf, .short_name = name, .status = status,
+                                             .doc_flag = flag, .access = access},
+                                    .nfe_sending = envio, .nfe_copy = copia, .quality = qualidade,
+                                    .collection_letter = carta, .purchase_order = ordem, .mode = mode, .user = user,
+                                    .caller = caller, .result = rc},
+                    {arg(company), arg(unit), arg(dbtype), arg(env), arg(conn)});
     }
 };
 

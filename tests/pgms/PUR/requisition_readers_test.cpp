@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "pgms/PUR/purchase_reader_calls.hpp"
 #include "pgms/PUR/requisition_orders.hpp"
 #include "routines/CHK/CHK00250.hpp"
 #include "routines/PUR/PURV0009.hpp"
@@ -320,9 +321,14 @@ struct Collection {
 
     void run(const char* operation, char (&env)[4], char (&conn)[4]) {
         op.set(operation);
-        call(routines::PURV0009, op, number, buyer, buyer_name, buyer_status, revision, created, updated,
-             closed, locked, rows, summary, type, supplier, payment, application, split, line_count, lines, mode,
-             rc, user, caller, company, unit, dbtype, env, conn);
+        call_reader(CollectionRead{.operation = op, .collection = number, .buyer = buyer, .buyer_name = buyer_name,
+                                   .buyer_status = buyer_status, .revision = revision, .created = created,
+                                   .updated = updated, .closed = closed, .locked_requisition = locked,
+                                   .row_count = rows, .summary = summary, .supplier_type = type,
+                                   .supplier = supplier, .payment = payment, .application = application,
+                                   .split = split, .line_count = line_count, .lines = lines, .mode = mode,
+                                   .result = rc, .user = user, .caller = caller},
+                    {arg(company), arg(unit), arg(dbtype), arg(env), arg(conn)});
     }
     std::string row(std::size_t n) const {
         return std::string(summary.view().substr((n - 1) * kSummaryRowWidth, kSummaryRowWidth));

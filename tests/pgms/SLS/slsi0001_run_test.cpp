@@ -18,8 +18,8 @@
 
 #include "pgms/SLS/SLSI0001.hpp"
 #include "pgms/common/invoice_figures.hpp"
+#include "pgms/common/tax_situation_call.hpp"
 #include "routines/CHK/CHK00027.hpp"
-#include "routines/CHK/CHK00171.hpp"
 #include "routines/CHK/CHK00183.hpp"
 #include "routines/INS/DA026N01.hpp"
 #include "routines/SLS/SLSI0001.hpp"
@@ -428,9 +428,16 @@ TEST_P(NfeRun, TheItemTaxBenefitComesFromItsTableAndLeavesTheSituations) {
         char env[4], conn[4];
         std::copy_n(db->env_handle, 4, env);
         std::copy_n(db->conn_handle, 4, conn);
-        call(routines::CHK00171, code, cls, fiscal, e.deferral_percentage, e.tax_total_percentage, e.cst_pis,
-             e.cst_cofins, e.cst_ipi, e.cst, e.csosn, e.ipi_framework, e.benefit_code, e.relief_reason, rate, rate2,
-             flag, code3, result, company, unit, type, env, conn);
+        pgms::call_tax_situation({.function = code, .fiscal_class = cls, .fiscal_code = fiscal,
+                                  .deferral_percentage = e.deferral_percentage,
+                                  .tax_total_percentage = e.tax_total_percentage, .pis_situation = e.cst_pis,
+                                  .cofins_situation = e.cst_cofins, .ipi_situation = e.cst_ipi,
+                                  .icms_situation = e.cst, .simples_situation = e.csosn,
+                                  .ipi_framework = e.ipi_framework, .benefit_code = e.benefit_code,
+                                  .relief_reason = e.relief_reason, .substitution_rate = rate,
+                                  .substitution_margin = rate2, .observation_group = flag,
+                                  .observation_code = code3, .result = result,
+                                  .tail = {arg(company), arg(unit), arg(type), arg(env), arg(conn)}});
     };
     ItemEntry e{};
     e.cst_pis.set("01");

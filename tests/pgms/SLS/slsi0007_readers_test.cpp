@@ -3,10 +3,11 @@
 // content of a line (CHK00071), found and not found.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "pgms/common/partner_read_call.hpp"
 #include "routines/CHK/CHK00071.hpp"
-#include "routines/CHK/CHK00157.hpp"
 #include "routines/CHK/CHK00161.hpp"
 #include "routines/CHK/CHK00162.hpp"
 #include "tests/pgms/SLS/slsi0007_support.hpp"
@@ -88,52 +89,32 @@ TEST_P(ProofReaders, AnUnknownCarrierComesBackBlankAndZero) {
     const Case cases[] = {{"00055", "00000", "TRANSPORTES RAPIDO SUL LTDA", "CURITIBA", "02000"},
                           {"00056", "00199", "", "", "00000"},
                           {"00001", "00199", "", "", "00000"}};  // a customer, not a carrier
+    const auto mark = [](auto& field) { std::memset(field.data(), 'x', field.size()); };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"T",
-                                         std::string(c.code),
-                                         std::string(15, 'x'),
-                                         std::string(11, 'x'),
-                                         std::string(55, 'x'),
-                                         std::string(20, 'x'),
-                                         "  ",
-                                         std::string(5, ' '),
-                                         std::string(11, ' '),
-                                         "  ",
-                                         "x",
-                                         std::string(15, 'x'),
-                                         std::string(15, ' '),
-                                         std::string(40, 'x'),
-                                         "xxxxx",
-                                         std::string(10, 'x'),
-                                         std::string(30, 'x'),
-                                         "xxxxxxxx",
-                                         std::string(30, 'x'),
-                                         "xx",
-                                         "  "};
-        for (int i = 0; i < 11; ++i) args.emplace_back(20, ' ');
-        args.emplace_back(8, '0');
-        args.emplace_back(10, ' ');
-        args.emplace_back(55, ' ');
-        args.emplace_back("xxxxx");
-        args.emplace_back(db->database_type, 15);
-        args.emplace_back(db->env_handle, 4);
-        args.emplace_back(db->conn_handle, 4);
-        std::vector<ArgView> views;
-        for (std::string& a : args) views.push_back({a.data(), a.size()});
-        Registry::instance().call(routines::CHK00157, views);
+        // The answers the reader fills, marked first, so that a field it
+        // leaves as it came shows.
+        pgms::PartnerData p;
+        mark(p.cnpj), mark(p.cpf), mark(p.name), mark(p.short_name), mark(p.person_type);
+        mark(p.state_registration), mark(p.street), mark(p.number), mark(p.complement), mark(p.district);
+        mark(p.postal_code), mark(p.city), mark(p.state);
+        Text<1> carrier("T");
+        Num<5> code(Decimal::parse(c.code)), result;
+        mark(result);
+        Text<15> t = type();
+        pgms::read_partner(carrier, code, p, result, {arg(t), env(), conn()});
         const auto pad = [](std::string_view s, std::size_t n) {
             std::string out(s);
             out.resize(n, ' ');
             return out;
         };
-        EXPECT_EQ(args[35], c.result) << c.code;
-        EXPECT_EQ(args[4], pad(c.name, 55)) << c.code;
-        EXPECT_EQ(args[18], pad(c.city, 30)) << c.code;
-        EXPECT_EQ(args[14], c.number) << c.code;
+        EXPECT_EQ(result.view(), c.result) << c.code;
+        EXPECT_EQ(p.name.view(), pad(c.name, 55)) << c.code;
+        EXPECT_EQ(p.city.view(), pad(c.city, 30)) << c.code;
+        EXPECT_EQ(p.number.view(), c.number) << c.code;
         if (c.result != "00000") {
-            EXPECT_EQ(args[2], std::string(15, '0'));
-            EXPECT_EQ(args[10], " ");
-            EXPECT_EQ(args[17], "00000000");
+            EXPECT_EQ(p.cnpj.view(), std::string(15, '0'));
+            EXPECT_EQ(p.person_type.view(), " ");
+            EXPECT_EQ(p.postal_code.view(), "00000000");
         }
     }
 }

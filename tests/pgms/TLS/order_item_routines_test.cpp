@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "pgms/common/item_stock_call.hpp"
+#include "pgms/common/order_check_calls.hpp"
 #include "routines/CHK/CHK00016.hpp"
 #include "routines/CHK/CHK00028.hpp"
-#include "routines/CHK/CHK00078.hpp"
 #include "runtime/call/program.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/TLS/routine_tail.hpp"
@@ -37,6 +38,10 @@ protected:
 
     using Tail = testing::RoutineTail;
     Tail tail() const { return testing::routine_tail(*db); }
+    // The tail of the routines' records, after RESULT-CODE.
+    static pgms::SessionTail views(Tail& t) {
+        return {arg(t.company), arg(t.unit), arg(t.type), arg(t.env), arg(t.conn)};
+    }
 };
 
 // CHK00016: the screen's nine arguments leave the percent as they came; the
@@ -48,7 +53,8 @@ TEST_P(OrderItemRoutinesTest, PurchaseDataByArgumentList) {
     Text<1> op("2");
     Text<16> item("ITEM'A");
     Num<2, 2> percent(Decimal::parse("1.00"));
-    call(routines::CHK00016, op, item, percent, t.rc, t.company, t.unit, t.type, t.env, t.conn);
+    pgms::call_over_delivery(
+        {.function = op, .item = item, .over_delivery = percent, .result = t.rc, .tail = views(t)});
     EXPECT_EQ(t.rc.view(), "00000");
     EXPECT_EQ(percent.view(), "0100");
 
@@ -61,17 +67,11 @@ TEST_P(OrderItemRoutinesTest, PurchaseDataByArgumentList) {
                           Case{"ITEM C", "00005", "9999"}}) {
         SCOPED_TRACE(c.item);
         Text<16> code(c.item);
-        Text<1> a, b, d, e, f, g;
-        Num<2, 2> p, p2;
-        Num<8> n8;
-        Text<10> t10;
-        Num<8, 3> q[7];
-        Num<4> n4[4];
         Num<2, 2> tolerance(Decimal::parse("99.99"));
-        Text<2> user_code;
-        call(routines::CHK00016, op, code, a, b, p, n8, d, t10, q[0], n4[0], e, n4[1], n4[2], n4[3], f, q[1],
-             q[2], q[3], q[4], q[5], q[6], p2, tolerance, user_code, g, t.rc, t.company, t.unit, t.type, t.env,
-             t.conn);
+        pgms::ItemStockAnswers answers;  // the other answers, and a blank user's code
+        pgms::ItemStockCall purchase_data = answers.call(op, code, t.rc, views(t));
+        purchase_data.receipt_tolerance = tolerance;
+        pgms::call_item_stock(purchase_data);
         EXPECT_EQ(t.rc.view(), c.result);
         EXPECT_EQ(tolerance.view(), c.tolerance);
     }
@@ -135,8 +135,11 @@ TEST_P(OrderItemRoutinesTest, DeliveryWithItsOpenQuantity) {
     Num<8, 7> factor(Decimal(1));
     Num<8> dates[3];
     Num<8, 3> ordered, received, third, open;
-    call(routines::CHK00078, op, order_type, order, key, t2, t20, line, unit, order_unit, factor, instalment,
-         dates[0], dates[1], dates[2], ordered, received, third, open, t.rc, t.company, t.unit, t.type, t.env, t.conn);
+    pgms::call_instalment({.function = op, .order_type = order_type, .order_number = order, .revision = key,
+                           .buyer = t2, .buyer_name = t20, .line = line, .item_unit = unit, .order_unit = order_unit,
+                           .factor = factor, .instalment = instalment, .dates = {dates[0], dates[1], dates[2]},
+                           .ordered = ordered, .received = received, .third = third, .open = open, .result = t.rc,
+                           .tail = views(t)});
     EXPECT_EQ(t.rc.view(), "00000");
     EXPECT_EQ(dates[0].view(), "01112023");
     EXPECT_EQ(dates[1].view(), "15122023");

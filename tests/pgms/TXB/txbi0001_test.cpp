@@ -21,7 +21,7 @@
 #include "pgms/STDR/texts.hpp"
 #include "pgms/TXB/efd/efd_run.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
-#include "routines/CHK/CHK00053.hpp"
+#include "pgms/common/partner_flags_call.hpp"
 #include "routines/CHK/CHK00111.hpp"
 #include "routines/STDR/STDR0014.hpp"
 #include "routines/TXB/TXBI0001.hpp"
@@ -458,23 +458,14 @@ TEST_P(Txbi0001, TheFiscalRegisterOfCustomersAndSuppliers) {
         Text<1> f5("5"), type(c.type);
         Num<5> code;
         std::memcpy(code.data(), c.code, 5);
-        Text<1> a1[5];
-        Text<10> a10[2];
-        Text<1> a7[7];
-        Text<20> hours;
-        Num<3> n3;
-        Text<110> t110;
-        Num<8> d8;
-        Text<15> suframa("X");
-        Text<7> t7;
-        Text<1> taxpayer, b1, b2;
+        pgms::PartnerFlags flags;
+        flags.suframa_registration.set("X");
         Num<5> result;
-        call(routines::CHK00053, f5, type, code, a1[0], a1[1], a1[2], a1[3], a1[4], a10[0], a10[1], a7[0],
-             a7[1], a7[2], a7[3], a7[4], a7[5], a7[6], hours, n3, t110, d8, suframa, t7, taxpayer, b1, b2, result,
-             db->database_type, db->env_handle, db->conn_handle);
+        pgms::read_partner_flags(f5, type, code, flags, result,
+                                 {{db->database_type, 15}, arg(db->env_handle), arg(db->conn_handle)});
         EXPECT_EQ(result.view(), "00000");
-        EXPECT_EQ(taxpayer.view(), c.flag);
-        EXPECT_EQ(suframa.trimmed(), c.suframa);
+        EXPECT_EQ(flags.taxpayer.view(), c.flag);
+        EXPECT_EQ(flags.suframa_registration.trimmed(), c.suframa);
     }
 }
 

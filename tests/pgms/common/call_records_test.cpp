@@ -315,6 +315,38 @@ TEST(CallRecords, TheRoutineReceivesTheMembersInItsOrder) {
         expect_in_order(got, f, 26, tail);
     }
     {
+        // The receiving-note screens' short list: the over-delivery only.
+        static_assert(takes_only<decltype(OverDeliveryCall::over_delivery), Num<2, 2>, Num<4>, Text<4>, Num<4, 2>>);
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Num<2, 2> over_delivery;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00016, [&] {
+            call_over_delivery({.function = f.function, .item = f.item, .over_delivery = f.over_delivery,
+                                .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 4, tail);
+    }
+    {
+        // The invoice lines screen's list: two quantities of three decimals.
+        static_assert(takes_only<decltype(ItemSalesCall::sales_multiple), Num<8, 3>, Num<11>, Text<11>, Num<9, 2>>);
+        static_assert(takes_only<decltype(ItemSalesCall::quantity_4), Num<8, 3>, Num<11>, Text<11>, Num<2, 2>>);
+        static_assert(takes_only<decltype(ItemSalesCall::item), Text<16>, Num<16>, Text<15>>);
+        struct {
+            Text<1> function;
+            Text<16> item;
+            Num<8, 3> sales_multiple, quantity_4;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00016, [&] {
+            call_item_sales({.function = f.function, .item = f.item, .sales_multiple = f.sales_multiple,
+                             .quantity_4 = f.quantity_4, .result = f.result, .tail = tail});
+        });
+        expect_in_order(got, f, 5, tail);
+    }
+    {
         struct {
             Text<1> function;
             Text<16> item;
@@ -520,6 +552,26 @@ TEST(CallRecords, TheOrderAndApplicationRoutinesReceiveTheMembersInTheirOrder) {
             call_application(f.answers.call(f.function, f.application, f.result, tail));
         });
         expect_in_order(got, f, 34, tail);
+    }
+    {
+        // The receiving-note screens' short list: the short name and the
+        // status, each only in a field of its own width and kind.
+        static_assert(takes_only<decltype(ApplicationStatusCall::application), Text<15>, Num<15>, Text<55>>);
+        static_assert(takes_only<decltype(ApplicationStatusCall::description), Text<55>, Text<15>, Text<20>>);
+        static_assert(takes_only<decltype(ApplicationStatusCall::status), Text<1>, Num<1>, Text<2>>);
+        struct {
+            Text<1> function;
+            Text<15> application;
+            Text<55> description;
+            Text<1> status;
+            Num<5> result;
+        } f;
+        const auto got = received(routines::CHK00007, [&] {
+            call_application_status({.function = f.function, .application = f.application,
+                                     .description = f.description, .status = f.status, .result = f.result,
+                                     .tail = tail});
+        });
+        expect_in_order(got, f, 5, tail);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "pgms/common/user_register_calls.hpp"
 #include "pgms/common/writer.hpp"
 #include "routines/CHK/CHK00004.hpp"
 #include "routines/CHK/CHK00020.hpp"
@@ -11,7 +12,6 @@
 #include "routines/CHK/CHK00140.hpp"
 #include "routines/DEL/DA008R01.hpp"
 #include "routines/INS/DA008N01.hpp"
-#include "routines/INS/DA024N01.hpp"
 #include "routines/STDR/STDR0015.hpp"
 #include "routines/STDR/STDR0033.hpp"
 #include "routines/UPD/DA024C01.hpp"
@@ -208,8 +208,16 @@ TEST_P(UserRegister, InsertWritesEveryColumnWithNoPasswordYet) {
     UserRead tail(*db, "1", "");
     std::string statement;
     pgms::statement_observer() = [&](std::string_view s) { statement = s; };
-    const int rc = call(routines::DA024N01, id, name, abbrev, priority, selector, dept, group, marks, p1,
-                        p2, p3, p4, p5, mail, c1, c2, c3, c4, active, tail.type, tail.env, tail.conn);
+    const auto insert = [&] {
+        return pgms::call_user_insert(
+            {.head = {.user = id, .name = name, .short_name = abbrev, .priority = priority, .selector = selector,
+                      .unit = dept, .group = group, .marks = marks},
+             .links = {.programs = {p1, p2, p3, p4, p5}, .email = mail, .expediter = c1, .planner = c2,
+                       .coordinator = c3, .buyer = c4},
+             .active = active,
+             .tail = {.database_type = arg(tail.type), .env = arg(tail.env), .conn = arg(tail.conn)}});
+    };
+    const int rc = insert();
     pgms::statement_observer() = nullptr;
     EXPECT_EQ(rc, 0);
 
@@ -241,9 +249,7 @@ TEST_P(UserRegister, InsertWritesEveryColumnWithNoPasswordYet) {
     // A priority that is not a digit is refused before any SQL is built.
     id.set("BADPRIO");
     priority.b[0] = ' ';
-    EXPECT_NE(call(routines::DA024N01, id, name, abbrev, priority, selector, dept, group, marks, p1, p2,
-                   p3, p4, p5, mail, c1, c2, c3, c4, active, tail.type, tail.env, tail.conn),
-              0);
+    EXPECT_NE(insert(), 0);
     EXPECT_EQ(read("1", "BADPRIO").run().result.view(), "00067");
 }
 
