@@ -1,15 +1,17 @@
 // CHK00156: purchase history of an item.
-#include <algorithm>
-
 #include "pgms/CHK/CHK00156.hpp"
+#include "pgms/common/purchase_history_call.hpp"
 #include "routines/CHK/CHK00156.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
+#include "tests/support/record_call.hpp"
 
 namespace erp::lkp::testing::chk00156_test {
 namespace {
 
-constexpr std::string_view CHK00156 = routines::CHK00156;
-
+using erp::testing::changed_only;
+using erp::testing::mark_all;
+using erp::testing::TailFields;
+using A = pgms::PurchaseHistoryAnswers;
 
 // Suppliers F/00002 (active, qualified), F/00003 (inactive, same tax-number
 // root as 00002), F/00004 (status not registered), F/00005 (active, lacks
@@ -59,60 +61,82 @@ INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOC
 INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOCPC_LINHA_OC, AOCPC_PARCELA, AOCPC_DATA_CAD, AOCPC_DATA_CONT, AOCPC_DATA_NEC, AOCPC_DATA_PREV, AOCPC_DATA_FECH, AOCPC_QNT_ENC, AOCPC_QNT_REC, AOCPC_QNT_ACEITA) VALUES ('01', 'UNID01  ', 'N', '0000000101', '07', '01', '20240301', '20240303', '20240601', '20240601', '00000000', 1, 0, 0);
 )SQL";
 
-const std::vector<std::size_t> kWidths = {1, 16, 1, 5, 15, 11, 1, 1, 10, 2, 2, 2, 3, 5, 2, 2, 8, 2,
-                                          15, 4, 15, 5, 12, 8, 8, 2, 8, 14, 11, 20, 20, 2, 1, 5, 1, 1};
+// One call: the function and the item given, every other argument '#' (a
+// value the routine never writes) until a case sets it, RESULT-CODE as
+// passed in.
+struct History {
+    Text<1> function;
+    Text<16> item;
+    A a;
+    Num<5> result;
+    TailFields tail;
+
+    History(char code, std::string_view item_code, std::string_view passed) {
+        mark_all(a);
+        function.set(std::string_view(&code, 1));
+        item.set(item_code);
+        text_store(result.bytes(), passed);
+    }
+    pgms::PurchaseHistoryCall call() { return a.call(function, item, result, tail.views()); }
+};
+
+// Digits put as given, letters and blanks too.
+template <class F>
+void put(F& field, std::string_view bytes) {
+    text_store(field.bytes(), bytes);
+}
 
 class PurchaseHistory : public ReaderDbTest {
 protected:
     std::string fixture_sql() const override { return std::string(kFixture); }
 
-    static ReaderCall call(char code, std::string_view item, std::string_view passed = "00000") {
-        ReaderCall c(kWidths, true);
-        c.set(1, std::string(1, code)).set(2, item);
-        c.result() = std::string(passed);
+    History call(char code, std::string_view item, std::string_view passed = "00000") const {
+        History c(code, item, passed);
+        c.tail = erp::testing::tail_on(database(), kCompany, kUnit);
         return c;
     }
-    std::string run(ReaderCall& c) {
-        c.run(CHK00156, database());
-        return c.result();
+    static std::string run(History& c) {
+        pgms::call_purchase_history(c.call());
+        return c.result.str();
     }
-    static void unchanged_but(ReaderCall& c, const std::vector<std::string>& before,
-                              std::initializer_list<std::size_t> written, const std::string& why) {
-        for (std::size_t n = 1; n <= kWidths.size(); ++n) {
-            if (std::find(written.begin(), written.end(), n) == written.end()) {
-                EXPECT_EQ(c.p(n), before[n - 1]) << why << ": parameter " << n;
-            }
-        }
+    // No argument but those named changed since `before`.
+    template <class... M>
+    static void unchanged_but(const History& c, const History& before, const std::string& why, M A::*... written) {
+        EXPECT_EQ(c.function.view(), before.function.view()) << why;
+        EXPECT_EQ(c.item.view(), before.item.view()) << why;
+        EXPECT_TRUE(changed_only(before.a, c.a, written...)) << why;
     }
 };
 
 TEST_P(PurchaseHistory, LastPurchase) {
     auto c = call('1', "ITEM-E", "00856");
-    const auto before = c.snapshot();
+    const auto before = c;
     EXPECT_EQ(run(c), "00856");  // passed in, kept on success
-    EXPECT_EQ(c.p(23), "000000000790");  // 10.00 - 2.50 + 0.40
-    EXPECT_EQ(c.p(22), "US$  ");
-    EXPECT_EQ(c.p(24), "20052024");  // the latest registration of its installments
-    EXPECT_EQ(c.p(8), "N");
-    EXPECT_EQ(c.p(9), "0000000100");
-    EXPECT_EQ(c.p(17), "10012024");
-    EXPECT_EQ(c.p(4), "00002");
-    EXPECT_EQ(c.p(16), "01");
-    EXPECT_EQ(c.p(31), pad("FORN DOIS", 20));
-    EXPECT_EQ(c.p(32), "AT");
-    EXPECT_EQ(c.p(30), pad("30 DIAS", 20));
-    unchanged_but(c, before, {3, 4, 8, 9, 16, 17, 22, 23, 24, 30, 31, 32}, "code 1");
+    EXPECT_EQ(c.a.price.view(), "000000000790");  // 10.00 - 2.50 + 0.40
+    EXPECT_EQ(c.a.currency.view(), "US$  ");
+    EXPECT_EQ(c.a.date.view(), "20052024");  // the latest registration of its installments
+    EXPECT_EQ(c.a.order_type.view(), "N");
+    EXPECT_EQ(c.a.order_number.view(), "0000000100");
+    EXPECT_EQ(c.a.issue_date.view(), "10012024");
+    EXPECT_EQ(c.a.supplier.view(), "00002");
+    EXPECT_EQ(c.a.payment_term.view(), "01");
+    EXPECT_EQ(c.a.supplier_name.view(), pad("FORN DOIS", 20));
+    EXPECT_EQ(c.a.supplier_status.view(), "AT");
+    EXPECT_EQ(c.a.term_text.view(), pad("30 DIAS", 20));
+    unchanged_but(c, before, "code 1", &A::supplier_type, &A::supplier, &A::order_type, &A::order_number,
+                  &A::payment_term, &A::issue_date, &A::currency, &A::price, &A::date, &A::term_text,
+                  &A::supplier_name, &A::supplier_status);
 
     // Same registration date: the later issue date wins; 12.3456 counts as 12.34.
     auto tie = call('1', "ITEM-F");
     EXPECT_EQ(run(tie), "00000");
-    EXPECT_EQ(tie.p(9), "0000000101");
-    EXPECT_EQ(tie.p(23), "000000001234");
+    EXPECT_EQ(tie.a.order_number.view(), "0000000101");
+    EXPECT_EQ(tie.a.price.view(), "000000001234");
 
     auto none = call('1', "ITEM-X");
-    const auto snap = none.snapshot();
+    const auto snap = none;
     EXPECT_EQ(run(none), "00856");
-    unchanged_but(none, snap, {}, "never bought");
+    unchanged_but(none, snap, "never bought");
 }
 
 TEST_P(PurchaseHistory, QualifiedSupplierPrice) {
@@ -120,21 +144,21 @@ TEST_P(PurchaseHistory, QualifiedSupplierPrice) {
     // lacking a qualification, a status not registered; the line of the
     // very day given counts.
     auto c = call('2', "ITEM-D");
-    c.set(25, "01022022");
+    put(c.a.since, "01022022");
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.p(4), "00002");
-    EXPECT_EQ(c.p(23), "000000000500");
-    EXPECT_EQ(c.p(24), "01022022");
-    EXPECT_EQ(c.p(15), "D2");
+    EXPECT_EQ(c.a.supplier.view(), "00002");
+    EXPECT_EQ(c.a.price.view(), "000000000500");
+    EXPECT_EQ(c.a.date.view(), "01022022");
+    EXPECT_EQ(c.a.supplier_dili.view(), "D2");
 
     auto later = call('2', "ITEM-D");
-    later.set(25, "02022022");
-    const auto before = later.snapshot();
+    put(later.a.since, "02022022");
+    const auto before = later;
     EXPECT_EQ(run(later), "00856");
-    unchanged_but(later, before, {}, "only zero prices and unqualified suppliers");
+    unchanged_but(later, before, "only zero prices and unqualified suppliers");
 
     auto bad_date = call('2', "ITEM-D");
-    bad_date.set(25, "0102202X");
+    put(bad_date.a.since, "0102202X");
     EXPECT_EQ(run(bad_date), "01599");
     EXPECT_EQ(reported(), 0u);
 }
@@ -153,23 +177,30 @@ TEST_P(PurchaseHistory, PurchaseUnit) {
     };
     for (const Case& k : cases) {
         auto c = call('3', "ITEM-A");
-        c.set(3, "F").set(4, k.supplier).set(20, k.unit).set(33, k.any);
+        put(c.a.supplier_type, "F");
+        put(c.a.supplier, k.supplier);
+        put(c.a.purchase_unit, k.unit);
+        put(c.a.any_supplier, k.any);
         EXPECT_EQ(run(c), k.result) << k.supplier << " '" << k.unit << "' " << k.any;
-        EXPECT_EQ(c.p(20), k.result_unit) << k.supplier;
-        EXPECT_EQ(c.p(21), k.factor) << k.supplier;
+        EXPECT_EQ(c.a.purchase_unit.view(), k.result_unit) << k.supplier;
+        EXPECT_EQ(c.a.factor.view(), k.factor) << k.supplier;
     }
 }
 
 TEST_P(PurchaseHistory, LastSupplierOrder) {
     auto c = call('4', "ITEM-A");
-    c.set(3, "F").set(4, "00002");
+    put(c.a.supplier_type, "F");
+    put(c.a.supplier, "00002");
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.p(8) + c.p(10) + c.p(11) + c.p(12) + c.p(13) + c.p(14), "NE2F2C2FOB00009");
+    EXPECT_EQ(cat({c.a.order_type.view(), c.a.delivery_place.view(), c.a.billing_place.view(),
+                   c.a.collection_place.view(), c.a.transport_terms.view(), c.a.carrier.view()}),
+              "NE2F2C2FOB00009");
 
     auto none = call('4', "ITEM-A");
-    none.set(3, "F").set(4, "00005");  // orders, none holding the item
+    put(none.a.supplier_type, "F");
+    put(none.a.supplier, "00005");  // orders, none holding the item
     EXPECT_EQ(run(none), "00857");
-    EXPECT_EQ(none.p(10), "##");
+    EXPECT_EQ(none.a.delivery_place.view(), "##");
 }
 
 TEST_P(PurchaseHistory, FirstOpenInstallment) {
@@ -192,32 +223,42 @@ TEST_P(PurchaseHistory, FirstOpenInstallment) {
     };
     for (const Case& k : cases) {
         auto c = call('5', "ITEM-A");
-        c.set(3, "F").set(4, k.supplier).set(5, k.cnpj).set(7, k.kind).set(19, k.application);
-        c.set(35, k.authorized);
-        const auto before = c.snapshot();
+        put(c.a.supplier_type, "F");
+        put(c.a.supplier, k.supplier);
+        put(c.a.supplier_cnpj, k.cnpj);
+        put(c.a.tax_id_kind, k.kind);
+        put(c.a.application, k.application);
+        put(c.a.authorized_only, k.authorized);
+        const auto before = c;
         EXPECT_EQ(run(c), k.result) << k.why;
-        EXPECT_EQ(c.p(9), k.order) << k.why;
-        EXPECT_EQ(c.p(18), k.line) << k.why;
-        EXPECT_EQ(c.p(26), k.installment) << k.why;
-        EXPECT_EQ(c.p(21), k.factor) << k.why;
-        unchanged_but(c, before, {8, 9, 18, 21, 26}, k.why);
+        EXPECT_EQ(c.a.order_number.view(), k.order) << k.why;
+        EXPECT_EQ(c.a.line.view(), k.line) << k.why;
+        EXPECT_EQ(c.a.instalment.view(), k.installment) << k.why;
+        EXPECT_EQ(c.a.factor.view(), k.factor) << k.why;
+        unchanged_but(c, before, k.why, &A::order_type, &A::order_number, &A::line, &A::factor, &A::instalment);
     }
     EXPECT_EQ(reported(), 0u);
 }
 
 // The statement of code 5 for a call, with the given database type.
-std::string installment_text(ReaderCall& c, std::string_view database_type) {
-    c.database_type() = std::string(database_type);
-    std::vector<ArgView> views;
-    for (std::size_t n = 1; n <= kWidths.size() + 6; ++n) views.push_back({c.p(n).data(), c.p(n).size()});
+std::string installment_text(History& c, std::string_view database_type) {
+    c.tail.database_type.set(database_type);
+    std::vector<ArgView> views =
+        erp::testing::received(routines::CHK00156, [&] { pgms::call_purchase_history(c.call()); });
     Reading r(Args(views.data(), views.size()), TailKind::routine);
     return erp::chk::open_installment_statement(r).str();
 }
 
 TEST(PurchaseHistoryText, FirstOpenInstallmentBothJoinForms) {
-    ReaderCall c(kWidths, true);
-    c.set(1, "5").set(2, "ITEM-A").set(3, "F").set(4, "00002").set(5, "012345678000199");
-    c.set(7, "J").set(19, "APP1").set(35, "S");
+    History c('5', "ITEM-A", "99999");
+    c.tail.company.set(kCompany);
+    c.tail.unit.set(kUnit);
+    put(c.a.supplier_type, "F");
+    put(c.a.supplier, "00002");
+    put(c.a.supplier_cnpj, "012345678000199");
+    put(c.a.tax_id_kind, "J");
+    put(c.a.application, "APP1");
+    put(c.a.authorized_only, "S");
     const std::string head =
         "SELECT AOCIT_LINHA_OC,AOCIT_APLICACAO,AOCIT_FCNV_EST_CMP,AOCIT_VALOR_UNI,AOCIT_VALOR_1,"
         "AOCIT_VALOR_2,AOCIT_MOEDA,AOCPC_PARCELA,AOCPC_DATA_NEC,AOCPC_DATA_PREV,AOCPC_DATA_CONT,"
@@ -251,7 +292,9 @@ TEST(PurchaseHistoryText, FirstOpenInstallmentBothJoinForms) {
 
     // By the supplier's code: no tax-number range, no authorization or
     // application clause.
-    c.set(7, "F").set(19, "").set(35, "N");
+    put(c.a.tax_id_kind, "F");
+    put(c.a.application, "");
+    put(c.a.authorized_only, "N");
     const std::string by_code = installment_text(c, "SYBASEANY      ");
     EXPECT_NE(by_code.find("WHERE AEMPR_TIPO = 'F' AND AEMPR_CODIGO = '00002' AND AOCCD_EMPRESA"),
               std::string::npos);
@@ -263,16 +306,18 @@ TEST(PurchaseHistoryText, FirstOpenInstallmentBothJoinForms) {
 TEST_P(PurchaseHistory, CodesAndKeys) {
     for (char code : {'6', '0', ' '}) {
         auto c = call(code, "ITEM-A", "00856");
-        const auto before = c.snapshot();
+        const auto before = c;
         EXPECT_EQ(run(c), "00856") << code;
-        unchanged_but(c, before, {}, "unknown code");
+        unchanged_but(c, before, "unknown code");
     }
     auto letters = call('4', "ITEM-A");
-    letters.set(3, "F").set(4, "0000A");
+    put(letters.a.supplier_type, "F");
+    put(letters.a.supplier, "0000A");
     EXPECT_EQ(run(letters), "01599");
 
     auto blank = call('4', "ITEM-A");
-    blank.set(3, "F").set(4, "     ");
+    put(blank.a.supplier_type, "F");
+    put(blank.a.supplier, "     ");
     EXPECT_EQ(run(blank), "00857");
 
     auto quote = call('1', "ITEM-A' OR 'A'='A");

@@ -7,16 +7,15 @@
 #include "routines/CHK/CHK00025.hpp"
 #include "routines/CHK/CHK00043.hpp"
 #include "routines/CHK/CHK00072.hpp"
-#include "routines/CHK/CHK00177.hpp"
 #include "runtime/fields/field.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
+#include "tests/support/line_check_fields.hpp"
 
 namespace erp::lkp::testing::chk00177_test {
 namespace {
 
+using erp::testing::LineCheckFields;
 using pgms::LineTableRow;
-
-constexpr std::string_view CHK00177 = routines::CHK00177;
 
 // Natures: 510 exit, reduces the order; 511 exit, does not; 512 exit with
 // flags 7 and 11; 120 entry. Codes: 5102 active, no stock; 5103 inactive;
@@ -66,21 +65,16 @@ class ParameterCheck : public ReaderDbTest {
 protected:
     std::string fixture_sql() const override { return kFixture; }
 
-    static ReaderCall call(char function, std::string_view source, const std::vector<LineTableRow>& rows) {
-        ReaderCall c({1, 1, 2, 2, 15, 15, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 8, 5, 99 * 523, 3, 3}, true);
-        c.set(1, std::string(1, function)).set(2, source).set(3, "SP").set(7, "N").set(20, "S");
-        pgms::InvoiceLineTable table;
-        for (std::size_t i = 0; i < rows.size(); ++i) table.rows[i] = rows[i];
-        c.p(23).assign(reinterpret_cast<const char*>(&table), sizeof table);
-        char count[4];
-        std::snprintf(count, sizeof count, "%03zu", rows.size());
-        c.set(24, count).set(25, "000");
+    LineCheckFields call(char function, std::string_view source, const std::vector<LineTableRow>& rows) const {
+        LineCheckFields c(database(), kUnit, function, source);
+        for (std::size_t i = 0; i < rows.size(); ++i) c.table.rows[i] = rows[i];
+        c.line_count.set(Decimal(rows.size()));
         return c;
     }
-    static std::string field(ReaderCall& c, std::size_t row, std::size_t offset, std::size_t width) {
-        return c.p(23).substr((row - 1) * 523 + offset, width);
-    }
 };
+
+// Row n (from 1) of the check's table.
+const LineTableRow& row(const LineCheckFields& c, std::size_t n) { return c.table.rows[n - 1]; }
 
 TEST_P(ParameterCheck, EachRuleStopsAtItsRow) {
     struct Case {
@@ -105,11 +99,11 @@ TEST_P(ParameterCheck, EachRuleStopsAtItsRow) {
     };
     for (const Case& k : cases) {
         auto c = call('1', k.source, k.rows);
-        c.set(20, k.type_in);
-        c.run(CHK00177, database());
-        EXPECT_EQ(c.result(), k.result) << k.name;
-        EXPECT_EQ(c.p(25), "002") << k.name;
-        EXPECT_NE(field(c, 1, 253, 4), "    ") << k.name;  // row 1 was completed
+        c.direction.set(k.type_in);
+        c.run();
+        EXPECT_EQ(c.result.view(), k.result) << k.name;
+        EXPECT_EQ(c.refused_row.view(), "002") << k.name;
+        EXPECT_NE(row(c, 1).fiscal_code.view(), "    ") << k.name;  // row 1 was completed
     }
     EXPECT_EQ(reported(), 0u);
 }
@@ -121,51 +115,74 @@ TEST_P(ParameterCheck, CompletesTheRows) {
                              return 0;
                          }};
     auto c = call('1', "P", {row_of("ITEM-A", "01"), LineTableRow{}, row_of("ITEM-B", "07", 'I')});
-    c.set(7, "S");
-    c.run(CHK00177, database());
-    ASSERT_EQ(c.result(), "00000");
-    EXPECT_EQ(c.p(25), "000");
-    EXPECT_EQ(c.p(8), "510");
-    EXPECT_EQ(c.p(21), "VENDA   ");
+    c.alternative_allowed.set("S");
+    c.run();
+    ASSERT_EQ(c.result.view(), "00000");
+    EXPECT_EQ(c.refused_row.view(), "000");
+    EXPECT_EQ(c.nature.view(), "510");
+    EXPECT_EQ(c.nature_text.view(), "VENDA   ");
     // Row 1's flags 1, 2, 3, 4, 5, 9, 10, 6, 7 and 11; row 3 turns flag 7
-    // (parameter 17) to "S" but not flag 11 (parameter 18).
-    const std::string flags = c.p(9) + c.p(10) + c.p(11) + c.p(12) + c.p(13) + c.p(14) + c.p(15) + c.p(16) +
-                              c.p(17) + c.p(18);
+    // (rule 9) to "S" but not flag 11 (rule 10).
+    std::string flags;
+    for (const Text<1>& rule : c.rules) flags += rule.view();
     EXPECT_EQ(flags, "SNSNNNSNSN");
-    EXPECT_EQ(c.p(19), "V01");
-    EXPECT_EQ(c.p(20), "S");
+    EXPECT_EQ(c.nature_code.view(), "V01");
+    EXPECT_EQ(c.direction.view(), "S");
 
+    const LineTableRow& r1 = row(c, 1);
+    // The code's flags by meaning: 17, 18, 19, 13, 9, 21 to 24, 31, 32, 38,
+    // 43, 20, 30, 33 and 1.
+    const std::string code_flags =
+        cat({r1.fiscal_flag_17.view(), r1.subst_in_pis_base.view(), r1.subst_in_cofins_base.view(),
+             r1.stock_posting.view(), r1.writer_flag_c.view(), r1.ipi_in_icms_base.view(), r1.ipi_in_pis_base.view(),
+             r1.ipi_in_cofins_base.view(), r1.ipi_in_subst_base.view(), r1.icms_in_pis_base.view(),
+             r1.icms_in_cofins_base.view(), r1.pis_applies.view(), r1.cofins_applies.view(), r1.ipi_applies.view(),
+             r1.icms_applies.view(), r1.differential_applies.view(), r1.ask_base_share.view()});
     struct Field {
-        std::size_t offset, width;
-        std::string_view value;
+        const char* name;
+        std::string_view got, value;
     };
-    const Field row1[] = {{251, 1, "S"},    {252, 1, "P"},     {253, 4, "5102"},
-                          // The code's flags by meaning: 17, 18, 19, 13, 9, 21 to 24,
-                          // 31, 32, 38, 43, 20, 30, 33 and 1.
-                          {257, 17, "SABNNDEFGNOSSCMPS"},   {274, 10, "1000000000"},
-                          {284, 10, "0900000000"},          {314, 10, "0600000000"},
-                          {325, 15, "CLASSE-A       "},     {342, 1, "S"},
-                          {343, 2, "50"},   {345, 2, "01"},  {347, 2, "02"},
-                          {349, 15, "7318.15.00     "},     {364, 1, "E"},
-                          {365, 1, "A"},    {366, 1, "1"},   {367, 2, "00"},
-                          {369, 3, "101"},  {372, 1, "5"},   {373, 3, "102"},
-                          {380, 4, "1000"}, {384, 4, "0165"}, {388, 4, "0760"},
-                          {392, 9, "000000000"}, {411, 1, "N"}};
-    for (const Field& f : row1) EXPECT_EQ(field(c, 1, f.offset, f.width), f.value) << f.offset;
-    EXPECT_EQ(field(c, 2, 252, 1), " ");  // no item: not touched
+    const Field row1[] = {{"financial_charge", r1.financial_charge.view(), "S"},
+                          {"kind", r1.kind.view(), "P"},
+                          {"fiscal_code", r1.fiscal_code.view(), "5102"},
+                          {"the code's flags", code_flags, "SABNNDEFGNOSSCMPS"},
+                          {"ipi_base_share", r1.ipi_base_share.view(), "1000000000"},
+                          {"icms_base_share", r1.icms_base_share.view(), "0900000000"},
+                          {"subst_base_share", r1.subst_base_share.view(), "0600000000"},
+                          {"writer_class", r1.writer_class.view(), "CLASSE-A       "},
+                          {"receivables", r1.receivables.view(), "S"},
+                          {"ipi_situation", r1.ipi_situation.view(), "50"},
+                          {"pis_situation", r1.pis_situation.view(), "01"},
+                          {"cofins_situation", r1.cofins_situation.view(), "02"},
+                          {"fiscal_class", r1.fiscal_class.view(), "7318.15.00     "},
+                          {"special_detail", r1.special_detail.view(), "E"},
+                          {"assessment", r1.assessment.view(), "A"},
+                          {"base_reduction", r1.base_reduction.view(), "1"},
+                          {"icms_situation", r1.icms_situation.view(), "00"},
+                          {"simples_situation", r1.simples_situation.view(), "101"},
+                          {"note_group", r1.note_group.view(), "5"},
+                          {"note_code", r1.note_code.view(), "102"},
+                          {"ipi_rate", r1.ipi_rate.view(), "1000"},
+                          {"pis_rate", r1.pis_rate.view(), "0165"},
+                          {"cofins_rate", r1.cofins_rate.view(), "0760"},
+                          {"subst_rate", r1.subst_rate.view(), "000000000"},
+                          {"subst_applies", r1.subst_applies.view(), "N"}};
+    for (const Field& f : row1) EXPECT_EQ(f.got, f.value) << f.name;
+    EXPECT_EQ(row(c, 2).kind.view(), " ");  // no item: not touched
     // Row 3: no code of its own provenance, so the alternative code is taken
-    // (item with substitution, parameter 7 "S"), and substitution applies.
-    EXPECT_EQ(field(c, 3, 253, 4), "5405");
-    EXPECT_EQ(field(c, 3, 392, 9), "185000000");
-    EXPECT_EQ(field(c, 3, 411, 1), "S");
+    // (item with substitution, alternatives allowed "S"), and substitution
+    // applies.
+    EXPECT_EQ(row(c, 3).fiscal_code.view(), "5405");
+    EXPECT_EQ(row(c, 3).subst_rate.view(), "185000000");
+    EXPECT_EQ(row(c, 3).subst_applies.view(), "S");
 }
 
 TEST_P(ParameterCheck, ChargeRowsAndSources) {
     auto sales = call('1', "P", {row_of("FRETE-1", "01"), row_of("SEGURO", "01"), row_of("OUTRASX", "01"),
                                  row_of("SEGUR", "01")});
-    sales.run(CHK00177, database());
-    EXPECT_EQ(sales.result(), "00084");  // FRETE-1 has no fiscal data: the kind was written first
-    EXPECT_EQ(field(sales, 1, 252, 1), "O");
+    sales.run();
+    EXPECT_EQ(sales.result.view(), "00084");  // FRETE-1 has no fiscal data: the kind was written first
+    EXPECT_EQ(row(sales, 1).kind.view(), "O");
 
     RecordingFake any_item{routines::CHK00025, [](Args a) {
                                std::memcpy(a[2].data, "CLASSE-A       ", 15);
@@ -174,18 +191,19 @@ TEST_P(ParameterCheck, ChargeRowsAndSources) {
                            }};
     auto again = call('1', "P", {row_of("FRETE-1", "01"), row_of("SEGURO", "01"), row_of("OUTRASX", "01"),
                                  row_of("SEGUR", "01")});
-    again.run(CHK00177, database());
-    ASSERT_EQ(again.result(), "00000");
-    EXPECT_EQ(field(again, 1, 252, 1) + field(again, 2, 252, 1) + field(again, 3, 252, 1) + field(again, 4, 252, 1),
+    again.run();
+    ASSERT_EQ(again.result.view(), "00000");
+    EXPECT_EQ(cat({row(again, 1).kind.view(), row(again, 2).kind.view(), row(again, 3).kind.view(),
+                   row(again, 4).kind.view()}),
               "OOOP");
     auto shipping = call('1', "S", {row_of("FRETE-1", "01")});
-    shipping.run(CHK00177, database());
-    EXPECT_EQ(field(shipping, 1, 252, 1), "P");  // a shipping source has no charge rows
+    shipping.run();
+    EXPECT_EQ(row(shipping, 1).kind.view(), "P");  // a shipping source has no charge rows
 
     auto none = call('1', "P", {LineTableRow{}});
-    none.run(CHK00177, database());
-    EXPECT_EQ(none.result(), "00000");
-    EXPECT_EQ(none.p(8), "###");  // untouched
+    none.run();
+    EXPECT_EQ(none.result.view(), "00000");
+    EXPECT_EQ(none.nature.view(), "###");  // untouched
 }
 
 TEST_P(ParameterCheck, PricesAndUnitValues) {
@@ -198,21 +216,21 @@ TEST_P(ParameterCheck, PricesAndUnitValues) {
     rows[0].kind.set("P");
     rows[1].kind.set("P");
     auto priced = call('2', "P", rows);
-    priced.run(CHK00177, database());
-    EXPECT_EQ(priced.result(), "00404");
-    EXPECT_EQ(priced.p(25), "002");
+    priced.run();
+    EXPECT_EQ(priced.result.view(), "00404");
+    EXPECT_EQ(priced.refused_row.view(), "002");
     EXPECT_EQ(prices.calls().at(0).args[2], "TAB01");
 
     text_store(rows[1].sales_order.bytes(), "0000000000");  // not from an order: not checked
     auto not_ordered = call('2', "P", rows);
-    not_ordered.run(CHK00177, database());
-    EXPECT_EQ(not_ordered.result(), "00000");
+    not_ordered.run();
+    EXPECT_EQ(not_ordered.result.view(), "00000");
 
     auto costed = call('3', "S", rows);
-    costed.run(CHK00177, database());
-    EXPECT_EQ(costed.result(), "01466");  // ITEM-B has no costs
-    EXPECT_EQ(costed.p(25), "002");
-    EXPECT_EQ(field(costed, 1, 450, 17), "00000007500000000");  // (10.00 + 5.00) / 2
+    costed.run();
+    EXPECT_EQ(costed.result.view(), "01466");  // ITEM-B has no costs
+    EXPECT_EQ(costed.refused_row.view(), "002");
+    EXPECT_EQ(row(costed, 1).fine_unit_price.view(), "00000007500000000");  // (10.00 + 5.00) / 2
 }
 
 ERP_DB_TEST_ON_BOTH_BACKENDS(ParameterCheck);
