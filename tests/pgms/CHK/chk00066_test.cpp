@@ -1,12 +1,14 @@
 // CHK00066: receiving-note duplicate checks, header reads, fiscal header and
 // access-key lookup.
-#include "routines/CHK/CHK00066.hpp"
+#include "pgms/common/receiving_note_calls.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
+#include "tests/support/record_call.hpp"
 
 namespace erp::lkp::testing::chk00066_test {
 namespace {
 
-constexpr std::string_view CHK00066 = routines::CHK00066;
+using erp::testing::changed_only;
+using erp::testing::TailFields;
 
 const std::string kKey15(44, '1');
 const std::string kKeyBlank(44, ' ');
@@ -44,24 +46,83 @@ INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, A
   ('01', 'UNID01  ', '0000000023', 'F', '00077', 'NFE', '001', '23        ', '20230101', '                                            ');
 )SQL";
 
-const std::vector<std::size_t> kWidths = {1,  10, 1,  5,  3,  3,  10, 8,  8,  8,  44,
-                                          5,  12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
-                                          12, 20, 2,  30, 15, 11, 1,  15, 2,  3};
+// The arguments of CHK00066 before its RESULT-CODE, in its order.
+struct Header {
+    using Amount = pgms::NoteHeaderCall::Amount;
+
+    Text<1> function;
+    Num<10> note;
+    Text<1> supplier_type;
+    Num<5> supplier;
+    Text<3> invoice_type, series;
+    Text<10> invoice_number;
+    Text<8> nature;
+    Num<8> arrival_date, issue_date;
+    Text<44> access_key;
+    Text<5> document_code;
+    Amount irrf, inss, csll, iss, pis, cofins, expense_1, expense_2, expense_3, freight, insurance;
+    Text<20> short_name;
+    Text<2> state;
+    Text<30> city;
+    Num<15> cnpj;
+    Num<11> cpf;
+    Text<1> person_type;
+    Text<15> state_registration;
+    Text<2> sintegra_model;
+    Num<3> nfe_series;
+};
+
+struct NoteCall {
+    Header h;
+    Num<5> result;
+    TailFields tail;
+
+    void run() {
+        pgms::call_note_header({.function = h.function, .note = h.note, .supplier_type = h.supplier_type,
+                                .supplier = h.supplier, .invoice_type = h.invoice_type, .series = h.series,
+                                .invoice_number = h.invoice_number, .nature = h.nature,
+                                .arrival_date = h.arrival_date, .issue_date = h.issue_date,
+                                .access_key = h.access_key, .document_code = h.document_code, .irrf = h.irrf,
+                                .inss = h.inss, .csll = h.csll, .iss = h.iss, .pis = h.pis, .cofins = h.cofins,
+                                .expense_1 = h.expense_1, .expense_2 = h.expense_2, .expense_3 = h.expense_3,
+                                .freight = h.freight, .insurance = h.insurance, .short_name = h.short_name,
+                                .state = h.state, .city = h.city, .cnpj = h.cnpj, .cpf = h.cpf,
+                                .person_type = h.person_type, .state_registration = h.state_registration,
+                                .sintegra_model = h.sintegra_model, .nfe_series = h.nfe_series,
+                                .result = result, .tail = tail.views()});
+    }
+};
+
+// Digits put as given, letters and blanks too.
+template <class F>
+void put(F& field, std::string_view bytes) {
+    text_store(field.bytes(), bytes);
+}
 
 class ReceivingNotes : public ReaderDbTest {
 protected:
     std::string fixture_sql() const override { return kFixture; }
 
-    // A call with the supplier invoice of note 15 and its key.
-    static ReaderCall call(char code, std::string_view note = "0000000015") {
-        ReaderCall c(kWidths, true);
-        c.set(1, std::string(1, code)).set(2, note).set(3, "F").set(4, "00002").set(5, "NFE");
-        c.set(6, "001").set(7, "123").set(11, std::string(44, '1'));
+    // A call with the supplier invoice of note 15 and its key; every other
+    // argument '#' (a value the routine never writes), RESULT-CODE "99999".
+    NoteCall call(char code, std::string_view note = "0000000015") const {
+        NoteCall c;
+        erp::testing::mark_all(c.h);
+        put(c.h.function, std::string_view(&code, 1));
+        put(c.h.note, note);
+        put(c.h.supplier_type, "F");
+        put(c.h.supplier, "00002");
+        put(c.h.invoice_type, "NFE");
+        put(c.h.series, "001");
+        put(c.h.invoice_number, "123");
+        put(c.h.access_key, std::string(44, '1'));
+        c.result.set(Decimal(99999));
+        c.tail = erp::testing::tail_on(database(), kCompany, kUnit);
         return c;
     }
-    std::string run(ReaderCall& c) {
-        c.run(CHK00066, database());
-        return c.result();
+    static std::string run(NoteCall& c) {
+        c.run();
+        return c.result.str();
     }
 };
 
@@ -88,10 +149,11 @@ TEST_P(ReceivingNotes, DuplicateChecks) {
     };
     for (const Case& k : cases) {
         auto c = call(k.code, k.note);
-        c.set(7, k.invoice).set(11, k.key);
-        const auto before = c.snapshot();
+        put(c.h.invoice_number, k.invoice);
+        put(c.h.access_key, k.key);
+        const auto before = c;
         EXPECT_EQ(run(c), k.result) << k.code << ": " << k.why;
-        for (std::size_t n = 1; n <= kWidths.size(); ++n) EXPECT_EQ(c.p(n), before[n - 1]) << k.why;
+        EXPECT_TRUE(changed_only(before.h, c.h)) << k.why;
     }
     EXPECT_EQ(reported(), 0u);
 }
@@ -107,66 +169,69 @@ TEST_P(ReceivingNotes, FailedDuplicateCheckIsNotANo) {
 
 TEST_P(ReceivingNotes, Summary) {
     auto c = call('3');
-    c.set(7, "##########");
+    put(c.h.invoice_number, "##########");
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.p(9), "31122024");  // day, month, year
-    EXPECT_EQ(c.p(3), "F");
-    EXPECT_EQ(c.p(4), "00002");
-    EXPECT_EQ(c.p(7), "123       ");
-    EXPECT_EQ(c.p(24), pad("FORN DOIS", 20));
-    EXPECT_EQ(c.p(25), "SP");
-    EXPECT_EQ(c.p(26), pad("SAO PAULO", 30));
-    EXPECT_EQ(c.p(12), "55   ");
-    EXPECT_EQ(c.p(10), std::string(8, '#'));  // not named by code 3
+    EXPECT_EQ(c.h.arrival_date.view(), "31122024");  // day, month, year
+    EXPECT_EQ(c.h.supplier_type.view(), "F");
+    EXPECT_EQ(c.h.supplier.view(), "00002");
+    EXPECT_EQ(c.h.invoice_number.view(), "123       ");
+    EXPECT_EQ(c.h.short_name.view(), pad("FORN DOIS", 20));
+    EXPECT_EQ(c.h.state.view(), "SP");
+    EXPECT_EQ(c.h.city.view(), pad("SAO PAULO", 30));
+    EXPECT_EQ(c.h.document_code.view(), "55   ");
+    EXPECT_EQ(c.h.issue_date.view(), std::string(8, '#'));  // not named by code 3
 
     for (std::string_view missing : {"0000000022" /* no supplier */, "0000000099", "          "}) {
         auto m = call('3', missing);
-        const auto before = m.snapshot();
+        const auto before = m;
         EXPECT_EQ(run(m), "00347") << missing;
-        EXPECT_EQ(m.p(24), before[23]);
+        EXPECT_EQ(m.h.short_name.view(), before.h.short_name.view());
     }
 }
 
 TEST_P(ReceivingNotes, LatestInvoiceDataOfTheSupplier) {
     auto c = call('4');
-    c.set(5, "###").set(6, "###");
+    put(c.h.invoice_type, "###");
+    put(c.h.series, "###");
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.p(5), "NFE");  // note 15 received 31/12/2024, the latest
-    EXPECT_EQ(c.p(8), "1102    ");
+    EXPECT_EQ(c.h.invoice_type.view(), "NFE");  // note 15 received 31/12/2024, the latest
+    EXPECT_EQ(c.h.nature.view(), "1102    ");
 
     auto none = call('4');
-    none.set(4, "00055");
+    put(none.h.supplier, "00055");
     EXPECT_EQ(run(none), "01669");
-    EXPECT_EQ(none.p(8), std::string(8, '#'));
+    EXPECT_EQ(none.h.nature.view(), std::string(8, '#'));
 }
 
 TEST_P(ReceivingNotes, WithheldTaxesAndCharges) {
     auto c = call('5');
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.p(13), "000000001500");
-    EXPECT_EQ(c.p(14), "000000000250");  // sign dropped
-    EXPECT_EQ(c.p(22), "000000123456");  // 1234.567 cut, not rounded
-    EXPECT_EQ(c.p(23), "000000000000");  // NULL
-    EXPECT_EQ(c.p(15), "000000000000");
+    EXPECT_EQ(c.h.irrf.view(), "000000001500");
+    EXPECT_EQ(c.h.inss.view(), "000000000250");  // sign dropped
+    EXPECT_EQ(c.h.freight.view(), "000000123456");  // 1234.567 cut, not rounded
+    EXPECT_EQ(c.h.insurance.view(), "000000000000");  // NULL
+    EXPECT_EQ(c.h.csll.view(), "000000000000");
 
     auto none = call('5', "0000000099");
     EXPECT_EQ(run(none), "00347");
-    EXPECT_EQ(none.p(13), std::string(12, '#'));
+    EXPECT_EQ(none.h.irrf.view(), std::string(12, '#'));
 }
 
 TEST_P(ReceivingNotes, SupplierUnlessBooked) {
     auto c = call('8', "0000000015");
-    c.set(3, "#").set(4, "#####");
+    put(c.h.supplier_type, "#");
+    put(c.h.supplier, "#####");
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.p(4), "00002");
-    EXPECT_EQ(c.p(24), pad("FORN DOIS", 20));
+    EXPECT_EQ(c.h.supplier.view(), "00002");
+    EXPECT_EQ(c.h.short_name.view(), pad("FORN DOIS", 20));
 
     auto booked = call('8', "0000000018");
-    booked.set(3, "#").set(4, "#####");
+    put(booked.h.supplier_type, "#");
+    put(booked.h.supplier, "#####");
     EXPECT_EQ(run(booked), "00876");
-    EXPECT_EQ(booked.p(3), "#");
-    EXPECT_EQ(booked.p(4), "#####");
-    EXPECT_EQ(booked.p(24), std::string(20, '#'));
+    EXPECT_EQ(booked.h.supplier_type.view(), "#");
+    EXPECT_EQ(booked.h.supplier.view(), "#####");
+    EXPECT_EQ(booked.h.short_name.view(), std::string(20, '#'));
 
     auto missing = call('8', "0000000022");  // booked, but its supplier is missing
     EXPECT_EQ(run(missing), "00347");
@@ -174,17 +239,22 @@ TEST_P(ReceivingNotes, SupplierUnlessBooked) {
 
 TEST_P(ReceivingNotes, FiscalHeader) {
     auto c = call('A', "0000000015");
-    for (std::size_t n = 3; n <= 7; ++n) c.set(n, std::string(10, '#'));
+    const std::string hash(10, '#');  // only the note given: the supplier and the invoice marked
+    put(c.h.supplier_type, hash);
+    put(c.h.supplier, hash);
+    put(c.h.invoice_type, hash);
+    put(c.h.series, hash);
+    put(c.h.invoice_number, hash);
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.p(10), "30122024");
-    EXPECT_EQ(c.p(11), kKey15);
-    EXPECT_EQ(c.p(27), "123456780001990");
-    EXPECT_EQ(c.p(28), "00000000000");
-    EXPECT_EQ(c.p(29), "J");
-    EXPECT_EQ(c.p(30), pad("110042490114", 15));
-    EXPECT_EQ(c.p(31), "55");
-    EXPECT_EQ(c.p(32), "001");
-    EXPECT_EQ(c.p(26), std::string(30, '#'));  // the city is code 3's
+    EXPECT_EQ(c.h.issue_date.view(), "30122024");
+    EXPECT_EQ(c.h.access_key.view(), kKey15);
+    EXPECT_EQ(c.h.cnpj.view(), "123456780001990");
+    EXPECT_EQ(c.h.cpf.view(), "00000000000");
+    EXPECT_EQ(c.h.person_type.view(), "J");
+    EXPECT_EQ(c.h.state_registration.view(), pad("110042490114", 15));
+    EXPECT_EQ(c.h.sintegra_model.view(), "55");
+    EXPECT_EQ(c.h.nfe_series.view(), "001");
+    EXPECT_EQ(c.h.city.view(), std::string(30, '#'));  // the city is code 3's
 
     struct Case {
         char code;
@@ -197,51 +267,51 @@ TEST_P(ReceivingNotes, FiscalHeader) {
     };
     for (const Case& k : cases) {
         auto m = call(k.code, k.note);
-        const auto before = m.snapshot();
+        const auto before = m;
         EXPECT_EQ(run(m), k.result) << k.code << " " << k.note;
         if (k.result != "00000") {
-            for (std::size_t n = 1; n <= kWidths.size(); ++n) EXPECT_EQ(m.p(n), before[n - 1]);
+            EXPECT_TRUE(changed_only(before.h, m.h)) << k.code << " " << k.note;
         }
     }
 }
 
 TEST_P(ReceivingNotes, NoteOfAnAccessKey) {
     auto c = call('0', "##########");
-    c.set(11, std::string(44, '7'));
+    put(c.h.access_key, std::string(44, '7'));
     EXPECT_EQ(run(c), "00000");  // note 17 has no series row: found by its key all the same
-    EXPECT_EQ(c.p(2), "0000000017");
-    EXPECT_EQ(c.p(7), "17        ");
+    EXPECT_EQ(c.h.note.view(), "0000000017");
+    EXPECT_EQ(c.h.invoice_number.view(), "17        ");
 
     auto other_unit = call('0', "##########");
-    other_unit.unit() = "UNID02  ";
-    other_unit.set(11, std::string(44, '2'));  // note 16's key, of UNID01
+    other_unit.tail.unit.set("UNID02");
+    put(other_unit.h.access_key, std::string(44, '2'));  // note 16's key, of UNID01
     EXPECT_EQ(run(other_unit), "02141");
-    EXPECT_EQ(other_unit.p(2), "##########");
+    EXPECT_EQ(other_unit.h.note.view(), "##########");
 }
 
 TEST_P(ReceivingNotes, KeysAndCodes) {
     // A quote in a key stays data; letters in a digits key are refused
     // before any statement; an unknown code reads nothing.
     auto quoted = call('6');
-    quoted.set(11, "1' OR '1' = '1");
+    put(quoted.h.access_key, "1' OR '1' = '1");
     EXPECT_EQ(run(quoted), "00000");
 
     auto letters = call('3', "00000001AB");
-    letters.set(24, "####");
-    const auto before = letters.snapshot();
+    put(letters.h.short_name, "####");
+    const auto before = letters;
     EXPECT_EQ(run(letters), "01599");
-    EXPECT_EQ(letters.p(24), before[23]);
+    EXPECT_EQ(letters.h.short_name.view(), before.h.short_name.view());
 
     auto supplier_letters = call('1');
-    supplier_letters.set(4, "0000X");
+    put(supplier_letters.h.supplier, "0000X");
     EXPECT_EQ(run(supplier_letters), "01599");
 
     for (char code : {'B', 'a', ' '}) {
         auto u = call(code);
-        u.result() = "12345";
-        const auto snap = u.snapshot();
+        put(u.result, "12345");
+        const auto snap = u;
         EXPECT_EQ(run(u), "00000") << code;
-        for (std::size_t n = 1; n <= kWidths.size(); ++n) EXPECT_EQ(u.p(n), snap[n - 1]);
+        EXPECT_TRUE(changed_only(snap.h, u.h)) << code;
     }
     EXPECT_EQ(reported(), 0u);
 }

@@ -1,14 +1,15 @@
 // CHK00155: invoice reads by number and lookups by customer, receiving note
 // and access key.
-#include <algorithm>
-
-#include "routines/CHK/CHK00155.hpp"
+#include "pgms/common/invoice_header_call.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
+#include "tests/support/record_call.hpp"
 
 namespace erp::lkp::testing::chk00155_test {
 namespace {
 
-constexpr std::string_view CHK00155 = routines::CHK00155;
+using erp::testing::changed_only;
+using erp::testing::TailFields;
+using F = pgms::InvoiceHeaderFields;
 
 const std::string kKey57(44, '5');
 
@@ -44,93 +45,113 @@ INSERT INTO VNDANFRF VALUES ('01', 'UNID01  ', 'S', '0000000057', 'N', '00000000
 INSERT INTO VNDANFRF VALUES ('01', 'UNID01  ', 'S', '0000000099', 'N', '0000000016');
 )SQL";
 
-const std::vector<std::size_t> kWidths = {1, 1, 10, 1, 5, 15, 11, 1, 15, 20, 1, 1, 1,
-                                          3, 3, 2, 44, 8, 10, 10, 12, 12, 2, 3, 10};
+// One call: the function, the invoice's type and number given, every
+// other argument '#' (a value the routine never writes) until a case sets
+// it, RESULT-CODE as passed in.
+struct InvoiceCall {
+    Text<1> function;
+    F f;
+    Num<5> result;
+    TailFields tail;
+
+    void run() { pgms::call_invoice_header(f.call(function, result, tail.views())); }
+};
+
+// Digits put as given, letters and blanks too.
+template <class Field>
+void put(Field& field, std::string_view bytes) {
+    text_store(field.bytes(), bytes);
+}
 
 class Invoices : public ReaderDbTest {
 protected:
     std::string fixture_sql() const override { return kFixture; }
 
-    static ReaderCall call(char code, std::string_view type, std::string_view number,
-                           std::string_view passed = "00000") {
-        ReaderCall c(kWidths, true);
-        c.set(1, std::string(1, code)).set(2, type).set(3, number);
-        c.result() = std::string(passed);
+    InvoiceCall call(char code, std::string_view type, std::string_view number,
+                     std::string_view passed = "00000") const {
+        InvoiceCall c;
+        erp::testing::mark_all(c.f);
+        put(c.function, std::string_view(&code, 1));
+        put(c.f.type, type);
+        put(c.f.number, number);
+        put(c.result, passed);
+        c.tail = erp::testing::tail_on(database(), kCompany, kUnit);
         return c;
     }
-    std::string run(ReaderCall& c) {
-        c.run(CHK00155, database());
-        return c.result();
+    static std::string run(InvoiceCall& c) {
+        c.run();
+        return c.result.str();
     }
-    // Every parameter but RESULT-CODE as in the snapshot, except those listed.
-    static void unchanged_but(ReaderCall& c, const std::vector<std::string>& before,
-                              std::initializer_list<std::size_t> written, const char* why) {
-        for (std::size_t n = 1; n <= kWidths.size(); ++n)
-            if (std::find(written.begin(), written.end(), n) == written.end()) {
-                EXPECT_EQ(c.p(n), before[n - 1]) << why << ": parameter " << n;
-            }
+    // Every argument but RESULT-CODE as in `before`, except those named.
+    template <class... M>
+    static void unchanged_but(const InvoiceCall& c, const InvoiceCall& before, const char* why, M F::*... written) {
+        EXPECT_EQ(c.function.view(), before.function.view()) << why;
+        EXPECT_TRUE(changed_only(before.f, c.f, written...)) << why;
     }
 };
 
 TEST_P(Invoices, ControlNumberAndSeal) {
     auto blank_type = call('1', " ", "0000000057", "00777");
-    const auto before = blank_type.snapshot();
+    const auto before = blank_type;
     EXPECT_EQ(run(blank_type), "00777");  // a code passed in survives a success
-    EXPECT_EQ(blank_type.p(20), "0000000057");
-    EXPECT_EQ(blank_type.p(21), pad("SELO-57", 12));
-    unchanged_but(blank_type, before, {20, 21}, "code 1");
+    EXPECT_EQ(blank_type.f.control_number.view(), "0000000057");
+    EXPECT_EQ(blank_type.f.seal.view(), pad("SELO-57", 12));
+    unchanged_but(blank_type, before, "code 1", &F::control_number, &F::seal);
 
     auto entry = call('1', "E", "0000000041");
     EXPECT_EQ(run(entry), "00000");
-    EXPECT_EQ(entry.p(21), pad("SELO-E41", 12));
+    EXPECT_EQ(entry.f.seal.view(), pad("SELO-E41", 12));
 
     auto missing = call('1', "S", "0000000099");
     EXPECT_EQ(run(missing), "00459");
-    EXPECT_EQ(missing.p(20), "0000000000");
-    EXPECT_EQ(missing.p(21), std::string(12, ' '));
+    EXPECT_EQ(missing.f.control_number.view(), "0000000000");
+    EXPECT_EQ(missing.f.seal.view(), std::string(12, ' '));
 }
 
 TEST_P(Invoices, Status) {
     auto cancelled = call('2', "S", "0000000060");
     EXPECT_EQ(run(cancelled), "01204");
-    EXPECT_EQ(cancelled.p(11), "C");
+    EXPECT_EQ(cancelled.f.status.view(), "C");
 
     auto confirmed = call('2', "S", "0000000057", "00123");
     EXPECT_EQ(run(confirmed), "00123");
-    EXPECT_EQ(confirmed.p(11), "K");
+    EXPECT_EQ(confirmed.f.status.view(), "K");
 
     auto missing = call('2', "S", "0000000099");
     EXPECT_EQ(run(missing), "00459");
-    EXPECT_EQ(missing.p(11), "#");
+    EXPECT_EQ(missing.f.status.view(), "#");
 }
 
 TEST_P(Invoices, HeaderAndElectronicInvoice) {
     auto header = call('4', "S", "0000000057");
-    const auto before = header.snapshot();
+    const auto before = header;
     EXPECT_EQ(run(header), "00000");
-    EXPECT_EQ(header.p(4), "C");
-    EXPECT_EQ(header.p(5), "00001");
-    EXPECT_EQ(header.p(11), "K");
-    EXPECT_EQ(header.p(18), "10032024");
-    EXPECT_EQ(header.p(19), pad("PRATELEIRA", 10));
-    EXPECT_EQ(header.p(12), "P");
-    EXPECT_EQ(header.p(13), "S");
-    EXPECT_EQ(header.p(25), "0000000000");
-    EXPECT_EQ(header.p(10), pad("CLIENTE UM", 20));
-    unchanged_but(header, before, {4, 5, 10, 11, 12, 13, 18, 19, 25}, "code 4");
+    EXPECT_EQ(header.f.party_type.view(), "C");
+    EXPECT_EQ(header.f.party.view(), "00001");
+    EXPECT_EQ(header.f.status.view(), "K");
+    EXPECT_EQ(header.f.issue_date.view(), "10032024");
+    EXPECT_EQ(header.f.location.view(), pad("PRATELEIRA", 10));
+    EXPECT_EQ(header.f.nfe_status.view(), "P");
+    EXPECT_EQ(header.f.accounting_flag.view(), "S");
+    EXPECT_EQ(header.f.receiving_note.view(), "0000000000");
+    EXPECT_EQ(header.f.party_name.view(), pad("CLIENTE UM", 20));
+    unchanged_but(header, before, "code 4", &F::party_type, &F::party, &F::party_name, &F::status, &F::nfe_status,
+                  &F::accounting_flag, &F::issue_date, &F::location, &F::receiving_note);
 
     auto nfe = call('5', "S", "0000000057");
-    const auto nfe_before = nfe.snapshot();
+    const auto nfe_before = nfe;
     EXPECT_EQ(run(nfe), "00000");
-    EXPECT_EQ(nfe.p(14), "510");
-    EXPECT_EQ(nfe.p(15), "001");
-    EXPECT_EQ(nfe.p(16), "SP");
-    EXPECT_EQ(nfe.p(17), kKey57);
-    EXPECT_EQ(nfe.p(6), "123456780001990");
-    EXPECT_EQ(nfe.p(23), "55");
-    EXPECT_EQ(nfe.p(24), "007");
-    unchanged_but(nfe, nfe_before, {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 23, 24},
-                  "code 5");
+    EXPECT_EQ(nfe.f.operation_type.view(), "510");
+    EXPECT_EQ(nfe.f.series.view(), "001");
+    EXPECT_EQ(nfe.f.state.view(), "SP");
+    EXPECT_EQ(nfe.f.access_key.view(), kKey57);
+    EXPECT_EQ(nfe.f.party_cnpj.view(), "123456780001990");
+    EXPECT_EQ(nfe.f.model.view(), "55");
+    EXPECT_EQ(nfe.f.nfe_series.view(), "007");
+    unchanged_but(nfe, nfe_before, "code 5", &F::party_type, &F::party, &F::party_cnpj, &F::party_cpf,
+                  &F::party_tax_id_kind, &F::state_registration, &F::party_name, &F::status, &F::nfe_status,
+                  &F::operation_type, &F::series, &F::state, &F::access_key, &F::issue_date, &F::model,
+                  &F::nfe_series);
 
     struct Case {
         char code;
@@ -147,79 +168,81 @@ TEST_P(Invoices, HeaderAndElectronicInvoice) {
     };
     for (const Case& k : refused) {
         auto c = call(k.code, "S", k.number);
-        const auto snap = c.snapshot();
+        const auto snap = c;
         EXPECT_EQ(run(c), k.result) << k.why;
-        unchanged_but(c, snap, {}, k.why);
+        unchanged_but(c, snap, k.why);
     }
     auto changed = call('4', "S", "0000000062");
     EXPECT_EQ(run(changed), "00000");
-    EXPECT_EQ(changed.p(12), "A");
+    EXPECT_EQ(changed.f.nfe_status.view(), "A");
 }
 
 TEST_P(Invoices, LastSaleToACustomer) {
     auto c = call('3', "#", "##########", "00042");
-    c.set(4, "C").set(5, "00001");
+    put(c.f.party_type, "C");
+    put(c.f.party, "00001");
     EXPECT_EQ(run(c), "00042");
-    EXPECT_EQ(c.p(18), "10032024");
-    EXPECT_EQ(c.p(22), "000000025075");  // invoice 57, the highest number of the date
+    EXPECT_EQ(c.f.issue_date.view(), "10032024");
+    EXPECT_EQ(c.f.total.view(), "000000025075");  // invoice 57, the highest number of the date
 
     auto none = call('3', "#", "##########");
-    none.set(4, "C").set(5, "00002");
+    put(none.f.party_type, "C");
+    put(none.f.party, "00002");
     EXPECT_EQ(run(none), "00000");
-    EXPECT_EQ(none.p(18), "00000000");
-    EXPECT_EQ(none.p(22), "000000000000");
+    EXPECT_EQ(none.f.issue_date.view(), "00000000");
+    EXPECT_EQ(none.f.total.view(), "000000000000");
 }
 
 TEST_P(Invoices, LookupsByNoteAndKey) {
     auto entry = call('6', "#", "##########");
-    entry.set(25, "0000000015");
+    put(entry.f.receiving_note, "0000000015");
     EXPECT_EQ(run(entry), "00000");
-    EXPECT_EQ(entry.p(2), "E");
-    EXPECT_EQ(entry.p(3), "0000000041");
+    EXPECT_EQ(entry.f.type.view(), "E");
+    EXPECT_EQ(entry.f.number.view(), "0000000041");
 
     auto referring = call('7', "#", "##########");
-    referring.set(25, "0000000015");
+    put(referring.f.receiving_note, "0000000015");
     EXPECT_EQ(run(referring), "00000");
-    EXPECT_EQ(referring.p(3), "0000000057");
-    EXPECT_EQ(referring.p(11), "K");
-    EXPECT_EQ(referring.p(12), "P");
+    EXPECT_EQ(referring.f.number.view(), "0000000057");
+    EXPECT_EQ(referring.f.status.view(), "K");
+    EXPECT_EQ(referring.f.nfe_status.view(), "P");
 
     for (char code : {'6', '7'}) {
         auto none = call(code, "#", "##########");
-        none.set(25, "0000000016");  // no entry invoice; its reference names no invoice
-        const auto before = none.snapshot();
+        put(none.f.receiving_note, "0000000016");  // no entry invoice; its reference names no invoice
+        const auto before = none;
         EXPECT_EQ(run(none), "00003") << code;
-        unchanged_but(none, before, {}, "not found");
+        unchanged_but(none, before, "not found");
     }
 
     auto by_key = call('8', "#", "##########");
-    by_key.set(17, kKey57);
+    put(by_key.f.access_key, kKey57);
     EXPECT_EQ(run(by_key), "00000");
-    EXPECT_EQ(by_key.p(3), "0000000057");
-    EXPECT_EQ(by_key.p(14), "510");
+    EXPECT_EQ(by_key.f.number.view(), "0000000057");
+    EXPECT_EQ(by_key.f.operation_type.view(), "510");
 
     auto other_unit = call('8', "#", "##########");
-    other_unit.unit() = "UNID02  ";
-    other_unit.set(17, kKey57);
+    other_unit.tail.unit.set("UNID02");
+    put(other_unit.f.access_key, kKey57);
     EXPECT_EQ(run(other_unit), "02142");
-    EXPECT_EQ(other_unit.p(3), "##########");
+    EXPECT_EQ(other_unit.f.number.view(), "##########");
     EXPECT_EQ(reported(), 0u);
 }
 
 TEST_P(Invoices, CodesAndKeys) {
     for (char code : {'9', '0', ' '}) {
         auto c = call(code, "S", "0000000057", "00321");
-        const auto before = c.snapshot();
+        const auto before = c;
         EXPECT_EQ(run(c), "00321") << code;
-        unchanged_but(c, before, {}, "unknown code");
+        unchanged_but(c, before, "unknown code");
     }
     auto letters = call('4', "S", "00000000AB");
-    const auto before = letters.snapshot();
+    const auto before = letters;
     EXPECT_EQ(run(letters), "01599");
-    unchanged_but(letters, before, {}, "letters in a digits key");
+    unchanged_but(letters, before, "letters in a digits key");
 
     auto quote = call('8', "S", "0000000057");
-    quote.set(17, "' OR ANFCD_EMPRESA <> '");
+    put(quote.f.access_key, "' OR ANFCD_EMPRESA <> '");
     EXPECT_EQ(run(quote), "02142");
     EXPECT_EQ(reported(), 0u);
 }

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "pgms/SLS/SLSV0010.hpp"
-#include "routines/CHK/CHK00177.hpp"
 #include "routines/STDR/STDR0018.hpp"
 #include "routines/STDR/STDR0029.hpp"
 #include "runtime/fields/charset.hpp"
 #include "tests/pgms/LKP/reader_test.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/line_check_fields.hpp"
 
 namespace erp::sls::slsv0010_test {
 namespace {
@@ -551,14 +551,12 @@ TEST_P(Slsv0010Demo, TheDemoOrderReadsWhole) {
 
     // The rows classify and their prices are found.
     for (char function : {'1', '2'}) {
-        erp::lkp::testing::ReaderCall check(
-            {1, 1, 2, 2, 15, 15, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 8, 5, 51777, 3, 3}, true);
-        check.set(1, std::string(1, function)).set(2, "O").set(3, "SP").set(7, "N").set(20, "S");
-        check.p(23).assign(c->shipping_line_table.data(), 51777);
-        check.set(24, "003").set(25, "000").unit() = "MATRIZ  ";
-        check.run(routines::CHK00177, database());
-        EXPECT_EQ(check.result(), "00000") << function << " row " << check.p(25);
-        if (function == '1') { EXPECT_EQ(check.p(23).substr(2 * 523 + 252, 1), "O"); }
+        erp::testing::LineCheckFields check(database(), "MATRIZ", function, "O");
+        check.table = c->shipping_line_table;
+        check.line_count.set(Decimal(3));
+        check.run();
+        EXPECT_EQ(check.result.view(), "00000") << function << " row " << check.refused_row.view();
+        if (function == '1') { EXPECT_EQ(check.table.rows[2].kind.view(), "O"); }
     }
     EXPECT_EQ(reported(), 0u);
 }
