@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "runtime/fields/field.hpp"
 #include "tests/support/call_record_check.hpp"
 #include "tests/support/testdb.hpp"
 
@@ -25,6 +26,13 @@ inline TailFields tail_on(const TestDatabase& db, std::string_view company, std:
     std::memcpy(t.env.data(), db.env_handle, 4);
     std::memcpy(t.conn.data(), db.conn_handle, 4);
     return t;
+}
+
+// `bytes` put into a field as they are, blank-padded to its width: digits,
+// and letters or blanks where digits belong, for the routine to refuse.
+template <class F>
+void put(F& field, std::string_view bytes) {
+    text_store(field.bytes(), bytes);
 }
 
 // Every byte of a block of fields set to `mark` (a value no routine writes).

@@ -8,6 +8,7 @@ namespace erp::lkp::testing::chk00066_test {
 namespace {
 
 using erp::testing::changed_only;
+using erp::testing::put;
 using erp::testing::TailFields;
 
 const std::string kKey15(44, '1');
@@ -46,57 +47,23 @@ INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, A
   ('01', 'UNID01  ', '0000000023', 'F', '00077', 'NFE', '001', '23        ', '20230101', '                                            ');
 )SQL";
 
-// The arguments of CHK00066 before its RESULT-CODE, in its order.
-struct Header {
-    using Amount = pgms::NoteHeaderCall::Amount;
-
+// One call: the function and the note, the other arguments of CHK00066 by
+// name, RESULT-CODE and the session tail.
+struct NoteCall {
     Text<1> function;
     Num<10> note;
-    Text<1> supplier_type;
-    Num<5> supplier;
-    Text<3> invoice_type, series;
-    Text<10> invoice_number;
-    Text<8> nature;
-    Num<8> arrival_date, issue_date;
-    Text<44> access_key;
-    Text<5> document_code;
-    Amount irrf, inss, csll, iss, pis, cofins, expense_1, expense_2, expense_3, freight, insurance;
-    Text<20> short_name;
-    Text<2> state;
-    Text<30> city;
-    Num<15> cnpj;
-    Num<11> cpf;
-    Text<1> person_type;
-    Text<15> state_registration;
-    Text<2> sintegra_model;
-    Num<3> nfe_series;
-};
-
-struct NoteCall {
-    Header h;
+    pgms::NoteHeaderFields f;
     Num<5> result;
     TailFields tail;
 
-    void run() {
-        pgms::call_note_header({.function = h.function, .note = h.note, .supplier_type = h.supplier_type,
-                                .supplier = h.supplier, .invoice_type = h.invoice_type, .series = h.series,
-                                .invoice_number = h.invoice_number, .nature = h.nature,
-                                .arrival_date = h.arrival_date, .issue_date = h.issue_date,
-                                .access_key = h.access_key, .document_code = h.document_code, .irrf = h.irrf,
-                                .inss = h.inss, .csll = h.csll, .iss = h.iss, .pis = h.pis, .cofins = h.cofins,
-                                .expense_1 = h.expense_1, .expense_2 = h.expense_2, .expense_3 = h.expense_3,
-                                .freight = h.freight, .insurance = h.insurance, .short_name = h.short_name,
-                                .state = h.state, .city = h.city, .cnpj = h.cnpj, .cpf = h.cpf,
-                                .person_type = h.person_type, .state_registration = h.state_registration,
-                                .sintegra_model = h.sintegra_model, .nfe_series = h.nfe_series,
-                                .result = result, .tail = tail.views()});
-    }
+    void run() { pgms::call_note_header(f.call(function, note, result, tail.views())); }
 };
 
-// Digits put as given, letters and blanks too.
-template <class F>
-void put(F& field, std::string_view bytes) {
-    text_store(field.bytes(), bytes);
+// No argument before RESULT-CODE changed since `before`.
+::testing::AssertionResult unchanged(const NoteCall& before, const NoteCall& after) {
+    if (after.function.view() != before.function.view()) return ::testing::AssertionFailure() << "the function changed";
+    if (after.note.view() != before.note.view()) return ::testing::AssertionFailure() << "the note changed";
+    return changed_only(before.f, after.f);
 }
 
 class ReceivingNotes : public ReaderDbTest {
@@ -107,15 +74,15 @@ protected:
     // argument '#' (a value the routine never writes), RESULT-CODE "99999".
     NoteCall call(char code, std::string_view note = "0000000015") const {
         NoteCall c;
-        erp::testing::mark_all(c.h);
-        put(c.h.function, std::string_view(&code, 1));
-        put(c.h.note, note);
-        put(c.h.supplier_type, "F");
-        put(c.h.supplier, "00002");
-        put(c.h.invoice_type, "NFE");
-        put(c.h.series, "001");
-        put(c.h.invoice_number, "123");
-        put(c.h.access_key, std::string(44, '1'));
+        erp::testing::mark_all(c.f);
+        put(c.function, std::string_view(&code, 1));
+        put(c.note, note);
+        put(c.f.supplier_type, "F");
+        put(c.f.supplier, "00002");
+        put(c.f.invoice_type, "NFE");
+        put(c.f.series, "001");
+        put(c.f.invoice_number, "123");
+        put(c.f.access_key, std::string(44, '1'));
         c.result.set(Decimal(99999));
         c.tail = erp::testing::tail_on(database(), kCompany, kUnit);
         return c;
@@ -149,11 +116,11 @@ TEST_P(ReceivingNotes, DuplicateChecks) {
     };
     for (const Case& k : cases) {
         auto c = call(k.code, k.note);
-        put(c.h.invoice_number, k.invoice);
-        put(c.h.access_key, k.key);
+        put(c.f.invoice_number, k.invoice);
+        put(c.f.access_key, k.key);
         const auto before = c;
         EXPECT_EQ(run(c), k.result) << k.code << ": " << k.why;
-        EXPECT_TRUE(changed_only(before.h, c.h)) << k.why;
+        EXPECT_TRUE(unchanged(before, c)) << k.why;
     }
     EXPECT_EQ(reported(), 0u);
 }
@@ -169,69 +136,69 @@ TEST_P(ReceivingNotes, FailedDuplicateCheckIsNotANo) {
 
 TEST_P(ReceivingNotes, Summary) {
     auto c = call('3');
-    put(c.h.invoice_number, "##########");
+    put(c.f.invoice_number, "##########");
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.h.arrival_date.view(), "31122024");  // day, month, year
-    EXPECT_EQ(c.h.supplier_type.view(), "F");
-    EXPECT_EQ(c.h.supplier.view(), "00002");
-    EXPECT_EQ(c.h.invoice_number.view(), "123       ");
-    EXPECT_EQ(c.h.short_name.view(), pad("FORN DOIS", 20));
-    EXPECT_EQ(c.h.state.view(), "SP");
-    EXPECT_EQ(c.h.city.view(), pad("SAO PAULO", 30));
-    EXPECT_EQ(c.h.document_code.view(), "55   ");
-    EXPECT_EQ(c.h.issue_date.view(), std::string(8, '#'));  // not named by code 3
+    EXPECT_EQ(c.f.arrival_date.view(), "31122024");  // day, month, year
+    EXPECT_EQ(c.f.supplier_type.view(), "F");
+    EXPECT_EQ(c.f.supplier.view(), "00002");
+    EXPECT_EQ(c.f.invoice_number.view(), "123       ");
+    EXPECT_EQ(c.f.short_name.view(), pad("FORN DOIS", 20));
+    EXPECT_EQ(c.f.state.view(), "SP");
+    EXPECT_EQ(c.f.city.view(), pad("SAO PAULO", 30));
+    EXPECT_EQ(c.f.document_code.view(), "55   ");
+    EXPECT_EQ(c.f.issue_date.view(), std::string(8, '#'));  // not named by code 3
 
     for (std::string_view missing : {"0000000022" /* no supplier */, "0000000099", "          "}) {
         auto m = call('3', missing);
         const auto before = m;
         EXPECT_EQ(run(m), "00347") << missing;
-        EXPECT_EQ(m.h.short_name.view(), before.h.short_name.view());
+        EXPECT_EQ(m.f.short_name.view(), before.f.short_name.view());
     }
 }
 
 TEST_P(ReceivingNotes, LatestInvoiceDataOfTheSupplier) {
     auto c = call('4');
-    put(c.h.invoice_type, "###");
-    put(c.h.series, "###");
+    put(c.f.invoice_type, "###");
+    put(c.f.series, "###");
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.h.invoice_type.view(), "NFE");  // note 15 received 31/12/2024, the latest
-    EXPECT_EQ(c.h.nature.view(), "1102    ");
+    EXPECT_EQ(c.f.invoice_type.view(), "NFE");  // note 15 received 31/12/2024, the latest
+    EXPECT_EQ(c.f.nature.view(), "1102    ");
 
     auto none = call('4');
-    put(none.h.supplier, "00055");
+    put(none.f.supplier, "00055");
     EXPECT_EQ(run(none), "01669");
-    EXPECT_EQ(none.h.nature.view(), std::string(8, '#'));
+    EXPECT_EQ(none.f.nature.view(), std::string(8, '#'));
 }
 
 TEST_P(ReceivingNotes, WithheldTaxesAndCharges) {
     auto c = call('5');
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.h.irrf.view(), "000000001500");
-    EXPECT_EQ(c.h.inss.view(), "000000000250");  // sign dropped
-    EXPECT_EQ(c.h.freight.view(), "000000123456");  // 1234.567 cut, not rounded
-    EXPECT_EQ(c.h.insurance.view(), "000000000000");  // NULL
-    EXPECT_EQ(c.h.csll.view(), "000000000000");
+    EXPECT_EQ(c.f.irrf.view(), "000000001500");
+    EXPECT_EQ(c.f.inss.view(), "000000000250");  // sign dropped
+    EXPECT_EQ(c.f.freight.view(), "000000123456");  // 1234.567 cut, not rounded
+    EXPECT_EQ(c.f.insurance.view(), "000000000000");  // NULL
+    EXPECT_EQ(c.f.csll.view(), "000000000000");
 
     auto none = call('5', "0000000099");
     EXPECT_EQ(run(none), "00347");
-    EXPECT_EQ(none.h.irrf.view(), std::string(12, '#'));
+    EXPECT_EQ(none.f.irrf.view(), std::string(12, '#'));
 }
 
 TEST_P(ReceivingNotes, SupplierUnlessBooked) {
     auto c = call('8', "0000000015");
-    put(c.h.supplier_type, "#");
-    put(c.h.supplier, "#####");
+    put(c.f.supplier_type, "#");
+    put(c.f.supplier, "#####");
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.h.supplier.view(), "00002");
-    EXPECT_EQ(c.h.short_name.view(), pad("FORN DOIS", 20));
+    EXPECT_EQ(c.f.supplier.view(), "00002");
+    EXPECT_EQ(c.f.short_name.view(), pad("FORN DOIS", 20));
 
     auto booked = call('8', "0000000018");
-    put(booked.h.supplier_type, "#");
-    put(booked.h.supplier, "#####");
+    put(booked.f.supplier_type, "#");
+    put(booked.f.supplier, "#####");
     EXPECT_EQ(run(booked), "00876");
-    EXPECT_EQ(booked.h.supplier_type.view(), "#");
-    EXPECT_EQ(booked.h.supplier.view(), "#####");
-    EXPECT_EQ(booked.h.short_name.view(), std::string(20, '#'));
+    EXPECT_EQ(booked.f.supplier_type.view(), "#");
+    EXPECT_EQ(booked.f.supplier.view(), "#####");
+    EXPECT_EQ(booked.f.short_name.view(), std::string(20, '#'));
 
     auto missing = call('8', "0000000022");  // booked, but its supplier is missing
     EXPECT_EQ(run(missing), "00347");
@@ -240,21 +207,21 @@ TEST_P(ReceivingNotes, SupplierUnlessBooked) {
 TEST_P(ReceivingNotes, FiscalHeader) {
     auto c = call('A', "0000000015");
     const std::string hash(10, '#');  // only the note given: the supplier and the invoice marked
-    put(c.h.supplier_type, hash);
-    put(c.h.supplier, hash);
-    put(c.h.invoice_type, hash);
-    put(c.h.series, hash);
-    put(c.h.invoice_number, hash);
+    put(c.f.supplier_type, hash);
+    put(c.f.supplier, hash);
+    put(c.f.invoice_type, hash);
+    put(c.f.series, hash);
+    put(c.f.invoice_number, hash);
     EXPECT_EQ(run(c), "00000");
-    EXPECT_EQ(c.h.issue_date.view(), "30122024");
-    EXPECT_EQ(c.h.access_key.view(), kKey15);
-    EXPECT_EQ(c.h.cnpj.view(), "123456780001990");
-    EXPECT_EQ(c.h.cpf.view(), "00000000000");
-    EXPECT_EQ(c.h.person_type.view(), "J");
-    EXPECT_EQ(c.h.state_registration.view(), pad("110042490114", 15));
-    EXPECT_EQ(c.h.sintegra_model.view(), "55");
-    EXPECT_EQ(c.h.nfe_series.view(), "001");
-    EXPECT_EQ(c.h.city.view(), std::string(30, '#'));  // the city is code 3's
+    EXPECT_EQ(c.f.issue_date.view(), "30122024");
+    EXPECT_EQ(c.f.access_key.view(), kKey15);
+    EXPECT_EQ(c.f.cnpj.view(), "123456780001990");
+    EXPECT_EQ(c.f.cpf.view(), "00000000000");
+    EXPECT_EQ(c.f.person_type.view(), "J");
+    EXPECT_EQ(c.f.state_registration.view(), pad("110042490114", 15));
+    EXPECT_EQ(c.f.sintegra_model.view(), "55");
+    EXPECT_EQ(c.f.nfe_series.view(), "001");
+    EXPECT_EQ(c.f.city.view(), std::string(30, '#'));  // the city is code 3's
 
     struct Case {
         char code;
@@ -270,40 +237,40 @@ TEST_P(ReceivingNotes, FiscalHeader) {
         const auto before = m;
         EXPECT_EQ(run(m), k.result) << k.code << " " << k.note;
         if (k.result != "00000") {
-            EXPECT_TRUE(changed_only(before.h, m.h)) << k.code << " " << k.note;
+            EXPECT_TRUE(unchanged(before, m)) << k.code << " " << k.note;
         }
     }
 }
 
 TEST_P(ReceivingNotes, NoteOfAnAccessKey) {
     auto c = call('0', "##########");
-    put(c.h.access_key, std::string(44, '7'));
+    put(c.f.access_key, std::string(44, '7'));
     EXPECT_EQ(run(c), "00000");  // note 17 has no series row: found by its key all the same
-    EXPECT_EQ(c.h.note.view(), "0000000017");
-    EXPECT_EQ(c.h.invoice_number.view(), "17        ");
+    EXPECT_EQ(c.note.view(), "0000000017");
+    EXPECT_EQ(c.f.invoice_number.view(), "17        ");
 
     auto other_unit = call('0', "##########");
     other_unit.tail.unit.set("UNID02");
-    put(other_unit.h.access_key, std::string(44, '2'));  // note 16's key, of UNID01
+    put(other_unit.f.access_key, std::string(44, '2'));  // note 16's key, of UNID01
     EXPECT_EQ(run(other_unit), "02141");
-    EXPECT_EQ(other_unit.h.note.view(), "##########");
+    EXPECT_EQ(other_unit.note.view(), "##########");
 }
 
 TEST_P(ReceivingNotes, KeysAndCodes) {
     // A quote in a key stays data; letters in a digits key are refused
     // before any statement; an unknown code reads nothing.
     auto quoted = call('6');
-    put(quoted.h.access_key, "1' OR '1' = '1");
+    put(quoted.f.access_key, "1' OR '1' = '1");
     EXPECT_EQ(run(quoted), "00000");
 
     auto letters = call('3', "00000001AB");
-    put(letters.h.short_name, "####");
+    put(letters.f.short_name, "####");
     const auto before = letters;
     EXPECT_EQ(run(letters), "01599");
-    EXPECT_EQ(letters.h.short_name.view(), before.h.short_name.view());
+    EXPECT_EQ(letters.f.short_name.view(), before.f.short_name.view());
 
     auto supplier_letters = call('1');
-    put(supplier_letters.h.supplier, "0000X");
+    put(supplier_letters.f.supplier, "0000X");
     EXPECT_EQ(run(supplier_letters), "01599");
 
     for (char code : {'B', 'a', ' '}) {
@@ -311,7 +278,7 @@ TEST_P(ReceivingNotes, KeysAndCodes) {
         put(u.result, "12345");
         const auto snap = u;
         EXPECT_EQ(run(u), "00000") << code;
-        EXPECT_TRUE(changed_only(snap.h, u.h)) << code;
+        EXPECT_TRUE(unchanged(snap, u)) << code;
     }
     EXPECT_EQ(reported(), 0u);
 }

@@ -8,6 +8,7 @@ namespace erp::lkp::testing::chk00155_test {
 namespace {
 
 using erp::testing::changed_only;
+using erp::testing::put;
 using erp::testing::TailFields;
 using F = pgms::InvoiceHeaderFields;
 
@@ -56,12 +57,6 @@ struct InvoiceCall {
 
     void run() { pgms::call_invoice_header(f.call(function, result, tail.views())); }
 };
-
-// Digits put as given, letters and blanks too.
-template <class Field>
-void put(Field& field, std::string_view bytes) {
-    text_store(field.bytes(), bytes);
-}
 
 class Invoices : public ReaderDbTest {
 protected:

@@ -9,6 +9,7 @@ namespace erp::lkp::testing::chk00156_test {
 namespace {
 
 using erp::testing::changed_only;
+using erp::testing::put;
 using erp::testing::mark_all;
 using erp::testing::TailFields;
 using A = pgms::PurchaseHistoryAnswers;
@@ -79,12 +80,6 @@ struct History {
     }
     pgms::PurchaseHistoryCall call() { return a.call(function, item, result, tail.views()); }
 };
-
-// Digits put as given, letters and blanks too.
-template <class F>
-void put(F& field, std::string_view bytes) {
-    text_store(field.bytes(), bytes);
-}
 
 class PurchaseHistory : public ReaderDbTest {
 protected:
