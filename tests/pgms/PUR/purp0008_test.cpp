@@ -1129,6 +1129,27 @@ TEST_P(Purp0008LinesTest, ALineIsWrittenOnlyWithItsApplicationAndADestination) {
     }
 }
 
+// A line written with its first delivery is a stored line from then on:
+// back in the lines window it is in mode "A", and F5 writes a value changed
+// on it (never "gravada com a sua primeira entrega" over a lost change).
+TEST_P(Purp0008LinesTest, ALineWrittenWithItsFirstDeliveryIsThenChangedByF5) {
+    open_line("0000000053", "02");                                         // 1-3
+    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});       // 4
+    event('C', "WIN3-PURP0008");                                           // 5
+    event('C', "PARCELA-RC");                                              // 6
+    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});     // 7
+    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"},
+                                 {LN(application), pad("MANUTENCAO", 15)}});  // 8 written
+    event('P', "WIN2-PURP0008", {{LN(unit_value), "000000000250"}});       // 9 changed
+    run();
+    ASSERT_EQ(result_after(8), "00000");
+    EXPECT_EQ(after(8, AT(lines_mode), 1), "A");
+    EXPECT_EQ(result_after(9), "00000");
+    EXPECT_EQ(one("SELECT CAST(AOCIT_VALOR_UNI * 100 AS INTEGER) FROM SUPAOCIT WHERE AOCIT_OC = '0000000053' AND "
+                  "AOCIT_LINHA_OC = '02'"),
+              "250");
+}
+
 // A new line is drawn on the requisition its step read: a number typed
 // over it without leaving the field refuses the save, named, the cursor on
 // the requisition, and no line is written.
