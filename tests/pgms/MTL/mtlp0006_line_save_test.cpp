@@ -31,6 +31,8 @@ INSERT INTO GRLAUFED VALUES ('SP', '35');
 INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA, ATNFC_DESC_ABREV, ATNFC_DUPLICATA) VALUES ('01', 'UNID01  ', 'NFE', '55   ', '1', '1', '55', 'NOTA FISCAL ELETR', 'S');
 INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('001', '001', '1  ', 'SERIE UM');
 INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F) VALUES ('01', 'UNID01  ', '73181600       ', 'Porcas de ferro ou aço');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('PARAFUSO        ', 'Parafuso'), ('UM              ', 'Um'), ('DOIS            ', 'Dois'), ('CINCO           ', 'Cinco');
+INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_STATUS, AAPLC_ABREVIADA) VALUES ('MANUTENCAO     ', 'A', 'Manutencao');
 INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_FLAG_CTB, ANRMC_FLAG_LVF, ANRMC_NRO_LINHAS, ANRMC_VALOR_NF) VALUES ('01', 'UNID01  ', '0000000007', 'F', '00002', 'NFE', '001', '777       ', 'N', 'N', 3, 30);
 INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '001', 'I', 'UM', 1, 10, 0, 0);
 INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '002', 'I', 'DOIS', 2, 10, 0, 0);
@@ -389,6 +391,55 @@ TEST_P(Mtlp0006LineSave, ALineClassTheRegisterDoesNotHoldIsRefusedAtTheFieldAndA
         area.first_call.set("S");
     }
     EXPECT_EQ(line_column("ANRMI_NBMSH", "003"), "73181600");
+}
+
+// The item, the fiscal code and the application a written line names are
+// checked again by the line save: one its register does not hold refuses
+// the line named, the cursor on its field, and nothing is written.
+TEST_P(Mtlp0006LineSave, ALineSaveRefusesAnItemFiscalCodeOrApplicationNoRegisterHolds) {
+    struct Case {
+        const char* name;
+        screen::FieldSetting typed;
+        int fiscal_code_answer;  // the fiscal-code reader's answer
+        const char* result;
+        const char* message;
+        std::size_t field;
+    };
+    const Case cases[] = {
+        {"item", {LINE(item_code), pad("XYZ", 16)}, 0, "00005",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: ITEM XYZ NÃO CADASTRADO", LINE(item_code)},
+        {"fiscal code", {FIELD(fiscal_code), "9999"}, 3, "00003",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: CFOP 9999 NÃO CADASTRADO", FIELD(fiscal_code)},
+        {"application", {NOTE(line_application), pad("9999", 15)}, 0, "00016",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: APLICAÇÃO 9999 NÃO CADASTRADA",
+         NOTE(line_application)},
+        {"all registered", {NOTE(line_application), pad("MANUTENCAO", 15)}, 0, "00000",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 INCLUÍDA", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.at("CHK00165").answer = c.fiscal_code_answer;
+        screen::ScriptedFrontEnd each;
+        screen::ScopedFrontEnd in{each};
+        std::vector<screen::FieldSetting> typed = new_line_3();
+        typed.push_back(c.typed);
+        each.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('P', "WIN6-MTLP0006", typed)
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        const screen::ShownScreen& shown = each.screens().back();
+        EXPECT_EQ(shown.data.substr(kResult, 5), c.result) << shown.message;
+        EXPECT_EQ(shown.message, c.message);
+        const bool refused = c.field != 0;
+        EXPECT_EQ(lines(), refused ? "3" : "4");
+        ASSERT_EQ(shown.refused_field.has_value(), refused);
+        if (refused) {
+            EXPECT_EQ(shown.refused_field->offset, c.field);
+        }
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+    EXPECT_EQ(line_column("ANRMI_APLICACAO", "003"), "MANUTENCAO");
 }
 
 // The note's freight of 50.00 spread over the four lines by material value
