@@ -200,6 +200,10 @@ void MTLP0006::show_line_steps(bool& line_read) {
     if (!ok()) return;
     if (!new_line()) {
         item_read();
+        // A stored line whose item the register no longer holds says which.
+        if (result_is(result(), messages::kItemNotFound))
+            set_result(messages::kItemNotFound, "LINHA " + std::string(n().line_number.view()) + ": ITEM " +
+                                                    latin1_to_utf8(l.item_code.trimmed()) + " NÃO CADASTRADO");
         if (ok()) taxes_.read_settings();
         if (!ok()) return;
     }

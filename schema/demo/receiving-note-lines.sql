@@ -30,6 +30,15 @@ INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOC
   AOCPC_QNT_REC, AOCPC_QNT_ACEITA, AOCPC_COD_PROJETO)
 VALUES ('01', 'MATRIZ  ', 'N', '0000000100', '01', '01', '20240201', '20240201', '20240301', '20240305',
   '00000000', 5, 2, 2, ' ');
+-- The gloves of line 002 are a registered item, so that the screen that
+-- shows the line reads its description, unit, origin and taxes.
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA)
+VALUES ('LUVA-RASPA      ', 'Luva de raspa para solda', 'AT', 'PC  ');
+INSERT INTO ENGAITDT (AITDT_EMPRESA, AITDT_UNIDADE, AITDT_COD_ITEM, AITDT_PROCEDENCIA)
+VALUES ('01', 'MATRIZ  ', 'LUVA-RASPA      ', '0');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_CLASSE, AITFI_DESCRICAO, AITFI_PERC_IPI, AITFI_PERC_PIS,
+  AITFI_PERC_COFINS, AITFI_RED_BASE, AITFI_SUBST, AITFI_NBMSH, AITFI_APURACAO)
+VALUES ('LUVA-RASPA      ', 'EPI            ', 'Luvas de proteção', 0, 1.65, 7.60, 'N', 'N', '61161000       ', 'N');
 -- The fiscal classifications the demo's receiving notes carry on their lines,
 -- among the unit's classifications, so that the receiving-note screen, which
 -- checks a line's classification against them, accepts the lines it shows:

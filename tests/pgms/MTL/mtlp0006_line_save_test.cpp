@@ -442,6 +442,19 @@ TEST_P(Mtlp0006LineSave, ALineSaveRefusesAnItemFiscalCodeOrApplicationNoRegister
     EXPECT_EQ(line_column("ANRMI_APLICACAO", "003"), "MANUTENCAO");
 }
 
+// A stored line whose item the register no longer holds is shown with the
+// line and the item named.
+TEST_P(Mtlp0006LineSave, AStoredLineOfAnItemNoLongerRegisteredNamesIt) {
+    ASSERT_TRUE(db->exec("DELETE FROM ENGAITCD WHERE AITCD_COD_ITEM = 'DOIS            '").empty());
+    fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+        .step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), "002"}})
+        .step(' ', "", {{kMode, "F"}});
+    run();
+    const screen::ShownScreen& shown = fe.screens().back();
+    EXPECT_EQ(shown.data.substr(kResult, 5), "00005");
+    EXPECT_EQ(shown.message, "LINHA 002: ITEM DOIS NÃO CADASTRADO");
+}
+
 // The note's freight of 50.00 spread over the four lines by material value
 // (10.00, 10.00, 123.46, 10.00): 3.25 each cut, 40.22, and the three cents
 // left to the largest parts cut off; the total carries the freight.
