@@ -199,12 +199,19 @@ void MTLP0006::show_line_steps(bool& line_read) {
     }
     if (!ok()) return;
     if (!new_line()) {
+        // A stored line whose item or fiscal code the register no longer
+        // holds says which.
+        const std::string line_words = "LINHA " + std::string(n().line_number.view()) + ": ";
         item_read();
-        // A stored line whose item the register no longer holds says which.
         if (result_is(result(), messages::kItemNotFound))
-            set_result(messages::kItemNotFound, "LINHA " + std::string(n().line_number.view()) + ": ITEM " +
-                                                    latin1_to_utf8(l.item_code.trimmed()) + " NÃO CADASTRADO");
-        if (ok()) taxes_.read_settings();
+            set_result(messages::kItemNotFound,
+                       line_words + "ITEM " + latin1_to_utf8(l.item_code.trimmed()) + " NÃO CADASTRADO");
+        if (ok()) {
+            taxes_.read_settings();
+            if (result_is(result(), messages::kRecordNotFound))
+                set_result(messages::kRecordNotFound,
+                           line_words + "CFOP " + latin1_to_utf8(f().fiscal_code.trimmed()) + " NÃO CADASTRADO");
+        }
         if (!ok()) return;
     }
     work_.loaded_flag5.data()[0] = work_.settings.raw(rule::kReturn);

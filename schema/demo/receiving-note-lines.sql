@@ -39,6 +39,14 @@ VALUES ('01', 'MATRIZ  ', 'LUVA-RASPA      ', '0');
 INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_CLASSE, AITFI_DESCRICAO, AITFI_PERC_IPI, AITFI_PERC_PIS,
   AITFI_PERC_COFINS, AITFI_RED_BASE, AITFI_SUBST, AITFI_NBMSH, AITFI_APURACAO)
 VALUES ('LUVA-RASPA      ', 'EPI            ', 'Luvas de proteção', 0, 1.65, 7.60, 'N', 'N', '61161000       ', 'N');
+-- Its fiscal code, the purchase of material for use or consumption, with
+-- the settings of the demo's purchases for resale (active, moves stock,
+-- ICMS kept in the PIS and COFINS bases, every base 100 %): a line shown
+-- reads them.
+INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO, ACFRG_GRUPO, ACFRG_REGRAS,
+  ACFRG_PERC_IPI, ACFRG_PERC_ICMS, ACFRG_PERC_PIS, ACFRG_PERC_COFINS, ACFRG_PERC_SUBST)
+VALUES ('01', 'MATRIZ  ', '1556', 'Compra de material para uso ou consumo', '1000',
+  'NSNNNNNNNNNNSNNNNNNNNNNNNNNNNNSSNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 -- The fiscal classifications the demo's receiving notes carry on their lines,
 -- among the unit's classifications, so that the receiving-note screen, which
 -- checks a line's classification against them, accepts the lines it shows:

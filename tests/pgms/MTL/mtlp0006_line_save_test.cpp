@@ -32,11 +32,12 @@ INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUM
 INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('001', '001', '1  ', 'SERIE UM');
 INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F) VALUES ('01', 'UNID01  ', '73181600       ', 'Porcas de ferro ou aço');
 INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('PARAFUSO        ', 'Parafuso'), ('UM              ', 'Um'), ('DOIS            ', 'Dois'), ('CINCO           ', 'Cinco');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('UM              ', '73181600'), ('DOIS            ', '73181600'), ('CINCO           ', '73181600');
 INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_STATUS, AAPLC_ABREVIADA) VALUES ('MANUTENCAO     ', 'A', 'Manutencao');
 INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_FLAG_CTB, ANRMC_FLAG_LVF, ANRMC_NRO_LINHAS, ANRMC_VALOR_NF) VALUES ('01', 'UNID01  ', '0000000007', 'F', '00002', 'NFE', '001', '777       ', 'N', 'N', 3, 30);
-INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '001', 'I', 'UM', 1, 10, 0, 0);
-INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '002', 'I', 'DOIS', 2, 10, 0, 0);
-INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '005', 'I', 'CINCO', 5, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '001', 'I', 'UM              ', 1, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '002', 'I', 'DOIS            ', 2, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '005', 'I', 'CINCO           ', 5, 10, 0, 0);
 )SQL";
 
 // Columns the fixture's lines leave empty (NULL), of each kind the line
@@ -442,17 +443,27 @@ TEST_P(Mtlp0006LineSave, ALineSaveRefusesAnItemFiscalCodeOrApplicationNoRegister
     EXPECT_EQ(line_column("ANRMI_APLICACAO", "003"), "MANUTENCAO");
 }
 
-// A stored line whose item the register no longer holds is shown with the
-// line and the item named.
-TEST_P(Mtlp0006LineSave, AStoredLineOfAnItemNoLongerRegisteredNamesIt) {
+// A stored line whose item or fiscal code the register no longer holds is
+// shown with the line and the code named.
+TEST_P(Mtlp0006LineSave, AStoredLineOfACodeNoLongerRegisteredNamesIt) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_COD_FISCAL = '1202' WHERE ANRMI_LINHA_NRM = '001'").empty());
     ASSERT_TRUE(db->exec("DELETE FROM ENGAITCD WHERE AITCD_COD_ITEM = 'DOIS            '").empty());
-    fe.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
-        .step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), "002"}})
-        .step(' ', "", {{kMode, "F"}});
-    run();
-    const screen::ShownScreen& shown = fe.screens().back();
-    EXPECT_EQ(shown.data.substr(kResult, 5), "00005");
-    EXPECT_EQ(shown.message, "LINHA 002: ITEM DOIS NÃO CADASTRADO");
+    Routine& fiscal_codes = rig.at("CHK00165");
+    fiscal_codes.on_call = [&fiscal_codes](Args a) { fiscal_codes.answer = a[1].str() == "1202" ? 3 : 0; };
+    const std::pair<const char*, const char*> cases[] = {{"002", "LINHA 002: ITEM DOIS NÃO CADASTRADO"},
+                                                         {"001", "LINHA 001: CFOP 1202 NÃO CADASTRADO"}};
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        screen::ScriptedFrontEnd each;
+        screen::ScopedFrontEnd in{each};
+        each.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), line}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(each.screens().back().message, message);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
 }
 
 // The note's freight of 50.00 spread over the four lines by material value
