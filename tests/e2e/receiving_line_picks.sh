@@ -18,17 +18,7 @@ first_login_demo_admin
 
 # ---- the imported invoice 4521 of supplier F 00010, loaded (option 13)
 menu_option 13
-see "Recebimento de Notas Fiscais Eletrônicas"
-see "Busca (C/G/F) G"
-keys BSpace
-type_text "C"                              # by code
-keys Tab Tab Tab                           # to the partner type
-type_text "F"
-keys Tab
-type_text "10"
-keys Tab
-see "Aços Fornecedora"
-keys F4
+demo_supplier_invoices
 see "0000004521 NFE 001 30/11/2021 1102     01/12/2021 OK"
 keys Tab Tab Enter
 see "Número 0000004521"
