@@ -201,8 +201,19 @@ void MTLP0006::show_line_steps(bool& line_read) {
     }
     if (!ok()) return;
     if (!new_line()) {
+        // A stored line whose item or fiscal code the register no longer
+        // holds says which.
+        const std::string line_words = "LINHA " + std::string(n().line_number.view()) + ": ";
         item_read();
-        if (ok()) taxes_.read_settings();
+        if (result_is(result(), messages::kItemNotFound))
+            set_result(messages::kItemNotFound,
+                       line_words + "ITEM " + latin1_to_utf8(l.item_code.trimmed()) + " NÃO CADASTRADO");
+        if (ok()) {
+            taxes_.read_settings();
+            if (result_is(result(), messages::kRecordNotFound))
+                set_result(messages::kRecordNotFound,
+                           line_words + "CFOP " + latin1_to_utf8(f().fiscal_code.trimmed()) + " NÃO CADASTRADO");
+        }
         if (!ok()) return;
     }
     work_.loaded_flag5.data()[0] = work_.settings.raw(rule::kReturn);
@@ -790,6 +801,7 @@ void MTLP0006::line_save() {
             refusal_about(ln().fiscal_class.view());
             return;
         }
+        if (!line_codes_registered(line_words)) return;
     }
     const bool stored = db::run_save(context(), [&] {
         set_result(0);  // the writer's answer, not a message left before the save
@@ -847,6 +859,49 @@ bool MTLP0006::line_refused(char mode, const LineEntry& e, const std::string& li
         return true;
     }
     return false;
+}
+
+// What a written line names is checked again against its registers, as
+// its fields were when left: the item, the fiscal code and the application
+// (a blank code aside). One the register does not hold refuses the save in
+// words, the cursor on its field, and nothing is written.
+bool MTLP0006::line_codes_registered(const std::string& line_words) {
+    CurrentLine& l = ln();
+    const auto refuse = [&](int message, const std::string& what, std::string_view field) {
+        set_result(message, line_words + " NÃO GRAVADA: " + what);
+        refusal_about(field);
+        return false;
+    };
+    // The item read into copies: the line's description and unit stay.
+    Text<1> four("4");
+    auto description = l.item_description;
+    auto unit = l.item_unit;
+    auto type = work_.item_type;
+    auto revision = work_.item_revision;
+    auto quantity = work_.item_quantity;
+    Text<1> t1a, t1b;
+    Num<8> d8;
+    Text<15> t15;
+    routine(kItem, four, l.item_code, description, unit, type, revision, t1a, t1b, d8, t15, quantity, result());
+    if (!ok())
+        return refuse(messages::kItemNotFound, "ITEM " + latin1_to_utf8(l.item_code.trimmed()) + " NÃO CADASTRADO",
+                      l.item_code.view());
+    if (!f().fiscal_code.trimmed().empty()) {
+        taxes_.read_settings();
+        if (!ok())
+            return refuse(messages::kRecordNotFound,
+                          "CFOP " + latin1_to_utf8(f().fiscal_code.trimmed()) + " NÃO CADASTRADO",
+                          f().fiscal_code.view());
+    }
+    if (!n().line_application.trimmed().empty()) {
+        application();
+        if (!ok())
+            return refuse(messages::kApplicationNotFound,
+                          "APLICAÇÃO " + latin1_to_utf8(n().line_application.trimmed()) + " NÃO CADASTRADA",
+                          n().line_application.view());
+    }
+    set_result(0);
+    return true;
 }
 
 // The line-observation editor after a line write (settings position

@@ -485,6 +485,7 @@ private:
     int line_delete();
     void line_save();
     bool line_refused(char mode, const LineEntry& e, const std::string& line_words);
+    bool line_codes_registered(const std::string& line_words);
     int line_observation_editor(char mode);
     void keep_line_table(char mode, LineEntry& e);
     void store_line(LineEntry& e);

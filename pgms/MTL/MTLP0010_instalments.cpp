@@ -83,7 +83,8 @@ void MTLP0010::document_registered(const Text<5>& document) {
 }
 
 // The current instalment into the edit area, which records which one it
-// holds.
+// holds: "TELA-NRFA" as the window opens (F9: the first), a refused
+// instalment, "Mostrar".
 void MTLP0010::instalment_to_edit() {
     const InstalmentRow* r = current_instalment();
     if (!r) return;
@@ -111,13 +112,6 @@ void MTLP0010::instalment_chosen() {
 // it was shown from, whichever row the list's cursor has moved to since.
 void MTLP0010::back_to_shown_instalment() {
     if (row_number(b_.billing.shown.view(), kInstalmentRows)) b_.current_instalment = b_.billing.shown;
-}
-
-void MTLP0010::instalment_shown() {
-    const InstalmentRow* r = current_instalment();
-    if (!r) return;
-    b_.billing.due_date = r->due_date;
-    b_.billing.document = r->document;
 }
 
 void MTLP0010::instalment_check() {

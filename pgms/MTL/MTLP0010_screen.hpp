@@ -502,7 +502,6 @@ private:
     void instalment_to_edit();
     void instalment_chosen();
     void back_to_shown_instalment();
-    void instalment_shown();
     void instalment_check();
     void document_check();
     void document_registered(const Text<5>& document);
@@ -640,7 +639,7 @@ public:
         {'C', "DESEDITA-NRFA", G(instalment_chosen)},
         {'C', "CRITICA-NRFA", G(instalment_check)},
         {'C', "EDITA-NRFA", G(edit_to_instalment)},
-        {'C', "TELA-NRFA", G(instalment_shown)},
+        {'C', "TELA-NRFA", G(instalment_to_edit)},
         {'C', "DATA-DUP-NRM", G(due_date_taken)},
         {'C', "ALTERA-NRFA", G(instalment_corrected)},
         {'C', "AVISOS-NRM", G(nothing)},

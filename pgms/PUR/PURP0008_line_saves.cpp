@@ -163,6 +163,9 @@ void PURP0008::refresh_line() {
         r.ipi = l.ipi;
         r.deliveries = l.deliveries;
         r.in_use.set("X");
+        // The line is stored now (a new one with its first delivery): F5
+        // in the lines window changes it from here on.
+        b_.lines_mode.set("A");
         l.requester_ant = l.requester;
         l.application_ant = l.application;
         l.factor_ant = l.factor;

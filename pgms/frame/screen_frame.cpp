@@ -308,7 +308,9 @@ int ScreenProgram::run_frame(char& first_call) {
             shown_only_.clear();
             refusal_field_.reset();
             note_handed_typing();
+            const std::vector<char> handed(data_.begin(), data_.end());
             const Reconnect reconnect = act_once_connected();
+            note_picked(handed);
             keep_program_writes(acted, handed_mode);
             after_action(letter().view()[0]);
             if (!ok()) {
@@ -371,6 +373,21 @@ void ScreenProgram::note_typed() {
             return c.offset == f.offset && c.width == f.width;
         });
         if (touched && !noted && f.offset + f.width <= data_.size()) changed_.push_back(f);
+    }
+}
+
+void ScreenProgram::note_picked(const std::vector<char>& handed) {
+    if (!screen::has_front_end() || !screen::pick_noted() || handed.size() != data_.size()) return;
+    for (const screen::FieldDef& f : screen::front_end().entry_fields(spec_.screenset)) {
+        if (f.offset + f.width > data_.size()) continue;
+        const auto at = static_cast<std::ptrdiff_t>(f.offset);
+        if (std::equal(handed.begin() + at, handed.begin() + at + static_cast<std::ptrdiff_t>(f.width),
+                       data_.begin() + at))
+            continue;
+        const bool noted = std::any_of(changed_.begin(), changed_.end(), [&](const screen::FieldDef& c) {
+            return c.offset == f.offset && c.width == f.width;
+        });
+        if (!noted) changed_.push_back(f);
     }
 }
 

@@ -657,6 +657,12 @@ private:
     // (typed, or picked from a list: the front end's take_typed), noted
     // until the screen next holds what is stored.
     void note_typed();
+    // After an action that ran a list window which handed a choice back
+    // (screen::pick_noted): the entry fields the choice changed are the
+    // person's, as if typed, so that what the action wrote there is not
+    // taken as stored and leaving asks about it. `handed` is the block as
+    // the screen handed it over.
+    void note_picked(const std::vector<char>& handed);
     // After an action: a marked action (mark_unchanged), a check or read
     // that put "A" or "I" into the mode byte (a load, or a new record made
     // ready), a read, a clear and a save without a refusal make what the

@@ -125,6 +125,7 @@ std::atomic<bool> picked{false};
 
 void note_pick() { picked = true; }
 bool take_pick() { return picked.exchange(false); }
+bool pick_noted() { return picked.load(); }
 
 namespace {
 std::atomic<bool> leaving_now{false}, leaving_stopped{false}, leaving_back_now{false};

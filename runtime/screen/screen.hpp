@@ -152,6 +152,9 @@ const std::vector<EventDef>* find_events(std::string_view screenset);
 // when the key that opened the list has run.
 void note_pick();
 bool take_pick();
+// Whether a pick is noted and not yet taken (the program that ran the list
+// reads it; the form still takes it).
+bool pick_noted();
 
 // The event comes from the steps of a key that leaves the screen (they end
 // by closing it: Esc, most often after releasing the screen's locks), or

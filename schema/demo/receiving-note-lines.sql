@@ -30,6 +30,23 @@ INSERT INTO SUPAOCPC (AOCPC_EMPRESA, AOCPC_UNIDADE, AOCPC_TIPO_OC, AOCPC_OC, AOC
   AOCPC_QNT_REC, AOCPC_QNT_ACEITA, AOCPC_COD_PROJETO)
 VALUES ('01', 'MATRIZ  ', 'N', '0000000100', '01', '01', '20240201', '20240201', '20240301', '20240305',
   '00000000', 5, 2, 2, ' ');
+-- The gloves of line 002 are a registered item, so that the screen that
+-- shows the line reads its description, unit, origin and taxes.
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA)
+VALUES ('LUVA-RASPA      ', 'Luva de raspa para solda', 'AT', 'PC  ');
+INSERT INTO ENGAITDT (AITDT_EMPRESA, AITDT_UNIDADE, AITDT_COD_ITEM, AITDT_PROCEDENCIA)
+VALUES ('01', 'MATRIZ  ', 'LUVA-RASPA      ', '0');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_CLASSE, AITFI_DESCRICAO, AITFI_PERC_IPI, AITFI_PERC_PIS,
+  AITFI_PERC_COFINS, AITFI_RED_BASE, AITFI_SUBST, AITFI_NBMSH, AITFI_APURACAO)
+VALUES ('LUVA-RASPA      ', 'EPI            ', 'Luvas de proteção', 0, 1.65, 7.60, 'N', 'N', '61161000       ', 'N');
+-- Its fiscal code, the purchase of material for use or consumption, with
+-- the settings of the demo's purchases for resale (active, moves stock,
+-- ICMS kept in the PIS and COFINS bases, every base 100 %): a line shown
+-- reads them.
+INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO, ACFRG_GRUPO, ACFRG_REGRAS,
+  ACFRG_PERC_IPI, ACFRG_PERC_ICMS, ACFRG_PERC_PIS, ACFRG_PERC_COFINS, ACFRG_PERC_SUBST)
+VALUES ('01', 'MATRIZ  ', '1556', 'Compra de material para uso ou consumo', '1000',
+  'NSNNNNNNNNNNSNNNNNNNNNNNNNNNNNSSNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
 -- The fiscal classifications the demo's receiving notes carry on their lines,
 -- among the unit's classifications, so that the receiving-note screen, which
 -- checks a line's classification against them, accepts the lines it shows:

@@ -21,17 +21,7 @@ first_login_demo_admin
 
 # ---- option 13, the thirteenth row of the main menu
 keys Home Down Down Down Down Down Down Down Down Down Down Down Down Enter
-see "Recebimento de Notas Fiscais Eletrônicas"
-see "Busca (C/G/F) G"                      # the first start's search kind
-keys BSpace
-type_text "C"                              # by code
-keys Tab Tab Tab BSpace                    # to the partner type
-type_text "F"
-keys Tab
-type_text "10"
-keys Tab
-see "Aços Fornecedora"
-keys F4
+demo_supplier_invoices
 see "Notas 002"
 see "0000004521 NFE 001 30/11/2021 1102     01/12/2021 OK"
 see "0000009021 NFE 001 01/12/2021 1102     02/12/2021 OK"

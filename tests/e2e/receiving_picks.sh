@@ -4,8 +4,8 @@
 # chosen in the list of notes (narrowed by its invoice number) and read at
 # once; in its lines window a new order line takes the supplier's order,
 # line and instalment from the list of that supplier's purchase orders, and
-# the screen prices the line from the three fields the list filled. Nothing
-# is saved.
+# the screen prices the line from the three fields the list filled; leaving
+# it asks, and nothing is saved.
 #
 # Usage: receiving_picks.sh TREL erp-setup
 set -euo pipefail
@@ -39,7 +39,9 @@ keys Tab Tab Tab                           # the order, its line and its instalm
 see "Porca sextavada M8 aço zincado"
 see "Valor unit.             25,0000"
 see "Qtd recebida      1.000,000"
-keys Escape
+keys Escape                                # the chosen order line is typing: leaving asks
+see "Existem alterações não gravadas. Sair sem gravar?"
+keys S
 see "NRM 0000000001"
 if command -v "${SQLITE3_PROGRAM:-sqlite3}" >/dev/null; then
   expect_db_row "SELECT COUNT(*) FROM ADMANRMI WHERE ANRMI_NUM_NRM = '0000000001'" "2"

@@ -68,6 +68,10 @@
 #                     in the deliveries window of a line without requisition
 #                     just opened: a delivery of QUANTITY on DATE (need,
 #                     contract and expected, DDMMYYYY), saved with F5
+#   demo_supplier_invoices
+#                     on the imported-invoice screen just opened: the demo
+#                     supplier F 00010 named by its code and its imported
+#                     invoices listed (F4)
 #   pick_in_list TITLE WORDS ROW
 #                     in the register list F2 opened (its title TITLE): the
 #                     list narrowed by WORDS of the description and ROW, the
@@ -120,6 +124,19 @@ end_terminal() {
   [ -z "$pid" ] || wait_for server_gone "$pid" || fail "o terminal do teste não terminou"
 }
 type_text() { "$tmux" -S "$sock" send-keys -t erp -l -- "$1"; }
+demo_supplier_invoices() {
+  see "Recebimento de Notas Fiscais Eletrônicas"
+  see "Busca (C/G/F) G"                      # the first start's search kind
+  keys BSpace
+  type_text "C"                              # by code
+  keys Tab Tab Tab                           # to the partner type
+  type_text "F"
+  keys Tab
+  type_text "10"
+  keys Tab
+  see "Aços Fornecedora"
+  keys F4
+}
 pick_in_list() {
   see "$1"
   see "Enter=Escolher"

@@ -31,10 +31,13 @@ INSERT INTO GRLAUFED VALUES ('SP', '35');
 INSERT INTO GRLATNFC (ATNFC_EMPRESA, ATNFC_UNIDADE, ATNFC_TIPO_NOTA, ATNFC_DOCUMENTO, ATNFC_FINALIDADE, ATNFC_EMISSOR, ATNFC_SINTEGRA, ATNFC_DESC_ABREV, ATNFC_DUPLICATA) VALUES ('01', 'UNID01  ', 'NFE', '55   ', '1', '1', '55', 'NOTA FISCAL ELETR', 'S');
 INSERT INTO GRLASERI (SERIE_NOTA_FISCAL, COD_SERIE_NFE, COD_SERIE_SINTEGRA, ABREVIADA_SERIE) VALUES ('001', '001', '1  ', 'SERIE UM');
 INSERT INTO GRLACLFI (ACLFI_EMPRESA, ACLFI_UNIDADE, ACLFI_CLASS_FISCAL, ACLFI_DESC_CLASS_F) VALUES ('01', 'UNID01  ', '73181600       ', 'Porcas de ferro ou aço');
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO) VALUES ('PARAFUSO        ', 'Parafuso'), ('UM              ', 'Um'), ('DOIS            ', 'Dois'), ('CINCO           ', 'Cinco');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('UM              ', '73181600'), ('DOIS            ', '73181600'), ('CINCO           ', '73181600');
+INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_STATUS, AAPLC_ABREVIADA) VALUES ('MANUTENCAO     ', 'A', 'Manutencao');
 INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_TIPO, ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_FLAG_CTB, ANRMC_FLAG_LVF, ANRMC_NRO_LINHAS, ANRMC_VALOR_NF) VALUES ('01', 'UNID01  ', '0000000007', 'F', '00002', 'NFE', '001', '777       ', 'N', 'N', 3, 30);
-INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '001', 'I', 'UM', 1, 10, 0, 0);
-INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '002', 'I', 'DOIS', 2, 10, 0, 0);
-INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '005', 'I', 'CINCO', 5, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '001', 'I', 'UM              ', 1, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '002', 'I', 'DOIS            ', 2, 10, 0, 0);
+INSERT INTO ADMANRMI (ANRMI_EMPRESA, ANRMI_UNIDADE, ANRMI_NUM_NRM, ANRMI_LINHA_NRM, ANRMI_TIPO, ANRMI_COD_ITEM, ANRMI_QTD_RECEBIDA, ANRMI_VLR_MATERIAL, ANRMI_VALOR_IPI, ANRMI_VALOR_SUBT) VALUES ('01', 'UNID01  ', '0000000007', '005', 'I', 'CINCO           ', 5, 10, 0, 0);
 )SQL";
 
 // Columns the fixture's lines leave empty (NULL), of each kind the line
@@ -389,6 +392,78 @@ TEST_P(Mtlp0006LineSave, ALineClassTheRegisterDoesNotHoldIsRefusedAtTheFieldAndA
         area.first_call.set("S");
     }
     EXPECT_EQ(line_column("ANRMI_NBMSH", "003"), "73181600");
+}
+
+// The item, the fiscal code and the application a written line names are
+// checked again by the line save: one its register does not hold refuses
+// the line named, the cursor on its field, and nothing is written.
+TEST_P(Mtlp0006LineSave, ALineSaveRefusesAnItemFiscalCodeOrApplicationNoRegisterHolds) {
+    struct Case {
+        const char* name;
+        screen::FieldSetting typed;
+        int fiscal_code_answer;  // the fiscal-code reader's answer
+        const char* result;
+        const char* message;
+        std::size_t field;
+    };
+    const Case cases[] = {
+        {"item", {LINE(item_code), pad("XYZ", 16)}, 0, "00005",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: ITEM XYZ NÃO CADASTRADO", LINE(item_code)},
+        {"fiscal code", {FIELD(fiscal_code), "9999"}, 3, "00003",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: CFOP 9999 NÃO CADASTRADO", FIELD(fiscal_code)},
+        {"application", {NOTE(line_application), pad("9999", 15)}, 0, "00016",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 NÃO GRAVADA: APLICAÇÃO 9999 NÃO CADASTRADA",
+         NOTE(line_application)},
+        {"all registered", {NOTE(line_application), pad("MANUTENCAO", 15)}, 0, "00000",
+         "LINHA 003 DA NOTA DE RECEBIMENTO 0000000007 INCLUÍDA", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.at("CHK00165").answer = c.fiscal_code_answer;
+        screen::ScriptedFrontEnd each;
+        screen::ScopedFrontEnd in{each};
+        std::vector<screen::FieldSetting> typed = new_line_3();
+        typed.push_back(c.typed);
+        each.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('P', "WIN6-MTLP0006", typed)
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        const screen::ShownScreen& shown = each.screens().back();
+        EXPECT_EQ(shown.data.substr(kResult, 5), c.result) << shown.message;
+        EXPECT_EQ(shown.message, c.message);
+        const bool refused = c.field != 0;
+        EXPECT_EQ(lines(), refused ? "3" : "4");
+        ASSERT_EQ(shown.refused_field.has_value(), refused);
+        if (refused) {
+            EXPECT_EQ(shown.refused_field->offset, c.field);
+        }
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
+    EXPECT_EQ(line_column("ANRMI_APLICACAO", "003"), "MANUTENCAO");
+}
+
+// A stored line whose item or fiscal code the register no longer holds is
+// shown with the line and the code named.
+TEST_P(Mtlp0006LineSave, AStoredLineOfACodeNoLongerRegisteredNamesIt) {
+    ASSERT_TRUE(db->exec("UPDATE ADMANRMI SET ANRMI_COD_FISCAL = '1202' WHERE ANRMI_LINHA_NRM = '001'").empty());
+    ASSERT_TRUE(db->exec("DELETE FROM ENGAITCD WHERE AITCD_COD_ITEM = 'DOIS            '").empty());
+    Routine& fiscal_codes = rig.at("CHK00165");
+    fiscal_codes.on_call = [&fiscal_codes](Args a) { fiscal_codes.answer = a[1].str() == "1202" ? 3 : 0; };
+    const std::pair<const char*, const char*> cases[] = {{"002", "LINHA 002: ITEM DOIS NÃO CADASTRADO"},
+                                                         {"001", "LINHA 001: CFOP 1202 NÃO CADASTRADO"}};
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        screen::ScriptedFrontEnd each;
+        screen::ScopedFrontEnd in{each};
+        each.step('C', "NUMERO-NRM", {{NOTE(nrm_number), "0000000007"}})
+            .step('C', "MONTA-NRM", {{LINE(line_mode), "A"}, {NOTE(line_number), line}})
+            .step(' ', "", {{kMode, "F"}});
+        run();
+        EXPECT_EQ(each.screens().back().message, message);
+        cancel(kMtlp0006Path);
+        area.first_call.set("S");
+    }
 }
 
 // The note's freight of 50.00 spread over the four lines by material value

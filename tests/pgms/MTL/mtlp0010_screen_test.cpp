@@ -1312,6 +1312,24 @@ TEST_P(Mtlp0010Screen, MostrarAsksBeforeItShowsAnotherInstalmentOverTyping) {
     }
 }
 
+// F9 opens the instalments window on its first instalment, shown whole in
+// the edit area (due date, document and value) before any Enter.
+TEST_P(Mtlp0010Screen, TheInstalmentsWindowOpensOnItsFirstInstalment) {
+    screen::ScriptedFrontEnd script;
+    screen::ScopedFrontEnd installed{script};
+    script.use_descriptions(screen::described_keys());
+    key_to_loaded_invoice(script);
+    script.key("F9");
+    script.step(' ', "", {{kMode10, "F"}});
+    run();
+    const std::string& d = script.screens().back().data;
+    EXPECT_EQ(d.substr(AT10(billing.shown), 3), "001");
+    EXPECT_EQ(d.substr(AT10(billing.due_date), 8), d.substr(instalment_at(1) + offsetof(InstalmentRow, due_date), 8));
+    EXPECT_EQ(d.substr(AT10(billing.value), sizeof(Billing::value)),
+              d.substr(instalment_at(1) + offsetof(InstalmentRow, amount), sizeof(Billing::value)));
+    EXPECT_NE(d.substr(AT10(billing.value), sizeof(Billing::value)), std::string(sizeof(Billing::value), '0'));
+}
+
 // Esc on the instalments window over a due date typed and not taken asks:
 // "N" keeps the typing; "S" gives it up, the edit area holding the
 // instalment's date as it was.

@@ -738,6 +738,15 @@ protected:
         event('C', "WIN2-PURP0008");
         event('C', "LINHA-OC", {{LN(line), row}});
     }
+    // Line 02 of order 53 opened as a new line of the washer, its first
+    // delivery of 5 checked: steps 1-7, the delivery save comes next.
+    void new_washer_line_delivery() {
+        open_line("0000000053", "02");                                       // 1-3
+        event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});     // 4
+        event('C', "WIN3-PURP0008");                                         // 5
+        event('C', "PARCELA-RC");                                            // 6
+        event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});   // 7
+    }
     static std::string qty(const char* digits8, const char* decimals3) {
         return std::string(digits8) + decimals3;
     }
@@ -1129,15 +1138,28 @@ TEST_P(Purp0008LinesTest, ALineIsWrittenOnlyWithItsApplicationAndADestination) {
     }
 }
 
+// A line written with its first delivery is a stored line from then on:
+// back in the lines window it is in mode "A", and F5 writes a value changed
+// on it (never "gravada com a sua primeira entrega" over a lost change).
+TEST_P(Purp0008LinesTest, ALineWrittenWithItsFirstDeliveryIsThenChangedByF5) {
+    new_washer_line_delivery();  // 1-7
+    event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"},
+                                 {LN(application), pad("MANUTENCAO", 15)}});  // 8 written
+    event('P', "WIN2-PURP0008", {{LN(unit_value), "000000000250"}});       // 9 changed
+    run();
+    ASSERT_EQ(result_after(8), "00000");
+    EXPECT_EQ(after(8, AT(lines_mode), 1), "A");
+    EXPECT_EQ(result_after(9), "00000");
+    EXPECT_EQ(one("SELECT CAST(AOCIT_VALOR_UNI * 100 AS INTEGER) FROM SUPAOCIT WHERE AOCIT_OC = '0000000053' AND "
+                  "AOCIT_LINHA_OC = '02'"),
+              "250");
+}
+
 // A new line is drawn on the requisition its step read: a number typed
 // over it without leaving the field refuses the save, named, the cursor on
 // the requisition, and no line is written.
 TEST_P(Purp0008LinesTest, ANewLinesRequisitionTypedWithoutItsStepIsRefused) {
-    open_line("0000000053", "02");                                               // 1-3
-    event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});             // 4
-    event('C', "WIN3-PURP0008");                                                 // 5
-    event('C', "PARCELA-RC");                                                    // 6
-    event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});           // 7
+    new_washer_line_delivery();  // 1-7
     event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"},
                                  {LN(application), pad("MANUTENCAO", 15)},
                                  {LN(requisition), "0000000888"}});               // 8
@@ -1189,11 +1211,7 @@ TEST_P(Purp0008LinesTest, ALineSaveRefusesACodeItsRegisterDoesNotHold) {
         EXPECT_EQ(fe.screen_at(4).refused_field->offset, c.offset);
         // A new line with its first delivery.
         restart();
-        open_line("0000000053", "02");                                               // 1-3
-        event('C', "CODIGO-ITEM", {{LN(item), pad("EST-ARRUELA", 16)}});             // 4
-        event('C', "WIN3-PURP0008");                                                 // 5
-        event('C', "PARCELA-RC");                                                    // 6
-        event('C', "QTD-ENC-OC", {{LN(ordered), qty("00000005", "000")}});           // 7
+        new_washer_line_delivery();  // 1-7
         event('P', "WIN3-PURP0008", {{LN(unit_value), "000000000100"},
                                      {LN(application), pad("MANUTENCAO", 15)},
                                      {c.offset, pad(c.code, c.width)}});              // 8
