@@ -8,6 +8,10 @@
 #include "messages/0400.hpp"
 #include "messages/1100.hpp"
 #include "messages/1400.hpp"
+#include "messages/record_not_found.hpp"
+#include "runtime/fields/charset.hpp"
+
+#include <algorithm>
 
 namespace erp::sls::slsp0005 {
 
@@ -37,6 +41,12 @@ void SLSP0005::after_action(char letter) {
             if (ok()) refused_fields_.erase(f.event);
             else refused_fields_.insert(f.event);
         }
+}
+
+// The plate the save writes, checked whether or not its field was left.
+bool SLSP0005::plate_passes() {
+    vehicle_plate();
+    return ok();
 }
 
 bool SLSP0005::refused_fields_pass() {
@@ -183,6 +193,24 @@ void SLSP0005::vehicle_state() {
     Num<2> a, c;
     Text<15> w15;
     with_short_tail(kStateCode, blank, b_.vehicle_state, w80, w20, a, c, w15);
+}
+
+// "PLACA-VEICULO": the vehicle's plate as the NF-e states it, letters and
+// digits only (7, or 6 for an older plate) and nothing after them; a plate
+// the NF-e cannot take is refused here and again by the save, never cut.
+void SLSP0005::vehicle_plate() {
+    if (!ok()) return;
+    const std::string_view plate = b_.vehicle_plate.view();
+    const std::size_t end = plate.find_last_not_of(' ');
+    if (end == std::string_view::npos) return;
+    const std::string_view used = plate.substr(0, end + 1);
+    const bool letters_and_digits = std::all_of(used.begin(), used.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    if (letters_and_digits && (used.size() == 6 || used.size() == 7)) return;
+    set_result(messages::kRecordNotFound,
+               "PLACA " + latin1_to_utf8(used) + ": informe 7 letras e algarismos, sem hífen nem espaço");
+    refusal_about(plate);
 }
 
 }  // namespace erp::sls::slsp0005

@@ -127,13 +127,14 @@ void SLSP0005::save_header() {
     b_.header_field_flags.clear();
     const char mode = b_.mode.data()[0];
     if (mode == 'I') {
-        if (!refused_fields_pass() || !customer_still_valid() || !customer_registers_present()) return;
+        if (!refused_fields_pass() || !plate_passes() || !customer_still_valid() || !customer_registers_present())
+            return;
         return insert_header();
     }
     // No invoice on the screen yet (no number was given): nothing to save, and the person is told why.
     if (mode != 'A' && mode != 'E') return set_result(messages::kInvoiceNumberRequired);
     if (mode == 'E') return delete_header();
-    if (!refused_fields_pass()) return;
+    if (!refused_fields_pass() || !plate_passes()) return;
     if (!may_write_stored()) return;
     if (!customer_still_valid() || !customer_registers_present()) return;
     const bool stored = db::run_save(context(), [&] {
