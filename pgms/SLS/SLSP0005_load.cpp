@@ -23,14 +23,14 @@ std::string_view flag_text(char flag) {
     }
 }
 
-}  // namespace
-
 // A refusal the reader gives for the invoice's state, not for its read.
-static bool state_refusal(int message) {
+bool state_refusal(int message) {
     for (const InvoiceRefusal& k : kInvoiceRefusals)
         if (k.message == message) return true;
     return false;
 }
+
+}  // namespace
 
 // "NUMERO-NFF": the invoice read, or a new one prepared.
 void SLSP0005::load_invoice() {
