@@ -17,8 +17,10 @@ namespace erp::sls::slsp0005 {
 
 namespace {
 
-// The header's code checks a save runs again when their last run refused,
-// each with the field's name for the message and the text beside it.
+// The header's code checks, each with the field's name for the message and
+// the text beside it: a refusal names the field and the code, when the
+// field is left as when the save runs the check again (it does when the
+// check's last run refused).
 constexpr frame::RequiredField kRecheckedFields[] = {
     ERP_REQUIRED_CODE(Slsp0005Block, "NAT-OPERACAO", "NATUREZA", operation_nature, operation_nature_text),
     ERP_REQUIRED_CODE(Slsp0005Block, "TIPO-NOTA-FISCAL", "TIPO DE NOTA", operation_type, operation_type_text),
@@ -28,18 +30,30 @@ constexpr frame::RequiredField kRecheckedFields[] = {
     ERP_REQUIRED_CODE(Slsp0005Block, "TRANSPORTADORA", "TRANSPORTADORA", carrier_code, carrier_short_name),
     ERP_REQUIRED_CODE(Slsp0005Block, "REDESPACHO", "REDESPACHO", redispatch_carrier_code, redispatch_carrier_short_name),
     ERP_REQUIRED_CODE(Slsp0005Block, "REPRESENTANTE", "REPRESENTANTE", representative_code, representative_short_name),
+    ERP_REQUIRED_FIELD(Slsp0005Block, "UF-VEICULO", "UF DO VEÍCULO", vehicle_state),
+    ERP_REQUIRED_CODE(Slsp0005Block, "END-ENTR-NFF", "ENDEREÇO DE ENTREGA", delivery_address_code,
+                      delivery_address_text),
+    ERP_REQUIRED_CODE(Slsp0005Block, "END-COBR-NFF", "ENDEREÇO DE COBRANÇA", billing_address_code,
+                      billing_address_text),
 };
 
 }  // namespace
 
 // The field checks a save runs again when their last run refused: a
-// code the screen refused is never written by a later save.
+// code the screen refused is never written by a later save. A refusal is
+// named after its field and code, in the words the save's would use; the
+// text beside the code is the check's own (an inactive carrier keeps its
+// name, an unregistered code none).
 void SLSP0005::after_action(char letter) {
     if (letter != 'C') return;
     for (const frame::RequiredField& f : kRecheckedFields)
         if (b_.event == f.event) {
-            if (ok()) refused_fields_.erase(f.event);
-            else refused_fields_.insert(f.event);
+            if (ok()) {
+                refused_fields_.erase(f.event);
+            } else {
+                refused_fields_.insert(f.event);
+                name_in_message(f.label, required_value(f));
+            }
         }
 }
 
