@@ -233,9 +233,15 @@ int SLSP0005::call_header_writer(std::string_view path, bool insert) {
     return Registry::instance().call(path, Args(a.data(), i));
 }
 
-// P "WIN1-SLSP0005": the totals window's values into the header.
+// P "WIN1-SLSP0005": the totals window's values into the header, of the
+// stored invoice the screen read; the message says what was saved, or that
+// no invoice was read to save them into.
 void SLSP0005::save_totals() {
     b_.totals_field_flags.clear();
+    const bool none_read = held_key_.empty() || !held_stored_ || held_key_ != key();
+    const bool lock_waited = !lock_refused_key_.empty() && lock_refused_key_ == key();
+    if (none_read && !lock_waited && refusal_ == 0)
+        return set_result(messages::kRecordNotFound, "NENHUMA NOTA FISCAL LIDA: TOTAIS NÃO GRAVADOS");
     if (!may_write_stored()) return;
     TotalsWindow& t = b_.totals;
     b_.header_count1 = t.count1;
@@ -254,7 +260,8 @@ void SLSP0005::save_totals() {
                                 t.irrf_percent, t.suframa_base, t.amount2, t.suframa_value, t.amount4,
                                 t.amount5, t.amount6, t.amount7, t.invoice_total);
     });
-    if (!stored && ok()) set_result(messages::kRecordNotFound);
+    if (stored) say("TOTAIS DA " + invoice_words() + " GRAVADOS");
+    else if (ok()) set_result(messages::kRecordNotFound, "TOTAIS DA " + invoice_words() + " NÃO GRAVADOS");
 }
 
 }  // namespace erp::sls::slsp0005

@@ -574,10 +574,14 @@ TEST_P(Totals, TheTotalsSaveWritesTheHeldInvoiceOnly) {
     close();
     run();
     EXPECT_EQ(shown(4, AT(result), 5), "00000");
+    EXPECT_EQ(latin1_to_utf8(shown(4, 2, 62)), latin1_to_utf8(pad(utf8_to_latin1(
+                                                   "TOTAIS DA NOTA FISCAL S 0000000090 GRAVADOS"), 62)));
     EXPECT_EQ(header("ANFCD_TOT_NOTA", "0000000090").substr(0, 4), "1490");
     EXPECT_EQ(shown(5, AT(suframa_percent), 4), "0700");
     EXPECT_EQ(shown(5, AT(header_amounts) + 24, 12), "000000007000") << "the discount comes back";
     EXPECT_EQ(shown(7, AT(result), 5), "00003") << "a new invoice has no totals to write";
+    EXPECT_EQ(latin1_to_utf8(shown(7, 2, 62)), latin1_to_utf8(pad(utf8_to_latin1(
+                                                   "NENHUMA NOTA FISCAL LIDA: TOTAIS NÃO GRAVADOS"), 62)));
     EXPECT_EQ(count("VNDANFCD WHERE ANFCD_VALOR_SUF > 0"), 1u);
 }
 
