@@ -48,6 +48,18 @@ namespace {
 // to its expense account, not its stock account.
 bool consuming_destination(char use) { return use == 'S' || use == 'C'; }
 
+// Where an item's origin of goods is read, in turn: its provenance, then
+// the origin of its sales data; each statement by company, unit and item.
+struct OriginColumn {
+    db::Literal select, unit, item;
+};
+constexpr OriginColumn kOriginColumns[] = {
+    {"SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ", " AND AITDT_UNIDADE = ",
+     " AND AITDT_COD_ITEM = "},
+    {"SELECT AVITM_COD_ORIG FROM VNDAVITM WHERE AVITM_EMPRESA = ", " AND AVITM_UNIDADE = ",
+     " AND AVITM_COD_ITEM = "},
+};
+
 using ScreenList = Params<1, 16, 15, 1, 2, 5, 2, 8, 15, 4, 4>;
 using ManagerList = Params<1, 16, 2, 11, 11, 11, 11, 15, 2, 1, 15, 8, 5, 2, 8, 15, 4, 4>;
 
@@ -79,21 +91,16 @@ private:
     // (made) says how the item is obtained, not where the goods come from,
     // so it is never answered as an origin: the lines would refuse it.
     static char origin_of(const db::DbContext& ctx, ArgView item, ArgView company, ArgView unit) {
-        const auto goods_origin = [](char c) { return c >= '0' && c <= '8'; };
-        char origin[1] = {' '};
-        db::SqlBuilder dt;
-        dt << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
-        dt.text(company.str()) << " AND AITDT_UNIDADE = ";
-        dt.text(unit.str()) << " AND AITDT_COD_ITEM = ";
-        dt.text(item.str());
-        if (read_row(ctx, dt.str(), {db::text(origin)}) == Read::Row && goods_origin(origin[0])) return origin[0];
-        origin[0] = ' ';
-        db::SqlBuilder sales;
-        sales << "SELECT AVITM_COD_ORIG FROM VNDAVITM WHERE AVITM_EMPRESA = ";
-        sales.text(company.str()) << " AND AVITM_UNIDADE = ";
-        sales.text(unit.str()) << " AND AVITM_COD_ITEM = ";
-        sales.text(item.str());
-        if (read_row(ctx, sales.str(), {db::text(origin)}) == Read::Row && goods_origin(origin[0])) return origin[0];
+        for (const OriginColumn& c : kOriginColumns) {
+            char origin[1] = {' '};
+            db::SqlBuilder sql;
+            sql << c.select;
+            sql.text(company.str()) << c.unit;
+            sql.text(unit.str()) << c.item;
+            sql.text(item.str());
+            if (read_row(ctx, sql.str(), {db::text(origin)}) == Read::Row && origin[0] >= '0' && origin[0] <= '8')
+                return origin[0];
+        }
         return '0';
     }
 
