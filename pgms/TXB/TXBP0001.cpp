@@ -386,8 +386,8 @@ private:
         inventory << ")";
         count.clear();
         if (db::read_one(context(), inventory, {db::text(count)}) && count.trimmed() == "0")
-            notice("Livro de Registro de Invent\u00e1rio n\u00e3o gerado para o per\u00edodo: execute a op\u00e7\u00e3o \"" +
-                   inventory_menu_option() + "\" do menu antes do arquivo");
+            notice("Livro de Registro de Invent\u00e1rio n\u00e3o gerado para o per\u00edodo: execute a "
+                   "op\u00e7\u00e3o \"" + inventory_menu_option() + "\" do menu antes do arquivo");
     }
 
     // The menu option the user runs for the inventory book (the screen

@@ -13,11 +13,11 @@
 // window's Enter key. In a pick list (a window whose Enter key chooses from
 // a paged list with picks) Enter in a filter field chooses at once: the
 // filter typed narrows the list, then the row shown chosen (the first of a
-// list narrowed now) is picked and the window's Enter key runs. The first character typed after the cursor entered a
-// field replaces its value; Left, Right, Home, End, Backspace and Delete edit
-// it in place. A field's own keys (F2 for its lookup) work while it
-// has the cursor; a menu key opens a list of actions. Keys the description
-// does not name do nothing.
+// list narrowed now) is picked and the window's Enter key runs. The first
+// character typed after the cursor entered a field replaces its value;
+// Left, Right, Home, End, Backspace and Delete edit it in place. A field's
+// own keys (F2 for its lookup) work while it has the cursor; a menu key
+// opens a list of actions. Keys the description does not name do nothing.
 #pragma once
 
 #include <cstddef>
