@@ -5,8 +5,10 @@
 //   (4) origin text 1 (out); (5) a two-character code (out); (6)
 //   RESULT-CODE; then company, unit, database type and the two handles.
 //   Function "3" reads the item's fiscal classification in ENGAITFI and its
-//   origin (AITDT_PROCEDENCIA, "0" when the company and unit hold none) in
-//   ENGAITDT: "00000", with the code blank; or message 3 "Registro não
+//   origin of goods (a code of the table 0 to 8: the provenance
+//   AITDT_PROCEDENCIA of ENGAITDT when it is one, else the origin
+//   AVITM_COD_ORIG of the item's sales data when that is one, else "0"):
+//   "00000", with the code blank; or message 3 "Registro não
 //   cadastrado" with the outputs untouched when ENGAITFI has no row;
 // - the long list (18 arguments) of the receiving-interface manager and of
 //   the receiving screen: (1) function code; (2) item code text 16; (3)
@@ -46,6 +48,18 @@ namespace {
 // to its expense account, not its stock account.
 bool consuming_destination(char use) { return use == 'S' || use == 'C'; }
 
+// Where an item's origin of goods is read, in turn: its provenance, then
+// the origin of its sales data; each statement by company, unit and item.
+struct OriginColumn {
+    db::Literal select, unit, item;
+};
+constexpr OriginColumn kOriginColumns[] = {
+    {"SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ", " AND AITDT_UNIDADE = ",
+     " AND AITDT_COD_ITEM = "},
+    {"SELECT AVITM_COD_ORIG FROM VNDAVITM WHERE AVITM_EMPRESA = ", " AND AVITM_UNIDADE = ",
+     " AND AVITM_COD_ITEM = "},
+};
+
 using ScreenList = Params<1, 16, 15, 1, 2, 5, 2, 8, 15, 4, 4>;
 using ManagerList = Params<1, 16, 2, 11, 11, 11, 11, 15, 2, 1, 15, 8, 5, 2, 8, 15, 4, 4>;
 
@@ -70,16 +84,24 @@ public:
     }
 
 private:
-    // The item's origin of the company and unit (AITDT_PROCEDENCIA), "0" when none.
+    // The item's origin of goods (a code of the table 0 to 8) in the
+    // company and unit: its provenance (AITDT_PROCEDENCIA) when that is a
+    // code of the table, else the origin of its sales data (AVITM_COD_ORIG)
+    // when that is one, else "0". A provenance such as "C" (bought) or "F"
+    // (made) says how the item is obtained, not where the goods come from,
+    // so it is never answered as an origin: the lines would refuse it.
     static char origin_of(const db::DbContext& ctx, ArgView item, ArgView company, ArgView unit) {
-        char origin[1] = {'0'};
-        db::SqlBuilder dt;
-        dt << "SELECT AITDT_PROCEDENCIA FROM ENGAITDT WHERE AITDT_EMPRESA = ";
-        dt.text(company.str()) << " AND AITDT_UNIDADE = ";
-        dt.text(unit.str()) << " AND AITDT_COD_ITEM = ";
-        dt.text(item.str());
-        if (read_row(ctx, dt.str(), {db::text(origin)}) != Read::Row || origin[0] == ' ') return '0';
-        return origin[0];
+        for (const OriginColumn& c : kOriginColumns) {
+            char origin[1] = {' '};
+            db::SqlBuilder sql;
+            sql << c.select;
+            sql.text(company.str()) << c.unit;
+            sql.text(unit.str()) << c.item;
+            sql.text(item.str());
+            if (read_row(ctx, sql.str(), {db::text(origin)}) == Read::Row && origin[0] >= '0' && origin[0] <= '8')
+                return origin[0];
+        }
+        return '0';
     }
 
     // The item's classification and origin into the given outputs, the code
@@ -103,9 +125,9 @@ private:
         set_result(result, 0);
         return 0;
     }
-    // Function "1" (the invoice lines screen's item step): the origin
-    // always ("0" when the company and unit hold none) and the
-    // classification when ENGAITFI has one; the step goes on either way.
+    // Function "1" (the invoice lines screen's item step): the origin of
+    // goods always (origin_of) and the classification when ENGAITFI has
+    // one; the step goes on either way.
     static int sale_read(ArgView item, ArgView classification_out, ArgView origin_out, ArgView result,
                          ArgView company, ArgView unit, ArgView db_type, ArgView env, ArgView conn) {
         const auto ctx = context(db_type, env, conn);

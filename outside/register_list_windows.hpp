@@ -16,8 +16,9 @@
 // the code and description fields narrow it ("%" and "_" as patterns in the
 // code; the description is matched anywhere, in any case). A row chosen puts
 // its code in the code field; Enter hands the code back in the caller's key
-// positions, as the suite's window would; Esc closes without touching the
-// caller's key.
+// positions, as the suite's window would (Enter in a filter takes the row
+// shown, the first of the list the filter narrowed); Esc closes without
+// touching the caller's key.
 #pragma once
 
 #include <cstddef>

@@ -8,13 +8,19 @@
 #include "messages/0400.hpp"
 #include "messages/1100.hpp"
 #include "messages/1400.hpp"
+#include "messages/record_not_found.hpp"
+#include "runtime/fields/charset.hpp"
+
+#include <algorithm>
 
 namespace erp::sls::slsp0005 {
 
 namespace {
 
-// The header's code checks a save runs again when their last run refused,
-// each with the field's name for the message and the text beside it.
+// The header's code checks, each with the field's name for the message and
+// the text beside it: a refusal names the field and the code, when the
+// field is left as when the save runs the check again (it does when the
+// check's last run refused).
 constexpr frame::RequiredField kRecheckedFields[] = {
     ERP_REQUIRED_CODE(Slsp0005Block, "NAT-OPERACAO", "NATUREZA", operation_nature, operation_nature_text),
     ERP_REQUIRED_CODE(Slsp0005Block, "TIPO-NOTA-FISCAL", "TIPO DE NOTA", operation_type, operation_type_text),
@@ -24,19 +30,37 @@ constexpr frame::RequiredField kRecheckedFields[] = {
     ERP_REQUIRED_CODE(Slsp0005Block, "TRANSPORTADORA", "TRANSPORTADORA", carrier_code, carrier_short_name),
     ERP_REQUIRED_CODE(Slsp0005Block, "REDESPACHO", "REDESPACHO", redispatch_carrier_code, redispatch_carrier_short_name),
     ERP_REQUIRED_CODE(Slsp0005Block, "REPRESENTANTE", "REPRESENTANTE", representative_code, representative_short_name),
+    ERP_REQUIRED_FIELD(Slsp0005Block, "UF-VEICULO", "UF DO VEÍCULO", vehicle_state),
+    ERP_REQUIRED_CODE(Slsp0005Block, "END-ENTR-NFF", "ENDEREÇO DE ENTREGA", delivery_address_code,
+                      delivery_address_text),
+    ERP_REQUIRED_CODE(Slsp0005Block, "END-COBR-NFF", "ENDEREÇO DE COBRANÇA", billing_address_code,
+                      billing_address_text),
 };
 
 }  // namespace
 
 // The field checks a save runs again when their last run refused: a
-// code the screen refused is never written by a later save.
+// code the screen refused is never written by a later save. A refusal is
+// named after its field and code, in the words the save's would use; the
+// text beside the code is the check's own (an inactive carrier keeps its
+// name, an unregistered code none).
 void SLSP0005::after_action(char letter) {
     if (letter != 'C') return;
     for (const frame::RequiredField& f : kRecheckedFields)
         if (b_.event == f.event) {
-            if (ok()) refused_fields_.erase(f.event);
-            else refused_fields_.insert(f.event);
+            if (ok()) {
+                refused_fields_.erase(f.event);
+            } else {
+                refused_fields_.insert(f.event);
+                name_in_message(f.label, required_value(f));
+            }
         }
+}
+
+// The plate the save writes, checked whether or not its field was left.
+bool SLSP0005::plate_passes() {
+    vehicle_plate();
+    return ok();
 }
 
 bool SLSP0005::refused_fields_pass() {
@@ -183,6 +207,24 @@ void SLSP0005::vehicle_state() {
     Num<2> a, c;
     Text<15> w15;
     with_short_tail(kStateCode, blank, b_.vehicle_state, w80, w20, a, c, w15);
+}
+
+// "PLACA-VEICULO": the vehicle's plate as the NF-e states it, letters and
+// digits only (7, or 6 for an older plate) and nothing after them; a plate
+// the NF-e cannot take is refused here and again by the save, never cut.
+void SLSP0005::vehicle_plate() {
+    if (!ok()) return;
+    const std::string_view plate = b_.vehicle_plate.view();
+    const std::size_t end = plate.find_last_not_of(' ');
+    if (end == std::string_view::npos) return;
+    const std::string_view used = plate.substr(0, end + 1);
+    const bool letters_and_digits = std::all_of(used.begin(), used.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    if (letters_and_digits && (used.size() == 6 || used.size() == 7)) return;
+    set_result(messages::kRecordNotFound,
+               "PLACA " + latin1_to_utf8(used) + ": informe 7 letras e algarismos, sem hífen nem espaço");
+    refusal_about(plate);
 }
 
 }  // namespace erp::sls::slsp0005

@@ -3,6 +3,7 @@
 // the unit's defaults, shows the descriptions of its codes, and holds it as
 // the invoice the screen may write.
 #include "pgms/SLS/SLSP0005_screen.hpp"
+#include "pgms/SLS/SLSV0008.hpp"
 
 #include "messages/0000.hpp"
 #include "messages/0200.hpp"
@@ -20,6 +21,13 @@ std::string_view flag_text(char flag) {
     case 'K': return "CONFIRMADA";
     default: return {};
     }
+}
+
+// A refusal the reader gives for the invoice's state, not for its read.
+bool state_refusal(int message) {
+    for (const InvoiceRefusal& k : kInvoiceRefusals)
+        if (k.message == message) return true;
+    return false;
 }
 
 }  // namespace
@@ -44,13 +52,16 @@ void SLSP0005::load_invoice() {
             }
         }
     }
-    // An invoice another session holds is shown all the same: its
+    // An invoice another session holds, or one its NF-e state keeps from
+    // changes (authorised, cancelled, ...), is shown all the same: its
     // descriptions are read as for one this screen holds, and the
-    // lock's refusal is said after them.
-    const bool held_elsewhere = was_clear && result_number() == messages::kRecordInUse && b_.is_loaded();
-    if (held_elsewhere) set_result(0);
+    // refusal is said after them.
+    const int shown_refusal = result_number();
+    const bool shown_anyway = was_clear && b_.is_loaded() &&
+                              (shown_refusal == messages::kRecordInUse || state_refusal(shown_refusal));
+    if (shown_anyway) set_result(0);
     describe_loaded();
-    if (held_elsewhere) set_result(messages::kRecordInUse);
+    if (shown_anyway) set_result(shown_refusal);
     if (!was_clear) return;
     if (ok())
         hold_shown();

@@ -127,13 +127,14 @@ void SLSP0005::save_header() {
     b_.header_field_flags.clear();
     const char mode = b_.mode.data()[0];
     if (mode == 'I') {
-        if (!refused_fields_pass() || !customer_still_valid() || !customer_registers_present()) return;
+        if (!refused_fields_pass() || !plate_passes() || !customer_still_valid() || !customer_registers_present())
+            return;
         return insert_header();
     }
     // No invoice on the screen yet (no number was given): nothing to save, and the person is told why.
     if (mode != 'A' && mode != 'E') return set_result(messages::kInvoiceNumberRequired);
     if (mode == 'E') return delete_header();
-    if (!refused_fields_pass()) return;
+    if (!refused_fields_pass() || !plate_passes()) return;
     if (!may_write_stored()) return;
     if (!customer_still_valid() || !customer_registers_present()) return;
     const bool stored = db::run_save(context(), [&] {
@@ -232,9 +233,15 @@ int SLSP0005::call_header_writer(std::string_view path, bool insert) {
     return Registry::instance().call(path, Args(a.data(), i));
 }
 
-// P "WIN1-SLSP0005": the totals window's values into the header.
+// P "WIN1-SLSP0005": the totals window's values into the header, of the
+// stored invoice the screen read; the message says what was saved, or that
+// no invoice was read to save them into.
 void SLSP0005::save_totals() {
     b_.totals_field_flags.clear();
+    const bool none_read = held_key_.empty() || !held_stored_ || held_key_ != key();
+    const bool lock_waited = !lock_refused_key_.empty() && lock_refused_key_ == key();
+    if (none_read && !lock_waited && refusal_ == 0)
+        return set_result(messages::kRecordNotFound, "NENHUMA NOTA FISCAL LIDA: TOTAIS NÃO GRAVADOS");
     if (!may_write_stored()) return;
     TotalsWindow& t = b_.totals;
     b_.header_count1 = t.count1;
@@ -253,7 +260,8 @@ void SLSP0005::save_totals() {
                                 t.irrf_percent, t.suframa_base, t.amount2, t.suframa_value, t.amount4,
                                 t.amount5, t.amount6, t.amount7, t.invoice_total);
     });
-    if (!stored && ok()) set_result(messages::kRecordNotFound);
+    if (stored) say("TOTAIS DA " + invoice_words() + " GRAVADOS");
+    else if (ok()) set_result(messages::kRecordNotFound, "TOTAIS DA " + invoice_words() + " NÃO GRAVADOS");
 }
 
 }  // namespace erp::sls::slsp0005

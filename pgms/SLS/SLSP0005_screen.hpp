@@ -230,6 +230,7 @@ private:
     // ---------------------------------------------------------------- SLSP0005_checks.cpp: the code fields and the checks a save runs again
     void after_action(char letter) override;
     bool refused_fields_pass();
+    bool plate_passes();
     void invoice_check(std::string_view code);
     void customer_status();
     void payment_terms();
@@ -246,6 +247,7 @@ private:
     void freight_terms();
     void transport_mode();
     void vehicle_state();
+    void vehicle_plate();
 
     // ---------------------------------------------------------------- SLSP0005_totals.cpp: the totals window
     void read_tax_totals(char code);
@@ -314,6 +316,7 @@ public:
         {'C', "COND-ENTREGA", &SLSP0005::freight_terms},
         {'C', "VIA-TRANSPORTE", &SLSP0005::transport_mode},
         {'C', "UF-VEICULO", &SLSP0005::vehicle_state},
+        {'C', "PLACA-VEICULO", &SLSP0005::vehicle_plate},
         {'C', "END-ENTR-NFF", &SLSP0005::delivery_address},
         {'C', "END-COBR-NFF", &SLSP0005::billing_address},
         {'C', "EXCLUIR", &SLSP0005::delete_asked},

@@ -10,6 +10,7 @@
 #include "messages/record_not_found.hpp"
 #include "pgms/SLS/SLSP0008_screen.hpp"
 
+#include <string>
 #include <tuple>
 
 #include "pgms/frame/save_bracket.hpp"
@@ -73,6 +74,11 @@ void SLSP0008::save_line() {
     if (mode != 'I' && mode != 'A' && mode != 'E') return;
     if (!ok()) return;
     if (!may_write(mode)) return;
+    const std::string line_words = "LINHA " + std::string(l().anfln_linha_nota.view()) + " DA NOTA FISCAL " +
+                                   std::string(b_.invoice_type.view()) + " " +
+                                   std::string(b_.invoice_number.view());
+    // A line's delete is asked once; declined, the line stays as shown.
+    if (mode == 'E' && !confirm_delete(frame::unconfirmed_words(line_words, "A"))) return;
     if (mode != 'E') {
         // The code may have been proposed (by the sale type) rather than
         // typed: it is checked here as its own field check does, and so
@@ -104,6 +110,7 @@ void SLSP0008::save_line() {
     update_line_table(mode);
     accepted_new_line_ = 0;
     accepted_delete_ = 0;
+    if (mode == 'E') say(frame::saved_words(line_words, mode, "A"));
 }
 
 // The three totals of "O" lines by the item code's beginning.

@@ -168,9 +168,18 @@ private:
         b_.screen_counter1.set(Decimal(1));
         event().set("INICIALIZA");
         editor();
+        // The text as stored: leaving asks once a line typed differs.
+        if (ok()) mark_unchanged();
     }
 
     // ---------------------------------------------------------------- editor
+    // An editing key: the page typed goes into the whole text, which the
+    // save writes; leaving asks while that text differs from the one read.
+    void edit() {
+        kept_for_save({}, b_.lines.bytes());
+        editor();
+    }
+
     // CHK00008 with the event name in the block.
     void editor() {
         call(kEditor, event(), b_.editor_mode, b_.editor_counter1, b_.editor_counter2, b_.editor_counter3, b_.page,
@@ -193,7 +202,7 @@ private:
         continue_screen();
         if (b_.text_chosen() && b_.takes_standard_texts() && !standard_text_.trimmed().empty()) {
             event().set("TOPICO");
-            editor();
+            edit();
         } else {
             standard_text_.clear();
         }
@@ -260,14 +269,14 @@ public:
         {'C', "NUMERO-NFF", &SLSP0009::invoice},
         {'C', "OBSERVACAO-NFF", &SLSP0009::text},
         {'C', "TOPICO", &SLSP0009::standard_text},
-        {'C', "LINHA99", &SLSP0009::editor},
-        {'C', "FORMATA", &SLSP0009::editor},
-        {'C', "MOVE-TEXTO", &SLSP0009::editor},
-        {'C', "PRO-INICIO", &SLSP0009::editor},
-        {'C', "PRO-FINAL", &SLSP0009::editor},
-        {'C', "ABRE-LINHA", &SLSP0009::editor},
-        {'C', "EXCLUI-LINHA", &SLSP0009::editor},
-        {'C', "DESEDITA", &SLSP0009::editor},
+        {'C', "LINHA99", &SLSP0009::edit},
+        {'C', "FORMATA", &SLSP0009::edit},
+        {'C', "MOVE-TEXTO", &SLSP0009::edit},
+        {'C', "PRO-INICIO", &SLSP0009::edit},
+        {'C', "PRO-FINAL", &SLSP0009::edit},
+        {'C', "ABRE-LINHA", &SLSP0009::edit},
+        {'C', "EXCLUI-LINHA", &SLSP0009::edit},
+        {'C', "DESEDITA", &SLSP0009::edit},
         {'P', "WIN-SLSP0009", &SLSP0009::save},
         {'B', "VNDANFCD", &SLSP0009::release},
     });

@@ -69,6 +69,8 @@ inline constexpr std::string_view kCompanySettings = routines::CHK00158;
 inline constexpr std::string_view kCompanyRecord = routines::CHK00163;
 inline constexpr std::string_view kFiscalFileRun = "TXBI0001";
 inline constexpr std::string_view kTextFilePath = "01";  // the path code of ARQUIVO-TEXTO
+// The inventory-book request screen, which the menu offers for the book.
+inline constexpr std::string_view kInventoryScreen = "TXBP0002";
 inline constexpr std::string_view kTitle = "Gera\xE7\xE3o de Arquivo Magn\xE9tico - SPEED Fiscal";
 
 // USER-SETTINGS-RECORD: the choices kept from run to run (positions from
@@ -384,8 +386,21 @@ private:
         inventory << ")";
         count.clear();
         if (db::read_one(context(), inventory, {db::text(count)}) && count.trimmed() == "0")
-            notice("Livro de Registro de Invent\u00e1rio n\u00e3o gerado para o per\u00edodo: execute TXBI0002 "
-                   "antes do arquivo");
+            notice("Livro de Registro de Invent\u00e1rio n\u00e3o gerado para o per\u00edodo: execute a "
+                   "op\u00e7\u00e3o \"" + inventory_menu_option() + "\" do menu antes do arquivo");
+    }
+
+    // The menu option the user runs for the inventory book (the screen
+    // TXBP0002 that submits TXBI0002), as the menu names it (UTF-8); the
+    // book's own name when no menu holds the screen.
+    std::string inventory_menu_option() {
+        Text<40> option;
+        db::SqlBuilder menu;
+        menu << "SELECT AMENU_TEXTO FROM GRLAMENU WHERE AMENU_DESTINO = ";
+        menu.text(kInventoryScreen) << " ORDER BY AMENU_SELETOR, AMENU_MENU, AMENU_LINHA";
+        if (db::read_one(context(), menu, {db::text(option)}) && !option.trimmed().empty())
+            return latin1_to_utf8(option.trimmed());
+        return "Registro de Invent\u00e1rio";
     }
 
     // The period's unbooked invoices counted by why, in the words of the

@@ -395,6 +395,10 @@ std::optional<Raised> Form::next_event(std::span<char> data) {
                 key_ended(p, data);
                 continue;
             }
+            if (p.pick_from) {
+                pick_chosen(p, data);
+                continue;
+            }
             const Step& s = p.step;
             if (p.until) {
                 if (holds(s.until, data)) continue;
@@ -581,6 +585,33 @@ void Form::run_binding(const KeyBinding& b, std::span<char> data, bool of_field)
     mark.window = window_;
     mark.dialogs = below_.size();
     queue_.push_back(std::move(mark));
+}
+
+const Table* Form::pick_list(const Window& w) const {
+    for (const Table& t : w.tables)
+        if (t.paged() && !t.picks.empty()) return &t;
+    return nullptr;
+}
+
+void Form::choose_from_filter(const Table& list, const KeyBinding& enter, std::span<char> data) {
+    const bool narrowed = changed_;
+    leave();
+    Pending mark(Step{});
+    mark.pick_from = &list;
+    mark.first_row = narrowed;
+    queue_.push_back(std::move(mark));
+    queue_action(enter.steps);
+}
+
+// The rows the filter left are there now: the chosen one's picks go to
+// their fields, as when the cursor enters the list (no pick from a list
+// left empty, nor from a window the steps have left).
+void Form::pick_chosen(const Pending& mark, std::span<char> data) {
+    const Table& t = *mark.pick_from;
+    const auto& tables = window().tables;
+    if (tables.empty() || &t < tables.data() || &t >= tables.data() + tables.size()) return;
+    if (visible_rows(t, data) == 0) return;
+    choose_row(t, data, mark.first_row ? 1 : chosen_row(t, data));
 }
 
 std::optional<Form::Item> Form::entry_at(const Window& w, std::size_t offset, std::size_t width,

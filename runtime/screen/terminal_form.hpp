@@ -10,11 +10,14 @@
 // the chosen row inside a table, PgUp and PgDn by a page, Home and End to
 // the ends; in a paged table past the rows shown they move the group); Enter
 // moves to the next field, and on the last field or a table it is the
-// window's Enter key. The first character typed after the cursor entered a
-// field replaces its value; Left, Right, Home, End, Backspace and Delete edit
-// it in place. A field's own keys (F2 for its lookup) work while it
-// has the cursor; a menu key opens a list of actions. Keys the description
-// does not name do nothing.
+// window's Enter key. In a pick list (a window whose Enter key chooses from
+// a paged list with picks) Enter in a filter field chooses at once: the
+// filter typed narrows the list, then the row shown chosen (the first of a
+// list narrowed now) is picked and the window's Enter key runs. The first
+// character typed after the cursor entered a field replaces its value;
+// Left, Right, Home, End, Backspace and Delete edit it in place. A field's
+// own keys (F2 for its lookup) work while it has the cursor; a menu key
+// opens a list of actions. Keys the description does not name do nothing.
 #pragma once
 
 #include <cstddef>
@@ -157,6 +160,8 @@ private:
         bool back = false;       // leaving: the action goes back to the window below instead
         std::size_t left = 0;    // back: the window it leaves
         bool key_ended = false;  // the mark after the field's own key
+        const Table* pick_from = nullptr;  // the mark that picks the chosen row of this list
+        bool first_row = false;            // pick_from: the list was narrowed, its first row
         std::string before;      // key_ended: the field's value when the key was pressed
         std::size_t window = 0, dialogs = 0;  // key_ended: the window and open dialogs then
     };
@@ -221,6 +226,14 @@ private:
     // when the key is one the field takes.
     void replace_value(const Field& f, const Key& k, std::span<char> data);
     void run_binding(const KeyBinding& b, std::span<char> data, bool of_field);
+    // The paged list with picks of a window whose Enter key chooses from
+    // it; none for other windows.
+    const Table* pick_list(const Window& w) const;
+    // Enter in a filter field of a pick list: the field left (its steps
+    // narrow the list), the row shown chosen picked once the rows are
+    // there, then the window's Enter key.
+    void choose_from_filter(const Table& list, const KeyBinding& enter, std::span<char> data);
+    void pick_chosen(const Pending& mark, std::span<char> data);
     void refresh_clocks(std::span<char> data) const;
     const Field* focused_field() const;
     std::vector<const KeyBinding*> live_keys() const;

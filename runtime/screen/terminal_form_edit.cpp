@@ -183,6 +183,8 @@ void Form::key(const Key& k, std::span<char> data) {
     const bool on_last = focus_ && !its.empty() && its.back() == *focus_;
     const bool in_table = focus_ && focus_->table;
 
+    if (k.kind == Key::Kind::Enter && !in_table && binding && field)
+        if (const Table* list = pick_list(w)) return choose_from_filter(*list, *binding, data);
     if (k.kind == Key::Kind::Enter && !in_table && !on_last && its.size() > 1) return move(1, data);
     if (binding) return run_binding(*binding, data, false);
     if (k.kind == Key::Kind::Enter && !in_table) return move(1, data);

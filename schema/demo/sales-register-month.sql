@@ -14,7 +14,8 @@ WHERE ATINF_EMPRESA = '01' AND ATINF_UNIDADE = 'MATRIZ  ' AND ATINF_TIPO_NOTA = 
 -- 7.60 %), its class registered with the tax situations of a resale in the
 -- state (5102: ICMS 00, IPI 50, PIS and COFINS 01) and its sales data for
 -- the books. Its provenance stays the purchasing one ("N"), which is no
--- origin of goods: a line typed for it is saved once the origin is typed.
+-- origin of goods: a line typed for it takes the origin of these sales data
+-- (0, national).
 INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_CLASSE, AITFI_DESCRICAO, AITFI_PERC_IPI, AITFI_PERC_PIS,
   AITFI_PERC_COFINS, AITFI_RED_BASE, AITFI_SUBST, AITFI_NBMSH, AITFI_APURACAO)
 SELECT 'EST-ARRUELA     ', '73182200       ', 'Arruelas de ferro ou aço', 5.00, 1.65, 7.60, '0', 'N',

@@ -4,7 +4,8 @@
 # gravadas. Sair sem gravar?". N stays on the window with what was typed;
 # S goes back to the header with the typing given up, so the invoice keeps
 # its stored rate and the header is then left without a question. Opened
-# again, the window shows the stored rate.
+# again, the window shows the stored rate; a rate typed and saved with F5 is
+# stored and the message names the invoice whose totals were saved.
 #
 # Usage: invoice_totals_leave.sh TREL erp-setup
 set -euo pipefail
@@ -55,6 +56,20 @@ step_ended
 keys Escape
 gone "Totais da Nota Fiscal"
 if shows "Sair sem gravar"; then fail "a janela sem alteração perguntou ao sair"; fi
+
+# ---- typed and saved with F5: the message names what was saved
+keys F7
+see "Totais da Nota Fiscal"
+step_ended
+type_text "7"
+keys Tab
+step_ended
+keys F5
+see "TOTAIS DA NOTA FISCAL S 0000007300 GRAVADOS"
+expect_db_row "$stored_rate" "7"
+keys Escape
+gone "Totais da Nota Fiscal"
+if shows "Sair sem gravar"; then fail "a janela gravada perguntou ao sair"; fi
 keys Escape
 see "Nivel 01"
 if shows "Sair sem gravar"; then fail "o cabeçalho sem alteração perguntou ao sair"; fi

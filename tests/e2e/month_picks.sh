@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new user's invoice at the terminal with nothing typed from memory: the
 # customer, the item and the fiscal code are each chosen in the list F2
-# opens (narrowed by a word of the description, the row taken with Enter);
+# opens (narrowed by a word of the description, the row taken with Enter,
+# in the list or at once in its filter);
 # the header and its line are saved, and the database holds the codes
 # chosen. Then a stock transfer whose location, item and destination are
 # chosen in the same lists moves 4 units to a new lot, and a time booking
@@ -119,9 +120,9 @@ book_times "15042024"                      # 08:00 to 11:30, shift 1, activity 0
 keys F2
 see "Ordens de Produção"
 see "Enter=Escolher"
-keys Tab Tab                               # past the filters to the list: its first row,
-see "Código 0000000501"                    # order 501, chosen and its code shown
-keys Enter
+see "0000000501"                           # the list's first row, shown chosen
+step_ended
+keys Enter                                 # in the code's filter: one Enter takes the row shown
 gone "Enter=Escolher"
 see "Suporte do motor soldado"             # the order read for the code chosen
 keys Tab
@@ -129,7 +130,13 @@ type_text "20"
 keys Tab
 see "Já apontada         75,000"           # the operation read, the cursor on the sub-centre
 keys F2
-pick_in_list "Subcentros" "Usinagem" "USINAGEM             Usinagem"
+see "Subcentros"
+see "Enter=Escolher"
+step_ended
+keys Tab                                   # to the description's filter
+type_text "Usinagem"
+keys Enter                                 # one Enter narrows the list and takes its first row
+gone "Enter=Escolher"
 see "Subcentro USINAGEM          Usinagem"
 keys Tab Tab                               # past the sub-centre and the operator, to the quantity
 type_text "12"

@@ -2,7 +2,8 @@
 # A whole invoice at the terminal: a new header is saved in "Nota Fiscal",
 # its lines open from the header's screens menu, a typed line of 10 screws
 # at the listed price on fiscal code 5102 is computed (IPI 10 %, ICMS 18 %)
-# and saved; a freight line is added and deleted again. The header's
+# and saved; a freight line is added and deleted again, once the delete
+# asked and was answered (N keeps the line, S deletes it and says so). The header's
 # totals window then shows what the lines sum, and the stored line and
 # header totals are read from the database. The invoice is then printed
 # with the proof print (erp-batch SLSI0007) and compared with its golden
@@ -89,9 +90,17 @@ keys Tab Home Down Enter                   # line 2 from the list
 see "Linha da Nota Fiscal"
 see "FRETE01"
 see "Total linha            80,00"         # the line window's own, not the list's
-keys F6
+keys F6                                    # the delete is asked: N keeps the line
+see "Confirma a Exclusão ?"
+keys n
+see "EXCLUSÃO NÃO CONFIRMADA: LINHA 02"
+see "Total linha            80,00"
+keys F6                                    # asked again: S deletes it
+see "Confirma a Exclusão ?"
+keys s
 see "Linhas da Nota Fiscal"
 see "Gravadas 01"
+see "LINHA 02 DA NOTA FISCAL S 0000000101 EXCLUÍDA"
 
 # ---- what was stored: the line and the header totals (waited for: the
 # deletion's rows may come after the list is drawn)

@@ -5,9 +5,9 @@
 # representative retyped 00000 is refused by its field and again by F5
 # until a valid one is typed; a line of M12 screws at the
 # listed price; a line of washers under the fiscal code its nature proposes
-# (5101, the sale of own production, accepted as proposed), refused at F5
-# for the origin the item's provenance gave ("N", named in the message) and
-# saved once the origin is typed. Its NF-e XML and text layout, written by
+# (5101, the sale of own production, accepted as proposed), with the origin
+# of goods proposed for it (0: its provenance "N" is none, its sales data
+# say 0), saved by one F5 as proposed. Its NF-e XML and text layout, written by
 # erp-batch, carry both lines and pass the outside check of NF-e files; the
 # output register leaves it out, named as an NF-e not authorised, until it
 # is marked authorised as the README says, then books it, and the register
@@ -103,7 +103,7 @@ see "Linha da Nota Fiscal"
 type_text "EST-ARRUELA"
 keys Tab
 see "Arruela lisa M8"
-see "NCM 73182200          Orig. N"          # its own class, its provenance as origin
+see "NCM 73182200          Orig. 0"          # its own class, the origin of its sales data
 keys Tab
 type_text "50"
 keys Tab
@@ -121,15 +121,7 @@ keys Tab
 see "60,00"
 keys F7
 see "63,00"                                 # with IPI 5 %
-keys F5
-see "ORIGEM N: Código de Origem da Mercadoria não cadastrado"
-see "Linha da Nota Fiscal"                  # not saved: the line stays open
-expect_db_row "SELECT COUNT(*) FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101'" "1"
-# the refusal left the cursor on the origin: 0 typed there
-type_text "0"
-keys Tab
-see "Orig. 0     CST 00"
-keys F5
+keys F5                                     # the origin proposed is taken as it stands
 see "Gravadas 02"
 see "EST-ARRUELA"
 expect_db_row "SELECT ANFLN_COD_ORIG || '|' || ANFLN_COD_TRIB || '|' || ANFLN_CST_IPI || '|' || ANFLN_CST_PIS || '|' || ANFLN_CST_COFINS || '|' || ANFLN_COD_FISCAL || '|' || ANFLN_VALOR_LINHA FROM VNDANFLN WHERE ANFLN_NUM_NOTA = '0000000101' AND ANFLN_LINHA_NOTA = '02'" \

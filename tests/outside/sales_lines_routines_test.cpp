@@ -203,6 +203,45 @@ TEST_P(SalesLinesRoutines, ItemDestinationAndAccount) {
     EXPECT_EQ(freight[9] + "|" + freight[4], "  |           ");
 }
 
+// CHK00189 "1" and "3": the item's origin of goods is always a code of the
+// table 0 to 8 the lines accept: its provenance when that is one, else the
+// origin of its sales data, else "0"; a provenance that says how the item
+// is obtained ("C" bought, "N") is never answered.
+TEST_P(SalesLinesRoutines, ItemOriginIsAnOriginOfGoods) {
+    ASSERT_EQ(db->exec(R"(
+INSERT INTO ENGAITCD (AITCD_COD_ITEM, AITCD_DESCRICAO, AITCD_STS_DOCUM, AITCD_UNID_MEDIDA) VALUES
+  ('IMPORTADO       ', 'x', 'AT', 'PC  '), ('COMPRADO        ', 'x', 'AT', 'PC  '),
+  ('COMPRADO-VENDA  ', 'x', 'AT', 'PC  '), ('SEM-DADOS       ', 'x', 'AT', 'PC  ');
+INSERT INTO ENGAITDT (AITDT_EMPRESA, AITDT_UNIDADE, AITDT_COD_ITEM, AITDT_PROCEDENCIA) VALUES
+  ('01', 'UN1     ', 'IMPORTADO       ', '1'), ('01', 'UN1     ', 'COMPRADO        ', 'N'),
+  ('01', 'UN1     ', 'COMPRADO-VENDA  ', 'C'), ('01', 'UN1     ', 'PARAFUSO        ', 'F');
+INSERT INTO VNDAVITM (AVITM_EMPRESA, AVITM_UNIDADE, AVITM_COD_ITEM, AVITM_COD_ORIG) VALUES
+  ('01', 'UN1     ', 'IMPORTADO       ', '0'), ('01', 'UN1     ', 'COMPRADO-VENDA  ', '2');
+INSERT INTO ENGAITFI (AITFI_COD_ITEM, AITFI_NBMSH) VALUES ('COMPRADO        ', '73181500       ');
+)"),
+              "");
+    Tail t(ctx());
+    const struct {
+        const char* item;
+        const char* origin;
+    } cases[] = {{"IMPORTADO", "1"}, {"COMPRADO", "0"}, {"COMPRADO-VENDA", "2"}, {"PARAFUSO", "0"},
+                 {"SEM-DADOS", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Call sale(t, "CHK00189", {1, 16, 2, 11, 11, 11, 11, 15, 2, 1, 15, 8, 5});
+        sale.set(1, "1").set(2, c.item).set(10, "X");
+        sale.call();
+        EXPECT_EQ(sale[13], "00000");
+        EXPECT_EQ(sale[10], c.origin);
+    }
+    // The receiving's read gives the same origin with the classification.
+    Call receipt(t, "CHK00189", {1, 16, 15, 1, 2, 5});
+    receipt.set(1, "3").set(2, "COMPRADO");
+    receipt.call();
+    EXPECT_EQ(receipt[6], "00000");
+    EXPECT_EQ(receipt[4], "0");
+}
+
 TEST_P(SalesLinesRoutines, CustomerAndRepresentative) {
     Tail t(ctx());
     // CHK00064 "2": the record of "4" with the commission and price list.

@@ -274,6 +274,92 @@ TEST(Catalogue, AListClosedLeavesTheFieldAndAPickReadsAsTyped) {
     EXPECT_GT(picked, 50);
 }
 
+// Every pick list (a window whose Enter key chooses from a paged list with
+// picks: the register lists, the classifications, activities and natures),
+// with the program standing in for its reader: Enter in any of its filter
+// fields chooses at once, as Enter in the list does. With nothing typed the
+// row shown chosen is picked; with a filter typed, the filter's steps narrow
+// the list first and its first row is picked; a filter that leaves the
+// list empty hands nothing back. One Enter each time.
+TEST(Catalogue, EnterInAPickListsFilterChoosesTheRowShown) {
+    int lists = 0;
+    for_each_window([&](const ShownWindow& sw) {
+        const Window& shown = sw.window;
+        const KeyBinding* enter = shown.key("Enter");
+        const auto list = std::find_if(shown.tables.begin(), shown.tables.end(),
+                                       [](const Table& t) { return t.paged() && !t.picks.empty(); });
+        if (!enter || list == shown.tables.end()) return;
+        ++lists;
+        std::vector<std::string> chooses;  // the raises of the Enter key
+        for (const Step& st : enter->steps)
+            if (st.kind == Step::Kind::Raise) chooses.push_back(std::string(1, st.letter) + " " + st.event);
+        ASSERT_FALSE(chooses.empty()) << shown.name;
+        const Area count = *resolve_area(list->list_count, sw.layout, sw.fields);
+        std::vector<std::pair<Area, std::size_t>> picks;
+        for (const auto& [name, at] : list->picks) picks.push_back({*resolve_area(name, sw.layout, sw.fields), at});
+        for (const Field& filter : shown.fields) {
+            if (filter.entry != Entry::Entry) continue;
+            for (const int mode : {0, 1, 2}) {  // nothing typed; a filter typed; a filter that matches nothing
+                const bool typed = mode != 0, empty = mode == 2;
+                SCOPED_TRACE(sw.description.screenset + " " + shown.name + " " + filter.name +
+                             (!typed ? " nothing typed" : empty ? " no row matches" : " filter typed"));
+                ScreenRun run(sw.description, sw.layout, sw.fields, find_events(sw.description.screenset));
+                std::size_t result_at = 0;
+                for (const FieldDef& f : sw.fields)
+                    if (f.name == "RESULT" && f.width == 5) result_at = f.offset, run.put(f.offset, "00000");
+                // Each load of the list: two rows, of letters of their own
+                // ("A", "B"; the next load "C", "D"), or none once a filter
+                // matches nothing.
+                int loads = 0;
+                std::vector<std::string> events_at_choice;
+                std::vector<std::string> picked;
+                std::vector<std::string> events;
+                const auto program = [&](const std::string& event) {
+                    if (result_at) run.put(result_at, "00000");
+                    if (std::find(chooses.begin(), chooses.end(), event) != chooses.end()) {
+                        if (picked.empty())
+                            for (const auto& [a, at] : picks) picked.push_back(run.at(a.offset, a.width));
+                        return;
+                    }
+                    const bool none = empty && loads > 0;
+                    for (std::size_t r = 0; r < 2; ++r)
+                        run.put(list->rows_offset + r * list->row_width,
+                                std::string(list->row_width, none ? ' ' : static_cast<char>('A' + 2 * loads + r)));
+                    run.put(count.offset, std::string(count.width - 1, '0') + (none ? "0" : "2"));
+                    ++loads;
+                };
+                const auto nothing = [](const std::string&) {};
+                const auto opening = run.run(program, true);
+                const std::size_t items = shown.fields.size() + shown.tables.size() + 1;
+                for (std::size_t i = 0; i < items && run.form.focus_name() != filter.name; ++i) {
+                    run.keys.add(Key::Kind::Tab);
+                    run.run(nothing);
+                }
+                if (run.form.focus_name() != filter.name) continue;
+                const int loads_before = loads;
+                if (typed) run.keys.add(Key::chr(filter.kind == FieldKind::Text ? 'T' : '1'));
+                run.keys.add(Key::Kind::Enter);
+                events = run.run(program);
+                EXPECT_TRUE(run.keys.empty());
+                const auto choice = std::find(events.begin(), events.end(), chooses.front());
+                if (empty) {
+                    EXPECT_EQ(choice, events.end()) << "a list left empty hands nothing back";
+                    EXPECT_GT(loads, loads_before) << "the filter narrowed the list";
+                    continue;
+                }
+                ASSERT_NE(choice, events.end()) << "one Enter chooses";
+                EXPECT_EQ(loads > loads_before, typed) << "only a filter typed loads the list again";
+                // The first row of the rows the list showed at the choice.
+                const char first = static_cast<char>('A' + 2 * (loads - 1));
+                ASSERT_EQ(picked.size(), picks.size());
+                for (std::size_t i = 0; i < picks.size(); ++i)
+                    EXPECT_EQ(picked[i], std::string(picks[i].first.width, first)) << list->picks[i].first;
+            }
+        }
+    });
+    EXPECT_GE(lists, 4);
+}
+
 // Every key a window answers is on its key bar: on every window of every
 // screen description, with the cursor on each item in turn, the bar names
 // the window's keys and those of the field with the cursor, each with its

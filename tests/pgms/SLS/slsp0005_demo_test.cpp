@@ -122,9 +122,10 @@ TEST_P(DemoInvoices, InvoicesOpenToChangesSaveAsTheyCame) {
     EXPECT_EQ(locks(), "");
 }
 
-// An invoice another session holds opens with the lock's refusal and the
-// same descriptions as when this screen holds it: transport mode, carrier,
-// addresses, customer and representative.
+// An invoice another session holds, and one whose NF-e was authorised or
+// cancelled, opens with its refusal and the same descriptions as when this
+// screen holds it: transport mode, carrier, addresses, customer and
+// representative.
 TEST_P(DemoInvoices, AnInvoiceHeldElsewhereShowsTheSameDescriptions) {
     struct Description {
         const char* name;
@@ -139,27 +140,41 @@ TEST_P(DemoInvoices, AnInvoiceHeldElsewhereShowsTheSameDescriptions) {
         {"representative", AT(representative_short_name), 20},
         {"operation nature", AT(operation_nature_text), 55},
     };
-    std::vector<std::string> free_results, held_results;
-    for (const bool held_elsewhere : {false, true}) {
-        if (held_elsewhere)
-            db->exec("INSERT INTO GRLABLOQ VALUES ('VNDANFCD', '" + pad("S0000007300", 80) +
-                     "', 'VENDAS         ', 'SLSP0005', 'outro-host:1:1')");
+    struct Kept {
+        const char* name;
+        std::string sql;  // what keeps the invoice from this screen
+        int message;
+    } const kept[] = {
+        {"open to changes", "", 0},
+        {"held by another session",
+         "INSERT INTO GRLABLOQ VALUES ('VNDANFCD', '" + pad("S0000007300", 80) +
+             "', 'VENDAS         ', 'SLSP0005', 'outro-host:1:1')",
+         messages::kRecordInUse},
+        {"authorised", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'P' WHERE ANFCD_NUM_NOTA = '0000007300'", 1448},
+        {"cancelled", "UPDATE VNDANFCD SET ANFCD_STS_NFE = 'C' WHERE ANFCD_NUM_NOTA = '0000007300'", 1456},
+    };
+    std::vector<std::string> free_results;
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.name);
+        db->exec("DELETE FROM GRLABLOQ");
+        if (!k.sql.empty()) db->exec(k.sql);
         fe = screen::ScriptedFrontEnd{};
         load_typed("S", "0000007300");
         close();
         run();
-        std::vector<std::string>& out = held_elsewhere ? held_results : free_results;
-        out.push_back(shown(1, AT(result), 5));
+        char expected[6];
+        std::snprintf(expected, sizeof expected, "%05d", k.message);
+        EXPECT_EQ(shown(1, AT(result), 5), expected);
+        std::vector<std::string> out;
         for (const Description& d : descriptions) out.push_back(d.name + std::string(": ") + shown(1, d.at, d.width));
+        if (free_results.empty())
+            free_results = out;
+        else
+            EXPECT_EQ(out, free_results);
         cancel(kSlsp0005Path);
     }
-    char in_use[6];
-    std::snprintf(in_use, sizeof in_use, "%05d", messages::kRecordInUse);
-    EXPECT_EQ(free_results[0], "00000");
-    EXPECT_EQ(held_results[0], in_use);
-    for (std::size_t i = 1; i < free_results.size(); ++i) EXPECT_EQ(held_results[i], free_results[i]);
-    EXPECT_NE(free_results[1], "transport mode: " + std::string(20, ' '));
-    EXPECT_NE(free_results[2], "carrier: " + std::string(20, ' '));
+    EXPECT_NE(free_results[0], "transport mode: " + std::string(20, ' '));
+    EXPECT_NE(free_results[1], "carrier: " + std::string(20, ' '));
 }
 
 // What the demo's screens propose, they accept: each fiscal code a nature

@@ -347,6 +347,34 @@ TEST_P(Saves, ACustomerWithoutCommercialDataIsNamedAndNothingIsWritten) {
 
 // A code a field check refused is checked again by the save: the
 // representative 00000 refused, F5 writes nothing; a valid one typed, it saves.
+// The vehicle's plate is what the NF-e can state: 7 letters and digits (6
+// for an older plate). One with a hyphen, a blank inside or an eighth
+// character is refused by its field and by the save, which writes nothing:
+// the NF-e would cut it or be refused for it.
+TEST_P(Saves, APlateTheNfeCannotStateIsRefusedByItsFieldAndTheSave) {
+    const struct {
+        const char* plate;
+        bool taken;
+    } cases[] = {{"XYZ9A87 ", true}, {"ABC1234 ", true}, {"AB1234  ", true}, {"        ", true},
+                 {"QRS-4E2U", false}, {"QRS4E2UF", false}, {"ABC 123 ", false}, {"ABC12   ", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plate);
+        fe = screen::ScriptedFrontEnd{};
+        load("0000000090");
+        fe.step('C', "PLACA-VEICULO", {set(AT(result), "00000"), set(AT(vehicle_plate), c.plate)});
+        save();
+        close();
+        run();
+        const std::string plate = std::string(c.plate).substr(0, std::string(c.plate).find_last_not_of(' ') + 1);
+        const std::string said = "PLACA " + plate + ": informe 7 letras e algarismos, sem hífen nem espaço";
+        EXPECT_EQ(fe.screen_at(2).message, c.taken ? "" : said);
+        EXPECT_EQ(fe.screen_at(3).message, c.taken ? "" : said);
+        EXPECT_EQ(shown(3, AT(result), 5), c.taken ? "00000" : "00003");
+        EXPECT_EQ(header("RTRIM(SUBSTR(ANFCD_OBS_TRNS, 1, 8))", "0000000090") == plate, c.taken);
+        cancel(kSlsp0005Path);
+    }
+}
+
 TEST_P(Saves, ACodeTheFieldCheckRefusedIsCheckedAgainByTheSave) {
     new_invoice();
     fe.step('C', "REPRESENTANTE", {set(AT(result), "00000"), set(AT(representative_code), "00000")});
@@ -546,10 +574,14 @@ TEST_P(Totals, TheTotalsSaveWritesTheHeldInvoiceOnly) {
     close();
     run();
     EXPECT_EQ(shown(4, AT(result), 5), "00000");
+    EXPECT_EQ(latin1_to_utf8(shown(4, 2, 62)), latin1_to_utf8(pad(utf8_to_latin1(
+                                                   "TOTAIS DA NOTA FISCAL S 0000000090 GRAVADOS"), 62)));
     EXPECT_EQ(header("ANFCD_TOT_NOTA", "0000000090").substr(0, 4), "1490");
     EXPECT_EQ(shown(5, AT(suframa_percent), 4), "0700");
     EXPECT_EQ(shown(5, AT(header_amounts) + 24, 12), "000000007000") << "the discount comes back";
     EXPECT_EQ(shown(7, AT(result), 5), "00003") << "a new invoice has no totals to write";
+    EXPECT_EQ(latin1_to_utf8(shown(7, 2, 62)), latin1_to_utf8(pad(utf8_to_latin1(
+                                                   "NENHUMA NOTA FISCAL LIDA: TOTAIS NÃO GRAVADOS"), 62)));
     EXPECT_EQ(count("VNDANFCD WHERE ANFCD_VALOR_SUF > 0"), 1u);
 }
 

@@ -275,8 +275,9 @@ TEST_P(Screen, AnUnregisteredCustomerLeavesNothingOfTheOneBefore) {
     EXPECT_EQ(shown(3, AT(customer_cnpj), 15), "011222333000181");
 }
 
-// One field check per row: the fields typed, the event, the result and a
-// field it fills (or, refused, leaves blank).
+// One field check per row: the fields typed, the event, the result, a
+// field it fills (or, refused, leaves blank) and, refused, the message
+// line, which names the field and the code as the save's message does.
 TEST_P(Screen, FieldChecks) {
     struct Case {
         const char* name;
@@ -285,39 +286,60 @@ TEST_P(Screen, FieldChecks) {
         const char* result;
         std::size_t at = 0;
         std::string shows;
+        std::string says = {};
     };
     const std::vector<Case> cases = {
         {"unknown representative", {set(AT(representative_code), "00143"), set(AT(representative_short_name), "OLD")},
-         "REPRESENTANTE", "00094", AT(representative_short_name), pad("", 20)},
+         "REPRESENTANTE", "00094", AT(representative_short_name), pad("", 20),
+         "REPRESENTANTE 00143: Código Representante Inválido"},
         {"representative", {set(AT(representative_code), "00141")}, "REPRESENTANTE", "00000",
          AT(representative_short_name), pad("ROBERTO REPR.", 20)},
-        {"inactive representative", {set(AT(representative_code), "00144")}, "REPRESENTANTE", "00462", 0, ""},
+        {"inactive representative", {set(AT(representative_code), "00144")}, "REPRESENTANTE", "00462", 0, "",
+         "REPRESENTANTE 00144: Representante Inativo"},
         {"inactive carrier", {set(AT(carrier_code), "00145")}, "TRANSPORTADORA", "00167", AT(carrier_short_name),
-         pad("TRANSP. PARADA", 20)},
+         pad("TRANSP. PARADA", 20), "TRANSPORTADORA 00145: Empresa Inativa"},
+        {"unknown carrier", {set(AT(carrier_code), "99999"), set(AT(carrier_short_name), "OLD")}, "TRANSPORTADORA",
+         "00199", AT(carrier_short_name), pad("", 20), "TRANSPORTADORA 99999: Empresa inexistente no cadastro"},
+        {"unknown redispatch carrier",
+         {set(AT(redispatch_carrier_code), "99999"), set(AT(redispatch_carrier_short_name), "OLD")}, "REDESPACHO",
+         "00199", AT(redispatch_carrier_short_name), pad("", 20), "REDESPACHO 99999: Empresa inexistente no cadastro"},
         {"nature", {set(AT(operation_nature), "5101    ")}, "NAT-OPERACAO", "00000", AT(operation_nature_text),
          pad("VENDA DE PRODUCAO DO ESTABELECIMENTO", 55)},
         {"unknown nature", {set(AT(operation_nature), "9999    "), set(AT(operation_nature_text), "OLD")},
-         "NAT-OPERACAO", "00274", AT(operation_nature_text), pad("", 55)},
+         "NAT-OPERACAO", "00274", AT(operation_nature_text), pad("", 55),
+         "NATUREZA 9999: Código ou Tabela de Natureza de Operação não ca"},
         {"unknown operation type", {set(AT(operation_type), "ZZZ"), set(AT(operation_type_text), "OLD")},
-         "TIPO-NOTA-FISCAL", "00003", AT(operation_type_text), pad("", 55)},
+         "TIPO-NOTA-FISCAL", "00003", AT(operation_type_text), pad("", 55),
+         "TIPO DE NOTA ZZZ: Registro não cadastrado"},
         {"unknown payment terms", {set(AT(payment_terms), "99"), set(AT(payment_terms_text), "OLD")},
-         "COND-PGTO-NFF", "00003", AT(payment_terms_text), pad("", 20)},
+         "COND-PGTO-NFF", "00003", AT(payment_terms_text), pad("", 20),
+         "CONDIÇÃO DE PAGAMENTO 99: Registro não cadastrado"},
         {"zero carrier", {set(AT(carrier_code), "00000"), set(AT(carrier_short_name), "OLD")}, "TRANSPORTADORA",
          "00000", AT(carrier_short_name), pad("", 20)},
         {"redispatch", {set(AT(redispatch_carrier_code), "00142")}, "REDESPACHO", "00000",
          AT(redispatch_carrier_short_name), pad("TRANSP. RAPIDOS", 20)},
         {"incoming type on an outgoing invoice", {set(AT(invoice_type), "S"), set(AT(operation_type), "C01")},
-         "TIPO-NOTA-FISCAL", "01156", AT(operation_type_text), pad("COMPRA", 55)},
+         "TIPO-NOTA-FISCAL", "01156", AT(operation_type_text), pad("COMPRA", 55),
+         "TIPO DE NOTA C01: Tipo de Nota Fiscal deve ser de Saída"},
         {"outgoing type on an incoming invoice", {set(AT(invoice_type), "E"), set(AT(operation_type), "V01")},
-         "TIPO-NOTA-FISCAL", "01154", 0, ""},
+         "TIPO-NOTA-FISCAL", "01154", 0, "", "TIPO DE NOTA V01: Tipo de Nota Fiscal deve ser de Entrada"},
         {"blank vehicle state", {set(AT(vehicle_state), "  ")}, "UF-VEICULO", "00000", 0, ""},
         {"freight terms", {set(AT(freight_terms), "FB"), set(AT(list_operation), "C")}, "COND-ENTREGA", "00000",
          AT(freight_terms_text), pad("FOB - DESTINATARIO", 20)},
         {"unknown freight terms",
          {set(AT(freight_terms), "ZZ"), set(AT(list_operation), "C"), set(AT(freight_terms_text), "OLD")},
-         "COND-ENTREGA", "00260", AT(freight_terms_text), pad("", 20)},
+         "COND-ENTREGA", "00260", AT(freight_terms_text), pad("", 20),
+         "CONDIÇÃO DE ENTREGA ZZ: Código ou Tabela de Condição de Entreg"},
         {"unknown delivery address", {set(AT(delivery_address_code), "05"), set(AT(delivery_address_text), "OLD")},
-         "END-ENTR-NFF", "00003", AT(delivery_address_text), pad("", 80)},
+         "END-ENTR-NFF", "00003", AT(delivery_address_text), pad("", 80),
+         "ENDEREÇO DE ENTREGA 05: Registro não cadastrado"},
+        {"unknown billing address", {set(AT(billing_address_code), "05"), set(AT(billing_address_text), "OLD")},
+         "END-COBR-NFF", "00003", AT(billing_address_text), pad("", 80),
+         "ENDEREÇO DE COBRANÇA 05: Registro não cadastrado"},
+        {"unknown vehicle state", {set(AT(vehicle_state), "ZZ")}, "UF-VEICULO", "00003", 0, "",
+         "UF DO VEÍCULO ZZ: Registro não cadastrado"},
+        {"unknown transport way", {set(AT(transport_mode), "99"), set(AT(list_operation), "C")}, "VIA-TRANSPORTE",
+         "00003", AT(transport_mode_text), pad("", 20), "VIA DE TRANSPORTE 99: Registro não cadastrado"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,6 +352,9 @@ TEST_P(Screen, FieldChecks) {
         EXPECT_EQ(shown(1, AT(result), 5), c.result);
         if (c.at != 0) {
             EXPECT_EQ(shown(1, c.at, c.shows.size()), c.shows);
+        }
+        if (!c.says.empty()) {
+            EXPECT_EQ(latin1_to_utf8(shown(1, 2, 62)), latin1_to_utf8(pad(utf8_to_latin1(c.says), 62)));
         }
         cancel(kSlsp0005Path);
     }

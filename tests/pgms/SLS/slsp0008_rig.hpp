@@ -251,6 +251,12 @@ protected:
         return fe.screens().back().data.substr(offset, width);
     }
     std::string last_result() const { return last(B8(result), 5); }
+    // How many questions the screen asked (a delete's, a leaving's).
+    std::size_t options_asked() const {
+        std::size_t n = 0;
+        for (const screen::ShownDialog& d : fe.dialogs()) n += d.kind == screen::DialogKind::Options;
+        return n;
+    }
     // A step with RESULT-CODE cleared first, as the description does before
     // each key.
     void event(std::string_view name, std::vector<screen::FieldSetting> fields = {}) {

@@ -830,23 +830,44 @@ TEST_P(Save, NothingIsWrittenForAnInvoiceOrLineTheScreenDoesNotHold) {
     EXPECT_EQ(count_called("DA027C09"), 0u);
 }
 
-TEST_P(Save, DeletingLineTwoOfThreeKeepsTheNextNumberAtThree) {
-    invoice.lines = numbered({1, 2, 3});
-    invoice.counts = "030000";
-    start_with("0000000090");
-    event("EDITA-TELA", {{B8(current_line), "02"}});
-    event("LINHA-NFF");
-    event("EXCLUIR", {{B8(mode), "E"}});
-    fe.step('P', "WIN-SLSP0008");
-    close();
-    run();
-    EXPECT_EQ(count_called("DA034R01"), 1u);
-    EXPECT_EQ(last(B8(invoice_line_count), 2), "02");
-    EXPECT_EQ(last(B8(last_line_number), 2), "03");
-    EXPECT_EQ(last(B8(next_line_number), 2), "03");
-    EXPECT_EQ(last(T8(line_count), 2), "02");
-    EXPECT_EQ(last(B8(line_table) + 704 + 703, 1), " ");
-    EXPECT_EQ(last(B8(line_table) + 704, 2), "02");
+// Deleting line 2 of 3 asks first ("Confirma a Exclusão ?"). Declined,
+// nothing is written and the message says the line was kept; confirmed,
+// the line goes, the message names it and the next number stays at 3.
+TEST_P(Save, DeletingLineTwoOfThreeIsAskedAndKeepsTheNextNumberAtThree) {
+    for (const char answer : {'N', 'S'}) {
+        SCOPED_TRACE(answer);
+        fe = screen::ScriptedFrontEnd{};
+        called.clear();
+        invoice.lines = numbered({1, 2, 3});
+        invoice.counts = "030000";
+        start_with("0000000090");
+        event("EDITA-TELA", {{B8(current_line), "02"}});
+        event("LINHA-NFF");
+        event("EXCLUIR", {{B8(mode), "E"}});
+        fe.step('P', "WIN-SLSP0008");
+        fe.answer(answer);
+        close();
+        rerun();
+        EXPECT_EQ(options_asked(), 1u);
+        if (answer == 'N') {
+            EXPECT_EQ(count_called("DA034R01"), 0u);
+            EXPECT_EQ(count_called("DA027C09"), 0u);
+            EXPECT_EQ(last_result(), "00003");
+            EXPECT_EQ(fe.screens().back().message,
+                      "EXCLUSÃO NÃO CONFIRMADA: LINHA 02 DA NOTA FISCAL S 0000000090 MANTIDA");
+            EXPECT_EQ(last(B8(invoice_line_count), 2), "03");
+            EXPECT_EQ(last(B8(line_table) + 704 + 703, 1), "X");
+            continue;
+        }
+        EXPECT_EQ(fe.screens().back().message, "LINHA 02 DA NOTA FISCAL S 0000000090 EXCLUÍDA");
+        EXPECT_EQ(count_called("DA034R01"), 1u);
+        EXPECT_EQ(last(B8(invoice_line_count), 2), "02");
+        EXPECT_EQ(last(B8(last_line_number), 2), "03");
+        EXPECT_EQ(last(B8(next_line_number), 2), "03");
+        EXPECT_EQ(last(T8(line_count), 2), "02");
+        EXPECT_EQ(last(B8(line_table) + 704 + 703, 1), " ");
+        EXPECT_EQ(last(B8(line_table) + 704, 2), "02");
+    }
 }
 
 TEST_P(Save, TheNinetyNinthLineKeepsRowAndNextNumberAt99) {

@@ -7,11 +7,13 @@
 // texts and the settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "pgms/SLS/SLSP0009.hpp"
+#include "pgms/frame/screen_frame.hpp"
 #include "routines/CHK/CHK00008.hpp"
 #include "routines/DEL/DA036R01.hpp"
 #include "routines/GEN/GENP0014.hpp"
@@ -19,6 +21,8 @@
 #include "routines/LKP/LKPW0100.hpp"
 #include "routines/STDR/STDR0015.hpp"
 #include "routines/STDR/STDR0035.hpp"
+#include "runtime/fields/charset.hpp"
+#include "runtime/screen/terminal_front_end.hpp"
 #include "tests/pgms/SLS/sales_screen_rig.hpp"
 #include "tests/support/register_list_pick.hpp"
 
@@ -177,6 +181,41 @@ TEST_P(Slsp0009, ASaveReplacesTheZzLinesUpToTheLastNonBlankOne) {
     EXPECT_TRUE(stored().empty());
     EXPECT_EQ(stored("0000000001", "01"), std::vector<std::string>{"01:DA LINHA UM"});
     EXPECT_TRUE(locks().empty());
+}
+
+// Leaving with observations typed and not saved asks first, whether the
+// typed line is still on the page or an editing key (the next page) took
+// it into the text; nothing typed, or a line typed back as it was, asks
+// nothing. Answered yes, nothing is stored.
+TEST_P(Slsp0009, LeavingWithTypedObservationsAsks) {
+    const std::string question = latin1_to_utf8(frame::kLeaveUnsavedText);
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;  // typed in turn over line 1
+        bool next_page;                  // F8 after the typing
+        long asked;
+    } cases[] = {
+        {"nothing typed", {}, false, 0},
+        {"a line typed", {"NOVA"}, false, 1},
+        {"a line typed, then the next page", {"NOVA"}, true, 1},
+        {"a line typed and typed back", {"NOVA", "PRIMEIRA"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fe = screen::ScriptedFrontEnd{};
+        fe.use_descriptions(screen::described_keys());
+        for (const std::string& t : c.typed) fe.step(' ', "", {page_line(1, t)});
+        if (c.next_page) fe.key("F8");
+        fe.key("Esc");
+        fe.answer('S');
+        run();
+        const long asked = std::count_if(fe.dialogs().begin(), fe.dialogs().end(), [&](const screen::ShownDialog& d) {
+            return d.kind == screen::DialogKind::Options && d.texts.size() > 1 && d.texts[1] == question;
+        });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(stored(), (std::vector<std::string>{"01:PRIMEIRA", "02:SEGUNDA", "05:QUINTA"}));
+        cancel(kSlsp0009Path);
+    }
 }
 
 TEST_P(Slsp0009, LineSevenLastStoresLinesOneToSeven) {

@@ -368,6 +368,35 @@ INSERT INTO VNDANFLN (ANFLN_EMPRESA, ANFLN_UNIDADE, ANFLN_TIPO_NOTA, ANFLN_NUM_N
                   "para os livros; 1 a lançar: execute TXBI0003 antes do arquivo"}));
 }
 
+// With block H and no inventory book of the period, a box says so and names
+// the menu option that makes the book, as the menu names it (the book's name
+// when no menu holds its screen), never a program code.
+TEST_P(Txbp0001, AMissingInventoryBookNamesTheMenuOption) {
+    const std::string missing = "Livro de Registro de Inventário não gerado para o período: execute a opção ";
+    for (const auto& [menu, option] :
+         {std::pair{std::string("INSERT INTO GRLAMENU (AMENU_SELETOR, AMENU_MENU, AMENU_LINHA, AMENU_TEXTO, "
+                                "AMENU_SENHA, AMENU_PRIORIDADE, AMENU_DISPONIVEL, AMENU_TIPO, AMENU_DESTINO, "
+                                "AMENU_SUBMENU) VALUES ('0001', '0000000000', '21', 'Inventário do mês', ' ', "
+                                "'9', 'S', 'N', 'TXBP0002', ' ');"),
+                    std::string("Inventário do mês")},
+          std::pair{std::string("DELETE FROM GRLAMENU;"), std::string("Registro de Inventário")}}) {
+        SCOPED_TRACE(option);
+        ASSERT_EQ(db->exec(menu), "");
+        fe = screen::ScriptedFrontEnd{};
+        submitted.clear();
+        auto submits = record_submits();
+        generate({{offsetof(B, data_emi_ini), "0101202631012026"}, {offsetof(B, period_flag), "1"},
+                  {offsetof(B, block_h), "1"}, {offsetof(B, h_period_option), "1"}});
+        end();
+        run();
+        ASSERT_EQ(submitted.size(), 1u);
+        const std::vector<std::string> boxes = fe.message_boxes();
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), missing + "\"" + option + "\" do menu antes do arquivo"),
+                  boxes.end())
+            << ::testing::PrintToString(boxes);
+    }
+}
+
 TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("txbp0001_" + erp::testing::backend_name(GetParam()) + "_" +
