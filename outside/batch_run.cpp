@@ -27,6 +27,7 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
                               const ArgView& result, const ArgView& user, const ArgView& company,
                               const ArgView& unit, const ArgView& database_type, const ArgView& env,
                               const ArgView& conn) {
+    pgms::batch_report_path().clear();
     const std::string_view name = id.str().substr(0, 8);
     const std::string path = batch_program_id(name) ? program_path(program_module(name), name) : "";
     if (path.empty() || !Registry::instance().known(path)) {
@@ -47,7 +48,8 @@ std::string run_batch_program(const ArgView& kind, const ArgView& id, std::strin
     ArgView items[] = {arg(item1), arg(output), arg(parameter_file), result, user, company, unit,
                        database_type, env, conn};
     Registry::instance().call(path, Args(items, 10));
-    return std::string(trimmed(output.view()));
+    pgms::batch_report_path() = std::string(trimmed(output.view()));
+    return pgms::batch_report_path();
 }
 
 std::string run_outcome_text(std::string_view report_path) {

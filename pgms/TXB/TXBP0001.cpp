@@ -312,7 +312,7 @@ private:
     // run (the file declares only what they booked); while it runs, the
     // window shows its progress block by block; after a good run, a box
     // says where the file was written (and, when the run left documents
-    // out, that it lacks those its report names).
+    // out, that it lacks those its report names, and where the report is).
     void generate() {
         b_.screen_flags.clear();
         // The period may have changed after the inventory date was typed.
@@ -337,7 +337,9 @@ private:
         // missing): the file stands, and the user is told it lacks them.
         else if (pgms::answered_left_out(b_.result.view()))
             notice("Arquivo SPED Fiscal gravado em " + latin1_to_utf8(record.text_file.trimmed()) +
-                   " sem os documentos nomeados no relatório");
+                   " sem os documentos nomeados no relatório" +
+                   (pgms::batch_report_path().empty() ? std::string()
+                                                      : " " + latin1_to_utf8(pgms::batch_report_path())));
     }
 
     // A message box with the program's own words (UTF-8), whole: a message

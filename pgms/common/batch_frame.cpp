@@ -60,6 +60,11 @@ std::vector<std::string>& batch_told_lines() {
     return lines;
 }
 
+std::string& batch_report_path() {
+    static std::string path;
+    return path;
+}
+
 BatchRun::BatchRun(Args list, std::string_view program_id) : program_id_(program_id) {
     batch_left_out_count() = 0;
     batch_told_lines().clear();

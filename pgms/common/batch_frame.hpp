@@ -113,6 +113,11 @@ bool answered_left_out(std::string_view result);
 std::vector<std::string>& batch_told_lines();
 inline constexpr std::size_t kToldLines = 200;
 
+// The report the last batch run a screen submitted in this process left
+// (its path as the run handed it back), so that the screen can say where
+// it is; empty when the run left none. Set by the submit.
+std::string& batch_report_path();
+
 // The last line of a report whose query could not read all its rows.
 inline constexpr std::string_view kIncompleteReportLine =
     "* * * * *   RELATORIO INCOMPLETO: FALHA NA LEITURA DO BANCO DE DADOS   * * * * *";

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "pgms/common/batch_frame.hpp"
 #include "routines/CHK/CHK00096.hpp"
 #include "routines/STDR/STDR0006.hpp"
 #include "routines/STDR/STDR0036.hpp"
@@ -92,12 +93,16 @@ TEST_F(TempFolder, SubmitRunsARegisteredBatchProgramAndRefusesOneNotBuilt) {
     EXPECT_EQ(batch_items[0], "I12     ");
     EXPECT_EQ(batch_items[2].substr(0, 15), "/tmp/parametro ");
     EXPECT_EQ(batch_items[4], std::string(user.view()));
+    // The report the run left, for the screen that submitted it to name.
+    EXPECT_FALSE(pgms::batch_report_path().empty());
+    EXPECT_EQ(batch_items[1].substr(0, batch_items[1].find_last_not_of(' ') + 1), pgms::batch_report_path());
 
     for (const char* id : {"GENI0013", "tsti0001", "TST/0001"}) {
         program.set(id);
         rc.set(Decimal(0));
         call(routines::STDR0036, kind, program, path, rc, caller, user, company, unit, type, env, conn);
         EXPECT_EQ(rc.view(), "00254") << id;
+        EXPECT_EQ(pgms::batch_report_path(), "") << id << ": no run, no report";
     }
 }
 

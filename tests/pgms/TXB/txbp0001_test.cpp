@@ -6,6 +6,7 @@
 // a start whose reads fail and a parameter file that cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "pgms/TXB/TXBP0001.hpp"
 #include "pgms/TXB/efd_parameter_record.hpp"
+#include "pgms/common/batch_frame.hpp"
 #include "routines/CHK/CHK00163.hpp"
 #include "routines/DEL/DA019R01.hpp"
 #include "routines/GEN/GENP0018.hpp"
@@ -416,6 +418,35 @@ TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
     EXPECT_EQ(record.substr(offsetof(R, first_day), 19), "0101202431012024018");
     EXPECT_EQ(fe.screens().size(), 3u) << "the window stays open";
     std::filesystem::remove(path);
+}
+
+// A run that wrote the file without the documents its report names: the
+// box says so and where that report is.
+TEST_P(Txbp0001, AFileWrittenWithoutDocumentsNamesItsReport) {
+    erp::testing::TempFolder folder;
+    const std::string path = (folder.path() / "LVFLGEFD").string();
+    const std::string text = (folder.path() / "efd.txt").string();
+    RecordingFake paths{routines::STDR0037, [&](Args a) {
+                            text_store(a[1].bytes(), path);
+                            return 0;
+                        }};
+    ScopedFake submit{routines::STDR0036, [&](Args a) {
+                       std::memcpy(a[3].data, "02146", 5);
+                       pgms::batch_report_path() = "/tmp/erp/relatorio-efd.txt";
+                       return 0;
+                   }};
+    generate({{offsetof(B, data_emi_ini), "0101202631012026"},
+              {offsetof(B, arquivo_texto), pad(text, 256)},
+              {offsetof(B, h_date_option), "0"}});
+    end();
+    run();
+    pgms::batch_report_path().clear();
+    const std::vector<std::string> boxes = fe.message_boxes();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                        "Arquivo SPED Fiscal gravado em " + text +
+                            " sem os documentos nomeados no relatório /tmp/erp/relatorio-efd.txt"),
+              boxes.end())
+        << ::testing::PrintToString(boxes);
 }
 
 // A start read that fails: its message in a box, no window, and still the
