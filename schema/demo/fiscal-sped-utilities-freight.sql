@@ -60,7 +60,7 @@ UPDATE GRLACOFI SET ACOFI_LIVROS = 'S', ACOFI_COFI_LANC = ACOFI_CODIGO,
   ACOFI_ESTOQUE = 'N', ACOFI_INTEGRA_ICMS = 'S', ACOFI_COD_AJ_DIF = '          '
 WHERE ACOFI_EMPRESA = '01' AND ACOFI_UNIDADE = 'MATRIZ  ' AND ACOFI_CODIGO IN ('1253', '1303', '1353');
 -- On the receiving-note screen the three services move no stock (rule 13
--- off) and bear ICMS on the whole value.
+-- off), every base whole.
 INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO, ACFRG_GRUPO, ACFRG_REGRAS,
   ACFRG_PERC_IPI, ACFRG_PERC_ICMS, ACFRG_PERC_PIS, ACFRG_PERC_COFINS, ACFRG_PERC_SUBST) VALUES
   ('01', 'MATRIZ  ', '1253', 'Compra de energia elétrica por estab. industrial', '1000',

@@ -433,8 +433,8 @@ TEST_P(SetupTest, EveryDemoTaxIdAndAccessKeyHasItsCheckDigits) {
 }
 
 // Every code a demo receiving-note line names is one its register holds,
-// so the receiving-note screen shows the line and saves a change to it:
-// the item, the fiscal operation code (active, of the group the note's
+// as the receiving-note screen checks it when it shows the line and when
+// it saves a change to it: the item, the fiscal operation code (active, of the group the note's
 // supplier's place takes: 1000 in the company's state, 2000 in another,
 // 3000 abroad) and the application, each of the note's company and unit
 // where the register is per unit.
