@@ -120,7 +120,7 @@ constexpr RegisterListDef kLists[] = {
      .table = "ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR",
      .code = "ANRMC_NUM_NRM", .code_width = 10,
      .description = "'NF ' || RTRIM(COALESCE(ANRMC_NUM_NF, '')) || ' ' || RTRIM(COALESCE(AEMPR_RAZAO_SOCIAL, ''))",
-     .key_position = 1, .company = "ANRMC_EMPRESA", .unit = "ANRMC_UNIDADE"},
+     .key_position = 1, .company = "ANRMC_EMPRESA", .unit = "ANRMC_UNIDADE", .order = "ANRMC_NUM_NRM DESC"},
     {.window = "LKPW0096", .title = "Usu\xE1rios", .table = "GRLAMATR", .code = "AMATR_MATRICULA", .code_width = 15,
      .description = "AMATR_NOME", .key_position = 1},
     {.window = "LKPW0097", .title = "Coletas de Pre\xE7os",

@@ -217,6 +217,19 @@ void MTLP0010::partner_types() {
          area_->database_type, env_, conn_);
 }
 
+// "TIPO-EMPRESA": the list again, and a type typed that none of the
+// register's partners has is refused, naming it ("TIPO DE FORNECEDOR 0
+// NÃO CADASTRADO"); a blank type names no partner and is left to the
+// supplier's code.
+void MTLP0010::partner_type_check() {
+    partner_types();
+    if (!ok()) return;
+    const std::string_view type = b_.supplier_type.view();
+    if (type == " " || b_.chosen_text.trimmed().find(type) != std::string_view::npos) return;
+    set_result(messages::kRecordNotFound);
+    name_missing("TIPO DE FORNECEDOR", type, false, messages::kRecordNotFound);
+}
+
 void MTLP0010::partner_types_loaded() {
     wait_indicator(true);
     partner_types();

@@ -367,6 +367,7 @@ private:
     }
     void partner_types();
     void partner_types_loaded();
+    void partner_type_check();
 
     // ---------------------------------------------------------------- reader
     void read(std::string_view operation);
@@ -584,7 +585,7 @@ public:
         {'C', "WIN-LKPW0089", G(open_window)},
         {'C', "WIN-LKPW0138", G(open_window)},
         {'C', "WIN-LKPW0122DP", G(open_window)},
-        {'C', "TIPO-EMPRESA", G(partner_types)},
+        {'C', "TIPO-EMPRESA", G(partner_type_check)},
         {'C', "COD-EMPRESA", G(supplier_by_code)},
         {'C', "CGC-EMPRESA", G(supplier_by_cnpj)},
         {'C', "CPF-EMPRESA", G(supplier_by_cpf)},

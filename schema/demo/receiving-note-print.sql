@@ -27,6 +27,21 @@ INSERT INTO GRLACOFI (ACOFI_EMPRESA, ACOFI_UNIDADE, ACOFI_CODIGO, ACOFI_DESC_RED
   ('01', 'MATRIZ  ', '1124', 'Industrializacao por encomenda', 'IND.ENC.', 'S', 'N'),
   ('01', 'MATRIZ  ', '1407', 'Compra para uso e consumo ST', 'CONS.ST ', 'N', 'N'),
   ('01', 'MATRIZ  ', '1208', 'Devolucao de remessa', 'DEVOL.  ', 'S', 'S');
+-- Their settings on the receiving-note screen, by kind of operation (every
+-- base whole): the goods back from industrialization move stock, as a
+-- purchase (1102) does; the purchase for use and consumption under tax
+-- substitution moves none and bears the substitution (rule 17); the
+-- returned paint comes under a return code (rule 5). The application of
+-- the lines for use and consumption, CONSUMO, is registered with them.
+INSERT INTO GRLACFRG (ACFRG_EMPRESA, ACFRG_UNIDADE, ACFRG_CODIGO, ACFRG_DESCRICAO, ACFRG_GRUPO, ACFRG_REGRAS,
+  ACFRG_PERC_IPI, ACFRG_PERC_ICMS, ACFRG_PERC_PIS, ACFRG_PERC_COFINS, ACFRG_PERC_SUBST) VALUES
+  ('01', 'MATRIZ  ', '1124', 'Industrialização efetuada por outra empresa', '1000',
+   'NSNNNNNNNNNNSNNNNNNNNNNNNNNNNNSSNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100),
+  ('01', 'MATRIZ  ', '1407', 'Compra para uso ou consumo com substituição tributária', '1000',
+   'NSNNNNNNNNNNNNNNSNNNNNNNNNNNNNSSNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100),
+  ('01', 'MATRIZ  ', '1208', 'Devolução de produção remetida em transferência', '1000',
+   'NSNNSNNNNNNNSNNNNNNNNNNNNNNNNNSSNNNNNNNNNNNNNNNN', 100, 100, 100, 100, 100);
+INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_STATUS, AAPLC_ABREVIADA) VALUES ('CONSUMO        ', 'A', 'Consumo');
 INSERT INTO GRLACETR (COND_ENTR_VENDA, ABREV_COND_ENTREGA) VALUES ('NR', 'FOB DESTINATARIO');
 INSERT INTO ADMANRMC (ANRMC_EMPRESA, ANRMC_UNIDADE, ANRMC_NUM_NRM, ANRMC_DATA_CAD, ANRMC_DATA_CHE, ANRMC_TIPO,
   ANRMC_FORNECEDOR, ANRMC_TIPO_NF, ANRMC_SERIE_NF, ANRMC_NUM_NF, ANRMC_DATA_EMISSAO, ANRMC_NAT_OPER,

@@ -432,6 +432,41 @@ TEST_P(SetupTest, EveryDemoTaxIdAndAccessKeyHasItsCheckDigits) {
     }
 }
 
+// Every code a demo receiving-note line names is one its register holds,
+// as the receiving-note screen checks it when it shows the line and when
+// it saves a change to it: the item, the fiscal operation code (active, of the group the note's
+// supplier's place takes: 1000 in the company's state, 2000 in another,
+// 3000 abroad) and the application, each of the note's company and unit
+// where the register is per unit.
+TEST_P(SetupTest, EveryDemoNoteLineNamesRegisteredCodes) {
+    const Outcome r = run_setup(true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto unregistered = text_rows(
+        ctx(),
+        "SELECT ANRMI_NUM_NRM || ' ' || ANRMI_LINHA_NRM, CASE "
+        "WHEN NOT EXISTS (SELECT 1 FROM ENGAITCD WHERE AITCD_COD_ITEM = ANRMI_COD_ITEM) "
+        "THEN 'item ' || ANRMI_COD_ITEM "
+        "WHEN TRIM(COALESCE(ANRMI_COD_FISCAL, '')) = '' THEN '' "
+        "WHEN ACFRG_CODIGO IS NULL THEN 'CFOP ' || ANRMI_COD_FISCAL || ' sem cadastro' "
+        "WHEN SUBSTR(ACFRG_REGRAS, 2, 1) <> 'S' THEN 'CFOP ' || ANRMI_COD_FISCAL || ' inativo' "
+        "WHEN S.AEMPR_CODIGO IS NOT NULL AND ACFRG_GRUPO <> CASE WHEN S.AEMPR_PAIS <> E.AEMPR_PAIS THEN '3000' "
+        "WHEN S.AEMPR_ESTADO <> E.AEMPR_ESTADO THEN '2000' ELSE '1000' END "
+        "THEN 'CFOP ' || ANRMI_COD_FISCAL || ' do grupo ' || ACFRG_GRUPO "
+        "WHEN TRIM(COALESCE(ANRMI_APLICACAO, '')) <> '' AND NOT EXISTS (SELECT 1 FROM GRLAAPLC WHERE "
+        "AAPLC_CODIGO = ANRMI_APLICACAO) THEN 'aplicação ' || ANRMI_APLICACAO ELSE '' END "
+        "FROM ADMANRMI JOIN ADMANRMC ON ANRMC_EMPRESA = ANRMI_EMPRESA AND ANRMC_UNIDADE = ANRMI_UNIDADE AND "
+        "ANRMC_NUM_NRM = ANRMI_NUM_NRM "
+        "JOIN GRLAINST ON AINST_EMPRESA = ANRMC_EMPRESA AND AINST_UNIDADE = ANRMC_UNIDADE "
+        "JOIN SUPAEMPR E ON E.AEMPR_TIPO = AINST_TIPO AND E.AEMPR_CODIGO = AINST_CODIGO "
+        "LEFT JOIN SUPAEMPR S ON S.AEMPR_TIPO = ANRMC_TIPO AND S.AEMPR_CODIGO = ANRMC_FORNECEDOR "
+        "LEFT JOIN GRLACFRG ON ACFRG_EMPRESA = ANRMI_EMPRESA AND ACFRG_UNIDADE = ANRMI_UNIDADE AND "
+        "ACFRG_CODIGO = ANRMI_COD_FISCAL "
+        "ORDER BY 1",
+        2);
+    ASSERT_GT(unregistered.size(), 20u);
+    for (const auto& row : unregistered) EXPECT_EQ(row[1], "") << "NRM " << row[0];
+}
+
 // An amount the demo computes in SQL (a stock value as quantity times unit
 // cost) is stored to its column's decimals: SQLite keeps what the product
 // gives (0.7000000000000001 for 10 x 0.07), which every report reading it

@@ -32,11 +32,7 @@ see "Linha 001"
 keys Tab                                   # from the list to the CFOP
 see "F2=Consulta"
 keys F2
-see "Códigos Fiscais"
-see "Enter=Escolher"
-keys Tab Tab                               # past the filters to the list's row
-keys Enter
-gone "Enter=Escolher"
+pick_in_list "Códigos Fiscais" "comercializa" "1102                 Compra para comercialização"
 see "CFOP 1102"
 keys Escape
 see "Existem alterações não gravadas. Sair sem gravar?"
@@ -59,7 +55,7 @@ see "Nivel 01"
 menu_option 9
 see "Nota de Recebimento de Materiais"
 keys F2
-pick_in_list "Notas de Recebimento de Material" "4711" "0000000001           NF 0000004711 Aços Fornecedora Ltda"
+pick_in_list "Notas de Recebimento de Material" "0000004711" "0000000001           NF 0000004711 Aços Fornecedora Ltda"
 see "Número NF 0000004711"
 keys F6
 see "002 I LUVA-RASPA"

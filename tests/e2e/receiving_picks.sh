@@ -20,7 +20,7 @@ first_login_demo_admin
 menu_option 9
 see "Nota de Recebimento de Materiais"
 keys F2
-pick_in_list "Notas de Recebimento de Material" "4711" "0000000001           NF 0000004711 Aços Fornecedora Ltda"
+pick_in_list "Notas de Recebimento de Material" "0000004711" "0000000001           NF 0000004711 Aços Fornecedora Ltda"
 see "Número NF 0000004711"                 # the note chosen, read at once
 see "Fornecedor F 00010  Aços Fornecedora"
 

@@ -54,7 +54,7 @@ const std::map<std::string, Expected> kExpected = {
     {"LKPW0089", {"APL-1", "APLICACAO UM", ""}},
     {"LKPW0092", {"0000000701", "ITEM-A PARAFUSO", "0000000709"}},
     {"LKPW0093", {"0000000007", "CORTE", "0000000009"}},
-    {"LKPW0094", {"0000000001", "NF 0000004521 FORNECEDOR UM", "0000000009"}},
+    {"LKPW0094", {"0000000005", "NF  FORNECEDOR UM", "0000000009"}},
     {"LKPW0096", {"ANA", "ANA SILVA", ""}},
     {"LKPW0097", {"0000000704", "01 JOAO", "0000000709"}},
     {"LKPW0098", {"I0000000063", "00003 FORNECEDOR DOIS", "N0000000100", '2'}},
@@ -451,8 +451,8 @@ TEST_P(RegisterListsTest, ACodeLongerThanTheRowShowsGoesBackWhole) {
 // the documents of the kind it names, or all of them; an invoice's lots are
 // those of the line the key names, or of every line with "00"; an item's
 // sheet revisions those of the item revision, or of every revision of the
-// item while the revision is blank. Documents come newest first; the other
-// unit's never.
+// item while the revision is blank. Documents (receiving notes too) come
+// newest first; the other unit's never.
 TEST_P(RegisterListsTest, DocumentListsNarrowToWhatTheOpenerNames) {
     struct Case {
         std::string window;
@@ -469,6 +469,7 @@ TEST_P(RegisterListsTest, DocumentListsNarrowToWhatTheOpenerNames) {
         {"LKPW0100", '2', 'N', {}, {"N0000000005", "N0000000001"}, "10/01/2024  F 00002"},
         {"LKPW0100", '2', ' ', {}, {"S0000000070", "S0000000069", "S0000000068", "N0000000005", "N0000000001", "E0000000071"},
          "15/12/2023"},
+        {"LKPW0094", '1', ' ', {}, {"0000000005", "0000000001"}, "NF  FORNECEDOR UM"},
         {"LKPW0118", '1', ' ', {{1, "S0000000070"}, {47, "00"}}, {"LT-1", "LT-2", "LT-3"}, "Linha 01"},
         {"LKPW0118", '2', ' ', {{1, "S0000000070"}, {47, "02"}}, {"LT-1", "LT-3"}, "Linha 02"},
         {"LKPW0118", '2', ' ', {{1, "E0000000070"}, {47, "01"}}, {}, ""},

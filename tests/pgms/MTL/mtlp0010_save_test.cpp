@@ -176,7 +176,8 @@ TEST_P(Mtlp0010Save, TheWholeNoteIsSavedAndTheFileMovesToItsMonthFolder) {
     save_chain();
     // After the save: the lock of invoice A as the reader took it.
     std::string lock_after;
-    rig.at("CBXP0019").on_call = [&](Args) {
+    rig.at("CBXP0019").on_call = [&](Args a) {
+        text_store(a[4].bytes(), "F");  // the register's partner types
         lock_after = count("GRLABLOQ WHERE ABLOQ_TABELA = 'UTLWRECE' AND ABLOQ_CHAVE LIKE '202112010000123456%'");
     };
     fe.step('C', "TIPO-EMPRESA");
@@ -388,7 +389,8 @@ TEST_P(Mtlp0010Save, ARelativePathIsReadFromTheConnectionFilesFolder) {
 TEST_P(Mtlp0010Save, LeavingAnInvoiceReleasesItsLock) {
     // The lock of invoice A at the start, once listed, once left.
     std::vector<std::string> held;
-    rig.at("CBXP0019").on_call = [&](Args) {
+    rig.at("CBXP0019").on_call = [&](Args a) {
+        text_store(a[4].bytes(), "F");  // the register's partner types
         held.push_back(count("GRLABLOQ WHERE ABLOQ_TABELA = 'UTLWRECE' AND ABLOQ_CHAVE LIKE '202112010000123456%'"));
     };
     list_supplier();

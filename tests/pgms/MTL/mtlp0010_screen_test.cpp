@@ -131,6 +131,36 @@ TEST_P(Mtlp0010Screen, TheSupplierByCodeCnpjOrCpfListsItsInvoices) {
     }
 }
 
+// The partner type typed is one the register's partners have (the list
+// CBXP0019 answers): another is refused at its field, naming it; a blank
+// one is left to the supplier's code.
+TEST_P(Mtlp0010Screen, APartnerTypeNoPartnerHasIsRefusedAtItsField) {
+    const struct {
+        const char* type;
+        const char* result;
+        const char* message;
+    } cases[] = {{"F", "00000", ""}, {" ", "00000", ""}, {"0", "00003", "TIPO DE FORNECEDOR 0 NÃO CADASTRADO"}};
+    rig.at("CBXP0019").on_call = [](Args a) {
+        text_store(a[3].bytes(), "04");
+        text_store(a[4].bytes(), "CEFT");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.type + "]");
+        cancel(kMtlp0010Path);
+        area = caller_area();
+        screen::ScriptedFrontEnd script;
+        screen::ScopedFrontEnd installed{script};
+        script.step('C', "TIPO-EMPRESA", {{AT10(supplier_type), c.type}}).step(' ', "", {{kMode10, "F"}});
+        call(program_path, area, env, conn);
+        ASSERT_EQ(script.screens().size(), 2u);
+        const screen::ShownScreen& shown = script.screen_at(1);
+        EXPECT_EQ(shown.data.substr(kResult10, 5), c.result);
+        EXPECT_EQ(shown.message, c.message);
+        EXPECT_EQ(shown.data.substr(AT10(supplier_type), 1), c.type);  // kept as typed, to be corrected
+    }
+    rig.at("CBXP0019").on_call = nullptr;
+}
+
 // A tax number typed over a supplier shown before names the supplier: the
 // reader is asked by the number, with no code, and the code it finds takes
 // the old one's place. Searching by code, the code shown stays the key.
