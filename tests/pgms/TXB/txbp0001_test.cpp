@@ -78,6 +78,14 @@ protected:
     }
     screen::ScriptedFrontEnd& end() { return SalesScreenTest::end(kMode); }
 
+    // The new run-parameter file's path the screen asks for (STDR0037), at
+    // `path`.
+    static RecordingFake parameter_file_at(const std::string& path) {
+        return RecordingFake{routines::STDR0037, [path](Args a) {
+                                 text_store(a[1].bytes(), path);
+                                 return 0;
+                             }};
+    }
     // The submit's calls, with the record the parameter file held then.
     struct Submitted {
         std::string kind, program, path, record;
@@ -306,10 +314,7 @@ TEST_P(Txbp0001, TheSubmitRunsTheFiscalFile) {
     erp::testing::TempFolder folder;
     const std::string path = (folder.path() / "LVFLGEFD").string();
     const std::string text = (folder.path() / "efd.txt").string();
-    RecordingFake paths{routines::STDR0037, [&](Args a) {
-                            text_store(a[1].bytes(), path);
-                            return 0;
-                        }};
+    const RecordingFake paths = parameter_file_at(path);
     // The company and its accountant with what the file's head must state.
     ASSERT_EQ(db->exec(R"SQL(
 INSERT INTO GRLAPAIS (PAIS, DESCRICAO_PAIS, COD_PAIS_IBGE) VALUES ('BR', 'BRASIL', '01058');
@@ -404,10 +409,7 @@ TEST_P(Txbp0001, TheSubmitsAnswerIsShown) {
                               ("txbp0001_" + erp::testing::backend_name(GetParam()) + "_" +
                                std::to_string(::getpid()) + ".par"))
                                  .string();
-    RecordingFake paths{routines::STDR0037, [&](Args a) {
-                            text_store(a[1].bytes(), path);
-                            return 0;
-                        }};
+    const RecordingFake paths = parameter_file_at(path);
     generate({{offsetof(B, data_emi_ini), "0101202431012024"}, {offsetof(B, h_date_option), "0"}});
     fe.step('C', "SOBRE");
     end();
@@ -426,10 +428,7 @@ TEST_P(Txbp0001, AFileWrittenWithoutDocumentsNamesItsReport) {
     erp::testing::TempFolder folder;
     const std::string path = (folder.path() / "LVFLGEFD").string();
     const std::string text = (folder.path() / "efd.txt").string();
-    RecordingFake paths{routines::STDR0037, [&](Args a) {
-                            text_store(a[1].bytes(), path);
-                            return 0;
-                        }};
+    const RecordingFake paths = parameter_file_at(path);
     ScopedFake submit{routines::STDR0036, [&](Args a) {
                        std::memcpy(a[3].data, "02146", 5);
                        pgms::batch_report_path() = "/tmp/erp/relatorio-efd.txt";
