@@ -16,6 +16,11 @@ INSERT INTO GRLAUFED VALUES ('AC', '12'), ('AL', '27'), ('AP', '16'), ('AM', '13
   ('MG', '31'), ('PA', '15'), ('PB', '25'), ('PR', '41'), ('PE', '26'), ('PI', '22'), ('RJ', '33'),
   ('RN', '24'), ('RS', '43'), ('RO', '11'), ('RR', '14'), ('SC', '42'), ('SP', '35'), ('SE', '28'),
   ('TO', '17');
+-- A party abroad (state EX, as the supplier Weserlager of the import note
+-- 0000009301) is shown on the receiving-note screen as any other: the
+-- screen reads the note with its supplier's state. A party abroad has no
+-- IBGE state code; 99 stands for it, as 9999999 for its municipality.
+INSERT INTO GRLAUFED VALUES ('EX', '99');
 INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_CGC, AEMPR_CPF, AEMPR_CGC_CPF, AEMPR_RAZAO_SOCIAL,
   AEMPR_NOME_ABREV, AEMPR_INSC_EST, AEMPR_STATUS, AEMPR_ESTADO, AEMPR_CIDADE, AEMPR_PAIS)
 VALUES ('F', '00010', '047123890000192', '00000000000', 'J', 'Aços Fornecedora Ltda',

@@ -467,6 +467,33 @@ TEST_P(SetupTest, EveryDemoNoteLineNamesRegisteredCodes) {
     for (const auto& row : unregistered) EXPECT_EQ(row[1], "") << "NRM " << row[0];
 }
 
+// Every demo receiving note opens on the receiving-note screen, which reads
+// a note with its supplier, the supplier's state, the invoice type and the
+// series: a note the list offers whose register row is missing would open
+// as not registered.
+TEST_P(SetupTest, EveryDemoNoteHasTheRegistersTheScreenReadsItWith) {
+    const Outcome r = run_setup(true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto missing = text_rows(
+        ctx(),
+        "SELECT ANRMC_NUM_NRM, CASE "
+        "WHEN AEMPR_CODIGO IS NULL THEN 'fornecedor ' || ANRMC_TIPO || ' ' || ANRMC_FORNECEDOR "
+        "WHEN NOT EXISTS (SELECT 1 FROM GRLAUFED WHERE UNIDADE_FEDERACAO = AEMPR_ESTADO) "
+        "THEN 'estado ' || AEMPR_ESTADO "
+        "WHEN NOT EXISTS (SELECT 1 FROM GRLATNFC WHERE ATNFC_EMPRESA = ANRMC_EMPRESA AND "
+        "ATNFC_UNIDADE = ANRMC_UNIDADE AND ATNFC_TIPO_NOTA = ANRMC_TIPO_NF) THEN 'tipo de nota ' || ANRMC_TIPO_NF "
+        "WHEN NOT EXISTS (SELECT 1 FROM GRLASERI WHERE SERIE_NOTA_FISCAL = ANRMC_SERIE_NF) "
+        "THEN 'serie ' || ANRMC_SERIE_NF ELSE '' END "
+        "FROM ADMANRMC LEFT JOIN SUPAEMPR ON AEMPR_TIPO = ANRMC_TIPO AND AEMPR_CODIGO = ANRMC_FORNECEDOR "
+        "ORDER BY 1",
+        2);
+    ASSERT_GT(missing.size(), 20u);
+    // Note 0000000751 keeps a series no register holds on purpose: the
+    // fiscal file's run names such a note as left out (02146).
+    for (const auto& row : missing)
+        EXPECT_EQ(row[1], row[0] == "0000000751" ? "serie 002" : "") << "NRM " << row[0];
+}
+
 // An amount the demo computes in SQL (a stock value as quantity times unit
 // cost) is stored to its column's decimals: SQLite keeps what the product
 // gives (0.7000000000000001 for 10 x 0.07), which every report reading it
