@@ -413,19 +413,21 @@ void MTLP0006::item_taxes(char function, Text<16>& item, Text<15>& fiscal_class)
     pgms::call_item_fiscal(c);
 }
 
+void MTLP0006::read_item_data(Text<55>& description, Text<4>& unit, Text<2>& type, Text<2>& revision,
+                              Num<8, 3>& quantity) {
+    Text<1> four("4");
+    Text<1> t1a, t1b;
+    Num<8> d8;
+    Text<15> t15;
+    routine(kItem, four, ln().item_code, description, unit, type, revision, t1a, t1b, d8, t15, quantity, result());
+}
+
 // The item read: description, unit and type, flags, over-delivery,
 // fiscal class and origin, service flag, each while "00000"; then its
 // IPI rate and substitution flag, whose failure is cleared.
 void MTLP0006::item_read() {
     CurrentLine& l = ln();
-    if (ok()) {
-        Text<1> four("4");
-        Text<1> t1a, t1b;
-        Num<8> d8;
-        Text<15> t15;
-        routine(kItem, four, l.item_code, l.item_description, l.item_unit, work_.item_type, work_.item_revision,
-                t1a, t1b, d8, t15, work_.item_quantity, result());
-    }
+    if (ok()) read_item_data(l.item_description, l.item_unit, work_.item_type, work_.item_revision, work_.item_quantity);
     if (ok()) {
         Text<1> two("2");
         routine(kItemFlags, two, l.item_code, work_.item_flags[0], work_.item_flags[1], result());
@@ -873,16 +875,12 @@ bool MTLP0006::line_codes_registered(const std::string& line_words) {
         return false;
     };
     // The item read into copies: the line's description and unit stay.
-    Text<1> four("4");
     auto description = l.item_description;
     auto unit = l.item_unit;
     auto type = work_.item_type;
     auto revision = work_.item_revision;
     auto quantity = work_.item_quantity;
-    Text<1> t1a, t1b;
-    Num<8> d8;
-    Text<15> t15;
-    routine(kItem, four, l.item_code, description, unit, type, revision, t1a, t1b, d8, t15, quantity, result());
+    read_item_data(description, unit, type, revision, quantity);
     if (!ok())
         return refuse(messages::kItemNotFound, "ITEM " + latin1_to_utf8(l.item_code.trimmed()) + " NÃO CADASTRADO",
                       l.item_code.view());

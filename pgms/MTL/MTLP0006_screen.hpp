@@ -454,6 +454,10 @@ private:
     void return_check();
     void item_taxes(char function, Text<16>& item, Text<15>& fiscal_class);
     void item_read();
+    // The item routine's "4" on the line's item: its description, unit,
+    // type, revision and quantity into the fields given.
+    void read_item_data(Text<55>& description, Text<4>& unit, Text<2>& type, Text<2>& revision,
+                        Num<8, 3>& quantity);
     void order_line_call();
     Decimal order_price_sum();
     void instalment_call();
